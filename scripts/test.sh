@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the full build (core, GUI and GL
+# tests under Xvfb), then the core tests again built with clang's
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+echo "== tests"
+(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
+   ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "== sanitizer build of the core tests"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKELMIR_SANITIZE=ON -DKELMIR_BUILD_UI=OFF -DKELMIR_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+
+echo "== sanitizer tests"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+   ctest --output-on-failure -j "$jobs" --timeout 600)

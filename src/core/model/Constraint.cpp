@@ -1,0 +1,63 @@
+#include "model/Constraint.h"
+
+#include <utility>
+
+#include "model/Node.h"
+#include "util/UserPort.h"
+
+Constraint::Constraint(std::string name) : name(std::move(name)) {}
+
+void Constraint::AddNode(Node* node) { members.Add(node); }
+
+void Constraint::RemoveNode(Node* node) {
+  if (!node) return;
+  // A node that has meanwhile joined another constraint keeps that link.
+  if (node->constraint == this) node->constraint = nullptr;
+  members.Remove(node);
+}
+
+void Constraint::ReleaseNodes() {
+  ClearMemberLinks();
+  members.Clear();
+}
+
+void Constraint::ClearMemberLinks() {
+  for (Node* node : members)
+    if (node->constraint == this) node->constraint = nullptr;
+}
+
+float Constraint::GetElevation() const {
+  Node* master = members.Front();
+  return master ? master->Y() : 0.0f;
+}
+
+void Constraint::ApplyDiaphragmRestraints() {
+  Node* master = members.Front();
+  if (!master) return;
+
+  // The floor moves as one rigid plate in its own plane: the in-plane
+  // translations and the rotation about the vertical axis of every member are
+  // left to the solver's constraint. The master may also carry the
+  // out-of-plane restraints of the whole floor.
+  const bool restrainMaster = UserPort::Current().Confirm(
+      "Do you want to restrain the DOFs(UY, RX, RZ) of the master node?", kPleaseNote);
+  if (restrainMaster) master->dofCodes = {kFreeDof, kRestrainedDof, kFreeDof,
+                                          kRestrainedDof, kFreeDof, kRestrainedDof};
+
+  for (Node* node : members) {
+    node->dofCodes[0] = kFreeDof;  // UX
+    node->dofCodes[2] = kFreeDof;  // UZ
+    node->dofCodes[4] = kFreeDof;  // RY
+  }
+  for (Node* node : members) node->UpdateSupportSymbol();
+}
+
+void Constraint::Write(std::ostream& os) const {
+  if (members.size() > 1) {
+    os << "Constraint  Diaphragm  " << name << "  ";
+    for (Node* node : members) os << node->Name() << "  ";
+    os << "\n";
+  } else {
+    os << "GUI_Constraint  Diaphragm  " << name << "\n";
+  }
+}

@@ -1,0 +1,266 @@
+#include "model/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/Constraint.h"
+#include "model/NodeDB.h"
+#include "properties/LoadCase.h"
+
+namespace {
+
+// Support kind from three codes: 1 fixed, 2 pinned, 3 roller, 0 none.
+int PlaneSupportKind(int a, int b, int c) {
+  if (a == kRestrainedDof && b == kRestrainedDof && c == kRestrainedDof) return 1;
+  if (a == kRestrainedDof && b == kRestrainedDof && c == kFreeDof) return 2;
+  if (a == kFreeDof && b == kRestrainedDof && c == kFreeDof) return 3;
+  return 0;
+}
+
+bool Is(int a, int b, int c, int ea, int eb, int ec) { return a == ea && b == eb && c == ec; }
+
+// Unit vectors of the axis choices 0 +X, 1 +Y, 2 +Z, 3 -X, 4 -Y, 5 -Z.
+Vec3d AxisVector(int choice) {
+  Vec3d v{0, 0, 0};
+  v[choice % 3] = choice < 3 ? 1.0 : -1.0;
+  return v;
+}
+
+}  // namespace
+
+Node::Node(int number, float x, float y, float z)
+    : number(number), name("N" + std::to_string(number)), x(x), y(y), z(z) {
+  deformedX = x;
+  deformedY = y;
+  deformedZ = z;
+  UpdateSupportSymbol();
+}
+
+Node::~Node() {
+  // A load case outlives the nodes loaded in it; it must not list a dead one.
+  for (LoadCase* lc : loadCases) lc->RemoveNode(this);
+}
+
+// ---------------------------------------------------------------------------
+
+void Node::SetName(const std::string& newName) {
+  if (newName == name) return;
+  std::string oldName = name;
+  name = newName;
+  if (store) store->OnRenamed(this, oldName);
+}
+
+void Node::SetPosition(float nx, float ny, float nz) {
+  float oldY = y;
+  x = nx;
+  y = ny;
+  z = nz;
+  if (store) store->OnMoved(this, oldY);
+}
+
+// ---------------------------------------------------------------------------
+
+void Node::AttachLineElement(LineElement* e) { lineElements.push_back(e); }
+void Node::DetachLineElement(LineElement* e) { std::erase(lineElements, e); }
+void Node::AttachJointElement(JointElement* e) { jointElements.push_back(e); }
+void Node::DetachJointElement(JointElement* e) { std::erase(jointElements, e); }
+void Node::AttachPanelElement(PanelElement* e) { panelElements.push_back(e); }
+void Node::DetachPanelElement(PanelElement* e) { std::erase(panelElements, e); }
+void Node::AttachArea(AREA* a) { areas.push_back(a); }
+void Node::DetachArea(AREA* a) { std::erase(areas, a); }
+
+void Node::SetConstraint(Constraint* c) {
+  if (!c) return;
+  // Constraint names are unique, so a constraint of the same name is the one
+  // the node is in already.
+  if (constraint && constraint->Name() == c->Name()) return;
+  if (constraint) constraint->RemoveNode(this);
+  constraint = c;
+  c->AddNode(this);
+}
+
+void Node::ReleaseConstraint() {
+  if (constraint) constraint->RemoveNode(this);
+}
+
+bool Node::IsFree() const {
+  return lineElements.empty() && jointElements.empty() && panelElements.empty() &&
+         areas.empty() && constraint == nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+void Node::AttachLoadCase(LoadCase* lc) {
+  if (!lc) return;
+  lc->AddNode(this);
+  loadCases.push_back(lc);
+}
+
+void Node::DetachLoadCase(LoadCase* lc) {
+  if (!lc) return;
+  lc->RemoveNode(this);
+  std::erase(loadCases, lc);
+}
+
+void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
+  if (!lc) return;
+  auto it = nodalLoads.find(lc->Name());
+  if (it == nodalLoads.end()) {
+    AttachLoadCase(lc);
+    nodalLoads.emplace(lc->Name(), values);
+    return;
+  }
+  for (int i = 0; i < 6; ++i) it->second[i] += values[i];
+}
+
+void Node::SetNodalLoad(LoadCase* lc, const Load6& values) {
+  if (!lc) return;
+  auto it = nodalLoads.find(lc->Name());
+  if (it == nodalLoads.end()) {
+    AttachLoadCase(lc);
+    nodalLoads.emplace(lc->Name(), values);
+    return;
+  }
+  it->second = values;
+}
+
+void Node::RemoveNodalLoad(LoadCase* lc) {
+  if (!lc) return;
+  nodalLoads.erase(lc->Name());
+  DetachLoadCase(lc);
+}
+
+void Node::AddLoadByName(const std::string& key, const Load6& values) {
+  auto [it, inserted] = nodalLoads.try_emplace(key, values);
+  if (inserted) return;
+  for (int i = 0; i < 6; ++i) it->second[i] += values[i];
+}
+
+void Node::RemoveLoadByName(const std::string& key) { nodalLoads.erase(key); }
+
+bool Node::HasLoadCaseIn(const std::set<std::string>& names) const {
+  for (const auto& [key, load] : nodalLoads)
+    if (names.count(key)) return true;
+  return false;
+}
+
+bool Node::HasDofCodes() const {
+  return std::any_of(dofCodes.begin(), dofCodes.end(), [](int code) { return code != kFreeDof; });
+}
+
+bool Node::HasNoLinkedDof() const {
+  return std::none_of(dofCodes.begin(), dofCodes.end(), [](int code) { return code == kLinkedDof; });
+}
+
+void Node::ResetMass() { mass.assign(6, 0.0); }
+
+void Node::CompactMass() {
+  if (mass.size() != 6 || std::all_of(mass.begin(), mass.end(), [](double m) { return m == 0.0; }))
+    mass.clear();
+}
+
+void Node::SelectDisplayedLoad(const std::string& key) {
+  auto it = nodalLoads.find(key);
+  if (it == nodalLoads.end())
+    displayedLoad.clear();
+  else
+    displayedLoad.assign(it->second.begin(), it->second.end());
+}
+
+double Node::GetDisplayedForceMax() const {
+  if (displayedLoad.size() < 3) return 0;
+  return std::max({std::fabs(displayedLoad[0]), std::fabs(displayedLoad[1]),
+                   std::fabs(displayedLoad[2])});
+}
+
+double Node::GetDisplayedMomentMax() const {
+  if (displayedLoad.size() < 6) return 0;
+  return std::max({std::fabs(displayedLoad[3]), std::fabs(displayedLoad[4]),
+                   std::fabs(displayedLoad[5])});
+}
+
+// ---------------------------------------------------------------------------
+
+void Node::UpdateSupportSymbol() {
+  const auto& d = dofCodes;
+  const int R = kRestrainedDof, F = kFreeDof;
+
+  // 3D symbol: two symbol codes and two axis choices, first rule that applies.
+  const bool tAll = Is(d[0], d[1], d[2], R, R, R);
+  int code1 = 0, code2 = 0;
+  int axis1 = 2, axis2 = 0;  // +Z, +X
+  if (tAll && Is(d[3], d[4], d[5], R, R, R)) {
+    code1 = code2 = 1;
+  } else if (Is(d[3], d[4], d[5], F, F, F)) {
+    if (tAll) code1 = code2 = 2;
+  } else if (Is(d[3], d[4], d[5], F, R, F)) {
+    if (tAll) {
+      code1 = 2, code2 = 2;
+    } else if (Is(d[0], d[1], d[2], R, R, F)) {
+      code1 = 2, code2 = 3;
+    } else if (Is(d[0], d[1], d[2], F, R, R)) {
+      code1 = 3, code2 = 2;
+    } else if (Is(d[0], d[1], d[2], F, R, F)) {
+      code1 = 3, code2 = 3;
+    }
+  } else if (Is(d[3], d[4], d[5], R, R, F)) {
+    if (tAll) {
+      code1 = 2, axis1 = 0, axis2 = 2;
+    } else if (Is(d[0], d[1], d[2], R, F, R)) {
+      code1 = 3, axis1 = 0, axis2 = 2;
+    }
+  } else if (Is(d[3], d[4], d[5], F, R, R)) {
+    if (tAll) {
+      code1 = 2, axis1 = 1, axis2 = 2;
+    } else if (Is(d[0], d[1], d[2], R, F, R)) {
+      code1 = 3, axis1 = 1, axis2 = 2;
+    }
+  }
+  symbolCode1 = code1;
+  symbolCode2 = code2;
+  symbolAxis1 = AxisVector(axis1);
+  symbolAxis2 = AxisVector(axis2);
+  const Vec3d& a = symbolAxis1;
+  const Vec3d& b = symbolAxis2;
+  symbolNormal = {a[0] * b[1] - a[1] * b[0], b[0] * a[2] - a[0] * b[2], a[1] * b[2] - b[1] * a[2]};
+
+  // Support kinds drawn in the three kinds of grid plane.
+  supportZ = PlaneSupportKind(d[0], d[1], d[5]);
+  supportX = PlaneSupportKind(d[2], d[1], d[3]);
+  if (supportX != 0 || supportZ != 0)
+    supportStory = (supportX == 1 && supportZ == 1) ? 1 : 0;
+  else
+    supportStory = PlaneSupportKind(d[0], d[2], d[4]);
+  supportFlag = (supportX != 0 || supportStory != 0 || supportZ != 0) ? 1 : 0;
+}
+
+const std::string& Node::LinkName(int dof) const {
+  static const std::string kNone;
+  if (!linkNames || dof < 0 || dof >= 6) return kNone;
+  return (*linkNames)[dof];
+}
+
+void Node::SetLinkName(int dof, const std::string& link) {
+  if (dof < 0 || dof >= 6) return;
+  if (!linkNames) {
+    if (link.empty()) return;
+    linkNames = std::make_unique<std::array<std::string, 6>>();
+  }
+  (*linkNames)[dof] = link;
+}
+
+// ---------------------------------------------------------------------------
+
+void Node::ProjectToPlane(const Vec3f& origin, const Vec3f& vertical, const Vec3f& horizontal) {
+  const float dx = x - origin[0], dy = y - origin[1], dz = z - origin[2];
+  planeU = dx * horizontal[0] + dy * horizontal[1] + dz * horizontal[2];
+  planeV = dx * vertical[0] + dy * vertical[1] + dz * vertical[2];
+}
+
+void Node::ProjectDeformedToPlane(const Vec3f& origin, const Vec3f& vertical,
+                                  const Vec3f& horizontal) {
+  const float dx = deformedX - origin[0], dy = deformedY - origin[1], dz = deformedZ - origin[2];
+  deformedPlaneU = dx * horizontal[0] + dy * horizontal[1] + dz * horizontal[2];
+  deformedPlaneV = dx * vertical[0] + dy * vertical[1] + dz * vertical[2];
+}

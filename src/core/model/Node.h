@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/InclinedPlane.h"
+
+class LineElement;
+class JointElement;
+class PanelElement;
+class AREA;
+class LoadCase;
+class Constraint;
+class NodeDB;
+
+// Degree-of-freedom codes. Degrees of freedom are ordered UX, UY, UZ, RX,
+// RY, RZ everywhere; Y is vertical.
+inline constexpr int kFreeDof = 0;
+inline constexpr int kRestrainedDof = -1;
+// The degree of freedom follows the same degree of freedom of the node named
+// in the link name of the same index.
+inline constexpr int kLinkedDof = 66300880;
+
+using Vec3d = std::array<double, 3>;
+using Load6 = std::array<double, 6>;
+
+// A point of the building model with its degrees of freedom, mass, springs,
+// nodal loads, attached elements and areas, constraint and shown results.
+class Node final {
+ public:
+  Node(int number, float x, float y, float z);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // --- name and position -------------------------------------------------
+  const std::string& Name() const { return name; }
+  // Renames the node; the node store's name index follows.
+  void SetName(const std::string& newName);
+  float X() const { return x; }
+  float Y() const { return y; }
+  float Z() const { return z; }
+  // Moves the node; the node store's level index follows. The deformed
+  // position is left as it is.
+  void SetPosition(float nx, float ny, float nz);
+
+  // --- attachments (no duplicate check; detaching removes every equal entry)
+  void AttachLineElement(LineElement* e);
+  void DetachLineElement(LineElement* e);
+  void AttachJointElement(JointElement* e);
+  void DetachJointElement(JointElement* e);
+  void AttachPanelElement(PanelElement* e);
+  void DetachPanelElement(PanelElement* e);
+  void AttachArea(AREA* a);
+  void DetachArea(AREA* a);
+  const std::vector<LineElement*>& LineElements() const { return lineElements; }
+  const std::vector<JointElement*>& JointElements() const { return jointElements; }
+  const std::vector<PanelElement*>& PanelElements() const { return panelElements; }
+  const std::vector<AREA*>& Areas() const { return areas; }
+
+  void SetConstraint(Constraint* c);
+  void ReleaseConstraint();
+  Constraint* GetConstraint() const { return constraint; }
+  // True when no line, joint or panel element and no load area uses the node
+  // and it belongs to no constraint.
+  bool IsFree() const;
+
+  // --- nodal loads --------------------------------------------------------
+  void AttachLoadCase(LoadCase* lc);
+  void DetachLoadCase(LoadCase* lc);
+  const std::vector<LoadCase*>& LoadCases() const { return loadCases; }
+  void AddNodalLoad(LoadCase* lc, const Load6& values);
+  void SetNodalLoad(LoadCase* lc, const Load6& values);
+  void RemoveNodalLoad(LoadCase* lc);
+  void AddLoadByName(const std::string& key, const Load6& values);
+  void RemoveLoadByName(const std::string& key);
+  bool HasLoadCaseIn(const std::set<std::string>& names) const;
+  bool HasNodalLoads() const { return !nodalLoads.empty(); }
+  bool HasSprings() const { return !springs.empty(); }
+  bool HasMass() const { return mass.size() == 6; }
+  bool HasDofCodes() const;
+  bool HasNoLinkedDof() const;
+  void ResetMass();
+  void CompactMass();
+  void SelectDisplayedLoad(const std::string& key);
+  double GetDisplayedForceMax() const;
+  double GetDisplayedMomentMax() const;
+
+  // --- degrees of freedom -------------------------------------------------
+  // Recomputes the support flag, the three plane kinds and the 3D symbol from
+  // the codes; call after every change of the codes.
+  void UpdateSupportSymbol();
+  const std::string& LinkName(int dof) const;
+  void SetLinkName(int dof, const std::string& link);
+
+  // --- inclined plane -----------------------------------------------------
+  void ProjectToPlane(const Vec3f& origin, const Vec3f& vertical, const Vec3f& horizontal);
+  void ProjectDeformedToPlane(const Vec3f& origin, const Vec3f& vertical, const Vec3f& horizontal);
+
+  // --- fields set directly by readers, dialogs and result readers ----------
+  // Support-symbol geometry of the 3D view.
+  Vec3d symbolAxis1{};
+  Vec3d symbolAxis2{};
+  Vec3d symbolNormal{};
+  int symbolCode1 = 0;
+  int symbolCode2 = 0;
+  bool prime = true;
+  int number = 0;
+  int supportFlag = 0;
+  // Support kinds per plane: 0 none, 1 fixed, 2 pinned, 3 roller.
+  int supportX = 0;
+  int supportStory = 0;
+  int supportZ = 0;
+  // Nodal loads by load-case name (or "GUI_AREA_LOAD_" + name): FX FY FZ MX MY MZ.
+  std::map<std::string, Load6> nodalLoads;
+  // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
+  std::map<std::string, float> springs;
+  std::vector<double> displayedLoad;
+  // Empty (no mass) or six components.
+  std::vector<double> mass;
+  float planeU = 0, planeV = 0;
+  float deformedPlaneU = 0, deformedPlaneV = 0;
+  float deformedX = 0, deformedY = 0, deformedZ = 0;
+  std::array<float, 6> displacements{};
+  std::vector<double> stepResults;
+  std::array<int, 6> dofCodes{};
+
+  // Position in the node store's list (managed by the store).
+  std::size_t& ListSlot() { return listSlot; }
+  std::size_t ListSlot() const { return listSlot; }
+
+ private:
+  friend class NodeDB;
+  friend class Constraint;
+
+  std::vector<LoadCase*> loadCases;
+  std::vector<LineElement*> lineElements;
+  std::vector<JointElement*> jointElements;
+  std::vector<PanelElement*> panelElements;
+  std::vector<AREA*> areas;
+  std::string name;
+  Constraint* constraint = nullptr;
+  float x = 0, y = 0, z = 0;
+  // Link names are rare; they live outside the node until one is set.
+  std::unique_ptr<std::array<std::string, 6>> linkNames;
+  std::size_t listSlot = SIZE_MAX;
+  // The store that owns the node, told of renames and moves.
+  NodeDB* store = nullptr;
+};

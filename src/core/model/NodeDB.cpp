@@ -1,0 +1,612 @@
+#include "model/NodeDB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/GridDB.h"
+#include "model/Tolerances.h"
+#include "util/NumberText.h"
+#include "util/UserPort.h"
+
+namespace {
+
+void EraseOne(std::vector<Node*>& v, Node* node) {
+  auto it = std::find(v.begin(), v.end(), node);
+  if (it != v.end()) v.erase(it);
+}
+
+template <class Map, class Key>
+void EraseFromIndex(Map& index, const Key& key, Node* node) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
+  EraseOne(it->second, node);
+  if (it->second.empty()) index.erase(it);
+}
+
+// The listed node of `candidates` that comes first in list order.
+Node* FirstInList(const std::vector<Node*>& candidates) {
+  Node* best = nullptr;
+  for (Node* n : candidates)
+    if (!best || n->ListSlot() < best->ListSlot()) best = n;
+  return best;
+}
+
+void SortByListOrder(std::vector<Node*>& nodes) {
+  std::sort(nodes.begin(), nodes.end(),
+            [](const Node* a, const Node* b) { return a->ListSlot() < b->ListSlot(); });
+}
+
+// In-plane (horizontal, vertical) coordinates of a node in a grid plane.
+bool PlaneCoordinates(int viewType, const Node* n, float& h, float& v) {
+  switch (viewType) {
+    case kPlaneX: h = n->Z(); v = n->Y(); return true;
+    case kPlaneStory: h = n->X(); v = n->Z(); return true;
+    case kPlaneZ: h = n->X(); v = n->Y(); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+NodeDB* NodeDB::Instance() {
+  static NodeDB* instance = new NodeDB();
+  return instance;
+}
+
+NodeDB::NodeDB() : gridDB(GridDB::Instance()) {
+  const double s = gridDB->scale;
+  layerTolerance = static_cast<float>(Tolerances::kLayerPixels * s);
+  duplicateTolerance = static_cast<float>(Tolerances::kDuplicatePixels * s);
+  pointTolerance = static_cast<float>(Tolerances::kPointPixels * s);
+  inclinedTolerance = 1e-5f;
+}
+
+// ---------------------------------------------------------------------------
+// Working plane
+
+void NodeDB::SetView(int type, int index) {
+  ClearPlaneMaps();
+  viewType = type;
+  planeIndex = index;
+  if (viewType == kPlaneInclined)
+    BuildInclinedPlaneMaps();
+  else
+    BuildPlaneMaps();
+}
+
+void NodeDB::ClearPlaneMaps() {
+  primeFirstMap.clear();
+  primeSecondMap.clear();
+  secondaryFirstMap.clear();
+  secondarySecondMap.clear();
+}
+
+void NodeDB::EnterInMap(PlaneMap& map, float key, Node* node) { map[key].push_back(node); }
+
+bool NodeDB::Keys(const Node* n, float& first, float& second) const {
+  switch (viewType) {
+    case kPlaneX: first = n->Y(); second = n->Z(); return true;
+    case kPlaneStory: first = n->X(); second = n->Z(); return true;
+    case kPlaneZ: first = n->Y(); second = n->X(); return true;
+    case kPlaneInclined: first = n->planeV; second = n->planeU; return true;
+    default: return false;
+  }
+}
+
+void NodeDB::BuildPlaneMaps() {
+  ClearPlaneMaps();
+  viewCoordinate = gridDB->SelectGridPlane(viewType, planeIndex);
+  if (viewType != kPlaneX && viewType != kPlaneStory && viewType != kPlaneZ) return;
+
+  auto inPlane = [&](const Node* n) {
+    float normal = viewType == kPlaneX ? n->X() : viewType == kPlaneStory ? n->Y() : n->Z();
+    return std::fabs(normal - viewCoordinate) < layerTolerance;
+  };
+
+  std::vector<Node*> members;
+  if (viewType == kPlaneStory) {
+    // Story planes are the common case on big buildings: take the candidates
+    // from the level index (a window a little wider than the tolerance; the
+    // exact test decides) and put them back into list order.
+    const double c = viewCoordinate;
+    const double w = 2.0 * std::fabs(static_cast<double>(layerTolerance)) + 1e-6 * std::fabs(c) + 1e-30;
+    auto lo = primeByLevel.lower_bound(static_cast<float>(c - w));
+    auto hi = primeByLevel.upper_bound(static_cast<float>(c + w));
+    for (auto it = lo; it != hi; ++it)
+      for (Node* n : it->second)
+        if (inPlane(n)) members.push_back(n);
+    SortByListOrder(members);
+  } else {
+    for (Node* n : primeNodes)
+      if (inPlane(n)) members.push_back(n);
+  }
+
+  for (Node* n : members) {
+    float first = 0, second = 0;
+    Keys(n, first, second);
+    EnterInMap(primeFirstMap, first, n);
+    EnterInMap(primeSecondMap, second, n);
+  }
+}
+
+void NodeDB::BuildInclinedPlaneMaps() {
+  inclinedTolerance = layerTolerance * 0.5f;
+  ClearPlaneMaps();
+  const InclinedPlane* plane = gridDB->currentInclinedPlane;
+  if (!plane || !plane->IsBuilt()) return;
+
+  for (Node* n : primeNodes) {
+    if (!plane->Contains(n->X(), n->Y(), n->Z(), inclinedTolerance)) continue;
+    n->ProjectToPlane(plane->origin, plane->verticalAxis, plane->horizontalAxis);
+    EnterInMap(primeFirstMap, n->planeV, n);
+    EnterInMap(primeSecondMap, n->planeU, n);
+  }
+
+  const float normal[3] = {plane->a, plane->b, plane->c};
+  for (Node* n : secondaryNodes) {
+    if (!plane->Contains(n->X(), n->Y(), n->Z(), inclinedTolerance)) continue;
+    n->ProjectToPlane(plane->origin, plane->verticalAxis, plane->horizontalAxis);
+    // Listed only when its rotations about the axes the normal really points
+    // along are free.
+    bool listed = true;
+    for (int i = 0; i < 3; ++i)
+      if (!(std::fabs(normal[i]) < inclinedTolerance || n->dofCodes[3 + i] == kFreeDof)) listed = false;
+    if (!listed) continue;
+    EnterInMap(secondaryFirstMap, n->planeV, n);
+    EnterInMap(secondarySecondMap, n->planeU, n);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+int NodeDB::NextNodeNumber() {
+  // Skip names that any node still alive carries: a removed node can come
+  // back by undo and must not meet a namesake.
+  do {
+    ++nodeCounter;
+  } while (namesInUse.count("N" + std::to_string(nodeCounter)) != 0);
+  return nodeCounter;
+}
+
+void NodeDB::Adopt(Node* node) {
+  if (node->store == this) return;
+  owned.emplace_back(node);
+  node->store = this;
+  ++namesInUse[node->name];
+}
+
+void NodeDB::IndexPrime(Node* node) {
+  primeByName[node->name].push_back(node);
+  primeByLevel[node->y].push_back(node);
+}
+
+void NodeDB::UnindexPrime(Node* node) {
+  EraseFromIndex(primeByName, node->name, node);
+  EraseFromIndex(primeByLevel, node->y, node);
+}
+
+void NodeDB::IndexSecondary(Node* node) { secondaryByName[node->name].push_back(node); }
+
+void NodeDB::UnindexSecondary(Node* node) { EraseFromIndex(secondaryByName, node->name, node); }
+
+void NodeDB::OnRenamed(Node* node, const std::string& oldName) {
+  auto used = namesInUse.find(oldName);
+  if (used != namesInUse.end() && --used->second <= 0) namesInUse.erase(used);
+  ++namesInUse[node->name];
+  if (primeNodes.Contains(node)) {
+    EraseFromIndex(primeByName, oldName, node);
+    primeByName[node->name].push_back(node);
+  } else if (secondaryNodes.Contains(node)) {
+    EraseFromIndex(secondaryByName, oldName, node);
+    secondaryByName[node->name].push_back(node);
+  }
+}
+
+void NodeDB::OnMoved(Node* node, float oldY) {
+  if (!primeNodes.Contains(node)) return;
+  EraseFromIndex(primeByLevel, oldY, node);
+  primeByLevel[node->y].push_back(node);
+}
+
+Node* NodeDB::AddNode(float x, float y, float z) {
+  foundFlag = false;
+  lastNode = nullptr;
+
+  float key = 0, compared = 0;
+  int axis = 0;  // 0 compare x, 2 compare z
+  switch (viewType) {
+    case kPlaneX: key = y; compared = z; axis = 2; break;
+    case kPlaneStory: key = x; compared = z; axis = 2; break;
+    case kPlaneZ: key = y; compared = x; axis = 0; break;
+    default: return nullptr;
+  }
+
+  auto it = primeFirstMap.find(key);
+  if (it != primeFirstMap.end()) {
+    for (Node* n : it->second) {
+      // Entries of nodes that an edit took out of the list stay in the table
+      // until the next rebuild; they must never be handed out again.
+      if (!primeNodes.Contains(n)) continue;
+      float c = axis == 2 ? n->Z() : n->X();
+      if (std::fabs(c - compared) < duplicateTolerance) {
+        lastNode = n;
+        foundFlag = true;
+      }
+    }
+  }
+  if (foundFlag) return lastNode;
+
+  Node* node = new Node(NextNodeNumber(), x, y, z);
+  Adopt(node);
+  float first = 0, second = 0;
+  Keys(node, first, second);
+  EnterInMap(primeFirstMap, first, node);
+  EnterInMap(primeSecondMap, second, node);
+  primeNodes.PushBack(node);
+  IndexPrime(node);
+  addedPrimeNodes.push_back(node);
+  lastNode = node;
+  return node;
+}
+
+Node* NodeDB::AddSecondaryNodes(std::vector<Node*> primes) {
+  lastNode = nullptr;
+  const InclinedPlane* plane = gridDB->currentInclinedPlane;
+
+  for (Node* p : primes) {
+    foundFlag = false;
+    float first = 0, second = 0;
+    if (viewType == kPlaneX || viewType == kPlaneStory || viewType == kPlaneZ) {
+      Keys(p, first, second);
+    } else if (viewType == kPlaneInclined && plane && plane->IsBuilt()) {
+      p->ProjectToPlane(plane->origin, plane->verticalAxis, plane->horizontalAxis);
+      first = p->planeV;
+      second = p->planeU;
+    } else {
+      continue;
+    }
+
+    auto it = secondaryFirstMap.find(first);
+    if (it != secondaryFirstMap.end()) {
+      for (Node* n : it->second) {
+        if (!secondaryNodes.Contains(n)) continue;
+        float nf = 0, ns = 0;
+        Keys(n, nf, ns);
+        if (ns == second) {
+          lastNode = n;
+          foundFlag = true;
+        }
+      }
+    }
+    if (foundFlag) continue;
+
+    Node* node = new Node(NextNodeNumber(), p->X(), p->Y(), p->Z());
+    node->prime = false;
+    // Translations always follow the prime node; the rotation about the
+    // working plane's normal stays free.
+    bool linked[6] = {true, true, true, true, true, true};
+    switch (viewType) {
+      case kPlaneX: linked[3] = false; break;
+      case kPlaneStory: linked[4] = false; break;
+      case kPlaneZ: linked[5] = false; break;
+      case kPlaneInclined: {
+        const float normal[3] = {plane->a, plane->b, plane->c};
+        for (int i = 0; i < 3; ++i) linked[3 + i] = std::fabs(normal[i]) <= 1e-5f;
+        break;
+      }
+    }
+    for (int dof = 0; dof < 6; ++dof) {
+      if (linked[dof]) {
+        node->SetLinkName(dof, p->Name());
+        node->dofCodes[dof] = kLinkedDof;
+      } else {
+        node->SetLinkName(dof, "");
+        node->dofCodes[dof] = kFreeDof;
+      }
+    }
+    node->UpdateSupportSymbol();
+    if (viewType == kPlaneInclined)
+      node->ProjectToPlane(plane->origin, plane->verticalAxis, plane->horizontalAxis);
+
+    Adopt(node);
+    EnterInMap(secondaryFirstMap, first, node);
+    EnterInMap(secondarySecondMap, second, node);
+    secondaryNodes.PushBack(node);
+    IndexSecondary(node);
+    addedSecondaryNodes.push_back(node);
+    lastNode = node;
+  }
+  return lastNode;
+}
+
+void NodeDB::AppendPrimeNode(Node* node) {
+  if (!node) return;
+  Adopt(node);
+  if (primeNodes.Contains(node) || secondaryNodes.Contains(node)) return;
+  primeNodes.PushBack(node);
+  IndexPrime(node);
+}
+
+void NodeDB::AppendSecondaryNode(Node* node) {
+  if (!node) return;
+  Adopt(node);
+  if (primeNodes.Contains(node) || secondaryNodes.Contains(node)) return;
+  secondaryNodes.PushBack(node);
+  IndexSecondary(node);
+}
+
+// ---------------------------------------------------------------------------
+// Lookup
+
+Node* NodeDB::FindNode(const std::string& name) const {
+  auto it = primeByName.find(name);
+  return it == primeByName.end() ? nullptr : FirstInList(it->second);
+}
+
+Node* NodeDB::FindSecondaryNode(const std::string& name) const {
+  auto it = secondaryByName.find(name);
+  return it == secondaryByName.end() ? nullptr : FirstInList(it->second);
+}
+
+std::vector<Node*> NodeDB::FindNodes(const std::map<int, std::string>& names) const {
+  std::vector<Node*> out;
+  for (const auto& [pick, name] : names) {
+    if (name.empty()) continue;
+    if (Node* n = FindNode(name)) out.push_back(n);
+  }
+  return out;
+}
+
+bool NodeDB::IsNewNodeName(const std::string& name) const {
+  if (name.empty() || name == "Undefined!") {
+    UserPort::Current().Notify("Invalid Tag!");
+    return false;
+  }
+  return primeByName.count(name) == 0 && secondaryByName.count(name) == 0;
+}
+
+std::string NodeDB::FirstNodeName() const {
+  Node* first = primeNodes.Front();
+  return first ? first->Name() : std::string("GUI_EMPTY_NODE");
+}
+
+bool NodeDB::SnapToNode(float& h, float& v) const {
+  bool hSnapped = false, vSnapped = false;
+  switch (viewType) {
+    case kPlaneX:
+    case kPlaneZ:
+      for (const auto& [key, nodes] : primeFirstMap) {
+        if (std::fabs(key - v) < pointTolerance) {
+          v = key;
+          vSnapped = true;
+        }
+        for (const Node* n : nodes) {
+          float c = viewType == kPlaneX ? n->Z() : n->X();
+          if (std::fabs(c - h) < pointTolerance) {
+            h = c;
+            hSnapped = true;
+          }
+        }
+      }
+      break;
+    case kPlaneStory:
+      for (const auto& [key, nodes] : primeFirstMap) {
+        for (const Node* n : nodes) {
+          if (std::fabs(n->X() - h) < pointTolerance) {
+            h = n->X();
+            hSnapped = true;
+          }
+          if (std::fabs(n->Z() - v) < pointTolerance) {
+            v = n->Z();
+            vSnapped = true;
+          }
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return hSnapped && vSnapped;
+}
+
+std::vector<Node*> NodeDB::FindSurroundingNodes(float h, float v) const {
+  if (viewType != kPlaneX && viewType != kPlaneStory && viewType != kPlaneZ) return {};
+  // Lower-left, upper-left, upper-right, lower-right.
+  Node* best[4] = {nullptr, nullptr, nullptr, nullptr};
+  double bestDistance[4] = {1e20, 1e20, 1e20, 1e20};
+  for (const auto& [key, nodes] : primeFirstMap) {
+    for (Node* n : nodes) {
+      float nh = 0, nv = 0;
+      PlaneCoordinates(viewType, n, nh, nv);
+      if (nh == h || nv == v) continue;
+      int q = nh < h ? (nv < v ? 0 : 1) : (nv > v ? 2 : 3);
+      double dh = static_cast<double>(nh) - h, dv = static_cast<double>(nv) - v;
+      double distance = std::sqrt(dh * dh + dv * dv);
+      if (distance < bestDistance[q]) {
+        bestDistance[q] = distance;
+        best[q] = n;
+      }
+    }
+  }
+  for (Node* n : best)
+    if (!n) return {};
+  return {best[0], best[1], best[2], best[3]};
+}
+
+std::vector<Node*> NodeDB::GetPrimaryNodesInView() const {
+  std::vector<Node*> out;
+  for (const auto& [key, nodes] : primeFirstMap) out.insert(out.end(), nodes.begin(), nodes.end());
+  return out;
+}
+
+std::vector<Node*> NodeDB::GetSecondaryNodesInView() const {
+  std::vector<Node*> out;
+  for (const auto& [key, nodes] : secondaryFirstMap) out.insert(out.end(), nodes.begin(), nodes.end());
+  return out;
+}
+
+std::vector<Node*> NodeDB::GetNodesAtLevel(float level) const {
+  std::vector<Node*> out;
+  const double c = level;
+  const double w = 2.0 * std::fabs(static_cast<double>(layerTolerance)) + 1e-6 * std::fabs(c) + 1e-30;
+  auto lo = primeByLevel.lower_bound(static_cast<float>(c - w));
+  auto hi = primeByLevel.upper_bound(static_cast<float>(c + w));
+  for (auto it = lo; it != hi; ++it)
+    for (Node* n : it->second)
+      if (std::fabs(n->Y() - level) < layerTolerance) out.push_back(n);
+  SortByListOrder(out);
+  return out;
+}
+
+double NodeDB::GetModelHeight() const {
+  double smallest = 1e10, largest = -1e10;
+  auto visit = [&](const Node* n) {
+    smallest = std::min<double>(smallest, n->Y());
+    largest = std::max<double>(largest, n->Y());
+  };
+  for (const Node* n : primeNodes) visit(n);
+  for (const Node* n : secondaryNodes) visit(n);
+  return largest - smallest;
+}
+
+// ---------------------------------------------------------------------------
+// Loads and results
+
+bool NodeDB::PrepareLoadDisplay(const std::string& caseName) {
+  maxForce = 0;
+  maxMoment = 0;
+  auto visit = [&](Node* n) {
+    n->SelectDisplayedLoad(caseName);
+    maxForce = std::max(maxForce, n->GetDisplayedForceMax());
+    maxMoment = std::max(maxMoment, n->GetDisplayedMomentMax());
+  };
+  for (Node* n : primeNodes) visit(n);
+  for (Node* n : secondaryNodes) visit(n);
+  if (maxForce == 0 && maxMoment == 0) return false;
+  // The largest arrow is 50 pixels long.
+  if (maxForce != 0) forceScale = static_cast<float>(gridDB->scale * 50 / maxForce);
+  if (maxMoment != 0) momentScale = static_cast<float>(gridDB->scale * 50 / maxMoment);
+  return true;
+}
+
+void NodeDB::ResetDisplacements(int value) {
+  auto reset = [value](Node* n) {
+    n->displacements.fill(static_cast<float>(value));
+    n->deformedX = n->X() + n->displacements[0];
+    n->deformedY = n->Y() + n->displacements[1];
+    n->deformedZ = n->Z() + n->displacements[2];
+  };
+  for (Node* n : primeNodes) reset(n);
+  for (Node* n : secondaryNodes) reset(n);
+}
+
+void NodeDB::ClearNodeResults() {
+  for (Node* n : primeNodes) n->stepResults.clear();
+  for (Node* n : secondaryNodes) n->stepResults.clear();
+}
+
+void NodeDB::RemoveLoadByName(const std::string& caseName) {
+  for (Node* n : primeNodes) n->RemoveLoadByName(caseName);
+}
+
+std::string NodeDB::FormatValue(float value) const {
+  return FormatNumber(value, lowerThreshold, upperThreshold, smallPattern, largePattern, fixedPattern);
+}
+
+// ---------------------------------------------------------------------------
+// Change records
+
+NodeDBMemento* NodeDB::CreateMemento() {
+  auto* memento = new NodeDBMemento();
+  memento->addedPrimeNodes = addedPrimeNodes;
+  memento->removedPrimeNodes = removedPrimeNodes;
+  memento->addedSecondaryNodes = addedSecondaryNodes;
+  memento->removedSecondaryNodes = removedSecondaryNodes;
+  lastMemento = memento;
+  addedPrimeNodes.clear();
+  removedPrimeNodes.clear();
+  addedSecondaryNodes.clear();
+  removedSecondaryNodes.clear();
+  return memento;
+}
+
+void NodeDB::SetMemento(NodeDBMemento* memento) {
+  if (!memento) return;
+  for (Node* n : memento->removedPrimeNodes) {
+    if (primeNodes.Contains(n) || secondaryNodes.Contains(n)) continue;
+    primeNodes.PushBack(n);
+    IndexPrime(n);
+  }
+  if (!primeNodes.empty()) {
+    for (Node* n : memento->addedPrimeNodes)
+      if (primeNodes.Remove(n)) UnindexPrime(n);
+  }
+  for (Node* n : memento->removedSecondaryNodes) {
+    if (primeNodes.Contains(n) || secondaryNodes.Contains(n)) continue;
+    secondaryNodes.PushBack(n);
+    IndexSecondary(n);
+  }
+  if (!secondaryNodes.empty()) {
+    for (Node* n : memento->addedSecondaryNodes)
+      if (secondaryNodes.Remove(n)) UnindexSecondary(n);
+  }
+}
+
+void NodeDB::RemoveNode(Node* node) {
+  // Only a listed prime node that nothing uses is removed; anything else is
+  // skipped silently and not recorded.
+  if (!node || !primeNodes.Contains(node) || !node->IsFree()) return;
+  node->ReleaseConstraint();
+  removedPrimeNodes.push_back(node);
+  primeNodes.Remove(node);
+  UnindexPrime(node);
+}
+
+void NodeDB::RemoveNodes(const std::vector<Node*>& nodes) {
+  for (Node* n : nodes) RemoveNode(n);
+}
+
+void NodeDB::RemoveSecondaryNodes(const std::vector<Node*>& nodes) {
+  for (Node* n : nodes) {
+    if (!n || !secondaryNodes.Contains(n) || !n->IsFree()) continue;
+    n->ReleaseConstraint();
+    removedSecondaryNodes.push_back(n);
+    secondaryNodes.Remove(n);
+    UnindexSecondary(n);
+  }
+}
+
+void NodeDB::RemoveSecondaryNode(Node* node) {
+  if (!node || !secondaryNodes.Contains(node) || !node->IsFree()) return;
+  removedSecondaryNodes.push_back(node);
+  secondaryNodes.Remove(node);
+  UnindexSecondary(node);
+}
+
+// ---------------------------------------------------------------------------
+
+void NodeDB::Clear() {
+  nodeCounter = 0;
+  foundFlag = false;
+  lastNode = nullptr;
+  lastMemento = nullptr;
+  ClearPlaneMaps();
+  primeNodes.Clear();
+  secondaryNodes.Clear();
+  primeByName.clear();
+  secondaryByName.clear();
+  primeByLevel.clear();
+  namesInUse.clear();
+  addedPrimeNodes.clear();
+  removedPrimeNodes.clear();
+  addedSecondaryNodes.clear();
+  removedSecondaryNodes.clear();
+  absOutputNodes.clear();
+  relOutputNodes.clear();
+  // A constraint may outlive its nodes for a moment during a reset; leave it
+  // no member that is about to be deleted.
+  for (auto& n : owned) n->ReleaseConstraint();
+  owned.clear();
+}

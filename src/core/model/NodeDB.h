@@ -1,0 +1,173 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/Node.h"
+#include "model/NodeDBMemento.h"
+#include "model/SlotList.h"
+#include "model/ViewPlaneType.h"
+
+class GridDB;
+
+// The single store of every node: prime and secondary node lists, per-plane
+// tables of the nodes in the working plane, find-or-create by coordinate,
+// lookup by name, and the change logs that edit commands take for undo.
+//
+// The store owns every node it creates or is given. A node removed from the
+// lists stays alive (an edit's memento refers to it) until Clear().
+class NodeDB {
+ public:
+  using PlaneMap = std::map<float, std::vector<Node*>>;
+
+  static NodeDB* Instance();
+
+  NodeDB(const NodeDB&) = delete;
+  NodeDB& operator=(const NodeDB&) = delete;
+
+  // --- working plane ------------------------------------------------------
+  void SetView(int viewType, int planeIndex);
+  void BuildPlaneMaps();
+  void BuildInclinedPlaneMaps();
+  void ClearPlaneMaps();
+
+  // --- creation and lookup ------------------------------------------------
+  Node* AddNode(float x, float y, float z);
+  Node* AddSecondaryNodes(std::vector<Node*> primes);
+  // Appends a node made by a model-file reader to the end of the prime list
+  // without logging it and without entering it in the per-plane tables. The
+  // store takes ownership.
+  void AppendPrimeNode(Node* node);
+  // The same for a secondary node.
+  void AppendSecondaryNode(Node* node);
+
+  Node* FindNode(const std::string& name) const;
+  Node* FindPrimaryNode(const std::string& name) const { return FindNode(name); }
+  Node* FindSecondaryNode(const std::string& name) const;
+  std::vector<Node*> FindNodes(const std::map<int, std::string>& names) const;
+  bool IsNewNodeName(const std::string& name) const;
+  // The name of the first prime node, or "GUI_EMPTY_NODE".
+  std::string FirstNodeName() const;
+
+  bool SnapToNode(float& h, float& v) const;
+  std::vector<Node*> FindSurroundingNodes(float h, float v) const;
+
+  std::vector<Node*> GetPrimaryNodesInView() const;
+  std::vector<Node*> GetPrimaryNodes() const { return primeNodes.ToVector(); }
+  std::vector<Node*> GetSecondaryNodesInView() const;
+  std::vector<Node*> GetSecondaryNodes() const { return secondaryNodes.ToVector(); }
+  const SlotList<Node>& PrimeNodes() const { return primeNodes; }
+  const SlotList<Node>& SecondaryNodes() const { return secondaryNodes; }
+  std::vector<Node*> GetNodesAtLevel(float y) const;
+  int GetNodeCount() const { return static_cast<int>(primeNodes.size() + secondaryNodes.size()); }
+  bool IsEmpty() const { return primeNodes.empty() && secondaryNodes.empty(); }
+  double GetModelHeight() const;
+
+  // --- loads and results --------------------------------------------------
+  bool PrepareLoadDisplay(const std::string& caseName);
+  void ResetDisplacements(int value);
+  void ClearNodeResults();
+  void RemoveLoadByName(const std::string& caseName);
+  std::string FormatValue(float value) const;
+
+  // --- change records -----------------------------------------------------
+  NodeDBMemento* CreateMemento();
+  void SetMemento(NodeDBMemento* memento);
+  void RemoveNode(Node* node);
+  void RemoveNodes(const std::vector<Node*>& nodes);
+  void RemoveSecondaryNodes(const std::vector<Node*>& nodes);
+  void RemoveSecondaryNode(Node* node);
+  const std::vector<Node*>& AddedPrimeNodes() const { return addedPrimeNodes; }
+  const std::vector<Node*>& RemovedPrimeNodes() const { return removedPrimeNodes; }
+  const std::vector<Node*>& AddedSecondaryNodes() const { return addedSecondaryNodes; }
+  const std::vector<Node*>& RemovedSecondaryNodes() const { return removedSecondaryNodes; }
+  NodeDBMemento* LastMemento() const { return lastMemento; }
+
+  // Deletes every node, empties the lists, tables, logs and output lists and
+  // restarts the name counter. View state and tolerances stay.
+  void Clear();
+
+  // --- per-plane tables ---------------------------------------------------
+  const PlaneMap& PrimeFirstMap() const { return primeFirstMap; }
+  const PlaneMap& PrimeSecondMap() const { return primeSecondMap; }
+  const PlaneMap& SecondaryFirstMap() const { return secondaryFirstMap; }
+  const PlaneMap& SecondarySecondMap() const { return secondarySecondMap; }
+
+  // --- fields read and set directly ---------------------------------------
+  bool foundFlag = false;
+  Node* lastNode = nullptr;
+  int viewType = kPlaneX;
+  int planeIndex = 1;
+  float viewCoordinate = 0;
+  // Number-text settings of FormatValue.
+  float upperThreshold = 1e10f;
+  float lowerThreshold = 0.00999f;
+  std::string smallPattern = "0.000E+00";
+  std::string largePattern = "0.000E+00";
+  std::string fixedPattern = "0.000";
+  // Tolerances in model units; all start at the default pixel counts times
+  // the grid's scale.
+  float inclinedTolerance;
+  float layerTolerance;
+  float duplicateTolerance;
+  float pointTolerance;
+  // The number of the last automatic name; readers overwrite it.
+  int nodeCounter = 0;
+  // Load display.
+  double maxForce = 0;
+  double maxMoment = 0;
+  float forceScale = 1;
+  float momentScale = 1;
+  // Output-node lists: absolute-response node names, relative-response pairs
+  // by group, and whether the solver is asked for them.
+  std::set<std::string> absOutputNodes;
+  bool absOutputOn = false;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> relOutputNodes;
+  bool relOutputOn = false;
+
+ private:
+  friend class Node;
+  NodeDB();
+
+  // Next automatic number whose name "N" + number no node alive uses.
+  int NextNodeNumber();
+  void Adopt(Node* node);
+  void IndexPrime(Node* node);
+  void UnindexPrime(Node* node);
+  void IndexSecondary(Node* node);
+  void UnindexSecondary(Node* node);
+  void OnRenamed(Node* node, const std::string& oldName);
+  void OnMoved(Node* node, float oldY);
+  static void EnterInMap(PlaneMap& map, float key, Node* node);
+  // First and second keys of a node in the current plane kind.
+  bool Keys(const Node* node, float& first, float& second) const;
+
+  GridDB* gridDB;
+  NodeDBMemento* lastMemento = nullptr;
+  std::vector<Node*> addedPrimeNodes;
+  std::vector<Node*> removedPrimeNodes;
+  std::vector<Node*> addedSecondaryNodes;
+  std::vector<Node*> removedSecondaryNodes;
+
+  SlotList<Node> primeNodes;
+  SlotList<Node> secondaryNodes;
+  PlaneMap primeFirstMap;
+  PlaneMap primeSecondMap;
+  PlaneMap secondaryFirstMap;
+  PlaneMap secondarySecondMap;
+
+  // Every node the store owns, listed or removed.
+  std::vector<std::unique_ptr<Node>> owned;
+  // How many owned nodes carry each name (automatic names skip these).
+  std::unordered_map<std::string, int> namesInUse;
+  // Listed prime and secondary nodes by name.
+  std::unordered_map<std::string, std::vector<Node*>> primeByName;
+  std::unordered_map<std::string, std::vector<Node*>> secondaryByName;
+  // Listed prime nodes by exact y.
+  std::map<float, std::vector<Node*>> primeByLevel;
+};

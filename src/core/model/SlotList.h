@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+// An ordered list of object pointers with constant-time append and removal.
+// Every object records its own position (T::ListSlot()), so an object belongs
+// to at most one SlotList at a time. Removal leaves a hole that is closed by a
+// compaction once holes outnumber live entries; compaction keeps the order,
+// so slots always grow in list order and compare like list positions.
+template <class T>
+class SlotList {
+ public:
+  static constexpr std::size_t kNoSlot = SIZE_MAX;
+
+  class const_iterator {
+   public:
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+    const_iterator() = default;
+    const_iterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+    T* operator*() const { return (*slots_)[i_]; }
+    const_iterator& operator++() { ++i_; Skip(); return *this; }
+    const_iterator operator++(int) { auto c = *this; ++*this; return c; }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+    bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+   private:
+    void Skip() { while (i_ < slots_->size() && (*slots_)[i_] == nullptr) ++i_; }
+    const std::vector<T*>* slots_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  const_iterator begin() const { return const_iterator(&slots_, 0); }
+  const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
+  bool Contains(const T* item) const {
+    std::size_t s = item->ListSlot();
+    return s < slots_.size() && slots_[s] == item;
+  }
+  // First entry in list order, or null.
+  T* Front() const { return empty() ? nullptr : *begin(); }
+
+  // Appends `item`; an item already in this list is left where it is.
+  void PushBack(T* item) {
+    if (Contains(item)) return;
+    item->ListSlot() = slots_.size();
+    slots_.push_back(item);
+    ++live_;
+  }
+
+  // Takes `item` out; nothing happens when it is not in this list.
+  bool Remove(T* item) {
+    if (!Contains(item)) return false;
+    slots_[item->ListSlot()] = nullptr;
+    item->ListSlot() = kNoSlot;
+    --live_;
+    if (slots_.size() > 64 && live_ < slots_.size() / 2) Compact();
+    return true;
+  }
+
+  void Clear() {
+    for (T* item : slots_)
+      if (item) item->ListSlot() = kNoSlot;
+    slots_.clear();
+    live_ = 0;
+  }
+
+  std::vector<T*> ToVector() const {
+    std::vector<T*> out;
+    out.reserve(live_);
+    for (T* item : slots_)
+      if (item) out.push_back(item);
+    return out;
+  }
+
+ private:
+  void Compact() {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
+      if (T* item = slots_[r]) {
+        item->ListSlot() = w;
+        slots_[w++] = item;
+      }
+    }
+    slots_.resize(w);
+  }
+
+  std::vector<T*> slots_;
+  std::size_t live_ = 0;
+};

@@ -1,0 +1,17 @@
+#include "model/Tolerances.h"
+
+#include "model/ConstraintDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+
+void Tolerances::Reset(double scale) {
+  GridDB* grid = GridDB::Instance();
+  NodeDB* nodes = NodeDB::Instance();
+  ConstraintDB* constraints = ConstraintDB::Instance();
+
+  grid->snapTolerance = kSnapPixels * scale;
+  nodes->layerTolerance = static_cast<float>(kLayerPixels * scale);
+  nodes->duplicateTolerance = static_cast<float>(kDuplicatePixels * scale);
+  nodes->pointTolerance = static_cast<float>(kPointPixels * scale);
+  constraints->layerTolerance = static_cast<float>(kLayerPixels * scale);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "model/ForceUnit.h"
+
+// The pound-force, "lb".
+class lbUnit final : public ForceUnit {
+ public:
+  lbUnit();
+
+  double FactorFrom(const ForceUnit& other) const override;
+  double FactorToLb() const override;
+  double FactorToKip() const override;
+  double FactorToKN() const override;
+  double FactorToKgf() const override;
+  double FactorToN() const override;
+  double FactorToTon() const override;
+  std::unique_ptr<ForceUnit> Clone() const override;
+};

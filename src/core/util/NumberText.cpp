@@ -1,0 +1,182 @@
+#include "util/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale>
+#include <system_error>
+
+namespace {
+
+// What a pattern asks for. Fixed patterns ("0.000") give `intDigits` integer
+// digits at least and `decimals` decimals; exponent patterns ("0.000E+00")
+// give one integer digit, the decimals and an exponent of at least
+// `expDigits` digits, with "+" on non-negative exponents when `expPlus`.
+struct Pattern {
+  bool exponent = false;
+  int intDigits = 0;
+  int decimals = 0;
+  bool expPlus = false;
+  int expDigits = 1;
+};
+
+Pattern ParsePattern(const std::string& text) {
+  Pattern p;
+  std::size_t e = text.find_first_of("Ee");
+  std::string mantissa = text.substr(0, e);
+  std::size_t point = mantissa.find('.');
+  std::string whole = mantissa.substr(0, point);
+  p.intDigits = static_cast<int>(std::count(whole.begin(), whole.end(), '0'));
+  if (point != std::string::npos)
+    p.decimals = static_cast<int>(std::count(mantissa.begin() + point + 1, mantissa.end(), '0'));
+  if (e != std::string::npos) {
+    p.exponent = true;
+    std::size_t i = e + 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      p.expPlus = text[i] == '+';
+      ++i;
+    }
+    int zeros = static_cast<int>(std::count(text.begin() + i, text.end(), '0'));
+    p.expDigits = std::max(1, zeros);
+  }
+  return p;
+}
+
+// The exact decimal expansion of a finite, non-negative double: every binary
+// fraction has a finite decimal expansion, with at most as many decimals as
+// the position of its lowest mantissa bit below the point.
+void ExactDigits(double magnitude, std::string& whole, std::string& fraction) {
+  int exp2 = 0;
+  std::frexp(magnitude, &exp2);
+  int precision = std::clamp(53 - exp2, 0, 1074);
+  char buffer[1600];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::fixed, precision);
+  std::string text(buffer, result.ptr);
+  std::size_t point = text.find('.');
+  whole = text.substr(0, point);
+  fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+}
+
+// Keeps the first `keep` digits of `digits` (padding with zeros), rounding
+// half up on the magnitude by the digit that follows (ties away from zero,
+// since the digits are exact). Returns true when the carry ran out of the
+// front, in which case a '1' has been put in front (one more digit).
+bool RoundDigits(std::string& digits, std::size_t keep) {
+  if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
+  bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return false;
+  for (std::size_t i = keep; i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+  return true;
+}
+
+std::string FormatFixed(double magnitude, const Pattern& p, bool negative) {
+  std::string whole, fraction;
+  ExactDigits(magnitude, whole, fraction);
+  std::string digits = whole + fraction;
+  std::size_t wholeSize = whole.size();
+  if (RoundDigits(digits, wholeSize + static_cast<std::size_t>(p.decimals))) ++wholeSize;
+
+  std::string intPart = digits.substr(0, wholeSize);
+  std::string decPart = digits.substr(wholeSize);
+  std::size_t firstNonZero = intPart.find_first_not_of('0');
+  intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
+  if (intPart.size() < static_cast<std::size_t>(p.intDigits))
+    intPart.insert(0, static_cast<std::size_t>(p.intDigits) - intPart.size(), '0');
+
+  // A value that rounds to zero is written without a sign.
+  bool zero = digits.find_first_not_of('0') == std::string::npos;
+  std::string out;
+  if (negative && !zero) out += '-';
+  out += intPart;
+  if (p.decimals > 0) {
+    out += '.';
+    out += decPart;
+  }
+  return out;
+}
+
+std::string FormatExponent(double magnitude, const Pattern& p, bool negative) {
+  std::string whole, fraction;
+  ExactDigits(magnitude, whole, fraction);
+  std::string digits = whole + fraction;
+  const std::size_t keep = static_cast<std::size_t>(p.decimals) + 1;
+  std::size_t first = digits.find_first_not_of('0');
+  long exponent = 0;
+  std::string significant;
+  if (first == std::string::npos) {
+    significant.assign(keep, '0');
+  } else {
+    exponent = static_cast<long>(whole.size()) - 1 - static_cast<long>(first);
+    significant = digits.substr(first);
+    if (RoundDigits(significant, keep)) {
+      significant.pop_back();
+      ++exponent;
+    }
+  }
+
+  std::string out;
+  if (negative && first != std::string::npos) out += '-';
+  out += significant[0];
+  if (p.decimals > 0) {
+    out += '.';
+    out.append(significant, 1, std::string::npos);
+  }
+  out += 'E';
+  if (exponent < 0)
+    out += '-';
+  else if (p.expPlus)
+    out += '+';
+  std::string expText = std::to_string(std::labs(exponent));
+  if (expText.size() < static_cast<std::size_t>(p.expDigits))
+    expText.insert(0, static_cast<std::size_t>(p.expDigits) - expText.size(), '0');
+  out += expText;
+  return out;
+}
+
+}  // namespace
+
+std::string FormatPattern(double value, const std::string& pattern) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  Pattern p = ParsePattern(pattern);
+  bool negative = std::signbit(value);
+  double magnitude = std::fabs(value);
+  return p.exponent ? FormatExponent(magnitude, p, negative) : FormatFixed(magnitude, p, negative);
+}
+
+std::string TrimTrailingZeros(std::string text) {
+  while (text.find('.') != std::string::npos && !text.empty() && text.back() == '0') text.pop_back();
+  return text;
+}
+
+std::string FormatNumber(double value, float lower, float upper, const std::string& smallPattern,
+                         const std::string& largePattern, const std::string& fixedPattern) {
+  if (value == 0) return "0.";
+  double magnitude = std::fabs(value);
+  if (magnitude < static_cast<double>(lower)) return FormatPattern(value, smallPattern);
+  if (magnitude > static_cast<double>(upper)) return FormatPattern(value, largePattern);
+  return TrimTrailingZeros(FormatPattern(value, fixedPattern));
+}
+
+std::string StreamNumber(double value) {
+  // The default format of an output stream is printf's "%g" with precision
+  // 6; to_chars gives the same text without consulting any locale.
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
+}
+
+std::ostream& UseFileLocale(std::ostream& os) {
+  os.imbue(std::locale::classic());
+  return os;
+}

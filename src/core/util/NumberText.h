@@ -1,0 +1,34 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+// Number text that does not depend on the locale.
+
+// Formats `value` by a pattern of the forms "0.000" (fixed, as many decimals
+// as zeros after the point) or "0.000E+00" (one integer digit, the decimals,
+// then the exponent with its sign and at least as many digits as zeros after
+// "E+"). Rounding is on the exact binary value, ties away from zero. Infinite
+// values give "INF" or "-INF", NaN gives "NAN".
+std::string FormatPattern(double value, const std::string& pattern);
+
+// While the text holds a "." and ends in "0", drops the last character.
+std::string TrimTrailingZeros(std::string text);
+
+// The number rule of dialogs, viewers and labels: 0 gives "0."; a magnitude
+// below `lower` is formatted with `smallPattern`, one above `upper` with
+// `largePattern` (both untrimmed); any other value with `fixedPattern`, after
+// which trailing zeros are cut.
+std::string FormatNumber(double value, float lower = 0.00999f, float upper = 1e10f,
+                         const std::string& smallPattern = "0.000E+00",
+                         const std::string& largePattern = "0.000E+00",
+                         const std::string& fixedPattern = "0.000");
+
+// The text an output stream writes for `value` in its default format (six
+// significant digits, no trailing zeros, exponent form for very large or
+// small values), always with "." as decimal point.
+std::string StreamNumber(double value);
+
+// Gives `os` the classic locale, so that numbers are written the same way
+// whatever the user's locale; returns `os`.
+std::ostream& UseFileLocale(std::ostream& os);

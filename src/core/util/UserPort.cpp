@@ -1,0 +1,25 @@
+#include "util/UserPort.h"
+
+namespace {
+
+class SilentUserPort final : public UserPort {
+ public:
+  void Notify(const std::string&) override {}
+  bool Confirm(const std::string&, const std::string&) override { return true; }
+  void ProgressBegin(const std::string&, int) override {}
+  void ProgressStep(int) override {}
+  void ProgressEnd() override {}
+};
+
+SilentUserPort silentPort;
+UserPort* currentPort = &silentPort;
+
+}  // namespace
+
+UserPort& UserPort::Current() { return *currentPort; }
+
+UserPort* UserPort::Install(UserPort* port) {
+  UserPort* previous = currentPort == &silentPort ? nullptr : currentPort;
+  currentPort = port ? port : &silentPort;
+  return previous;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// The one way the model talks to the person using the program: plain notices,
+// OK/Cancel confirmations and progress. The desktop program installs an
+// implementation with message boxes; tests install a recorder with scripted
+// answers. With nothing installed, notices are dropped, confirmations answer
+// OK and progress is ignored.
+class UserPort {
+ public:
+  virtual ~UserPort() = default;
+
+  // A plain message box with one OK button.
+  virtual void Notify(const std::string& text) = 0;
+  // A box titled `title` with OK and Cancel; true on OK.
+  virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+
+  // Progress of a long read or write: Begin, any number of Step, then End.
+  virtual void ProgressBegin(const std::string& caption, int maximum) = 0;
+  virtual void ProgressStep(int position) = 0;
+  virtual void ProgressEnd() = 0;
+
+  // The port in use; never null.
+  static UserPort& Current();
+  // Installs `port` (not owned) and returns the previous one; null restores
+  // the silent default.
+  static UserPort* Install(UserPort* port);
+};
+
+// Title of every confirmation box.
+inline constexpr const char* kPleaseNote = "Please note!";

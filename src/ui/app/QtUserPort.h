@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QProgressDialog>
+
+#include "util/UserPort.h"
+
+class QWidget;
+
+// Tells and asks the user through message boxes and a progress dialog.
+class QtUserPort final : public UserPort {
+ public:
+  explicit QtUserPort(QWidget* parent = nullptr) : parent_(parent) {}
+
+  void Notify(const std::string& text) override;
+  bool Confirm(const std::string& text, const std::string& title) override;
+  void ProgressBegin(const std::string& caption, int maximum) override;
+  void ProgressStep(int position) override;
+  void ProgressEnd() override;
+
+ private:
+  QWidget* parent_;
+  QPointer<QProgressDialog> progress_;
+};

@@ -1,0 +1,63 @@
+#include "support/ModelFixture.h"
+
+#include "model/ConstraintDB.h"
+#include "model/GridDB.h"
+#include "model/ModelReset.h"
+#include "model/NodeDB.h"
+#include "model/Tolerances.h"
+#include "model/UnitControlCenter.h"
+#include "properties/LoadCaseFactory.h"
+
+void RestoreStartupState() {
+  ModelReset::ClearRegistries();
+
+  UnitControlCenter::Instance()->SetUnitsByName("kgf", "m");
+
+  GridDB* grid = GridDB::Instance();
+  grid->SetXZGrid(6, 40, 4, 60);
+  grid->SetStoryGrid(4, 120, 80);
+  grid->scale = 1.0;
+  grid->clientWidth = 0;
+  grid->clientHeight = 0;
+  grid->currentViewType = kPlaneX;
+  grid->currentPlaneCoordinate = 0;
+  grid->horizontalSize = grid->verticalSize = 0;
+  grid->horizontalMin = grid->verticalMin = grid->horizontalMax = grid->verticalMax = 0;
+  grid->halfHorizontalSize = grid->halfVerticalSize = 0;
+  grid->viewLeft = grid->viewRight = grid->viewBottom = grid->viewTop = 0;
+  grid->horizontalMargin = grid->verticalMargin = 0;
+  grid->horizontalSnapped = grid->verticalSnapped = false;
+  grid->elementSelectionRange = {};
+  grid->nodeSelectionRange = {};
+  grid->boundXMin = grid->boundXMax = grid->boundYMin = grid->boundYMax = 0;
+  grid->boundZMin = grid->boundZMax = 0;
+  grid->boundXExtent = grid->boundYExtent = grid->boundZExtent = 0;
+
+  NodeDB* nodes = NodeDB::Instance();
+  nodes->viewType = kPlaneX;
+  nodes->planeIndex = 1;
+  nodes->viewCoordinate = 0;
+  nodes->inclinedTolerance = 1e-5f;
+  nodes->absOutputOn = false;
+  nodes->relOutputOn = false;
+  nodes->maxForce = nodes->maxMoment = 0;
+  nodes->forceScale = nodes->momentScale = 1;
+
+  ConstraintDB* constraints = ConstraintDB::Instance();
+  constraints->found = false;
+
+  LoadCaseFactory::Instance()->areaLoadMode.clear();
+
+  Tolerances::Reset(grid->scale);
+}
+
+void ModelFixture::SetUp() {
+  UserPort::Install(&user);
+  RestoreStartupState();
+  user.Reset();
+}
+
+void ModelFixture::TearDown() {
+  RestoreStartupState();
+  UserPort::Install(nullptr);
+}

@@ -1,0 +1,41 @@
+#include "support/RecordingUserPort.h"
+
+void RecordingUserPort::Notify(const std::string& text) {
+  entries.push_back({Entry::kNotice, text, ""});
+}
+
+bool RecordingUserPort::Confirm(const std::string& text, const std::string& title) {
+  entries.push_back({Entry::kConfirm, text, title});
+  if (answers.empty()) return true;
+  bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+void RecordingUserPort::ProgressBegin(const std::string&, int) { ++progressBegun; }
+void RecordingUserPort::ProgressStep(int position) { lastProgress = position; }
+void RecordingUserPort::ProgressEnd() { ++progressEnded; }
+
+void RecordingUserPort::ScriptAnswers(std::initializer_list<bool> list) {
+  answers.insert(answers.end(), list.begin(), list.end());
+}
+
+void RecordingUserPort::Reset() {
+  entries.clear();
+  answers.clear();
+  progressBegun = progressEnded = lastProgress = 0;
+}
+
+std::vector<std::string> RecordingUserPort::Notices() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kNotice) out.push_back(e.text);
+  return out;
+}
+
+std::vector<std::string> RecordingUserPort::Confirmations() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kConfirm) out.push_back(e.text);
+  return out;
+}
