@@ -164,26 +164,60 @@ void NodeDB::BuildInclinedPlaneMaps() {
 int NodeDB::NextNodeNumber() {
   // Skip names that any node still alive carries: a removed node can come
   // back by undo and must not meet a namesake.
-  do {
+  for (;;) {
     ++nodeCounter;
-  } while (namesInUse.count("N" + std::to_string(nodeCounter)) != 0);
-  return nodeCounter;
+    const NodeNameEntry* e = names.Find("N" + std::to_string(nodeCounter));
+    if (!e || e->owners <= 0) return nodeCounter;
+  }
 }
 
 void NodeDB::Adopt(Node* node) {
   if (node->store == this) return;
   owned.emplace_back(node);
   node->store = this;
-  ++namesInUse[node->name];
+  AddOwnerName(node->name);
+}
+
+void NodeDB::AddOwnerName(const std::string& name) { ++names.Get(name).owners; }
+
+void NodeDB::RemoveOwnerName(const std::string& name) {
+  NodeNameEntry* e = names.Find(name);
+  if (!e) return;
+  --e->owners;
+  names.Release(name);
+}
+
+void NodeDB::AddPrimeName(const std::string& name, Node* node) {
+  NodeNameEntry& e = names.Get(name);
+  if (!e.prime)
+    e.prime = node;
+  else
+    e.morePrimes.push_back(node);
+}
+
+void NodeDB::RemovePrimeName(const std::string& name, Node* node) {
+  NodeNameEntry* entry = names.Find(name);
+  if (!entry) return;
+  NodeNameEntry& e = *entry;
+  if (e.prime == node) {
+    e.prime = nullptr;
+    if (!e.morePrimes.empty()) {
+      e.prime = e.morePrimes.back();
+      e.morePrimes.pop_back();
+    }
+  } else {
+    EraseOne(e.morePrimes, node);
+  }
+  names.Release(name);
 }
 
 void NodeDB::IndexPrime(Node* node) {
-  primeByName[node->name].push_back(node);
+  AddPrimeName(node->name, node);
   primeByLevel[node->y].push_back(node);
 }
 
 void NodeDB::UnindexPrime(Node* node) {
-  EraseFromIndex(primeByName, node->name, node);
+  RemovePrimeName(node->name, node);
   EraseFromIndex(primeByLevel, node->y, node);
 }
 
@@ -192,16 +226,16 @@ void NodeDB::IndexSecondary(Node* node) { secondaryByName[node->name].push_back(
 void NodeDB::UnindexSecondary(Node* node) { EraseFromIndex(secondaryByName, node->name, node); }
 
 void NodeDB::OnRenamed(Node* node, const std::string& oldName) {
-  auto used = namesInUse.find(oldName);
-  if (used != namesInUse.end() && --used->second <= 0) namesInUse.erase(used);
-  ++namesInUse[node->name];
+  // Add before removing so that an entry shared by both names is not dropped.
+  AddOwnerName(node->name);
   if (primeNodes.Contains(node)) {
-    EraseFromIndex(primeByName, oldName, node);
-    primeByName[node->name].push_back(node);
+    AddPrimeName(node->name, node);
+    RemovePrimeName(oldName, node);
   } else if (secondaryNodes.Contains(node)) {
     EraseFromIndex(secondaryByName, oldName, node);
     secondaryByName[node->name].push_back(node);
   }
+  RemoveOwnerName(oldName);
 }
 
 void NodeDB::OnMoved(Node* node, float oldY) {
@@ -341,8 +375,12 @@ void NodeDB::AppendSecondaryNode(Node* node) {
 // Lookup
 
 Node* NodeDB::FindNode(const std::string& name) const {
-  auto it = primeByName.find(name);
-  return it == primeByName.end() ? nullptr : FirstInList(it->second);
+  const NodeNameEntry* entry = names.Find(name);
+  if (!entry) return nullptr;
+  const NodeNameEntry& e = *entry;
+  if (e.morePrimes.empty()) return e.prime;
+  Node* best = FirstInList(e.morePrimes);
+  return e.prime && e.prime->ListSlot() < best->ListSlot() ? e.prime : best;
 }
 
 Node* NodeDB::FindSecondaryNode(const std::string& name) const {
@@ -364,7 +402,9 @@ bool NodeDB::IsNewNodeName(const std::string& name) const {
     UserPort::Current().Notify("Invalid Tag!");
     return false;
   }
-  return primeByName.count(name) == 0 && secondaryByName.count(name) == 0;
+  const NodeNameEntry* e = names.Find(name);
+  if (e && e->prime) return false;
+  return secondaryByName.count(name) == 0;
 }
 
 std::string NodeDB::FirstNodeName() const {
@@ -595,10 +635,9 @@ void NodeDB::Clear() {
   ClearPlaneMaps();
   primeNodes.Clear();
   secondaryNodes.Clear();
-  primeByName.clear();
+  names.Clear();
   secondaryByName.clear();
   primeByLevel.clear();
-  namesInUse.clear();
   addedPrimeNodes.clear();
   removedPrimeNodes.clear();
   addedSecondaryNodes.clear();

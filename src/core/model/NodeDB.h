@@ -10,6 +10,7 @@
 
 #include "model/Node.h"
 #include "model/NodeDBMemento.h"
+#include "model/NodeNameTable.h"
 #include "model/SlotList.h"
 #include "model/ViewPlaneType.h"
 
@@ -139,6 +140,10 @@ class NodeDB {
   void Adopt(Node* node);
   void IndexPrime(Node* node);
   void UnindexPrime(Node* node);
+  void AddPrimeName(const std::string& name, Node* node);
+  void RemovePrimeName(const std::string& name, Node* node);
+  void AddOwnerName(const std::string& name);
+  void RemoveOwnerName(const std::string& name);
   void IndexSecondary(Node* node);
   void UnindexSecondary(Node* node);
   void OnRenamed(Node* node, const std::string& oldName);
@@ -163,10 +168,9 @@ class NodeDB {
 
   // Every node the store owns, listed or removed.
   std::vector<std::unique_ptr<Node>> owned;
-  // How many owned nodes carry each name (automatic names skip these).
-  std::unordered_map<std::string, int> namesInUse;
-  // Listed prime and secondary nodes by name.
-  std::unordered_map<std::string, std::vector<Node*>> primeByName;
+  // Per name: how many owned nodes carry it and which listed prime nodes.
+  NodeNameTable names;
+  // Listed secondary nodes by name.
   std::unordered_map<std::string, std::vector<Node*>> secondaryByName;
   // Listed prime nodes by exact y.
   std::map<float, std::vector<Node*>> primeByLevel;

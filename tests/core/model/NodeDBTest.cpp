@@ -193,6 +193,24 @@ TEST_F(NodeDBTest, FindNodeAnswersTheFirstPrimeNodeOfThatNameThroughEveryChange)
   EXPECT_EQ(db->FindSecondaryNode(secondary->Name()), secondary);
 }
 
+TEST_F(NodeDBTest, NamesThatLookAutomaticOrNotAreAllFoundAndRenamedAlike) {
+  const char* names[] = {"N7", "N0", "N07", "n7", "N123456789", "N99999999", "Beam-3", "N"};
+  std::vector<Node*> nodes;
+  int number = 1;
+  for (const char* name : names) nodes.push_back(ReadNode(number++, name, 0, 0, 0));
+  for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(db->FindNode(names[i]), nodes[i]) << names[i];
+
+  // Swap an automatic and a free-form name through a third one.
+  nodes[0]->SetName("tmp");
+  nodes[6]->SetName("N7");
+  nodes[0]->SetName("Beam-3");
+  EXPECT_EQ(db->FindNode("N7"), nodes[6]);
+  EXPECT_EQ(db->FindNode("Beam-3"), nodes[0]);
+  EXPECT_EQ(db->FindNode("tmp"), nullptr);
+  EXPECT_FALSE(db->IsNewNodeName("N99999999"));
+  EXPECT_TRUE(db->IsNewNodeName("N8"));
+}
+
 TEST_F(NodeDBTest, FindNodesSkipsEmptyAndUnknownNames) {
   Node* a = ReadNode(1, "A", 0, 0, 0);
   Node* b = ReadNode(2, "B", 40, 0, 0);
