@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/Constraint.h"  // MemberList
+#include "model/MemberList.h"
 
 class LineElement;
 class PanelElement;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Constraint.h"  // MemberList
+#include "model/MemberList.h"
 
 class AREA;
 class Node;

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+// An ordered list of registrations by other objects (members of a
+// constraint, loaded objects of a load case, elements of a group). Appending
+// does not check for an entry already present; removing takes out every entry
+// of the object. Both are constant time on average, so that releasing the
+// nodes or elements of a big building one by one stays linear: removal leaves
+// holes that a compaction closes, keeping the order, once they outnumber the
+// live entries.
+template <class T>
+class MemberList {
+ public:
+  class const_iterator {
+   public:
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+    using pointer = T* const*;
+    using reference = T* const&;
+    const_iterator() = default;
+    const_iterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+    T* operator*() const { return (*slots_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      Skip();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      auto c = *this;
+      ++*this;
+      return c;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+    bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+   private:
+    void Skip() {
+      while (i_ < slots_->size() && (*slots_)[i_] == nullptr) ++i_;
+    }
+    const std::vector<T*>* slots_ = nullptr;
+    std::size_t i_ = 0;
+  };
+
+  const_iterator begin() const { return const_iterator(&slots_, head_); }
+  const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+  // Number of entries, an object listed twice counting twice.
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
+  bool Contains(const T* item) const { return positions_.count(item) != 0; }
+  // How many entries the object has.
+  std::size_t Count(const T* item) const {
+    auto it = positions_.find(item);
+    return it == positions_.end() ? 0 : 1 + it->second.more.size();
+  }
+
+  // First entry in list order, or null.
+  T* Front() const {
+    while (head_ < slots_.size() && slots_[head_] == nullptr) ++head_;
+    return head_ < slots_.size() ? slots_[head_] : nullptr;
+  }
+
+  void Add(T* item) {
+    if (!item) return;
+    std::size_t slot = slots_.size();
+    slots_.push_back(item);
+    ++live_;
+    auto [it, inserted] = positions_.try_emplace(item);
+    if (inserted)
+      it->second.first = slot;
+    else
+      it->second.more.push_back(slot);
+  }
+
+  // Removes every entry of `item`; false when it had none.
+  bool Remove(const T* item) {
+    auto it = positions_.find(item);
+    if (it == positions_.end()) return false;
+    slots_[it->second.first] = nullptr;
+    for (std::size_t s : it->second.more) slots_[s] = nullptr;
+    live_ -= 1 + it->second.more.size();
+    positions_.erase(it);
+    if (live_ == 0) {
+      slots_.clear();
+      head_ = 0;
+    } else if (slots_.size() > 32 && live_ < slots_.size() / 2) {
+      Compact();
+    }
+    return true;
+  }
+
+  void Clear() {
+    slots_.clear();
+    positions_.clear();
+    live_ = 0;
+    head_ = 0;
+  }
+
+  std::vector<T*> ToVector() const {
+    std::vector<T*> out;
+    out.reserve(live_);
+    for (T* item : *this) out.push_back(item);
+    return out;
+  }
+
+ private:
+  struct Positions {
+    std::size_t first = 0;
+    std::vector<std::size_t> more;
+  };
+
+  void Compact() {
+    std::vector<T*> items = ToVector();
+    Clear();
+    slots_.reserve(items.size());
+    for (T* item : items) Add(item);
+  }
+
+  std::vector<T*> slots_;
+  std::unordered_map<const T*, Positions> positions_;
+  std::size_t live_ = 0;
+  // Every slot before it is a hole.
+  mutable std::size_t head_ = 0;
+};
