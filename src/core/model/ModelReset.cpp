@@ -5,22 +5,45 @@
 #include "model/NodeDB.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/REZFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
   // Each registry is cleared in the order the main window has always used.
   GridDB::Instance()->Clear();
   NodeDB::Instance()->Clear();
+  MaterialFlyweightFactory::Instance()->Clear();
+  SectionFlyweightFactory::Instance()->Clear();
   LoadCaseFactory::Instance()->Clear();
+  REZFactory::Instance()->Clear();
+  InteractionSurfaceDB::Instance()->Clear();
   ForceGpDB::Instance()->Clear();
   EnergyGpDB::Instance()->Clear();
   ConstraintDB::Instance()->Clear();
+  VelocityDepPropertiesFactory::Instance()->Clear();
+  JointElementPropertiesFactory::Instance()->Clear();
+  PanelElementPropertiesFactory::Instance()->Clear();
 
   // Objects that were taken out of the registries stayed alive so that
-  // nothing could dangle; now that the elements and nodes that referred to
-  // them are gone, they are destroyed: constraints, groups, load cases.
+  // nothing could dangle. Now that the nodes that referred to them are gone,
+  // they are destroyed, users before what they use: constraints, groups and
+  // load cases; then sections, the property sets, materials, interaction
+  // surfaces and rigid end zones.
   ConstraintDB::Instance()->DestroyUnlisted();
   ForceGpDB::Instance()->DestroyUnlisted();
   EnergyGpDB::Instance()->DestroyUnlisted();
   LoadCaseFactory::Instance()->DestroyUnlisted();
+  SectionFlyweightFactory::Instance()->DestroyUnlisted();
+  VelocityDepPropertiesFactory::Instance()->DestroyUnlisted();
+  JointElementPropertiesFactory::Instance()->DestroyUnlisted();
+  PanelElementPropertiesFactory::Instance()->DestroyUnlisted();
+  MaterialFlyweightFactory::Instance()->DestroyUnlisted();
+  InteractionSurfaceDB::Instance()->DestroyUnlisted();
+  REZFactory::Instance()->DestroyUnlisted();
 }

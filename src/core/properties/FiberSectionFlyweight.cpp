@@ -1,0 +1,26 @@
+#include "properties/FiberSectionFlyweight.h"
+
+#include <utility>
+
+#include "properties/RectSectionFlyweight.h"
+
+FiberSectionFlyweight::FiberSectionFlyweight(std::string tag, int first, int second, int third)
+    : RecordNumbers{first, second, third} {
+  SetTag(std::move(tag));
+  SetType(kKeyword);
+  Color = {0.0f, 1.0f, 1.0f};
+  BuildSection();
+}
+
+void FiberSectionFlyweight::BuildOutline() {
+  ClearOutline();
+  AppendPolygon({{t2 / 2, t3 / 2}, {t2 / 2, -t3 / 2}, {-t2 / 2, -t3 / 2}, {-t2 / 2, t3 / 2}});
+}
+
+void FiberSectionFlyweight::ComputeProperties() {
+  Properties = RectSectionFlyweight::RectangleProperties(t3, t2);
+}
+
+void FiberSectionFlyweight::Write(std::ostream& os) const {
+  WriteShapeRecords(os, {t3, t2}, false);
+}

@@ -1,0 +1,95 @@
+#include "properties/REZFactory.h"
+
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+REZFactory* REZFactory::Instance() {
+  static REZFactory* instance = new REZFactory();
+  return instance;
+}
+
+bool REZFactory::IsValidTag(const std::string& tag) const {
+  if (tag.empty() || tag == "Undefined!") {
+    UserPort::Current().Notify("Invalid Tag!");
+    return false;
+  }
+  if (zones.Has(tag)) {
+    UserPort::Current().Notify("Duplicate Tag!");
+    return false;
+  }
+  return true;
+}
+
+bool REZFactory::AddREZ(REZ* zone) {
+  if (!zone) return false;
+  if (zones.Has(zone->GetTag())) {
+    UserPort::Current().Notify("duplicate!");
+    return false;
+  }
+  zones.Append(zone, zone->GetTag());
+  // A zone removed earlier and added again is owned already.
+  if (ownedSet.insert(zone).second) owned.emplace_back(zone);
+  return true;
+}
+
+REZ* REZFactory::GetREZ(const std::string& tag) const { return zones.First(tag); }
+
+bool REZFactory::RemoveREZ(REZ* zone) {
+  if (!zone) return false;
+  // The entry is found by tag; the given object itself when it is listed.
+  REZ* listed = zones.Contains(zone) ? zone : zones.First(zone->GetTag());
+  if (!listed) return false;
+  if (listed->IsInUse()) {
+    UserPort::Current().Notify("It has observers!");
+    return false;
+  }
+  zones.Remove(listed, listed->GetTag());
+  return true;
+}
+
+void REZFactory::PurgeUnused() {
+  std::vector<REZ*> kept;
+  std::unordered_set<const REZ*> purged;
+  for (REZ* zone : zones.Items()) {
+    if (zone->IsInUse())
+      kept.push_back(zone);
+    else
+      purged.insert(zone);
+  }
+  if (purged.empty()) return;
+  zones.Reset(kept, [](const REZ* zone) { return zone->GetTag(); });
+  std::erase_if(owned, [&](const std::unique_ptr<REZ>& zone) {
+    if (!purged.count(zone.get())) return false;
+    ownedSet.erase(zone.get());
+    return true;
+  });
+}
+
+void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
+  if (!zone) return;
+  zones.Rename(zone, zone->tag, newTag);
+  zone->tag = newTag;
+}
+
+void REZFactory::Clear() { zones.Clear(); }
+
+void REZFactory::DestroyUnlisted() {
+  std::erase_if(owned, [this](const std::unique_ptr<REZ>& zone) {
+    if (zones.Contains(zone.get())) return false;
+    ownedSet.erase(zone.get());
+    return true;
+  });
+}
+
+void REZFactory::Write(std::ostream& os) const {
+  for (const REZ* zone : zones.Items()) zone->Write(os);
+}
+
+bool REZFactory::IsWritableTag(const std::string& tag) { return ::IsWritableTag(tag); }
+
+std::vector<std::string> REZFactory::GetZoneTags() const {
+  std::vector<std::string> tags;
+  tags.reserve(zones.size());
+  for (const REZ* zone : zones.Items()) tags.push_back(zone->GetTag());
+  return tags;
+}

@@ -1,0 +1,123 @@
+#include "properties/SectionFlyweightFactory.h"
+
+#include <algorithm>
+
+#include "model/UnitControlCenter.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+const char* const kUndefined = "Undefined!";
+const char* const kNoParent = "GUI_PARENT_SECTION_NONE";
+
+std::string TagOf(const SectionFlyweight* s) { return s->GetTag(); }
+
+}  // namespace
+
+SectionFlyweightFactory* SectionFlyweightFactory::Instance() {
+  static SectionFlyweightFactory* instance = new SectionFlyweightFactory();
+  return instance;
+}
+
+SectionFlyweightFactory::SectionFlyweightFactory()
+    : DefaultFactors(SectionProperty::Count, 1.0), Units(UnitControlCenter::Instance()) {}
+
+SectionFlyweight* SectionFlyweightFactory::GetSection(const std::string& tag) {
+  Current = nullptr;
+  Current = sections.First(tag);
+  return Current;
+}
+
+bool SectionFlyweightFactory::IsValidTag(const std::string& tag) const {
+  if (tag.empty() || tag == kUndefined) {
+    UserPort::Current().Notify("Invalid Tag!");
+    return false;
+  }
+  return !sections.Has(tag);
+}
+
+bool SectionFlyweightFactory::IsWritableTag(const std::string& tag) { return ::IsWritableTag(tag); }
+
+bool SectionFlyweightFactory::AddSection(SectionFlyweight* section) {
+  return section != nullptr && section->AddToFactory(this);
+}
+
+bool SectionFlyweightFactory::Append(SectionFlyweight* section) {
+  if (sections.Has(section->GetTag())) return false;
+  sections.Append(section, section->GetTag());
+  // A section that was removed and is added again is owned already.
+  if (ownedSet.insert(section).second) owned.emplace_back(section);
+  return true;
+}
+
+bool SectionFlyweightFactory::RemoveSection(SectionFlyweight* section) {
+  if (!section) return false;
+  // Tags are unique in the list, so at most one section matches.
+  SectionFlyweight* listed = sections.First(section->GetTag());
+  if (!listed) return false;
+  if (listed->IsInUse()) {
+    UserPort::Current().Notify("This section has been assigned to some elements!");
+    return false;
+  }
+  listed->DetachAll();
+  sections.Remove(listed, listed->GetTag());
+  return true;
+}
+
+void SectionFlyweightFactory::PurgeDerivedSections() {
+  std::vector<SectionFlyweight*> kept;
+  std::unordered_set<const SectionFlyweight*> purged;
+  for (SectionFlyweight* s : sections.Items()) {
+    if (s->ParentSection == kNoParent || s->IsInUse()) {
+      kept.push_back(s);
+    } else {
+      s->DetachAll();
+      purged.insert(s);
+    }
+  }
+  if (purged.empty()) return;
+  sections.Reset(kept, TagOf);
+  if (purged.count(Current)) Current = nullptr;
+  for (const SectionFlyweight* s : purged) ownedSet.erase(s);
+  std::erase_if(owned, [&purged](const std::unique_ptr<SectionFlyweight>& s) {
+    return purged.count(s.get()) != 0;
+  });
+}
+
+bool SectionFlyweightFactory::RenameSection(SectionFlyweight* section, const std::string& newTag) {
+  if (!section || newTag.empty()) return false;
+  if (section->Tag == newTag) return true;
+  bool listed = sections.Contains(section);
+  if (listed && sections.Has(newTag)) return false;
+  std::string oldTag = section->Tag;
+  section->Tag = newTag;
+  if (listed) sections.Rename(section, oldTag, newTag);
+  return true;
+}
+
+void SectionFlyweightFactory::Write(std::ostream& os) const {
+  os << "\n% SECTION DATA %\n";
+  for (const SectionFlyweight* s : sections.Items()) {
+    s->Write(os);
+    os << "\n";
+  }
+}
+
+void SectionFlyweightFactory::Clear() { sections.Clear(); }
+
+void SectionFlyweightFactory::DestroyUnlisted() {
+  std::erase_if(owned, [this](const std::unique_ptr<SectionFlyweight>& s) {
+    if (sections.Contains(s.get())) return false;
+    if (Current == s.get()) Current = nullptr;
+    ownedSet.erase(s.get());
+    return true;
+  });
+}
+
+std::vector<std::string> SectionFlyweightFactory::GetSectionTags() const {
+  std::vector<std::string> tags;
+  tags.reserve(sections.size());
+  for (const SectionFlyweight* s : sections.Items()) tags.push_back(s->GetTag());
+  return tags;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// True when a definition's tag survives a round trip through the project
+// file: not empty, not "Undefined!" or "0" (the file's words for no
+// definition), no blank, tab or comma inside, not starting with "<".
+// Otherwise shows "Invalid Tag!" and answers false. The definition dialogs
+// check new and changed tags with it.
+bool IsWritableTag(const std::string& tag);
