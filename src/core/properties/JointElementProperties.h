@@ -79,6 +79,8 @@ class JointElementProperties {
 
   // Releases the "JOINT_ELEMENT" material and the six direction materials.
   void ReleaseMaterials();
+  // What the registry releases before it removes the set.
+  void ReleaseLinks() { ReleaseMaterials(); }
 
   // --- values edited directly by the dialog and the readers ----------------
   // "JOINT_ELEMENT": effective initial rotational stiffness.
@@ -94,7 +96,7 @@ class JointElementProperties {
   std::array<float, 3> color{1.0f, 0.5f, 0.5f};
 
  private:
-  friend class JointElementPropertiesFactory;  // renames keep the registry's index true
+  template <class> friend class PropertySetRegistry;  // renames keep the registry's index true
 
   std::string tag;
   MemberList<JointElement> joints;

@@ -39,6 +39,8 @@ class PanelElementProperties {
   // leaves the link empty).
   void SetMaterial(MaterialFlyweight* material);
   void ReleaseMaterial();
+  // What the registry releases before it removes the set.
+  void ReleaseLinks() { ReleaseMaterial(); }
   MaterialFlyweight* GetMaterial() const { return material; }
 
   // --- values edited directly by the dialog and the readers ----------------
@@ -47,7 +49,7 @@ class PanelElementProperties {
   std::array<float, 3> color{1.0f, 0.5f, 0.5f};
 
  private:
-  friend class PanelElementPropertiesFactory;  // renames keep the registry's index true
+  template <class> friend class PropertySetRegistry;  // renames keep the registry's index true
 
   std::string tag;
   MemberList<PanelElement> panels;

@@ -125,7 +125,7 @@ MaterialFlyweight* SectionFlyweight::GetAxialMaterial() const {
   return MaterialPT ? MaterialPT : Material;
 }
 
-void SectionFlyweight::DetachAll() {
+void SectionFlyweight::RemoveAllMaterials() {
   RemoveMaterial();
   RemoveMaterialMzI();
   RemoveMaterialMzJ();
@@ -136,6 +136,10 @@ void SectionFlyweight::DetachAll() {
   RemoveMaterialVzI();
   RemoveMaterialVzJ();
   RemoveMaterialPT();
+}
+
+void SectionFlyweight::DetachAll() {
+  RemoveAllMaterials();
   RemoveInteractionSurface();
 }
 
@@ -143,16 +147,7 @@ void SectionFlyweight::ReleaseMaterials() {
   std::array<MaterialFlyweight*, 10> held{Material,    MaterialMzI, MaterialMzJ, MaterialMyI,
                                           MaterialMyJ, MaterialVyI, MaterialVyJ, MaterialVzI,
                                           MaterialVzJ, MaterialPT};
-  RemoveMaterial();
-  RemoveMaterialMzI();
-  RemoveMaterialMzJ();
-  RemoveMaterialMyI();
-  RemoveMaterialMyJ();
-  RemoveMaterialVyI();
-  RemoveMaterialVyJ();
-  RemoveMaterialVzI();
-  RemoveMaterialVzJ();
-  RemoveMaterialPT();
+  RemoveAllMaterials();
   // A material in two slots is offered twice; the registry ignores the
   // second offer because the material is no longer listed.
   for (MaterialFlyweight* material : held)

@@ -237,6 +237,8 @@ class SectionFlyweight {
   std::string FormatFixedPattern = "0.000";
 
  private:
+  // Unlinks the main material and the nine hinge materials.
+  void RemoveAllMaterials();
   friend class SectionFlyweightFactory;  // renames keep the registry's index true
 
   MemberList<LineElement> LineElements;

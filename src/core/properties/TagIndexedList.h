@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "util/TagTable.h"
 
 // The ordered list of a registry with an index by tag. Lookups answer the
 // first entry of a tag in list order (or the last), as a scan of the list
@@ -20,9 +23,10 @@ class TagIndexedList {
   bool Contains(const T* item) const { return order_.count(item) != 0; }
 
   void Append(T* item, const std::string& tag) {
+    const std::uint64_t order = next_++;
     items_.push_back(item);
-    order_[item] = next_++;
-    byTag_[tag].push_back(item);
+    order_[item] = order;
+    AddToTag(item, order, tag);
   }
 
   // Takes `item` (listed under `tag`) out; false when it is not listed.
@@ -37,19 +41,20 @@ class TagIndexedList {
 
   // The listed `item` changes its tag from `oldTag` to `newTag`.
   void Rename(T* item, const std::string& oldTag, const std::string& newTag) {
-    if (!Contains(item) || oldTag == newTag) return;
+    auto it = order_.find(item);
+    if (it == order_.end() || oldTag == newTag) return;
     EraseFromTag(item, oldTag);
-    byTag_[newTag].push_back(item);
+    AddToTag(item, it->second, newTag);
   }
 
   T* First(const std::string& tag) const { return Pick(tag, true); }
   T* Last(const std::string& tag) const { return Pick(tag, false); }
-  bool Has(const std::string& tag) const { return byTag_.count(tag) != 0; }
+  bool Has(const std::string& tag) const { return byTag_.Contains(tag); }
 
   void Clear() {
     items_.clear();
     order_.clear();
-    byTag_.clear();
+    byTag_.Clear();
   }
 
   // Replaces the list by `items` (in that order) and rebuilds the index.
@@ -60,24 +65,52 @@ class TagIndexedList {
   }
 
  private:
+  // The entries of one tag: nearly always one, kept inline with its place in
+  // the list so that a lookup touches nothing else.
+  struct Entry {
+    T* first = nullptr;
+    std::uint64_t firstOrder = 0;
+    std::vector<std::pair<std::uint64_t, T*>> more;
+  };
+
+  void AddToTag(T* item, std::uint64_t order, const std::string& tag) {
+    bool inserted = false;
+    Entry& e = byTag_.Get(tag, &inserted);
+    if (inserted) {
+      e.first = item;
+      e.firstOrder = order;
+    } else {
+      e.more.emplace_back(order, item);
+    }
+  }
+
   void EraseFromTag(T* item, const std::string& tag) {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return;
-    auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), item), v.end());
-    if (v.empty()) byTag_.erase(it);
+    Entry* found = byTag_.Find(tag);
+    if (!found) return;
+    Entry& e = *found;
+    if (e.first == item) {
+      if (e.more.empty()) {
+        byTag_.Erase(tag);
+        return;
+      }
+      e.first = e.more.back().second;
+      e.firstOrder = e.more.back().first;
+      e.more.pop_back();
+    } else {
+      std::erase_if(e.more, [item](const auto& p) { return p.second == item; });
+    }
   }
 
   T* Pick(const std::string& tag, bool first) const {
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return nullptr;
-    T* best = nullptr;
-    std::uint64_t bestOrder = 0;
-    for (T* item : it->second) {
-      std::uint64_t o = order_.at(item);
-      if (!best || (first ? o < bestOrder : o > bestOrder)) {
+    const Entry* found = byTag_.Find(tag);
+    if (!found) return nullptr;
+    const Entry& e = *found;
+    T* best = e.first;
+    std::uint64_t bestOrder = e.firstOrder;
+    for (const auto& [order, item] : e.more) {
+      if (first ? order < bestOrder : order > bestOrder) {
         best = item;
-        bestOrder = o;
+        bestOrder = order;
       }
     }
     return best;
@@ -85,6 +118,6 @@ class TagIndexedList {
 
   std::vector<T*> items_;
   std::unordered_map<const T*, std::uint64_t> order_;
-  std::unordered_map<std::string, std::vector<T*>> byTag_;
+  TagTable<Entry> byTag_;
   std::uint64_t next_ = 0;
 };

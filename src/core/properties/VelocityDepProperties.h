@@ -49,6 +49,8 @@ class VelocityDepProperties {
   // leaves the link empty).
   void SetSection(SectionFlyweight* section);
   void RemoveSection();
+  // What the registry releases before it removes the set.
+  void ReleaseLinks() { RemoveSection(); }
   SectionFlyweight* GetSection() const { return section; }
 
   // --- values edited directly by the dialog and the readers ----------------
@@ -67,7 +69,7 @@ class VelocityDepProperties {
   std::array<float, 3> color{1.0f, 0.5f, 0.5f};
 
  private:
-  friend class VelocityDepPropertiesFactory;  // renames keep the registry's index true
+  template <class> friend class PropertySetRegistry;  // renames keep the registry's index true
 
   std::string tag;
   MemberList<LineElement> elements;
