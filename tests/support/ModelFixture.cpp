@@ -7,6 +7,7 @@
 #include "model/Tolerances.h"
 #include "model/UnitControlCenter.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/SectionFlyweightFactory.h"
 
 void RestoreStartupState() {
   ModelReset::ClearRegistries();
@@ -47,6 +48,7 @@ void RestoreStartupState() {
   constraints->found = false;
 
   LoadCaseFactory::Instance()->areaLoadMode.clear();
+  SectionFlyweightFactory::Instance()->DefaultFactors.assign(8, 1.0);
 
   Tolerances::Reset(grid->scale);
 }
