@@ -5,8 +5,10 @@
 #include <string>
 
 #include "model/Constraint.h"
+#include "model/LineElement.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCase.h"
+#include "util/UserPort.h"
 
 namespace {
 
@@ -69,6 +71,17 @@ void Node::AttachPanelElement(PanelElement* e) { panelElements.push_back(e); }
 void Node::DetachPanelElement(PanelElement* e) { std::erase(panelElements, e); }
 void Node::AttachArea(AREA* a) { areas.push_back(a); }
 void Node::DetachArea(AREA* a) { std::erase(areas, a); }
+
+void Node::ShowObservers() const {
+  std::string text =
+      "Total LineElement Observers : " + std::to_string(lineElements.size()) + " ----> ";
+  for (std::size_t k = 0; k < lineElements.size(); ++k) {
+    if (k > 0) text += " ; ";
+    text += lineElements[k]->Name();
+  }
+  text += " . ";
+  UserPort::Current().Notify(text);
+}
 
 void Node::SetConstraint(Constraint* c) {
   if (!c) return;

@@ -63,6 +63,9 @@ class Node final {
   const std::vector<JointElement*>& JointElements() const { return jointElements; }
   const std::vector<PanelElement*>& PanelElements() const { return panelElements; }
   const std::vector<AREA*>& Areas() const { return areas; }
+  // Shows in a plain message box how many line elements are attached and
+  // their names.
+  void ShowObservers() const;
 
   void SetConstraint(Constraint* c);
   void ReleaseConstraint();

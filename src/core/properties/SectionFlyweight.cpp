@@ -4,6 +4,7 @@
 #include <sstream>
 #include <utility>
 
+#include "model/LineElement.h"
 #include "properties/InteractionSurface.h"
 #include "properties/MaterialFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
@@ -13,13 +14,6 @@
 #include "util/UserPort.h"
 
 namespace {
-
-std::string NoName(const LineElement*) { return std::string(); }
-
-SectionFlyweight::LineElementNamer& Namer() {
-  static SectionFlyweight::LineElementNamer namer = &NoName;
-  return namer;
-}
 
 // Pi in single precision as the bar formulas take it.
 constexpr float kBarPi = 3.1415925f;
@@ -163,16 +157,12 @@ bool SectionFlyweight::AddToFactory(SectionFlyweightFactory* factory) {
 
 void SectionFlyweight::SetLengthUnit(std::unique_ptr<LengthUnit> unit) { Unit = std::move(unit); }
 
-void SectionFlyweight::SetLineElementNamer(LineElementNamer namer) {
-  Namer() = namer ? namer : &NoName;
-}
-
 std::string SectionFlyweight::ObserversText() const {
   std::string text = "Total Observers : " + std::to_string(LineElements.size()) + " ----> ";
   bool first = true;
   for (const LineElement* element : LineElements) {
     if (!first) text += " ; ";
-    text += Namer()(element);
+    text += element->Name();
     first = false;
   }
   text += " . ";

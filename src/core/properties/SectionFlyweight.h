@@ -148,10 +148,6 @@ class SectionFlyweight {
   void ShowObservers() const;
   // The text ShowObservers shows.
   std::string ObserversText() const;
-  // How ShowObservers names a line element; installed by the element
-  // module (until then elements are listed without names).
-  using LineElementNamer = std::string (*)(const LineElement*);
-  static void SetLineElementNamer(LineElementNamer namer);
 
   const std::string& GetTag() const { return Tag; }
   const std::string& GetType() const { return Type; }

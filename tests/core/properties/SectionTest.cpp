@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SectionTestSupport.h"
+#include "model/LineElement.h"
 #include "model/UnitControlCenter.h"
 #include "properties/BCSectionFlyweight.h"
 #include "properties/BCSectionSecondFlyweight.h"
@@ -211,15 +212,15 @@ TEST_F(SectionTest, ObserversTextListsLineElementsOnly) {
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_EQ(user.Notices()[0], "Total Observers : 0 ---->  . ");
 
-  SectionFlyweight::SetLineElementNamer([](const LineElement* e) {
-    return e == FakeUser<LineElement>(0) ? std::string("E1") : std::string("E2");
-  });
-  s.AttachLineElement(FakeUser<LineElement>(0));
-  s.AttachLineElement(FakeUser<LineElement>(1));
+  // Elements from records naming no nodes: they only need their names.
+  LineElement e1(kBeamColumn, "E1", "", "");
+  LineElement e2(kTruss, "B7", "", "");
+  s.AttachLineElement(&e1);
+  s.AttachLineElement(&e2);
   s.AttachDamperProperties(FakeUser<VelocityDepProperties>(2));
-  EXPECT_EQ(s.ObserversText(), "Total Observers : 2 ----> E1 ; E2 . ");
-  SectionFlyweight::SetLineElementNamer(nullptr);
-  EXPECT_EQ(s.ObserversText(), "Total Observers : 2 ---->  ;  . ");
+  EXPECT_EQ(s.ObserversText(), "Total Observers : 2 ----> E1 ; B7 . ");
+  s.DetachLineElement(&e1);
+  s.DetachLineElement(&e2);
 }
 
 TEST_F(SectionTest, DestroyedSectionLeavesNoRegistrationBehind) {

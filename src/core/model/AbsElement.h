@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/ElementType.h"
+
+class ElementDB;
+
+// The common base of line, joint and panel elements: the kind, the name, the
+// number the solver knows the element by, two solver switches and the result
+// values of the current result step.
+class AbsElement {
+ public:
+  virtual ~AbsElement() = default;
+  AbsElement(const AbsElement&) = delete;
+  AbsElement& operator=(const AbsElement&) = delete;
+
+  // Puts the end nodes in their default order; nothing for the base.
+  virtual void OrderEndNodes() {}
+
+  ElementType Kind() const { return kind; }
+  const std::string& Name() const { return name; }
+
+  // Position in one of the element store's lists (managed by the store, for
+  // SlotList).
+  std::size_t& ListSlot() { return listSlot; }
+  std::size_t ListSlot() const { return listSlot; }
+
+  // --- fields set directly by the store, the readers and the main window ---
+  // Set at construction; reassigned when the project file is written.
+  std::int32_t solverNumber = 0;
+  bool geometricNonlinear = false;
+  bool outputResponse = false;
+  // Response values of one result step (element-history reader).
+  std::vector<double> resultValues;
+
+ protected:
+  AbsElement(ElementType kind, std::string name) : kind(kind), name(std::move(name)) {}
+
+  void SetKind(ElementType k) { kind = k; }
+  // Raw rename. Elements filed in the store are renamed through the store,
+  // which keeps its name index true.
+  void SetName(std::string newName) { name = std::move(newName); }
+
+ private:
+  friend class ElementDB;
+
+  ElementType kind;
+  std::string name;
+  std::size_t listSlot = SIZE_MAX;
+};

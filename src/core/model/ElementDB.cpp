@@ -1,0 +1,782 @@
+#include "model/ElementDB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "model/AREA.h"
+#include "model/GridDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "model/Tolerances.h"
+#include "properties/SectionFlyweightFactory.h"
+
+namespace {
+
+template <class T>
+void EraseFromIndex(std::unordered_map<std::string, std::vector<T*>>& index,
+                    const std::string& name, const T* item) {
+  auto it = index.find(name);
+  if (it == index.end()) return;
+  auto& v = it->second;
+  auto pos = std::find(v.begin(), v.end(), item);
+  if (pos != v.end()) v.erase(pos);
+  if (v.empty()) index.erase(it);
+}
+
+// Coordinate of a node normal to a grid plane of `type`.
+float NormalCoordinate(int type, const Node* n) {
+  switch (type) {
+    case kPlaneX: return n->X();
+    case kPlaneStory: return n->Y();
+    default: return n->Z();
+  }
+}
+
+}  // namespace
+
+ElementDB* ElementDB::Instance() {
+  static ElementDB* instance = new ElementDB();
+  return instance;
+}
+
+ElementDB::ElementDB()
+    : braces(this),
+      beams(this),
+      columns(this),
+      panels(this),
+      areas(this),
+      joints(this),
+      gridDB(GridDB::Instance()),
+      nodeDB(NodeDB::Instance()),
+      sectionFactory(SectionFlyweightFactory::Instance()) {
+  const double s = gridDB->scale;
+  columnTolerance = static_cast<float>(Tolerances::kColumnBeamPixels * s);
+  beamTolerance = static_cast<float>(Tolerances::kColumnBeamPixels * s);
+  layerTolerance = static_cast<float>(Tolerances::kLayerPixels * s);
+  pointTolerance = static_cast<float>(Tolerances::kPointPixels * s);
+}
+
+// ---------------------------------------------------------------------------
+// Ownership and indexes kept by the lists
+
+void ElementDB::Adopt(AbsElement* e) {
+  if (ownedElementSet.insert(e).second) ownedElements.push_back(e);
+}
+
+void ElementDB::Adopt(AREA* a) {
+  if (ownedAreaSet.insert(a).second) ownedAreas.push_back(a);
+}
+
+int ElementDB::LineListings(const LineElement* e) const {
+  return static_cast<int>(columns.Contains(e)) + static_cast<int>(beams.Contains(e)) +
+         static_cast<int>(braces.Contains(e));
+}
+
+bool ElementDB::IsListed(const LineElement* e) const { return e && LineListings(e) > 0; }
+
+std::size_t ElementDB::LineRank(const LineElement* e) const {
+  // Columns, then beams, then braces; within a list by position. Positions
+  // stay far below 2^60.
+  constexpr std::size_t kBlock = std::size_t{1} << 60;
+  if (columns.Contains(e)) return columns.Position(e);
+  if (beams.Contains(e)) return kBlock + beams.Position(e);
+  if (braces.Contains(e)) return 2 * kBlock + braces.Position(e);
+  return SIZE_MAX;
+}
+
+void ElementDB::OnListed(LineElement* e) {
+  Adopt(e);
+  if (LineListings(e) == 1) lineByName[e->Name()].push_back(e);
+  sourceTagIndexValid = false;
+}
+
+void ElementDB::OnUnlisted(LineElement* e) {
+  if (LineListings(e) == 0) EraseFromIndex(lineByName, e->Name(), e);
+  sourceTagIndexValid = false;
+}
+
+void ElementDB::OnListed(PanelElement* e) {
+  Adopt(e);
+  panelByName[e->Name()].push_back(e);
+}
+
+void ElementDB::OnUnlisted(PanelElement* e) { EraseFromIndex(panelByName, e->Name(), e); }
+
+void ElementDB::OnListed(JointElement* e) {
+  Adopt(e);
+  jointByName[e->Name()].push_back(e);
+}
+
+void ElementDB::OnUnlisted(JointElement* e) { EraseFromIndex(jointByName, e->Name(), e); }
+
+void ElementDB::OnListed(AREA* a) {
+  Adopt(a);
+  areaByName[a->name].push_back(a);
+}
+
+void ElementDB::OnUnlisted(AREA* a) { EraseFromIndex(areaByName, a->name, a); }
+
+void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
+  if (!element || element->Name() == newName) return;
+  const std::string oldName = element->Name();
+  switch (element->Kind()) {
+    case kTruss:
+    case kBeamColumn:
+    case kDamper: {
+      auto* e = static_cast<LineElement*>(element);
+      const bool listed = IsListed(e);
+      if (listed) EraseFromIndex(lineByName, oldName, e);
+      element->SetName(newName);
+      if (listed) lineByName[newName].push_back(e);
+      break;
+    }
+    case kPanel: {
+      auto* e = static_cast<PanelElement*>(element);
+      const bool listed = panels.Contains(e);
+      if (listed) EraseFromIndex(panelByName, oldName, e);
+      element->SetName(newName);
+      if (listed) panelByName[newName].push_back(e);
+      break;
+    }
+    case kJoint: {
+      auto* e = static_cast<JointElement*>(element);
+      const bool listed = joints.Contains(e);
+      if (listed) EraseFromIndex(jointByName, oldName, e);
+      element->SetName(newName);
+      if (listed) jointByName[newName].push_back(e);
+      break;
+    }
+    default:
+      element->SetName(newName);
+      break;
+  }
+}
+
+void ElementDB::RenameArea(AREA* area, const std::string& newName) {
+  if (!area || area->name == newName) return;
+  const bool listed = areas.Contains(area);
+  if (listed) EraseFromIndex(areaByName, area->name, area);
+  area->name = newName;
+  if (listed) areaByName[newName].push_back(area);
+}
+
+// ---------------------------------------------------------------------------
+// Working plane
+
+void ElementDB::SetView(int type, int index) {
+  nodeDB->SetView(type, index);
+  ClearViewMaps();
+  viewType = type;
+  planeIndex = index;
+  if (viewType == kPlaneInclined)
+    BuildInclinedPlaneMaps();
+  else
+    BuildPlaneMaps();
+}
+
+float ElementDB::GetViewCoordinate() const {
+  const std::vector<float>& lines = gridDB->Lines(viewType);
+  if (planeIndex < 1 || static_cast<std::size_t>(planeIndex) > lines.size()) return 0.0f;
+  return lines[static_cast<std::size_t>(planeIndex - 1)];
+}
+
+void ElementDB::ClearViewMaps() {
+  viewBraces.clear();
+  viewBeams.clear();
+  viewColumns.clear();
+  viewPanels.clear();
+  viewAreas.clear();
+  viewJoints.clear();
+  InvalidateBraceIndex();
+}
+
+void ElementDB::BuildPlaneMaps() {
+  InvalidateBraceIndex();
+  const int t = viewType;
+  if (t != kPlaneX && t != kPlaneStory && t != kPlaneZ) return;
+  viewCoordinate = GetViewCoordinate();
+  const float c = viewCoordinate;
+  auto passes = [&](float normal) { return std::fabs(normal - c) < layerTolerance; };
+  auto nodePasses = [&](const Node* n) { return n && passes(NormalCoordinate(t, n)); };
+  auto linePasses = [&](const LineElement* e) {
+    return nodePasses(e->GetNodeI()) && nodePasses(e->GetNodeJ());
+  };
+
+  for (LineElement* e : beams) {
+    if (!linePasses(e)) continue;
+    const Node* i = e->GetNodeI();
+    viewBeams[t == kPlaneStory ? i->Z() : i->Y()].push_back(e);
+  }
+  if (t != kPlaneStory) {
+    for (LineElement* e : columns) {
+      if (!linePasses(e)) continue;
+      const Node* i = e->GetNodeI();
+      viewColumns[t == kPlaneX ? i->Z() : i->X()].push_back(e);
+    }
+    for (LineElement* e : braces) {
+      if (!linePasses(e)) continue;
+      viewBraces[e->GetNodeI()->X()].push_back(e);
+    }
+  }
+  for (JointElement* j : joints) {
+    const Node* i = j->GetNodeI();
+    if (!nodePasses(i)) continue;
+    viewJoints[t == kPlaneX ? i->Z() : i->X()].push_back(j);
+  }
+  for (PanelElement* p : panels) {
+    if (p->planeKind != t) continue;
+    const Vec3f& ctr = p->centre;
+    const float normal = t == kPlaneX ? ctr[0] : t == kPlaneStory ? ctr[1] : ctr[2];
+    if (!passes(normal)) continue;
+    viewPanels[t == kPlaneX ? ctr[2] : ctr[0]].push_back(p);
+  }
+  if (t == kPlaneStory) {
+    for (AREA* a : areas) {
+      if (!passes(a->centroid[1])) continue;
+      viewAreas[a->centroid[0]].push_back(a);
+    }
+  }
+}
+
+void ElementDB::BuildInclinedPlaneMaps() {
+  inclinedTolerance = 0.5f * layerTolerance;
+  InvalidateBraceIndex();
+  const InclinedPlane* plane = gridDB->currentInclinedPlane;
+  if (!plane || !plane->IsBuilt()) return;
+
+  auto onPlane = [&](const Node* n) {
+    return n && plane->Contains(n->X(), n->Y(), n->Z(), inclinedTolerance);
+  };
+  auto linePasses = [&](const LineElement* e) {
+    return onPlane(e->GetNodeI()) && onPlane(e->GetNodeJ());
+  };
+
+  for (LineElement* e : beams)
+    if (linePasses(e)) viewBeams[e->GetNodeI()->planeV].push_back(e);
+  for (LineElement* e : columns)
+    if (linePasses(e)) viewColumns[e->GetNodeI()->planeU].push_back(e);
+  for (LineElement* e : braces)
+    if (linePasses(e)) viewBraces[e->GetNodeI()->planeU].push_back(e);
+
+  for (JointElement* j : joints) {
+    const Node* i = j->GetNodeI();
+    if (!i) continue;
+    const float residual = plane->a * i->X() + plane->b * i->Y() + plane->c * i->Z() + plane->d;
+    if (!(std::fabs(residual) < layerTolerance)) continue;
+    const Vec3f& axis = j->axisPoint;
+    if (!(std::fabs((axis[0] - i->X()) - plane->a) < inclinedTolerance)) continue;
+    if (!(std::fabs((axis[1] - i->Y()) - plane->b) < inclinedTolerance)) continue;
+    if (!(std::fabs((axis[2] - i->Z()) - plane->c) < inclinedTolerance)) continue;
+    viewJoints[i->planeU].push_back(j);
+  }
+
+  for (PanelElement* p : panels) {
+    bool inside = true;
+    for (int k = 0; k < 4 && inside; ++k) inside = onPlane(p->GetCorner(k));
+    if (!inside) continue;
+    p->UpdateCentreInPlane();
+    viewPanels[p->centreInPlane[0]].push_back(p);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lookup
+
+LineElement* ElementDB::FindLineElement(const std::string& name) const {
+  auto it = lineByName.find(name);
+  if (it == lineByName.end()) return nullptr;
+  LineElement* best = nullptr;
+  std::size_t bestRank = SIZE_MAX;
+  for (LineElement* e : it->second) {
+    if (e->Name() != name) continue;
+    const std::size_t rank = LineRank(e);
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = e;
+    }
+  }
+  return best;
+}
+
+LineElement* ElementDB::FindLineElementBySourceTag(const std::string& tag) const {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!sourceTagIndexValid) {
+      firstBySourceTag.clear();
+      for (const List<LineElement>* list : {&columns, &beams, &braces})
+        for (LineElement* e : *list) firstBySourceTag.emplace(e->sourceTag, e);
+      sourceTagIndexValid = true;
+    }
+    auto it = firstBySourceTag.find(tag);
+    if (it == firstBySourceTag.end()) return nullptr;
+    if (it->second->sourceTag == tag) return it->second;
+    // A tag was changed since the index was built: build it again.
+    sourceTagIndexValid = false;
+  }
+  return nullptr;
+}
+
+PanelElement* ElementDB::FindPanelElement(const std::string& name) const {
+  auto it = panelByName.find(name);
+  if (it == panelByName.end()) return nullptr;
+  PanelElement* best = nullptr;
+  std::size_t bestRank = SIZE_MAX;
+  for (PanelElement* e : it->second) {
+    if (e->Name() != name) continue;
+    const std::size_t rank = panels.Position(e);
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = e;
+    }
+  }
+  return best;
+}
+
+JointElement* ElementDB::FindJointElement(const std::string& name) const {
+  auto it = jointByName.find(name);
+  if (it == jointByName.end()) return nullptr;
+  JointElement* best = nullptr;
+  std::size_t bestRank = SIZE_MAX;
+  for (JointElement* e : it->second) {
+    if (e->Name() != name) continue;
+    const std::size_t rank = joints.Position(e);
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = e;
+    }
+  }
+  return best;
+}
+
+AREA* ElementDB::FindArea(const std::string& name) const {
+  auto it = areaByName.find(name);
+  if (it == areaByName.end()) return nullptr;
+  AREA* best = nullptr;
+  std::size_t bestRank = SIZE_MAX;
+  for (AREA* a : it->second) {
+    if (a->name != name) continue;
+    const std::size_t rank = areas.Position(a);
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = a;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+template <class T, class Finder>
+std::vector<T*> FindAll(const std::map<int, std::string>& names, Finder find) {
+  std::vector<T*> out;
+  for (const auto& [pick, name] : names) {
+    if (name.empty()) continue;
+    if (T* found = find(name)) out.push_back(found);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<LineElement*> ElementDB::GetLineElementsByNames(
+    const std::map<int, std::string>& names) const {
+  return FindAll<LineElement>(names, [this](const std::string& n) { return FindLineElement(n); });
+}
+
+std::vector<PanelElement*> ElementDB::GetPanelElementsByNames(
+    const std::map<int, std::string>& names) const {
+  return FindAll<PanelElement>(names, [this](const std::string& n) { return FindPanelElement(n); });
+}
+
+std::vector<JointElement*> ElementDB::GetJointElementsByNames(
+    const std::map<int, std::string>& names) const {
+  return FindAll<JointElement>(names, [this](const std::string& n) { return FindJointElement(n); });
+}
+
+std::vector<AREA*> ElementDB::GetAreasByNames(const std::map<int, std::string>& names) const {
+  return FindAll<AREA>(names, [this](const std::string& n) { return FindArea(n); });
+}
+
+// ---------------------------------------------------------------------------
+// Working-plane membership
+
+bool ElementDB::IsPointInView(float x, float y, float z) const {
+  switch (viewType) {
+    case kPlaneX: return std::fabs(x - viewCoordinate) < layerTolerance;
+    case kPlaneStory: return std::fabs(y - viewCoordinate) < layerTolerance;
+    case kPlaneZ: return std::fabs(z - viewCoordinate) < layerTolerance;
+    case kPlaneInclined: {
+      const InclinedPlane* plane = gridDB->currentInclinedPlane;
+      return plane && plane->Contains(x, y, z, inclinedTolerance);
+    }
+    default: return false;
+  }
+}
+
+bool ElementDB::IsNodeInView(const Node* node) const {
+  return node && IsPointInView(node->X(), node->Y(), node->Z());
+}
+
+bool ElementDB::IsLineElementInView(const LineElement* e) const {
+  return e && IsNodeInView(e->GetNodeI()) && IsNodeInView(e->GetNodeJ());
+}
+
+bool ElementDB::IsJointElementInView(const JointElement* joint) const {
+  if (!joint || viewType == kPlaneInclined) return false;
+  return IsNodeInView(joint->GetNodeI());
+}
+
+bool ElementDB::IsPanelElementInView(const PanelElement* panel) const {
+  if (!panel) return false;
+  for (int k = 0; k < 4; ++k)
+    if (!IsNodeInView(panel->GetCorner(k))) return false;
+  return true;
+}
+
+bool ElementDB::IsAreaInView(const AREA* area) const {
+  if (!area) return false;
+  for (const Node* n : {area->node1, area->node2, area->node3, area->node4})
+    if (!IsNodeInView(n)) return false;
+  return true;
+}
+
+bool ElementDB::IsViewPlaneBetween(float a, float b) const {
+  const double p = viewCoordinate;
+  return (static_cast<double>(a) - p) * (static_cast<double>(b) - p) <= 0.01;
+}
+
+// ---------------------------------------------------------------------------
+// Lists
+
+std::vector<LineElement*> ElementDB::GetViewLineElements() const {
+  std::vector<LineElement*> out;
+  for (const LineMap* map : {&viewBeams, &viewColumns, &viewBraces})
+    for (const auto& [key, bucket] : *map)
+      for (LineElement* e : bucket)
+        if (IsListed(e)) out.push_back(e);
+  return out;
+}
+
+std::vector<JointElement*> ElementDB::GetViewJointElements() const {
+  std::vector<JointElement*> out;
+  for (const auto& [key, bucket] : viewJoints)
+    for (JointElement* j : bucket)
+      if (joints.Contains(j)) out.push_back(j);
+  return out;
+}
+
+std::vector<PanelElement*> ElementDB::GetViewPanelElements() const {
+  std::vector<PanelElement*> out;
+  for (const auto& [key, bucket] : viewPanels)
+    for (PanelElement* p : bucket)
+      if (panels.Contains(p)) out.push_back(p);
+  return out;
+}
+
+std::vector<LineElement*> ElementDB::GetLineElements() const {
+  std::vector<LineElement*> out;
+  out.reserve(beams.size() + braces.size() + columns.size());
+  for (const List<LineElement>* list : {&beams, &braces, &columns})
+    for (LineElement* e : *list) out.push_back(e);
+  return out;
+}
+
+std::vector<std::string> ElementDB::GetElementNames() const {
+  std::vector<std::string> out;
+  out.reserve(beams.size() + columns.size() + braces.size() + panels.size() + joints.size());
+  for (const List<LineElement>* list : {&beams, &columns, &braces})
+    for (const LineElement* e : *list) out.push_back(e->Name());
+  for (const PanelElement* p : panels) out.push_back(p->Name());
+  for (const JointElement* j : joints) out.push_back(j->Name());
+  return out;
+}
+
+std::vector<std::string> ElementDB::GetJointElementNames() const {
+  std::vector<std::string> out;
+  out.reserve(joints.size());
+  for (const JointElement* j : joints) out.push_back(j->Name());
+  return out;
+}
+
+std::vector<std::string> ElementDB::GetPanelElementNames() const {
+  std::vector<std::string> out;
+  out.reserve(panels.size());
+  for (const PanelElement* p : panels) out.push_back(p->Name());
+  return out;
+}
+
+namespace {
+
+std::vector<std::string> NamesOfKind(ElementType kind,
+                                     std::initializer_list<const ElementDB::List<LineElement>*> lists) {
+  std::vector<std::string> out;
+  for (const auto* list : lists)
+    for (const LineElement* e : *list)
+      if (e->Kind() == kind) out.push_back(e->Name());
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> ElementDB::GetBeamColumnNames() const {
+  return NamesOfKind(kBeamColumn, {&beams, &columns, &braces});
+}
+
+std::vector<std::string> ElementDB::GetTrussNames() const {
+  return NamesOfKind(kTruss, {&beams, &columns, &braces});
+}
+
+std::vector<std::string> ElementDB::GetDamperNames() const {
+  return NamesOfKind(kDamper, {&beams, &columns, &braces});
+}
+
+int ElementDB::GetElementCount() const {
+  return static_cast<int>(beams.size() + columns.size() + braces.size() + panels.size() +
+                          joints.size());
+}
+
+// ---------------------------------------------------------------------------
+// Change records
+
+void ElementDB::ClearLineLogs() {
+  addedColumns.clear();
+  removedColumns.clear();
+  addedBeams.clear();
+  removedBeams.clear();
+  addedBraces.clear();
+  removedBraces.clear();
+}
+
+ElementDBMemento* ElementDB::CreateMemento() {
+  auto* m = new ElementDBMemento();
+  m->addedColumns = std::move(addedColumns);
+  m->removedColumns = std::move(removedColumns);
+  m->addedBeams = std::move(addedBeams);
+  m->removedBeams = std::move(removedBeams);
+  m->addedBraces = std::move(addedBraces);
+  m->removedBraces = std::move(removedBraces);
+  m->addedJoints = std::move(addedJoints);
+  m->removedJoints = std::move(removedJoints);
+  m->addedPanels = std::move(addedPanels);
+  m->removedPanels = std::move(removedPanels);
+  ClearLineLogs();
+  addedJoints.clear();
+  removedJoints.clear();
+  addedPanels.clear();
+  removedPanels.clear();
+  return m;
+}
+
+void ElementDB::RestoreMementoRemovals(ElementDBMemento* m) {
+  if (!m) return;
+  // Restored elements get their nodes back and go to the end of their lists;
+  // the links their deletion released stay released.
+  auto restoreLines = [](const std::vector<LineElement*>& removed, List<LineElement>& list) {
+    for (LineElement* e : removed) {
+      if (!e) continue;
+      e->AttachToNodes();
+      list.push_back(e);
+    }
+  };
+  restoreLines(m->removedColumns, columns);
+  restoreLines(m->removedBeams, beams);
+  restoreLines(m->removedBraces, braces);
+  for (PanelElement* p : m->removedPanels) {
+    if (!p) continue;
+    p->AttachToNodes();
+    panels.push_back(p);
+  }
+  for (JointElement* j : m->removedJoints) {
+    if (!j) continue;
+    j->AttachToNodes();
+    joints.push_back(j);
+  }
+}
+
+void ElementDB::SetMemento(ElementDBMemento* m) {
+  if (!m) return;
+  RestoreMementoRemovals(m);
+
+  // Withdraw what the edit added, whatever the plane it was made in. The
+  // per-view maps are left to the next rebuild.
+  auto withdrawLines = [](const std::vector<LineElement*>& added, List<LineElement>& list) {
+    for (LineElement* e : added) {
+      if (!e || list.empty()) continue;
+      e->DetachFromNodes();
+      list.Remove(e);
+    }
+  };
+  withdrawLines(m->addedColumns, columns);
+  withdrawLines(m->addedBeams, beams);
+  withdrawLines(m->addedBraces, braces);
+  for (PanelElement* p : m->addedPanels) {
+    if (!p || panels.empty()) continue;
+    p->DetachFromNodes();
+    panels.Remove(p);
+  }
+  for (JointElement* j : m->addedJoints) {
+    if (!j || joints.empty()) continue;
+    j->DetachFromNodes();
+    joints.Remove(j);
+  }
+}
+
+void ElementDB::RemoveNodeIfFree(Node* node) {
+  if (!node) return;
+  if (node->prime)
+    nodeDB->RemoveNode(node);
+  else
+    nodeDB->RemoveSecondaryNode(node);
+}
+
+void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
+  ClearLineLogs();
+  if (doomed.empty()) return;
+
+  struct RoleLists {
+    List<LineElement>* list;
+    std::vector<LineElement*>* removed;
+  };
+  for (RoleLists role : {RoleLists{&columns, &removedColumns}, RoleLists{&beams, &removedBeams},
+                         RoleLists{&braces, &removedBraces}}) {
+    // The doomed elements of this list in list order, each as often as it
+    // was given; elements of no list are ignored.
+    std::vector<std::pair<std::size_t, LineElement*>> hits;
+    for (LineElement* e : doomed)
+      if (e && role.list->Contains(e)) hits.emplace_back(role.list->Position(e), e);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& hit : hits) role.removed->push_back(hit.second);
+
+    for (LineElement* e : *role.removed) {
+      e->DetachFromNodes();
+      e->ReleaseAll();
+      RemoveNodeIfFree(e->GetNodeI());
+      RemoveNodeIfFree(e->GetNodeJ());
+      role.list->Remove(e);
+    }
+  }
+}
+
+void ElementDB::DeleteJointElements(const std::vector<JointElement*>& doomed) {
+  addedJoints.clear();
+  removedJoints.clear();
+  if (doomed.empty()) return;
+  for (JointElement* j : doomed)
+    if (j && joints.Contains(j)) removedJoints.push_back(j);
+  for (JointElement* j : removedJoints) {
+    j->DetachFromNodes();
+    j->ReleaseAll();
+    RemoveNodeIfFree(j->GetNodeI());
+    RemoveNodeIfFree(j->GetNodeJ());
+    joints.Remove(j);
+  }
+}
+
+void ElementDB::DeletePanelElements(const std::vector<PanelElement*>& doomed) {
+  addedPanels.clear();
+  removedPanels.clear();
+  if (doomed.empty()) return;
+  for (PanelElement* p : doomed)
+    if (p && panels.Contains(p)) removedPanels.push_back(p);
+  for (PanelElement* p : removedPanels) {
+    p->DetachFromNodes();
+    // Lets go of the property set and the groups as line and joint deletion
+    // do; undo gives the panel back its corners only.
+    p->ReleaseAll();
+    for (int k = 0; k < 4; ++k) RemoveNodeIfFree(p->GetCorner(k));
+    panels.Remove(p);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Walks
+
+void ElementDB::ResetLocalAxes() {
+  for (const List<LineElement>* list : {&beams, &columns, &braces})
+    for (LineElement* e : *list)
+      if (e->HasBothNodes()) e->OrderEndNodes();
+}
+
+void ElementDB::ClearElementResults() {
+  for (const List<LineElement>* list : {&beams, &columns, &braces})
+    for (LineElement* e : *list) e->resultValues.clear();
+  for (PanelElement* p : panels) p->resultValues.clear();
+  for (JointElement* j : joints) j->resultValues.clear();
+}
+
+void ElementDB::Clear() {
+  // Listed objects are destroyed in the order braces, beams, columns, panels,
+  // joints, areas; then whatever only mementos still refer to. Line elements
+  // let go of their nodes and definitions in their destructor; panels,
+  // joints and areas are released first so that no node, property set,
+  // group or load case is left pointing at them.
+  const std::vector<LineElement*> listedBraces = braces.ToVector();
+  const std::vector<LineElement*> listedBeams = beams.ToVector();
+  const std::vector<LineElement*> listedColumns = columns.ToVector();
+  const std::vector<PanelElement*> listedPanels = panels.ToVector();
+  const std::vector<JointElement*> listedJoints = joints.ToVector();
+  const std::vector<AREA*> listedAreas = areas.ToVector();
+
+  braces.Reset();
+  beams.Reset();
+  columns.Reset();
+  panels.Reset();
+  joints.Reset();
+  areas.Reset();
+  viewBraces.clear();
+  viewBeams.clear();
+  viewColumns.clear();
+  viewPanels.clear();
+  viewAreas.clear();
+  viewJoints.clear();
+  InvalidateBraceIndex();
+  lineByName.clear();
+  panelByName.clear();
+  jointByName.clear();
+  areaByName.clear();
+  firstBySourceTag.clear();
+  sourceTagIndexValid = false;
+  // The logs refer to elements about to be destroyed.
+  ClearLineLogs();
+  addedPanels.clear();
+  removedPanels.clear();
+  addedJoints.clear();
+  removedJoints.clear();
+
+  auto destroy = [this](AbsElement* e) {
+    if (ownedElementSet.erase(e) == 0) return;
+    switch (e->Kind()) {
+      case kPanel: static_cast<PanelElement*>(e)->ReleaseAll(); break;
+      case kJoint: static_cast<JointElement*>(e)->ReleaseAll(); break;
+      default: break;
+    }
+    delete e;
+  };
+  for (LineElement* e : listedBraces) destroy(e);
+  for (LineElement* e : listedBeams) destroy(e);
+  for (LineElement* e : listedColumns) destroy(e);
+  for (PanelElement* p : listedPanels) destroy(p);
+  for (JointElement* j : listedJoints) destroy(j);
+  for (AbsElement* e : ownedElements) destroy(e);
+  ownedElements.clear();
+  ownedElementSet.clear();
+
+  auto destroyArea = [this](AREA* a) {
+    if (ownedAreaSet.erase(a) == 0) return;
+    a->ReleaseAll();
+    delete a;
+  };
+  for (AREA* a : listedAreas) destroyArea(a);
+  for (AREA* a : ownedAreas) destroyArea(a);
+  ownedAreas.clear();
+  ownedAreaSet.clear();
+
+  LineElement::ResetCounters();
+  PanelElement::ResetCounters();
+  JointElement::ResetCounters();
+  AREA::ResetCounters();
+}

@@ -1,0 +1,472 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/ElementDBMemento.h"
+#include "model/ElementType.h"
+#include "model/ViewPlaneType.h"
+
+class AbsElement;
+class LineElement;
+class JointElement;
+class PanelElement;
+class AREA;
+class Node;
+class GridDB;
+class NodeDB;
+class SectionFlyweightFactory;
+
+// The single store of every element of the model: line elements (in three
+// lists by geometric role: beams, columns, braces), panels, joints and load
+// areas. It keeps per-view maps of what lies in the current working plane,
+// creates line elements with their duplicate rules, panels, joints and areas,
+// finds elements by name, answers working-plane membership and records what
+// each edit added and removed so that the edit can be undone.
+//
+// The store owns every element and area it creates or is given (the readers
+// append straight to its lists). Elements taken out of the lists by an edit
+// stay alive, since the edit's memento refers to them, until Clear().
+class ElementDB {
+ public:
+  // An ordered list of the store's objects. Appending puts the object at the
+  // end (an object already in the list stays where it is) and hands it to
+  // the store, which takes ownership and indexes its name; removal is left to
+  // the store's own operations. Both are constant time on average, so edits
+  // of big buildings never walk a whole list to find an entry.
+  template <class T>
+  class List {
+   public:
+    class const_iterator {
+     public:
+      using value_type = T*;
+      using difference_type = std::ptrdiff_t;
+      using iterator_category = std::forward_iterator_tag;
+      using pointer = T* const*;
+      using reference = T* const&;
+      const_iterator() = default;
+      const_iterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+      T* operator*() const { return (*slots_)[i_]; }
+      const_iterator& operator++() {
+        ++i_;
+        Skip();
+        return *this;
+      }
+      const_iterator operator++(int) {
+        auto c = *this;
+        ++*this;
+        return c;
+      }
+      bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+      bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+     private:
+      void Skip() {
+        while (i_ < slots_->size() && (*slots_)[i_] == nullptr) ++i_;
+      }
+      const std::vector<T*>* slots_ = nullptr;
+      std::size_t i_ = 0;
+    };
+
+    List(const List&) = delete;
+    List& operator=(const List&) = delete;
+
+    const_iterator begin() const { return const_iterator(&slots_, 0); }
+    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+    std::size_t size() const { return live_; }
+    bool empty() const { return live_ == 0; }
+    bool Contains(const T* item) const { return positions_.count(item) != 0; }
+    // First and last entry in list order, or null.
+    T* front() const;
+    T* back() const;
+    std::vector<T*> ToVector() const;
+
+    // Appends `item` (null is ignored); the store takes ownership of it.
+    void push_back(T* item);
+
+   private:
+    friend class ElementDB;
+    explicit List(ElementDB* store) : store_(store) {}
+
+    // Takes `item` out; false when it was not listed.
+    bool Remove(T* item);
+    // Empties the list without telling the store.
+    void Reset();
+    // Rank of `item` in list order (grows with the position); SIZE_MAX when
+    // it is not listed.
+    std::size_t Position(const T* item) const;
+    void Compact();
+
+    ElementDB* store_;
+    std::vector<T*> slots_;
+    std::unordered_map<const T*, std::size_t> positions_;
+    std::size_t live_ = 0;
+  };
+
+  // Per-view map: a float key (one in-plane coordinate) to the elements filed
+  // under it, in filing order. Keys are compared exactly.
+  using LineMap = std::map<float, std::vector<LineElement*>>;
+  using PanelMap = std::map<float, std::vector<PanelElement*>>;
+  using JointMap = std::map<float, std::vector<JointElement*>>;
+  using AreaMap = std::map<float, std::vector<AREA*>>;
+
+  static ElementDB* Instance();
+
+  ElementDB(const ElementDB&) = delete;
+  ElementDB& operator=(const ElementDB&) = delete;
+
+  // --- working plane ------------------------------------------------------
+  // Sets the node store's view, then empties and rebuilds the per-view maps
+  // for grid line `planeIndex` (from 1) of direction `viewType`, or for the
+  // grid store's current inclined plane when `viewType` is 4.
+  void SetView(int viewType, int planeIndex);
+  int GetViewType() const { return viewType; }
+  // The coordinate of grid line `planeIndex` of direction `viewType`, asked
+  // of the grid store anew (0 when there is no such line).
+  float GetViewCoordinate() const;
+  void ClearViewMaps();
+  // Refill the maps (the callers empty them first).
+  void BuildPlaneMaps();
+  void BuildInclinedPlaneMaps();
+
+  // --- line-element creation (view type, point 1 = end i, point 2 = end j) --
+  // Each refuses a duplicate of an element filed in the current plane with
+  // " Duplication Beam ", " Duplication Column " or " Duplication Brace ";
+  // otherwise it builds the element on the nodes the node store finds or
+  // creates and files it. A segment for which the node store gives no node
+  // is refused silently.
+  void AddBeamColumnBeam(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddBeamColumnColumn(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddBeamColumnBrace(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddTrussBeam(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddTrussColumn(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddTrussBrace(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddDamperBeam(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddDamperColumn(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  void AddDamperBrace(int viewType, float x1, float y1, float z1, float x2, float y2, float z2);
+  // True when a1 and a2 (the existing element's ends) both lie in the closed
+  // interval between b1 and b2 (the new segment's ends).
+  static bool IsOverlapping(float a1, float a2, float b1, float b2);
+  // Files an element that already exists by its geometric type, in its role
+  // list and added log; the per-view maps are left to the next rebuild. An
+  // element without both end nodes is not filed.
+  void AddLineElement(LineElement* element);
+  // True when `name` may be given to a line, panel or joint element; shows
+  // "Invalid Tag!" or "Duplicate Tag!" and gives false otherwise.
+  bool IsNewElementTag(const std::string& name) const;
+
+  // --- panels, joints and areas -------------------------------------------
+  // Orders the first four nodes into quadrant order around their centre in
+  // the plane of `viewType` (0, 1 or 2) and makes a panel of them; "Panel is
+  // lack" when a quadrant stays empty.
+  void AddPanelElement(int viewType, const std::vector<Node*>& nodes);
+  // One joint per (node i, node j) pair, then the per-view maps are rebuilt.
+  void AddJointElements(std::vector<std::pair<Node*, Node*>> pairs);
+  // A load area on four nodes ordered around their centroid; "AREA is lack"
+  // when a corner is missing.
+  void AddArea(int viewType, std::vector<Node*> nodes);
+  // For exactly four nodes: the one with the smallest x first, the others by
+  // ascending slope dz/dx seen from it.
+  static void OrderAreaCorners(std::vector<Node*>& nodes);
+  // Detaches each area from its corners and its load cases and takes it out
+  // of the list; the areas stay alive until Clear().
+  void DeleteAreas(const std::vector<AREA*>& doomed);
+
+  // --- names --------------------------------------------------------------
+  // Renames an element or an area and keeps the name index true. Use these
+  // instead of changing a listed object's name directly.
+  void RenameElement(AbsElement* element, const std::string& newName);
+  void RenameArea(AREA* area, const std::string& newName);
+
+  // First element of that name (byte comparison): line elements in the order
+  // columns, beams, braces.
+  LineElement* FindLineElement(const std::string& name) const;
+  // First line element (columns, beams, braces) whose sourceTag is `tag`.
+  LineElement* FindLineElementBySourceTag(const std::string& tag) const;
+  PanelElement* FindPanelElement(const std::string& name) const;
+  JointElement* FindJointElement(const std::string& name) const;
+  AREA* FindArea(const std::string& name) const;
+  // The elements named in the map, in key order; empty and unknown names are
+  // skipped.
+  std::vector<LineElement*> GetLineElementsByNames(const std::map<int, std::string>& names) const;
+  std::vector<PanelElement*> GetPanelElementsByNames(const std::map<int, std::string>& names) const;
+  std::vector<JointElement*> GetJointElementsByNames(const std::map<int, std::string>& names) const;
+  std::vector<AREA*> GetAreasByNames(const std::map<int, std::string>& names) const;
+
+  // --- working-plane membership -------------------------------------------
+  bool IsNodeInView(const Node* node) const;
+  bool IsLineElementInView(const LineElement* element) const;
+  // Node i in the current grid plane; false in the inclined plane.
+  bool IsJointElementInView(const JointElement* joint) const;
+  bool IsPanelElementInView(const PanelElement* panel) const;
+  bool IsAreaInView(const AREA* area) const;
+  // (a - p)(b - p) <= 0.01 with p the current plane's coordinate.
+  bool IsViewPlaneBetween(float a, float b) const;
+
+  // --- lists (new vectors the caller owns) ----------------------------------
+  // Entries of the per-view maps in key order. Elements an edit took out of
+  // the lists since the last rebuild are left out.
+  std::vector<LineElement*> GetViewLineElements() const;
+  std::vector<JointElement*> GetViewJointElements() const;
+  std::vector<PanelElement*> GetViewPanelElements() const;
+  // Beams, then braces, then columns.
+  std::vector<LineElement*> GetLineElements() const;
+  std::vector<JointElement*> GetJointElements() const { return joints.ToVector(); }
+  std::vector<PanelElement*> GetPanelElements() const { return panels.ToVector(); }
+  std::vector<AREA*> GetAreas() const { return areas.ToVector(); }
+  // Beams, columns, braces, panels, joints.
+  std::vector<std::string> GetElementNames() const;
+  std::vector<std::string> GetJointElementNames() const;
+  std::vector<std::string> GetPanelElementNames() const;
+  // Names of the line elements of one kind, over beams, columns, braces.
+  std::vector<std::string> GetBeamColumnNames() const;
+  std::vector<std::string> GetTrussNames() const;
+  std::vector<std::string> GetDamperNames() const;
+  // Beams + columns + braces + panels + joints (areas not counted).
+  int GetElementCount() const;
+  // True when the element is in one of the three line-element lists.
+  bool IsListed(const LineElement* element) const;
+
+  // --- change records -------------------------------------------------------
+  // Moves the ten logs into a new memento (the caller owns it).
+  ElementDBMemento* CreateMemento();
+  // Undo: puts back what the edit removed, then withdraws what it added.
+  void SetMemento(ElementDBMemento* memento);
+  void RestoreMementoRemovals(ElementDBMemento* memento);
+  void DeleteLineElements(const std::vector<LineElement*>& doomed);
+  void DeleteJointElements(const std::vector<JointElement*>& doomed);
+  void DeletePanelElements(const std::vector<PanelElement*>& doomed);
+
+  const std::vector<LineElement*>& AddedColumns() const { return addedColumns; }
+  const std::vector<LineElement*>& RemovedColumns() const { return removedColumns; }
+  const std::vector<LineElement*>& AddedBeams() const { return addedBeams; }
+  const std::vector<LineElement*>& RemovedBeams() const { return removedBeams; }
+  const std::vector<LineElement*>& AddedBraces() const { return addedBraces; }
+  const std::vector<LineElement*>& RemovedBraces() const { return removedBraces; }
+  const std::vector<PanelElement*>& AddedPanels() const { return addedPanels; }
+  const std::vector<PanelElement*>& RemovedPanels() const { return removedPanels; }
+  const std::vector<JointElement*>& AddedJoints() const { return addedJoints; }
+  const std::vector<JointElement*>& RemovedJoints() const { return removedJoints; }
+
+  // --- walks over all elements ----------------------------------------------
+  // Default end-node order of every beam, column and brace.
+  void ResetLocalAxes();
+  // Empties the result values of every line element, panel and joint.
+  void ClearElementResults();
+
+  // Destroys every element and area (listed or kept by mementos), empties
+  // the lists, maps and logs and zeroes the element name counters. View
+  // state and tolerances stay. Must run before the node store and the
+  // property registries are cleared: elements let go of their nodes and
+  // definitions as they are destroyed.
+  void Clear();
+
+  // --- per-view maps (may hold elements taken out since the last rebuild) ---
+  const LineMap& ViewBeams() const { return viewBeams; }
+  const LineMap& ViewColumns() const { return viewColumns; }
+  const LineMap& ViewBraces() const { return viewBraces; }
+  const PanelMap& ViewPanels() const { return viewPanels; }
+  const AreaMap& ViewAreas() const { return viewAreas; }
+  const JointMap& ViewJoints() const { return viewJoints; }
+
+  // --- fields read and set directly -----------------------------------------
+  int viewType = kPlaneX;
+  int planeIndex = 1;
+  float viewCoordinate = 0;
+  // Tolerances in model units; the column, beam, layer and point tolerances
+  // start at the default pixel counts times the grid's scale.
+  float inclinedTolerance = 1e-5f;
+  float columnTolerance;
+  float beamTolerance;
+  float layerTolerance;
+  float pointTolerance;
+  // Drawing scales of the displayed element loads, and the maxima they were
+  // computed from.
+  std::array<float, 3> loadScales{1.0f, 1.0f, 1.0f};
+  std::array<double, 3> loadMaxima{};
+  // Fraction of its length by which a line element is drawn inset at each end.
+  float drawInset = 0.05f;
+
+  // The lists; readers append to them directly.
+  List<LineElement> braces;
+  List<LineElement> beams;
+  List<LineElement> columns;
+  List<PanelElement> panels;
+  List<AREA> areas;
+  List<JointElement> joints;
+
+ private:
+  ElementDB();
+
+  enum Role { kBeamRole, kColumnRole, kBraceRole };
+
+  // One adder for all nine.
+  void AddLine(ElementType kind, Role role, int type, float x1, float y1, float z1, float x2,
+               float y2, float z2);
+  // Number of existing elements that the new segment duplicates (at most one
+  // when `firstOnly`).
+  int CountDuplicates(Role role, ElementType kind, int type, float x1, float y1, float z1,
+                      float x2, float y2, float z2, bool firstOnly);
+  void ClearLineLogs();
+
+  // Hooks of the lists.
+  void OnListed(LineElement* e);
+  void OnListed(PanelElement* e);
+  void OnListed(JointElement* e);
+  void OnListed(AREA* a);
+  void OnUnlisted(LineElement* e);
+  void OnUnlisted(PanelElement* e);
+  void OnUnlisted(JointElement* e);
+  void OnUnlisted(AREA* a);
+  void Adopt(AbsElement* e);
+  void Adopt(AREA* a);
+  int LineListings(const LineElement* e) const;
+  // Rank of a listed line element in the walk order columns, beams, braces.
+  std::size_t LineRank(const LineElement* e) const;
+
+  // The brace index: braces of viewBraces by their two in-plane end points
+  // (unordered), for the view type it was built for (-1: not built).
+  struct BraceKey {
+    float h1, v1, h2, v2;
+    bool operator==(const BraceKey& o) const {
+      return h1 == o.h1 && v1 == o.v1 && h2 == o.h2 && v2 == o.v2;
+    }
+  };
+  struct BraceKeyHash {
+    std::size_t operator()(const BraceKey& k) const;
+  };
+  static bool MakeBraceKey(int type, float x1, float y1, float z1, float x2, float y2, float z2,
+                           BraceKey& key);
+  void EnsureBraceIndex(int type);
+  void FileBrace(float key, LineElement* e);
+  void InvalidateBraceIndex();
+
+  bool IsPointInView(float x, float y, float z) const;
+  // Removes the node from the node store when it is free, as a prime or a
+  // secondary node according to what it is.
+  void RemoveNodeIfFree(Node* node);
+
+  std::vector<LineElement*> addedColumns;
+  std::vector<LineElement*> removedColumns;
+  std::vector<LineElement*> addedBeams;
+  std::vector<LineElement*> removedBeams;
+  std::vector<LineElement*> addedBraces;
+  std::vector<LineElement*> removedBraces;
+  std::vector<PanelElement*> addedPanels;
+  std::vector<PanelElement*> removedPanels;
+  std::vector<JointElement*> addedJoints;
+  std::vector<JointElement*> removedJoints;
+
+  GridDB* gridDB;
+  NodeDB* nodeDB;
+  SectionFlyweightFactory* sectionFactory;
+
+  LineMap viewBraces;
+  LineMap viewBeams;
+  LineMap viewColumns;
+  PanelMap viewPanels;
+  AreaMap viewAreas;
+  JointMap viewJoints;
+
+  std::unordered_map<BraceKey, std::vector<LineElement*>, BraceKeyHash> braceIndex;
+  int braceIndexType = -1;
+
+  // Listed objects by name.
+  std::unordered_map<std::string, std::vector<LineElement*>> lineByName;
+  std::unordered_map<std::string, std::vector<PanelElement*>> panelByName;
+  std::unordered_map<std::string, std::vector<JointElement*>> jointByName;
+  std::unordered_map<std::string, std::vector<AREA*>> areaByName;
+  // First line element per source tag, built on demand after the lists
+  // changed (the readers set the tags before they look them up).
+  mutable std::unordered_map<std::string, LineElement*> firstBySourceTag;
+  mutable bool sourceTagIndexValid = false;
+
+  // Everything the store owns, listed or kept by mementos, in adoption order.
+  std::vector<AbsElement*> ownedElements;
+  std::unordered_set<const AbsElement*> ownedElementSet;
+  std::vector<AREA*> ownedAreas;
+  std::unordered_set<const AREA*> ownedAreaSet;
+};
+
+// ---------------------------------------------------------------------------
+// ElementDB::List
+
+template <class T>
+T* ElementDB::List<T>::front() const {
+  for (T* item : slots_)
+    if (item) return item;
+  return nullptr;
+}
+
+template <class T>
+T* ElementDB::List<T>::back() const {
+  for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
+    if (*it) return *it;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> ElementDB::List<T>::ToVector() const {
+  std::vector<T*> out;
+  out.reserve(live_);
+  for (T* item : slots_)
+    if (item) out.push_back(item);
+  return out;
+}
+
+template <class T>
+void ElementDB::List<T>::push_back(T* item) {
+  if (!item || Contains(item)) return;
+  positions_.emplace(item, slots_.size());
+  slots_.push_back(item);
+  ++live_;
+  store_->OnListed(item);
+}
+
+template <class T>
+bool ElementDB::List<T>::Remove(T* item) {
+  auto it = positions_.find(item);
+  if (it == positions_.end()) return false;
+  slots_[it->second] = nullptr;
+  positions_.erase(it);
+  --live_;
+  if (live_ == 0)
+    slots_.clear();
+  else if (slots_.size() > 64 && live_ < slots_.size() / 2)
+    Compact();
+  store_->OnUnlisted(item);
+  return true;
+}
+
+template <class T>
+void ElementDB::List<T>::Reset() {
+  slots_.clear();
+  positions_.clear();
+  live_ = 0;
+}
+
+template <class T>
+std::size_t ElementDB::List<T>::Position(const T* item) const {
+  auto it = positions_.find(item);
+  return it == positions_.end() ? SIZE_MAX : it->second;
+}
+
+template <class T>
+void ElementDB::List<T>::Compact() {
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < slots_.size(); ++r) {
+    if (T* item = slots_[r]) {
+      positions_[item] = w;
+      slots_[w++] = item;
+    }
+  }
+  slots_.resize(w);
+}

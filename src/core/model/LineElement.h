@@ -1,0 +1,227 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/AbsElement.h"
+#include "model/Node.h"
+
+class NodeDB;
+class LoadCase;
+class ElementLoad;
+class REZ;
+class ForceGroup;
+class EnergyGroup;
+class SectionFlyweight;
+class VelocityDepProperties;
+
+using Point3f = std::array<float, 3>;
+using Point2f = std::array<float, 2>;
+
+// Unit vectors of a line element's local axis system.
+struct LocalAxes {
+  Vec3d x{};
+  Vec3d y{};
+  Vec3d z{};
+};
+
+// The two-node truss (kind 0), beam-column (1) or damper (5) between end
+// node i and end node j.
+//
+// Every link (end nodes, section, rigid end zone, damper properties, force
+// and energy group, load cases) is a two-sided registration: a setter first
+// releases the current partner, then registers with the new one; null only
+// releases. The element owns its element loads.
+//
+// The destructor releases every link, so an element must be destroyed before
+// its nodes and the definitions it links to.
+class LineElement : public AbsElement {
+ public:
+  // From a record: the end nodes are the first prime nodes of those names.
+  // The element registers with its nodes only when both exist; a missing
+  // node is left empty.
+  LineElement(ElementType kind, const std::string& name, const std::string& nodeIName,
+              const std::string& nodeJName);
+  // From two nodes, named "E" followed by the serial.
+  LineElement(ElementType kind, Node* nodeI, Node* nodeJ);
+  // From two points: the end nodes are found or created by NodeDB::AddNode
+  // (i first); an end the node store cannot give (no working plane) stays
+  // empty. Named "E" followed by the serial.
+  LineElement(ElementType kind, float x1, float y1, float z1, float x2, float y2, float z2);
+  ~LineElement() override;
+
+  // --- end nodes --------------------------------------------------------------
+  Node* GetNodeI() const { return endI; }
+  Node* GetNodeJ() const { return endJ; }
+  bool HasBothNodes() const { return endI != nullptr && endJ != nullptr; }
+  // Unregisters from both ends, then registers with end i and end j.
+  void AttachToNodes();
+  // Each end present unregisters the element.
+  void DetachFromNodes();
+  // Puts `node` in place of the end that lies exactly at its position (end i
+  // tested first); nothing when it is null, when an end already has its
+  // name or when no end lies there.
+  void ReplaceNode(Node* node);
+  // Columns lower end first; beams and braces by increasing X, or by
+  // increasing Z when the two X differ by less than 0.01.
+  void OrderEndNodes() override;
+
+  // --- links ------------------------------------------------------------------
+  void SetSection(SectionFlyweight* s);
+  void ReleaseSection();
+  SectionFlyweight* GetSection() const { return section; }
+  void SetREZ(REZ* rez);
+  void ReleaseREZ();
+  REZ* GetREZ() const { return rigidEndZone; }
+  void SetForceGroup(ForceGroup* group);
+  void ReleaseForceGroup();
+  ForceGroup* GetForceGroup() const { return forceGroup; }
+  void SetEnergyGroup(EnergyGroup* group);
+  void ReleaseEnergyGroup();
+  EnergyGroup* GetEnergyGroup() const { return energyGroup; }
+  void SetVelocityDepProperties(VelocityDepProperties* properties);
+  void ReleaseVelocityDepProperties();
+  VelocityDepProperties* GetVelocityDepProperties() const { return damperProperties; }
+
+  // The case registers the element, then is appended to the load cases (no
+  // duplicate check).
+  void AttachLoadCase(LoadCase* lc);
+  // The case drops the element, then every entry of it leaves the list.
+  void DetachLoadCase(LoadCase* lc);
+  const std::vector<LoadCase*>& LoadCases() const { return loadCases; }
+
+  const std::vector<ElementLoad*>& ElementLoads() const { return elementLoads; }
+  bool HasElementLoads() const { return !elementLoads.empty(); }
+  ElementLoad* GetDisplayedLoad() const { return displayedLoad; }
+
+  // Unregisters from both nodes; releases the section, the energy group, the
+  // force group, the rigid end zone and the damper properties; every listed
+  // load case drops the element (the list keeps its entries); destroys the
+  // element loads.
+  void ReleaseAll();
+
+  // --- kind -------------------------------------------------------------------
+  // Each gives false and changes nothing when the element has that kind
+  // already; otherwise moves one count from the current kind's counter to
+  // the new kind's and changes the kind. The damper change also resets the
+  // damping coefficient to 0 and the exponent to 1.
+  bool ChangeToTruss();
+  bool ChangeToBeamColumn();
+  bool ChangeToDamper();
+  // "BEAM" when the ends' Y differ by less than 0.01, else "COLUMN" when
+  // both X and Z do, else "BRACE" (also without both nodes).
+  std::string GetGeometricType() const;
+
+  // --- geometry ---------------------------------------------------------------
+  // Distance of the end nodes; also stored in `length`. 0 without both nodes.
+  double GetLength();
+  // The points at labelFraction of the length from each end.
+  void UpdateLabelPoints();
+  // Local axes for the angle (degrees) about x, the length and the
+  // difference end j - end i. A zero length gives zero vectors, never NaN.
+  static LocalAxes ComputeLocalAxes(double angle, double length, double dx, double dy,
+                                    double dz);
+  // The element's own axes from its end nodes and localAxisAngle.
+  LocalAxes ComputeLocalAxes() const;
+  static Vec3d LocalVectorToGlobal(const Vec3d& v, const LocalAxes& axes);
+  // Force (0..2) and moment (3..5) components projected on the axes.
+  static Load6 GlobalToLocal(const Load6& globalValues, const LocalAxes& axes);
+  // lx·x + ly·y + lz·z with the element's own axes.
+  Point3f LocalToGlobal(float lx, float ly, float lz) const;
+
+  // Truss and damper figures from the node positions (BuildSymbol) or the
+  // deformed positions (BuildDeformedSymbol); a beam-column has none.
+  void BuildSymbol();
+  void BuildDeformedSymbol();
+  void ClearHingeResults();
+  // Empties the nine hinge polylines, then fills those of the non-zero hinge
+  // results of the element's kind.
+  void BuildHingeSymbols();
+  // Projects the hinge symbols of the non-zero hinge results into the plane
+  // through `origin` spanned by u and v; the other projected polylines are
+  // emptied. Beam-column symbols are placed on curve points 1 (end i) and 9
+  // (end j); without those points they are left empty.
+  void ProjectToInclinedPlane(const Vec3f& origin, const Vec3f& u, const Vec3f& v);
+
+  // --- class-wide state -------------------------------------------------------
+  // Zeroes the total and the three kind counters (before writing).
+  static void ResetWriteCounters();
+  // Zeroes every counter, the serial counter included (clearing the store).
+  static void ResetCounters();
+
+  static std::int32_t totalCount;
+  static std::int32_t trussCount;
+  static std::int32_t beamColumnCount;
+  static std::int32_t damperCount;
+  // The last serial handed out; the number in the next automatic name is
+  // one more.
+  static std::int32_t serialCounter;
+  static float circleScale;
+  static float squareScale;
+  static float axialScale;
+  static float labelFraction;
+  // The node store, first requested while the program starts.
+  static NodeDB* const nodeStore;
+
+  // --- fields read and set directly --------------------------------------------
+  // The serial taken at construction (the number in the automatic name).
+  std::int32_t serial = 0;
+  // The number within the element's kind.
+  std::int32_t kindNumber = 0;
+  // Element-load case name read from the element's record.
+  std::string sourceTag = "0";
+  // Rotation of local y and z about local x, degrees.
+  float localAxisAngle = 0.0f;
+  float dampingCoefficient = 0.0f;
+  float dampingExponent = 1.0f;
+  // Last value computed by GetLength (BuildHingeSymbols stores the deformed
+  // length of a truss or damper).
+  double length = 0.0;
+  // End-stiffness coefficients of a beam-column.
+  float KZii = 4.0f;
+  float KZjj = 4.0f;
+  float KZij = 2.0f;
+  float KYii = 4.0f;
+  float KYjj = 4.0f;
+  float KYij = 2.0f;
+  Point3f labelPointI{};
+  Point3f labelPointJ{};
+  // Hinge values: index 0 axial (truss, damper), 1..8 beam-column (odd end i,
+  // even end j).
+  std::array<double, 9> hingeResults{};
+  std::array<std::vector<Point3f>, 9> hingeSymbols;
+  // Deformed axis, end i to end j (eleven points once computed).
+  std::vector<Point3f> curve;
+  std::array<std::vector<Point2f>, 9> hingeSymbolsInPlane;
+  // X, Y, Z per point, two points per segment.
+  std::vector<float> symbol;
+  // Name of the elastic material a damper with a numeric stiffness writes.
+  std::string damperMaterialTag;
+
+ protected:
+  std::vector<LoadCase*> loadCases;
+  // Owned.
+  std::vector<ElementLoad*> elementLoads;
+  // One of elementLoads, or null.
+  ElementLoad* displayedLoad = nullptr;
+
+ private:
+  // Counters and label points shared by the constructors.
+  void TakeNumbers();
+  // Destroys every element load and empties the list.
+  void DestroyElementLoads();
+  // Figure of a truss or damper between two positions.
+  void BuildSymbolBetween(const Point3f& pi, const Point3f& pj);
+  static std::int32_t* KindCounter(ElementType kind);
+  bool ChangeKind(ElementType newKind);
+
+  REZ* rigidEndZone = nullptr;
+  ForceGroup* forceGroup = nullptr;
+  EnergyGroup* energyGroup = nullptr;
+  SectionFlyweight* section = nullptr;
+  VelocityDepProperties* damperProperties = nullptr;
+  Node* endI = nullptr;
+  Node* endJ = nullptr;
+};
