@@ -1,9 +1,12 @@
 #include "support/ModelFixture.h"
 
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/ModelReset.h"
+#include "model/LineElement.h"
 #include "model/NodeDB.h"
+#include "model/PanelElement.h"
 #include "model/Tolerances.h"
 #include "model/UnitControlCenter.h"
 #include "properties/LoadCaseFactory.h"
@@ -43,6 +46,21 @@ void RestoreStartupState() {
   nodes->relOutputOn = false;
   nodes->maxForce = nodes->maxMoment = 0;
   nodes->forceScale = nodes->momentScale = 1;
+
+  ElementDB* elements = ElementDB::Instance();
+  elements->viewType = kPlaneX;
+  elements->planeIndex = 1;
+  elements->viewCoordinate = 0;
+  elements->inclinedTolerance = 1e-5f;
+  elements->loadScales = {1.0f, 1.0f, 1.0f};
+  elements->loadMaxima = {};
+  elements->drawInset = 0.05f;
+  LineElement::circleScale = 1000.0f;
+  LineElement::squareScale = 1000.0f;
+  LineElement::axialScale = 1000.0f;
+  LineElement::labelFraction = 0.1f;
+  PanelElement::labelFraction = 0.1f;
+  PanelElement::markerScale = 1000.0f;
 
   ConstraintDB* constraints = ConstraintDB::Instance();
   constraints->found = false;

@@ -11,7 +11,6 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
-#include "model/Tolerances.h"
 #include "properties/SectionFlyweightFactory.h"
 
 namespace {
@@ -52,13 +51,7 @@ ElementDB::ElementDB()
       joints(this),
       gridDB(GridDB::Instance()),
       nodeDB(NodeDB::Instance()),
-      sectionFactory(SectionFlyweightFactory::Instance()) {
-  const double s = gridDB->scale;
-  columnTolerance = static_cast<float>(Tolerances::kColumnBeamPixels * s);
-  beamTolerance = static_cast<float>(Tolerances::kColumnBeamPixels * s);
-  layerTolerance = static_cast<float>(Tolerances::kLayerPixels * s);
-  pointTolerance = static_cast<float>(Tolerances::kPointPixels * s);
-}
+      sectionFactory(SectionFlyweightFactory::Instance()) {}
 
 // ---------------------------------------------------------------------------
 // Ownership and indexes kept by the lists
@@ -303,20 +296,15 @@ LineElement* ElementDB::FindLineElement(const std::string& name) const {
 }
 
 LineElement* ElementDB::FindLineElementBySourceTag(const std::string& tag) const {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!sourceTagIndexValid) {
-      firstBySourceTag.clear();
-      for (const List<LineElement>* list : {&columns, &beams, &braces})
-        for (LineElement* e : *list) firstBySourceTag.emplace(e->sourceTag, e);
-      sourceTagIndexValid = true;
-    }
-    auto it = firstBySourceTag.find(tag);
-    if (it == firstBySourceTag.end()) return nullptr;
-    if (it->second->sourceTag == tag) return it->second;
-    // A tag was changed since the index was built: build it again.
-    sourceTagIndexValid = false;
+  if (!sourceTagIndexValid || sourceTagIndexChanges != SourceTag::changes) {
+    firstBySourceTag.clear();
+    for (const List<LineElement>* list : {&columns, &beams, &braces})
+      for (LineElement* e : *list) firstBySourceTag.emplace(e->sourceTag.str(), e);
+    sourceTagIndexValid = true;
+    sourceTagIndexChanges = SourceTag::changes;
   }
-  return nullptr;
+  auto it = firstBySourceTag.find(tag);
+  return it == firstBySourceTag.end() ? nullptr : it->second;
 }
 
 PanelElement* ElementDB::FindPanelElement(const std::string& name) const {

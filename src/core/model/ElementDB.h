@@ -281,13 +281,14 @@ class ElementDB {
   int viewType = kPlaneX;
   int planeIndex = 1;
   float viewCoordinate = 0;
-  // Tolerances in model units; the column, beam, layer and point tolerances
-  // start at the default pixel counts times the grid's scale.
+  // Tolerances in model units. The main window sets the column, beam, layer
+  // and point tolerances from pixel counts times the plane view's scale
+  // (Tolerances::Reset) whenever the scale changes.
   float inclinedTolerance = 1e-5f;
-  float columnTolerance;
-  float beamTolerance;
-  float layerTolerance;
-  float pointTolerance;
+  float columnTolerance = 0.01f;
+  float beamTolerance = 0.01f;
+  float layerTolerance = 0.001f;
+  float pointTolerance = 0.0f;
   // Drawing scales of the displayed element loads, and the maxima they were
   // computed from.
   std::array<float, 3> loadScales{1.0f, 1.0f, 1.0f};
@@ -384,10 +385,12 @@ class ElementDB {
   std::unordered_map<std::string, std::vector<PanelElement*>> panelByName;
   std::unordered_map<std::string, std::vector<JointElement*>> jointByName;
   std::unordered_map<std::string, std::vector<AREA*>> areaByName;
-  // First line element per source tag, built on demand after the lists
-  // changed (the readers set the tags before they look them up).
+  // First line element per source tag, built on demand after the lists or
+  // any source tag changed (the readers set the tags before they look them
+  // up, so it is built once per reading).
   mutable std::unordered_map<std::string, LineElement*> firstBySourceTag;
   mutable bool sourceTagIndexValid = false;
+  mutable std::uint64_t sourceTagIndexChanges = 0;
 
   // Everything the store owns, listed or kept by mementos, in adoption order.
   std::vector<AbsElement*> ownedElements;

@@ -7,6 +7,7 @@
 
 #include "model/AbsElement.h"
 #include "model/Node.h"
+#include "model/SourceTag.h"
 
 class NodeDB;
 class LoadCase;
@@ -171,7 +172,7 @@ class LineElement : public AbsElement {
   // The number within the element's kind.
   std::int32_t kindNumber = 0;
   // Element-load case name read from the element's record.
-  std::string sourceTag = "0";
+  SourceTag sourceTag = "0";
   // Rotation of local y and z about local x, degrees.
   float localAxisAngle = 0.0f;
   float dampingCoefficient = 0.0f;

@@ -1,6 +1,7 @@
 #include "model/ModelReset.h"
 
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
 #include "properties/EnergyGpDB.h"
@@ -15,6 +16,11 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
+  // The elements go first: each lets go of its nodes, sections, property
+  // sets, groups and load cases as it is destroyed (those kept only by edit
+  // records included), so they must still exist. Then the nodes, and after
+  // them the constraints, groups and load cases that nodes referred to.
+  ElementDB::Instance()->Clear();
   // Each registry is cleared in the order the main window has always used.
   GridDB::Instance()->Clear();
   NodeDB::Instance()->Clear();
