@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -102,6 +103,10 @@ class AREA {
   static std::int32_t nameCounter;
   static void ResetCounters() { nameCounter = 0; }
 
+  // Position in the element store's list of areas (managed by the store).
+  std::size_t& ListSlot() { return listSlot; }
+  std::size_t ListSlot() const { return listSlot; }
+
  private:
   void ComputeCentroid();
   // The case registered under its name (kept so that deleting the area can
@@ -109,4 +114,9 @@ class AREA {
   void LinkLoadCase(LoadCase* loadCase);
 
   std::map<std::string, LoadCase*> loadCaseLinks;
+
+  friend class ElementDB;
+  std::size_t listSlot = SIZE_MAX;
+  // Set once the element store has taken ownership of the area.
+  bool storeOwned = false;
 };

@@ -25,8 +25,8 @@ class AbsElement {
   ElementType Kind() const { return kind; }
   const std::string& Name() const { return name; }
 
-  // Position in one of the element store's lists (managed by the store, for
-  // SlotList).
+  // Position in the element store's list that holds the element (managed by
+  // the store).
   std::size_t& ListSlot() { return listSlot; }
   std::size_t ListSlot() const { return listSlot; }
 
@@ -52,4 +52,6 @@ class AbsElement {
   ElementType kind;
   std::string name;
   std::size_t listSlot = SIZE_MAX;
+  // Set once the element store has taken ownership of the element.
+  bool storeOwned = false;
 };

@@ -57,17 +57,26 @@ ElementDB::ElementDB()
 // Ownership and indexes kept by the lists
 
 void ElementDB::Adopt(AbsElement* e) {
-  if (ownedElementSet.insert(e).second) ownedElements.push_back(e);
+  if (e->storeOwned) return;
+  e->storeOwned = true;
+  ownedElements.push_back(e);
 }
 
 void ElementDB::Adopt(AREA* a) {
-  if (ownedAreaSet.insert(a).second) ownedAreas.push_back(a);
+  if (a->storeOwned) return;
+  a->storeOwned = true;
+  ownedAreas.push_back(a);
 }
 
 int ElementDB::LineListings(const LineElement* e) const {
   return static_cast<int>(columns.Contains(e)) + static_cast<int>(beams.Contains(e)) +
          static_cast<int>(braces.Contains(e));
 }
+
+bool ElementDB::IsInAnyList(const LineElement* e) const { return IsListed(e); }
+bool ElementDB::IsInAnyList(const PanelElement* e) const { return panels.Contains(e); }
+bool ElementDB::IsInAnyList(const JointElement* e) const { return joints.Contains(e); }
+bool ElementDB::IsInAnyList(const AREA* a) const { return areas.Contains(a); }
 
 bool ElementDB::IsListed(const LineElement* e) const { return e && LineListings(e) > 0; }
 
@@ -735,33 +744,45 @@ void ElementDB::Clear() {
   addedJoints.clear();
   removedJoints.clear();
 
-  auto destroy = [this](AbsElement* e) {
-    if (ownedElementSet.erase(e) == 0) return;
+  // The destruction order is fixed before anything is destroyed: listed
+  // objects first, then whatever only mementos still refer to.
+  std::vector<AbsElement*> order;
+  order.reserve(ownedElements.size());
+  auto schedule = [&order](AbsElement* e) {
+    if (!e->storeOwned) return;
+    e->storeOwned = false;
+    order.push_back(e);
+  };
+  for (LineElement* e : listedBraces) schedule(e);
+  for (LineElement* e : listedBeams) schedule(e);
+  for (LineElement* e : listedColumns) schedule(e);
+  for (PanelElement* p : listedPanels) schedule(p);
+  for (JointElement* j : listedJoints) schedule(j);
+  for (AbsElement* e : ownedElements) schedule(e);
+  ownedElements.clear();
+  for (AbsElement* e : order) {
     switch (e->Kind()) {
       case kPanel: static_cast<PanelElement*>(e)->ReleaseAll(); break;
       case kJoint: static_cast<JointElement*>(e)->ReleaseAll(); break;
       default: break;
     }
     delete e;
-  };
-  for (LineElement* e : listedBraces) destroy(e);
-  for (LineElement* e : listedBeams) destroy(e);
-  for (LineElement* e : listedColumns) destroy(e);
-  for (PanelElement* p : listedPanels) destroy(p);
-  for (JointElement* j : listedJoints) destroy(j);
-  for (AbsElement* e : ownedElements) destroy(e);
-  ownedElements.clear();
-  ownedElementSet.clear();
+  }
 
-  auto destroyArea = [this](AREA* a) {
-    if (ownedAreaSet.erase(a) == 0) return;
+  std::vector<AREA*> areaOrder;
+  areaOrder.reserve(ownedAreas.size());
+  auto scheduleArea = [&areaOrder](AREA* a) {
+    if (!a->storeOwned) return;
+    a->storeOwned = false;
+    areaOrder.push_back(a);
+  };
+  for (AREA* a : listedAreas) scheduleArea(a);
+  for (AREA* a : ownedAreas) scheduleArea(a);
+  ownedAreas.clear();
+  for (AREA* a : areaOrder) {
     a->ReleaseAll();
     delete a;
-  };
-  for (AREA* a : listedAreas) destroyArea(a);
-  for (AREA* a : ownedAreas) destroyArea(a);
-  ownedAreas.clear();
-  ownedAreaSet.clear();
+  }
 
   LineElement::ResetCounters();
   PanelElement::ResetCounters();

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,10 +37,12 @@ class SectionFlyweightFactory;
 class ElementDB {
  public:
   // An ordered list of the store's objects. Appending puts the object at the
-  // end (an object already in the list stays where it is) and hands it to
-  // the store, which takes ownership and indexes its name; removal is left to
-  // the store's own operations. Both are constant time on average, so edits
-  // of big buildings never walk a whole list to find an entry.
+  // end and hands it to the store, which takes ownership and indexes its
+  // name; an object already in one of the store's lists of its kind is left
+  // where it is (an element lives in at most one role list). Removal is left
+  // to the store's own operations. Every object records its own position
+  // (ListSlot()), so membership, appending and removal take constant time and
+  // edits of big buildings never walk or hash a whole list.
   template <class T>
   class List {
    public:
@@ -83,7 +84,11 @@ class ElementDB {
     const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
     std::size_t size() const { return live_; }
     bool empty() const { return live_ == 0; }
-    bool Contains(const T* item) const { return positions_.count(item) != 0; }
+    bool Contains(const T* item) const {
+      if (!item) return false;
+      const std::size_t s = item->ListSlot();
+      return s < slots_.size() && slots_[s] == item;
+    }
     // First and last entry in list order, or null.
     T* front() const;
     T* back() const;
@@ -102,12 +107,11 @@ class ElementDB {
     void Reset();
     // Rank of `item` in list order (grows with the position); SIZE_MAX when
     // it is not listed.
-    std::size_t Position(const T* item) const;
+    std::size_t Position(const T* item) const { return Contains(item) ? item->ListSlot() : SIZE_MAX; }
     void Compact();
 
     ElementDB* store_;
     std::vector<T*> slots_;
-    std::unordered_map<const T*, std::size_t> positions_;
     std::size_t live_ = 0;
   };
 
@@ -329,6 +333,11 @@ class ElementDB {
   void OnUnlisted(AREA* a);
   void Adopt(AbsElement* e);
   void Adopt(AREA* a);
+  // True when the object is in one of the store's lists of its kind.
+  bool IsInAnyList(const LineElement* e) const;
+  bool IsInAnyList(const PanelElement* e) const;
+  bool IsInAnyList(const JointElement* e) const;
+  bool IsInAnyList(const AREA* a) const;
   int LineListings(const LineElement* e) const;
   // Rank of a listed line element in the walk order columns, beams, braces.
   std::size_t LineRank(const LineElement* e) const;
@@ -392,11 +401,10 @@ class ElementDB {
   mutable bool sourceTagIndexValid = false;
   mutable std::uint64_t sourceTagIndexChanges = 0;
 
-  // Everything the store owns, listed or kept by mementos, in adoption order.
+  // Everything the store owns, listed or kept by mementos, in adoption order
+  // (each object marks itself as owned, so adoption needs no lookup).
   std::vector<AbsElement*> ownedElements;
-  std::unordered_set<const AbsElement*> ownedElementSet;
   std::vector<AREA*> ownedAreas;
-  std::unordered_set<const AREA*> ownedAreaSet;
 };
 
 // ---------------------------------------------------------------------------
@@ -427,8 +435,8 @@ std::vector<T*> ElementDB::List<T>::ToVector() const {
 
 template <class T>
 void ElementDB::List<T>::push_back(T* item) {
-  if (!item || Contains(item)) return;
-  positions_.emplace(item, slots_.size());
+  if (!item || store_->IsInAnyList(item)) return;
+  item->ListSlot() = slots_.size();
   slots_.push_back(item);
   ++live_;
   store_->OnListed(item);
@@ -436,10 +444,9 @@ void ElementDB::List<T>::push_back(T* item) {
 
 template <class T>
 bool ElementDB::List<T>::Remove(T* item) {
-  auto it = positions_.find(item);
-  if (it == positions_.end()) return false;
-  slots_[it->second] = nullptr;
-  positions_.erase(it);
+  if (!Contains(item)) return false;
+  slots_[item->ListSlot()] = nullptr;
+  item->ListSlot() = SIZE_MAX;
   --live_;
   if (live_ == 0)
     slots_.clear();
@@ -451,15 +458,10 @@ bool ElementDB::List<T>::Remove(T* item) {
 
 template <class T>
 void ElementDB::List<T>::Reset() {
+  for (T* item : slots_)
+    if (item) item->ListSlot() = SIZE_MAX;
   slots_.clear();
-  positions_.clear();
   live_ = 0;
-}
-
-template <class T>
-std::size_t ElementDB::List<T>::Position(const T* item) const {
-  auto it = positions_.find(item);
-  return it == positions_.end() ? SIZE_MAX : it->second;
 }
 
 template <class T>
@@ -467,7 +469,7 @@ void ElementDB::List<T>::Compact() {
   std::size_t w = 0;
   for (std::size_t r = 0; r < slots_.size(); ++r) {
     if (T* item = slots_[r]) {
-      positions_[item] = w;
+      item->ListSlot() = w;
       slots_[w++] = item;
     }
   }
