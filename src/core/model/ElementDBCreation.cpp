@@ -275,7 +275,9 @@ void ElementDB::AddLine(ElementType kind, Role role, int t, float x1, float y1, 
 
 void ElementDB::AddLineElement(LineElement* element) {
   ClearLineLogs();
-  if (!element || !element->HasBothNodes()) return;
+  // An element without both end nodes is never filed, and one already filed
+  // stays where it is and is not logged again (undo would withdraw it).
+  if (!element || !element->HasBothNodes() || IsListed(element)) return;
   const std::string type = element->GetGeometricType();
   if (type == "COLUMN") {
     columns.push_back(element);

@@ -371,6 +371,15 @@ TEST_F(ElementDBCreationTest, AddLineElementFilesByGeometryAndLeavesTheMapsAlone
   EXPECT_EQ(db->columns.ToVector(), std::vector<LineElement*>{vertical});
   EXPECT_EQ(db->AddedColumns(), std::vector<LineElement*>{vertical});
   EXPECT_TRUE(db->AddedBeams().empty());  // the line logs were emptied first
+  // An element read with a missing end node is not filed.
+  auto broken = std::make_unique<LineElement>(kBeamColumn, "R1", "nope", "N1");
+  db->AddLineElement(broken.get());
+  EXPECT_FALSE(db->IsListed(broken.get()));
+  EXPECT_EQ(db->FindLineElement("R1"), nullptr);
+  // Filing it again changes nothing and logs nothing.
+  db->AddLineElement(vertical);
+  EXPECT_EQ(db->columns.size(), 1u);
+  EXPECT_TRUE(db->AddedColumns().empty());
 
   // A piece of a beam along Z divided while the story plane is current is a
   // beam, and no per-view map learns about it before the next rebuild.
