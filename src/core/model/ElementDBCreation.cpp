@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -150,8 +149,7 @@ int ElementDB::CountDuplicates(Role role, ElementType kind, int t, float x1, flo
   int count = 0;
   // Visits the live elements of one bucket with both ends; false once the
   // count is complete.
-  auto scan = [&](const LineMap& map, float key,
-                  const std::function<bool(const Node*, const Node*)>& isDuplicate) {
+  auto scan = [&](const LineMap& map, float key, auto&& isDuplicate) {
     auto it = map.find(key);
     if (it == map.end()) return true;
     for (LineElement* e : it->second) {
