@@ -10,6 +10,7 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementPropertiesFactory.h"
+#include "properties/RecorderDB.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
@@ -29,6 +30,7 @@ void ModelReset::ClearRegistries() {
   VelocityDepPropertiesFactory::Instance()->Clear();
   JointElementPropertiesFactory::Instance()->Clear();
   PanelElementPropertiesFactory::Instance()->Clear();
+  RecorderDB::Instance()->Clear();
 
   // Objects that were taken out of the registries stayed alive so that
   // nothing could dangle. Now that the nodes that referred to them are gone,
@@ -46,4 +48,5 @@ void ModelReset::ClearRegistries() {
   MaterialFlyweightFactory::Instance()->DestroyUnlisted();
   InteractionSurfaceDB::Instance()->DestroyUnlisted();
   REZFactory::Instance()->DestroyUnlisted();
+  RecorderDB::Instance()->DestroyUnlisted();
 }
