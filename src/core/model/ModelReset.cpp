@@ -3,12 +3,14 @@
 #include "model/ConstraintDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
+#include "properties/OutputSettings.h"
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/RecorderDB.h"
 #include "properties/REZFactory.h"
@@ -31,6 +33,8 @@ void ModelReset::ClearRegistries() {
   JointElementPropertiesFactory::Instance()->Clear();
   PanelElementPropertiesFactory::Instance()->Clear();
   RecorderDB::Instance()->Clear();
+  AnalysisFactory::Instance()->Clear();
+  OutputSettings::Instance()->Reset();
 
   // Objects that were taken out of the registries stayed alive so that
   // nothing could dangle. Now that the nodes that referred to them are gone,
@@ -49,4 +53,5 @@ void ModelReset::ClearRegistries() {
   InteractionSurfaceDB::Instance()->DestroyUnlisted();
   REZFactory::Instance()->DestroyUnlisted();
   RecorderDB::Instance()->DestroyUnlisted();
+  AnalysisFactory::Instance()->DestroyUnlisted();
 }
