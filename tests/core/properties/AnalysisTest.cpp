@@ -398,6 +398,8 @@ TEST_F(AnalysisTest, FormatNumberOfTheQueue) {
       {0, "0.0"},         {1.5f, "1.5"},        {2, "2.0"},           {-0.25f, "-0.25"},
       {0.005f, "5.000E-03"}, {2e10f, "2.000E+10"}, {0.0125f, "0.013"},   {-0.0125f, "-0.013"},
       {1.2f, "1.2"},      {-3, "-3.0"},         {123.4567f, "123.457"}, {0.01f, "0.01"},
+      // Exact ties round away from zero.
+      {0.0625f, "0.063"}, {-2.0625f, "-2.063"}, {0.0078125f, "7.813E-03"},
   };
   for (const Case& c : cases) EXPECT_EQ(AnalysisFactory::FormatNumber(c.value), c.text) << c.value;
 }
