@@ -376,6 +376,27 @@ TEST_F(AnalysisTest, ReorderingThroughTheCopy) {
   EXPECT_FALSE(b->IsQueued());
 }
 
+TEST_F(AnalysisTest, ACommandIsQueuedAndOwnedOnce) {
+  auto* g = Add<OneStepNLSAnalysisCommand>("G");
+  queue->AddAnalysisCommand(g);
+  queue->AddAnalysisCommand(nullptr);
+  EXPECT_EQ(Tags(), (TagList{"G"}));
+  // Repeated entries of the reorder copy are left out.
+  queue->CopyListToVector();
+  queue->reorderCopy.push_back(g);
+  queue->CopyVectorToList();
+  EXPECT_EQ(Tags(), (TagList{"G"}));
+  // A removed dynamic analysis refused on coming back stays alive (the queue
+  // still owns it until the model reset).
+  auto* d = Add<NLDynamicAnalysisCommand>("D");
+  ASSERT_TRUE(queue->RemoveAnalysisCommand(1));
+  Add<OneStepNLSAnalysisCommand>("D");
+  queue->AddAnalysisCommand(d);
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Duplicate!"}));
+  EXPECT_EQ(d->Tag(), "D");
+  EXPECT_FALSE(d->IsQueued());
+}
+
 TEST_F(AnalysisTest, RemovingByPositionRefreshesTheCopyAndTheCollectedCases) {
   Add<OneStepNLSAnalysisCommand>("G1", {{"DL", 1}});
   auto* g2 = Add<OneStepNLSAnalysisCommand>("G2", {{"LL", 1}});
