@@ -9,6 +9,7 @@
 #include "model/PanelElement.h"
 #include "model/Tolerances.h"
 #include "model/UnitControlCenter.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 
@@ -66,6 +67,10 @@ void RestoreStartupState() {
   constraints->found = false;
 
   LoadCaseFactory::Instance()->areaLoadMode.clear();
+
+  AnalysisFactory* analyses = AnalysisFactory::Instance();
+  analyses->emptyNodeName = kEmptyNodeName;
+  analyses->projectPath.clear();
   SectionFlyweightFactory::Instance()->DefaultFactors.assign(8, 1.0);
 
   Tolerances::Reset(grid->scale);

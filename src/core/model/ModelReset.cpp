@@ -4,13 +4,16 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
+#include "properties/OutputSettings.h"
 #include "properties/PanelElementPropertiesFactory.h"
+#include "properties/RecorderDB.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
@@ -35,6 +38,9 @@ void ModelReset::ClearRegistries() {
   VelocityDepPropertiesFactory::Instance()->Clear();
   JointElementPropertiesFactory::Instance()->Clear();
   PanelElementPropertiesFactory::Instance()->Clear();
+  RecorderDB::Instance()->Clear();
+  AnalysisFactory::Instance()->Clear();
+  OutputSettings::Instance()->Reset();
 
   // Objects that were taken out of the registries stayed alive so that
   // nothing could dangle. Now that the nodes that referred to them are gone,
@@ -52,4 +58,6 @@ void ModelReset::ClearRegistries() {
   MaterialFlyweightFactory::Instance()->DestroyUnlisted();
   InteractionSurfaceDB::Instance()->DestroyUnlisted();
   REZFactory::Instance()->DestroyUnlisted();
+  RecorderDB::Instance()->DestroyUnlisted();
+  AnalysisFactory::Instance()->DestroyUnlisted();
 }

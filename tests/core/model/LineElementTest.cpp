@@ -36,6 +36,9 @@ using Elements = std::vector<LineElement*>;
 struct CountedLoad final : ElementLoad {
   explicit CountedLoad(int* destroyed) : destroyed(destroyed) {}
   ~CountedLoad() override { ++*destroyed; }
+  void Write(std::ostream&, const std::string&) const override {}
+  double Magnitude() const override { return 0; }
+  bool IsNonZero() const override { return false; }
   int* destroyed;
 };
 

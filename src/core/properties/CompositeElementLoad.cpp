@@ -1,0 +1,136 @@
+#include "properties/CompositeElementLoad.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+CompositeElementLoad::CompositeElementLoad(std::string loadCaseName)
+    : ElementLoad(std::move(loadCaseName), kCompositeLoadType) {}
+
+CompositeElementLoad::~CompositeElementLoad() {
+  Parts held;
+  held.swap(parts);
+  for (ElementLoad* part : held) {
+    part->owner = nullptr;
+    delete part;
+  }
+}
+
+void CompositeElementLoad::AddLoad(ElementLoad* part) {
+  if (!part || part == this || part->LoadType() == kCompositeLoadType) return;
+  if (part->owner == this) return;
+  if (part->owner) part->owner->RemoveLoad(part);
+  direction = part->direction;
+  parts.push_back(part);
+  part->owner = this;
+}
+
+namespace {
+
+bool AreAlike(const ElementLoad& own, const ElementLoad& incoming) {
+  if (own.LoadType() != incoming.LoadType() || own.direction != incoming.direction) return false;
+  return own.LoadType() != kPointLoadType || own.position == incoming.position;
+}
+
+void AddInto(ElementLoad& own, const ElementLoad& incoming) {
+  if (own.LoadType() != kUserDefineLoadType) {
+    own.value += incoming.value;
+    return;
+  }
+  if (incoming.fixedEndForces.size() != 12) return;
+  if (own.fixedEndForces.size() != 12) own.fixedEndForces.assign(12, 0.0);
+  for (std::size_t i = 0; i < 12; ++i) own.fixedEndForces[i] += incoming.fixedEndForces[i];
+}
+
+}  // namespace
+
+void CompositeElementLoad::MergeLoad(ElementLoad* other) {
+  if (!other || other == this) return;
+  const Parts incoming(other->PartsBegin(), other->PartsEnd());
+  for (ElementLoad* part : incoming) {
+    auto like = std::find_if(parts.begin(), parts.end(),
+                             [part](const ElementLoad* own) { return AreAlike(*own, *part); });
+    if (like != parts.end())
+      AddInto(**like, *part);
+    else
+      AddLoad(part);
+  }
+}
+
+void CompositeElementLoad::RemoveLoad(ElementLoad* part) {
+  if (!part || part->owner != this) return;
+  std::erase(parts, part);
+  part->owner = nullptr;
+}
+
+bool CompositeElementLoad::UpdateFixedEndForces(const ElementGeometry& element) {
+  fixedEndForces.clear();
+  for (const ElementLoad* part : parts) part->ComputeFixedEndForces(element, fixedEndForces);
+  return true;
+}
+
+void CompositeElementLoad::Write(std::ostream& os, const std::string& prefix) const {
+  for (const ElementLoad* part : parts)
+    if (part->IsNonZero()) part->Write(os, prefix);
+}
+
+bool CompositeElementLoad::IsAllPoint() const {
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const ElementLoad* p) { return p->LoadType() == kPointLoadType; });
+}
+
+bool CompositeElementLoad::IsAllUniform() const {
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const ElementLoad* p) { return p->LoadType() == kUniformLoadType; });
+}
+
+bool CompositeElementLoad::IsAllUserDefined() const {
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const ElementLoad* p) { return p->LoadType() == kUserDefineLoadType; });
+}
+
+bool CompositeElementLoad::IsUserDefinedLocal() const {
+  return std::all_of(parts.begin(), parts.end(),
+                     [](const ElementLoad* p) { return p->direction == kUserDefinedInLocal; });
+}
+
+bool CompositeElementLoad::IsUserDefinedGlobal() const {
+  return std::all_of(parts.begin(), parts.end(), [](const ElementLoad* p) {
+    return p->LoadType() == kUserDefineLoadType && p->direction == kUserDefinedInGlobal;
+  });
+}
+
+void CompositeElementLoad::BuildPointMap() {
+  diagram.clear();
+  for (const ElementLoad* part : parts) diagram[part->position] = part->value;
+}
+
+void CompositeElementLoad::BuildLoadDiagram() {
+  if (parts.empty()) return;
+  diagram.clear();
+  // Every part runs over the whole element, so its span ends are 0 and 1.
+  const std::set<float> ends{0.0f, 1.0f};
+  std::vector<float> positions(ends.begin(), ends.end());
+  for (auto it = ends.begin(); std::next(it) != ends.end(); ++it)
+    Subdivide(positions, *it, *std::next(it));
+  float sum = 0;
+  for (const ElementLoad* part : parts) sum += part->value;
+  for (float position : positions) diagram[position] = sum;
+}
+
+void CompositeElementLoad::Subdivide(std::vector<float>& positions, float a, float b) const {
+  const float span = b - a;
+  const int n = static_cast<int>(10.1 * span);
+  for (int k = 1; k < n; ++k) positions.push_back(a + k * span / n);
+}
+
+double CompositeElementLoad::Magnitude() const {
+  double largest = -1e10;
+  for (const ElementLoad* part : parts) largest = std::max(largest, part->Magnitude());
+  return largest;
+}
+
+bool CompositeElementLoad::IsNonZero() const {
+  return fixedEndForces.size() == 12 &&
+         std::any_of(fixedEndForces.begin(), fixedEndForces.end(), [](double f) { return f != 0; });
+}

@@ -1,0 +1,92 @@
+#include "properties/ElementLoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+double Dot(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+const ElementLoad::Parts& NoParts() {
+  static const ElementLoad::Parts none;
+  return none;
+}
+
+}  // namespace
+
+ElementLoad::ElementLoad(std::string loadCaseName, std::string loadType)
+    : loadCaseName(std::move(loadCaseName)), loadType(std::move(loadType)) {}
+
+ElementLoad::~ElementLoad() {
+  // A part destroyed on its own must not stay in its composite.
+  if (owner) owner->RemoveLoad(this);
+}
+
+void ElementLoad::AddLoad(ElementLoad*) {}
+void ElementLoad::MergeLoad(ElementLoad*) {}
+void ElementLoad::RemoveLoad(ElementLoad*) {}
+ElementLoad::Parts::const_iterator ElementLoad::PartsBegin() const { return NoParts().begin(); }
+ElementLoad::Parts::const_iterator ElementLoad::PartsEnd() const { return NoParts().end(); }
+
+bool ElementLoad::UpdateFixedEndForces(const ElementGeometry&) {
+  fixedEndForces.assign(12, 0.0);
+  return true;
+}
+
+void ElementLoad::Subdivide(std::vector<float>&, float, float) const {}
+
+bool ElementLoad::ComputeFixedEndForces(const ElementGeometry&, std::vector<double>&) const {
+  return true;
+}
+
+double ElementLoad::LargestForceFEF() const {
+  if (fixedEndForces.size() != 12) return 0;
+  double largest = 0;
+  for (int i : {0, 1, 2, 6, 7, 8}) largest = std::max(largest, std::fabs(fixedEndForces[i]));
+  return largest;
+}
+
+double ElementLoad::LargestMomentFEF() const {
+  if (fixedEndForces.size() != 12) return 0;
+  double largest = 0;
+  for (int i : {3, 4, 5, 9, 10, 11}) largest = std::max(largest, std::fabs(fixedEndForces[i]));
+  return largest;
+}
+
+void ElementLoad::PrepareTarget(std::vector<double>& target) {
+  if (target.empty()) target.assign(12, 0.0);
+}
+
+bool ElementLoad::LocalComponents(const std::string& direction, double v,
+                                  const ElementGeometry& element, std::array<double, 3>& local) {
+  local = {0, 0, 0};
+  if (direction == kLoadDirLX) {
+    local[0] = v;
+    return true;
+  }
+  if (direction == kLoadDirLY) {
+    local[1] = v;
+    return true;
+  }
+  if (direction == kLoadDirLZ) {
+    local[2] = v;
+    return true;
+  }
+  // A global load is turned into its components along the local axes.
+  std::array<double, 3> global{};
+  if (direction == kLoadDirGX)
+    global = {v, 0, 0};
+  else if (direction == kLoadDirGY)
+    global = {0, v, 0};
+  else if (direction == kLoadDirGZ)
+    global = {0, 0, v};
+  else if (direction == kLoadDirGravity)
+    global = {0, -v, 0};
+  else
+    return false;
+  local = {Dot(global, element.x), Dot(global, element.y), Dot(global, element.z)};
+  return true;
+}

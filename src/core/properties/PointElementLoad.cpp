@@ -1,0 +1,38 @@
+#include "properties/PointElementLoad.h"
+
+#include <cmath>
+#include <utility>
+
+PointElementLoad::PointElementLoad(std::string loadCaseName)
+    : ElementLoad(std::move(loadCaseName), kPointLoadType) {}
+
+void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const {
+  os << prefix << "  PointElementLoad" << "  " << direction << " " << value << "  " << position
+     << "\n";
+}
+
+bool PointElementLoad::ComputeFixedEndForces(const ElementGeometry& element,
+                                             std::vector<double>& target) const {
+  PrepareTarget(target);
+  std::array<double, 3> p{};
+  if (!LocalComponents(direction, value, element, p)) return true;
+  const double L = element.length;
+  const double a = position;
+  const double b = 1.0 - a;
+  // Axial: each end takes the share of the load on its side.
+  target[0] += -p[0] * b;
+  target[6] += -p[0] * a;
+  // Transverse along local y: shears Fy and moments Mz.
+  target[1] += -p[1] * b * b * (b + 3 * a);
+  target[5] += -p[1] * a * b * b * L;
+  target[7] += -p[1] * a * a * (a + 3 * b);
+  target[11] += p[1] * a * a * b * L;
+  // Transverse along local z: shears Fz and moments My.
+  target[2] += -p[2] * b * b * (b + 3 * a);
+  target[4] += p[2] * a * b * b * L;
+  target[8] += -p[2] * a * a * (a + 3 * b);
+  target[10] += -p[2] * a * a * b * L;
+  return true;
+}
+
+double PointElementLoad::Magnitude() const { return std::fabs(static_cast<double>(value)); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "properties/ElementLoad.h"
+
+// A concentrated load P at the relative position a from end i, in one of the
+// seven point and uniform directions.
+class PointElementLoad final : public ElementLoad {
+ public:
+  explicit PointElementLoad(std::string loadCaseName);
+  ~PointElementLoad() override = default;
+
+  bool UpdateFixedEndForces(const ElementGeometry&) override { return true; }
+  // prefix, "  PointElementLoad", "  ", direction, " ", P, "  ", a.
+  void Write(std::ostream& os, const std::string& prefix) const override;
+  bool ComputeFixedEndForces(const ElementGeometry& element,
+                             std::vector<double>& target) const override;
+  double Magnitude() const override;
+  bool IsNonZero() const override { return value != 0; }
+};

@@ -1,0 +1,26 @@
+#include "properties/UDefineFEFElementLoad.h"
+
+#include <algorithm>
+#include <utility>
+
+UDefineFEFElementLoad::UDefineFEFElementLoad(std::string loadCaseName)
+    : ElementLoad(std::move(loadCaseName), kUserDefineLoadType) {}
+
+void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) const {
+  os << prefix << "  User_Define_FEF" << "  " << direction << " ";
+  for (double f : fixedEndForces) os << f << "  ";
+  os << "\n";
+}
+
+bool UDefineFEFElementLoad::ComputeFixedEndForces(const ElementGeometry&,
+                                                  std::vector<double>& target) const {
+  PrepareTarget(target);
+  if (fixedEndForces.size() != 12) return true;
+  for (std::size_t i = 0; i < 12; ++i) target[i] += fixedEndForces[i];
+  return true;
+}
+
+bool UDefineFEFElementLoad::IsNonZero() const {
+  return fixedEndForces.size() == 12 &&
+         std::any_of(fixedEndForces.begin(), fixedEndForces.end(), [](double f) { return f != 0; });
+}

@@ -1,0 +1,34 @@
+#include "properties/UniformElementLoad.h"
+
+#include <cmath>
+#include <utility>
+
+UniformElementLoad::UniformElementLoad(std::string loadCaseName)
+    : ElementLoad(std::move(loadCaseName), kUniformLoadType) {}
+
+void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) const {
+  os << prefix << " UniformElementLoad " << direction << " " << value << "\n";
+}
+
+bool UniformElementLoad::ComputeFixedEndForces(const ElementGeometry& element,
+                                               std::vector<double>& target) const {
+  PrepareTarget(target);
+  std::array<double, 3> w{};
+  if (!LocalComponents(direction, value, element, w)) return true;
+  const double L = element.length;
+  const double half = L / 2;
+  const double twelfth = L * L / 12;
+  target[0] += -w[0] * half;
+  target[6] += -w[0] * half;
+  target[1] += -w[1] * half;
+  target[5] += -w[1] * twelfth;
+  target[7] += -w[1] * half;
+  target[11] += w[1] * twelfth;
+  target[2] += -w[2] * half;
+  target[4] += w[2] * twelfth;
+  target[8] += -w[2] * half;
+  target[10] += -w[2] * twelfth;
+  return true;
+}
+
+double UniformElementLoad::Magnitude() const { return std::fabs(static_cast<double>(value)); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "properties/ElementLoad.h"
+
+// A load w per length over the whole element, in one of the seven point and
+// uniform directions.
+class UniformElementLoad final : public ElementLoad {
+ public:
+  explicit UniformElementLoad(std::string loadCaseName);
+  ~UniformElementLoad() override = default;
+
+  bool UpdateFixedEndForces(const ElementGeometry&) override { return true; }
+  // prefix, " UniformElementLoad ", direction, " ", w.
+  void Write(std::ostream& os, const std::string& prefix) const override;
+  bool ComputeFixedEndForces(const ElementGeometry& element,
+                             std::vector<double>& target) const override;
+  double Magnitude() const override;
+  bool IsNonZero() const override { return value != 0; }
+};
