@@ -1,6 +1,8 @@
 #include "support/ModelFixture.h"
 
+#include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/ModelReset.h"
 #include "model/NodeDB.h"
@@ -51,6 +53,14 @@ void RestoreStartupState() {
   SectionFlyweightFactory::Instance()->DefaultFactors.assign(8, 1.0);
 
   Tolerances::Reset(grid->scale);
+
+  ElementDB* elements = ElementDB::Instance();
+  elements->viewType = kPlaneX;
+  elements->planeIndex = 1;
+  elements->viewCoordinate = 0;
+  elements->inclinedTolerance = 1e-5f;
+  elements->ClearViewMaps();
+  CommandHistoryCenter::Instance()->capacity = 1000;
 }
 
 void ModelFixture::SetUp() {

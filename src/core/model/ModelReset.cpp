@@ -1,6 +1,8 @@
 #include "model/ModelReset.h"
 
+#include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
 #include "properties/EnergyGpDB.h"
@@ -15,6 +17,13 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
+  // The edit commands go first: their change records refer to the elements
+  // and nodes cleared below.
+  CommandHistoryCenter::Instance()->Clear();
+  // Elements let go of their nodes and definitions as they are destroyed,
+  // so the element store is cleared before the node store and the property
+  // registries.
+  ElementDB::Instance()->Clear();
   // Each registry is cleared in the order the main window has always used.
   GridDB::Instance()->Clear();
   NodeDB::Instance()->Clear();
