@@ -94,7 +94,9 @@ TEST_F(DivideMergeTest, PiecesGrowLinearlyFromNodeI) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
       EXPECT_EQ(pieces[k]->Name(), "E" + std::to_string(k + 2));
       EXPECT_NEAR(pieces[k]->GetLength() / length, c.fractions[k], 1e-5);
-      if (k > 0) EXPECT_EQ(pieces[k]->GetNodeI(), pieces[k - 1]->GetNodeJ());
+      if (k > 0) {
+        EXPECT_EQ(pieces[k]->GetNodeI(), pieces[k - 1]->GetNodeJ());
+      }
     }
     // The logs hold the pieces as added and the divided element as removed;
     // the new intermediate nodes are logged by the node store.
@@ -253,6 +255,38 @@ TEST_F(DivideMergeTest, CollinearPiecesSelectedInAnyOrderBecomeOneElement) {
     EXPECT_EQ(nodes->PrimeNodes().size(), 2u);
     EXPECT_EQ(db->RemovedBeams().size(), 3u);
     EXPECT_EQ(db->AddedBeams(), (std::vector<LineElement*>{const_cast<LineElement*>(merged)}));
+  }
+}
+
+TEST_F(DivideMergeTest, MergeTwoSpansTheFarEndsForEverySharedNodeCase) {
+  // a lies from z 0 to 2 and b from z 2 to 5, each drawn both ways round.
+  struct Case {
+    bool aForward, bForward;
+    float from, to;
+  };
+  const Case cases[] = {
+      {true, true, 0, 5},    // a.j = b.i
+      {true, false, 0, 5},   // a.j = b.j
+      {false, true, 0, 5},   // a.i = b.i: from a's node j
+      {false, false, 0, 5},  // a.i = b.j
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.aForward) + std::to_string(c.bForward));
+    RestoreStartupState();
+    Tolerances::Reset(0.005);
+    P3 a0{0, 3, 0}, a1{0, 3, 2}, b0{0, 3, 2}, b1{0, 3, 5};
+    LineElement* a = c.aForward ? Make(kBeamColumn, a0, a1) : Make(kBeamColumn, a1, a0);
+    LineElement* b = c.bForward ? Make(kBeamColumn, b0, b1) : Make(kBeamColumn, b1, b0);
+    ASSERT_TRUE(db->MergeTwo(a, b));
+    const LineElement* m = db->GetLastMerged();
+    EXPECT_EQ(m->GetNodeI()->Z(), c.from);
+    EXPECT_EQ(m->GetNodeJ()->Z(), c.to);
+    EXPECT_EQ(m->Name(), "E3");
+    // Both parts let go of their nodes; they stay listed until the merge
+    // that called this deletes them.
+    EXPECT_TRUE(nodes->FindNodeAt(0, 3, 2)->LineElements().empty());
+    EXPECT_TRUE(db->IsListed(m));
+    EXPECT_TRUE(db->IsListed(a));
   }
 }
 
