@@ -5,13 +5,24 @@
 
 #include "model/Node.h"
 
+namespace {
+
+// A full 64-bit mix, so that cells on a regular grid (coordinates that are
+// multiples of one spacing) spread over the buckets.
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
+
 std::size_t NodePositionIndex::CellHash::operator()(const Cell& c) const {
-  std::uint64_t h = 1469598103934665603ull;
-  for (std::int64_t v : {c.i, c.j, c.k}) {
-    h ^= static_cast<std::uint64_t>(v);
-    h *= 1099511628211ull;
-  }
-  return static_cast<std::size_t>(h ^ (h >> 31));
+  std::uint64_t h = Mix(static_cast<std::uint64_t>(c.i));
+  h = Mix(h ^ static_cast<std::uint64_t>(c.j));
+  h = Mix(h ^ static_cast<std::uint64_t>(c.k));
+  return static_cast<std::size_t>(h);
 }
 
 std::int64_t NodePositionIndex::Coordinate(double v) const {
@@ -81,10 +92,10 @@ void NodePositionIndex::Rebuild(double width) {
 
 Node* NodePositionIndex::FindNear(float x, float y, float z, float radius) {
   if (!(radius > 0.0f) || !std::isfinite(radius)) return nullptr;
-  // Cells at least as wide as the radius keep the search to 2x2x2 cells;
-  // much wider cells would gather too many candidates.
+  // Cells more than twice as wide as the radius keep the search to at most
+  // 2x2x2 cells; much wider cells would gather too many candidates.
   const double r = radius;
-  if (cellWidth < r || cellWidth > 64.0 * r) Rebuild(r);
+  if (cellWidth <= 2.0 * r || cellWidth > 64.0 * r) Rebuild(4.0 * r);
 
   const double px = x, py = y, pz = z;
   const double r2 = r * r;

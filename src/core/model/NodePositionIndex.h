@@ -9,9 +9,9 @@ class Node;
 
 // Listed prime nodes by their full 3D position, for find-or-create lookups
 // that must not confuse nodes which share an in-plane position but lie at
-// different heights or depths. Nodes are filed in cubic cells at least as
-// wide as the search radius, so a lookup visits at most eight cells whatever
-// the size of the model. The owner files a node when it is listed, takes it
+// different heights or depths. Nodes are filed in cubic cells more than
+// twice as wide as the search radius, so a lookup visits at most eight cells
+// whatever the size of the model. The owner files a node when it is listed, takes it
 // out when it is unlisted and re-files it when it moves.
 class NodePositionIndex {
  public:
