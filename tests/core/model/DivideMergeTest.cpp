@@ -387,6 +387,31 @@ TEST_F(DivideMergeTest, ZoneOffsetsFollowTheFarEndsOfTheParts) {
   EXPECT_FALSE(zb->IsInUse());
 }
 
+TEST_F(DivideMergeTest, ASharedZoneIsReadAsItWasBeforeTheMerge) {
+  // a.i = b.j: the merged element runs from a's node j to b's node i and
+  // takes the zone's end-j offsets at its start and its end-i offsets at
+  // its end, even though both parts share the one definition.
+  auto* zone = new REZ("R", {1, 0, 0}, {2, 0, 0});
+  ASSERT_TRUE(REZFactory::Instance()->AddREZ(zone));
+  LineElement* a = Make(kBeamColumn, {0, 3, 2}, {0, 3, 0});
+  LineElement* b = Make(kBeamColumn, {0, 3, 5}, {0, 3, 2});
+  a->SetREZ(zone);
+  b->SetREZ(zone);
+  ASSERT_TRUE(db->MergeTwo(a, b));
+  EXPECT_EQ(At(db->GetLastMerged()->GetNodeI()), (P3{0, 3, 0}));
+  EXPECT_EQ(zone->iEnd, (P3{2, 0, 0}));
+  EXPECT_EQ(zone->jEnd, (P3{1, 0, 0}));
+}
+
+TEST_F(DivideMergeTest, AnElementOfNoLengthIsNeverMergeable) {
+  LineElement* a = Make(kBeamColumn, {0, 3, 0}, {0, 3, 2});
+  Node* end = a->GetNodeJ();
+  auto* stub = new LineElement(kBeamColumn, end, end);
+  db->AddLineElement(stub);
+  EXPECT_FALSE(db->IsMergeable(a, stub));
+  EXPECT_FALSE(db->IsMergeable(stub, a));
+}
+
 TEST_F(DivideMergeTest, UndoingAMergePutsThePiecesBack) {
   LineElement* a = Make(kBeamColumn, {0, 3, 0}, {0, 3, 2});
   LineElement* b = Make(kBeamColumn, {0, 3, 2}, {0, 3, 5});
