@@ -1,5 +1,6 @@
 #include "support/ModelFixture.h"
 
+#include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -74,6 +75,14 @@ void RestoreStartupState() {
   SectionFlyweightFactory::Instance()->DefaultFactors.assign(8, 1.0);
 
   Tolerances::Reset(grid->scale);
+
+  ElementDB* elements = ElementDB::Instance();
+  elements->viewType = kPlaneX;
+  elements->planeIndex = 1;
+  elements->viewCoordinate = 0;
+  elements->inclinedTolerance = 1e-5f;
+  elements->ClearViewMaps();
+  CommandHistoryCenter::Instance()->capacity = 1000;
 }
 
 void ModelFixture::SetUp() {

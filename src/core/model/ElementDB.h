@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "model/ElementDBMemento.h"
 #include "model/ElementType.h"
+#include "model/MergeWorkList.h"
 #include "model/ViewPlaneType.h"
 
 class AbsElement;
@@ -23,6 +25,7 @@ class Node;
 class GridDB;
 class NodeDB;
 class SectionFlyweightFactory;
+class REZ;
 
 // The single store of every element of the model: line elements (in three
 // lists by geometric role: beams, columns, braces), panels, joints and load
@@ -405,6 +408,59 @@ class ElementDB {
   // (each object marks itself as owned, so adoption needs no lookup).
   std::vector<AbsElement*> ownedElements;
   std::vector<AREA*> ownedAreas;
+  std::unordered_set<const AREA*> ownedAreaSet;
+
+  // --- dividing and merging line elements, shape curves, parent sections -----
+ public:
+  // Replaces each listed element of `elements` by `count` pieces along its
+  // axis whose lengths grow linearly from the first piece to the last, the
+  // last `ratio` times as long as the first. The pieces take the element's
+  // own end nodes at both ends and find or create the nodes in between by
+  // their full 3D position. A count below 2 or a ratio that is not a
+  // positive number changes nothing (not even the change logs); an element
+  // too short for pieces of at least the duplicate tolerance stays whole.
+  // Afterwards the logs hold the pieces as added and the divided elements
+  // as removed, so that an undo puts the model back.
+  void DivideLineElements(const std::vector<LineElement*>& elements, int count, float ratio);
+  // Merges the elements of `elements` that continue one another into single
+  // elements; the logs then hold the final merged elements as added and the
+  // merged-away elements as removed.
+  void MergeLineElements(const std::vector<LineElement*>& elements);
+  // True when a and b share an end node (by name) and run on in the same
+  // direction through it.
+  bool IsMergeable(LineElement* a, LineElement* b);
+  // Makes the element spanning a and b when they are mergeable, files it,
+  // lets a and b release their links and keeps them for deletion.
+  bool MergeTwo(LineElement* a, LineElement* b);
+  LineElement* GetLastMerged() const { return lastMerged; }
+  // Resets every node's displacements, then rebuilds every line element's
+  // eleven-point curve from its end displacements.
+  void ComputeDeformedShapes();
+  // Gives the elements that carry a derived reinforced-concrete section
+  // their parent section back and removes the derived sections.
+  void RestoreParentSections();
+
+ private:
+  // Which end nodes a and b share, by name: 0 none, 1 a.j = b.i, 2 a.j =
+  // b.j, 3 a.i = b.i, 4 a.i = b.j (the first that holds).
+  static int SharedEndCase(const LineElement* a, const LineElement* b);
+  // The rigid end zone a merged element takes from the zones of its two
+  // parts, joined by `sharedCase`. Null when neither part had one.
+  REZ* MergedZone(REZ* za, REZ* zb, int sharedCase, const LineElement* merged);
+  // Puts each element of `made` that is still listed into its role's added
+  // log.
+  void LogAdded(const std::vector<LineElement*>& made);
+  // Restores one element's parent section when its section is of one of
+  // the given kinds.
+  void RestoreParentSection(LineElement* element, std::initializer_list<const char*> kinds);
+
+  // Working state of a merge.
+  MergeWorkList pendingMerges;
+  MergeWorkList createdMerges;
+  std::vector<LineElement*> consumedMerges;
+  std::unordered_set<const LineElement*> consumedSet;
+  std::vector<LineElement*> madeByMerge;
+  LineElement* lastMerged = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "model/ModelReset.h"
 
+#include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -19,10 +20,12 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
-  // The elements go first: each lets go of its nodes, sections, property
-  // sets, groups and load cases as it is destroyed (those kept only by edit
-  // records included), so they must still exist. Then the nodes, and after
-  // them the constraints, groups and load cases that nodes referred to.
+  // The edit commands go first: their change records refer to the elements
+  // and nodes cleared below.
+  CommandHistoryCenter::Instance()->Clear();
+  // Elements let go of their nodes and definitions as they are destroyed,
+  // so the element store is cleared before the node store and the property
+  // registries.
   ElementDB::Instance()->Clear();
   // Each registry is cleared in the order the main window has always used.
   GridDB::Instance()->Clear();

@@ -214,11 +214,13 @@ void NodeDB::RemovePrimeName(const std::string& name, Node* node) {
 void NodeDB::IndexPrime(Node* node) {
   AddPrimeName(node->name, node);
   primeByLevel[node->y].push_back(node);
+  primeByPosition.Insert(node);
 }
 
 void NodeDB::UnindexPrime(Node* node) {
   RemovePrimeName(node->name, node);
   EraseFromIndex(primeByLevel, node->y, node);
+  primeByPosition.Erase(node);
 }
 
 void NodeDB::IndexSecondary(Node* node) { secondaryByName[node->name].push_back(node); }
@@ -242,6 +244,7 @@ void NodeDB::OnMoved(Node* node, float oldY) {
   if (!primeNodes.Contains(node)) return;
   EraseFromIndex(primeByLevel, oldY, node);
   primeByLevel[node->y].push_back(node);
+  primeByPosition.Move(node);
 }
 
 Node* NodeDB::AddNode(float x, float y, float z) {
@@ -638,6 +641,7 @@ void NodeDB::Clear() {
   names.Clear();
   secondaryByName.clear();
   primeByLevel.clear();
+  primeByPosition.Clear();
   addedPrimeNodes.clear();
   removedPrimeNodes.clear();
   addedSecondaryNodes.clear();
@@ -648,4 +652,53 @@ void NodeDB::Clear() {
   // no member that is about to be deleted.
   for (auto& n : owned) n->ReleaseConstraint();
   owned.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Find-or-create by full 3D position
+
+Node* NodeDB::FindNodeAt(float x, float y, float z) {
+  return primeByPosition.FindNear(x, y, z, duplicateTolerance);
+}
+
+Node* NodeDB::FindOrAddNodeAt(float x, float y, float z) {
+  foundFlag = false;
+  lastNode = nullptr;
+  if (Node* found = FindNodeAt(x, y, z)) {
+    foundFlag = true;
+    lastNode = found;
+    return found;
+  }
+  Node* node = new Node(NextNodeNumber(), x, y, z);
+  Adopt(node);
+  primeNodes.PushBack(node);
+  IndexPrime(node);
+  addedPrimeNodes.push_back(node);
+  EnterInViewTables(node);
+  lastNode = node;
+  return node;
+}
+
+void NodeDB::EnterInViewTables(Node* node) {
+  float first = 0, second = 0;
+  if (viewType == kPlaneInclined) {
+    const InclinedPlane* plane = gridDB->currentInclinedPlane;
+    if (!plane || !plane->IsBuilt()) return;
+    if (!plane->Contains(node->X(), node->Y(), node->Z(), inclinedTolerance)) return;
+    node->ProjectToPlane(plane->origin, plane->verticalAxis, plane->horizontalAxis);
+  } else {
+    const float normal = viewType == kPlaneX       ? node->X()
+                         : viewType == kPlaneStory ? node->Y()
+                         : viewType == kPlaneZ     ? node->Z()
+                                                   : 0.0f;
+    if (viewType != kPlaneX && viewType != kPlaneStory && viewType != kPlaneZ) return;
+    if (!(std::fabs(normal - viewCoordinate) < layerTolerance)) return;
+  }
+  if (!Keys(node, first, second)) return;
+  EnterInMap(primeFirstMap, first, node);
+  EnterInMap(primeSecondMap, second, node);
+}
+
+void NodeDB::ForgetMemento(const NodeDBMemento* memento) {
+  if (memento && lastMemento == memento) lastMemento = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "model/Node.h"
 #include "model/NodeDBMemento.h"
 #include "model/NodeNameTable.h"
+#include "model/NodePositionIndex.h"
 #include "model/SlotList.h"
 #include "model/ViewPlaneType.h"
 
@@ -174,4 +175,27 @@ class NodeDB {
   std::unordered_map<std::string, std::vector<Node*>> secondaryByName;
   // Listed prime nodes by exact y.
   std::map<float, std::vector<Node*>> primeByLevel;
+
+  // --- find-or-create by full 3D position -----------------------------------
+ public:
+  // The listed prime node first in list order whose distance from (x, y, z)
+  // is strictly less than duplicateTolerance; otherwise a new prime node
+  // "N" + counter there, appended to the list, logged as added and entered
+  // in the per-plane tables when it lies in the current working plane.
+  // Unlike AddNode it compares all three coordinates, so it works whatever
+  // plane is current and never confuses nodes that share an in-plane
+  // position.
+  Node* FindOrAddNodeAt(float x, float y, float z);
+  // The lookup of FindOrAddNodeAt without creating anything.
+  Node* FindNodeAt(float x, float y, float z);
+  // Forgets `memento` as the last one created; its owner is about to
+  // destroy it.
+  void ForgetMemento(const NodeDBMemento* memento);
+
+ private:
+  // Enters a listed prime node in the per-plane tables when it lies in the
+  // current grid plane or inclined plane.
+  void EnterInViewTables(Node* node);
+
+  NodePositionIndex primeByPosition;
 };

@@ -1,0 +1,398 @@
+// Editing side of the element store: dividing and merging line elements,
+// the line elements' shape curves and the restoration of parent sections.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+#include "properties/SectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+
+namespace {
+
+constexpr const char* kNoParentSection = "GUI_PARENT_SECTION_NONE";
+
+// The settings a piece of a divided element takes over from it, by kind.
+// Links are set through the piece's own setters, only where the divided
+// element has one.
+void CopyDividedSettings(const LineElement* from, LineElement* to) {
+  auto copySection = [&] {
+    if (from->GetSection()) to->SetSection(from->GetSection());
+  };
+  auto copyGroups = [&] {
+    if (from->GetEnergyGroup()) to->SetEnergyGroup(from->GetEnergyGroup());
+    if (from->GetForceGroup()) to->SetForceGroup(from->GetForceGroup());
+  };
+  switch (from->Kind()) {
+    case kTruss:
+      copySection();
+      to->geometricNonlinear = from->geometricNonlinear;
+      to->outputResponse = from->outputResponse;
+      copyGroups();
+      break;
+    case kBeamColumn:
+      copySection();
+      if (from->GetREZ()) to->SetREZ(from->GetREZ());
+      to->geometricNonlinear = from->geometricNonlinear;
+      to->outputResponse = from->outputResponse;
+      copyGroups();
+      to->localAxisAngle = from->localAxisAngle;
+      break;
+    case kDamper:
+      copySection();
+      to->dampingCoefficient = from->dampingCoefficient;
+      to->dampingExponent = from->dampingExponent;
+      to->outputResponse = from->outputResponse;
+      copyGroups();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Dividing
+
+void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, int count,
+                                   float ratio) {
+  // The weights divide by count - 1, and a ratio of zero or below gives
+  // pieces of no or negative length: such input is refused untouched.
+  if (count < 2 || !(ratio > 0.0f) || !std::isfinite(ratio)) return;
+  ClearLineLogs();
+  if (elements.empty()) return;
+
+  const float weightSum = (ratio + 1.0f) * static_cast<float>(count) * 0.5f;
+  std::vector<LineElement*> divided;
+  std::vector<LineElement*> made;
+  std::unordered_set<const LineElement*> seen;
+
+  for (LineElement* e : elements) {
+    if (!e || !seen.insert(e).second || !IsListed(e) || !e->HasBothNodes()) continue;
+    Node* nodeI = e->GetNodeI();
+    Node* nodeJ = e->GetNodeJ();
+    // The shortest piece must be long enough for its two ends to be
+    // different nodes; a shorter element stays whole.
+    const double shortest = e->GetLength() * std::min(1.0f, ratio) / weightSum;
+    if (nodeI == nodeJ || !(shortest >= nodeDB->duplicateTolerance)) continue;
+
+    std::vector<Node*> ends;
+    ends.reserve(static_cast<std::size_t>(count) + 1);
+    ends.push_back(nodeI);
+    float px = nodeI->X(), py = nodeI->Y(), pz = nodeI->Z();
+    const float dx = nodeJ->X() - nodeI->X();
+    const float dy = nodeJ->Y() - nodeI->Y();
+    const float dz = nodeJ->Z() - nodeI->Z();
+    for (int k = 1; k <= count; ++k) {
+      const float w =
+          static_cast<float>(k - 1) / static_cast<float>(count - 1) * (ratio - 1.0f) + 1.0f;
+      const float f = w / weightSum;
+      const float qx = px + f * dx;
+      const float qy = py + f * dy;
+      const float qz = pz + f * dz;
+      // The last piece ends on the element's own node j, not on a node found
+      // near the float sum of the pieces.
+      ends.push_back(k == count ? nodeJ : nodeDB->FindOrAddNodeAt(qx, qy, qz));
+      px = qx;
+      py = qy;
+      pz = qz;
+    }
+
+    for (int k = 0; k < count; ++k) {
+      Node* a = ends[static_cast<std::size_t>(k)];
+      Node* b = ends[static_cast<std::size_t>(k) + 1];
+      // An unrelated node within the tolerance of two division points would
+      // make a piece of no length: no such piece is made.
+      if (a == b) continue;
+      auto* piece = new LineElement(e->Kind(), a, b);
+      CopyDividedSettings(e, piece);
+      AddLineElement(piece);
+      made.push_back(piece);
+    }
+    divided.push_back(e);
+  }
+
+  DeleteLineElements(divided);
+  LogAdded(made);
+}
+
+void ElementDB::LogAdded(const std::vector<LineElement*>& made) {
+  for (LineElement* e : made) {
+    if (columns.Contains(e))
+      addedColumns.push_back(e);
+    else if (beams.Contains(e))
+      addedBeams.push_back(e);
+    else if (braces.Contains(e))
+      addedBraces.push_back(e);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Merging
+
+int ElementDB::SharedEndCase(const LineElement* a, const LineElement* b) {
+  if (!a || !b || !a->HasBothNodes() || !b->HasBothNodes()) return 0;
+  const std::string& ai = a->GetNodeI()->Name();
+  const std::string& aj = a->GetNodeJ()->Name();
+  const std::string& bi = b->GetNodeI()->Name();
+  const std::string& bj = b->GetNodeJ()->Name();
+  if (aj == bi) return 1;
+  if (aj == bj) return 2;
+  if (ai == bi) return 3;
+  if (ai == bj) return 4;
+  return 0;
+}
+
+bool ElementDB::IsMergeable(LineElement* a, LineElement* b) {
+  if (a == b) return false;
+  const int c = SharedEndCase(a, b);
+  if (c == 0) return false;
+  const double la = a->GetLength();
+  const double lb = b->GetLength();
+  // An element of no length has no direction.
+  if (!(la > 0.0) || !(lb > 0.0)) return false;
+
+  const Node* aShared = c <= 2 ? a->GetNodeJ() : a->GetNodeI();
+  const Node* aFar = c <= 2 ? a->GetNodeI() : a->GetNodeJ();
+  const Node* bShared = (c == 1 || c == 3) ? b->GetNodeI() : b->GetNodeJ();
+  const Node* bFar = (c == 1 || c == 3) ? b->GetNodeJ() : b->GetNodeI();
+  const double da[3] = {(static_cast<double>(aShared->X()) - aFar->X()) / la,
+                        (static_cast<double>(aShared->Y()) - aFar->Y()) / la,
+                        (static_cast<double>(aShared->Z()) - aFar->Z()) / la};
+  const double db[3] = {(static_cast<double>(bFar->X()) - bShared->X()) / lb,
+                        (static_cast<double>(bFar->Y()) - bShared->Y()) / lb,
+                        (static_cast<double>(bFar->Z()) - bShared->Z()) / lb};
+  for (int k = 0; k < 3; ++k)
+    if (da[k] * db[k] < 0.0) return false;
+  for (int k = 0; k < 3; ++k)
+    if (!(std::fabs(da[k] - db[k]) < 0.01)) return false;
+  return true;
+}
+
+REZ* ElementDB::MergedZone(REZ* za, REZ* zb, int c, const LineElement* merged) {
+  if (!za) return zb;
+  // Offsets read from the zones as they were before the merge: end i from
+  // a's far end, end j from b's far end (or a's own j offsets without b's
+  // zone).
+  std::array<float, 3> iEnd = c >= 3 ? za->jEnd : za->iEnd;
+  std::array<float, 3> jEnd = za->jEnd;
+  if (zb) jEnd = (c == 1 || c == 3) ? zb->jEnd : zb->iEnd;
+  if (iEnd == za->iEnd && jEnd == za->jEnd) return za;
+  if (!za->IsInUse()) {
+    // The merged parts were its only users: the definition changes in place.
+    za->iEnd = iEnd;
+    za->jEnd = jEnd;
+    return za;
+  }
+  // Other elements still use the zone: they keep it unchanged and the
+  // merged element gets a zone of its own.
+  REZFactory* zones = REZFactory::Instance();
+  const std::string base = merged->Name() + "_REZ";
+  std::string tag = base;
+  for (int k = 1; zones->GetREZ(tag); ++k) tag = base + "_" + std::to_string(k);
+  auto* zone = new REZ(tag, iEnd, jEnd);
+  if (!zones->AddREZ(zone)) {
+    delete zone;
+    return za;
+  }
+  return zone;
+}
+
+bool ElementDB::MergeTwo(LineElement* a, LineElement* b) {
+  if (!IsMergeable(a, b)) return false;
+  const int c = SharedEndCase(a, b);
+  Node* from = c <= 2 ? a->GetNodeI() : a->GetNodeJ();
+  Node* to = (c == 1 || c == 3) ? b->GetNodeJ() : b->GetNodeI();
+
+  REZ* za = a->GetREZ();
+  REZ* zb = b->GetREZ();
+  a->ReleaseREZ();
+  b->ReleaseREZ();
+
+  auto* merged = new LineElement(a->Kind(), from, to);
+  if (REZ* zone = MergedZone(za, zb, c, merged)) {
+    zone->UpdateLengths();
+    merged->SetREZ(zone);
+  }
+  if (SectionFlyweight* s = a->GetSection() ? a->GetSection() : b->GetSection())
+    merged->SetSection(s);
+
+  AddLineElement(merged);
+  createdMerges.PushBack(merged);
+  madeByMerge.push_back(merged);
+  lastMerged = merged;
+
+  a->ReleaseAll();
+  b->ReleaseAll();
+  consumedMerges.push_back(a);
+  consumedMerges.push_back(b);
+  consumedSet.insert(a);
+  consumedSet.insert(b);
+  return true;
+}
+
+void ElementDB::MergeLineElements(const std::vector<LineElement*>& elements) {
+  ClearLineLogs();
+  pendingMerges.Clear();
+  createdMerges.Clear();
+  consumedMerges.clear();
+  consumedSet.clear();
+  madeByMerge.clear();
+  lastMerged = nullptr;
+  if (elements.empty()) return;
+
+  for (LineElement* e : elements)
+    if (e && IsListed(e) && e->HasBothNodes()) pendingMerges.PushBack(e);
+
+  // Only elements that share an end node can merge, so each search visits
+  // those alone, in list order.
+  while (!pendingMerges.empty()) {
+    LineElement* first = pendingMerges.Front();
+    bool merged = false;
+    for (LineElement* other : pendingMerges.SharingNodeWith(first)) {
+      if (!MergeTwo(first, other)) continue;
+      pendingMerges.Remove(other);
+      pendingMerges.Remove(first);
+      pendingMerges.PushFront(lastMerged);
+      merged = true;
+      break;
+    }
+    if (merged) continue;
+    for (LineElement* other : createdMerges.SharingNodeWith(first)) {
+      // A merged element that was merged on again is gone already.
+      if (consumedSet.count(other)) continue;
+      if (!MergeTwo(first, other)) continue;
+      createdMerges.Remove(other);
+      pendingMerges.Remove(first);
+      pendingMerges.PushFront(lastMerged);
+      merged = true;
+      break;
+    }
+    if (!merged) pendingMerges.Remove(first);
+  }
+
+  DeleteLineElements(consumedMerges);
+  // Elements made and merged away within this merge were never seen
+  // outside it: the logs keep the original elements as removed and the
+  // final merged elements as added.
+  const std::unordered_set<const LineElement*> made(madeByMerge.begin(), madeByMerge.end());
+  auto dropMade = [&made](std::vector<LineElement*>& log) {
+    std::erase_if(log, [&made](const LineElement* e) { return made.count(e) != 0; });
+  };
+  dropMade(removedColumns);
+  dropMade(removedBeams);
+  dropMade(removedBraces);
+  LogAdded(madeByMerge);
+
+  pendingMerges.Clear();
+  createdMerges.Clear();
+  consumedMerges.clear();
+  consumedSet.clear();
+  madeByMerge.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Shape curves
+
+void ElementDB::ComputeDeformedShapes() {
+  nodeDB->ResetDisplacements(0);
+  for (const List<LineElement>* list : {&beams, &columns, &braces}) {
+    for (LineElement* e : *list) {
+      e->curve.clear();
+      if (!e->HasBothNodes()) continue;
+      const Node* ni = e->GetNodeI();
+      const Node* nj = e->GetNodeJ();
+      Load6 di{}, dj{};
+      for (int k = 0; k < 6; ++k) {
+        di[k] = ni->displacements[k];
+        dj[k] = nj->displacements[k];
+      }
+      const double dx = static_cast<double>(nj->X()) - ni->X();
+      const double dy = static_cast<double>(nj->Y()) - ni->Y();
+      const double dz = static_cast<double>(nj->Z()) - ni->Z();
+      const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+      // A zero length gives zero axes, so every point sits on node i.
+      const LocalAxes axes = LineElement::ComputeLocalAxes(e->localAxisAngle, length, dx, dy, dz);
+      const Load6 ui = LineElement::GlobalToLocal(di, axes);
+      const Load6 uj = LineElement::GlobalToLocal(dj, axes);
+      const double deformed = length + uj[0] - ui[0];
+
+      double v[11], w[11];
+      for (int k = 0; k <= 10; ++k) {
+        // With no deformed length the position along the element is still
+        // k / 10 of it; the terms that divide by the length vanish.
+        const double x = deformed != 0.0 ? k * 0.1 * deformed : 0.0;
+        const double s = deformed != 0.0 ? x / deformed : k * 0.1;
+        const double n1 = 1.0 - 3.0 * s * s + 2.0 * s * s * s;
+        const double n3 = 3.0 * s * s - 2.0 * s * s * s;
+        const double tail = x * (1.0 - s) * (1.0 - s);
+        const double far =
+            deformed != 0.0 ? x * x / deformed - x * x * x / (deformed * deformed) : 0.0;
+        w[k] = n1 * ui[2] - tail * ui[4] + n3 * uj[2] + far * uj[4];
+        v[k] = n1 * ui[1] + tail * ui[5] + n3 * uj[1] - far * uj[5];
+      }
+      const double w0 = w[0], v0 = v[0];
+      for (int k = 0; k <= 10; ++k) {
+        w[k] -= w0;
+        v[k] -= v0;
+      }
+      e->curve.reserve(11);
+      for (int k = 0; k <= 10; ++k) {
+        const double along = k * 0.1 * deformed;
+        Point3f p;
+        const double origin[3] = {ni->X() + di[0], ni->Y() + di[1], ni->Z() + di[2]};
+        for (int c = 0; c < 3; ++c)
+          p[c] = static_cast<float>(origin[c] + axes.x[c] * along + axes.y[c] * v[k] +
+                                    axes.z[c] * w[k]);
+        e->curve.push_back(p);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Parent sections
+
+void ElementDB::RestoreParentSection(LineElement* e, std::initializer_list<const char*> kinds) {
+  SectionFlyweight* derived = e->GetSection();
+  if (!derived) return;
+  const std::string& type = derived->GetType();
+  if (std::none_of(kinds.begin(), kinds.end(), [&type](const char* k) { return type == k; }))
+    return;
+  if (derived->ParentSection == kNoParentSection) return;
+  SectionFlyweight* parent = sectionFactory->GetSection(derived->ParentSection);
+  if (!parent || parent == derived) return;
+
+  e->ReleaseSection();
+  e->SetSection(parent);
+  // Only a section that really goes lets go of its materials: a section
+  // still used elsewhere keeps them, and none is left behind unused.
+  if (!sectionFactory->IsRegistered(derived)) return;
+  if (!derived->IsInUse()) derived->ReleaseMaterials();
+  sectionFactory->RemoveSection(derived);
+}
+
+void ElementDB::RestoreParentSections() {
+  for (LineElement* e : columns) {
+    if (e->Kind() != kBeamColumn) continue;
+    RestoreParentSection(e, {"RC_RECTANGULAR_SECTION", "RC_TEE_SECTION", "RC_SW_SECTION",
+                             "RC_CIRCLE_SECTION"});
+    RestoreParentSection(e, {"RC_SHEARWALL_SECTION"});
+  }
+  for (LineElement* e : beams) {
+    if (e->Kind() != kBeamColumn) continue;
+    RestoreParentSection(e, {"RC_RECTANGULAR_SECTION", "RC_TEE_SECTION", "RC_SW_SECTION",
+                             "RC_CIRCLE_SECTION"});
+  }
+  for (LineElement* e : braces) {
+    if (e->Kind() != kTruss) continue;
+    RestoreParentSection(e, {"RC_BRICKWALL_SECTION"});
+  }
+}
