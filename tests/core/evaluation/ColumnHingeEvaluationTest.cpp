@@ -237,6 +237,23 @@ TEST_F(ColumnHingeEvaluationTest, TensionBeyondTheBarsLeavesEverythingAsItWas) {
   EXPECT_NE(report.str().find(user.Notices()[0]), std::string::npos);
 }
 
+// A tension the bars carry but the concrete's tensile strength does not:
+// the shear formulas have no real value, so nothing is written.
+TEST_F(ColumnHingeEvaluationTest, ValuesThatAreNotFiniteNeverReachTheMaterials) {
+  auto section = MakeReportColumn();
+  const auto before = ValuesOf(*section);
+  std::ostringstream report;
+  EXPECT_EQ(section->EvaluateColumnHinges(300.0f, -50000.0f, report), SectionEvaluation::Failed);
+  EXPECT_TRUE(std::isnan(section->Evaluation.V_n));
+  EXPECT_EQ(ValuesOf(*section), before);
+  EXPECT_EQ(section->Color, (std::array<float, 3>{0.0f, 1.0f, 1.0f}));
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("not finite numbers"), std::string::npos);
+  const auto lines = Lines(report.str());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]);
+}
+
 TEST_F(ColumnHingeEvaluationTest, RefusesInputsThatWouldDivideByZero) {
   struct Case {
     const char* name;
