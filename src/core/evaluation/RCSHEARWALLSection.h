@@ -47,14 +47,17 @@ class RCSHEARWALLSection : public RCSectionFamily {
   float Hn = 0.0f;         // second height value of the dialog, kept and written
   float P = 0.0f;          // axial load of the current evaluation
   float mu = 0.17f;        // Poisson's ratio of the concrete
-  std::string db_sz;       // designation of the longitudinal bars
+  // The three bar designations start as the dialog's preset "#3": an empty
+  // designation would drop a word from the written line, which then could
+  // not be read back.
+  std::string db_sz = "#3";  // designation of the longitudinal bars
   float db = 0.0f;         // its diameter (evaluation)
   float f_y = 0.0f;        // yield strength of the longitudinal bars
-  std::string dbh_sz;      // designation of the horizontal web bars
+  std::string dbh_sz = "#3";  // designation of the horizontal web bars
   float dbh = 0.0f;        // its diameter (evaluation)
   float f_yh = 0.0f;       // yield strength of the horizontal web bars
   float nh = 0.0f;         // horizontal web bars counted in the horizontal tie
-  std::string dbv_sz;      // designation of the vertical web bars
+  std::string dbv_sz = "#3";  // designation of the vertical web bars
   float dbv = 0.0f;        // its diameter (evaluation)
   float f_yv = 0.0f;       // yield strength of the vertical web bars
   float nv = 0.0f;         // vertical web bars counted in the vertical tie

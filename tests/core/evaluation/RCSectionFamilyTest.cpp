@@ -161,7 +161,11 @@ TEST_F(RCSectionFamilyTest, ConstructedStateOfEveryKind) {
   EXPECT_EQ(wall.P, 0.0f);
   EXPECT_FLOAT_EQ(wall.mu, 0.17f);
   EXPECT_FLOAT_EQ(wall.E_c, 15000.0f * std::sqrt(280.0f));
-  EXPECT_TRUE(wall.db_sz.empty());
+  // The bar designations start as "#3", so that the wall's line keeps its
+  // word count before anyone sets them.
+  EXPECT_EQ(wall.db_sz, "#3");
+  EXPECT_EQ(wall.dbh_sz, "#3");
+  EXPECT_EQ(wall.dbv_sz, "#3");
   EXPECT_EQ(sections->Count(), 0);  // constructors do not register
 }
 
