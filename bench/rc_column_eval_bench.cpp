@@ -11,72 +11,38 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RectangularColumnEvaluation.h"
+#include "evaluation/RCRectangularSection.h"
 #include "model/ModelReset.h"
-#include "properties/ElasticFlyweight.h"
-#include "properties/FractureSecondFlyweight.h"
-#include "properties/MaterialFlyweightFactory.h"
 #include "properties/Rebar.h"
 
 namespace {
 
-// A rectangular column section with its nine hinge materials registered
-// under "<tag>_Mat_...", wired to the evaluation.
-class BenchColumn : public SectionFlyweight {
- public:
-  explicit BenchColumn(const std::string& tag) : Evaluation(*this) {
-    SetTag(tag);
-    ColumnSectionInput& in = Evaluation.Input;
-    in = ColumnSectionInput{50.0, 40.0, 280.0f, 4200.0f, 2800.0f, 4.0f, 4.0f, 10.0f, 2, 0};
-    Factors = {1, 0.35, 0.35, 1, 1, 1, 1, 1};
-    BuildSection();
-    const float ec = 15000.0f * std::sqrt(in.fcp);
-    static const char* const kSuffix[9] = {"_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i",
-                                           "_Mat_My_j", "_Mat_Vy_i", "_Mat_Vy_j",
-                                           "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"};
-    using Setter = void (SectionFlyweight::*)(MaterialFlyweight*);
-    static const Setter kSetters[9] = {
-        &SectionFlyweight::SetMaterialMzI, &SectionFlyweight::SetMaterialMzJ,
-        &SectionFlyweight::SetMaterialMyI, &SectionFlyweight::SetMaterialMyJ,
-        &SectionFlyweight::SetMaterialVyI, &SectionFlyweight::SetMaterialVyJ,
-        &SectionFlyweight::SetMaterialVzI, &SectionFlyweight::SetMaterialVzJ,
-        &SectionFlyweight::SetMaterialPT};
-    for (std::size_t slot = 0; slot < 9; ++slot) {
-      MaterialFlyweight* m;
-      if (ColumnHingeEvaluation::IsFractureSlot(slot))
-        m = new FractureSecondFlyweight(tag + kSuffix[slot], ec, in.fcp, 0.2f, 1.0f);
-      else
-        m = new ElasticFlyweight(tag + kSuffix[slot], ec, 0.2);
-      MaterialFlyweightFactory::Instance()->AddMaterial(m);
-      (this->*kSetters[slot])(m);
-    }
-    const char* sizes[8] = {"#8", "#8", "#8", "#7", "#5", "#6", "#6", "#6"};
-    const float tops[8] = {6, 6, 6, 25, 25, 44, 44, 44};
-    const float lefts[8] = {6, 20, 34, 6, 34, 6, 20, 34};
-    for (int k = 0; k < 8; ++k)
-      Rebars.push_back(std::make_unique<Rebar>(sizes[k], tops[k], lefts[k], 4200.0f));
-  }
-  ~BenchColumn() override { DetachAll(); }
-  void BuildOutline() override {}
-  void ComputeProperties() override {
-    const double t3 = Evaluation.Input.t3, t2 = Evaluation.Input.t2;
-    const double iz = t3 * t3 * t3 * t2 / 12.0, iy = t2 * t2 * t2 * t3 / 12.0;
-    Properties = {t3 * t2, iz, iy, 1.0, iz / (0.5 * t3), iy / (0.5 * t2),
-                  0.8333333333333334 * t2 * t3, 0.8333333333333334 * t2 * t3};
-  }
-  void Write(std::ostream&) const override {}
-
-  RectangularColumnEvaluation Evaluation;
-};
+// A registered-material rectangular column: 50 x 40 cm, f'c 280, eight
+// bars on all four faces, #4 hoops in two legs at 10 cm.
+std::unique_ptr<RCRectangularSection> MakeColumn(const std::string& tag) {
+  auto section = std::make_unique<RCRectangularSection>(tag, 50.0, 40.0, 280.0);
+  section->fyl = 4200.0f;
+  section->fyt = 2800.0f;
+  section->cover = 4.0f;
+  section->hoop = 4.0f;
+  section->spacing = 10.0f;
+  section->num_hoop = 2;
+  const char* sizes[8] = {"#8", "#8", "#8", "#7", "#5", "#6", "#6", "#6"};
+  const float tops[8] = {6, 6, 6, 25, 25, 44, 44, 44};
+  const float lefts[8] = {6, 20, 34, 6, 34, 6, 20, 34};
+  for (int k = 0; k < 8; ++k)
+    section->Rebars.push_back(std::make_unique<Rebar>(sizes[k], tops[k], lefts[k], 4200.0f));
+  return section;
+}
 
 void BM_OneColumnEvaluation(benchmark::State& state) {
   ModelReset::ClearRegistries();
   {
-    BenchColumn column("C1");
+    auto column = MakeColumn("C1");
     std::ostringstream report;
     for (auto _ : state) {
       report.str("");
-      benchmark::DoNotOptimize(column.Evaluation.EvaluateColumnHinges(300.0f, 50000.0f, report));
+      benchmark::DoNotOptimize(column->EvaluateColumnHinges(300.0f, 50000.0f, report));
     }
   }
   ModelReset::ClearRegistries();
@@ -84,13 +50,13 @@ void BM_OneColumnEvaluation(benchmark::State& state) {
 
 void BM_ThousandColumnEvaluations(benchmark::State& state) {
   ModelReset::ClearRegistries();
-  std::vector<std::unique_ptr<BenchColumn>> columns;
-  for (int i = 0; i < 1000; ++i) columns.push_back(std::make_unique<BenchColumn>("C" + std::to_string(i)));
+  std::vector<std::unique_ptr<RCRectangularSection>> columns;
+  for (int i = 0; i < 1000; ++i) columns.push_back(MakeColumn("C" + std::to_string(i)));
   std::ostringstream report;
   for (auto _ : state) {
     for (auto& column : columns) {
       report.str("");
-      benchmark::DoNotOptimize(column->Evaluation.EvaluateColumnHinges(300.0f, 50000.0f, report));
+      benchmark::DoNotOptimize(column->EvaluateColumnHinges(300.0f, 50000.0f, report));
     }
   }
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -338,7 +338,7 @@ SectionEvaluation ColumnHingeEvaluation::EvaluateColumnHinges(float length, floa
   ColumnHingeReport::Head(report, tag, ShapeName());
   L = length;
   A_g = static_cast<float>(Section.Properties[SectionProperty::A]);
-  E_c = static_cast<float>(15000.0 * std::pow(static_cast<double>(Input.fcp), 0.5));
+  E_c = 15000.0f * std::sqrt(Input.fcp);
 
   // Stage the materials that fit their slot; E_c becomes their value 0.
   const auto materials = Section.GetHingeMaterials();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "evaluation/RCSectionFamily.h"
+#include "evaluation/RectangularColumnEvaluation.h"
 
 // Rectangular reinforced-concrete column or beam section: depth t3, width
 // t2 and the reinforcement data of the section dialog's page or of its
@@ -55,7 +56,38 @@ class RCRectangularSection : public RCSectionFamily {
   float pi = 3.1415925f;  // the single-precision pi of the RC formulas
   float L = 0.0f;         // member length of the current evaluation
 
+  // ---- column hinge evaluation ---------------------------------------------
+  // Evaluates the section as a column of length L (cm) under the axial load
+  // P (kgf, compression positive): strengths, drift capacities and hinge
+  // backbones about both axes, written step by step to `report` and into
+  // the nine hinge materials; the section turns yellow. Inputs that would
+  // divide by zero, and a load no neutral axis can balance, are told to the
+  // user and change no material, no colour and not E_c; the result is then
+  // Failed. The fields P, L, E_c, E_s, I_g and A_g above follow the
+  // evaluation; its other working values and results are in Evaluation().
+  SectionEvaluation EvaluateColumnHinges(float L, float P, std::ostream& report) override;
+  // Drift capacities of the direction the evaluation last set up.
+  void ComputeDriftCapacities(float Mn, std::ostream& report) override;
+  // The six strength operations under the current P (false: no neutral axis
+  // balances the forces).
+  bool ComputeMnzPositive();
+  bool ComputeMnzNegative();
+  void ComputeVny();
+  bool ComputeMnyPositive();
+  bool ComputeMnyNegative();
+  void ComputeVnz();
+  RectangularColumnEvaluation& Evaluation() { return Column; }
+  const RectangularColumnEvaluation& Evaluation() const { return Column; }
+
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, MyI, MyJ, VzI, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
+
+ private:
+  // Hands the section's data to the evaluation, and takes back the fields
+  // the evaluation changes.
+  void LoadEvaluation();
+  void TakeEvaluation();
+
+  RectangularColumnEvaluation Column{*this};
 };

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/evaluation/TestColumnSection.h"
+#include "core/evaluation/ColumnTestSupport.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/FractureSecondFlyweight.h"
 #include "core/properties/SectionTestSupport.h"
 
 namespace {
@@ -40,15 +42,13 @@ class ColumnHingeEvaluationTest : public SectionFixture {};
 
 TEST_F(ColumnHingeEvaluationTest, SymmetricBarsWithoutAxialLoadGiveEqualMomentsBothWays) {
   auto section = MakeReportColumn("C1", true);
-  RectangularColumnEvaluation& e = section->Evaluation;
-  section->ComputeProperties();
-  e.A_g = 2000.0f;
-  e.P = 0.0f;
-  ASSERT_TRUE(e.ComputeMnzPositive());
-  ASSERT_TRUE(e.ComputeMnzNegative());
+  const RectangularColumnEvaluation& e = section->Evaluation();
+  section->P = 0.0f;
+  ASSERT_TRUE(section->ComputeMnzPositive());
+  ASSERT_TRUE(section->ComputeMnzNegative());
   EXPECT_NEAR(e.Mn_pos, e.Mn_neg, e.Mn_pos * 1e-4f);
-  ASSERT_TRUE(e.ComputeMnyPositive());
-  ASSERT_TRUE(e.ComputeMnyNegative());
+  ASSERT_TRUE(section->ComputeMnyPositive());
+  ASSERT_TRUE(section->ComputeMnyNegative());
   EXPECT_NEAR(e.Mn_pos, e.Mn_neg, e.Mn_pos * 1e-4f);
   EXPECT_FLOAT_EQ(e.beta1, 0.85f);
   EXPECT_FLOAT_EQ(e.PHI, 0.003f / e.x);
@@ -56,13 +56,11 @@ TEST_F(ColumnHingeEvaluationTest, SymmetricBarsWithoutAxialLoadGiveEqualMomentsB
 
 // Bottom bars only, no axial load: the moment is the textbook T (d - a/2).
 TEST_F(ColumnHingeEvaluationTest, SinglyReinforcedSectionGivesTheTextbookMoment) {
-  TestColumnSection section("B1", 60.0, 30.0, 280.0f);
-  section.Evaluation.Input.fyl = 4200.0f;
-  for (float left : {6.0f, 15.0f, 24.0f}) section.AddBar("#8", 54.0f, left, 4200.0f);
-  RectangularColumnEvaluation& e = section.Evaluation;
-  e.A_g = 1800.0f;
-  e.P = 0.0f;
-  ASSERT_TRUE(e.ComputeMnzPositive());
+  RCRectangularSection section("B1", 60.0, 30.0, 280.0);
+  section.fyl = 4200.0f;
+  for (float left : {6.0f, 15.0f, 24.0f}) AddBar(section, "#8", 54.0f, left, 4200.0f);
+  const RectangularColumnEvaluation& e = section.Evaluation();
+  ASSERT_TRUE(section.ComputeMnzPositive());
   const double tension = 3 * 5.07 * 4200.0;
   const double a = tension / (0.85 * 280.0 * 30.0);
   EXPECT_NEAR(e.Mn_pos, tension * (54.0 - a / 2.0), tension * (54.0 - a / 2.0) * 1e-3);
@@ -72,19 +70,17 @@ TEST_F(ColumnHingeEvaluationTest, SinglyReinforcedSectionGivesTheTextbookMoment)
 
 TEST_F(ColumnHingeEvaluationTest, ShearStrengthWithoutAxialLoadUsesA45DegreeCrack) {
   auto section = MakeReportColumn();
-  RectangularColumnEvaluation& e = section->Evaluation;
-  e.A_g = 2000.0f;
-  e.A_st = 2.54f;
+  RectangularColumnEvaluation& e = section->Evaluation();
+  e.A_st = 2.54f;  // as the drift capacities leave them
   e.d = 40.0f;
-  e.P = 0.0f;
-  e.ComputeVny();
+  section->ComputeVny();
   EXPECT_EQ(e.h, 50.0f);
   EXPECT_EQ(e.b, 40.0f);
   EXPECT_NEAR(e.THETA_p, 0.785398f, 1e-5f);
   EXPECT_NEAR(e.V_s, 2.54 * 2800.0 * 40.0 / 10.0, 0.05);
   EXPECT_NEAR(e.V_c, 0.53 * std::sqrt(280.0) * 40.0 * 40.0, 0.05);
   EXPECT_FLOAT_EQ(e.V_n, e.V_s + e.V_c);
-  e.ComputeVnz();
+  section->ComputeVnz();
   EXPECT_EQ(e.h, 40.0f);
   EXPECT_EQ(e.b, 50.0f);
 }
@@ -97,8 +93,8 @@ TEST_F(ColumnHingeEvaluationTest, FillsTheHingeMaterialsWithTheBackbones) {
   EXPECT_TRUE(user.Notices().empty());
   EXPECT_EQ(section->Color, (std::array<float, 3>{1.0f, 1.0f, 0.0f}));
   const auto after = ValuesOf(*section);
-  const RectangularColumnEvaluation& e = section->Evaluation;
-  const float ec = static_cast<float>(15000.0 * std::sqrt(280.0));
+  const RectangularColumnEvaluation& e = section->Evaluation();
+  const float ec = 15000.0f * std::sqrt(280.0f);
   for (std::size_t slot = 0; slot < 9; ++slot) EXPECT_EQ(after[slot][0], ec) << slot;
 
   // Elastic materials: only E changes.
@@ -140,7 +136,10 @@ TEST_F(ColumnHingeEvaluationTest, FillsTheHingeMaterialsWithTheBackbones) {
   EXPECT_FLOAT_EQ(static_cast<float>(vz[1]), e.V_n / static_cast<float>(section->Properties[7]));
   EXPECT_LE(e.ETABS_c, 0.04f);
   // The state left behind: the y pass under the axial load.
-  EXPECT_EQ(e.P, 50000.0f);
+  EXPECT_EQ(section->P, 50000.0f);
+  EXPECT_EQ(section->L, 300.0f);
+  EXPECT_EQ(section->E_c, ec);
+  EXPECT_EQ(section->I_g, static_cast<float>(section->Properties[2]));
   EXPECT_EQ(e.h, 40.0f);
 }
 
@@ -188,11 +187,11 @@ TEST_F(ColumnHingeEvaluationTest, TensionIsLabelledInTheBlocksUnderAxialLoad) {
 
 TEST_F(ColumnHingeEvaluationTest, TransverseReinforcementGivesKapaOne) {
   auto section = MakeReportColumn();
-  section->Evaluation.Input.TR = 1;
-  section->Evaluation.Input.spacing = 30.0f;  // few hoops: KAPA would drop below 1
+  section->TR = 1;
+  section->spacing = 30.0f;  // few hoops: KAPA would drop below 1
   std::ostringstream report;
   ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 80000.0f, report), SectionEvaluation::Evaluated);
-  const RectangularColumnEvaluation& e = section->Evaluation;
+  const RectangularColumnEvaluation& e = section->Evaluation();
   EXPECT_EQ(e.KAPA, 1.0f);
   EXPECT_EQ(e.D_a, e.D_an);
   for (const std::string& line : Lines(report.str()))
@@ -206,7 +205,7 @@ TEST_F(ColumnHingeEvaluationTest, ShearFailureBeforeYieldGivesTheFixedBackbone) 
   auto section = MakeReportColumn();
   std::ostringstream report;
   ASSERT_EQ(section->EvaluateColumnHinges(10000.0f, 50000.0f, report), SectionEvaluation::Evaluated);
-  const RectangularColumnEvaluation& e = section->Evaluation;
+  const RectangularColumnEvaluation& e = section->Evaluation();
   ASSERT_GE(e.D_y, e.D_s);
   const auto values = ValuesOf(*section);
   const std::vector<double> fixed{1.0, 1.0, 1.005f, 1.0, 1.01f, 0.0, 10.0, 0.0};
@@ -218,19 +217,19 @@ TEST_F(ColumnHingeEvaluationTest, AShortColumnLimitsTheAxialFailureAngle) {
   auto section = MakeReportColumn();
   std::ostringstream report;
   ASSERT_EQ(section->EvaluateColumnHinges(80.0f, 50000.0f, report), SectionEvaluation::Evaluated);
-  EXPECT_EQ(section->Evaluation.tanTHETA, 80.0f / 40.0f);  // y pass: h = 40
+  EXPECT_EQ(section->Evaluation().tanTHETA, 80.0f / 40.0f);  // y pass: h = 40
 }
 
 TEST_F(ColumnHingeEvaluationTest, TensionBeyondTheBarsLeavesEverythingAsItWas) {
   auto section = MakeReportColumn();
   section->Color = {0.2f, 0.3f, 0.4f};
   const auto before = ValuesOf(*section);
-  const float ecBefore = section->Evaluation.E_c;
+  const float ecBefore = section->E_c = 1234.0f;
   std::ostringstream report;
   EXPECT_EQ(section->EvaluateColumnHinges(300.0f, -1.0e6f, report), SectionEvaluation::Failed);
   EXPECT_EQ(ValuesOf(*section), before);
   EXPECT_EQ(section->Color, (std::array<float, 3>{0.2f, 0.3f, 0.4f}));
-  EXPECT_EQ(section->Evaluation.E_c, ecBefore);
+  EXPECT_EQ(section->E_c, ecBefore);
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_NE(user.Notices()[0].find("No neutral-axis depth balances the forces of Mn_z(+)"),
             std::string::npos);
@@ -244,7 +243,7 @@ TEST_F(ColumnHingeEvaluationTest, ValuesThatAreNotFiniteNeverReachTheMaterials) 
   const auto before = ValuesOf(*section);
   std::ostringstream report;
   EXPECT_EQ(section->EvaluateColumnHinges(300.0f, -50000.0f, report), SectionEvaluation::Failed);
-  EXPECT_TRUE(std::isnan(section->Evaluation.V_n));
+  EXPECT_TRUE(std::isnan(section->Evaluation().V_n));
   EXPECT_EQ(ValuesOf(*section), before);
   EXPECT_EQ(section->Color, (std::array<float, 3>{0.0f, 1.0f, 1.0f}));
   ASSERT_EQ(user.Notices().size(), 1u);
@@ -257,29 +256,29 @@ TEST_F(ColumnHingeEvaluationTest, ValuesThatAreNotFiniteNeverReachTheMaterials) 
 TEST_F(ColumnHingeEvaluationTest, RefusesInputsThatWouldDivideByZero) {
   struct Case {
     const char* name;
-    void (*spoil)(TestColumnSection&, float& length);
+    void (*spoil)(RCRectangularSection&, float& length);
     const char* reason;
   };
   const Case cases[] = {
-      {"depth", [](TestColumnSection& s, float&) { s.Evaluation.Input.t3 = 0.0; },
+      {"depth", [](RCRectangularSection& s, float&) { s.t3 = 0.0; s.ComputeProperties(); },
        "depth and width"},
-      {"width", [](TestColumnSection& s, float&) { s.Evaluation.Input.t2 = -5.0; },
+      {"width", [](RCRectangularSection& s, float&) { s.t2 = -5.0; s.ComputeProperties(); },
        "depth and width"},
-      {"fc", [](TestColumnSection& s, float&) { s.Evaluation.Input.fcp = 0.0f; }, "f'c"},
-      {"fyt", [](TestColumnSection& s, float&) { s.Evaluation.Input.fyt = 0.0f; }, "fyt"},
-      {"spacing", [](TestColumnSection& s, float&) { s.Evaluation.Input.spacing = 0.0f; },
+      {"fc", [](RCRectangularSection& s, float&) { s.fcp = 0.0f; }, "f'c"},
+      {"fyt", [](RCRectangularSection& s, float&) { s.fyt = 0.0f; }, "fyt"},
+      {"spacing", [](RCRectangularSection& s, float&) { s.spacing = 0.0f; },
        "spacing"},
-      {"hoops", [](TestColumnSection& s, float&) { s.Evaluation.Input.num_hoop = 0; },
+      {"hoops", [](RCRectangularSection& s, float&) { s.num_hoop = 0; },
        "number of hoops"},
-      {"hoop 12", [](TestColumnSection& s, float&) { s.Evaluation.Input.hoop = 12.0f; },
+      {"hoop 12", [](RCRectangularSection& s, float&) { s.hoop = 12.0f; },
        "#12 is not in the bar table"},
-      {"hoop 2", [](TestColumnSection& s, float&) { s.Evaluation.Input.hoop = 2.0f; },
+      {"hoop 2", [](RCRectangularSection& s, float&) { s.hoop = 2.0f; },
        "#2 is not in the bar table"},
-      {"length", [](TestColumnSection&, float& length) { length = 0.0f; }, "member length"},
-      {"cover", [](TestColumnSection& s, float&) { s.Evaluation.Input.cover = 20.0f; }, "no core"},
-      {"bar", [](TestColumnSection& s, float&) { s.AddBar("#12", 10.0f, 10.0f, 4200.0f); },
+      {"length", [](RCRectangularSection&, float& length) { length = 0.0f; }, "member length"},
+      {"cover", [](RCRectangularSection& s, float&) { s.cover = 20.0f; }, "no core"},
+      {"bar", [](RCRectangularSection& s, float&) { AddBar(s, "#12", 10.0f, 10.0f, 4200.0f); },
        "\"#12\""},
-      {"factor", [](TestColumnSection& s, float&) { s.Factors[4] = 0.0; }, "modification factors"},
+      {"factor", [](RCRectangularSection& s, float&) { s.Factors[4] = 0.0; }, "modification factors"},
   };
   for (const Case& c : cases) {
     user.Reset();
@@ -310,7 +309,7 @@ TEST_F(ColumnHingeEvaluationTest, SkipsAHingeMaterialOfAnotherKind) {
   EXPECT_EQ(shortFracture->values, std::vector<double>(4, 7.0));
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_NE(user.Notices()[0].find("C1_Mat_Mz_i, C1_Mat_Vz_i"), std::string::npos);
-  EXPECT_EQ(ValuesOf(*section)[1][0], section->Evaluation.E_c);  // Mz_j is written
+  EXPECT_EQ(ValuesOf(*section)[1][0], section->Evaluation().E_c);  // Mz_j is written
   const auto lines = Lines(report.str());
   EXPECT_LT(Find(lines, "  (not a Fracture02 material of twenty values: left unchanged)"), lines.size());
 }
