@@ -319,7 +319,9 @@ TEST_F(ColumnHingeEvaluationTest, EvaluatingAgainGivesTheSameReportAndValues) {
   std::ostringstream first, second;
   section->EvaluateColumnHinges(300.0f, 50000.0f, first);
   const auto values = ValuesOf(*section);
-  section->EvaluateColumnHinges(300.0f, 50000.0f, second);
+  SectionFlyweight& asTheDialogSeesIt = *section;
+  EXPECT_EQ(asTheDialogSeesIt.EvaluateColumnHinges(300.0f, 50000.0f, second),
+            SectionEvaluation::Evaluated);
   EXPECT_EQ(first.str(), second.str());
   EXPECT_EQ(ValuesOf(*section), values);
 }
