@@ -1,0 +1,204 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "evaluation/NeutralAxisSearch.h"
+#include "properties/SectionFlyweight.h"
+
+class MaterialFlyweight;
+
+// The two bending directions of a column: about local z (depth t3) and
+// about local y (width t2).
+enum class BendingAxis { Z, Y };
+
+// Dimensions and reinforcement of a reinforced-concrete column as its
+// section holds them (kgf, cm). The section fills this before every
+// evaluation.
+struct ColumnSectionInput {
+  double t3 = 0.0;  // depth
+  double t2 = 0.0;  // width
+  float fcp = 0.0f;
+  float fyl = 0.0f;
+  float fyt = 0.0f;
+  float cover = 0.0f;
+  float hoop = 0.0f;  // bar number of the hoops
+  float spacing = 0.0f;
+  int num_hoop = 0;
+  int TR = 0;  // 1 when transverse reinforcement is provided
+};
+
+// Column hinge evaluation of a reinforced-concrete column section: for each
+// bending direction the moment strengths with and without the axial load,
+// the drift capacities, the ETABS hinge parameters a, b and c, the
+// normalised backbones, and the shear strengths; every step is written to
+// the report stream ("SCHOOL SECTION.txt" from the section dialog), and the
+// results go into the section's nine hinge materials by position.
+//
+// The section (`Section`) supplies its tag, its eight properties and
+// factors (recomputed at the start), its bars, its hinge materials and its
+// colour; the kind-specific parts (moment and shear strengths, the depth
+// and width of a direction, the shape name in the report head) come from
+// the derived class. All values are single precision, in kgf and cm.
+//
+// The evaluation first refuses inputs that would divide by zero, with a
+// message through the user port. It changes the hinge materials, the
+// colour and E_c only when every search found a balance and every value
+// is a finite number; otherwise the report says why and the evaluation
+// returns Failed. A hinge material of another kind or size than the one
+// the evaluation writes is left alone and named in the report and in a
+// notice.
+class ColumnHingeEvaluation {
+ public:
+  explicit ColumnHingeEvaluation(SectionFlyweight& section);
+  virtual ~ColumnHingeEvaluation();
+  ColumnHingeEvaluation(const ColumnHingeEvaluation&) = delete;
+  ColumnHingeEvaluation& operator=(const ColumnHingeEvaluation&) = delete;
+
+  // The whole evaluation for member length L (cm) and axial load P (kgf,
+  // compression positive).
+  SectionEvaluation EvaluateColumnHinges(float L, float P, std::ostream& report);
+
+  // Drift capacities of one direction for moment strength Mn; the caller
+  // sets h, b, L, P and EI_c first. Writes lines of blocks (E)/(F).
+  void ComputeDriftCapacities(float Mn, std::ostream& report);
+
+  // Moment strength of one direction under the current P; the compressed
+  // face is the top (about z) or the right edge (about y) for the positive
+  // moment. False when no neutral axis balances the forces.
+  virtual bool ComputeMnPositive(BendingAxis axis) = 0;
+  virtual bool ComputeMnNegative(BendingAxis axis) = 0;
+  // Shear strength along local y (axis Z) or local z (axis Y) under the
+  // current P; needs A_st and d of the preceding drift computation.
+  void ComputeVn(BendingAxis axis);
+
+  // Text refusing the inputs, or empty when they can be evaluated.
+  std::string RefusalText(float L, float P) const;
+  // Text of the last failure or refusal; empty after a success.
+  const std::string& LastMessage() const { return Message; }
+
+  // The hinge material slots, in the order Mz-i, Mz-j, My-i, My-j, Vy-i,
+  // Vy-j, Vz-i, Vz-j, P-T, and whether a slot takes a Fracture02 material
+  // of twenty values (else an Elastic one of two).
+  enum Slot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
+  static bool IsFractureSlot(std::size_t slot);
+  static const char* SlotName(std::size_t slot);
+  // Whether `material` is of the kind and size the evaluation writes into
+  // `slot`.
+  static bool Fits(const MaterialFlyweight* material, std::size_t slot);
+
+  ColumnSectionInput Input;
+
+  // ---- working values and results, in the section's field names ---------
+  float pi = 3.1415925f;
+  float A_g = 0.0f;
+  float I_g = 0.0f;
+  float E_s = 2038902.0f;
+  float E_c = 0.0f;
+  float P = 0.0f;
+  float L = 0.0f;
+  // Moment strength (last moment operation).
+  float beta1 = 0.0f;
+  float bn = 0.0f;
+  float hn = 0.0f;
+  float hn_half = 0.0f;
+  float Acc = 0.0f;
+  float residual = 0.0f;
+  float x = 0.0f;
+  float step0 = 1.0f;
+  float step = 1.0f;
+  float Cs = 0.0f;
+  float Cc = 0.0f;
+  float Mn = 0.0f;
+  float T = 0.0f;
+  float Mn_pos = 0.0f;
+  float Mn_neg = 0.0f;
+  float Asp = 0.0f;
+  float As = 0.0f;
+  float RHOp = 0.0f;
+  float RHO = 0.0f;
+  float PHI = 0.0f;
+  // Shear strength (last shear operation).
+  float h = 0.0f;
+  float b = 0.0f;
+  float SIGMA = 0.0f;
+  float f_t = 0.0f;
+  float THETA_p = 0.0f;
+  float V_s = 0.0f;
+  float V_c = 0.0f;
+  float V_n = 0.0f;
+  // Drift capacities and hinge parameters.
+  float A_st = 0.0f;
+  float d = 0.0f;
+  float d_c = 0.0f;
+  float EI_c = 0.0f;
+  float v = 0.0f;
+  float tanTHETA = 0.0f;
+  float D_s = 0.0f;
+  float D_a = 0.0f;
+  float D_y = 0.0f;
+  float D_an = 0.0f;
+  float mu = 0.0f;
+  float KAPA = 0.0f;
+  float ETABS_a = 0.0f;
+  float ETABS_b = 0.0f;
+  float ETABS_c = 0.0f;
+  float MSF = 0.0f;
+  float FSF = 0.0f;
+  float DSF = 0.0f;
+  // Backbones Bx, By, Cx, Cy, Dx, Dy, Ex, Ey.
+  std::array<float, 8> backbone_pos{};
+  std::array<float, 8> backbone_neg{};
+  std::array<float, 8> backbone_V{};
+  // Passes of the last neutral-axis search.
+  long SearchPasses = 0;
+
+ protected:
+  // Depth h and width b of a direction, as used by the drift and shear
+  // computations (t3 and t2 about z, swapped about y for a rectangle).
+  virtual float DirectionDepth(BendingAxis axis) const = 0;
+  virtual float DirectionWidth(BendingAxis axis) const = 0;
+  // The shape named in the report head ("矩形" for a rectangle).
+  virtual const char* ShapeName() const = 0;
+
+  // Runs the neutral-axis search on the section's bars with the depths
+  // `depthOf(bar)` and stores its results into the fields above (x, Mn,
+  // Asp, As, RHOp, RHO, PHI, ...). `area(x)` is the compressed area.
+  template <class DepthOf, class AreaOfDepth>
+  bool SearchMoment(float depth, DepthOf depthOf, AreaOfDepth area) {
+    PrepareSearch(depth);
+    Bars.clear();
+    for (auto& bar : Section.Rebars) Bars.push_back(BarAtDepth{bar.get(), depthOf(*bar)});
+    bool balanced = Search.Run(Bars, area);
+    TakeSearchResults();
+    return balanced;
+  }
+
+  SectionFlyweight& Section;
+
+ private:
+  struct PassLabels;
+
+  void PrepareSearch(float depth);
+  void TakeSearchResults();
+  void ComputeBackbone(std::array<float, 8>& backbone) const;
+  // One direction pass; false (with Message set and the report told) on a
+  // failed search.
+  bool RunDirection(BendingAxis axis, float axialLoad, std::ostream& report);
+  bool ReportFailedSearch(const char* what, std::ostream& report);
+  void StageMomentMaterials(BendingAxis axis);
+  void StageShearMaterial(BendingAxis axis);
+  void WriteListing(std::size_t slot, std::ostream& report) const;
+  bool StagedValuesFinite() const;
+  void Commit();
+
+  NeutralAxisSearch Search;
+  std::vector<BarAtDepth> Bars;
+  // New values of the hinge materials, written into them only at the end.
+  std::array<std::vector<double>, SlotCount> Staged;
+  std::array<bool, SlotCount> Writable{};
+  std::string Message;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "evaluation/ColumnHingeEvaluation.h"
+
+// The text of the column hinge report, block by block: the head, the
+// blocks (A) to (K) of the z direction and (L) to (V) of the y direction,
+// and the tail. Lines end with '\n'; numbers have the default format of an
+// output stream in the classic locale (six significant digits), whatever
+// the stream's own settings.
+class ColumnHingeReport {
+ public:
+  // Literal pieces that differ between the two direction passes.
+  struct Labels {
+    const char* letters[11];  // block letters, (A) to (K) or (L) to (V)
+    const char* axis;         // "z" or "y" in "Mn_z(+)"
+    const char* momentHinge;  // "M3" or "M2"
+    const char* materialI;    // "Mz_i" or "My_i"
+    const char* materialJ;    // "Mz_j" or "My_j"
+    const char* shearTitle;   // "Vn_y" or "Vn_z"
+    const char* shearHinge;   // "V2" or "V3"
+    const char* shearMaterial;  // "Vy_i" or "Vz_i"
+  };
+  static const Labels& LabelsOf(BendingAxis axis);
+
+  static void Head(std::ostream& os, const std::string& tag, const char* shape);
+  // Blocks (A) to (D): block 0 and 1 are the strengths without axial load
+  // (positive, negative), 2 and 3 those under the axial load.
+  static void Strength(std::ostream& os, const Labels& labels, int block, const std::string& tag,
+                       const ColumnHingeEvaluation& e);
+  // Blocks (E) and (F): lines 1 to 4 before the drift computation, lines 5
+  // to 20 with its values, lines 21 to 35 with the hinge parameters.
+  static void MomentHingeStart(std::ostream& os, const Labels& labels, bool positive,
+                               const std::string& tag, float mn);
+  static void DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e);
+  static void MomentHingeEnd(std::ostream& os, const Labels& labels, const ColumnHingeEvaluation& e);
+  // Block (G): the listings of the i and j moment materials. `values` is
+  // empty for a material that is missing or of another kind.
+  static void MomentMaterials(std::ostream& os, const Labels& labels, const std::string& tag,
+                              const std::vector<double>& valuesI, const std::vector<double>& valuesJ);
+  // Blocks (H) and (I).
+  static void Shear(std::ostream& os, const Labels& labels, bool withoutAxialLoad,
+                    const std::string& tag, const ColumnHingeEvaluation& e);
+  // Block (J).
+  static void ShearHinge(std::ostream& os, const Labels& labels, const std::string& tag,
+                         const ColumnHingeEvaluation& e);
+  // Block (K).
+  static void ShearMaterial(std::ostream& os, const Labels& labels, const std::string& tag,
+                            const std::vector<double>& values);
+  static void Tail(std::ostream& os, const std::string& tag);
+  // A line saying why the evaluation stopped, then the closing stars.
+  static void Failure(std::ostream& os, const std::string& text);
+
+  // The label of the axial load's sign.
+  static const char* SignLabel(float p);
+
+ private:
+  static void Listing(std::ostream& os, const char* name, const std::vector<double>& values);
+  static void HingeTable(std::ostream& os, const char* header, const char* c, const char* d,
+                         float cValue, float dValue, float eValue);
+};

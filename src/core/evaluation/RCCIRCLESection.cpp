@@ -1,0 +1,76 @@
+#include "evaluation/RCCIRCLESection.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
+// The pi of the closed-form circle properties.
+constexpr double kPi = 3.141592654;
+
+}  // namespace
+
+RCCIRCLESection::RCCIRCLESection(std::string tag, double t3, double fcp)
+    : RCSectionFamily(std::move(tag), kKeyword), t3(t3), fcp(static_cast<float>(fcp)) {
+  BuildFamily(kColumnFactors);
+  E_c = 15000.0f * std::sqrt(this->fcp);
+  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI), E_c,
+                       this->fcp, 0.2);
+}
+
+void RCCIRCLESection::BuildOutline() {
+  ClearOutline();
+  AppendCircle(0.5 * t3);
+}
+
+void RCCIRCLESection::ComputeProperties() {
+  const double r = 0.5 * t3;
+  const double r4 = r * r * r * r;
+  const double A = t3 * t3 * kPi * 0.25;
+  const double Iz = r4 * kPi * 0.25;
+  const double J = r4 * kPi * 0.5;
+  const double S = Quotient(Iz, r);
+  const double Av = 2.8274333886 * r * r;
+  Properties = {A, Iz, Iz, J, S, S, Av, Av};
+  A_g = static_cast<float>(Properties[SectionProperty::A]);
+  I_g = static_cast<float>(Properties[SectionProperty::Iz]);
+}
+
+void RCCIRCLESection::WriteGUISectionLine(std::ostream& os) const {
+  WriteLineHead(os);
+  os << t3 << " " << fcp << " " << fyl << " " << fyt << " " << cover << " " << hoop << " "
+     << spacing << " " << num_hoop << " " << TR << " " << ParentSection << "\n";
+}
+
+std::unique_ptr<SectionFlyweight> RCCIRCLESection::Clone(const std::string& tag) const {
+  auto clone = std::make_unique<RCCIRCLESection>(tag, t3, fcp);
+  CopyInto(*clone);
+  clone->fcp = fcp;
+  clone->fyl = fyl;
+  clone->fyt = fyt;
+  clone->cover = cover;
+  clone->hoop = hoop;
+  clone->spacing = spacing;
+  clone->num_hoop = num_hoop;
+  clone->TR = TR;
+  return clone;
+}
+
+bool RCCIRCLESection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
+
+bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                         std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  auto section =
+      std::make_unique<RCCIRCLESection>(words[2], RealWord(words[13]), RealWord(words[14]));
+  section->fcp = static_cast<float>(RealWord(words[14]));
+  section->fyl = static_cast<float>(RealWord(words[15]));
+  section->fyt = static_cast<float>(RealWord(words[16]));
+  section->cover = static_cast<float>(RealWord(words[17]));
+  section->hoop = static_cast<float>(IntegerWord(words[18]));
+  section->spacing = static_cast<float>(RealWord(words[19]));
+  section->num_hoop = IntegerWord(words[20]);
+  section->TR = IntegerWord(words[21]);
+  return FinishRead(std::move(section), words, words.size() == kWords ? 22 : -1);
+}

@@ -1,0 +1,151 @@
+#include "evaluation/RCRectangularSection.h"
+
+#include <cmath>
+#include <utility>
+
+#include "properties/RectSectionFlyweight.h"
+
+namespace {
+
+constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
+
+}  // namespace
+
+RCRectangularSection::RCRectangularSection(std::string tag, double t3, double t2, double fcp)
+    : RCSectionFamily(std::move(tag), kKeyword), t3(t3), t2(t2), fcp(static_cast<float>(fcp)) {
+  BuildFamily(kColumnFactors);
+  E_c = 15000.0f * std::sqrt(this->fcp);
+  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI), E_c,
+                       this->fcp, 0.2);
+}
+
+void RCRectangularSection::BuildOutline() {
+  ClearOutline();
+  const float b = static_cast<float>(0.5 * t3);
+  const float a = static_cast<float>(0.5 * t2);
+  // Corners as (width, depth); each edge becomes one segment.
+  AppendPolygon({{a, b}, {a, -b}, {-a, -b}, {-a, b}});
+}
+
+void RCRectangularSection::ComputeProperties() {
+  Properties = RectSectionFlyweight::RectangleProperties(t3, t2);
+  A_g = static_cast<float>(Properties[SectionProperty::A]);
+  I_g = static_cast<float>(Properties[SectionProperty::Iz]);
+}
+
+void RCRectangularSection::WriteGUISectionLine(std::ostream& os) const {
+  WriteLineHead(os);
+  os << t3 << " " << t2 << " " << fcp << " " << fyl << " " << fyt << " " << cover << " " << hoop
+     << " " << spacing << " " << num_hoop << " " << TR << " " << ParentSection << "\n";
+}
+
+std::unique_ptr<SectionFlyweight> RCRectangularSection::Clone(const std::string& tag) const {
+  auto clone = std::make_unique<RCRectangularSection>(tag, t3, t2, fcp);
+  CopyInto(*clone);
+  clone->fcp = fcp;
+  clone->fyl = fyl;
+  clone->fyt = fyt;
+  clone->cover = cover;
+  clone->hoop = hoop;
+  clone->spacing = spacing;
+  clone->num_hoop = num_hoop;
+  clone->TR = TR;
+  return clone;
+}
+
+bool RCRectangularSection::IsKeyword(const std::string& word) {
+  return SameWord(word, kKeyword) || SameWord(word, kOtherKeyword);
+}
+
+bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                              std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  auto section = std::make_unique<RCRectangularSection>(words[2], RealWord(words[13]),
+                                                        RealWord(words[14]), RealWord(words[15]));
+  section->fcp = static_cast<float>(RealWord(words[15]));
+  section->fyl = static_cast<float>(RealWord(words[16]));
+  section->fyt = static_cast<float>(RealWord(words[17]));
+  section->cover = static_cast<float>(RealWord(words[18]));
+  section->hoop = static_cast<float>(IntegerWord(words[19]));
+  section->spacing = static_cast<float>(RealWord(words[20]));
+  section->num_hoop = IntegerWord(words[21]);
+  section->TR = IntegerWord(words[22]);
+  return FinishRead(std::move(section), words, words.size() == kWords ? 23 : -1);
+}
+
+// ---- column hinge evaluation ------------------------------------------------------
+
+void RCRectangularSection::LoadEvaluation() {
+  ColumnSectionInput& in = Column.Input;
+  in.t3 = t3;
+  in.t2 = t2;
+  in.fcp = fcp;
+  in.fyl = fyl;
+  in.fyt = fyt;
+  in.cover = cover;
+  in.hoop = hoop;
+  in.spacing = spacing;
+  in.num_hoop = num_hoop;
+  in.TR = TR;
+  Column.pi = pi;
+  Column.A_g = A_g;
+  Column.I_g = I_g;
+  Column.E_s = E_s;
+  Column.E_c = E_c;
+  Column.P = P;
+  Column.L = L;
+}
+
+void RCRectangularSection::TakeEvaluation() {
+  // A_g comes from ComputeProperties, which the evaluation runs itself.
+  I_g = Column.I_g;
+  E_s = Column.E_s;
+  E_c = Column.E_c;
+  P = Column.P;
+  L = Column.L;
+}
+
+SectionEvaluation RCRectangularSection::EvaluateColumnHinges(float length, float axialLoad,
+                                                             std::ostream& report) {
+  LoadEvaluation();
+  const SectionEvaluation result = Column.EvaluateColumnHinges(length, axialLoad, report);
+  // ComputeProperties ran again inside; a refused evaluation keeps the rest.
+  TakeEvaluation();
+  return result;
+}
+
+void RCRectangularSection::ComputeDriftCapacities(float Mn, std::ostream& report) {
+  LoadEvaluation();
+  Column.ComputeDriftCapacities(Mn, report);
+  TakeEvaluation();
+}
+
+bool RCRectangularSection::ComputeMnzPositive() {
+  LoadEvaluation();
+  return Column.ComputeMnzPositive();
+}
+
+bool RCRectangularSection::ComputeMnzNegative() {
+  LoadEvaluation();
+  return Column.ComputeMnzNegative();
+}
+
+void RCRectangularSection::ComputeVny() {
+  LoadEvaluation();
+  Column.ComputeVny();
+}
+
+bool RCRectangularSection::ComputeMnyPositive() {
+  LoadEvaluation();
+  return Column.ComputeMnyPositive();
+}
+
+bool RCRectangularSection::ComputeMnyNegative() {
+  LoadEvaluation();
+  return Column.ComputeMnyNegative();
+}
+
+void RCRectangularSection::ComputeVnz() {
+  LoadEvaluation();
+  Column.ComputeVnz();
+}

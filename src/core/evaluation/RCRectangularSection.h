@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RectangularColumnEvaluation.h"
+
+// Rectangular reinforced-concrete column or beam section: depth t3, width
+// t2 and the reinforcement data of the section dialog's page or of its
+// "GUI_Section" line. Lengths in cm, stresses in kgf/cm^2, forces in kgf.
+// Its hinge materials Mz, My (both ends), Vy-i and Vz-i are Fracture02.
+class RCRectangularSection : public RCSectionFamily {
+ public:
+  static constexpr const char* kKeyword = "RC_RECTANGULAR_SECTION";
+  // The older spelling of the keyword that the reader also accepts.
+  static constexpr const char* kOtherKeyword = "RC_RectangularSection";
+  // Words of a written "GUI_Section" line, and the fewest the reader takes.
+  static constexpr std::size_t kWords = 24;
+  static constexpr std::size_t kMinimumWords = 23;
+
+  RCRectangularSection(std::string tag, double t3, double t2, double fcp);
+  ~RCRectangularSection() override = default;
+
+  void BuildOutline() override;
+  void ComputeProperties() override;
+  void WriteGUISectionLine(std::ostream& os) const override;
+  std::unique_ptr<SectionFlyweight> Clone(const std::string& tag) const override;
+
+  // Whether word 1 of a "GUI_Section" line names this kind.
+  static bool IsKeyword(const std::string& word);
+  // Builds and registers the section of one tokenised "GUI_Section" line of
+  // this kind; `index` is the line's index in the reader's table. A line
+  // with too few words adds its message to `messages` and builds nothing; a
+  // tag the registry refuses builds nothing. True when a section was added.
+  static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                 std::vector<std::string>& messages);
+
+  double t3;              // depth
+  double t2;              // width
+  float fcp;              // concrete strength f'c
+  float fyl = 0.0f;       // yield strength of the longitudinal bars
+  float fyt = 0.0f;       // yield strength of the hoops
+  float cover = 0.0f;     // concrete cover
+  float hoop = 0.0f;      // bar number of the hoops (3 for "#3")
+  float spacing = 0.0f;   // hoop spacing
+  int num_hoop = 0;       // number of hoop legs
+  int TR = 0;             // 1 with transverse reinforcement
+  float A_g = 0.0f;       // gross area
+  float I_g = 0.0f;       // gross moment of inertia (Iz after ComputeProperties)
+  float E_s = 2038902.0f; // steel modulus
+  float E_c = 0.0f;       // concrete modulus 15000 sqrt(fcp)
+  float P = 0.0f;         // axial load of the current evaluation
+  float pi = 3.1415925f;  // the single-precision pi of the RC formulas
+  float L = 0.0f;         // member length of the current evaluation
+
+  // ---- column hinge evaluation ---------------------------------------------
+  // Evaluates the section as a column of length L (cm) under the axial load
+  // P (kgf, compression positive): strengths, drift capacities and hinge
+  // backbones about both axes, written step by step to `report` and into
+  // the nine hinge materials; the section turns yellow. Inputs that would
+  // divide by zero, and a load no neutral axis can balance, are told to the
+  // user and change no material, no colour and not E_c; the result is then
+  // Failed. The fields P, L, E_c, E_s, I_g and A_g above follow the
+  // evaluation; its other working values and results are in Evaluation().
+  SectionEvaluation EvaluateColumnHinges(float L, float P, std::ostream& report) override;
+  // Drift capacities of the direction the evaluation last set up.
+  void ComputeDriftCapacities(float Mn, std::ostream& report) override;
+  // The six strength operations under the current P (false: no neutral axis
+  // balances the forces).
+  bool ComputeMnzPositive();
+  bool ComputeMnzNegative();
+  void ComputeVny();
+  bool ComputeMnyPositive();
+  bool ComputeMnyNegative();
+  void ComputeVnz();
+  RectangularColumnEvaluation& Evaluation() { return Column; }
+  const RectangularColumnEvaluation& Evaluation() const { return Column; }
+
+ protected:
+  std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, MyI, MyJ, VzI, VyI}; }
+  std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
+
+ private:
+  // Hands the section's data to the evaluation, and takes back the fields
+  // the evaluation changes.
+  void LoadEvaluation();
+  void TakeEvaluation();
+
+  RectangularColumnEvaluation Column{*this};
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "evaluation/RCSectionFamily.h"
+
+// Reinforced-concrete column with a wing wall on one side (an L shape): a
+// column tw wide and t3 deep at one end of the overall width t2, and a wall
+// tf thick flush with the column's top face running to the other end.
+// Hinge materials Mz (both ends) and Vy-i are Fracture02.
+class RCSWSection : public RCSectionFamily {
+ public:
+  static constexpr const char* kKeyword = "RC_SW_SECTION";
+  static constexpr std::size_t kWords = 27;
+  static constexpr std::size_t kMinimumWords = 26;
+
+  // `wing_direction` 0: the column at the negative end of the width, the
+  // wall towards the positive end; 1: mirrored. Any other value is kept and
+  // written back, and drawn as 0.
+  RCSWSection(std::string tag, double t3, double t2, double tf, double tw, double fcp,
+              int wing_direction);
+  ~RCSWSection() override = default;
+
+  void BuildOutline() override;
+  void ComputeProperties() override;
+  void WriteGUISectionLine(std::ostream& os) const override;
+  std::unique_ptr<SectionFlyweight> Clone(const std::string& tag) const override;
+
+  static bool IsKeyword(const std::string& word);
+  // As RCRectangularSection::ReadGUISectionLine, for this kind's line.
+  static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                 std::vector<std::string>& messages);
+
+  double t3;              // overall depth, depth of the column
+  double t2;              // overall width: column width plus wall length
+  double tf;              // wall thickness
+  double tw;              // column width
+  int wing_direction;     // 0 "+Z", 1 "-Z "
+  float fcp;              // concrete strength f'c
+  float fyl = 0.0f;       // yield strength of the longitudinal bars
+  float fyt = 0.0f;       // yield strength of the hoops
+  float cover = 0.0f;     // concrete cover
+  float hoop = 0.0f;      // bar number of the hoops
+  float spacing = 0.0f;   // hoop spacing
+  int num_hoop = 0;       // number of hoop legs
+  int TR = 0;             // 1 with transverse reinforcement
+  float A_g = 0.0f;       // gross area
+  float I_g = 0.0f;       // gross moment of inertia (Iz)
+  float E_s = 2038902.0f; // steel modulus
+  float E_c = 0.0f;       // concrete modulus 15000 sqrt(fcp)
+  float P = 0.0f;         // axial load of the current evaluation
+  float pi = 3.1415925f;  // the single-precision pi of the RC formulas
+
+ protected:
+  std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }
+  std::vector<HingeSlot> ShearSlots() const override { return {VyI}; }
+};

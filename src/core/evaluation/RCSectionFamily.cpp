@@ -1,0 +1,253 @@
+#include "evaluation/RCSectionFamily.h"
+
+#include <cctype>
+#include <charconv>
+#include <system_error>
+#include <utility>
+
+#include "model/UnitControlCenter.h"
+#include "model/cmUnit.h"
+#include "model/kgfUnit.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/FractureSecondFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/MaterialFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/Rebar.h"
+#include "properties/SectionFlyweightFactory.h"
+
+namespace {
+
+// Placeholder backbone B, C, D, E, B', C', D', E' (x then y of each point).
+constexpr std::array<double, 16> kPlaceholderBackbone{100,  100,  200,  200,  300,  300,
+                                                      400,  400,  -100, -100, -200, -200,
+                                                      -300, -300, -400, -400};
+constexpr std::size_t kBackboneStart = 4;
+
+}  // namespace
+
+const std::array<const char*, RCSectionFamily::SlotCount>& RCSectionFamily::HingeSuffixes() {
+  static const std::array<const char*, SlotCount> suffixes{
+      "_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i", "_Mat_My_j", "_Mat_Vy_i",
+      "_Mat_Vy_j", "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"};
+  return suffixes;
+}
+
+std::string RCSectionFamily::HingeMaterialName(const std::string& tag, HingeSlot slot) {
+  return tag + HingeSuffixes()[slot];
+}
+
+RCSectionFamily::RCSectionFamily(std::string tag, const char* type) {
+  SetTag(std::move(tag));
+  SetType(type);
+  RemoveInteractionSurface();
+}
+
+void RCSectionFamily::BuildFamily(const std::array<double, 8>& factors) {
+  Color = kConstructedColor;
+  BuildOutline();
+  Properties.assign(SectionProperty::Count, 0.0);
+  Factors.assign(factors.begin(), factors.end());
+  InitProperties();
+  ComputeProperties();
+  DisplayProperties = Properties;
+}
+
+void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu) {
+  MaterialFlyweightFactory* registry = MaterialFlyweightFactory::Instance();
+  for (std::size_t k = 0; k < SlotCount; ++k) {
+    const HingeSlot slot = static_cast<HingeSlot>(k);
+    const std::string name = HingeMaterialName(GetTag(), slot);
+    MaterialFlyweight* material = registry->GetMaterial(name);
+    if (!material) {
+      std::unique_ptr<MaterialFlyweight> created;
+      if (fractureSlots & Bit(slot))
+        created = std::make_unique<FractureSecondFlyweight>(name, E, fy, static_cast<float>(nu), 1.0f);
+      else
+        created = std::make_unique<ElasticFlyweight>(name, E, nu);
+      created->SetUnits(std::make_unique<kgfUnit>(), std::make_unique<cmUnit>());
+      if (registry->AddMaterial(created.get())) material = created.release();
+    }
+    SetHingeSlot(slot, material);
+  }
+}
+
+std::array<MaterialFlyweight*, RCSectionFamily::SlotCount> RCSectionFamily::HingeSlots() const {
+  return GetHingeMaterials();
+}
+
+void RCSectionFamily::SetHingeSlot(HingeSlot slot, MaterialFlyweight* material) {
+  switch (slot) {
+    case MzI: SetMaterialMzI(material); break;
+    case MzJ: SetMaterialMzJ(material); break;
+    case MyI: SetMaterialMyI(material); break;
+    case MyJ: SetMaterialMyJ(material); break;
+    case VyI: SetMaterialVyI(material); break;
+    case VyJ: SetMaterialVyJ(material); break;
+    case VzI: SetMaterialVzI(material); break;
+    case VzJ: SetMaterialVzJ(material); break;
+    case PT: SetMaterialPT(material); break;
+    default: break;
+  }
+}
+
+// ---- states ------------------------------------------------------------------
+
+void RCSectionFamily::SetPlaceholderBackbone(MaterialFlyweight* material) {
+  if (!material || material->values.size() < kBackboneStart + kPlaceholderBackbone.size()) return;
+  for (std::size_t i = 0; i < kPlaceholderBackbone.size(); ++i)
+    material->values[kBackboneStart + i] = kPlaceholderBackbone[i];
+}
+
+void RCSectionFamily::MakeElastic() {
+  Color = kElasticColor;
+  const auto slots = HingeSlots();
+  for (HingeSlot slot : ElasticSlots()) SetPlaceholderBackbone(slots[slot]);
+}
+
+void RCSectionFamily::RemoveShearFailure() {
+  Color = kNoShearFailureColor;
+  const auto slots = HingeSlots();
+  for (HingeSlot slot : ShearSlots()) SetPlaceholderBackbone(slots[slot]);
+}
+
+// ---- units -------------------------------------------------------------------
+
+void RCSectionFamily::ScaleProperties(SectionProperties& properties, double a) {
+  if (a == 0.0) return;
+  const double a2 = a * a;
+  const double a3 = a2 * a;
+  const double a4 = a3 * a;
+  // Powers in the order A, Iz, Iy, J, Sz, Sy, Avy, Avz.
+  const std::array<double, 8> divisors{a2, a4, a4, a4, a3, a3, a2, a2};
+  for (std::size_t k = 0; k < properties.size() && k < divisors.size(); ++k)
+    properties[k] /= divisors[k];
+}
+
+void RCSectionFamily::ConvertLengthUnit(double factor) { ScaleProperties(Properties, factor); }
+
+void RCSectionFamily::ConvertDisplayLengthUnit(double factor) {
+  ScaleProperties(DisplayProperties, factor);
+}
+
+bool RCSectionFamily::IsKnownBarSize(const std::string& size) {
+  int number = 0;
+  float diameter = 0.0f;
+  float area = 0.0f;
+  return Rebar::LookUp(size, number, diameter, area);
+}
+
+std::vector<std::string> RCSectionFamily::UnknownBarSizes() const {
+  std::vector<std::string> unknown;
+  for (const auto& bar : Rebars)
+    if (!IsKnownBarSize(bar->BarSize)) unknown.push_back(bar->BarSize);
+  return unknown;
+}
+
+// ---- writing -------------------------------------------------------------------
+
+void RCSectionFamily::WriteLineHead(std::ostream& os) const {
+  os << "GUI_Section " << GetType() << " " << GetTag() << " ";
+  WriteHingeMaterials(os);
+  os << SurfaceNameOrZero() << " ";
+}
+
+void RCSectionFamily::Write(std::ostream& os) const {
+  WriteGUISectionLine(os);
+  const std::string& tag = GetTag();
+  if (WritesFactorsAndRebars()) {
+    os << "GUI_SECTION_PROPERTY_FACTOR " << tag << " ";
+    for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << FactorAt(k) << " ";
+    os << "\n";
+    for (const auto& bar : Rebars) {
+      os << "GUI_REBAR " << tag << " " << bar->DepthPosition << " " << bar->WidthPosition << " "
+         << bar->BarSize << " " << bar->YieldStrength << " " << bar->Area << " " << bar->Diameter
+         << " " << bar->Radius << "\n";
+    }
+  }
+  os << "GUI_SECTION_DISPLAY_COLOR " << tag << " " << Color[0] << "  " << Color[1] << "  "
+     << Color[2] << "  \n";
+  os << "Section  BCSection03 " << tag << " ";
+  WriteHingeMaterials(os);
+  os << SurfaceNameOrZero() << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
+  os << "\n";
+}
+
+void RCSectionFamily::CopyInto(RCSectionFamily& clone) const {
+  clone.Properties = Properties;
+  clone.Factors = Factors;
+  clone.Rebars.clear();
+  for (const auto& bar : Rebars) clone.Rebars.push_back(std::make_unique<Rebar>(*bar));
+  clone.Color = Color;
+  clone.ParentSection = GetTag();
+  clone.SetLengthUnit(GetLengthUnit() ? GetLengthUnit()->Clone() : nullptr);
+}
+
+// ---- reading -------------------------------------------------------------------
+
+double RCSectionFamily::RealWord(const std::string& word) {
+  const char* first = word.data();
+  const char* last = first + word.size();
+  // from_chars takes no plus sign; a leading one is skipped before a number.
+  if (first != last && *first == '+') ++first;
+  if (first == last || *first == '+') return 0.0;
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::invalid_argument) return 0.0;
+  // Out of range: from_chars leaves the value; keep the word's overflow as 0
+  // rather than an undefined magnitude.
+  if (ec == std::errc::result_out_of_range) return 0.0;
+  (void)ptr;
+  return value;
+}
+
+int RCSectionFamily::IntegerWord(const std::string& word) {
+  const char* first = word.data();
+  const char* last = first + word.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last || *first == '+') return 0;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  (void)ptr;
+  return ec == std::errc() ? value : 0;
+}
+
+bool RCSectionFamily::SameWord(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::string RCSectionFamily::LackMessage(int index, const std::string& keyword) {
+  return "INDEX = [" + std::to_string(index) + "]:" + keyword + " data is lack!";
+}
+
+bool RCSectionFamily::CheckLine(const std::vector<std::string>& words, int index,
+                                std::size_t minimumWords, const char* keyword,
+                                std::vector<std::string>& messages) {
+  if (words.size() < minimumWords) {
+    messages.push_back(LackMessage(index, keyword));
+    return false;
+  }
+  return SectionFlyweightFactory::Instance()->IsValidTag(words[2]);
+}
+
+bool RCSectionFamily::FinishRead(std::unique_ptr<RCSectionFamily> section,
+                                 const std::vector<std::string>& words, int parentWord) {
+  section->SetLengthUnit(UnitControlCenter::Instance()->GetLengthUnit());
+  section->ComputeProperties();
+  if (parentWord >= 0 && static_cast<std::size_t>(parentWord) < words.size())
+    section->ParentSection = words[parentWord];
+  section->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(words[12]));
+  if (!SectionFlyweightFactory::Instance()->AddSection(section.get())) {
+    // Cannot happen after CheckLine; the section is dropped unlinked.
+    section->DetachAll();
+    return false;
+  }
+  section.release();
+  return true;
+}

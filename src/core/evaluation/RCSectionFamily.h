@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "properties/SectionFlyweight.h"
+
+// What the reinforced-concrete and brick-wall section kinds share: the
+// construction steps, the nine hinge materials named after the tag (found
+// in the material registry or created there), the colour states, the
+// placeholder backbones of MakeElastic and RemoveShearFailure, unit scaling
+// of the properties and the project-file lines around each kind's own
+// "GUI_Section" line.
+//
+// All RC values are in kilogram-force and centimetres whatever units the
+// model shows; hinge materials the family creates carry kgf and cm units.
+class RCSectionFamily : public SectionFlyweight {
+ public:
+  // The nine hinge slots in suffix order.
+  enum HingeSlot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
+  // Suffixes of the hinge-material names, in slot order.
+  static const std::array<const char*, SlotCount>& HingeSuffixes();
+  // The name of the hinge material of `slot` for a section tagged `tag`.
+  static std::string HingeMaterialName(const std::string& tag, HingeSlot slot);
+
+  // Colours of the section's states.
+  static constexpr std::array<float, 3> kConstructedColor{0.0f, 1.0f, 1.0f};
+  static constexpr std::array<float, 3> kEvaluatedColor{1.0f, 1.0f, 0.0f};
+  static constexpr std::array<float, 3> kElasticColor{1.0f, 0.0f, 0.0f};
+  static constexpr std::array<float, 3> kNoShearFailureColor{0.0f, 1.0f, 0.0f};
+  // The parent name of a section derived from no other.
+  static constexpr const char* kNoParent = "GUI_PARENT_SECTION_NONE";
+
+  ~RCSectionFamily() override = default;
+
+  // The common lines: the kind's "GUI_Section" line; unless the kind has
+  // none, the factor line and one "GUI_REBAR" line per bar; the colour line;
+  // the solver line "Section  BCSection03" with the factored properties.
+  void Write(std::ostream& os) const override;
+  // The kind's own "GUI_Section" line, line break included.
+  virtual void WriteGUISectionLine(std::ostream& os) const = 0;
+
+  // Red, and the placeholder backbone in every hinge material the kind
+  // creates as Fracture02.
+  void MakeElastic() override;
+  // Green, and the placeholder backbone in the kind's shear hinge materials.
+  void RemoveShearFailure() override;
+  // Divide the properties (or the second property list) by a^2 (A, Avy,
+  // Avz), a^3 (Sz, Sy) and a^4 (Iz, Iy, J). A zero factor changes nothing.
+  void ConvertLengthUnit(double factor) override;
+  void ConvertDisplayLengthUnit(double factor) override;
+
+  // The bar-size texts of the section that are not designations of the bar
+  // table (its bars' sizes, and the wall's three bar sizes), in order;
+  // empty when all are known. The dialog and the evaluations refuse a
+  // section that has one.
+  virtual std::vector<std::string> UnknownBarSizes() const;
+  // Whether `size` is a designation of the bar table.
+  static bool IsKnownBarSize(const std::string& size);
+
+  // Overwrites values 4 to 19 of `material` with the placeholder backbone
+  // (100, 100), (200, 200), (300, 300), (400, 400) and their negatives;
+  // a material with fewer values (another kind) is left as it is.
+  static void SetPlaceholderBackbone(MaterialFlyweight* material);
+
+  // Lenient conversions of project-file words: the longest leading decimal
+  // number (sign, point and exponent allowed), or the leading sign and
+  // digits; 0 when the word does not begin with one.
+  static double RealWord(const std::string& word);
+  static int IntegerWord(const std::string& word);
+  // Case-insensitive comparison of whole words.
+  static bool SameWord(const std::string& a, const std::string& b);
+  // The message of a "GUI_Section" line with too few words:
+  // "INDEX = [n]:<keyword> data is lack!".
+  static std::string LackMessage(int index, const std::string& keyword);
+
+ protected:
+  RCSectionFamily(std::string tag, const char* type);
+
+  // Construction steps after the kind stored its arguments: colour, outline,
+  // eight zero properties, the kind's factors, the preset, the computed
+  // properties and their copy into the second list.
+  void BuildFamily(const std::array<double, 8>& factors);
+  // Finds or creates the nine hinge materials named after the tag and links
+  // them. A slot whose bit is set in `fractureSlots` is created as
+  // Fracture02 [E, fy, nu, 1.0, placeholders], the others as Elastic
+  // [E, nu]; new materials get new kgf and cm unit objects. A material found
+  // by name is linked as it is.
+  void AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu);
+  static constexpr unsigned Bit(HingeSlot slot) { return 1u << slot; }
+
+  // The slots MakeElastic and RemoveShearFailure treat, in their order.
+  virtual std::vector<HingeSlot> ElasticSlots() const = 0;
+  virtual std::vector<HingeSlot> ShearSlots() const = 0;
+  // False for the brick wall, which writes no factor and no bar lines.
+  virtual bool WritesFactorsAndRebars() const { return true; }
+
+  // Writes "GUI_Section ", the type, the tag, the nine hinge-material tags
+  // and the surface name, each followed by one blank.
+  void WriteLineHead(std::ostream& os) const;
+  // The clone's share of every kind: property list, factor list, bars,
+  // colour, parent name (this tag) and a copy of the length unit.
+  void CopyInto(RCSectionFamily& clone) const;
+
+  // What the reader does after setting a kind's fields: a copy of the
+  // current length unit, the properties computed again, the parent name
+  // when `parentWord` is a word index of the line, the surface named by
+  // word 12, and registration. False when the registry refuses it.
+  static bool FinishRead(std::unique_ptr<RCSectionFamily> section,
+                         const std::vector<std::string>& words, int parentWord);
+  // The reader's checks before building: enough words (else the lack
+  // message) and a tag the registry accepts.
+  static bool CheckLine(const std::vector<std::string>& words, int index,
+                        std::size_t minimumWords, const char* keyword,
+                        std::vector<std::string>& messages);
+
+ private:
+  std::array<MaterialFlyweight*, SlotCount> HingeSlots() const;
+  void SetHingeSlot(HingeSlot slot, MaterialFlyweight* material);
+  static void ScaleProperties(SectionProperties& properties, double factor);
+};

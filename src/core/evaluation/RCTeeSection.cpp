@@ -1,0 +1,94 @@
+#include "evaluation/RCTeeSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
+
+double Cube(double x) { return x * x * x; }
+
+}  // namespace
+
+RCTeeSection::RCTeeSection(std::string tag, double t3, double t2, double tf, double tw, double fcp)
+    : RCSectionFamily(std::move(tag), kKeyword),
+      t3(t3),
+      t2(t2),
+      tf(tf),
+      tw(tw),
+      fcp(static_cast<float>(fcp)) {
+  BuildFamily(kColumnFactors);
+  E_c = 15000.0f * std::sqrt(this->fcp);
+  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(VyI), E_c, this->fcp, 0.2);
+}
+
+void RCTeeSection::BuildOutline() {
+  ClearOutline();
+  const double a = t2 / 2;
+  const double b = t3 / 2;
+  const double c = tw / 2;
+  // Corners as (width, depth), each edge one segment.
+  AppendPolygon({{a, b}, {a, b - tf}, {c, b - tf}, {c, -b}, {-c, -b}, {-c, b - tf}, {-a, b - tf},
+                 {-a, b}});
+}
+
+void RCTeeSection::ComputeProperties() {
+  const double stem = t3 - tf;  // column below the wall band
+  const double A = t2 * t3 - (t2 - tw) * stem;
+  // Centroid from the column's end face.
+  const double yBar = Quotient(t2 * tf * (t3 - tf / 2) + tw * stem * stem / 2, A);
+  const double Iz = (tw * Cube(yBar) + t2 * Cube(t3 - yBar) - (t2 - tw) * Cube(t3 - yBar - tf)) / 3;
+  const double Iy = tf * Cube(t2) / 12 + stem * Cube(tw) / 12;
+  const double J =
+      TorsionCoefficient(static_cast<float>(t2), static_cast<float>(tf)) * t2 * Cube(tf) +
+      TorsionCoefficient(static_cast<float>(stem), static_cast<float>(tw)) * stem * Cube(tw);
+  const double Sz = Quotient(Iz, std::max(yBar, t3 - yBar));
+  const double Sy = Quotient(Iy, t2 / 2);
+  const double Avy = t3 * tw;
+  const double Avz = 5.0 / 6.0 * t2 * tf;
+  Properties = {A, Iz, Iy, J, Sz, Sy, Avy, Avz};
+  A_g = static_cast<float>(A);
+  I_g = static_cast<float>(Iz);
+}
+
+void RCTeeSection::WriteGUISectionLine(std::ostream& os) const {
+  WriteLineHead(os);
+  os << t3 << " " << t2 << " " << tf << " " << tw << " " << fcp << " " << fyl << " " << fyt << " "
+     << cover << " " << hoop << " " << spacing << " " << num_hoop << " " << TR << " "
+     << ParentSection << "\n";
+}
+
+std::unique_ptr<SectionFlyweight> RCTeeSection::Clone(const std::string& tag) const {
+  auto clone = std::make_unique<RCTeeSection>(tag, t3, t2, tf, tw, fcp);
+  CopyInto(*clone);
+  clone->fcp = fcp;
+  clone->fyl = fyl;
+  clone->fyt = fyt;
+  clone->cover = cover;
+  clone->hoop = hoop;
+  clone->spacing = spacing;
+  clone->num_hoop = num_hoop;
+  clone->TR = TR;
+  return clone;
+}
+
+bool RCTeeSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
+
+bool RCTeeSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                      std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  auto section = std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
+                                                RealWord(words[15]), RealWord(words[16]),
+                                                RealWord(words[17]));
+  section->fcp = static_cast<float>(RealWord(words[17]));
+  section->fyl = static_cast<float>(RealWord(words[18]));
+  section->fyt = static_cast<float>(RealWord(words[19]));
+  section->cover = static_cast<float>(RealWord(words[20]));
+  section->hoop = static_cast<float>(IntegerWord(words[21]));
+  section->spacing = static_cast<float>(RealWord(words[22]));
+  section->num_hoop = IntegerWord(words[23]);
+  section->TR = IntegerWord(words[24]);
+  return FinishRead(std::move(section), words, words.size() == kWords ? 25 : -1);
+}
