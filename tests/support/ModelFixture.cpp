@@ -76,11 +76,6 @@ void RestoreStartupState() {
 
   Tolerances::Reset(grid->scale);
 
-  ElementDB* elements = ElementDB::Instance();
-  elements->viewType = kPlaneX;
-  elements->planeIndex = 1;
-  elements->viewCoordinate = 0;
-  elements->inclinedTolerance = 1e-5f;
   elements->ClearViewMaps();
   CommandHistoryCenter::Instance()->capacity = 1000;
 }
