@@ -55,6 +55,7 @@ class TagIndexedList {
     items_.clear();
     order_.clear();
     byTag_.Clear();
+    moreByTag_.clear();
   }
 
   // Replaces the list by `items` (in that order) and rebuilds the index.
@@ -65,59 +66,55 @@ class TagIndexedList {
   }
 
  private:
-  // The entries of one tag: nearly always one, kept inline with its place in
-  // the list so that a lookup touches nothing else.
-  struct Entry {
-    T* first = nullptr;
-    std::uint64_t firstOrder = 0;
-    std::vector<std::pair<std::uint64_t, T*>> more;
-  };
+  // The index holds, for every tag, the entry that comes first in the list:
+  // one pointer, so that a lookup touches nothing else. Further entries of
+  // the same tag, with their places in the list, live in a side table that
+  // only repeated tags use.
+  using Others = std::vector<std::pair<std::uint64_t, T*>>;
 
   void AddToTag(T* item, std::uint64_t order, const std::string& tag) {
     bool inserted = false;
-    Entry& e = byTag_.Get(tag, &inserted);
+    T*& first = byTag_.Get(tag, &inserted);
     if (inserted) {
-      e.first = item;
-      e.firstOrder = order;
-    } else {
-      e.more.emplace_back(order, item);
+      first = item;
+      return;
     }
+    // A renamed entry may come before the present first one.
+    if (order < order_.at(first)) std::swap(first, item);
+    moreByTag_[tag].emplace_back(order_.at(item), item);
   }
 
   void EraseFromTag(T* item, const std::string& tag) {
-    Entry* found = byTag_.Find(tag);
+    T** found = byTag_.Find(tag);
     if (!found) return;
-    Entry& e = *found;
-    if (e.first == item) {
-      if (e.more.empty()) {
+    auto more = moreByTag_.find(tag);
+    if (*found == item) {
+      if (more == moreByTag_.end()) {
         byTag_.Erase(tag);
         return;
       }
-      e.first = e.more.back().second;
-      e.firstOrder = e.more.back().first;
-      e.more.pop_back();
-    } else {
-      std::erase_if(e.more, [item](const auto& p) { return p.second == item; });
+      Others& others = more->second;
+      auto next = std::min_element(others.begin(), others.end());
+      *found = next->second;
+      others.erase(next);
+    } else if (more != moreByTag_.end()) {
+      std::erase_if(more->second, [item](const auto& p) { return p.second == item; });
     }
+    if (more != moreByTag_.end() && more->second.empty()) moreByTag_.erase(more);
   }
 
   T* Pick(const std::string& tag, bool first) const {
-    const Entry* found = byTag_.Find(tag);
+    T* const* found = byTag_.Find(tag);
     if (!found) return nullptr;
-    const Entry& e = *found;
-    T* best = e.first;
-    std::uint64_t bestOrder = e.firstOrder;
-    for (const auto& [order, item] : e.more) {
-      if (first ? order < bestOrder : order > bestOrder) {
-        best = item;
-        bestOrder = order;
-      }
-    }
-    return best;
+    if (first) return *found;
+    auto more = moreByTag_.find(tag);
+    if (more == moreByTag_.end()) return *found;
+    return std::max_element(more->second.begin(), more->second.end())->second;
   }
 
   std::vector<T*> items_;
   std::unordered_map<const T*, std::uint64_t> order_;
-  TagTable<Entry> byTag_;
+  TagTable<T*> byTag_;
+  std::unordered_map<std::string, Others> moreByTag_;
   std::uint64_t next_ = 0;
 };

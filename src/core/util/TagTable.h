@@ -1,128 +1,185 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
-// A map from text to V for the registries' tag indexes. Open addressing over
-// a compact slot array (eight bytes a slot: a hash fragment and the entry's
-// position), with the entries themselves in a vector in insertion order, so
-// that a lookup reads one slot and one entry and lookups in the order the
-// entries were made read the entries one after the other.
+// A map from text to a small value V (at most eight bytes, trivially
+// copyable) for the registries' tag indexes.
+//
+// Open addressing over buckets of two 32-byte slots, one cache line each.
+// A slot holds the key's full hash, the value and the key itself: keys of up
+// to 15 characters inline, longer ones in a buffer of their own. A lookup of
+// a present key therefore reads one cache line, and it picks between the two
+// slots of its home bucket by arithmetic, not by a branch: the processor does
+// not guess wrong while the line is still on its way from memory, so that
+// lookups one after the other overlap their waits. Keys that find their home
+// bucket full go on to the following buckets. Erased slots become tombstones
+// that later inserts reuse; the table is rebuilt when they pile up. The table
+// is kept at most half full.
+//
+// Pointers returned by Find and Get stay valid only until the next Get or
+// Erase on the same table.
 template <class V>
 class TagTable {
+  static_assert(sizeof(V) <= 8 && std::is_trivially_copyable_v<V>, "TagTable holds small plain values");
+
  public:
+  TagTable() = default;
+  TagTable(const TagTable&) = delete;
+  TagTable& operator=(const TagTable&) = delete;
+  ~TagTable() { Clear(); }
+
   // The value of `key`, or null.
   V* Find(const std::string& key) {
-    std::uint64_t h = Hash(key);
-    std::size_t i = Probe(key, h);
-    return i == kNone ? nullptr : &entries_[slots_[i].entry - 1].value;
+    Slot* s = Probe(key, Hash(key));
+    return s ? &s->value : nullptr;
   }
   const V* Find(const std::string& key) const { return const_cast<TagTable*>(this)->Find(key); }
   bool Contains(const std::string& key) const { return Find(key) != nullptr; }
 
   // The value of `key`, default-made when missing; `inserted` tells which.
   V& Get(const std::string& key, bool* inserted = nullptr) {
-    std::uint64_t h = Hash(key);
-    std::size_t i = Probe(key, h);
-    if (i != kNone) {
+    const std::uint64_t h = Hash(key);
+    if (Slot* s = Probe(key, h)) {
       if (inserted) *inserted = false;
-      return entries_[slots_[i].entry - 1].value;
+      return s->value;
     }
     if (inserted) *inserted = true;
-    if ((live_ + tombstones_ + 1) * 2 > slots_.size()) Rehash();
-    std::uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-      entries_[index] = Entry{key, h, V{}, true};
-    } else {
-      index = static_cast<std::uint32_t>(entries_.size());
-      entries_.push_back(Entry{key, h, V{}, true});
-    }
-    Place(h, index + 1);
+    if ((live_ + tombstones_ + 1) * 2 > buckets_.size() * 2) Rebuild();
+    Slot& s = FreeSlotFor(h);
+    if (s.hash == kTombstone) --tombstones_;
+    s.hash = h;
+    s.value = V{};
+    s.SetKey(key);
     ++live_;
-    return entries_[index].value;
+    return s.value;
   }
 
   void Erase(const std::string& key) {
-    std::size_t i = Probe(key, Hash(key));
-    if (i == kNone) return;
-    std::uint32_t index = slots_[i].entry - 1;
-    slots_[i].entry = kTombstone;
-    ++tombstones_;
+    Slot* s = Probe(key, Hash(key));
+    if (!s) return;
+    s->FreeKey();
+    s->hash = kTombstone;
+    s->value = V{};
     --live_;
-    entries_[index] = Entry{};
-    free_.push_back(index);
+    ++tombstones_;
   }
 
   std::size_t size() const { return live_; }
 
   void Clear() {
-    slots_.clear();
-    entries_.clear();
-    free_.clear();
+    for (Bucket& b : buckets_)
+      for (Slot& s : b.slots)
+        if (s.hash != kEmpty && s.hash != kTombstone) s.FreeKey();
+    buckets_.clear();
+    buckets_.shrink_to_fit();
     live_ = tombstones_ = 0;
   }
 
  private:
-  static constexpr std::size_t kNone = SIZE_MAX;
-  static constexpr std::uint32_t kEmpty = 0;
-  static constexpr std::uint32_t kTombstone = UINT32_MAX;
+  static constexpr std::uint64_t kEmpty = 0;
+  static constexpr std::uint64_t kTombstone = 1;  // real hashes have the top bit set
+  static constexpr unsigned char kLongKey = 0xFF;
 
   struct Slot {
-    std::uint32_t fragment = 0;
-    std::uint32_t entry = kEmpty;  // position + 1, or kEmpty / kTombstone
-  };
-  struct Entry {
-    std::string key;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = kEmpty;
     V value{};
-    bool live = false;
+    // Inline: the characters, then the length in the last byte. Long: the
+    // buffer's address, the length, and kLongKey in the last byte.
+    unsigned char key[16] = {};
+
+    bool KeyIs(const std::string& k) const {
+      const std::size_t n = k.size();
+      if (n < 16) return key[15] == n && std::memcmp(key, k.data(), n) == 0;
+      if (key[15] != kLongKey) return false;
+      const char* text;
+      std::uint32_t length;
+      std::memcpy(&text, key, sizeof text);
+      std::memcpy(&length, key + 8, sizeof length);
+      return length == n && std::memcmp(text, k.data(), n) == 0;
+    }
+    void SetKey(const std::string& k) {
+      std::memset(key, 0, sizeof key);
+      const std::size_t n = k.size();
+      if (n < 16) {
+        std::memcpy(key, k.data(), n);
+        key[15] = static_cast<unsigned char>(n);
+        return;
+      }
+      char* text = new char[n];
+      std::memcpy(text, k.data(), n);
+      const auto length = static_cast<std::uint32_t>(n);
+      std::memcpy(key, &text, sizeof text);
+      std::memcpy(key + 8, &length, sizeof length);
+      key[15] = kLongKey;
+    }
+    void FreeKey() {
+      if (key[15] == kLongKey) {
+        char* text;
+        std::memcpy(&text, key, sizeof text);
+        delete[] text;
+      }
+      std::memset(key, 0, sizeof key);
+    }
+  };
+  static_assert(sizeof(Slot) == 32);
+
+  struct alignas(64) Bucket {
+    Slot slots[2];
   };
 
+  // Never kEmpty or kTombstone: the top bit is set; the low bits pick the
+  // home bucket.
   static std::uint64_t Hash(const std::string& key) {
-    // Spread the standard hash so that both halves carry information.
     std::uint64_t h = std::hash<std::string>{}(key);
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
-    return h;
+    return h | (std::uint64_t{1} << 63);
   }
 
-  std::size_t Probe(const std::string& key, std::uint64_t h) const {
-    if (slots_.empty()) return kNone;
-    const std::size_t mask = slots_.size() - 1;
-    const auto fragment = static_cast<std::uint32_t>(h >> 32);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
-      if (s.entry == kEmpty) return kNone;
-      if (s.entry != kTombstone && s.fragment == fragment && entries_[s.entry - 1].key == key) return i;
+  Slot* Probe(const std::string& key, std::uint64_t h) {
+    if (buckets_.empty()) return nullptr;
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t b = h & mask;
+    {
+      Bucket& home = buckets_[b];
+      Slot& s = home.slots[home.slots[0].hash != h];
+      if (s.hash == h && s.KeyIs(key)) return &s;
+    }
+    for (;; b = (b + 1) & mask) {
+      for (Slot& s : buckets_[b].slots) {
+        if (s.hash == kEmpty) return nullptr;
+        if (s.hash == h && s.KeyIs(key)) return &s;
+      }
     }
   }
 
-  void Place(std::uint64_t h, std::uint32_t entry) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = h & mask;
-    while (slots_[i].entry != kEmpty && slots_[i].entry != kTombstone) i = (i + 1) & mask;
-    if (slots_[i].entry == kTombstone) --tombstones_;
-    slots_[i] = Slot{static_cast<std::uint32_t>(h >> 32), entry};
+  // The first empty or erased slot along the probe sequence of `h`.
+  Slot& FreeSlotFor(std::uint64_t h) {
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t b = h & mask;; b = (b + 1) & mask)
+      for (Slot& s : buckets_[b].slots)
+        if (s.hash == kEmpty || s.hash == kTombstone) return s;
   }
 
-  void Rehash() {
-    std::size_t capacity = 16;
-    while (capacity < (live_ + 1) * 4) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+  // Grows when the live keys need it, and drops the tombstones.
+  void Rebuild() {
+    std::size_t count = 8;
+    while ((live_ + 1) * 4 > count * 2) count *= 2;  // a quarter full after growing
+    std::vector<Bucket> old(count);
+    old.swap(buckets_);
     tombstones_ = 0;
-    for (std::uint32_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].live) Place(entries_[i].hash, i + 1);
+    for (Bucket& ob : old)
+      for (Slot& s : ob.slots)
+        if (s.hash != kEmpty && s.hash != kTombstone) FreeSlotFor(s.hash) = s;  // the key moves with it
   }
 
-  std::vector<Slot> slots_;
-  std::vector<Entry> entries_;
-  std::vector<std::uint32_t> free_;
+  std::vector<Bucket> buckets_;
   std::size_t live_ = 0;
   std::size_t tombstones_ = 0;
 };

@@ -8,14 +8,18 @@
 #include "util/TagTable.h"
 
 // Random inserts, lookups and erases agree with a standard map, through
-// growth, tombstones and reuse of freed entries.
+// growth, tombstones and their reuse, and rebuilding.
 TEST(TagTableTest, AgreesWithAStandardMapThroughGrowthAndErasure) {
   TagTable<int> table;
   std::unordered_map<std::string, int> expected;
   std::mt19937 rng(11);
   std::uniform_int_distribution<int> keyOf(0, 3000), action(0, 9);
   for (int step = 0; step < 60000; ++step) {
+    // Empty, short (inline) and long (separately held) keys, 15 and 16
+    // characters on either side of the boundary included.
     std::string key = step % 97 == 0 ? std::string() : "K" + std::to_string(keyOf(rng));
+    if (step % 3 == 1) key += "-long-tag-of-a-definition";
+    if (step % 5 == 2) key = (key + "_______________").substr(0, 15 + step % 2);
     int a = action(rng);
     if (a < 5) {
       bool inserted = false;
