@@ -27,6 +27,13 @@
 
 namespace {
 
+// Empties the node store's change logs so that a command's records show only
+// what that command did; the records taken here are not needed.
+void DiscardNodeLog(NodeDB* nodes) {
+  std::unique_ptr<NodeDBMemento> records(nodes->CreateMemento());
+  nodes->ForgetMemento(records.get());
+}
+
 class EditCommandTest : public ModelFixture {
  protected:
   void SetUp() override {
@@ -159,7 +166,7 @@ TEST_F(EditCommandTest, EmptyJointAndSmallPanelCommandsTakeEmptyRecords) {
   db->SetView(kPlaneX, 1);
   std::vector<Node*> three{nodes->AddNode(0, 0, 0), nodes->AddNode(0, 0, 5),
                            nodes->AddNode(0, 5, 5)};
-  nodes->CreateMemento();
+  DiscardNodeLog(nodes);
   AddPanelElementCommand panel(kPlaneX, three);
   panel.Execute();
   EXPECT_TRUE(db->panels.empty());
@@ -172,7 +179,7 @@ TEST_F(EditCommandTest, PanelJointAndSecondaryNodeCommandsUndoAndRedo) {
   db->SetView(kPlaneX, 1);
   std::vector<Node*> corners{nodes->AddNode(0, 0, 0), nodes->AddNode(0, 0, 5),
                              nodes->AddNode(0, 5, 5), nodes->AddNode(0, 5, 0)};
-  nodes->CreateMemento();
+  DiscardNodeLog(nodes);
   AddPanelElementCommand panel(kPlaneX, corners);
   panel.Execute();
   EXPECT_EQ(db->panels.size(), 1u);
