@@ -10,6 +10,7 @@
 #include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
+#include "editing/StrictNumber.h"
 
 namespace fs = std::filesystem;
 
@@ -161,4 +162,31 @@ TEST_F(FileCommandsTest, ReaderAndWriterSlotsStartEmptyAndSwap) {
   EXPECT_EQ(ModelFileIO::InstallWriter(&writer), nullptr);
   EXPECT_EQ(ModelFileIO::Writer(), &writer);
   EXPECT_EQ(ModelFileIO::InstallWriter(nullptr), &writer);
+}
+
+TEST(StrictNumberTest, WholeTextMustFormTheNumber) {
+  int i = 42;
+  EXPECT_TRUE(ParseStrictInt("7", i));
+  EXPECT_EQ(i, 7);
+  EXPECT_TRUE(ParseStrictInt("-3", i));
+  EXPECT_EQ(i, -3);
+  EXPECT_TRUE(ParseStrictInt("+5", i));
+  EXPECT_EQ(i, 5);
+  for (const char* bad : {"", " 7", "7 ", "7a", "1.5", "+", "-", "99999999999"}) {
+    i = 42;
+    EXPECT_FALSE(ParseStrictInt(bad, i)) << bad;
+    EXPECT_EQ(i, 42) << bad;
+  }
+  double d = 1;
+  EXPECT_TRUE(ParseStrictReal("3.8", d));
+  EXPECT_DOUBLE_EQ(d, 3.8);
+  EXPECT_TRUE(ParseStrictReal("1e-3", d));
+  EXPECT_DOUBLE_EQ(d, 0.001);
+  EXPECT_TRUE(ParseStrictReal("-.5", d));
+  EXPECT_DOUBLE_EQ(d, -0.5);
+  for (const char* bad : {"", "3,8", "3.8x", " 1", "inf", "nan", "."}) {
+    d = 1;
+    EXPECT_FALSE(ParseStrictReal(bad, d)) << bad;
+    EXPECT_EQ(d, 1) << bad;
+  }
 }
