@@ -305,3 +305,72 @@ TEST_F(MainFormFileTest, ClosingAViewAsksToCloseTheProjectThenRunsCloseAll) {
   EXPECT_TRUE(form->session.projectClosed);
   EXPECT_EQ(form->windowTitle(), "KELMIR");
 }
+
+TEST_F(MainFormFileTest, ModeTextsNeedTheViews) {
+  NewModel(true);
+  form->AddBeamColumnSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Create Elements or Nodes");
+  EXPECT_EQ(form->PlaneView->cursor().shape(), Qt::CrossCursor);
+  form->RBSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Rubber Band");
+  form->SetStatusText(1, "x");
+  form->SelectSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Select");
+  EXPECT_EQ(form->StatusText(1), "");
+  EXPECT_EQ(form->PlaneView->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainFormFileTest, ReopenReadsTheProjectAgainOnlyWithoutViews) {
+  Spit(dir / "frame.ipt", "x");
+  Open("frame.ipt");
+  ASSERT_EQ(reader.paths.size(), 1u);
+  form->ReopenClick();  // the views are open: nothing
+  EXPECT_EQ(reader.paths.size(), 1u);
+  user.ScriptAnswers({true});
+  ASSERT_TRUE(form->CloseAllExecute());
+  EXPECT_TRUE(form->session.projectPath.empty());
+  form->ReopenClick();  // Close All forgot the path
+  EXPECT_EQ(reader.paths.size(), 1u);
+}
+
+TEST_F(MainFormFileTest, SavingAModelReadWithLossesAsksFirst) {
+  Spit(dir / "frame.ipt", "original");
+  reader.outcome.complete = false;
+  Open("frame.ipt");
+  ASSERT_TRUE(form->session.readWithLosses);
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), "original");
+  ASSERT_EQ(user.Confirmations().size(), 1u);
+  EXPECT_EQ(user.entries.back().title, "Please note!");
+
+  user.ScriptAnswers({true});
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_NE(Slurp(dir / "frame.ipt"), "original");
+  EXPECT_FALSE(form->session.readWithLosses);
+  user.Reset();
+  EXPECT_TRUE(form->SpeedButton27Click());  // the mark is gone: no question
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+TEST_F(MainFormFileTest, AnImportSavesAsANewProjectAndNeverOverTheImportedFile) {
+  FakeModelReader importer;
+  importer.outcome.title = "SAP7XX";
+  ModelFileIO::InstallSap2000Reader(&importer);
+  Spit(dir / "frame.s2k", "sap");
+  Spit(dir / "frame.ipt", "unrelated");
+  Open("frame.s2k");
+  ASSERT_EQ(importer.paths.size(), 1u);
+  EXPECT_TRUE(reader.paths.empty());
+  EXPECT_EQ(form->session.projectPath, (dir / "frame.ipt").string());
+  EXPECT_EQ(form->session.title, "SAP7XX");
+  EXPECT_TRUE(form->windowTitle().startsWith("VORTAN - "));
+
+  // Save acts as Save as until the first save.
+  saveName = QString::fromStdString((dir / "imported").string());
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), "unrelated");
+  EXPECT_TRUE(fs::exists(dir / "imported.ipt"));
+  EXPECT_EQ(Slurp(dir / "frame.s2k"), "sap");
+  EXPECT_TRUE(form->session.importedFrom.empty());
+}
