@@ -1,31 +1,946 @@
 #include "app/TMainForm.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
+#include "dialogs/TGridForm.h"
+#include "dialogs/TSetToleranceForm.h"
+#include "editing/MainNumberText.h"
+#include "editing/QuickModel.h"
+#include "editing/SavePredicate.h"
+#include "editing/ToleranceReset.h"
+#include "editing/UnitText.h"
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
-#include "model/ModelReset.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/REZFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/VelocityDepPropertiesFactory.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral("KELMIR");
+const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
+
+}  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   previousPort_ = UserPort::Install(&userPort_);
-  setWindowTitle(QStringLiteral("KELMIR"));
-  setCentralWidget(new QMdiArea(this));
+
+  // 1. The form and its members.
+  MdiArea = new QMdiArea(this);
+  setCentralWidget(MdiArea);
+  for (QTimer* timer : {&Timer1, &Timer2, &Timer3}) {
+    timer->setInterval(20);
+    timer->stop();
+  }
+  BuildToolBars();
+  BuildMenus();
+  BuildStatusBar();
+
+  ChooseOpenFile = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kFileFilter);
+  };
+  ChooseSaveFile = [this] {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as"), QString(),
+                                        QStringLiteral("VORTAN (*.ipt)"));
+  };
+  AskTitle = [this] {
+    bool ok = false;
+    const QString title = QInputDialog::getText(this, QStringLiteral("Analysis Title"), QStringLiteral("Title"),
+                                                QLineEdit::Normal, QString(), &ok);
+    return ok ? title : QString();
+  };
+
+  // 2. Maximised (the entry point shows it so); a size for the client until then.
   resize(1024, 768);
 
-  GridDB::Instance()->SetClientSize(width(), height());
-  NodeDB::Instance();
-  UnitControlCenter::Instance();
+  // 3. The registries, the grid first with the client size.
+  gridDB_ = GridDB::Instance();
+  gridDB_->SetClientSize(MdiArea->width(), MdiArea->height());
+  registryOrder.push_back("GridDB");
+  elementDB_ = ElementDB::Instance();
+  registryOrder.push_back("ElementDB");
+  nodeDB_ = NodeDB::Instance();
+  registryOrder.push_back("NodeDB");
+  unitControlCenter_ = UnitControlCenter::Instance();
+  registryOrder.push_back("UnitControlCenter");
+  MaterialFlyweightFactory::Instance();
+  registryOrder.push_back("MaterialFlyweightFactory");
+  SectionFlyweightFactory::Instance();
+  registryOrder.push_back("SectionFlyweightFactory");
   LoadCaseFactory::Instance();
+  registryOrder.push_back("LoadCaseFactory");
+  REZFactory::Instance();
+  registryOrder.push_back("REZFactory");
+  InteractionSurfaceDB::Instance();
+  registryOrder.push_back("InteractionSurfaceDB");
   ForceGpDB::Instance();
+  registryOrder.push_back("ForceGpDB");
   EnergyGpDB::Instance();
-  ConstraintDB::Instance();
+  registryOrder.push_back("EnergyGpDB");
+  constraintDB_ = ConstraintDB::Instance();
+  registryOrder.push_back("ConstraintDB");
+  VelocityDepPropertiesFactory::Instance();
+  registryOrder.push_back("VelocityDepPropertiesFactory");
+  JointElementPropertiesFactory::Instance();
+  registryOrder.push_back("JointElementPropertiesFactory");
+  PanelElementPropertiesFactory::Instance();
+  registryOrder.push_back("PanelElementPropertiesFactory");
+
+  // 4. Display mode: structure on, the others off, no search box.
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
+  ElementSearchOption = NodeSearchOption = 2;
+
+  // 5. Display defaults: the output settings and the nonlinearity code.
+  session.output = OutputSettings{};
+  session.geometricNL = 1;
+  DisplayGrid = true;
+
+  // 6. No project; fixed values; the area-load mode.
+  session.projectClosed = true;
+  ResultChunkBudget = 700000;
+  NumberUpper = 1e10f;
+  NumberLower = 0.009f;
+  MinimumElementLength = 0.001;
+  session.areaLoadMode = kBeamSpanLoadMode;
+  LoadCaseFactory::Instance()->areaLoadMode = kBeamSpanLoadMode;
+  PickAperture = 5.0;
+
+  FormCreate();
 }
 
-TMainForm::~TMainForm() { UserPort::Install(previousPort_); }
+TMainForm::~TMainForm() {
+  StopTimers();
+  UserPort::Install(previousPort_);
+}
 
-void TMainForm::ResetModel() { ModelReset::ClearRegistries(); }
+void TMainForm::FormCreate() {
+  ShowCurrentUnits();
+  elementDB_->SetView(kPlaneX, 1);
+  nodeDB_->SetView(kPlaneX, 1);
+  constraintDB_->SetView(kPlaneX, 1);
+  setWindowTitle(kCaption);
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+QToolButton* TMainForm::ModeButton(const QString& text, const QString& hint) {
+  auto* button = new QToolButton(this);
+  button->setText(text);
+  button->setToolTip(hint);
+  button->setCheckable(true);
+  button->setAutoRaise(true);
+  modeButtons_.push_back(button);
+  // One group in which at most one button is down: pressing a button that is
+  // up raises the others; pressing the one that is down leaves none down.
+  connect(button, &QToolButton::clicked, this, [this, button](bool down) {
+    if (down)
+      for (QToolButton* other : modeButtons_)
+        if (other != button) other->setChecked(false);
+  });
+  return button;
+}
+
+void TMainForm::SetModeButtonDown(QToolButton* button) {
+  for (QToolButton* other : modeButtons_) other->setChecked(other == button);
+}
+
+void TMainForm::BuildToolBars() {
+  QToolBar* bar1 = addToolBar(QStringLiteral("Tool bar 1"));
+  bar1->setObjectName(QStringLiteral("ToolBar1"));
+  auto tool = [bar1](const QString& hint, bool enabled) {
+    QAction* a = bar1->addAction(hint);
+    a->setToolTip(hint);
+    a->setEnabled(enabled);
+    return a;
+  };
+  QAction* open = tool(QStringLiteral("Open File"), true);
+  connect(open, &QAction::triggered, this, &TMainForm::DataReadExecute);
+  connect(tool(QStringLiteral("New Model"), true), &QAction::triggered, this, &TMainForm::NewFileSpeedButtonClick);
+  SpeedButton27 = tool(QStringLiteral("Save"), false);
+  connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
+  connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
+  connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
+  for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
+                           "Set Building View Options", "Define Analysis Method", "RUN VORTAN", "Show Mode Shape",
+                           "Show Deformed Shape", "Show Plastic Hinges", "Display Energy Distribution",
+                           "Plot Function"})
+    tool(QString::fromLatin1(hint), false);
+  connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
+  tool(QStringLiteral("Show Loads"), false);
+  tool(QStringLiteral("Show Groups"), false);
+
+  QToolBar* bar2 = addToolBar(QStringLiteral("Tool bar 2"));
+  bar2->setObjectName(QStringLiteral("ToolBar2"));
+  AddNodeSpeedButton = ModeButton(QStringLiteral("Node"), QStringLiteral("Add Node"));
+  AddBeamColumnSpeedButton = ModeButton(QStringLiteral("BeamColumn"), QStringLiteral("Add BeamColumn"));
+  AddTrussSpeedButton = ModeButton(QStringLiteral("Truss"), QStringLiteral("Add Truss"));
+  AddDamperSpeedButton = ModeButton(QStringLiteral("Damper"), QStringLiteral("Add Damper"));
+  AddPanelSpeedButton = ModeButton(QStringLiteral("Panel"), QStringLiteral("Add Panel"));
+  AddAREASpeedButton = ModeButton(QStringLiteral("AREA"), QStringLiteral("AREA"));
+  SelectSpeedButton = ModeButton(QStringLiteral("Select"), QStringLiteral("Point to Selection"));
+  RBSpeedButton = ModeButton(QStringLiteral("Rubber Band"), QStringLiteral("Rubber Band to select"));
+  SpeedButton28 = ModeButton(QStringLiteral("Intersect"), QStringLiteral("Intersect to select"));
+  SpeedButton19 = ModeButton(QStringLiteral("Translate"), QStringLiteral("Translate"));
+  SpeedButton24 = ModeButton(QStringLiteral("Rotate"), QStringLiteral("Rotate"));
+  connect(SelectSpeedButton, &QToolButton::clicked, this, &TMainForm::SelectSpeedButtonClick);
+  connect(AddBeamColumnSpeedButton, &QToolButton::clicked, this, &TMainForm::AddBeamColumnSpeedButtonClick);
+  connect(RBSpeedButton, &QToolButton::clicked, this, &TMainForm::RBSpeedButtonClick);
+
+  for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton,
+                         AddPanelSpeedButton, AddAREASpeedButton})
+    bar2->addWidget(b);
+  bar2->addAction(QStringLiteral("+Joint"))->setEnabled(false);
+  bar2->addWidget(SelectSpeedButton);
+  bar2->addWidget(RBSpeedButton);
+  bar2->addWidget(SpeedButton28)->setVisible(false);
+  bar2->addAction(QStringLiteral("Search and Select"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
+  bar2->addAction(QStringLiteral("Delete"))->setEnabled(false);
+  ShowPlaneComboBox = new QComboBox(this);
+  ShowPlaneComboBox->setEditable(true);
+  ShowPlaneComboBox->setMinimumContentsLength(10);
+  connect(ShowPlaneComboBox, &QComboBox::activated, this, &TMainForm::ShowPlaneComboBoxChange);
+  bar2->addWidget(ShowPlaneComboBox);
+  bar2->addAction(QStringLiteral("Restore full size"))->setEnabled(false);
+  bar2->addWidget(SpeedButton19);
+  bar2->addWidget(SpeedButton24);
+  bar2->addAction(QStringLiteral("Zoom In"))->setEnabled(false);
+  bar2->addAction(QStringLiteral("Zoom Out"))->setEnabled(false);
+  // The unit selector keeps the text of the unit pair; it is never shown.
+  UnitComboBox = new QComboBox(this);
+  UnitComboBox->setEditable(true);
+  UnitComboBox->addItems({"lb-in", "lb-ft", "kip-in", "kip-ft", "KN-mm", "KN-cm", "KN-m", "Kgf-mm", "Kgf-cm",
+                          "Kgf-m", "N-mm", "N-m", "Ton-mm", "Ton-m", "N-cm", "Ton-cm"});
+  UnitComboBox->setEnabled(false);
+  bar2->addWidget(UnitComboBox)->setVisible(false);
+
+  SetModeButtonDown(SpeedButton24);
+}
+
+void TMainForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  // An item of a later window: present, with its key, but disabled.
+  auto later = [](QMenu* menu, const QString& text, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
+    a->setShortcut(key);
+    a->setEnabled(false);
+    return a;
+  };
+  auto item = [](QMenu* menu, const QString& text, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
+    a->setShortcut(key);
+    return a;
+  };
+  // An item that is not shown in the menu but whose key still works: it
+  // lives on the window, where a hidden menu entry would lose its key.
+  auto hidden = [this](const QString& text, const QKeySequence& key) {
+    auto* a = new QAction(text, this);
+    a->setShortcut(key);
+    addAction(a);
+    return a;
+  };
+
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  DataRead = item(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  NewModel1 = item(file, QStringLiteral("New Model"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  Reopen1 = item(file, QStringLiteral("Reopen"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  DataSave = item(file, QStringLiteral("Save as"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  Save1 = item(file, QStringLiteral("Save"), QKeySequence(Qt::Key_F12));
+  CloseAll = item(file, QStringLiteral("Close All"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  file->addSeparator();
+  Exit1 = item(file, QStringLiteral("Exit"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  connect(DataRead, &QAction::triggered, this, &TMainForm::DataReadExecute);
+  connect(NewModel1, &QAction::triggered, this, &TMainForm::NewFileSpeedButtonClick);
+  connect(Reopen1, &QAction::triggered, this, &TMainForm::ReopenClick);
+  connect(DataSave, &QAction::triggered, this, [this] { DataSaveExecute(); });
+  connect(Save1, &QAction::triggered, this, [this] { SpeedButton27Click(); });
+  connect(CloseAll, &QAction::triggered, this, [this] { CloseAllExecute(); });
+  connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+
+  QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+  later(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  later(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3))->setEnabled(false);
+  connect(item(edit, QStringLiteral("Quick Model Generation"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
+          &QAction::triggered, this, &TMainForm::QuickModelGeneration1Click);
+  QMenu* editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
+  for (const char* t : {"Divide", "Merge", "Default Local Axes"}) later(editLines, QString::fromLatin1(t));
+  QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
+  for (const char* t : {"Rename", "Move Nodes"}) later(editNodes, QString::fromLatin1(t));
+
+  QMenu* define = bar->addMenu(QStringLiteral("Define"));
+  for (const char* t : {"Define Material Properties", "Define Frame Sections",
+                        "Define Velocity-dependent Element Properties", "Define Joint  Element Properties",
+                        "Define Panel Element Properties", "Define Rigid End Zones", "Define Interaction Surfaces",
+                        "Define Force Groups", "Define Energy Groups", "Define Static Load Cases",
+                        "Define Constraints (Rigid Diaphragms)"})
+    later(define, QString::fromLatin1(t));
+
+  QMenu* draw = bar->addMenu(QStringLiteral("Draw"));
+  later(draw, QStringLiteral("Define New Nodes"));
+  QMenu* snap = draw->addMenu(QStringLiteral("Snap to"));
+  SanptoGridIntersections1 = item(snap, QStringLiteral("Sanp to Grid Intersections"));
+  SnaptoNodes1 = item(snap, QStringLiteral("Snap to Nodes"));
+  for (QAction* a : {SanptoGridIntersections1, SnaptoNodes1}) {
+    // Choosing an item flips its check mark and does nothing else.
+    a->setCheckable(true);
+    a->setChecked(true);
+  }
+
+  QMenu* select = bar->addMenu(QStringLiteral("Select"));
+  connect(item(select, QStringLiteral("Point"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)), &QAction::triggered,
+          this, [this] {
+            SetModeButtonDown(SelectSpeedButton);
+            SelectSpeedButtonClick();
+          });
+  connect(hidden(QStringLiteral("Intersecting Line"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)),
+          &QAction::triggered, this, [this] {
+            SetModeButtonDown(SpeedButton28);
+            if (PlaneView) {
+              PlaneView->setCursor(Qt::SizeAllCursor);
+              SetStatusText(0, QStringLiteral("Intersection Line"));
+              SetStatusText(1, QString());
+              SetStatusText(2, QString());
+            }
+          });
+  connect(item(select, QStringLiteral("Rubber Band"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)),
+          &QAction::triggered, this, [this] {
+            SetModeButtonDown(RBSpeedButton);
+            RBSpeedButtonClick();
+          });
+  later(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  connect(item(select, QStringLiteral("Deselect"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
+          &QAction::triggered, this, &TMainForm::SpeedButton20Click);
+
+  QMenu* assign = bar->addMenu(QStringLiteral("Assign"));
+  QMenu* assignLine = assign->addMenu(QStringLiteral("Assign Line Element "));
+  later(assignLine, QStringLiteral("Assign Section"));
+  later(assignLine, QStringLiteral("Assign Element Load"));
+  QMenu* editBC = assignLine->addMenu(QStringLiteral("Edit BeamColumn"));
+  for (const char* t : {"Assign Phi angle", "Assign Rigid End Zone", "Modify Flexural Stiffness"})
+    later(editBC, QString::fromLatin1(t));
+  later(assignLine->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
+  QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
+  for (const char* t : {"Set Node Degrees of Freedom", "Assign Nodal Mass", "Assign Nodal Loads",
+                        "Assign Nodal Linear Spring"})
+    later(assignNode, QString::fromLatin1(t));
+  QMenu* assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
+  later(assignGroup, QStringLiteral("Assign Force Group"));
+  later(assignGroup, QStringLiteral("Assign Energy Group"));
+
+  QMenu* analyze = bar->addMenu(QStringLiteral("Analyze"));
+  later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  later(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+  later(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  later(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  later(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
+  for (const char* t : {"Open the *.ipt file", "Open the *.ECHO file", "Open the *.EIGEN file",
+                        "Open the *.ENERGY file"})
+    later(analyze, QString::fromLatin1(t));
+
+  QMenu* display = bar->addMenu(QStringLiteral("Display"));
+  connect(item(display, QStringLiteral("Show Structure"), QKeySequence(Qt::SHIFT | Qt::Key_F1)), &QAction::triggered,
+          this, &TMainForm::SpeedButton9Click);
+  later(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  later(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  // Shift+F4 belongs to "Exit" alone: a key on two actions fires neither.
+  ModeShape1 = later(display, QStringLiteral("Mode Shape"));
+  later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  later(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+  hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I))->setEnabled(false);
+
+  QMenu* view = bar->addMenu(QStringLiteral("View"));
+  connect(item(view, QStringLiteral("Vertical"), QKeySequence(Qt::SHIFT | Qt::Key_F11)), &QAction::triggered, this,
+          &TMainForm::Vertical1Click);
+  connect(item(view, QStringLiteral("Horizontal"), QKeySequence(Qt::SHIFT | Qt::Key_F12)), &QAction::triggered, this,
+          &TMainForm::Horizontal1Click);
+  later(view, QStringLiteral("Set Building Options"));
+
+  QMenu* option = bar->addMenu(QStringLiteral("Option"));
+  connect(item(option, QStringLiteral("Precision")), &QAction::triggered, this, &TMainForm::Tolerance1Click);
+  QMenu* areaLoad = option->addMenu(QStringLiteral("AREA LOAD"));
+  BeamSpanLoad1 = item(areaLoad, QStringLiteral("by Beam Span Load"));
+  NodalLoad1 = item(areaLoad, QStringLiteral("by Nodal Load"));
+  BeamSpanLoad1->setCheckable(true);
+  NodalLoad1->setCheckable(true);
+  BeamSpanLoad1->setChecked(true);
+  // Changing the mode distributes the area loads, which come later.
+  BeamSpanLoad1->setEnabled(false);
+  NodalLoad1->setEnabled(false);
+
+  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  connect(item(help, QStringLiteral("Contact us")), &QAction::triggered, this, &TMainForm::ContactUs1Click);
+
+  MainPopupMenu = new QMenu(this);
+  QMenu* details = MainPopupMenu->addMenu(QStringLiteral("Show Details"));
+  for (const char* t : {"Show Node Data", "Show BeamColumn/Truss/Damper/Bilinear Damper Data", "Show Panel Data",
+                        "Show Joint Data", "Show Area Data"})
+    later(details, QString::fromLatin1(t));
+  later(MainPopupMenu, QStringLiteral("Assign Section"));
+  later(MainPopupMenu, QStringLiteral("Assign Element Load"));
+  QMenu* changeType = MainPopupMenu->addMenu(QStringLiteral("Change Type"));
+  for (const char* t : {"Convert to BeamColumn", "Convert to Damper", "Convert to Truss"})
+    later(changeType, QString::fromLatin1(t));
+  QMenu* popBC = MainPopupMenu->addMenu(QStringLiteral("Edit BeamColumn"));
+  for (const char* t : {"Assign Rigid End Zone", "Assign Phi angle", "Modify Flexural Stiffness"})
+    later(popBC, QString::fromLatin1(t));
+  later(MainPopupMenu->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
+  later(MainPopupMenu, QStringLiteral("Rename Line Element"));
+  later(MainPopupMenu, QStringLiteral("Add Panel Element"));
+  later(MainPopupMenu->addMenu(QStringLiteral("Edit Panel")), QStringLiteral("Assign Panel Element Properties"));
+  later(MainPopupMenu->addMenu(QStringLiteral("Edit Joint Element")),
+        QStringLiteral("Assign Joint Element Properties"));
+  QMenu* geoNL = MainPopupMenu->addMenu(QStringLiteral("Set Geometric Nonlinear"));
+  later(geoNL, QStringLiteral("On"));
+  later(geoNL, QStringLiteral("Off"));
+  QMenu* outResp = MainPopupMenu->addMenu(QStringLiteral("Output Element Response"));
+  later(outResp, QStringLiteral("On"));
+  later(outResp, QStringLiteral("Off"));
+  QMenu* popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
+  later(popGroup, QStringLiteral("Assign Force Group"));
+  later(popGroup, QStringLiteral("Assign Energy Group"));
+  later(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
+  later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
+  QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
+  for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
+                        "Assign Nodal Linear Spring", "Rename"})
+    later(popNode, QString::fromLatin1(t));
+  QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
+  later(popGrid, QStringLiteral("Edit X - Z Grid Data"));
+  later(popGrid, QStringLiteral("Edit Story Grid Data"));
+  later(MainPopupMenu, QStringLiteral("Add AREA"));
+  later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+}
+
+void TMainForm::BuildStatusBar() {
+  const int widths[4] = {450, 250, 210, 50};
+  for (int i = 0; i < 4; ++i) {
+    statusPanels_[i] = new QLabel(this);
+    statusPanels_[i]->setFixedWidth(widths[i]);
+    statusPanels_[i]->setFrameShape(QFrame::Panel);
+    statusPanels_[i]->setFrameShadow(QFrame::Sunken);
+    statusBar()->addWidget(statusPanels_[i]);
+  }
+  statusPanels_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  statusPanels_[3]->setMinimumWidth(50);
+  statusPanels_[3]->setMaximumWidth(QWIDGETSIZE_MAX);
+  statusPanels_[0]->setText(QStringLiteral("Mode"));
+  statusPanels_[3]->setText(QStringLiteral("Powered by KELMIR"));
+}
+
+QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
+
+void TMainForm::SetStatusText(int panel, const QString& text) { statusPanels_[panel]->setText(text); }
+
+// ---------------------------------------------------------------------------
+// Views and shared services
+
+void TMainForm::New1Click() {
+  FillViewPlaneList();
+  SelectViewPlane();
+  UpdatePlaneSelection();
+  RefreshViews();
+
+  View3D = new TOpenGLForm(this);
+  PlaneView = new TChildForm(this);
+  QMdiSubWindow* sub3D = MdiArea->addSubWindow(View3D);
+  QMdiSubWindow* subPlane = MdiArea->addSubWindow(PlaneView);
+  sub3D->show();
+  subPlane->show();
+  // The plane view sets the tolerances for its scale when it is made.
+  ResetTolerances();
+  Vertical1Click();
+
+  ElementSearchOption = 2;
+  NodeSearchOption = 2;
+}
+
+void TMainForm::Vertical1Click() {
+  // Side by side, each the full height of the frame.
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  if (windows.isEmpty()) return;
+  const int width = MdiArea->viewport()->width() / windows.size();
+  const int height = MdiArea->viewport()->height();
+  int x = 0;
+  for (QMdiSubWindow* w : windows) {
+    w->showNormal();
+    w->setGeometry(x, 0, width, height);
+    x += width;
+  }
+}
+
+void TMainForm::Horizontal1Click() {
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  if (windows.isEmpty()) return;
+  const int width = MdiArea->viewport()->width();
+  const int height = MdiArea->viewport()->height() / windows.size();
+  int y = 0;
+  for (QMdiSubWindow* w : windows) {
+    w->showNormal();
+    w->setGeometry(0, y, width, height);
+    y += height;
+  }
+}
+
+void TMainForm::Exit1Click() {
+  StopTimers();
+  close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // With a project open, the views ask before the program ends.
+  if ((PlaneView || View3D) && !ConfirmViewClose() && (PlaneView || View3D)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TMainForm::RefreshViews() {
+  ShowSelectionSummary();
+  if (View3D) View3D->FormPaint();
+  if (PlaneView) PlaneView->FormPaint();
+}
+
+void TMainForm::UpdateSaveButton() {
+  if (ProjectFileExists(session.projectPath)) SpeedButton27->setEnabled(true);
+}
+
+void TMainForm::ClearCommandHistory() {
+  // The command history and its undo and redo buttons come with the editing
+  // commands; nothing to clear yet.
+}
+
+void TMainForm::FreeResultReaders() {
+  // No result reader exists before the result displays.
+}
+
+void TMainForm::ResetModel() { session.ResetModel(); }
+
+void TMainForm::ResetTolerances() {
+  const bool beamSpan = ::ResetTolerances(session);
+  BeamSpanLoad1->setChecked(beamSpan);
+  NodalLoad1->setChecked(!beamSpan);
+}
+
+void TMainForm::StopTimers() {
+  Timer1.stop();
+  Timer2.stop();
+  Timer3.stop();
+}
+
+bool TMainForm::ConfirmViewClose() {
+  if (session.projectClosed) return true;
+  if (!UserPort::Current().Confirm("Do you want to close the project?", kPleaseNote)) return false;
+  CloseAllExecute();
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+void TMainForm::DeselectAll() { selection.DeselectAll(); }
+
+void TMainForm::SpeedButton20Click() {
+  selection.ClearLists();
+  RefreshViews();
+}
+
+void TMainForm::ShowSelectionSummary() { SetStatusText(0, QString::fromStdString(selection.Summary())); }
+
+void TMainForm::UpdatePlaneSelection() { selection.UpdatePlaneSelection(); }
+
+// ---------------------------------------------------------------------------
+// Units
+
+void TMainForm::UnitComboBoxChange() {
+  const QString text = UnitComboBox->currentText();
+  UnitText::Apply(text.toStdString());
+  SetStatusText(3, QString::fromStdString(UnitText::StatusText(text.toStdString())));
+}
+
+void TMainForm::ShowCurrentUnits() {
+  std::string text;
+  if (UnitText::Current(text)) UnitComboBox->setCurrentText(QString::fromStdString(text));
+}
+
+void TMainForm::ApplyUnitText(const QString& text) {
+  UnitComboBox->setCurrentText(text);
+  UnitComboBoxChange();
+}
+
+// ---------------------------------------------------------------------------
+// Modes
+
+bool TMainForm::IsDrawMode() const {
+  for (const QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton,
+                               AddDamperSpeedButton, AddPanelSpeedButton, AddAREASpeedButton})
+    if (b->isChecked()) return true;
+  return false;
+}
+
+void TMainForm::ReleaseDrawButtons() {
+  for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton})
+    b->setChecked(false);
+}
+
+void TMainForm::SelectSpeedButtonClick() {
+  if (!PlaneView) return;
+  PlaneView->setCursor(Qt::ArrowCursor);
+  SetStatusText(0, QStringLiteral("Select"));
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
+}
+
+void TMainForm::AddBeamColumnSpeedButtonClick() {
+  if (!PlaneView) return;
+  PlaneView->setCursor(Qt::CrossCursor);
+  SetStatusText(0, QStringLiteral("Create Elements or Nodes"));
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
+}
+
+void TMainForm::RBSpeedButtonClick() {
+  if (!View3D || !PlaneView) return;
+  PlaneView->setCursor(Qt::SizeAllCursor);
+  SetStatusText(0, QStringLiteral("Rubber Band"));
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
+}
+
+void TMainForm::SpeedButton9Click() {
+  StopTimers();
+  FreeResultReaders();
+  DeselectAll();
+  ReleaseDrawButtons();
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
+  RefreshViews();
+  SetStatusText(0, QStringLiteral("Show Structure - Ready"));
+}
+
+// ---------------------------------------------------------------------------
+// Planes
+
+void TMainForm::FillViewPlaneList() {
+  ShowPlaneComboBox->clear();
+  const char* prefixes[3] = {"X - ", "Y - ", "Z - "};
+  const int kinds[3] = {kPlaneX, kPlaneStory, kPlaneZ};
+  for (int d = 0; d < 3; ++d) {
+    const std::size_t count = gridDB_->Lines(kinds[d]).size();
+    for (std::size_t i = 1; i <= count; ++i)
+      ShowPlaneComboBox->addItem(QString::fromLatin1(prefixes[d]) + QString::number(i));
+  }
+  for (const auto& plane : gridDB_->InclinedPlanes())
+    ShowPlaneComboBox->addItem(QStringLiteral("IP - ") + QString::fromStdString(plane->name));
+  if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
+}
+
+void TMainForm::SelectViewPlane() {
+  const QString text = ShowPlaneComboBox->currentText();
+  if (text.startsWith(QStringLiteral("IP - "))) {
+    if (!gridDB_->SelectInclinedPlane(text.mid(5).toStdString())) return;
+    elementDB_->SetView(kPlaneInclined, 1);
+    constraintDB_->SetView(kPlaneInclined, 1);
+    return;
+  }
+  int kind = -1;
+  if (text.startsWith(QStringLiteral("X - "))) kind = kPlaneX;
+  if (text.startsWith(QStringLiteral("Y - "))) kind = kPlaneStory;
+  if (text.startsWith(QStringLiteral("Z - "))) kind = kPlaneZ;
+  bool ok = false;
+  const int index = text.mid(4).toInt(&ok);
+  if (kind < 0 || !ok || !gridDB_->IsValidGridIndex(kind, index)) return;
+  gridDB_->SelectGridPlane(kind, index);
+  elementDB_->SetView(kind, index);
+  constraintDB_->SetView(kind, index);
+}
+
+void TMainForm::ShowPlaneComboBoxChange() {
+  SelectViewPlane();
+  UpdatePlaneSelection();
+  RefreshViews();
+}
+
+// ---------------------------------------------------------------------------
+// File commands
+
+void TMainForm::ShowNoProject() {
+  session.ClearProjectPath();
+  setWindowTitle(kCaption);
+}
+
+void TMainForm::DataReadExecute() {
+  SpeedButton9Click();
+  if (View3D || PlaneView) return;
+  FreeResultReaders();
+  session.ClearProjectPath();
+
+  const QString chosen = ChooseOpenFile();
+  if (chosen.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string path = chosen.toStdString();
+  MakeBackupCopy(path);
+  const ModelFileKind kind = ChooseModelFileKind(path);
+  if (kind == ModelFileKind::Unknown) {
+    QApplication::restoreOverrideCursor();
+    UserPort::Current().Notify(kNotInputFile);
+    return;
+  }
+  OpenModelFile(path, kind, QStringLiteral("VORTAN - ") + chosen);
+  QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::ReopenClick() {
+  // A model imported from a SAP2000 file and not saved since is imported
+  // again from that file.
+  const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
+  if (path.empty() || !ProjectFileExists(path) || PlaneView) return;
+  MakeBackupCopy(path);
+  const ModelFileKind kind = ChooseModelFileKind(path);
+  if (kind == ModelFileKind::Unknown) {
+    UserPort::Current().Notify(kNotInputFile);
+    return;
+  }
+  const QString prefix = kind == ModelFileKind::Project ? QStringLiteral("VORTAN - ") : QStringLiteral("KELMIR - ");
+  OpenModelFile(path, kind, prefix + QString::fromStdString(path));
+}
+
+void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption) {
+  DeselectAll();
+  ResetModel();
+  ShowPlaneComboBox->clear();
+  ShowPlaneComboBox->setCurrentText(QString());
+
+  const bool project = kind == ModelFileKind::Project;
+  if (project) {
+    session.SetProjectPath(path);
+  } else {
+    // The project that an import becomes sits beside the imported file and
+    // is never the imported file itself.
+    session.SetProjectPath(ImportedProjectPath(path));
+  }
+  setWindowTitle(caption);
+
+  ModelFileReader* reader = project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
+  QElapsedTimer clock;
+  clock.start();
+  ModelReadOutcome outcome;
+  if (reader) outcome = reader->Read(path);
+  const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+
+  if (!outcome.opened) {
+    // Nothing was read: no project is left open.
+    UserPort::Current().Notify("Cannot read the file " + path);
+    ResetModel();
+    ShowNoProject();
+    return;
+  }
+  if (project) {
+    session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
+    session.geometricNL = outcome.geometricNL;
+    session.output = outcome.output;
+  } else {
+    session.importedFrom = path;
+  }
+  setWindowTitle(windowTitle() + QStringLiteral("  [") + QString::fromStdString(MainFormNumber(seconds)) +
+                 QStringLiteral(" sec.]"));
+  session.title = outcome.title;
+  if (!gridDB_->IsEmpty() && nodeDB_->IsEmpty() &&
+      UserPort::Current().Confirm("Quickly Initialize Model?", kPleaseNote))
+    QuickModelGeneration();
+  ApplyUnitText(QString::fromStdString(outcome.forceUnit + "-" + outcome.lengthUnit));
+  if (!gridDB_->HasGrid()) DisplayGrid = false;
+  ResetTolerances();
+  New1Click();
+  SpeedButton9Click();
+  session.projectClosed = false;
+  session.readWithLosses = !outcome.complete;
+}
+
+void TMainForm::NewFileSpeedButtonClick() {
+  SpeedButton9Click();
+  if (View3D || PlaneView) return;
+  session.ClearProjectPath();
+  session.title.clear();
+  if (IsDrawMode()) {
+    SelectSpeedButtonClick();
+    ReleaseDrawButtons();
+    SetModeButtonDown(SelectSpeedButton);
+  }
+  FreeResultReaders();
+  DeselectAll();
+  ResetModel();
+  session.title = AskTitle().toStdString();
+
+  auto* grid = new TGridForm(this);
+  grid->MainForm = this;
+  grid->show();
+  UserPort::Current().Notify("Please define units of the system!");
+}
+
+bool TMainForm::WriteProject(const std::string& path) {
+  ModelFileWriter* writer = ModelFileIO::Writer();
+  if (!writer) {
+    UserPort::Current().Notify("Project files cannot be written yet: " + path);
+    return false;
+  }
+  if (writer->HasFiberSections())
+    UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
+  std::string error;
+  if (!WriteProjectFile(path, *writer, session, error)) {
+    UserPort::Current().Notify("The project was not saved. " + error);
+    return false;
+  }
+  session.readWithLosses = false;
+  session.importedFrom.clear();
+  ClearCommandHistory();
+  return true;
+}
+
+bool TMainForm::SpeedButton27Click() {
+  // An import not yet saved: Save asks for a name, so that nothing is
+  // written over an unrelated file.
+  if (!session.importedFrom.empty() && PlaneView && View3D) return DataSaveExecute();
+  if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
+  FreeResultReaders();
+  if (session.readWithLosses &&
+      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
+                                   kPleaseNote))
+    return false;
+  return WriteProject(session.projectPath);
+}
+
+bool TMainForm::DataSaveExecute() {
+  if (!PlaneView) return false;
+  MousePressed = false;
+  FreeResultReaders();
+  const QString chosen = ChooseSaveFile();
+  if (chosen.isEmpty()) return false;
+  const std::string path = WithIptExtension(chosen.toStdString());
+  if (!session.importedFrom.empty() && path == session.importedFrom) {
+    UserPort::Current().Notify("The imported file is not replaced: " + path);
+    return false;
+  }
+  if (session.readWithLosses && path == session.projectPath &&
+      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
+                                   kPleaseNote))
+    return false;
+
+  UserPort::Current().ProgressBegin("Save as", 100);
+  QElapsedTimer clock;
+  clock.start();
+  const bool written = WriteProject(path);
+  const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+  UserPort::Current().ProgressStep(100);
+  UserPort::Current().ProgressEnd();
+  if (!written) return false;
+
+  session.SetProjectPath(path);
+  setWindowTitle(QStringLiteral("KELMIR - ") + QString::fromStdString(path) + QStringLiteral("  [") +
+                 QString::fromStdString(MainFormNumber(seconds)) + QStringLiteral(" sec.]"));
+  UpdateSaveButton();
+  return true;
+}
+
+bool TMainForm::CloseAllExecute() {
+  StopTimers();
+  if (!UserPort::Current().Confirm("Close All?", kPleaseNote)) return false;
+  session.projectClosed = true;
+  DeselectAll();
+  FreeResultReaders();
+  ResetModel();
+  for (QWidget* view : {static_cast<QWidget*>(View3D.data()), static_cast<QWidget*>(PlaneView.data())}) {
+    if (!view) continue;
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    if (sub) {
+      MdiArea->removeSubWindow(sub);
+      sub->hide();
+      sub->deleteLater();
+    } else {
+      view->hide();
+      view->deleteLater();
+    }
+  }
+  View3D = nullptr;
+  PlaneView = nullptr;
+  ShowNoProject();
+  SetModeButtonDown(SpeedButton24);
+  return true;
+}
+
+void TMainForm::SpeedButton18Click() {
+  if (IsDrawMode()) {
+    SelectSpeedButtonClick();
+    SetModeButtonDown(SelectSpeedButton);
+  }
+  const QString chosen = ChooseOpenFile();
+  if (chosen.isEmpty()) return;
+  UpdateSaveButton();
+  QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
+}
+
+void TMainForm::QuickModelGeneration1Click() {
+  if (!PlaneView || !View3D || gridDB_->IsEmpty() || !nodeDB_->IsEmpty()) return;
+  if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
+  ShowPlaneComboBoxChange();
+  if (!UserPort::Current().Confirm("Quickly Initialize Model?", "Please note")) return;
+  QuickModelGeneration();
+  ShowPlaneComboBoxChange();
+  SpeedButton9Click();
+}
+
+void TMainForm::Tolerance1Click() {
+  auto* form = new TSetToleranceForm(this);
+  form->MainForm = this;
+  form->show();
+}
+
+void TMainForm::ContactUs1Click() {
+  auto* dialog = new QDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QStringLiteral("Contact us"));
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new QLabel(QStringLiteral(
+      "KELMIR\n\nPre- and post-processor of the inelastic structural solver VORTAN:\n"
+      "build a 3D model of a building frame, save it as the solver's input file,\n"
+      "run the solver and look at its results."), dialog));
+  auto* close = new QPushButton(QStringLiteral("Close"), dialog);
+  connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+  layout->addWidget(close);
+  dialog->show();
+}

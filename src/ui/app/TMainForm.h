@@ -1,11 +1,36 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/QtUserPort.h"
+#include "editing/ModelFileIO.h"
+#include "editing/ProjectFiles.h"
+#include "editing/ProjectSession.h"
+#include "editing/Selection.h"
 
-// The main frame of the program. The two views are its children once a model
-// is made or opened.
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolButton;
+class TChildForm;
+class TOpenGLForm;
+class ConstraintDB;
+class ElementDB;
+class GridDB;
+class NodeDB;
+class UnitControlCenter;
+
+// The main frame of the program: a multi-document window that holds the
+// plane view and the 3D view side by side, the menus, tool bars, mode
+// buttons and status bar, and the state the rest of the program shares: the
+// project session, the selection and the display mode.
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -13,10 +38,154 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  // Clears every registry of the model (the unit pair stays).
+  // --- shared state --------------------------------------------------------
+  ProjectSession session;
+  Selection selection;
+  QPointer<TChildForm> PlaneView;
+  QPointer<TOpenGLForm> View3D;
+
+  // The registries in the order the window fetched them at start.
+  std::vector<std::string> registryOrder;
+
+  // Display mode and the fixed values the views read.
+  bool StructureMode = true;
+  bool ModeShapeMode = false;
+  bool DeformedShapeMode = false;
+  bool HingeMode = false;
+  bool GroupMode = false;
+  bool DisplayGrid = true;
+  int ElementSearchOption = 2;
+  int NodeSearchOption = 2;
+  double PickAperture = 5.0;
+  double MinimumElementLength = 0.001;
+  int ResultChunkBudget = 700000;
+  float NumberUpper = 1e10f;
+  float NumberLower = 0.009f;
+  int StippleFactor1 = 1, StipplePattern1 = 0x5555;
+  int StippleFactor2 = 3, StipplePattern2 = 0x5555;
+  float Alpha = 0, Beta = 0;
+  bool MousePressed = false;
+
+  // --- controls -----------------------------------------------------------
+  QMdiArea* MdiArea;
+  QToolButton* AddNodeSpeedButton;
+  QToolButton* AddBeamColumnSpeedButton;
+  QToolButton* AddTrussSpeedButton;
+  QToolButton* AddDamperSpeedButton;
+  QToolButton* AddPanelSpeedButton;
+  QToolButton* AddAREASpeedButton;
+  QToolButton* SelectSpeedButton;
+  QToolButton* RBSpeedButton;
+  QToolButton* SpeedButton28;  // intersecting line (not shown)
+  QToolButton* SpeedButton19;  // Translate
+  QToolButton* SpeedButton24;  // Rotate
+  QAction* SpeedButton27;      // Save (tool bar)
+  QComboBox* UnitComboBox;
+  QComboBox* ShowPlaneComboBox;
+  QMenu* MainPopupMenu;
+  QTimer Timer1, Timer2, Timer3;
+
+  QAction* DataRead;
+  QAction* NewModel1;
+  QAction* Reopen1;
+  QAction* DataSave;
+  QAction* Save1;
+  QAction* CloseAll;
+  QAction* Exit1;
+  QAction* SanptoGridIntersections1;
+  QAction* SnaptoNodes1;
+  QAction* BeamSpanLoad1;
+  QAction* NodalLoad1;
+  QAction* ModeShape1;
+
+  // Seams for the file and title questions (tests answer them directly).
+  std::function<QString()> ChooseOpenFile;
+  std::function<QString()> ChooseSaveFile;
+  std::function<QString()> AskTitle;
+
+  // --- status bar -----------------------------------------------------------
+  QString StatusText(int panel) const;
+  void SetStatusText(int panel, const QString& text);
+
+  // --- views and shared services ---------------------------------------------
+  void New1Click();
+  void Vertical1Click();
+  void Horizontal1Click();
+  void Exit1Click();
+  void RefreshViews();
+  void UpdateSaveButton();
+  void ClearCommandHistory();
+  void FreeResultReaders();
   void ResetModel();
+  void ResetTolerances();
+  void StopTimers();
+  // Closing a view: true when it may simply close (no project open);
+  // otherwise asks "Do you want to close the project?" and on OK runs Close
+  // All, which closes the views itself, and gives false.
+  bool ConfirmViewClose();
+
+  // --- selection -------------------------------------------------------------
+  void DeselectAll();
+  void SpeedButton20Click();  // "Deselect"
+  void ShowSelectionSummary();
+  void UpdatePlaneSelection();
+
+  // --- units -----------------------------------------------------------------
+  void UnitComboBoxChange();
+  void ShowCurrentUnits();
+  // Puts `text` into the unit selector and applies it.
+  void ApplyUnitText(const QString& text);
+
+  // --- modes -----------------------------------------------------------------
+  bool IsDrawMode() const;
+  void ReleaseDrawButtons();
+  void SetModeButtonDown(QToolButton* button);
+  void SelectSpeedButtonClick();
+  void AddBeamColumnSpeedButtonClick();
+  void RBSpeedButtonClick();
+  void SpeedButton9Click();  // "Show Structure"
+
+  // --- planes ----------------------------------------------------------------
+  void FillViewPlaneList();
+  void SelectViewPlane();
+  void ShowPlaneComboBoxChange();
+
+  // --- file commands -----------------------------------------------------------
+  void DataReadExecute();        // Open
+  void ReopenClick();            // Reopen
+  void NewFileSpeedButtonClick();  // New Model
+  bool SpeedButton27Click();     // Save; true when the file was written
+  bool DataSaveExecute();        // Save as; true when the file was written
+  bool CloseAllExecute();        // Close All; true when the project was closed
+  void SpeedButton18Click();     // Show *ipt
+  void QuickModelGeneration1Click();
+  void Tolerance1Click();
+  void ContactUs1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildMenus();
+  void BuildToolBars();
+  void BuildStatusBar();
+  void FormCreate();
+  QToolButton* ModeButton(const QString& text, const QString& hint);
+  // Reads `path` with the reader of `kind` and opens the views; `caption`
+  // is the caption shown while reading.
+  void OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption);
+  // Writes the project to `path`; reports a failure. True when written.
+  bool WriteProject(const std::string& path);
+  void ShowNoProject();
+
+  GridDB* gridDB_;
+  ElementDB* elementDB_;
+  NodeDB* nodeDB_;
+  UnitControlCenter* unitControlCenter_;
+  ConstraintDB* constraintDB_;
+
+  std::vector<QToolButton*> modeButtons_;
+  QLabel* statusPanels_[4];
   QtUserPort userPort_;
   UserPort* previousPort_ = nullptr;
 };

@@ -1,0 +1,21 @@
+#include "editing/ModelFileIO.h"
+
+#include <utility>
+
+namespace {
+ModelFileReader* projectReader = nullptr;
+ModelFileReader* sap2000Reader = nullptr;
+ModelFileWriter* writer = nullptr;
+}  // namespace
+
+ModelFileReader* ModelFileIO::ProjectReader() { return projectReader; }
+ModelFileReader* ModelFileIO::Sap2000Reader() { return sap2000Reader; }
+ModelFileWriter* ModelFileIO::Writer() { return writer; }
+
+ModelFileReader* ModelFileIO::InstallProjectReader(ModelFileReader* reader) {
+  return std::exchange(projectReader, reader);
+}
+ModelFileReader* ModelFileIO::InstallSap2000Reader(ModelFileReader* reader) {
+  return std::exchange(sap2000Reader, reader);
+}
+ModelFileWriter* ModelFileIO::InstallWriter(ModelFileWriter* w) { return std::exchange(writer, w); }

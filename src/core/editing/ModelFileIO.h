@@ -1,0 +1,50 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "editing/ProjectSession.h"
+
+// What a model-file reader hands back to the main window once it is done.
+struct ModelReadOutcome {
+  // False when the file could not be opened at all; nothing was read.
+  bool opened = false;
+  // False when a reading step failed or something was read with losses.
+  bool complete = true;
+  std::string title;
+  std::string forceUnit;
+  std::string lengthUnit;
+  int geometricNL = 1;
+  OutputSettings output;
+};
+
+// Reads one model file into the (already reset) registries.
+class ModelFileReader {
+ public:
+  virtual ~ModelFileReader() = default;
+  virtual ModelReadOutcome Read(const std::string& path) = 0;
+};
+
+// Writes the whole model as a project file onto an open stream.
+class ModelFileWriter {
+ public:
+  virtual ~ModelFileWriter() = default;
+  virtual void Write(std::ostream& os, const ProjectSession& session) = 0;
+  // True when the model holds something that the file keeps only in a
+  // reduced form (fiber sections are written as their rectangular stand-in).
+  virtual bool HasFiberSections() const { return false; }
+};
+
+// The readers and the writer in use. Each slot is empty until the code
+// that provides it installs itself; callers treat an empty slot as "cannot
+// read" or "cannot write". Nothing is owned.
+class ModelFileIO {
+ public:
+  static ModelFileReader* ProjectReader();
+  static ModelFileReader* Sap2000Reader();
+  static ModelFileWriter* Writer();
+  // Each returns the previous occupant of its slot.
+  static ModelFileReader* InstallProjectReader(ModelFileReader* reader);
+  static ModelFileReader* InstallSap2000Reader(ModelFileReader* reader);
+  static ModelFileWriter* InstallWriter(ModelFileWriter* writer);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class ModelFileWriter;
+struct ProjectSession;
+
+// Which reader a chosen file goes to, by the last three characters of its
+// name compared without regard to case: "IPT" a project file, "S2K" a
+// SAP2000 version 7 file, anything else neither.
+enum class ModelFileKind { Project, Sap2000, Unknown };
+ModelFileKind ChooseModelFileKind(const std::string& path);
+
+inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
+
+// Copies `path` to `path` + "_COPY" unless a file of that name exists; a
+// copy that cannot be made is not reported.
+void MakeBackupCopy(const std::string& path);
+
+// `name` with ".ipt" appended unless it ends in ".ipt" (any case).
+std::string WithIptExtension(const std::string& name);
+
+// The project path that importing `s2kPath` gives: the name with ".ipt" in
+// place of its last four characters (".s2k").
+std::string ImportedProjectPath(const std::string& s2kPath);
+
+// Writes the project file at `path` through `writer`: the text goes to a
+// temporary file beside it, which then replaces the file. On any failure
+// the temporary file is removed, the file at `path` is left as it was,
+// `error` describes the failure and false is returned.
+bool WriteProjectFile(const std::string& path, ModelFileWriter& writer,
+                      const ProjectSession& session, std::string& error);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Quick model generation: fills the grid of an empty model with a
+// beam-column at every plan intersection between consecutive story levels
+// and beam-columns along every X and Z grid line on every story above the
+// base, gives them the first frame section when one is defined, and fixes
+// every node of the lowest story.
+//
+// The tolerances are first reset for the scale that fits the grid into the
+// grid store's client size, so that nodes are merged as they will be drawn.
+// With fewer than two story levels there is nothing to stand on: no column
+// and no beam is made. The working plane is left on the lowest story.
+void QuickModelGeneration();

@@ -1,0 +1,26 @@
+#include "editing/StrictNumber.h"
+
+#include <charconv>
+#include <cmath>
+
+bool ParseStrictInt(const std::string& text, int& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  int parsed = 0;
+  auto [ptr, ec] = std::from_chars(first, last, parsed);
+  if (ec != std::errc() || ptr != last || first == last) return false;
+  value = parsed;
+  return true;
+}
+
+bool ParseStrictReal(const std::string& text, double& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double parsed = 0;
+  auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+  if (ec != std::errc() || ptr != last || first == last || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}

@@ -1,0 +1,204 @@
+#include "dialogs/TGridForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/TMainForm.h"
+#include "editing/QuickModel.h"
+#include "editing/StrictNumber.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "util/UserPort.h"
+
+namespace {
+
+// Installs a correction that runs whenever the text changes; an empty text
+// is left alone.
+void Correct(QLineEdit* edit, std::function<QString(const QString&)> rule) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, rule](const QString& text) {
+    if (text.isEmpty()) return;
+    const QString corrected = rule(text);
+    if (corrected != text) edit->setText(corrected);
+  });
+}
+
+QString CountRule(const QString& text) {
+  int value = 0;
+  if (!ParseStrictInt(text.toStdString(), value) || value <= 0) return QStringLiteral("1");
+  return text;
+}
+
+QString RealRule(const QString& text, const QString& replacement) {
+  double value = 0;
+  if (!ParseStrictReal(text.toStdString(), value) || value < 0) return replacement;
+  return text;
+}
+
+void NotInteger(const QString& text) {
+  UserPort::Current().Notify("'" + text.toStdString() + "' is not a valid integer value");
+}
+
+void NotReal(const QString& text) {
+  UserPort::Current().Notify("'" + text.toStdString() + "' is not a valid floating point value");
+}
+
+bool ReadInt(QLineEdit* edit, int& value) {
+  if (ParseStrictInt(edit->text().toStdString(), value)) return true;
+  NotInteger(edit->text());
+  return false;
+}
+
+bool ReadReal(QLineEdit* edit, double& value) {
+  if (ParseStrictReal(edit->text().toStdString(), value)) return true;
+  NotReal(edit->text());
+  return false;
+}
+
+}  // namespace
+
+TGridForm::TGridForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+      gridDB_(GridDB::Instance()),
+      nodeDB_(NodeDB::Instance()),
+      elementDB_(ElementDB::Instance()) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowTitle(QStringLiteral("Building Plan Grid System & Story Data Definition"));
+
+  XBaysEdit = new QLineEdit(QStringLiteral("6"));
+  XSpacingEdit = new QLineEdit(QStringLiteral("6"));
+  ZBaysEdit = new QLineEdit(QStringLiteral("3"));
+  ZSpacingEdit = new QLineEdit(QStringLiteral("13"));
+  StoryNumberEdit = new QLineEdit(QStringLiteral("8"));
+  GeneralStoryHeightEdit = new QLineEdit(QStringLiteral("3.8"));
+  BottomStoryHeightEdit = new QLineEdit(QStringLiteral("5"));
+  GridOnlyCheckBox = new QCheckBox(QStringLiteral("Grid Only"));
+  ComboBox1 = new QComboBox;
+  ComboBox1->addItems({"lb-in", "lb-ft", "kip-in", "kip-ft", "kN-mm", "kN-cm", "kN-m", "kgf-mm", "kgf-cm",
+                       "kgf-m", "N-mm", "N-m", "Ton-mm", "Ton-m", "N-cm", "Ton-cm"});
+  ComboBox1->setCurrentText(QStringLiteral("kgf-m"));
+  BitBtn2 = new QPushButton(QStringLiteral("OK"));
+  BitBtn3 = new QPushButton(QStringLiteral("Cancel"));
+
+  auto* plan = new QGroupBox(QStringLiteral("Grid Dimensions for Plan (X-Z)"));
+  auto* planForm = new QFormLayout(plan);
+  planForm->addRow(QStringLiteral("Number of Bays in X Direction"), XBaysEdit);
+  planForm->addRow(QStringLiteral("Spacing in X Direction"), XSpacingEdit);
+  planForm->addRow(QStringLiteral("Number of Bays in Z Direction"), ZBaysEdit);
+  planForm->addRow(QStringLiteral("Spacing in Z Direction"), ZSpacingEdit);
+
+  auto* story = new QGroupBox(QStringLiteral("Grid Dimensions for Story (Y Direction)"));
+  auto* storyForm = new QFormLayout(story);
+  storyForm->addRow(QStringLiteral("Story Number"), StoryNumberEdit);
+  storyForm->addRow(QStringLiteral("General Story Height"), GeneralStoryHeightEdit);
+  storyForm->addRow(QStringLiteral("Bottom Story Height"), BottomStoryHeightEdit);
+
+  auto* options = new QGroupBox(QStringLiteral("Options"));
+  auto* optionsForm = new QFormLayout(options);
+  optionsForm->addRow(GridOnlyCheckBox);
+  optionsForm->addRow(QStringLiteral("Units : "), ComboBox1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtn2);
+  buttons->addWidget(BitBtn3);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(plan);
+  layout->addWidget(story);
+  layout->addWidget(options);
+  layout->addLayout(buttons);
+
+  Correct(XBaysEdit, CountRule);
+  Correct(ZBaysEdit, CountRule);
+  Correct(XSpacingEdit, [](const QString& t) { return RealRule(t, QString()); });
+  Correct(ZSpacingEdit, [](const QString& t) { return RealRule(t, QString()); });
+  Correct(GeneralStoryHeightEdit, [](const QString& t) { return RealRule(t, QStringLiteral("0")); });
+  Correct(BottomStoryHeightEdit, [](const QString& t) { return RealRule(t, QString()); });
+  Correct(StoryNumberEdit, [](const QString& t) {
+    int value = 0;
+    return ParseStrictInt(t.toStdString(), value) ? t : QStringLiteral("1");
+  });
+  connect(StoryNumberEdit, &QLineEdit::textChanged, this, [this] { GeneralStoryHeightEdit->setEnabled(true); });
+
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, &TGridForm::BitBtn3Click);
+  connect(ComboBox1, &QComboBox::currentTextChanged, this, &TGridForm::ComboBox1Change);
+
+  // FormCreate: the dialog opens with "Grid Only" checked.
+  GridOnlyCheckBox->setChecked(true);
+}
+
+void TGridForm::ComboBox1Change() {
+  if (MainForm) MainForm->ApplyUnitText(ComboBox1->currentText());
+}
+
+void TGridForm::BitBtn3Click() { close(); }
+
+bool TGridForm::BitBtn2Click() {
+  UserPort& user = UserPort::Current();
+  int stories = 0, xBays = 0, zBays = 0;
+  if (!ReadInt(StoryNumberEdit, stories)) return false;
+  if (stories >= 1000) {
+    user.Notify("The Sotry Number  must be less than 1000.");
+    return false;
+  }
+  if (stories < 1) {
+    user.Notify("The Story Number must be at least 1.");
+    return false;
+  }
+  if (!ReadInt(XBaysEdit, xBays)) return false;
+  if (xBays >= 1000) {
+    user.Notify("Bays in X Dir. must be less than 1000.");
+    return false;
+  }
+  if (!ReadInt(ZBaysEdit, zBays)) return false;
+  if (zBays >= 1000) {
+    user.Notify("Bays in Z Dir. must be less than 1000.");
+    return false;
+  }
+
+  // Every field is checked before anything is built, so that a refused
+  // field leaves the model as it was.
+  double xSpacing = 0, zSpacing = 0, bottom = 0, general = 0;
+  if (!ReadReal(XSpacingEdit, xSpacing)) return false;
+  if (xSpacing == 0) {
+    user.Notify("The Spacing in X Direction must not be zero.");
+    return false;
+  }
+  if (!ReadReal(ZSpacingEdit, zSpacing)) return false;
+  if (zSpacing == 0) {
+    user.Notify("The Spacing in Z Direction must not be zero.");
+    return false;
+  }
+  if (!ReadReal(BottomStoryHeightEdit, bottom)) return false;
+  if (bottom == 0) {
+    user.Notify("The Bottom Story Height must not be zero.");
+    return false;
+  }
+  if (!ReadReal(GeneralStoryHeightEdit, general)) return false;
+  if (general == 0 && stories >= 2) {
+    user.Notify("The General Story Height must not be zero when there are two or more stories.");
+    return false;
+  }
+
+  gridDB_->SetXZGrid(xBays, static_cast<float>(xSpacing), zBays, static_cast<float>(zSpacing));
+  gridDB_->SetStoryGrid(stories, static_cast<float>(bottom), static_cast<float>(general));
+  if (MainForm) MainForm->ResetTolerances();
+  if (!GridOnlyCheckBox->isChecked()) QuickModelGeneration();
+  if (MainForm) {
+    MainForm->New1Click();
+    MainForm->session.projectClosed = false;
+  }
+  close();
+  return true;
+}

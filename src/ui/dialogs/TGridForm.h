@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class GridDB;
+class NodeDB;
+class ElementDB;
+class TMainForm;
+
+// The new-model dialog: a uniform plan grid (bays and spacings in X and Z),
+// the story levels (number, bottom and general height), whether to generate
+// columns and beams, and the unit pair. Modeless, on top, and freed when
+// closed.
+class TGridForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TGridForm(QWidget* parent = nullptr);
+
+  // The main window that receives the units and the new model.
+  TMainForm* MainForm = nullptr;
+
+  QLineEdit* XBaysEdit;
+  QLineEdit* XSpacingEdit;
+  QLineEdit* ZBaysEdit;
+  QLineEdit* ZSpacingEdit;
+  QLineEdit* StoryNumberEdit;
+  QLineEdit* GeneralStoryHeightEdit;
+  QLineEdit* BottomStoryHeightEdit;
+  QCheckBox* GridOnlyCheckBox;
+  QComboBox* ComboBox1;
+  QPushButton* BitBtn2;  // OK
+  QPushButton* BitBtn3;  // Cancel
+
+  // OK: checks every field, builds the grid, optionally the frame, and opens
+  // the views. Gives true when the model was built and the dialog closed.
+  bool BitBtn2Click();
+  void BitBtn3Click();
+  void ComboBox1Change();
+
+ private:
+  GridDB* gridDB_;
+  NodeDB* nodeDB_;
+  ElementDB* elementDB_;
+};

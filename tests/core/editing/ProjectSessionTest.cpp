@@ -1,0 +1,65 @@
+#include "editing/ProjectSession.h"
+
+#include <gtest/gtest.h>
+
+#include "EditingFixture.h"
+#include "editing/QuickModel.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+
+class ProjectSessionTest : public EditingFixture {};
+
+TEST_F(ProjectSessionTest, ResetModelEmptiesModelAndSessionButKeepsUnitsAndPath) {
+  UnitControlCenter::Instance()->SetUnitsByName("kN", "mm");
+  GridDB::Instance()->SetXZGrid(1, 6, 1, 8);
+  GridDB::Instance()->SetStoryGrid(2, 3, 3);
+  QuickModelGeneration();
+  ASSERT_FALSE(NodeDB::Instance()->IsEmpty());
+
+  ProjectSession session;
+  session.title = "Frame";
+  session.geometricNL = 2;
+  session.output.nodeInterval = 7;
+  session.output.solverOutput = false;
+  session.readWithLosses = true;
+  session.importedFrom = "a.s2k";
+  session.SetProjectPath("/tmp/frame.ipt");
+
+  session.ResetModel();
+
+  EXPECT_EQ(session.title, "");
+  EXPECT_EQ(session.geometricNL, 1);
+  EXPECT_EQ(session.output, OutputSettings{});
+  EXPECT_FALSE(session.readWithLosses);
+  EXPECT_EQ(session.importedFrom, "");
+  EXPECT_EQ(session.projectPath, "/tmp/frame.ipt");
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_EQ(ElementDB::Instance()->GetElementCount(), 0);
+  EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "kN");
+  EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "mm");
+}
+
+TEST_F(ProjectSessionTest, OutputDefaultsAndResultStem) {
+  const OutputSettings d;
+  EXPECT_EQ(d.nodeInterval, 1);
+  EXPECT_EQ(d.elementInterval, 1);
+  EXPECT_EQ(d.envelopeInterval, 0);
+  EXPECT_EQ(d.energyGroupInterval, 1);
+  EXPECT_EQ(d.forceGroupInterval, 1);
+  EXPECT_EQ(d.nodeCode, 2);
+  EXPECT_EQ(d.elementCode, 2);
+  EXPECT_TRUE(d.solverOutput);
+
+  ProjectSession session;
+  EXPECT_TRUE(session.projectClosed);
+  EXPECT_EQ(session.areaLoadMode, "BY_BEAN_SPAN_LOAD");
+  session.SetProjectPath("/data/frame.ipt");
+  EXPECT_EQ(session.resultStem, "/data/frame");
+  session.SetProjectPath("abc");  // shorter than an extension: no stem
+  EXPECT_EQ(session.resultStem, "");
+  session.ClearProjectPath();
+  EXPECT_EQ(session.projectPath, "");
+}

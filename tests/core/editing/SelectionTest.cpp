@@ -1,0 +1,103 @@
+#include "editing/Selection.h"
+
+#include <gtest/gtest.h>
+
+#include "EditingFixture.h"
+#include "editing/DiaphragmNodeFilter.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+
+class SelectionTest : public EditingFixture {
+ protected:
+  LineElement* Line(ElementType kind, float x) {
+    ElementDB::Instance()->SetView(kPlaneZ, 1);
+    auto* e = new LineElement(kind, x, 0, 0, x, 3, 0);
+    ElementDB::Instance()->columns.push_back(e);
+    return e;
+  }
+};
+
+TEST_F(SelectionTest, SummaryCountsKindsInOrderWithSingularAndPlural) {
+  Selection s;
+  EXPECT_EQ(s.Summary(), "");
+
+  LineElement* bc1 = Line(kBeamColumn, 0);
+  LineElement* bc2 = Line(kBeamColumn, 1);
+  LineElement* truss = Line(kTruss, 2);
+  LineElement* damper = Line(kDamper, 3);
+
+  s.whole.lineElements = {bc1};
+  EXPECT_EQ(s.Summary(), "1 BeamColumn selected");
+
+  s.whole.lineElements = {truss, bc1, bc2};
+  s.whole.nodes = {bc1->GetNodeI(), bc1->GetNodeJ(), bc2->GetNodeI()};
+  EXPECT_EQ(s.Summary(), "2 BeamColumns, 1 Truss, 3 Nodes selected");
+
+  s.whole.lineElements = {damper};
+  s.whole.nodes.clear();
+  s.whole.areas = {nullptr, nullptr};  // only counted
+  EXPECT_EQ(s.Summary(), "1 Damper, 2 Areas selected");
+
+  s.whole.areas.clear();
+  s.whole.secondaryNodes = {bc1->GetNodeI()};
+  EXPECT_EQ(s.Summary(), "1 Damper, 1 Secondary Node selected");
+}
+
+TEST_F(SelectionTest, DeselectAllEmptiesPairsButDeselectKeepsThem) {
+  LineElement* e = Line(kBeamColumn, 0);
+  Selection s;
+  s.whole.lineElements = {e};
+  s.inPlane.nodes = {e->GetNodeI()};
+  s.nodePairs = {{e->GetNodeI(), e->GetNodeJ()}};
+
+  s.ClearLists();
+  EXPECT_TRUE(s.whole.Empty());
+  EXPECT_TRUE(s.inPlane.Empty());
+  EXPECT_EQ(s.nodePairs.size(), 1u);
+
+  s.whole.lineElements = {e};
+  s.DeselectAll();
+  EXPECT_TRUE(s.whole.Empty());
+  EXPECT_TRUE(s.nodePairs.empty());
+}
+
+TEST_F(SelectionTest, PlaneSelectionKeepsWholeOrderAndOnlyInPlaneMembers) {
+  GridDB::Instance()->SetXZGrid(2, 5, 1, 5);
+  LineElement* a = Line(kBeamColumn, 10);
+  LineElement* b = Line(kBeamColumn, 0);
+  Selection s;
+  s.whole.lineElements = {a, b};
+  s.whole.nodes = {a->GetNodeI(), b->GetNodeI()};
+  ElementDB::Instance()->SetView(kPlaneX, 1);  // X = 0
+  s.UpdatePlaneSelection();
+  EXPECT_EQ(s.inPlane.lineElements, std::vector<LineElement*>{b});
+  EXPECT_EQ(s.inPlane.nodes, std::vector<Node*>{b->GetNodeI()});
+  ElementDB::Instance()->SetView(kPlaneX, 3);  // X = 10
+  s.UpdatePlaneSelection();
+  EXPECT_EQ(s.inPlane.lineElements, std::vector<LineElement*>{a});
+}
+
+TEST_F(SelectionTest, DiaphragmCandidatesLeaveOutConstrainedNodes) {
+  GridDB::Instance()->SetXZGrid(1, 6, 1, 6);
+  GridDB::Instance()->SetStoryGrid(1, 3, 3);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
+  NodeDB* nodes = NodeDB::Instance();
+  Node* n1 = nodes->AddNode(0, 3, 0);
+  Node* n2 = nodes->AddNode(6, 3, 0);
+  Node* n3 = nodes->AddNode(6, 3, 6);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
+  EXPECT_TRUE(DiaphragmNodeFilter::PlaneHasTwoDistinctX());
+
+  Constraint* c = new Constraint("D1");
+  ConstraintDB::Instance()->AddConstraint(c);
+  n2->SetConstraint(c);
+  std::vector<Node*> candidates{n3, n2, n1};
+  DiaphragmNodeFilter::RemoveConstrained(candidates);
+  EXPECT_EQ(candidates, (std::vector<Node*>{n3, n1}));
+  n2->ReleaseConstraint();
+}

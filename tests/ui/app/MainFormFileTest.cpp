@@ -1,0 +1,376 @@
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+#include "ui/MainFormFixture.h"
+#include "dialogs/TGridForm.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QLineEdit>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+class MainFormFileTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    dir = fs::temp_directory_path() / ("kelmir_ui_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ModelFileIO::InstallProjectReader(&reader);
+    ModelFileIO::InstallWriter(&writer);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+    MainFormFixture::TearDown();
+  }
+  // Opens `name` in the test folder, answering the dialog with it.
+  void Open(const std::string& name) {
+    openName = QString::fromStdString((dir / name).string());
+    form->DataReadExecute();
+  }
+  // A new model through the grid dialog: one bay of 6 in X, one of 8 in Z,
+  // two stories of 3, with or without the quick generation.
+  void NewModel(bool gridOnly) {
+    title = "Frame";
+    form->NewFileSpeedButtonClick();
+    TGridForm* grid = form->findChild<TGridForm*>();
+    ASSERT_NE(grid, nullptr);
+    grid->XBaysEdit->setText("1");
+    grid->XSpacingEdit->setText("6");
+    grid->ZBaysEdit->setText("1");
+    grid->ZSpacingEdit->setText("8");
+    grid->StoryNumberEdit->setText("2");
+    grid->GeneralStoryHeightEdit->setText("3");
+    grid->BottomStoryHeightEdit->setText("3");
+    grid->GridOnlyCheckBox->setChecked(gridOnly);
+    ASSERT_TRUE(grid->BitBtn2Click());
+  }
+
+  fs::path dir;
+  FakeModelReader reader;
+  FakeModelWriter writer;
+};
+
+bool Fixed(const Node* n) {
+  for (int c : n->dofCodes)
+    if (c != kRestrainedDof) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(MainFormFileTest, NewModelWithQuickGenerationBuildsTheFrameAndOpensBothViews) {
+  NewModel(false);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Please define units of the system!"});
+  EXPECT_EQ(form->session.title, "Frame");
+  EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
+  EXPECT_EQ(ElementDB::Instance()->beams.size(), 8u);
+  const std::vector<Node*> nodes = NodeDB::Instance()->GetPrimaryNodes();
+  ASSERT_EQ(nodes.size(), 12u);
+  for (const Node* n : nodes) EXPECT_EQ(Fixed(n), n->Y() == 0.0f);
+
+  ASSERT_TRUE(form->PlaneView);
+  ASSERT_TRUE(form->View3D);
+  EXPECT_EQ(form->PlaneView->windowTitle(), "Plane View");
+  EXPECT_EQ(form->View3D->windowTitle(), "3D Perspective View");
+  EXPECT_EQ(form->MdiArea->subWindowList().size(), 2);
+  EXPECT_FALSE(form->session.projectClosed);
+  EXPECT_EQ(form->ShowPlaneComboBox->itemText(0), "X - 1");
+  // A new model has no project file: Save writes nothing.
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(writer.calls, 0);
+}
+
+TEST_F(MainFormFileTest, NewModelDoesNothingWhileAModelIsOpen) {
+  NewModel(true);
+  user.Reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  form->NewFileSpeedButtonClick();
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(form->findChildren<TGridForm*>().size(), 0u);
+}
+
+TEST_F(MainFormFileTest, OpenChoosesTheProjectReaderByExtensionInAnyCase) {
+  for (const char* name : {"MODEL.IPT", "model.Ipt"}) {
+    Spit(dir / name, "VORTAN\n");
+    Open(name);
+    ASSERT_FALSE(reader.paths.empty()) << name;
+    EXPECT_EQ(reader.paths.back(), (dir / name).string());
+    const QString path = QString::fromStdString((dir / name).string());
+    EXPECT_TRUE(QRegularExpression("^VORTAN - " + QRegularExpression::escape(path) + R"(  \[[0-9.E+-]+ sec\.\]$)")
+                    .match(form->windowTitle())
+                    .hasMatch())
+        << form->windowTitle().toStdString();
+    EXPECT_TRUE(form->PlaneView && form->View3D);
+    EXPECT_EQ(form->session.title, "Read title");
+    EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
+    EXPECT_EQ(form->StatusText(3), "units: kN-m   ");
+    user.ScriptAnswers({true});
+    ASSERT_TRUE(form->CloseAllExecute());
+  }
+  EXPECT_EQ(reader.paths.size(), 2u);
+}
+
+TEST_F(MainFormFileTest, OpenOfAnotherExtensionSaysSoAndLeavesTheModel) {
+  GridDB::Instance()->SetXZGrid(2, 5, 2, 5);
+  Spit(dir / "model.txt", "x");
+  Open("model.txt");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"It is not Input File of VORTAN"});
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).size(), 3u);
+  EXPECT_TRUE(reader.paths.empty());
+  EXPECT_FALSE(form->PlaneView);
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+}
+
+TEST_F(MainFormFileTest, FirstOpenMakesTheBackupCopyAndASecondLeavesIt) {
+  Spit(dir / "frame.ipt", "first\n");
+  Open("frame.ipt");
+  ASSERT_TRUE(fs::exists(dir / "frame.ipt_COPY"));
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), "first\n");
+  user.ScriptAnswers({true});
+  ASSERT_TRUE(form->CloseAllExecute());
+
+  Spit(dir / "frame.ipt", "second\n");
+  Open("frame.ipt");
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), "first\n");
+}
+
+TEST_F(MainFormFileTest, GridLinesWithoutNodesAskForQuickGeneration) {
+  Spit(dir / "grid.ipt", "x");
+  reader.fill = [] {
+    GridDB::Instance()->SetXZGrid(1, 6, 1, 8);
+    GridDB::Instance()->SetStoryGrid(2, 3, 3);
+  };
+  user.ScriptAnswers({true});
+  Open("grid.ipt");
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Quickly Initialize Model?"});
+  EXPECT_EQ(user.entries.front().title, "Please note!");
+  EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 12u);
+}
+
+TEST_F(MainFormFileTest, AFileThatCannotBeReadLeavesNoProjectOpen) {
+  ModelFileIO::InstallProjectReader(nullptr);
+  GridDB::Instance()->SetXZGrid(2, 5, 2, 5);
+  Spit(dir / "frame.ipt", "x");
+  Open("frame.ipt");
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("Cannot read"), std::string::npos);
+  EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+  EXPECT_TRUE(form->session.projectPath.empty());
+  EXPECT_TRUE(form->session.projectClosed);
+  EXPECT_FALSE(form->PlaneView);
+}
+
+TEST_F(MainFormFileTest, SaveAsWritesTheWritersBytesAndCaptionsThePath) {
+  NewModel(true);
+  saveName = QString::fromStdString((dir / "saved").string());  // no extension typed
+  ASSERT_TRUE(form->DataSaveExecute());
+  const fs::path file = dir / "saved.ipt";
+  ASSERT_TRUE(fs::exists(file));
+  std::ostringstream expected;
+  FakeModelWriter().Write(expected, form->session);
+  EXPECT_EQ(Slurp(file), expected.str());
+  EXPECT_EQ(form->session.projectPath, file.string());
+  EXPECT_EQ(form->session.resultStem, (dir / "saved").string());
+  const QString path = QString::fromStdString(file.string());
+  EXPECT_TRUE(QRegularExpression("^KELMIR - " + QRegularExpression::escape(path) + R"(  \[[0-9.E+-]+ sec\.\]$)")
+                  .match(form->windowTitle())
+                  .hasMatch())
+      << form->windowTitle().toStdString();
+  EXPECT_TRUE(form->SpeedButton27->isEnabled());
+
+  // Save rewrites it in place.
+  Spit(file, "changed");
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(file), expected.str());
+}
+
+TEST_F(MainFormFileTest, SaveWithoutProjectOrWithAViewClosedWritesNothing) {
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_FALSE(form->DataSaveExecute());  // no plane view
+  NewModel(true);
+  saveName = QString::fromStdString((dir / "a.ipt").string());
+  ASSERT_TRUE(form->DataSaveExecute());
+  const int calls = writer.calls;
+  delete form->View3D->parentWidget();
+  ASSERT_FALSE(form->View3D);
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(writer.calls, calls);
+}
+
+TEST_F(MainFormFileTest, FailedSaveReportsAndKeepsTheOldFileAndPath) {
+  NewModel(true);
+  const fs::path sub = dir / "locked";
+  fs::create_directories(sub);
+  saveName = QString::fromStdString((sub / "frame.ipt").string());
+  ASSERT_TRUE(form->DataSaveExecute());
+  const QString caption = form->windowTitle();
+  const std::string before = Slurp(sub / "frame.ipt");
+
+  // A read-only folder; the super-user writes anyway, so a folder standing
+  // where the temporary file goes blocks the write as well.
+  fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::create_directory(sub / "frame.ipt.saving~");
+  user.Reset();
+  EXPECT_FALSE(form->SpeedButton27Click());
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("not saved"), std::string::npos);
+  EXPECT_EQ(Slurp(sub / "frame.ipt"), before);
+
+  saveName = QString::fromStdString((sub / "other.ipt").string());
+  fs::create_directory(sub / "other.ipt.saving~");
+  EXPECT_FALSE(form->DataSaveExecute());
+  EXPECT_EQ(form->session.projectPath, (sub / "frame.ipt").string());
+  EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(MainFormFileTest, CloseAllAsksAndCancelKeepsEverything) {
+  NewModel(false);
+  form->Timer2.start();
+  user.Reset();
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->CloseAllExecute());
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Close All?"});
+  EXPECT_EQ(user.entries[0].title, "Please note!");
+  EXPECT_FALSE(form->Timer2.isActive());
+  EXPECT_TRUE(form->PlaneView && form->View3D);
+  EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
+  EXPECT_FALSE(form->session.projectClosed);
+
+  form->AddTrussSpeedButton->click();
+  user.ScriptAnswers({true});
+  EXPECT_TRUE(form->CloseAllExecute());
+  EXPECT_FALSE(form->PlaneView);
+  EXPECT_FALSE(form->View3D);
+  EXPECT_TRUE(form->MdiArea->subWindowList().isEmpty());
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_EQ(ElementDB::Instance()->GetElementCount(), 0);
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+  EXPECT_TRUE(form->SpeedButton24->isChecked());
+  EXPECT_FALSE(form->AddTrussSpeedButton->isChecked());
+  EXPECT_TRUE(form->session.projectClosed);
+  EXPECT_EQ(form->session.title, "");
+}
+
+TEST_F(MainFormFileTest, ClosingAViewAsksToCloseTheProjectThenRunsCloseAll) {
+  NewModel(true);
+  user.Reset();
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->PlaneView->close());
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Do you want to close the project?"});
+  EXPECT_TRUE(form->PlaneView);
+
+  user.Reset();
+  user.ScriptAnswers({true, true});
+  form->View3D->parentWidget()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(user.Confirmations(), (std::vector<std::string>{"Do you want to close the project?", "Close All?"}));
+  EXPECT_FALSE(form->PlaneView);
+  EXPECT_FALSE(form->View3D);
+  EXPECT_TRUE(form->session.projectClosed);
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+}
+
+TEST_F(MainFormFileTest, ModeTextsNeedTheViews) {
+  NewModel(true);
+  form->AddBeamColumnSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Create Elements or Nodes");
+  EXPECT_EQ(form->PlaneView->cursor().shape(), Qt::CrossCursor);
+  form->RBSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Rubber Band");
+  form->SetStatusText(1, "x");
+  form->SelectSpeedButton->click();
+  EXPECT_EQ(form->StatusText(0), "Select");
+  EXPECT_EQ(form->StatusText(1), "");
+  EXPECT_EQ(form->PlaneView->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MainFormFileTest, ReopenReadsTheProjectAgainOnlyWithoutViews) {
+  Spit(dir / "frame.ipt", "x");
+  Open("frame.ipt");
+  ASSERT_EQ(reader.paths.size(), 1u);
+  form->ReopenClick();  // the views are open: nothing
+  EXPECT_EQ(reader.paths.size(), 1u);
+  user.ScriptAnswers({true});
+  ASSERT_TRUE(form->CloseAllExecute());
+  EXPECT_TRUE(form->session.projectPath.empty());
+  form->ReopenClick();  // Close All forgot the path
+  EXPECT_EQ(reader.paths.size(), 1u);
+}
+
+TEST_F(MainFormFileTest, SavingAModelReadWithLossesAsksFirst) {
+  Spit(dir / "frame.ipt", "original");
+  reader.outcome.complete = false;
+  Open("frame.ipt");
+  ASSERT_TRUE(form->session.readWithLosses);
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), "original");
+  ASSERT_EQ(user.Confirmations().size(), 1u);
+  EXPECT_EQ(user.entries.back().title, "Please note!");
+
+  user.ScriptAnswers({true});
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_NE(Slurp(dir / "frame.ipt"), "original");
+  EXPECT_FALSE(form->session.readWithLosses);
+  user.Reset();
+  EXPECT_TRUE(form->SpeedButton27Click());  // the mark is gone: no question
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+TEST_F(MainFormFileTest, AnImportSavesAsANewProjectAndNeverOverTheImportedFile) {
+  FakeModelReader importer;
+  importer.outcome.title = "SAP7XX";
+  ModelFileIO::InstallSap2000Reader(&importer);
+  Spit(dir / "frame.s2k", "sap");
+  Spit(dir / "frame.ipt", "unrelated");
+  Open("frame.s2k");
+  ASSERT_EQ(importer.paths.size(), 1u);
+  EXPECT_TRUE(reader.paths.empty());
+  EXPECT_EQ(form->session.projectPath, (dir / "frame.ipt").string());
+  EXPECT_EQ(form->session.title, "SAP7XX");
+  EXPECT_TRUE(form->windowTitle().startsWith("VORTAN - "));
+
+  // Save acts as Save as until the first save.
+  saveName = QString::fromStdString((dir / "imported").string());
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), "unrelated");
+  EXPECT_TRUE(fs::exists(dir / "imported.ipt"));
+  EXPECT_EQ(Slurp(dir / "frame.s2k"), "sap");
+  EXPECT_TRUE(form->session.importedFrom.empty());
+}
