@@ -73,7 +73,7 @@ class TagTable {
 
   void Clear() {
     for (Bucket& b : buckets_)
-      for (Slot& s : b.slots)
+      for (Slot& s : b.cells)
         if (s.hash != kEmpty && s.hash != kTombstone) s.FreeKey();
     buckets_.clear();
     buckets_.shrink_to_fit();
@@ -129,7 +129,7 @@ class TagTable {
   static_assert(sizeof(Slot) == 32);
 
   struct alignas(64) Bucket {
-    Slot slots[2];
+    Slot cells[2];  // not "slots": Qt defines that word as a macro
   };
 
   // Never kEmpty or kTombstone: the top bit is set; the low bits pick the
@@ -148,11 +148,11 @@ class TagTable {
     std::size_t b = h & mask;
     {
       Bucket& home = buckets_[b];
-      Slot& s = home.slots[home.slots[0].hash != h];
+      Slot& s = home.cells[home.cells[0].hash != h];
       if (s.hash == h && s.KeyIs(key)) return &s;
     }
     for (;; b = (b + 1) & mask) {
-      for (Slot& s : buckets_[b].slots) {
+      for (Slot& s : buckets_[b].cells) {
         if (s.hash == kEmpty) return nullptr;
         if (s.hash == h && s.KeyIs(key)) return &s;
       }
@@ -163,7 +163,7 @@ class TagTable {
   Slot& FreeSlotFor(std::uint64_t h) {
     const std::size_t mask = buckets_.size() - 1;
     for (std::size_t b = h & mask;; b = (b + 1) & mask)
-      for (Slot& s : buckets_[b].slots)
+      for (Slot& s : buckets_[b].cells)
         if (s.hash == kEmpty || s.hash == kTombstone) return s;
   }
 
@@ -175,7 +175,7 @@ class TagTable {
     old.swap(buckets_);
     tombstones_ = 0;
     for (Bucket& ob : old)
-      for (Slot& s : ob.slots)
+      for (Slot& s : ob.cells)
         if (s.hash != kEmpty && s.hash != kTombstone) FreeSlotFor(s.hash) = s;  // the key moves with it
   }
 
