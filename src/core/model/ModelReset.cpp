@@ -1,5 +1,6 @@
 #include "model/ModelReset.h"
 
+#include "files/FiberStore.h"
 #include "model/ConstraintDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
@@ -40,6 +41,7 @@ void ModelReset::ClearRegistries() {
   EnergyGpDB::Instance()->DestroyUnlisted();
   LoadCaseFactory::Instance()->DestroyUnlisted();
   SectionFlyweightFactory::Instance()->DestroyUnlisted();
+  FiberStore::Instance()->Clear();
   VelocityDepPropertiesFactory::Instance()->DestroyUnlisted();
   JointElementPropertiesFactory::Instance()->DestroyUnlisted();
   PanelElementPropertiesFactory::Instance()->DestroyUnlisted();
