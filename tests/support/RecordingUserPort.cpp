@@ -13,7 +13,10 @@ bool RecordingUserPort::Confirm(const std::string& text, const std::string& titl
 }
 
 void RecordingUserPort::ProgressBegin(const std::string&, int) { ++progressBegun; }
-void RecordingUserPort::ProgressStep(int position) { lastProgress = position; }
+void RecordingUserPort::ProgressStep(int position) {
+  lastProgress = position;
+  progressSteps.push_back(position);
+}
 void RecordingUserPort::ProgressEnd() { ++progressEnded; }
 
 void RecordingUserPort::ScriptAnswers(std::initializer_list<bool> list) {
@@ -24,6 +27,7 @@ void RecordingUserPort::Reset() {
   entries.clear();
   answers.clear();
   progressBegun = progressEnded = lastProgress = 0;
+  progressSteps.clear();
 }
 
 std::vector<std::string> RecordingUserPort::Notices() const {

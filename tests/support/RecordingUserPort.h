@@ -36,4 +36,6 @@ class RecordingUserPort final : public UserPort {
   int progressBegun = 0;
   int progressEnded = 0;
   int lastProgress = 0;
+  // Every progress position in order.
+  std::vector<int> progressSteps;
 };

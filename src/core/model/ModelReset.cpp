@@ -1,5 +1,6 @@
 #include "model/ModelReset.h"
 
+#include "files/FiberStore.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -55,6 +56,7 @@ void ModelReset::ClearRegistries() {
   EnergyGpDB::Instance()->DestroyUnlisted();
   LoadCaseFactory::Instance()->DestroyUnlisted();
   SectionFlyweightFactory::Instance()->DestroyUnlisted();
+  FiberStore::Instance()->Clear();
   VelocityDepPropertiesFactory::Instance()->DestroyUnlisted();
   JointElementPropertiesFactory::Instance()->DestroyUnlisted();
   PanelElementPropertiesFactory::Instance()->DestroyUnlisted();

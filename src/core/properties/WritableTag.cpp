@@ -2,9 +2,13 @@
 
 #include "util/UserPort.h"
 
+bool IsWritableTagText(const std::string& tag) {
+  return !tag.empty() && tag != "Undefined!" && tag != "0" && tag[0] != '<' &&
+         tag.find_first_of(" \t,") == std::string::npos;
+}
+
 bool IsWritableTag(const std::string& tag) {
-  bool ok = !tag.empty() && tag != "Undefined!" && tag != "0" && tag[0] != '<' &&
-            tag.find_first_of(" \t,") == std::string::npos;
+  const bool ok = IsWritableTagText(tag);
   if (!ok) UserPort::Current().Notify("Invalid Tag!");
   return ok;
 }

@@ -8,3 +8,7 @@
 // Otherwise shows "Invalid Tag!" and answers false. The definition dialogs
 // check new and changed tags with it.
 bool IsWritableTag(const std::string& tag);
+
+// The same rule without a message, for the readers, which note such tags
+// instead of showing a box for each.
+bool IsWritableTagText(const std::string& tag);

@@ -1,0 +1,295 @@
+#include "files/AbsReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "properties/EnergyGpDB.h"
+#include "properties/ForceGpDB.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/JointElementPropertiesFactory.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/REZFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/VelocityDepPropertiesFactory.h"
+#include "util/UserPort.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest leading part of `w` that forms a decimal number.
+std::size_t NumberPrefix(std::string_view w) {
+  std::size_t i = 0;
+  if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < w.size() && IsDigit(w[i])) ++i, ++digits;
+  if (i < w.size() && w[i] == '.') {
+    std::size_t j = i + 1;
+    std::size_t fraction = 0;
+    while (j < w.size() && IsDigit(w[j])) ++j, ++fraction;
+    if (digits + fraction > 0) {
+      i = j;
+      digits += fraction;
+    }
+  }
+  if (digits == 0) return 0;
+  if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < w.size() && (w[j] == '+' || w[j] == '-')) ++j;
+    std::size_t exponent = 0;
+    while (j < w.size() && IsDigit(w[j])) ++j, ++exponent;
+    if (exponent > 0) i = j;
+  }
+  return i;
+}
+
+double ParsePrefix(std::string_view w, std::size_t length) {
+  std::string_view text = w.substr(0, length);
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Beyond double: from_chars leaves the value alone; take the limit the
+    // exponent points to.
+    const bool tiny = text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
+    value = tiny ? 0.0 : HUGE_VAL;
+  }
+  return negative ? -value : value;
+}
+
+// Sign and digits at the start of `w`; length 0 when there are no digits.
+std::size_t IntegerPrefix(std::string_view w) {
+  std::size_t i = 0;
+  if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+  std::size_t start = i;
+  while (i < w.size() && IsDigit(w[i])) ++i;
+  return i == start ? 0 : i;
+}
+
+int ParseInteger(std::string_view w, std::size_t length) {
+  std::string_view text = w.substr(0, length);
+  bool negative = false;
+  if (text[0] == '+' || text[0] == '-') {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  std::uint64_t value = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::uint64_t limit = negative ? static_cast<std::uint64_t>(INT_MAX) + 1 : INT_MAX;
+  if (result.ec == std::errc::result_out_of_range || value > limit) value = limit;
+  return negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
+}
+
+const std::vector<int>& Lookup(const std::map<std::string, std::vector<int>>& index, const std::string& key) {
+  static const std::vector<int> kNone;
+  auto it = index.find(key);
+  return it == index.end() ? kNone : it->second;
+}
+
+}  // namespace
+
+AbsReader::AbsReader()
+    : nodeDB(NodeDB::Instance()),
+      elementDB(ElementDB::Instance()),
+      gridDB(GridDB::Instance()),
+      sectionFactory(SectionFlyweightFactory::Instance()),
+      materialFactory(MaterialFlyweightFactory::Instance()),
+      loadCaseFactory(LoadCaseFactory::Instance()),
+      rezFactory(REZFactory::Instance()),
+      surfaceDB(InteractionSurfaceDB::Instance()),
+      forceGpDB(ForceGpDB::Instance()),
+      energyGpDB(EnergyGpDB::Instance()),
+      unitCenter(UnitControlCenter::Instance()),
+      constraintDB(ConstraintDB::Instance()),
+      damperPropertiesFactory(VelocityDepPropertiesFactory::Instance()),
+      jointPropertiesFactory(JointElementPropertiesFactory::Instance()),
+      panelPropertiesFactory(PanelElementPropertiesFactory::Instance()) {}
+
+AbsReader::~AbsReader() = default;
+
+// ---- text rules ---------------------------------------------------------------
+
+AbsReader::Words AbsReader::Tokenize(std::string_view line, bool* overflow) {
+  Words words;
+  if (overflow) *overflow = false;
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && IsSeparator(line[i])) ++i;
+    if (i >= n) break;
+    std::string word;
+    if (line[i] == '<') {
+      // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
+      std::size_t j = i + 1;
+      while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
+      if (j >= n) break;  // still open at the end of the line: dropped
+      word.assign(line.substr(i + 1, j - i - 1));
+      i = j + 1;
+    } else {
+      std::size_t j = i;
+      while (j < n && !IsSeparator(line[j])) ++j;
+      word.assign(line.substr(i, j - i));
+      i = j;
+    }
+    if (words.size() == kMaxWords) {
+      if (overflow) *overflow = true;
+      break;
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+double AbsReader::LenientReal(std::string_view word) {
+  while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
+  const std::size_t length = NumberPrefix(word);
+  return length == 0 ? 0.0 : ParsePrefix(word, length);
+}
+
+int AbsReader::LenientInt(std::string_view word) {
+  while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
+  const std::size_t length = IntegerPrefix(word);
+  return length == 0 ? 0 : ParseInteger(word, length);
+}
+
+int AbsReader::StrictInt(std::string_view word) {
+  const std::size_t length = IntegerPrefix(word);
+  if (length == 0 || length != word.size()) throw StepFailure("not an integer: " + std::string(word));
+  return ParseInteger(word, length);
+}
+
+double AbsReader::StrictReal(std::string_view word) {
+  const std::size_t length = NumberPrefix(word);
+  if (length == 0 || length != word.size()) throw StepFailure("not a number: " + std::string(word));
+  return ParsePrefix(word, length);
+}
+
+std::string AbsReader::Upper(std::string_view word) {
+  std::string out(word);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+bool AbsReader::SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// ---- command table --------------------------------------------------------------
+
+const std::string& AbsReader::Word(int lineNumber, int index) const {
+  static const std::string kEmpty;
+  const Words& words = Line(lineNumber);
+  return index >= 0 && static_cast<std::size_t>(index) < words.size() ? words[static_cast<std::size_t>(index)]
+                                                                       : kEmpty;
+}
+
+const std::vector<int>& AbsReader::Lines(const std::string& key) const { return Lookup(keywordIndex, key); }
+const std::vector<int>& AbsReader::ElementLines(const std::string& key) const { return Lookup(elementIndex, key); }
+const std::vector<int>& AbsReader::GuiElementLines(const std::string& key) const {
+  return Lookup(guiElementIndex, key);
+}
+
+int AbsReader::ElementNumber(int lineNumber) const {
+  if (lineNumber < 0 || static_cast<std::size_t>(lineNumber) >= elementNumbers.size()) return 0;
+  return elementNumbers[static_cast<std::size_t>(lineNumber)];
+}
+
+void AbsReader::BuildKeywordIndex() {
+  keywordIndex.clear();
+  elementNumbers.assign(lines.size(), 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    keywordIndex[Upper(lines[i][0])].push_back(static_cast<int>(i));
+  }
+}
+
+void AbsReader::BuildElementIndex() {
+  elementIndex.clear();
+  guiElementIndex.clear();
+  elementNumbers.assign(lines.size(), 0);
+  int count = 0;
+  for (int line : Lines("ELEMENT")) {
+    elementIndex[Upper(Word(line, 1))].push_back(line);
+    elementNumbers[static_cast<std::size_t>(line)] = ++count;
+  }
+  for (int line : Lines("GUI_ELEMENT")) {
+    guiElementIndex[Upper(Word(line, 1))].push_back(line);
+    elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(line - 1);
+  }
+}
+
+// ---- grid coordinates -------------------------------------------------------------
+
+bool AbsReader::HasNear(const std::set<double>& set, double v) {
+  auto it = set.lower_bound(v - kCoordinateTolerance);
+  return it != set.end() && *it <= v + kCoordinateTolerance;
+}
+
+void AbsReader::AddNear(std::set<double>& set, double v) {
+  if (!HasNear(set, v)) set.insert(v);
+}
+
+void AbsReader::AddX(double v) { AddNear(xSet, v); }
+void AbsReader::AddY(double v) { AddNear(ySet, v); }
+void AbsReader::AddZ(double v) { AddNear(zSet, v); }
+
+void AbsReader::FillSparseGridSets() {
+  for (std::set<double>* set : {&xSet, &ySet, &zSet}) {
+    if (set->size() >= 2) continue;
+    set->insert(0.0);
+    set->insert(10.0);
+  }
+}
+
+void AbsReader::ExportGridLines() {
+  gridDB->gridLines.clear();
+  auto fill = [](std::vector<float>& out, const std::set<double>& values) {
+    out.clear();
+    for (double v : values) out.push_back(static_cast<float>(v));
+  };
+  fill(gridDB->gridLines[kPlaneX], xSet);
+  fill(gridDB->gridLines[kPlaneZ], zSet);
+  fill(gridDB->gridLines[kPlaneStory], ySet);
+}
+
+// ---- progress, losses, echo -------------------------------------------------------
+
+void AbsReader::CountStep() {
+  ++stepCounter;
+  UserPort::Current().ProgressStep(std::min(stepCounter * 100 / kStepTotal, 100));
+}
+
+void AbsReader::MarkLoss(const std::string& kind) {
+  session.readWithLosses = true;
+  session.lostKinds.insert(kind);
+}
+
+void AbsReader::EchoBlockHeader(int number, const std::string& name, bool leadingBlank) {
+  if (leadingBlank) echo << "\n\n\n";
+  echo << std::string(40, '=') << "\n[" << number << "]" << name << "()\n" << std::string(40, '-') << "\n";
+}
+
+void AbsReader::EchoBlockEnd() { echo << std::string(40, '=') << "\n"; }

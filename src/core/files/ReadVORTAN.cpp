@@ -1,0 +1,524 @@
+#include "files/ReadVORTAN.h"
+
+#include <array>
+#include <iterator>
+#include <locale>
+#include <sstream>
+
+#include "model/UnitControlCenter.h"
+#include "properties/BilinearElasticFlyweight.h"
+#include "properties/BilinearFlyweight.h"
+#include "properties/BilinearSecondFlyweight.h"
+#include "properties/BuckleFlyweight.h"
+#include "properties/ConcreteInteractionSurface.h"
+#include "properties/DegradingFlyweight.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/EnergyGpDB.h"
+#include "properties/Fiber.h"
+#include "properties/ForceGpDB.h"
+#include "properties/FractureFlyweight.h"
+#include "properties/FractureSecondFlyweight.h"
+#include "properties/HardeningFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+#include "properties/SteelInteractionSurface.h"
+#include "properties/TensionOnlyBilinearFlyweight.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+const std::string kDashes22(22, '-');
+
+bool IsAsciiAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Reads raw lines from the file text: a line ends at '\n' (a '\r' just before
+// it is not part of the line); a line longer than limit - 1 characters keeps
+// its first limit - 1, except that an over-long line beginning with "STOP"
+// becomes "STOP".
+class LineSource {
+ public:
+  explicit LineSource(std::string_view text) : text(text) {}
+  bool Next(std::size_t limit, std::string_view& line) {
+    if (pos >= text.size()) return false;
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    line = text.substr(pos, end - pos);
+    pos = end == text.size() ? end : end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > limit - 1) line = line.substr(0, 4) == "STOP" ? line.substr(0, 4) : line.substr(0, limit - 1);
+    return true;
+  }
+
+ private:
+  std::string_view text;
+  std::size_t pos = 0;
+};
+
+}  // namespace
+
+ReadVORTAN::ReadVORTAN() = default;
+ReadVORTAN::~ReadVORTAN() = default;
+
+const std::vector<ReadVORTAN::Step>& ReadVORTAN::StepTable() {
+  static const std::vector<Step> table = {
+      {"SetCommandIndex", &ReadVORTAN::SetCommandIndex},
+      {"ReadUnit", &ReadVORTAN::ReadUnit},
+      {"ReadGeometricNL", &ReadVORTAN::ReadGeometricNL},
+      {"ReadEnergyGpDB", &ReadVORTAN::ReadEnergyGpDB},
+      {"ReadForceGpDB", &ReadVORTAN::ReadForceGpDB},
+      {"ReadInteractionSurface", &ReadVORTAN::ReadInteractionSurface},
+      {"ReadRigidEndZone", &ReadVORTAN::ReadRigidEndZone},
+      {"ReadMaterial", &ReadVORTAN::ReadMaterial},
+      {"ReadFiber", &ReadVORTAN::ReadFiber},
+      {"ReadSection", &ReadVORTAN::ReadSection},
+      {"ReadSection", &ReadVORTAN::ReadPropertySets},
+      {"ReadNodeDB", &ReadVORTAN::ReadNodeDB},
+      {"ReadNodeLoadDB", &ReadVORTAN::ReadNodeLoadDB},
+      {"ReadGridDB", &ReadVORTAN::ReadGridDB},
+      {"ReadGridDB", &ReadVORTAN::ReadInclinedPlanes},
+      {"ReadNodalLoad", &ReadVORTAN::ReadNodalLoad},
+      {"ReadNodalMass", &ReadVORTAN::ReadNodalMass},
+      {"ReadNodalLinearSpring", &ReadVORTAN::ReadNodalLinearSpring},
+      {"ResetWorkingDB", &ReadVORTAN::ResetWorkingDB},
+      {"ReadElementDB", &ReadVORTAN::ReadElementDB},
+      {"ReadConstraintDB", &ReadVORTAN::ReadConstraintDB},
+      {"ReadAnalysis", &ReadVORTAN::ReadAnalysis},
+      {"ReadOutputSettingCommand", &ReadVORTAN::ReadOutputSettingCommand},
+      {"ReadNodalAbsRespCommand", &ReadVORTAN::ReadNodalAbsRespCommand},
+      {"ReadNodalRelRespCommand", &ReadVORTAN::ReadNodalRelRespCommand},
+      {"ReadFEF", &ReadVORTAN::ReadFEF},
+      {"Read_RESPONSE_HISTORY", &ReadVORTAN::Read_RESPONSE_HISTORY},
+      {"Read_GUI_AREA", &ReadVORTAN::Read_GUI_AREA},
+      {"Read_GUI_AREA_LOAD", &ReadVORTAN::Read_GUI_AREA_LOAD},
+  };
+  return table;
+}
+
+ReadStatus ReadVORTAN::Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    UserPort::Current().Notify("Cannot open file sample ");
+    return ReadStatus::kNotOpened;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+
+  UserPort::Current().ProgressBegin("", 100);
+  ReadCommandLines(text);
+  text.clear();
+  text.shrink_to_fit();
+
+  echo.open(path + "_echo", std::ios::binary | std::ios::trunc);
+  echo.imbue(std::locale::classic());
+
+  session.forceUnitWord = CommandCount() > 0 ? Word(0, 0) : std::string();
+  session.lengthUnitWord = CommandCount() > 1 ? Word(1, 0) : std::string();
+
+  for (const Step& step : StepTable()) {
+    try {
+      (this->*step.run)();
+    } catch (const std::exception&) {
+      UserPort::Current().Notify(step.name);
+      session.readIncompletely = true;
+      break;
+    }
+  }
+
+  echo.close();
+  UserPort::Current().ProgressEnd();
+  ReportLosses();
+  return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
+}
+
+void ReadVORTAN::ReadCommandLines(std::string_view text) {
+  LineSource source(text);
+  std::string_view raw;
+  if (source.Next(kFirstLineLimit, raw)) session.firstLine.assign(raw);
+  if (source.Next(kTitleLineLimit, raw)) session.title.assign(raw);
+  lines.clear();
+  while (source.Next(kCommandLineLimit, raw)) {
+    bool overflow = false;
+    Words words = Tokenize(raw, &overflow);
+    if (words.empty()) continue;
+    if (overflow) MarkLoss("words beyond the 500th of a line");
+    if (!IsAsciiAlnum(words[0][0])) continue;  // a comment line
+    const bool stop = words[0].compare(0, 4, "STOP") == 0;
+    AppendCommandLine(std::move(words));
+    if (stop) break;
+  }
+}
+
+void ReadVORTAN::ReportLosses() {
+  if (session.lostKinds.empty()) return;
+  std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
+  for (const std::string& kind : session.lostKinds) text += "\n" + kind;
+  UserPort::Current().Notify(text);
+}
+
+void ReadVORTAN::CheckWritable(const std::string& tag, const std::string& kind) {
+  if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
+}
+
+// ---- indexes -----------------------------------------------------------------------
+
+void ReadVORTAN::SetCommandIndex() {
+  BuildKeywordIndex();
+  EchoBlockHeader(1, "SetCommandIndex", false);
+  echo << "  a.UpperCase()\n  b.First String\n";
+  for (const auto& [key, list] : keywordIndex) echo << "    [" << key << "] = " << list.size() << "\n";
+  echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
+  EchoBlockEnd();
+  SetElementCommandIndex();
+  CountStep();
+}
+
+void ReadVORTAN::SetElementCommandIndex() {
+  BuildElementIndex();
+  EchoBlockHeader(2, "SetElementCommandIndex");
+  echo << "  a.UpperCase()\n  b.Get COMMANDs of [ELEMENT]\n";
+  std::size_t total = 0;
+  for (const auto& [key, list] : elementIndex) {
+    echo << "    [" << key << "] = " << list.size() << "\n";
+    total += list.size();
+  }
+  echo << "   The Num. of [ELEMENT] = " << total << "\n";
+  echo << "  c.Get COMMANDs of [GUI_ELEMENT]\n";
+  total = 0;
+  for (const auto& [key, list] : guiElementIndex) {
+    echo << "    [" << key << "] = " << list.size() << "\n";
+    total += list.size();
+  }
+  echo << "   The Num. of [GUI_ELEMENT] = " << total << "\n";
+  EchoBlockEnd();
+}
+
+// ---- units and control data ----------------------------------------------------------
+
+void ReadVORTAN::ReadUnit() {
+  unitCenter->SetUnitsByName(session.forceUnitWord, session.lengthUnitWord);
+  EchoBlockHeader(3, "ReadUnit");
+  echo << "  a.FORCE UNIT: " << session.forceUnitWord << "\n";
+  echo << "  b.LENGTH UNIT: " << session.lengthUnitWord << "\n";
+  EchoBlockEnd();
+  CountStep();
+}
+
+void ReadVORTAN::ReadGeometricNL() {
+  session.geometricNL = 1;
+  for (int line : Lines("CONTROLDATA")) {
+    currentLine = line;
+    if (WordCount(line) < 3) continue;
+    session.geometricNL = StrictInt(Word(line, 2));
+  }
+  EchoBlockHeader(4, "ReadGeometricNL");
+  echo << "  a.GeometricNL: " << session.geometricNL << "\n";
+  echo << "    code 0 = Without Geometric Matrix\n";
+  echo << "    code 1 = Consider only after every Analysis\n";
+  echo << "    code 2 = Update before each analysis step\n";
+  EchoBlockEnd();
+}
+
+// ---- groups ------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadEnergyGpDB() {
+  EchoBlockHeader(5, "ReadEnergyGpDB", false);
+  echo << "  a.Get Energy Groups\n";
+  int count = 0;
+  for (int line : Lines("GUI_ENERGYGP")) {
+    currentLine = line;
+    for (int w = 1; w < WordCount(line); ++w) {
+      const std::string& name = Word(line, w);
+      energyGpDB->AddGroup(name);
+      CheckWritable(name, "energy groups");
+      echo << "    [GUI_ENERGYGP] = " << name << "\n";
+      ++count;
+    }
+  }
+  echo << "   The Num. of [GUI_ENERGYGP] = " << count << "\n";
+  EchoBlockEnd();
+  CountStep();
+}
+
+void ReadVORTAN::ReadForceGpDB() {
+  EchoBlockHeader(6, "ReadForceGpDB", false);
+  echo << "  a.Get Force Groups\n";
+  int count = 0;
+  for (int line : Lines("GUI_FORCEGP")) {
+    currentLine = line;
+    for (int w = 1; w < WordCount(line); ++w) {
+      const std::string& name = Word(line, w);
+      forceGpDB->AddGroup(name);
+      CheckWritable(name, "force groups");
+      echo << "    [GUI_FORCEGP] = " << name << "\n";
+      ++count;
+    }
+  }
+  echo << "   The Num. of [GUI_FORCEGP] = " << count << "\n";
+  EchoBlockEnd();
+  CountStep();
+}
+
+// ---- interaction surfaces and rigid end zones ----------------------------------------------
+
+void ReadVORTAN::ReadInteractionSurface() {
+  static const std::array<const char*, 10> kSteelNames{"pMA", "pPA", "pMB", "pPB", "pME",
+                                                      "pPE", "pMF", "pPF", "\xCE\xB1" "1", "\xCE\xB1" "2"};
+  static const std::array<const char*, 10> kConcreteNames{"pMA", "pPA", "pMB", "pPB", "pMC",
+                                                         "pPC", "pMD", "pPD", "\xCE\xB1" "1", "\xCE\xB1" "2"};
+  EchoBlockHeader(7, "ReadInteractionSurface");
+  echo << "  a.Get COMMANDs of [INTERACTIONSURFACE]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("INTERACTIONSURFACE");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    const int n = WordCount(line);
+    if (n < 7) {
+      MarkLoss("InteractionSurface lines with too few words");
+      continue;
+    }
+    const bool steel = SameText(Word(line, 1), "Steel");
+    if (!steel && !SameText(Word(line, 1), "RC")) {
+      MarkLoss("interaction surfaces of kinds this program does not keep");
+      continue;
+    }
+    const std::string& name = Word(line, 2);
+    std::array<double, 10> v{};
+    for (int k = 0; k < 4; ++k) v[k] = LenientReal(Word(line, 3 + k));
+    for (int k = 4; k < 8; ++k) v[k] = n > 3 + k ? LenientReal(Word(line, 3 + k)) : v[k - 4];
+    for (int k = 8; k < 10; ++k) v[k] = n > 3 + k ? LenientReal(Word(line, 3 + k)) : 1.0;
+    std::unique_ptr<InteractionSurface> surface;
+    if (steel)
+      surface = std::make_unique<SteelInteractionSurface>(name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                                                          v[8], v[9]);
+    else
+      surface = std::make_unique<ConcreteInteractionSurface>(name, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                                                             v[7], v[8], v[9]);
+    if (surfaceDB->AddSurface(surface.get()))
+      surface.release();
+    else
+      MarkLoss("second definitions under a name already defined");
+    CheckWritable(name, "interaction surfaces");
+
+    echo << kDashes22 << "\n";
+    echo << "    [IS_No] = " << ordinal << "\n";
+    echo << "    [IS_TAG] = " << name << "\n";
+    echo << "      [IS_TYPE] = " << (steel ? SteelInteractionSurface::kKindName : ConcreteInteractionSurface::kKindName)
+         << "\n";
+    for (int k = 0; k < 10; ++k)
+      echo << "      [" << (steel ? kSteelNames : kConcreteNames)[k] << "] = " << v[k] << "\n";
+    echo << kDashes22 << "\n\n";
+  }
+  CountStep();
+  echo << "   The Num. of [INTERACTIONSURFACE] = " << list.size() << "\n";
+  EchoBlockEnd();
+}
+
+void ReadVORTAN::ReadRigidEndZone() {
+  EchoBlockHeader(8, "ReadRigidEndZone");
+  echo << "  a.Get COMMANDs of [RIGIDENDZONE]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("RIGIDENDZONE");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    const int n = WordCount(line);
+    if (n < 3) {
+      MarkLoss("RigidEndZone lines with too few words");
+      continue;
+    }
+    const std::string& tag = Word(line, 1);
+    std::array<float, 3> iEnd{}, jEnd{};
+    for (int k = 0; k < 3; ++k) {
+      iEnd[k] = n > 2 + 2 * k ? static_cast<float>(LenientReal(Word(line, 2 + 2 * k))) : 0.0f;
+      jEnd[k] = n > 3 + 2 * k ? static_cast<float>(LenientReal(Word(line, 3 + 2 * k))) : 0.0f;
+    }
+    auto zone = std::make_unique<REZ>(tag, iEnd, jEnd);
+    if (rezFactory->AddREZ(zone.get()))
+      zone.release();
+    else
+      MarkLoss("second definitions under a name already defined");
+    CheckWritable(tag, "rigid end zones");
+
+    echo << kDashes22 << "\n";
+    echo << "    [REZ_No] = " << ordinal << "\n";
+    echo << "    [REZ_TAG] = " << tag << "\n";
+    echo << "      [Xi] = " << static_cast<double>(iEnd[0]) << "\n";
+    echo << "      [Yi] = " << static_cast<double>(iEnd[1]) << "\n";
+    echo << "      [Zi] = " << static_cast<double>(iEnd[2]) << "\n";
+    echo << "      [Xj] = " << static_cast<double>(jEnd[0]) << "\n";
+    echo << "      [Yj] = " << static_cast<double>(jEnd[1]) << "\n";
+    echo << "      [Zj] = " << static_cast<double>(jEnd[2]) << "\n";
+    echo << kDashes22 << "\n\n";
+  }
+  CountStep();
+  echo << "   The Num. of [RIGIDENDZONE] = " << list.size() << "\n";
+  EchoBlockEnd();
+}
+
+// ---- materials ------------------------------------------------------------------------------
+
+namespace {
+
+// One material kind of the "Material" line: its type name, the least word
+// count, its value names in value-list order and the defaults of values a
+// short line may leave out.
+struct MaterialKind {
+  const char* type;
+  int minimumWords;
+  std::vector<const char*> names;
+  // Fills the values the line does not hold; `present` is how many it holds.
+  void (*defaults)(std::vector<double>& v, std::size_t present);
+};
+
+void NoDefaults(std::vector<double>&, std::size_t) {}
+
+const std::vector<MaterialKind>& MaterialKinds() {
+  static const std::vector<MaterialKind> kinds = {
+      {"Elastic", 4, {"E", "Nu"}, NoDefaults},
+      {"Bilinear", 6, {"Ei", "SHR", "fyt", "fyc", "Nu"},
+       [](std::vector<double>& v, std::size_t present) {
+         if (present < 4) v[3] = -v[2];
+       }},
+      {"Hardening", 8,
+       {"Ei", "fyt", "fyc", "Hiso1+", "Hiso2+", "Hiso1-", "Hiso2-", "Hkin1", "Hkin2", "B/Y", "Nu", "subStep"},
+       [](std::vector<double>& v, std::size_t present) {
+         const double fill[12] = {0, 0, 0, 0, 0, v[3], v[4], 1, 10, 1, 0, 10};
+         for (std::size_t k = present; k < 12; ++k) v[k] = fill[k];
+       }},
+      {"Degrading", 11,
+       {"Ei", "fyt", "fyc", "SHR+", "SHR-", "FStiff1", "FStren1", "FPinch1", "BV", "FStiff2", "FStren2", "FPinch2",
+        "Nu"},
+       [](std::vector<double>& v, std::size_t present) {
+         const double fill[13] = {0, 0, 0, 0, 0, 0, 0, 0, 0, v[5], v[6], v[7], 0};
+         for (std::size_t k = present; k < 13; ++k) v[k] = fill[k];
+       }},
+      {"BilinearElastic", 10, {"Ei+", "SHR+", "fyt", "Nu", "Ei-", "SHR-", "fyc"}, NoDefaults},
+      {"Bilinear02", 9, {"Ei", "SHR", "fyt", "fyc", "Nu", "Buckle"}, NoDefaults},
+      {"Fracture", 23, {"Ei", "fy", "Nu", "Ufac", "Bx", "By", "Cx", "Cy", "Dx", "Dy", "Ex", "Ey", "B'x", "B'y", "C'x",
+                        "C'y", "D'x", "D'y", "E'x", "E'y"},
+       NoDefaults},
+      {"Fracture02", 23, {"Ei", "fy", "Nu", "Ufac", "Bx", "By", "Cx", "Cy", "Dx", "Dy", "Ex", "Ey", "B'x", "B'y",
+                          "C'x", "C'y", "D'x", "D'y", "E'x", "E'y"},
+       NoDefaults},
+      {"Buckle", 21, {"Einit", "PCR", "fy", "SHR", "U34", "U45", "P45", "E5", "U6", "P6", "U7", "P7", "U8", "P8",
+                      "E8", "PCRF", "GF", "Nu"},
+       NoDefaults},
+      {"TensionOnlyBilinear", 6, {"Ei", "SHR", "fy", "Nu"}, NoDefaults},
+  };
+  return kinds;
+}
+
+std::unique_ptr<MaterialFlyweight> MakeMaterial(const std::string& type, const std::string& tag,
+                                                const std::vector<double>& v) {
+  std::unique_ptr<MaterialFlyweight> m;
+  if (type == "Elastic") return std::make_unique<ElasticFlyweight>(tag, v[0], v[1]);
+  if (type == "Bilinear") return std::make_unique<BilinearFlyweight>(tag, v[0], v[1], v[2], v[3], v[4]);
+  if (type == "Hardening") {
+    const std::vector<double> fytToBY(v.begin() + 1, v.begin() + 10);
+    return std::make_unique<HardeningFlyweight>(tag, v[0], static_cast<std::int32_t>(v[11]), fytToBY, v[10]);
+  }
+  if (type == "Degrading") {
+    const std::vector<double> fytToFPinch2(v.begin() + 1, v.begin() + 12);
+    return std::make_unique<DegradingFlyweight>(tag, v[0], fytToFPinch2, v[12]);
+  }
+  if (type == "TensionOnlyBilinear") return std::make_unique<TensionOnlyBilinearFlyweight>(tag, v[0], v[1], v[2], v[3]);
+  if (type == "BilinearElastic") m = std::make_unique<BilinearElasticFlyweight>(tag);
+  else if (type == "Bilinear02") m = std::make_unique<BilinearSecondFlyweight>(tag);
+  else if (type == "Fracture") m = std::make_unique<FractureFlyweight>(tag);
+  else if (type == "Fracture02") m = std::make_unique<FractureSecondFlyweight>(tag);
+  else m = std::make_unique<BuckleFlyweight>(tag);
+  for (std::size_t k = 0; k < v.size() && k < m->values.size(); ++k) m->values[k] = v[k];
+  return m;
+}
+
+}  // namespace
+
+void ReadVORTAN::ReadMaterial() {
+  static const std::string kDamperMaterialPrefix = "GUI_dp0xMat0f_of_";
+  EchoBlockHeader(9, "ReadMaterial");
+  echo << "  a.Get COMMANDs of [MATERIAL]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("MATERIAL");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    const int n = WordCount(line);
+    if (n < 3) {
+      MarkLoss("Material lines with too few words");
+      continue;
+    }
+    const std::string& tag = Word(line, 2);
+    if (tag.size() > kDamperMaterialPrefix.size() &&
+        SameText(std::string_view(tag).substr(0, kDamperMaterialPrefix.size()), kDamperMaterialPrefix))
+      continue;  // the elastic material a damper line writes for itself
+    const MaterialKind* kind = nullptr;
+    for (const MaterialKind& k : MaterialKinds())
+      if (SameText(Word(line, 1), k.type)) {
+        kind = &k;
+        break;
+      }
+    if (!kind) {
+      MarkLoss("materials of kinds this program does not keep");
+      continue;
+    }
+    if (n < kind->minimumWords) {
+      MarkLoss("Material lines with too few words");
+      continue;
+    }
+    const std::size_t count = kind->names.size();
+    const std::size_t present = std::min<std::size_t>(count, static_cast<std::size_t>(n - 3));
+    std::vector<double> v(count, 0.0);
+    const bool hardening = std::string_view(kind->type) == "Hardening";
+    for (std::size_t k = 0; k < present; ++k) {
+      const std::string& word = Word(line, 3 + static_cast<int>(k));
+      v[k] = hardening && k == HardeningFlyweight::kSubStepIndex ? LenientInt(word) : LenientReal(word);
+    }
+    kind->defaults(v, present);
+
+    std::unique_ptr<MaterialFlyweight> material = MakeMaterial(kind->type, tag, v);
+    material->SetUnits(unitCenter->GetForceUnit(), unitCenter->GetLengthUnit());
+    if (materialFactory->AddMaterial(material.get()))
+      material.release();
+    else
+      MarkLoss("second definitions under a name already defined");
+    CheckWritable(tag, "materials");
+
+    echo << kDashes22 << "\n";
+    echo << "    [MATERIAL_No] = " << ordinal << "\n";
+    echo << "    [MATERIAL_TAG] = " << tag << "\n";
+    echo << "      [MATERIAL_TYPE] = " << kind->type << "\n";
+    for (std::size_t k = 0; k < count; ++k) {
+      echo << "      [" << kind->names[k] << "] = ";
+      if (hardening && k == HardeningFlyweight::kSubStepIndex)
+        echo << static_cast<int>(v[k]);
+      else
+        echo << v[k];
+      echo << "\n";
+    }
+    echo << kDashes22 << "\n\n";
+  }
+  CountStep();
+  echo << "   The Num. of [MATERIAL] = " << list.size() << "\n";
+  EchoBlockEnd();
+}
+
+// ---- fibers ----------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadFiber() {
+  fiberTable.clear();
+  for (int line : Lines("FIBER")) {
+    currentLine = line;
+    MarkLoss("fibers and fiber sections (saved as their rectangle)");
+    if (WordCount(line) < 7) continue;
+    const std::string& name = Word(line, 2);
+    fiberTable[name] = std::make_shared<Fiber>(name, static_cast<float>(LenientReal(Word(line, 3))),
+                                               static_cast<float>(LenientReal(Word(line, 4))),
+                                               static_cast<float>(LenientReal(Word(line, 5))), Word(line, 6));
+  }
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "files/AbsReader.h"
+
+class Fiber;
+class Node;
+class SectionFlyweight;
+
+// Reads a project file (the solver's input file with interleaved "GUI_"
+// lines) or a plain solver input file into the registries: the command
+// lines are read once into a table and indexed by their first word, then a
+// fixed sequence of reading steps turns the lines of their keywords into
+// registry objects. A step that fails is reported by its name and the steps
+// after it are skipped; what was read stays.
+class ReadVORTAN : public AbsReader {
+ public:
+  ReadVORTAN();
+  ~ReadVORTAN() override;
+
+  // Reads the file. A file that cannot be opened is reported with "Cannot
+  // open file sample " and answers kNotOpened; nothing is read then and no
+  // echo log is written. Otherwise the echo log "<path>_echo" is written.
+  ReadStatus Read(const std::string& path) override;
+
+  // Reads the command table from file text, without steps (used by Read;
+  // open to tests and benchmarks).
+  void ReadCommandLines(std::string_view text);
+
+  // One row of the step table: the name held for failure reports and what
+  // runs. Rows that run under the previous row's name repeat that name.
+  struct Step {
+    std::string name;
+    void (ReadVORTAN::*run)();
+  };
+  // The steps in reading order.
+  static const std::vector<Step>& StepTable();
+
+ private:
+  // ---- steps (in the order of the table) ---------------------------------
+  void SetCommandIndex();
+  void SetElementCommandIndex();
+  void ReadUnit();
+  void ReadGeometricNL();
+  void ReadEnergyGpDB();
+  void ReadForceGpDB();
+  void ReadInteractionSurface();
+  void ReadRigidEndZone();
+  void ReadMaterial();
+  void ReadFiber();
+  void ReadSection();
+  void ReadGUISection();
+  void ReadGUIRebar();
+  void ReadGUISectionPropertyFactor();
+  void ReadGUISectionDisplayColor();
+  void ReadPropertySets();
+  void Read_VDP();
+  void Read_VDP_DisplayColor();
+  void Read_JEP();
+  void Read_JEP_DisplayColor();
+  void Read_PEP();
+  void Read_PEP_DisplayColor();
+  void ReadNodeDB();
+  void ReadDOF(Node* node);
+  void ReadNodeLoadDB();
+  void ReadGridDB();
+  void ReadInclinedPlanes();
+  void ReadBuildingProperties();
+  void ReadNodalLoad();
+  void ReadNodalMass();
+  void ReadNodalLinearSpring();
+  void ResetWorkingDB();
+  void ReadElementDB();
+  void ReadConstraintDB();
+  void ReadAnalysis();
+  void ReadOutputSettingCommand();
+  void ReadNodalAbsRespCommand();
+  void ReadNodalRelRespCommand();
+  void ReadFEF();
+  void Read_RESPONSE_HISTORY();
+  void Read_GUI_AREA();
+  void Read_GUI_AREA_LOAD();
+
+  // ---- helpers -------------------------------------------------------------
+  // Tells the user once which kinds of record were not kept.
+  void ReportLosses();
+  // Marks a definition tag that cannot be written back as a loss.
+  void CheckWritable(const std::string& tag, const std::string& kind);
+  // Builds the double channel of a "GUI_Section DbChannelSection" line.
+  void ReadDoubleChannel(int line);
+  void ReadFiberSection(int line);
+  void ReadEnteredSection(int line, const std::string& kind);
+
+  // Fibers by name, filled by ReadFiber; the fiber sections that list a
+  // fiber share it, and fibers no section lists go with the reader.
+  std::map<std::string, std::shared_ptr<Fiber>> fiberTable;
+  // The first "DOF" line of each node name.
+  std::unordered_map<std::string, int> firstDofLine;
+  // The nodes ReadNodeDB made, by name, in file order.
+  std::unordered_map<std::string, std::vector<Node*>> nodesByName;
+  // The first "Section" line of each tag.
+  std::unordered_map<std::string, int> firstSectionLine;
+  // Tags of the sections made from "GUI_Section" lines: their own solver
+  // lines are passed over.
+  std::unordered_set<std::string> guiSectionTags;
+};

@@ -1,0 +1,433 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "files/ReadVORTAN.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/InclinedPlane.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/LoadCaseFactory.h"
+#include "util/UserPort.h"
+
+namespace {
+
+const std::string kDashes22(22, '-');
+
+// The rest of `name` after its first character as a whole integer.
+bool TrailingNumber(const std::string& name, int& number) {
+  if (name.size() < 2) return false;
+  std::string_view rest(name);
+  rest.remove_prefix(1);
+  std::size_t i = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
+  if (i == rest.size()) return false;
+  for (std::size_t k = i; k < rest.size(); ++k)
+    if (rest[k] < '0' || rest[k] > '9') return false;
+  number = AbsReader::LenientInt(rest);
+  return true;
+}
+
+}  // namespace
+
+// ---- nodes --------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadNodeDB() {
+  const std::vector<int>& list = Lines("NODE");
+  if (list.empty()) return;  // the node counter stays, and the step is not counted
+
+  // The node counter: at least the number of node lines, and past every
+  // "N<number>" name, so that nodes made later get new names.
+  int maximum = static_cast<int>(list.size());
+  for (int line : list) {
+    const std::string& name = Word(line, 1);
+    int number = 0;
+    if (!name.empty() && name[0] == 'N' && TrailingNumber(name, number)) maximum = std::max(maximum, number);
+  }
+
+  firstDofLine.clear();
+  for (int line : Lines("DOF")) firstDofLine.emplace(Word(line, 1), line);
+
+  nodesByName.clear();
+  int count = 0;
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n < 4) {
+      MarkLoss("Node lines with too few words");
+      continue;
+    }
+    ++count;
+    const float x = static_cast<float>(LenientReal(Word(line, 2)));
+    const float y = static_cast<float>(LenientReal(Word(line, 3)));
+    const float z = n >= 5 ? static_cast<float>(LenientReal(Word(line, 4))) : 0.0f;
+    auto node = std::make_unique<Node>(count, x, y, z);
+    node->SetName(Word(line, 1));
+    ReadDOF(node.get());
+    Node* made = node.release();
+    nodeDB->AppendPrimeNode(made);
+    nodesByName[made->Name()].push_back(made);
+  }
+  nodeDB->nodeCounter = maximum;
+  CountStep();
+}
+
+void ReadVORTAN::ReadDOF(Node* node) {
+  auto found = firstDofLine.find(node->Name());
+  if (found != firstDofLine.end()) {
+    const int line = found->second;
+    for (int i = 0; i < 6; ++i) {
+      node->SetLinkName(i, "");
+      int code = kFreeDof;
+      if (WordCount(line) > i + 2) {
+        const std::string& word = Word(line, i + 2);
+        if (word == "0") {
+          code = kFreeDof;
+        } else if (word == "-1") {
+          code = kRestrainedDof;
+        } else {
+          node->SetLinkName(i, word);
+          code = kLinkedDof;
+        }
+      }
+      node->dofCodes[static_cast<std::size_t>(i)] = code;
+    }
+  }
+  node->UpdateSupportSymbol();
+}
+
+// ---- load cases ---------------------------------------------------------------------------
+
+void ReadVORTAN::ReadNodeLoadDB() {
+  for (int line : Lines("GUI_LOADCASE")) {
+    currentLine = line;
+    for (int w = 1; w < WordCount(line); ++w) loadCaseFactory->AddLoadCase(Word(line, w));
+  }
+  CountStep();
+}
+
+// ---- grids, inclined planes, building properties ------------------------------------------
+
+void ReadVORTAN::ReadGridDB() {
+  for (int line : Lines("GUI_GRID")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n <= 2) continue;
+    const std::string& direction = Word(line, 1);
+    void (AbsReader::*add)(double) = nullptr;
+    if (SameText(direction, "XDIR"))
+      add = &AbsReader::AddX;
+    else if (SameText(direction, "ZDIR"))
+      add = &AbsReader::AddZ;
+    else if (SameText(direction, "YDIR") || SameText(direction, "BASE") || SameText(direction, "STORY"))
+      add = &AbsReader::AddY;
+    else
+      continue;
+    for (int w = 2; w < n; ++w) (this->*add)(LenientReal(Word(line, w)));
+  }
+
+  // A direction with fewer than two lines takes the node coordinates.
+  const bool needX = XSet().size() < 2, needY = YSet().size() < 2, needZ = ZSet().size() < 2;
+  if (needX || needY || needZ) {
+    for (int line : Lines("NODE")) {
+      const int n = WordCount(line);
+      if (n < 4) continue;  // not a node
+      if (needX) AddX(LenientReal(Word(line, 2)));
+      if (needY) AddY(LenientReal(Word(line, 3)));
+      if (needZ) AddZ(n >= 5 ? LenientReal(Word(line, 4)) : 0.0);
+    }
+  }
+  // Still fewer than two: lines at 0 and 10.
+  FillSparseGridSets();
+  ExportGridLines();
+  CountStep();
+}
+
+void ReadVORTAN::ReadInclinedPlanes() {
+  for (int line : Lines("GUI_INCLINED_PLANE")) {
+    currentLine = line;
+    if (WordCount(line) <= 11) {
+      MarkLoss("GUI_INCLINED_PLANE lines with too few words");
+      continue;
+    }
+    double v[10];
+    for (int k = 0; k < 10; ++k) v[k] = LenientReal(Word(line, 2 + k));
+    auto plane = std::make_unique<InclinedPlane>(Word(line, 1), static_cast<float>(v[0]), static_cast<float>(v[1]),
+                                                 static_cast<float>(v[2]), static_cast<float>(v[3]));
+    plane->SetBounds(v[4], v[5], v[6], v[7], v[8], v[9]);
+    gridDB->AddInclinedPlane(std::move(plane));
+  }
+  ReadBuildingProperties();
+}
+
+void ReadVORTAN::ReadBuildingProperties() {
+  for (int line : Lines("GUI_BUILDING_PROPERTIES")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n <= 2) {
+      MarkLoss("GUI_BUILDING_PROPERTIES lines with too few words");
+      continue;
+    }
+    const float level = static_cast<float>(LenientReal(Word(line, 1)));
+    gridDB->buildingPropertyValues[level] = static_cast<float>(LenientReal(Word(line, 2)));
+    gridDB->buildingPropertyNames[level] = n == 4 ? Word(line, 3) : std::string("?");
+  }
+  for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
+    currentLine = line;
+    if (WordCount(line) > 1) loadCaseFactory->areaLoadMode = Word(line, 1);
+  }
+}
+
+// ---- nodal data ------------------------------------------------------------------------
+
+void ReadVORTAN::ReadNodalLoad() {
+  // A project file's "GUI_" twins hold every nodal load; a plain solver file
+  // has only the solver lines.
+  const bool fromTwins = !Lines("GUI_LOADPATTERN").empty();
+  const std::vector<int>& list = fromTwins ? Lines("GUI_LOADPATTERN") : Lines("LOADPATTERN");
+  EchoBlockHeader(5, "ReadNodalLoad");
+  echo << (fromTwins ? "  b.Get COMMAND of [GUI_LOADPATTERN]\n" : "  a.Get COMMAND of [LOADPATTERN]W/O[GUI_LOADPATTERN]\n");
+  static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+  for (int line : list) {
+    currentLine = line;
+    if (!SameText(Word(line, 1), "NodalLoad")) continue;
+    const int n = WordCount(line);
+    if (n < 4) {
+      UserPort::Current().Notify("NodalLoad data is lack!");
+      MarkLoss("NodalLoad lines with too few words");
+      continue;
+    }
+    const std::string& caseName = Word(line, 2);
+    const std::string& nodeName = Word(line, 3);
+    loadCaseFactory->AddLoadCase(caseName);
+    Node* node = nodeDB->FindNode(nodeName);
+    Load6 values{};
+    bool allZero = true;
+    for (int k = 0; k < 6; ++k) {
+      values[static_cast<std::size_t>(k)] = n > 4 + k ? LenientReal(Word(line, 4 + k)) : 0.0;
+      allZero = allZero && values[static_cast<std::size_t>(k)] == 0.0;
+    }
+    if (node) {
+      // A solver line of six zeros is the placeholder an analysis writes for
+      // itself; it makes no load.
+      if (fromTwins || !allZero) node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
+    } else {
+      MarkLoss("nodal loads on nodes that do not exist");
+    }
+    echo << kDashes22 << "\n";
+    if (node)
+      echo << "    [NODE_TAG] = " << nodeName << "\n";
+    else
+      echo << "    [*ERROR][NODE_TAG] = " << nodeName << "<--NOT FOUND!\n";
+    echo << "      [LOAD_CASE] = " << caseName << "\n";
+    for (int k = 0; k < 6; ++k) echo << "        [" << kNames[k] << "] = " << values[static_cast<std::size_t>(k)] << "\n";
+    echo << kDashes22 << "\n\n";
+  }
+  EchoBlockEnd();
+  CountStep();
+}
+
+void ReadVORTAN::ReadNodalMass() {
+  for (int line : Lines("MASS")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    auto found = n >= 2 ? nodesByName.find(Word(line, 1)) : nodesByName.end();
+    if (found == nodesByName.end()) {
+      MarkLoss("Mass lines of nodes that do not exist");
+      continue;
+    }
+    std::vector<double> mass(6, 0.0);
+    for (int k = 0; k < 6; ++k) mass[static_cast<std::size_t>(k)] = n > 2 + k ? LenientReal(Word(line, 2 + k)) : 0.0;
+    for (Node* node : found->second) {
+      node->mass = mass;
+      node->CompactMass();
+    }
+  }
+  CountStep();
+}
+
+void ReadVORTAN::ReadNodalLinearSpring() {
+  static const char* kKeys[6] = {"Kux", "Kuy", "Kuz", "Krx", "Kry", "Krz"};
+  for (int line : Lines("SPRING")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    Node* node = n >= 2 ? nodeDB->FindNode(Word(line, 1)) : nullptr;
+    if (!node) {
+      MarkLoss("Spring lines of nodes that do not exist");
+      continue;
+    }
+    for (int k = 0; k < 6; ++k)
+      node->springs[kKeys[k]] = n > 2 + k ? static_cast<float>(LenientReal(Word(line, 2 + k))) : 0.0f;
+    if (n >= 10)
+      for (int w = 8; w + 1 < n; w += 2) node->springs[Word(line, w)] = static_cast<float>(LenientReal(Word(line, w + 1)));
+  }
+  CountStep();
+}
+
+void ReadVORTAN::ResetWorkingDB() {
+  elementDB->SetView(kPlaneX, 1);
+  nodeDB->SetView(kPlaneX, 1);
+  constraintDB->SetView(kPlaneX, 1);
+  nodeDB->BuildPlaneMaps();
+}
+
+// ---- constraints -------------------------------------------------------------------------
+
+void ReadVORTAN::ReadConstraintDB() {
+  for (int line : Lines("CONSTRAINT")) {
+    currentLine = line;
+    if (!SameText(Word(line, 1), "Diaphragm")) {
+      MarkLoss("constraints of kinds this program does not keep");
+      continue;
+    }
+    const int n = WordCount(line);
+    if (n < 5) {
+      UserPort::Current().Notify("Constraint Command is lack!");
+      MarkLoss("Constraint lines with too few words");
+      continue;
+    }
+    const std::string& name = Word(line, 2);
+    if (constraintDB->IsRegistered(name)) {
+      // Refused before any node joins it, so no node points at a
+      // constraint the registry does not hold.
+      MarkLoss("constraints defined twice under one name");
+      continue;
+    }
+    auto constraint = std::make_unique<Constraint>(name);
+    for (int w = 3; w < n; ++w) {
+      Node* node = nodeDB->FindNode(Word(line, w));
+      if (node)
+        node->SetConstraint(constraint.get());
+      else
+        MarkLoss("constraint members that are not nodes");
+    }
+    constraintDB->AddConstraint(constraint.release());
+  }
+  for (int line : Lines("GUI_CONSTRAINT")) {
+    currentLine = line;
+    if (!SameText(Word(line, 1), "Diaphragm")) {
+      MarkLoss("constraints of kinds this program does not keep");
+      continue;
+    }
+    if (WordCount(line) < 3) {
+      UserPort::Current().Notify("Constraint Command is lack!");
+      MarkLoss("Constraint lines with too few words");
+      continue;
+    }
+    const std::string& name = Word(line, 2);
+    if (constraintDB->IsRegistered(name)) {
+      MarkLoss("constraints defined twice under one name");
+      continue;
+    }
+    constraintDB->AddConstraint(new Constraint(name));
+  }
+  CountStep();
+}
+
+// ---- output settings and output nodes -------------------------------------------------------
+
+void ReadVORTAN::ReadOutputSettingCommand() {
+  session.outputSettings = SessionState::kDefaultOutputSettings;
+  session.solverOutput = false;
+  for (int line : Lines("OUTPUT")) {
+    currentLine = line;
+    if (!SameText(Word(line, 1), "outflag") || WordCount(line) != 9) continue;
+    for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
+    session.solverOutput = true;
+  }
+  if (!session.solverOutput) {
+    for (int line : Lines("GUI_OUTPUT")) {
+      currentLine = line;
+      if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
+      for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
+    }
+  }
+  CountStep();
+}
+
+void ReadVORTAN::ReadNodalAbsRespCommand() {
+  nodeDB->absOutputNodes.clear();
+  nodeDB->absOutputOn = false;
+  auto take = [this](const std::string& key) {
+    bool found = false;
+    for (int line : Lines(key)) {
+      currentLine = line;
+      if (!SameText(Word(line, 1), "NodeAbs") || WordCount(line) <= 2) continue;
+      for (int w = 2; w < WordCount(line); ++w) nodeDB->absOutputNodes.insert(Word(line, w));
+      found = true;
+    }
+    return found;
+  };
+  if (take("OUTPUT"))
+    nodeDB->absOutputOn = true;
+  else
+    take("GUI_OUTPUT");
+  std::erase_if(nodeDB->absOutputNodes, [this](const std::string& name) { return nodeDB->FindNode(name) == nullptr; });
+  CountStep();
+}
+
+void ReadVORTAN::ReadNodalRelRespCommand() {
+  nodeDB->relOutputNodes.clear();
+  nodeDB->relOutputOn = false;
+  auto take = [this](const std::string& key) {
+    bool found = false;
+    for (int line : Lines(key)) {
+      currentLine = line;
+      const int n = WordCount(line);
+      if (!SameText(Word(line, 1), "NodeRel") || n <= 4 || n % 2 == 0) continue;
+      auto& pairs = nodeDB->relOutputNodes[Word(line, 2)];
+      for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Word(line, w), Word(line, w + 1));
+      found = true;
+    }
+    return found;
+  };
+  if (take("OUTPUT"))
+    nodeDB->relOutputOn = true;
+  else
+    take("GUI_OUTPUT");
+  for (auto& [dof, pairs] : nodeDB->relOutputNodes)
+    std::erase_if(pairs, [this](const auto& p) { return !nodeDB->FindNode(p.first) || !nodeDB->FindNode(p.second); });
+  CountStep();
+}
+
+// ---- steps still to be built -------------------------------------------------------------
+// Each of these marks what the file holds of its kind as not read, so that
+// a save never overwrites it without asking, and keeps the step count.
+
+void ReadVORTAN::ReadElementDB() {
+  // TO BUILD: line, panel and joint elements (with the element name counters).
+  if (!Lines("ELEMENT").empty() || !Lines("GUI_ELEMENT").empty()) MarkLoss("elements (not read yet)");
+  elementDB->BuildPlaneMaps();
+  CountStep();
+}
+
+void ReadVORTAN::ReadAnalysis() {
+  // TO BUILD: the analysis queue from the "GUI_Analysis" lines.
+  if (!Lines("GUI_ANALYSIS").empty()) MarkLoss("analyses (not read yet)");
+  CountStep();
+}
+
+void ReadVORTAN::ReadFEF() {
+  // TO BUILD: element loads from "GUI_ElementLoad" lines or plain solver lines.
+  if (!Lines("GUI_ELEMENTLOAD").empty() || !Lines("ELEMENTLOAD").empty()) MarkLoss("element loads (not read yet)");
+  CountStep();
+}
+
+void ReadVORTAN::Read_RESPONSE_HISTORY() {
+  // TO BUILD: response-history requests.
+  if (!Lines("GUI_RESPONSE_HISTORY").empty()) MarkLoss("response-history requests (not read yet)");
+}
+
+void ReadVORTAN::Read_GUI_AREA() {
+  // TO BUILD: load areas.
+  if (!Lines("GUI_AREA").empty()) MarkLoss("areas (not read yet)");
+  CountStep();
+}
+
+void ReadVORTAN::Read_GUI_AREA_LOAD() {
+  // TO BUILD: area loads.
+  if (!Lines("GUI_AREA_LOAD").empty()) MarkLoss("area loads (not read yet)");
+  CountStep();
+}

@@ -1,0 +1,544 @@
+#include <memory>
+#include <string>
+
+#include "files/FiberStore.h"
+#include "files/ReadVORTAN.h"
+#include "model/UnitControlCenter.h"
+#include "properties/AngleSectionFlyweight.h"
+#include "properties/BCSectionFlyweight.h"
+#include "properties/BCSectionSecondFlyweight.h"
+#include "properties/BCSectionThirdFlyweight.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/ChannelSectionFlyweight.h"
+#include "properties/CircleSectionFlyweight.h"
+#include "properties/DbChannelSectionFlyweight.h"
+#include "properties/Fiber.h"
+#include "properties/FiberSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/JointElementPropertiesFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/PipeSectionFlyweight.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/TeeSectionFlyweight.h"
+#include "properties/VelocityDepPropertiesFactory.h"
+#include "util/UserPort.h"
+
+namespace {
+
+const std::string kDashes22(22, '-');
+
+// A shape kind of the "GUI_Section" line: its type name, the other name it is
+// read as, the least word count and how it is built from the dimensions
+// (words 13 onward).
+struct ShapeKind {
+  const char* type;
+  const char* alsoReadAs;
+  int minimumWords;
+  std::unique_ptr<SectionFlyweight> (*make)(const std::string& tag, const std::vector<double>& d);
+};
+
+const std::vector<ShapeKind>& ShapeKinds() {
+  static const std::vector<ShapeKind> kinds = {
+      {"I_SHAPE_SECTION", "IShapeSection", 19,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<IShapeSectionFlyweight>(t, d[0], d[1], d[2], d[3], d[4], d[5]);
+       }},
+      {"BOX_SECTION", "BoxSection", 17,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<BoxSectionFlyweight>(t, d[0], d[1], d[2], d[3]);
+       }},
+      {"PIPE_SECTION", "PipeSection", 15,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<PipeSectionFlyweight>(t, d[0], d[1]);
+       }},
+      {"ANGLE_SECTION", "AngleSection", 17,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<AngleSectionFlyweight>(t, d[0], d[1], d[2], d[3]);
+       }},
+      {"RECTANGULAR_SECTION", "RectSection", 15,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<RectSectionFlyweight>(t, d[0], d[1]);
+       }},
+      {"CHANNEL_SECTION", "ChannelSection", 17,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<ChannelSectionFlyweight>(t, d[0], d[1], d[2], d[3]);
+       }},
+      {"CIRCLE_SECTION", "CircleSection", 14,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<CircleSectionFlyweight>(t, d[0]);
+       }},
+      {"TEE_SECTION", "TeeSection", 17,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<TeeSectionFlyweight>(t, d[0], d[1], d[2], d[3]);
+       }},
+  };
+  return kinds;
+}
+
+// Type names of the reinforced-concrete kinds (and the other name one of
+// them is read as). Their details are read by the reinforced-concrete
+// section reader; until it exists their solver line stands in for them.
+const std::vector<const char*>& ConcreteKindNames() {
+  static const std::vector<const char*> names = {"RC_RECTANGULAR_SECTION", "RC_RectangularSection",
+                                                 "RC_TEE_SECTION",         "RC_SW_SECTION",
+                                                 "RC_CIRCLE_SECTION",      "RC_BRICKWALL_SECTION",
+                                                 "RC_SHEARWALL_SECTION"};
+  return names;
+}
+
+// The number of dimension words a shape kind's constructor reads.
+constexpr std::size_t kMaxDimensions = 6;
+
+// Widest fiber range a fiber section may list.
+constexpr long long kMaxFiberRange = 100000;
+
+}  // namespace
+
+void ReadVORTAN::ReadSection() {
+  firstSectionLine.clear();
+  for (int line : Lines("SECTION")) firstSectionLine.emplace(Word(line, 2), line);
+
+  ReadGUISection();
+
+  EchoBlockHeader(11, "ReadSection");
+  echo << "  a.Get COMMANDs of [SECTION]\n";
+  for (int line : Lines("SECTION")) {
+    currentLine = line;
+    const std::string& kind = Word(line, 1);
+    if (SameText(kind, "BCSection") || SameText(kind, "BCSection02") || SameText(kind, "BCSection03"))
+      ReadEnteredSection(line, kind);
+    else if (SameText(kind, "FiberSection"))
+      ReadFiberSection(line);
+    else
+      MarkLoss("sections of kinds this program does not keep");
+  }
+  CountStep();
+}
+
+void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
+  const int n = WordCount(line);
+  const bool first = SameText(kindWord, "BCSection");
+  const bool second = SameText(kindWord, "BCSection02");
+  const int minimum = first ? 11 : second ? 17 : 21;
+  if (n < minimum) {
+    UserPort::Current().Notify(first ? "BCSection data is lack!"
+                                     : second ? "BCSection02 data is lack!" : "BCSection03 data is lack!");
+    MarkLoss("Section lines with too few words");
+    return;
+  }
+  const std::string& tag = Word(line, 2);
+  if (!sectionFactory->IsValidTag(tag)) {
+    // A shape section's own solver line follows its "GUI_Section" line and
+    // is passed over; any other repeated or invalid tag loses the line.
+    if (guiSectionTags.count(tag) == 0) MarkLoss("Section lines with a tag already defined or invalid");
+    return;
+  }
+  const int p = first ? 5 : second ? 9 : 13;  // the first property word
+  std::vector<double> v(8, 0.0);
+  for (int k = 0; k < 8; ++k) v[k] = n > p + k ? LenientReal(Word(line, p + k)) : 0.0;
+
+  std::unique_ptr<SectionFlyweight> section;
+  if (first) {
+    section = std::make_unique<BCSectionFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    section->SetLengthUnit(unitCenter->GetLengthUnit());
+    section->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 4)));
+  } else if (second) {
+    auto s2 = std::make_unique<BCSectionSecondFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    s2->SetLengthUnit(unitCenter->GetLengthUnit());
+    s2->SetMaterialMz(materialFactory->GetMaterial(Word(line, 3)));
+    s2->SetMaterialMy(materialFactory->GetMaterial(Word(line, 4)));
+    s2->SetMaterialVy(materialFactory->GetMaterial(Word(line, 5)));
+    s2->SetMaterialVz(materialFactory->GetMaterial(Word(line, 6)));
+    s2->SetMaterialPT(materialFactory->GetMaterial(Word(line, 7)));
+    s2->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 8)));
+    section = std::move(s2);
+  } else {
+    section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    section->SetLengthUnit(unitCenter->GetLengthUnit());
+    section->SetMaterialMzI(materialFactory->GetMaterial(Word(line, 3)));
+    section->SetMaterialMzJ(materialFactory->GetMaterial(Word(line, 4)));
+    section->SetMaterialMyI(materialFactory->GetMaterial(Word(line, 5)));
+    section->SetMaterialMyJ(materialFactory->GetMaterial(Word(line, 6)));
+    section->SetMaterialVyI(materialFactory->GetMaterial(Word(line, 7)));
+    section->SetMaterialVyJ(materialFactory->GetMaterial(Word(line, 8)));
+    section->SetMaterialVzI(materialFactory->GetMaterial(Word(line, 9)));
+    section->SetMaterialVzJ(materialFactory->GetMaterial(Word(line, 10)));
+    section->SetMaterialPT(materialFactory->GetMaterial(Word(line, 11)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 12)));
+  }
+  if (sectionFactory->AddSection(section.get())) section.release();
+  CheckWritable(tag, "sections");
+}
+
+void ReadVORTAN::ReadFiberSection(int line) {
+  const int n = WordCount(line);
+  if (n < 5) {
+    UserPort::Current().Notify("FiberSection!");
+    MarkLoss("Section lines with too few words");
+    return;
+  }
+  const std::string& tag = Word(line, 2);
+  if (!sectionFactory->IsValidTag(tag)) {
+    MarkLoss("Section lines with a tag already defined or invalid");
+    return;
+  }
+  const int number = LenientInt(Word(line, 3));
+  const int firstFiber = LenientInt(Word(line, 4));
+  const int lastFiber = n > 5 ? LenientInt(Word(line, 5)) : 0;
+  if (static_cast<long long>(lastFiber) - firstFiber + 1 > kMaxFiberRange) {
+    UserPort::Current().Notify("FiberSection " + tag + ": the fiber range is wider than 100000!");
+    MarkLoss("fiber sections with a fiber range wider than 100000");
+    return;
+  }
+  auto section = std::make_unique<FiberSectionFlyweight>(tag, number, firstFiber, lastFiber);
+  section->SetLengthUnit(unitCenter->GetLengthUnit());
+  for (long long i = firstFiber; i <= lastFiber; ++i) {
+    const std::string name = std::to_string(i);
+    auto it = fiberTable.find(name);
+    if (it == fiberTable.end()) {
+      section->Fibers[name] = nullptr;  // no fiber of that number: an empty entry
+    } else {
+      FiberStore::Instance()->Keep(it->second);
+      section->Fibers[name] = it->second.get();
+    }
+  }
+  const std::size_t count = section->Fibers.size();
+  if (sectionFactory->AddSection(section.get())) section.release();
+  CheckWritable(tag, "sections");
+  MarkLoss("fibers and fiber sections (saved as their rectangle)");
+  UserPort::Current().Notify(std::to_string(count));
+}
+
+void ReadVORTAN::ReadGUISection() {
+  guiSectionTags.clear();
+  EchoBlockHeader(10, "ReadGUISection");
+  echo << "  a.Get COMMANDs of [GUI_SECTION]\n";
+  for (int line : Lines("GUI_SECTION")) {
+    currentLine = line;
+    const std::string& kindWord = Word(line, 1);
+    const ShapeKind* kind = nullptr;
+    for (const ShapeKind& k : ShapeKinds())
+      if (SameText(kindWord, k.type) || SameText(kindWord, k.alsoReadAs)) {
+        kind = &k;
+        break;
+      }
+    if (!kind) {
+      if (SameText(kindWord, DbChannelSectionFlyweight::kKeyword)) {
+        ReadDoubleChannel(line);
+        continue;
+      }
+      bool concrete = false;
+      for (const char* name : ConcreteKindNames()) concrete = concrete || SameText(kindWord, name);
+      if (concrete) {
+        // Its "Section  BCSection03" line makes an entered-property section.
+        MarkLoss("reinforced-concrete section details (kept as entered properties)");
+      } else if (!SameText(kindWord, FiberSectionFlyweight::kKeyword)) {
+        MarkLoss("sections of kinds this program does not keep");
+      }
+      continue;
+    }
+    if (WordCount(line) < kind->minimumWords) {
+      MarkLoss("GUI_Section lines with too few words");
+      continue;
+    }
+    const std::string& tag = Word(line, 2);
+    if (!sectionFactory->IsValidTag(tag)) {
+      MarkLoss("Section lines with a tag already defined or invalid");
+      continue;
+    }
+    std::vector<double> dimensions(kMaxDimensions, 0.0);
+    for (std::size_t k = 0; k < kMaxDimensions; ++k) dimensions[k] = LenientReal(Word(line, 13 + static_cast<int>(k)));
+    std::unique_ptr<SectionFlyweight> section = kind->make(tag, dimensions);
+    section->SetLengthUnit(unitCenter->GetLengthUnit());
+    section->SetMaterialMzI(materialFactory->GetMaterial(Word(line, 3)));
+    section->SetMaterialMzJ(materialFactory->GetMaterial(Word(line, 4)));
+    section->SetMaterialMyI(materialFactory->GetMaterial(Word(line, 5)));
+    section->SetMaterialMyJ(materialFactory->GetMaterial(Word(line, 6)));
+    section->SetMaterialVyI(materialFactory->GetMaterial(Word(line, 7)));
+    section->SetMaterialVyJ(materialFactory->GetMaterial(Word(line, 8)));
+    section->SetMaterialVzI(materialFactory->GetMaterial(Word(line, 9)));
+    section->SetMaterialVzJ(materialFactory->GetMaterial(Word(line, 10)));
+    section->SetMaterialPT(materialFactory->GetMaterial(Word(line, 11)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 12)));
+    if (sectionFactory->AddSection(section.get())) {
+      section.release();
+      guiSectionTags.insert(tag);
+    }
+    CheckWritable(tag, "sections");
+  }
+  ReadGUIRebar();
+  ReadGUISectionPropertyFactor();
+  ReadGUISectionDisplayColor();
+}
+
+void ReadVORTAN::ReadDoubleChannel(int line) {
+  // GUI_Section DbChannelSection tag material surface t3 t2 tf tw dis
+  if (WordCount(line) < 10) {
+    MarkLoss("GUI_Section lines with too few words");
+    return;
+  }
+  const std::string& tag = Word(line, 2);
+  if (!sectionFactory->IsValidTag(tag)) {
+    MarkLoss("Section lines with a tag already defined or invalid");
+    return;
+  }
+  auto section = std::make_unique<DbChannelSectionFlyweight>(tag, LenientReal(Word(line, 5)), LenientReal(Word(line, 6)),
+                                                             LenientReal(Word(line, 7)), LenientReal(Word(line, 8)),
+                                                             LenientReal(Word(line, 9)));
+  section->SetLengthUnit(unitCenter->GetLengthUnit());
+  section->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
+  section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 4)));
+  // The stored properties are those of its solver line, which an import may
+  // have set apart from the dimensions.
+  auto solver = firstSectionLine.find(tag);
+  if (solver != firstSectionLine.end() && SameText(Word(solver->second, 1), "BCSection") &&
+      WordCount(solver->second) >= 13) {
+    for (std::size_t k = 0; k < SectionProperty::Count && k < section->Properties.size(); ++k)
+      section->Properties[k] = LenientReal(Word(solver->second, 5 + static_cast<int>(k)));
+  }
+  if (sectionFactory->AddSection(section.get())) {
+    section.release();
+    guiSectionTags.insert(tag);
+  }
+  CheckWritable(tag, "sections");
+}
+
+void ReadVORTAN::ReadGUIRebar() {
+  // Bars belong to the reinforced-concrete sections, whose details are not
+  // read yet.
+  if (!Lines("GUI_REBAR").empty()) MarkLoss("reinforced-concrete section details (kept as entered properties)");
+}
+
+void ReadVORTAN::ReadGUISectionPropertyFactor() {
+  for (int line : Lines("GUI_SECTION_PROPERTY_FACTOR")) {
+    currentLine = line;
+    if (WordCount(line) < 10) {
+      UserPort::Current().Notify("GUI_SECTION_PROPERTY_FACTOR Command is lack!");
+      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines with too few words");
+      continue;
+    }
+    SectionFlyweight* section = sectionFactory->GetSection(Word(line, 1));
+    if (!section) continue;
+    section->Factors.resize(8, 1.0);
+    for (int k = 0; k < 8; ++k) section->Factors[static_cast<std::size_t>(k)] = LenientReal(Word(line, 2 + k));
+  }
+}
+
+void ReadVORTAN::ReadGUISectionDisplayColor() {
+  for (int line : Lines("GUI_SECTION_DISPLAY_COLOR")) {
+    currentLine = line;
+    if (WordCount(line) < 5) {
+      UserPort::Current().Notify("GUI_SECTION_DISPLAY_COLOR Command is lack!");
+      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines with too few words");
+      continue;
+    }
+    SectionFlyweight* section = sectionFactory->GetSection(Word(line, 1));
+    if (!section) continue;
+    for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 2 + k)));
+  }
+}
+
+// ---- property sets -------------------------------------------------------------------------
+
+void ReadVORTAN::ReadPropertySets() {
+  Read_VDP();
+  Read_JEP();
+  Read_PEP();
+}
+
+void ReadVORTAN::Read_VDP() {
+  EchoBlockHeader(12, "Read_VDP");
+  echo << "  a.Get COMMANDs of [GUI_DAPMER_PROPERTIES]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("GUI_DAPMER_PROPERTIES");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    const int n = WordCount(line);
+    const std::string& damping = Word(line, 5);
+    const bool plainDamper = damping == "DEFINED_By_DAMPER";
+    // The damping-force word decides the length: 8 words for a damper law,
+    // 9 for a bilinear one; a line whose length disagrees is refused.
+    if ((n != 8 && n != 9) || (plainDamper ? n != 8 : n != 9)) {
+      MarkLoss("GUI_DAPMER_PROPERTIES lines of an unexpected length");
+      continue;
+    }
+    const std::string& tag = Word(line, 1);
+    const bool bySection = Word(line, 3) == "DEFINED_By_SECTION";
+    auto set = std::make_unique<VelocityDepProperties>(tag, Word(line, 2), Word(line, 3), damping);
+    if (bySection) {
+      SectionFlyweight* section = sectionFactory->GetSection(Word(line, 4));
+      if (section)
+        set->SetSection(section);
+      else
+        UserPort::Current().Notify("Undefined Section!");
+    } else {
+      set->stiffness = static_cast<float>(LenientReal(Word(line, 4)));
+    }
+    if (plainDamper) {
+      set->coefficient = static_cast<float>(LenientReal(Word(line, 6)));
+      set->exponent = static_cast<float>(LenientReal(Word(line, 7)));
+    } else {
+      set->Fr = static_cast<float>(LenientReal(Word(line, 6)));
+      set->C1 = static_cast<float>(LenientReal(Word(line, 7)));
+      set->C2 = static_cast<float>(LenientReal(Word(line, 8)));
+    }
+    VelocityDepProperties* made = set.get();
+    if (damperPropertiesFactory->AddProperties(made)) set.release();
+    CheckWritable(tag, "damper property sets");
+
+    echo << kDashes22 << "\n";
+    echo << "    [VDP_No] = " << ordinal << "\n";
+    echo << "    [VDP_TAG] = " << tag << "\n";
+    echo << "      [VDP_M_TYPE] = " << made->model << "\n";
+    echo << "      [VDP_S_TYPE] = " << made->springDefinition << "\n";
+    if (bySection)
+      echo << "        [VDP_SECTION] = " << Word(line, 4) << "\n";
+    else
+      echo << "        [VDP_STIFFNESS] = " << static_cast<double>(made->stiffness) << "\n";
+    echo << "      [VDP_D_TYPE] = " << made->damperDefinition << "\n";
+    if (plainDamper) {
+      echo << "        [VDP_Coefficient] = " << static_cast<double>(made->coefficient) << "\n";
+      echo << "        [VDP_Exponent] = " << static_cast<double>(made->exponent) << "\n";
+    } else {
+      echo << "        [VDP_Fr] = " << static_cast<double>(made->Fr) << "\n";
+      echo << "        [VDP_C1] = " << static_cast<double>(made->C1) << "\n";
+      echo << "        [VDP_C2] = " << static_cast<double>(made->C2) << "\n";
+    }
+    echo << kDashes22 << "\n";
+  }
+  echo << "   The Num. of [VDP] = " << list.size() << "\n";
+  EchoBlockEnd();
+  Read_VDP_DisplayColor();
+}
+
+void ReadVORTAN::Read_JEP() {
+  EchoBlockHeader(13, "Read_JEP");
+  echo << "  a.Get COMMANDs of [GUI_JOINT_ELEMENT_PROPERTIES]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("GUI_JOINT_ELEMENT_PROPERTIES");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    const int n = WordCount(line);
+    if (n != 9 && n != 21) {
+      MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
+      continue;
+    }
+    const std::string& tag = Word(line, 1);
+    JointElementProperties* set = jointPropertiesFactory->GetProperties(tag);
+    const std::string& kind = set ? set->GetType() : Word(line, 2);
+    // The set's kind decides the length: 9 words for a rotational joint, 21
+    // for a six-direction one; a line whose length disagrees is refused.
+    const bool rotational = kind == "JOINT_ELEMENT";
+    if (rotational ? n != 9 : n != 21) {
+      MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
+      continue;
+    }
+    if (!set) {
+      auto made = std::make_unique<JointElementProperties>(tag, kind);
+      set = made.get();
+      if (jointPropertiesFactory->AddProperties(set)) made.release();
+    }
+    if (rotational) {
+      set->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
+      set->Ki = static_cast<float>(LenientReal(Word(line, 4)));
+      set->axis = Word(line, 5);
+      for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 6 + k)));
+    } else {
+      for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {
+        set->SetDirectionMaterial(d, materialFactory->GetMaterial(Word(line, 3 + 3 * d)));
+        set->C[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 4 + 3 * d)));
+        set->eta[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 5 + 3 * d)));
+      }
+    }
+    CheckWritable(tag, "joint property sets");
+
+    echo << kDashes22 << "\n";
+    echo << "    [JEP_No] = " << ordinal << "\n";
+    echo << "    [JEP_TAG] = " << tag << "\n";
+    echo << "      [JEP_M_TYPE] = " << set->GetType() << "\n";
+    echo << kDashes22 << "\n\n";
+  }
+  echo << "   The Num. of [JEP] = " << list.size() << "\n";
+  EchoBlockEnd();
+  Read_JEP_DisplayColor();
+}
+
+void ReadVORTAN::Read_PEP() {
+  EchoBlockHeader(13, "Read_PEP");
+  echo << "  a.Get COMMANDs of [GUI_PANEL_ELEMENT_PROPERTIES]\n";
+  int ordinal = 0;
+  const std::vector<int>& list = Lines("GUI_PANEL_ELEMENT_PROPERTIES");
+  for (int line : list) {
+    currentLine = line;
+    ++ordinal;
+    if (WordCount(line) != 4) {
+      MarkLoss("GUI_PANEL_ELEMENT_PROPERTIES lines of an unexpected length");
+      continue;
+    }
+    const std::string& tag = Word(line, 1);
+    PanelElementProperties* set = panelPropertiesFactory->GetProperties(tag);
+    if (!set) {
+      auto made = std::make_unique<PanelElementProperties>(tag);
+      set = made.get();
+      if (panelPropertiesFactory->AddProperties(set)) made.release();
+    }
+    set->SetMaterial(materialFactory->GetMaterial(Word(line, 2)));
+    set->thickness = static_cast<float>(LenientReal(Word(line, 3)));
+    CheckWritable(tag, "panel property sets");
+
+    echo << kDashes22 << "\n";
+    echo << "    [PEP_No] = " << ordinal << "\n";
+    echo << "    [PEP_TAG] = " << tag << "\n";
+    echo << kDashes22 << "\n\n";
+  }
+  echo << "   The Num. of [PEP] = " << list.size() << "\n";
+  EchoBlockEnd();
+  Read_PEP_DisplayColor();
+}
+
+namespace {
+
+// Reads the colour lines of one kind of property set: fewer than five words
+// are reported with "<keyword> Command is lack!"; a tag no set has is passed
+// over.
+template <class Registry, class Mark>
+void ReadColourLines(const ReadVORTAN& reader, const std::vector<int>& lines, const std::string& keyword,
+                     Registry* registry, Mark markLoss) {
+  for (int line : lines) {
+    if (reader.WordCount(line) < 5) {
+      UserPort::Current().Notify(keyword + " Command is lack!");
+      markLoss(keyword + " lines with too few words");
+      continue;
+    }
+    auto* set = registry->GetProperties(reader.Word(line, 1));
+    if (!set) continue;
+    for (int k = 0; k < 3; ++k)
+      set->color[static_cast<std::size_t>(k)] = static_cast<float>(AbsReader::LenientReal(reader.Word(line, 2 + k)));
+  }
+}
+
+}  // namespace
+
+void ReadVORTAN::Read_VDP_DisplayColor() {
+  const std::string keyword = "GUI_VELOCITY_DEP_PROPERTIES_DISPLAY_COLOR";
+  ReadColourLines(*this, Lines(keyword), keyword, damperPropertiesFactory,
+                  [this](const std::string& kind) { MarkLoss(kind); });
+}
+
+void ReadVORTAN::Read_JEP_DisplayColor() {
+  const std::string keyword = "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR";
+  ReadColourLines(*this, Lines(keyword), keyword, jointPropertiesFactory,
+                  [this](const std::string& kind) { MarkLoss(kind); });
+}
+
+void ReadVORTAN::Read_PEP_DisplayColor() {
+  const std::string keyword = "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR";
+  ReadColourLines(*this, Lines(keyword), keyword, panelPropertiesFactory,
+                  [this](const std::string& kind) { MarkLoss(kind); });
+}

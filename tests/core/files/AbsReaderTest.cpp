@@ -1,0 +1,147 @@
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ReaderTestSupport.h"
+#include "files/AbsReader.h"
+
+using Words = AbsReader::Words;
+
+TEST(AbsReaderTokenize, SplitsOnBlanksTabsAndCommasAndKeepsBracketedWords) {
+  struct Case {
+    std::string line;
+    Words words;
+  } cases[] = {
+      {"Node, N1 ,  1.5\t2", {"Node", "N1", "1.5", "2"}},
+      {"K <my name> N3", {"K", "my name", "N3"}},
+      {"<a,b>", {"a", "b>"}},
+      {"  ,\t, ", {}},
+      {"", {}},
+      {"x <still open", {"x"}},
+      {"a<b c>", {"a<b", "c>"}},
+      {"<a\tb>", {"a", "b>"}},
+      {"<>", {""}},
+      {",lead,trail,", {"lead", "trail"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AbsReader::Tokenize(c.line), c.words) << c.line;
+}
+
+TEST(AbsReaderTokenize, KeepsAtMostFiveHundredWords) {
+  std::string line;
+  for (int i = 0; i < 501; ++i) line += "w" + std::to_string(i) + " ";
+  bool overflow = false;
+  Words words = AbsReader::Tokenize(line, &overflow);
+  ASSERT_EQ(words.size(), 500u);
+  EXPECT_EQ(words.back(), "w499");
+  EXPECT_TRUE(overflow);
+  AbsReader::Tokenize("a b", &overflow);
+  EXPECT_FALSE(overflow);
+}
+
+TEST(AbsReaderConversion, LenientTakesTheLeadingNumber) {
+  struct Case {
+    std::string word;
+    double real;
+    int integer;
+  } cases[] = {
+      {"12.7", 12.7, 12}, {"1e+06", 1e6, 1},  {"abc", 0, 0},    {"-3.5x", -3.5, -3}, {".5", 0.5, 0},
+      {"1e", 1, 1},       {"+2", 2, 2},       {"", 0, 0},       {"5.", 5, 5},        {"-", 0, 0},
+      {"2.04e6", 2.04e6, 2}, {"1E-2", 0.01, 1}, {"0x10", 0, 0},  {"-0", 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(AbsReader::LenientReal(c.word), c.real) << c.word;
+    EXPECT_EQ(AbsReader::LenientInt(c.word), c.integer) << c.word;
+  }
+  EXPECT_EQ(AbsReader::LenientInt("99999999999999"), INT_MAX);
+  EXPECT_EQ(AbsReader::LenientInt("-99999999999999"), INT_MIN);
+}
+
+TEST(AbsReaderConversion, StrictNeedsTheWholeWord) {
+  EXPECT_EQ(AbsReader::StrictInt("2"), 2);
+  EXPECT_EQ(AbsReader::StrictInt("-1"), -1);
+  EXPECT_EQ(AbsReader::StrictInt("+7"), 7);
+  for (const char* bad : {"x", "2.0", "1e3", "", "3a", "-"})
+    EXPECT_THROW(AbsReader::StrictInt(bad), AbsReader::StepFailure) << bad;
+  EXPECT_DOUBLE_EQ(AbsReader::StrictReal("2.5e-1"), 0.25);
+  for (const char* bad : {"x", "2.5m", "", "."}) EXPECT_THROW(AbsReader::StrictReal(bad), AbsReader::StepFailure) << bad;
+}
+
+// ---- the command table ------------------------------------------------------
+
+using CommandTableTest = ReaderTest;
+
+TEST_F(CommandTableTest, KeepsCommandLinesAndSkipsCommentsAndEmptyLines) {
+  ReadText(
+      "VORTAN\nSTOP is only the title\nkgf\nm\n"
+      "% MATERIAL DATA %\n\n   \n//comment\n*star\n"
+      "node N1 0 0 0\nNODE N2 1 0 0\nNode N3 2 0 0\n"
+      "7up is a command\n"
+      "stop is not the end\n"
+      "STOPPED\n"
+      "Node N4 3 0 0\n");
+  EXPECT_EQ(reader->Session().title, "STOP is only the title");
+  EXPECT_EQ(reader->Session().firstLine, "VORTAN");
+  EXPECT_EQ(reader->Lines("NODE"), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(reader->Lines("7UP").size(), 1u);
+  EXPECT_EQ(reader->Lines("STOP").size(), 1u);
+  EXPECT_EQ(reader->Lines("STOPPED").size(), 1u);
+  // Line 0 and 1 are the units; the "STOPPED" line is the last one read.
+  EXPECT_EQ(reader->CommandCount(), 8);
+  EXPECT_TRUE(reader->Lines("ABSENT").empty());
+}
+
+TEST_F(CommandTableTest, ReadsCarriageReturnLineEndsLikeLineFeeds) {
+  ReadText("VORTAN\r\nTitle\r\nkN\r\ncm\r\nNode N1 1 2 3\r\nSTOP\r\n");
+  EXPECT_EQ(reader->Session().title, "Title");
+  EXPECT_EQ(reader->Session().forceUnitWord, "kN");
+  EXPECT_EQ(reader->Session().lengthUnitWord, "cm");
+  ASSERT_EQ(reader->Lines("NODE").size(), 1u);
+  EXPECT_EQ(reader->Word(reader->Lines("NODE")[0], 4), "3");
+}
+
+TEST_F(CommandTableTest, CutsOverLongLinesAndEndsAtAnOverLongStop) {
+  const std::string longWord(2500, 'x');
+  ReadText("VORTAN\n" + std::string(400, 't') + "\nkgf\nm\nNode " + longWord + "\nSTOP" + longWord + "\nNode N9 0 0 0\n");
+  EXPECT_EQ(reader->Session().title.size(), 359u);
+  ASSERT_EQ(reader->Lines("NODE").size(), 1u);
+  EXPECT_EQ(reader->Word(reader->Lines("NODE")[0], 1).size(), 1999u - 5u);
+  EXPECT_EQ(reader->Lines("STOP").size(), 1u);
+}
+
+TEST_F(CommandTableTest, ElementLinesAreNumberedAndGuiLinesShareTheNumberBeforeThem) {
+  ReadBody(
+      "Element Truss E1 N1 N2 M 1 0 0 0 0 0 0\n"
+      "GUI_Element Truss E1 N1 N2 S 0 0 0 0 0 0\n"
+      "Element BeamColumn E2 N1 N2 S 0 0 0 0 0 0 0 0\n"
+      "GUI_Element Joint J1 N1 N2 Undefined! 0 0\n");
+  const std::vector<int>& truss = reader->ElementLines("TRUSS");
+  const std::vector<int>& guiTruss = reader->GuiElementLines("TRUSS");
+  const std::vector<int>& beam = reader->ElementLines("BEAMCOLUMN");
+  ASSERT_EQ(truss.size(), 1u);
+  ASSERT_EQ(guiTruss.size(), 1u);
+  ASSERT_EQ(beam.size(), 1u);
+  EXPECT_EQ(reader->ElementNumber(truss[0]), 1);
+  EXPECT_EQ(reader->ElementNumber(guiTruss[0]), 1);
+  EXPECT_EQ(reader->ElementNumber(beam[0]), 2);
+  // The joint twin follows a beam-column line and takes its number.
+  EXPECT_EQ(reader->ElementNumber(reader->GuiElementLines("JOINT")[0]), 2);
+}
+
+TEST_F(CommandTableTest, AFileWithoutStopUsesEveryLine) {
+  ReadText("VORTAN\nT\nkgf\nm\nNode N1 0 0 0");
+  EXPECT_EQ(reader->Lines("NODE").size(), 1u);
+}
+
+TEST_F(CommandTableTest, GridSetsKeepOneValuePerTolerance) {
+  ReadBody("");  // a file without grid lines or nodes: X lines 0 and 10
+  ASSERT_EQ(reader->XSet(), (std::set<double>{0.0, 10.0}));
+  reader->AddX(6.0);
+  reader->AddX(6.005);
+  reader->AddX(5.99);
+  reader->AddX(6.02);
+  EXPECT_EQ(reader->XSet(), (std::set<double>{0.0, 6.0, 6.02, 10.0}));
+  EXPECT_TRUE(reader->HasNearX(6.01));
+  EXPECT_FALSE(reader->HasNearX(6.031));
+}
