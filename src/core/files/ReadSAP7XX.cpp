@@ -1,0 +1,641 @@
+#include "files/ReadSAP7XX.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <optional>
+
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "model/UnitControlCenter.h"
+#include "properties/AngleSectionFlyweight.h"
+#include "properties/BCSectionFlyweight.h"
+#include "properties/BilinearFlyweight.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/ChannelSectionFlyweight.h"
+#include "properties/CircleSectionFlyweight.h"
+#include "properties/DbChannelSectionFlyweight.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PipeSectionFlyweight.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/SteelInteractionSurface.h"
+#include "properties/TeeSectionFlyweight.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+bool IsAsciiAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether `text` occurs anywhere in `word` (case counts).
+bool Contains(std::string_view word, std::string_view text) { return word.find(text) != std::string_view::npos; }
+
+// The word without its first k characters; empty when it is not longer.
+std::string After(const std::string& word, std::size_t k) { return word.size() > k ? word.substr(k) : std::string(); }
+
+// The rest of `label` after its first character as a whole integer, when the
+// label begins with `letter`.
+bool LetterNumber(const std::string& label, char letter, int& number) {
+  if (label.size() < 2 || label[0] != letter) return false;
+  std::string_view rest(label);
+  rest.remove_prefix(1);
+  const std::size_t start = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
+  if (start == rest.size()) return false;
+  for (std::size_t k = start; k < rest.size(); ++k)
+    if (rest[k] < '0' || rest[k] > '9') return false;
+  number = AbsReader::LenientInt(rest);
+  return true;
+}
+
+// The block a one- or two-word header line opens, if it is one.
+std::optional<std::string> HeaderName(const AbsReader::Words& words) {
+  if (words.size() == 1) {
+    if (Contains(words[0], "ADD=") || Contains(words[0], "TYPE=")) return std::nullopt;
+    return words[0];
+  }
+  if (words.size() == 2 && Contains(words[1], "SECTION") &&
+      (Contains(words[0], "FRAME") || Contains(words[0], "SHELL")))
+    return words[0] + " " + words[1];
+  return std::nullopt;
+}
+
+const std::string kSystemBlock = "SYSTEM";
+const std::string kJointBlock = "JOINT";
+const std::string kRestraintBlock = "RESTRAINT";
+const std::string kMassBlock = "MASS";
+const std::string kMaterialBlock = "MATERIAL";
+const std::string kFrameSectionBlock = "FRAME SECTION";
+const std::string kFrameBlock = "FRAME";
+const std::string kShellBlock = "SHELL";
+
+}  // namespace
+
+ReadSAP7XX::ReadSAP7XX() = default;
+ReadSAP7XX::~ReadSAP7XX() = default;
+
+const std::vector<ReadSAP7XX::Step>& ReadSAP7XX::StepTable() {
+  static const std::vector<Step> table = {
+      {"SetCommandIndex", &ReadSAP7XX::SetCommandIndex},
+      {"ReadUnit", &ReadSAP7XX::ReadUnit},
+      {"ReadInteractionSurface", &ReadSAP7XX::ReadInteractionSurface},
+      {"ReadMaterial", &ReadSAP7XX::ReadMaterial},
+      {"ReadSection", &ReadSAP7XX::ReadSection},
+      {"ReadNodeDB", &ReadSAP7XX::ReadNodeDB},
+      {"ReadGridDB", &ReadSAP7XX::ReadGridDB},
+      {"ReadNodalMass", &ReadSAP7XX::ReadNodalMass},
+      {"ReadElementDB", &ReadSAP7XX::ReadElementDB},
+      {"ReadConstraintDB", &ReadSAP7XX::ReadConstraintDB},
+      {"ReadFEF", &ReadSAP7XX::ReadShellAreas},
+  };
+  return table;
+}
+
+const std::vector<std::string>& ReadSAP7XX::BlockNames() {
+  static const std::vector<std::string> names = {"SYSTEM",        "JOINT", "RESTRAINT", "CONSTRAINT",
+                                                 "MASS",          "MATERIAL", "FRAME SECTION",
+                                                 "SHELL SECTION", "FRAME", "LOAD", "SHELL"};
+  return names;
+}
+
+const std::vector<int>& ReadSAP7XX::BlockLines(const std::string& name) const {
+  static const std::vector<int> kNone;
+  auto it = blockIndex.find(name);
+  return it == blockIndex.end() ? kNone : it->second;
+}
+
+// ---- reading ------------------------------------------------------------------------
+
+ReadStatus ReadSAP7XX::Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    UserPort::Current().Notify("Cannot open file sample ");
+    return ReadStatus::kNotOpened;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+
+  UserPort::Current().ProgressBegin("", 100);
+  ReadCommandLines(text);
+  text.clear();
+  text.shrink_to_fit();
+  session.firstLine = kTitle;
+  session.title = kTitle;
+
+  for (const Step& step : StepTable()) {
+    try {
+      (this->*step.run)();
+    } catch (const std::exception&) {
+      UserPort::Current().Notify(step.name);
+      session.readIncompletely = true;
+      break;
+    }
+  }
+
+  UserPort::Current().ProgressEnd();
+  if (skippedLines > 0) UserPort::Current().Notify(std::to_string(skippedLines) + " lines of the file were skipped.");
+  return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
+}
+
+void ReadSAP7XX::ReadCommandLines(std::string_view text) {
+  lines.clear();
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(pos, end - pos);
+    pos = end + 1;
+    // A line ended by CR LF reads as one ended by LF.
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    if (raw.size() > kCommandLineLimit - 1) raw = raw.substr(0, kCommandLineLimit - 1);
+    bool overflow = false;
+    Words words = Tokenize(raw, &overflow);
+    if (words.empty()) continue;
+    if (overflow) MarkLoss("words beyond the 500th of a line");
+    if (!IsAsciiAlnum(words[0][0])) continue;  // a comment such as "; ..."
+    const bool end_of_data = words[0].compare(0, 3, "END") == 0;
+    AppendCommandLine(std::move(words));
+    if (end_of_data) break;
+  }
+}
+
+void ReadSAP7XX::SkipLine() {
+  ++skippedLines;
+  MarkLoss("lines of the file that make nothing");
+}
+
+void ReadSAP7XX::CheckWritable(const std::string& tag, const std::string& kind) {
+  if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
+}
+
+int ReadSAP7XX::DataLineCount(const std::string& block) const {
+  const std::vector<int>& list = BlockLines(block);
+  return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+// ---- step 1: the block index ------------------------------------------------------
+
+void ReadSAP7XX::SetCommandIndex() {
+  blockIndex.clear();
+  headerLines.assign(lines.size(), false);
+  const std::vector<std::string>& known = BlockNames();
+  std::string current;
+  std::vector<int>* target = nullptr;
+  for (int line = 0; line < CommandCount(); ++line) {
+    if (std::optional<std::string> header = HeaderName(Line(line))) {
+      current = std::move(*header);
+      headerLines[static_cast<std::size_t>(line)] = true;
+      target = std::find(known.begin(), known.end(), current) != known.end() ? &blockIndex[current] : nullptr;
+    }
+    if (target) target->push_back(line);
+  }
+  CountStep();
+}
+
+// ---- step 2: units ------------------------------------------------------------------
+
+void ReadSAP7XX::ReadUnit() {
+  for (int line : BlockLines(kSystemBlock)) {
+    currentLine = line;
+    for (const std::string& word : Line(line)) {
+      if (Contains(word, "LENGTH="))
+        session.lengthUnitWord = After(word, 7);
+      else if (Contains(word, "FORCE="))
+        session.forceUnitWord = After(word, 6);
+    }
+  }
+  unitCenter->SetUnitsByName(session.forceUnitWord, session.lengthUnitWord);
+  CountStep();
+}
+
+// ---- step 3: the default interaction surface ----------------------------------------
+
+void ReadSAP7XX::ReadInteractionSurface() {
+  auto surface = std::make_unique<SteelInteractionSurface>("SCOL", 1.0, 0.15, -1.0, 0.15, 1.0, 0.4, -1.0, 0.4, 2.0, 2.0);
+  if (surfaceDB->AddSurface(surface.get()))
+    defaultSurface = surface.release();
+  else
+    defaultSurface = surfaceDB->GetSurface("SCOL");
+  CountStep();
+}
+
+// ---- step 4: materials --------------------------------------------------------------
+
+void ReadSAP7XX::ReadMaterial() {
+  const std::vector<int>& list = BlockLines(kMaterialBlock);
+  // Property lines are read with the line before them.
+  std::vector<int> propertyLines;
+  for (int line : list) {
+    currentLine = line;
+    const std::string& word0 = Word(line, 0);
+    if (Contains(word0, "MATERIAL")) continue;  // the header
+    if (!Contains(word0, "NAME")) {
+      if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line)) SkipLine();
+      continue;
+    }
+    const std::string tag = After(word0, 5);
+    const int next = line + 1;
+    if (next >= CommandCount()) {  // no property line at all
+      SkipLine();
+      continue;
+    }
+    propertyLines.push_back(next);
+    const int count = WordCount(next);
+    // A property line is used only when every word the material takes
+    // carries its key; a line that lacks one makes no material rather than
+    // a material of values from elsewhere.
+    const bool keyed = (count == 4 || count == 5) && Contains(Word(next, 1), "E=") && Contains(Word(next, 2), "U=") &&
+                       (count == 4 || Contains(Word(next, 4), "FY="));
+    if (!keyed || tag.empty()) {
+      SkipLine();
+      continue;
+    }
+    currentLine = next;
+    const double E = StrictReal(After(Word(next, 1), 2));
+    const double Nu = StrictReal(After(Word(next, 2), 2));
+    std::unique_ptr<MaterialFlyweight> material;
+    if (count == 4) {
+      material = std::make_unique<ElasticFlyweight>(tag, E, Nu);
+    } else {
+      const double fy = StrictReal(After(Word(next, 4), 3));
+      material = std::make_unique<BilinearFlyweight>(tag, E, 0.02, fy, fy, Nu);
+    }
+    material->SetUnits(unitCenter->GetForceUnit(), unitCenter->GetLengthUnit());
+    if (materialFactory->AddMaterial(material.get())) {
+      material.release();
+      CheckWritable(tag, "materials");
+    } else {
+      SkipLine();  // the first material of the tag stays
+    }
+  }
+  CountStep();
+}
+
+// ---- step 5: frame sections ---------------------------------------------------------
+
+void ReadSAP7XX::ReadSection() {
+  sectionTag.clear();
+  shapeWord.clear();
+  materialTag.clear();
+  for (int line : BlockLines(kFrameSectionBlock)) {
+    currentLine = line;
+    if (WordCount(line) == 2) continue;  // the header
+    if (!ReadSectionLine(line)) SkipLine();
+  }
+  CountStep();
+}
+
+bool ReadSAP7XX::ReadSectionLine(int line) {
+  using namespace SectionProperty;
+  // The eight properties the line gives; absent ones are not written over
+  // what a shaped section computed from its dimensions.
+  std::array<std::optional<double>, Count> given;
+  const int n = WordCount(line);
+  for (int w = 0; w < n; ++w) {
+    const std::string& word = Word(line, w);
+    if (Contains(word, "NAME")) {
+      sectionTag = After(word, 5);
+    } else if (Contains(word, "SH=")) {
+      shapeWord = After(word, 3);
+    } else if (Contains(word, "MAT=")) {
+      materialTag = After(word, 4);
+    } else if (Contains(word, "A=")) {
+      given[A] = StrictReal(After(word, 2));
+    } else if (Contains(word, "J=")) {
+      given[J] = StrictReal(After(word, 2));
+    } else if (Contains(word, "I=")) {
+      given[Iz] = given[Sz] = StrictReal(After(word, 2));
+      if (w + 1 < n) given[Iy] = given[Sy] = StrictReal(Word(line, w + 1));
+    } else if (Contains(word, "AS=")) {
+      given[Avy] = StrictReal(After(word, 3));
+      if (w + 1 < n) given[Avz] = StrictReal(Word(line, w + 1));
+    }
+  }
+
+  // Dimension 1 is word 3 less its key; the others follow by position.
+  // A shaped line without all of its dimension words makes no section.
+  auto dimensions = [&](int count, std::vector<double>& out) {
+    if (n < 3 + count) return false;
+    out.push_back(StrictReal(After(Word(line, 3), 2)));
+    for (int k = 1; k < count; ++k) out.push_back(LenientReal(Word(line, 3 + k)));
+    return true;
+  };
+  std::vector<double> d;
+  std::unique_ptr<SectionFlyweight> section;
+  bool general = false;
+  const std::string& tag = sectionTag;
+  if (SameText(shapeWord, "I")) {
+    if (!dimensions(6, d)) return false;
+    section = std::make_unique<IShapeSectionFlyweight>(tag, d[0], d[1], d[2], d[3], d[4], d[5]);
+  } else if (SameText(shapeWord, "B")) {
+    if (!dimensions(4, d)) return false;
+    section = std::make_unique<BoxSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
+  } else if (SameText(shapeWord, "P")) {
+    if (n == 5 || n == 11) {
+      if (!dimensions(2, d)) return false;
+      section = std::make_unique<PipeSectionFlyweight>(tag, d[0], d[1]);
+    } else if (n == 4 || n == 10) {
+      if (!dimensions(1, d)) return false;
+      section = std::make_unique<CircleSectionFlyweight>(tag, d[0]);
+    } else {
+      return false;
+    }
+  } else if (SameText(shapeWord, "L")) {
+    if (!dimensions(4, d)) return false;
+    section = std::make_unique<AngleSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
+  } else if (SameText(shapeWord, "R")) {
+    if (!dimensions(2, d)) return false;
+    section = std::make_unique<RectSectionFlyweight>(tag, d[0], d[1]);
+  } else if (SameText(shapeWord, "C")) {
+    if (!dimensions(4, d)) return false;
+    section = std::make_unique<ChannelSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
+  } else if (SameText(shapeWord, "T")) {
+    if (!dimensions(4, d)) return false;
+    section = std::make_unique<TeeSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
+  } else if (SameText(shapeWord, "2C")) {
+    if (!dimensions(5, d)) return false;
+    section = std::make_unique<DbChannelSectionFlyweight>(tag, d[0], d[1], d[2], d[3], d[4]);
+  } else {
+    general = true;
+    auto value = [&](std::size_t k) { return given[k].value_or(0.0); };
+    section = std::make_unique<BCSectionFlyweight>(tag, value(A), value(Iz), value(Iy), value(J), value(Sz),
+                                                   value(Sy), value(Avy), value(Avz));
+  }
+
+  if (section->Properties.size() < Count) section->Properties.resize(Count, 0.0);
+  for (std::size_t k = 0; k < Count; ++k)
+    if (given[k]) section->Properties[k] = *given[k];
+  section->SetLengthUnit(unitCenter->GetLengthUnit());
+
+  MaterialFlyweight* material = materialFactory->GetMaterial(materialTag);
+  section->SetMaterialMzI(material);
+  section->SetMaterialMzJ(material);
+  section->SetMaterialMyI(material);
+  section->SetMaterialMyJ(material);
+  section->SetMaterialVyI(material);
+  section->SetMaterialVyJ(material);
+  section->SetMaterialVzI(material);
+  section->SetMaterialVzJ(material);
+  section->SetMaterialPT(material);
+  // The general section's file line names only its main material.
+  if (general) section->SetMaterial(material);
+
+  if (!sectionFactory->AddSection(section.get())) {
+    section->DetachAll();
+    return false;  // an empty or taken tag: the first section stays
+  }
+  section.release();
+  CheckWritable(tag, "sections");
+  return true;
+}
+
+// ---- step 6: joints and restraints ----------------------------------------------------
+
+void ReadSAP7XX::ReadNodeDB() {
+  const int n = DataLineCount(kJointBlock);
+  if (n == 0) return;  // no node; the step is not counted
+  const std::vector<int>& list = BlockLines(kJointBlock);
+
+  int counter = n;
+  for (int line : list) {
+    int number = 0;
+    if (WordCount(line) == 4 && LetterNumber(Word(line, 0), 'N', number)) counter = std::max(counter, number);
+  }
+
+  int k = 0;
+  for (int line : list) {
+    currentLine = line;
+    if (IsHeader(line)) continue;
+    if (WordCount(line) != 4) {
+      SkipLine();
+      continue;
+    }
+    const double X = StrictReal(After(Word(line, 1), 2));
+    const double Y = StrictReal(After(Word(line, 2), 2));
+    const double Z = StrictReal(After(Word(line, 3), 2));
+    // 0 - Y rather than -Y: a joint at Y 0 lies at z 0, not -0, which a
+    // saved file would write as "-0".
+    auto node = std::make_unique<Node>(++k, static_cast<float>(X), static_cast<float>(Z), static_cast<float>(0.0 - Y));
+    node->SetName(Word(line, 0));
+    nodeDB->AppendPrimeNode(node.release());
+  }
+
+  ReadRestraint();
+  CountStep();
+  nodeDB->nodeCounter = counter;
+}
+
+void ReadSAP7XX::ReadRestraint() {
+  // File directions 1, 2, 3 are the model's x, z, y.
+  static const std::array<std::pair<const char*, int>, 6> kDofs = {
+      {{"U1", 0}, {"U2", 2}, {"U3", 1}, {"R1", 3}, {"R2", 5}, {"R3", 4}}};
+  for (int line : BlockLines(kRestraintBlock)) {
+    currentLine = line;
+    if (IsHeader(line)) continue;
+    const int n = WordCount(line);
+    if (n <= 1) {
+      SkipLine();
+      continue;
+    }
+    std::array<bool, 6> fixed{};
+    for (int w = 1; w < n; ++w) {
+      const std::string& word = Word(line, w);
+      for (const auto& [text, dof] : kDofs) {
+        if (Contains(word, text)) {
+          fixed[static_cast<std::size_t>(dof)] = true;
+          break;
+        }
+      }
+    }
+    Node* node = nodeDB->FindNode(After(Word(line, 0), 4));
+    if (!node) {
+      SkipLine();
+      continue;
+    }
+    for (int dof = 0; dof < 6; ++dof) {
+      const bool f = fixed[static_cast<std::size_t>(dof)];
+      node->dofCodes[static_cast<std::size_t>(dof)] = f ? kRestrainedDof : kFreeDof;
+      node->SetLinkName(dof, f ? "-1" : "");
+    }
+    node->UpdateSupportSymbol();
+  }
+}
+
+// ---- step 7: grid lines -------------------------------------------------------------
+
+void ReadSAP7XX::ReadGridDB() {
+  for (int line : BlockLines(kJointBlock)) {
+    currentLine = line;
+    if (WordCount(line) != 4) continue;
+    const double X = StrictReal(After(Word(line, 1), 2));
+    const double Y = StrictReal(After(Word(line, 2), 2));
+    const double Z = StrictReal(After(Word(line, 3), 2));
+    AddX(X);
+    AddY(Z);
+    AddZ(0.0 - Y);
+  }
+  FillSparseGridSets();
+  ExportGridLines();
+  CountStep();
+}
+
+// ---- step 8: masses -----------------------------------------------------------------
+
+void ReadSAP7XX::ReadNodalMass() {
+  static const std::array<std::pair<const char*, int>, 6> kComponents = {
+      {{"U1=", 0}, {"U2=", 2}, {"U3=", 1}, {"R1=", 3}, {"R2=", 5}, {"R3=", 4}}};
+  for (int line : BlockLines(kMassBlock)) {
+    currentLine = line;
+    if (IsHeader(line)) continue;
+    const int n = WordCount(line);
+    if (n <= 1) {
+      SkipLine();
+      continue;
+    }
+    std::array<double, 6> values{};
+    for (int w = 1; w < n; ++w) {
+      const std::string& word = Word(line, w);
+      for (const auto& [text, component] : kComponents) {
+        if (Contains(word, text)) {
+          values[static_cast<std::size_t>(component)] = StrictReal(After(word, 3));
+          break;
+        }
+      }
+    }
+    Node* node = nodeDB->FindNode(After(Word(line, 0), 4));
+    if (!node) {
+      SkipLine();
+      continue;
+    }
+    node->ResetMass();
+    std::copy(values.begin(), values.end(), node->mass.begin());
+    node->CompactMass();
+  }
+  CountStep();
+}
+
+// ---- step 9: frames -----------------------------------------------------------------
+
+void ReadSAP7XX::ReadElementDB() {
+  const int n = DataLineCount(kFrameBlock);
+  int counter = n;
+  if (n > 0) {
+    for (int line : BlockLines(kFrameBlock)) {
+      int number = 0;
+      if (WordCount(line) > 1 && LetterNumber(Word(line, 0), 'E', number)) counter = std::max(counter, number);
+    }
+    ReadFrameElements();
+  }
+  LineElement::serialCounter = counter;
+  PanelElement::serialCounter = 0;
+  JointElement::serialCounter = 0;
+  elementDB->ClearViewMaps();
+  elementDB->BuildPlaneMaps();
+  CountStep();
+}
+
+void ReadSAP7XX::ReadFrameElements() {
+  for (int line : BlockLines(kFrameBlock)) {
+    currentLine = line;
+    if (IsHeader(line)) continue;
+    const int n = WordCount(line);
+    // Without node j there is no element; missing later words are absent.
+    if (n < 3) {
+      SkipLine();
+      continue;
+    }
+    const std::string& label = Word(line, 0);
+    const std::string nodeI = After(Word(line, 1), 2);
+    const std::string& nodeJ = Word(line, 2);
+    const float angle = n > 5 ? static_cast<float>(StrictReal(After(Word(line, 5), 4))) : 0.0f;
+    double ioff = 0, joff = 0;
+    for (int w = 0; w < n; ++w) {
+      const std::string& word = Word(line, w);
+      if (word.size() < 6) continue;
+      if (word.compare(0, 5, "IOFF=") == 0)
+        ioff = StrictReal(After(word, 5));
+      else if (word.compare(0, 5, "JOFF=") == 0)
+        joff = StrictReal(After(word, 5));
+    }
+    // A frame on a joint that has no node would have no length and no role.
+    if (!nodeDB->FindNode(nodeI) || !nodeDB->FindNode(nodeJ)) {
+      SkipLine();
+      continue;
+    }
+
+    auto* element = new LineElement(kBeamColumn, label, nodeI, nodeJ);
+    if (n > 3) {
+      if (SectionFlyweight* section = sectionFactory->GetSection(After(Word(line, 3), 4))) element->SetSection(section);
+    }
+    element->localAxisAngle = angle;
+
+    const double length = element->GetLength();
+    // A zero-length frame keeps its element but can have no offsets along
+    // an axis it does not have.
+    if ((ioff != 0 || joff != 0) && length > 0) {
+      const Node* i = element->GetNodeI();
+      const Node* j = element->GetNodeJ();
+      const double dx = std::fabs(static_cast<double>(j->X()) - i->X());
+      const double dy = std::fabs(static_cast<double>(j->Y()) - i->Y());
+      const double dz = std::fabs(static_cast<double>(j->Z()) - i->Z());
+      const std::array<float, 3> iEnd{static_cast<float>(dx * ioff / length), static_cast<float>(dy * ioff / length),
+                                      static_cast<float>(dz * ioff / length)};
+      const std::array<float, 3> jEnd{static_cast<float>(dx * joff / length), static_cast<float>(dy * joff / length),
+                                      static_cast<float>(dz * joff / length)};
+      const std::string tag = label + "_REZ";
+      REZ* zone = rezFactory->GetREZ(tag);
+      if (zone) {
+        zone->iEnd = iEnd;
+        zone->jEnd = jEnd;
+        zone->UpdateLengths();
+      } else {
+        auto made = std::make_unique<REZ>(tag, iEnd, jEnd);
+        if (rezFactory->AddREZ(made.get())) zone = made.release();
+      }
+      if (zone) element->SetREZ(zone);
+    }
+    elementDB->AddLineElement(element);
+  }
+}
+
+// ---- step 10: constraints -------------------------------------------------------------
+
+void ReadSAP7XX::ReadConstraintDB() {}
+
+// ---- step 11: shells ----------------------------------------------------------------
+
+void ReadSAP7XX::ReadShellAreas() {
+  const std::vector<int>& list = BlockLines(kShellBlock);
+  if (DataLineCount(kShellBlock) == 0) return;  // the area counter stays
+  for (int line : list) {
+    currentLine = line;
+    if (IsHeader(line)) continue;
+    // Four corners need five words.
+    if (WordCount(line) < 5) {
+      SkipLine();
+      continue;
+    }
+    Node* corners[4] = {nodeDB->FindNode(After(Word(line, 1), 2)), nodeDB->FindNode(Word(line, 2)),
+                        nodeDB->FindNode(Word(line, 3)), nodeDB->FindNode(Word(line, 4))};
+    if (!corners[0] || !corners[1] || !corners[2] || !corners[3]) {
+      SkipLine();
+      continue;
+    }
+    elementDB->areas.push_back(new AREA("AREA_" + Word(line, 0), corners[0], corners[1], corners[3], corners[2]));
+  }
+  AREA::nameCounter = static_cast<std::int32_t>(list.size());
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/AbsReader.h"
+
+class InteractionSurface;
+
+// Imports a structural model from a SAP2000 version 7 text file (".s2k").
+//
+// All command lines of the file, up to the first whose first word begins
+// with "END", are read once into the command table. The lines are grouped
+// into blocks by their headers ("SYSTEM", "JOINT", "FRAME SECTION", ...)
+// and eleven steps turn the lines of their blocks into registry objects:
+// units, the default steel interaction surface "SCOL", materials, frame
+// sections, nodes with restraints, grid lines, masses, beam-columns with
+// rigid end zones and four-node load areas. The file's point (X, Y, Z)
+// becomes the model's point (X, Z, -Y): the file's third axis is the
+// model's vertical. Numbers are stored as written; the file's units become
+// the model's current units.
+//
+// A step that fails (a number that does not convert) is reported by its name
+// and the steps after it are skipped; what was read stays. Lines of the
+// imported blocks that make nothing are counted, marked as a loss and told
+// to the user once at the end.
+class ReadSAP7XX : public AbsReader {
+ public:
+  // The title every imported model gets.
+  static constexpr const char* kTitle = "SAP7XX";
+
+  ReadSAP7XX();
+  ~ReadSAP7XX() override;
+
+  // Imports the file. A file that cannot be opened is reported with "Cannot
+  // open file sample " and answers kNotOpened; nothing is read then. No echo
+  // log is written.
+  ReadStatus Read(const std::string& path) override;
+
+  // Reads the command table from file text, without steps (used by Read;
+  // open to tests and benchmarks). Lines may end with LF or CR LF.
+  void ReadCommandLines(std::string_view text);
+
+  // One row of the step table: the name held for failure reports and what
+  // runs.
+  struct Step {
+    std::string name;
+    void (ReadSAP7XX::*run)();
+  };
+  static const std::vector<Step>& StepTable();
+
+  // The eleven block names the index knows.
+  static const std::vector<std::string>& BlockNames();
+  // The line numbers of a block, its header lines included, ascending; empty
+  // for a block the file lacks.
+  const std::vector<int>& BlockLines(const std::string& name) const;
+
+  // Lines of the imported blocks that made nothing.
+  int SkippedLines() const { return skippedLines; }
+  // The steps, in their order (public for tests that run one at a time).
+  void SetCommandIndex();
+  void ReadUnit();
+  void ReadInteractionSurface();
+  void ReadMaterial();
+  void ReadSection();
+  void ReadNodeDB();
+  void ReadRestraint();
+  void ReadGridDB();
+  void ReadNodalMass();
+  void ReadElementDB();
+  void ReadFrameElements();
+  void ReadConstraintDB();
+  void ReadShellAreas();
+
+ private:
+  // The number of lines of a block less its header lines.
+  int DataLineCount(const std::string& block) const;
+  // Whether the line opened a block.
+  bool IsHeader(int line) const {
+    return line >= 0 && static_cast<std::size_t>(line) < headerLines.size() && headerLines[static_cast<std::size_t>(line)];
+  }
+  // A line of an imported block that made nothing.
+  void SkipLine();
+  // Marks a definition tag that cannot be written back as a loss.
+  void CheckWritable(const std::string& tag, const std::string& kind);
+  // Reads one frame-section line into a section and registers it; false
+  // when the line makes none.
+  bool ReadSectionLine(int line);
+
+  // Block name to its line numbers.
+  std::map<std::string, std::vector<int>> blockIndex;
+  // Per command line: whether it opened a block.
+  std::vector<bool> headerLines;
+  // Carried from one frame-section line to the next when a line lacks them.
+  std::string sectionTag;
+  std::string shapeWord;
+  std::string materialTag;
+  // The default interaction surface; the registry owns it.
+  InteractionSurface* defaultSurface = nullptr;
+  int skippedLines = 0;
+};

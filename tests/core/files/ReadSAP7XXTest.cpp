@@ -1,0 +1,514 @@
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "files/ReadSAP7XX.h"
+#include "files/Sap2000FileReader.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "model/UnitControlCenter.h"
+#include "properties/BCSectionFlyweight.h"
+#include "properties/CircleSectionFlyweight.h"
+#include "properties/DbChannelSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PipeSectionFlyweight.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Imports SAP2000 text written to a fresh temporary folder.
+class ReadSAP7XXTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    static std::atomic<int> serial{0};
+    folder = fs::temp_directory_path() / ("kelmir_sap_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    reader.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    ModelFixture::TearDown();
+  }
+
+  std::string WriteFile(const std::string& text, const std::string& name = "model.s2k") {
+    const fs::path p = folder / name;
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+    return p.string();
+  }
+  ReadStatus ImportPath(const std::string& p) {
+    reader = std::make_unique<ReadSAP7XX>();
+    return reader->Read(p);
+  }
+  ReadStatus Import(const std::string& text) { return ImportPath(WriteFile(text)); }
+  // A file with metres and kilonewtons, then `body`, then "END".
+  ReadStatus ImportBody(const std::string& body) {
+    return Import("SYSTEM\nDOF=UX,UY,UZ LENGTH=M FORCE=KN\n" + body + "END\n");
+  }
+  // The compiler names this file relative to the build folder, the parent
+  // of the test program's folder.
+  static std::string FixturePath(const std::string& name) {
+    fs::path source = fs::path(__FILE__).parent_path() / "data" / name;
+    if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+    return source.lexically_normal().string();
+  }
+
+  static Node* FindNode(const std::string& name) { return NodeDB::Instance()->FindNode(name); }
+  static LineElement* FindElement(const std::string& name) { return ElementDB::Instance()->FindLineElement(name); }
+  static SectionFlyweight* FindSection(const std::string& tag) {
+    return SectionFlyweightFactory::Instance()->GetSection(tag);
+  }
+  static MaterialFlyweight* FindMaterial(const std::string& tag) {
+    return MaterialFlyweightFactory::Instance()->GetMaterial(tag);
+  }
+  static std::vector<float> Grid(int type) { return GridDB::Instance()->gridLines[type]; }
+  std::vector<std::string> Words(int line) const { return reader->Line(line); }
+
+  fs::path folder;
+  std::unique_ptr<ReadSAP7XX> reader;
+};
+
+const std::string kJoints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=4\n3 X=6 Y=0 Z=4\n4 X=6 Y=0 Z=0\n";
+
+// ---- the hand-written fixture, read whole ------------------------------------------
+
+TEST_F(ReadSAP7XXTest, ImportsTheTwoBayFrameWithCarriageReturnLineEnds) {
+  ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.lastProgress, 40);
+  EXPECT_EQ(user.progressEnded, 1);
+  const SessionState& s = reader->Session();
+  EXPECT_EQ(s.title, "SAP7XX");
+  EXPECT_EQ(s.forceUnitWord, "KN");
+  EXPECT_EQ(s.lengthUnitWord, "M");
+  EXPECT_FALSE(s.readWithLosses);
+  EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "kN");
+  EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "m");
+
+  // Materials: bilinear with FY=, elastic without.
+  MaterialFlyweight* steel = FindMaterial("STEEL");
+  ASSERT_NE(steel, nullptr);
+  EXPECT_EQ(steel->GetType(), "Bilinear");
+  EXPECT_EQ(steel->GetValues(), (std::vector<double>{29000, 0.02, 36, 36, 0.3}));
+  EXPECT_EQ(steel->GetLengthUnit()->GetName(), "m");
+  MaterialFlyweight* concrete = FindMaterial("CONC");
+  ASSERT_NE(concrete, nullptr);
+  EXPECT_EQ(concrete->GetType(), "Elastic");
+  EXPECT_EQ(concrete->GetValues(), (std::vector<double>{25000, 0.2}));
+
+  // Sections: the general one first in its block, then an I shape and a pipe.
+  auto* g1 = dynamic_cast<BCSectionFlyweight*>(FindSection("G1"));
+  ASSERT_NE(g1, nullptr);
+  EXPECT_EQ(g1->Properties, (SectionProperties{0.1, 0.02, 0.03, 0.01, 0.02, 0.03, 0.05, 0.06}));
+  EXPECT_EQ(g1->GetMaterial(), steel);
+  for (MaterialFlyweight* m : g1->GetHingeMaterials()) EXPECT_EQ(m, steel);
+  auto* w1 = dynamic_cast<IShapeSectionFlyweight*>(FindSection("W1"));
+  ASSERT_NE(w1, nullptr);
+  EXPECT_EQ(w1->GetMaterialPT(), steel);
+  EXPECT_GT(w1->Properties[SectionProperty::A], 0.0);  // computed, not written over with 0
+  EXPECT_NE(dynamic_cast<PipeSectionFlyweight*>(FindSection("P1")), nullptr);
+
+  // Joints: (X, Y, Z) becomes (X, Z, -Y).
+  Node* n5 = FindNode("5");
+  ASSERT_NE(n5, nullptr);
+  EXPECT_EQ(n5->X(), 0.0f);
+  EXPECT_EQ(n5->Y(), 4.0f);
+  EXPECT_EQ(n5->Z(), 5.0f);
+  EXPECT_FALSE(std::signbit(FindNode("1")->Z()));  // no -0 for Y 0
+  EXPECT_EQ(NodeDB::Instance()->nodeCounter, 6);
+  EXPECT_EQ(FindNode("1")->dofCodes, (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(FindNode("4")->dofCodes, (std::array<int, 6>{-1, -1, -1, 0, 0, 0}));
+  EXPECT_EQ(FindNode("4")->LinkName(0), "-1");
+  EXPECT_EQ(FindNode("3")->mass, (std::vector<double>{2, 0, 3, 0, 0, 0}));
+
+  // Frames by role, with sections, angles and zones.
+  ElementDB* db = ElementDB::Instance();
+  EXPECT_EQ(db->columns.size(), 2u);
+  EXPECT_EQ(db->beams.size(), 1u);
+  EXPECT_EQ(db->braces.size(), 1u);
+  LineElement* e7 = FindElement("7");
+  ASSERT_NE(e7, nullptr);
+  EXPECT_TRUE(db->columns.Contains(e7));
+  EXPECT_EQ(e7->Kind(), kBeamColumn);
+  EXPECT_EQ(e7->GetSection(), w1);
+  EXPECT_EQ(e7->localAxisAngle, 30.0f);
+  ASSERT_NE(e7->GetREZ(), nullptr);
+  EXPECT_EQ(e7->GetREZ()->GetTag(), "7_REZ");
+  EXPECT_EQ(e7->GetREZ()->iEnd, (std::array<float, 3>{0, 0.5f, 0}));
+  EXPECT_EQ(e7->GetREZ()->jEnd, (std::array<float, 3>{0, 0, 0}));
+  EXPECT_EQ(FindElement("9")->GetREZ()->jEnd, (std::array<float, 3>{0, 0.4f, 0}));
+  EXPECT_EQ(FindElement("8")->GetREZ(), nullptr);
+  EXPECT_EQ(FindElement("8")->GetSection(), g1);
+  EXPECT_EQ(LineElement::serialCounter, 4);  // four frame lines, none labelled "E" and a number
+  EXPECT_EQ(PanelElement::serialCounter, 0);
+  EXPECT_EQ(JointElement::serialCounter, 0);
+
+  // The shell: corners 1, 2, 4, 3 of its line.
+  ASSERT_EQ(db->areas.size(), 1u);
+  AREA* area = db->areas.front();
+  EXPECT_EQ(area->name, "AREA_4");
+  EXPECT_EQ(area->corners, (std::vector<Node*>{FindNode("2"), FindNode("3"), FindNode("6"), FindNode("5")}));
+  EXPECT_EQ(AREA::nameCounter, 2);
+
+  // Grid lines from the joints; the default surface.
+  EXPECT_EQ(Grid(kPlaneX), (std::vector<float>{0, 6}));
+  EXPECT_EQ(Grid(kPlaneStory), (std::vector<float>{0, 4}));
+  EXPECT_EQ(Grid(kPlaneZ), (std::vector<float>{0, 5}));
+  InteractionSurface* scol = InteractionSurfaceDB::Instance()->GetSurface("SCOL");
+  ASSERT_NE(scol, nullptr);
+  EXPECT_EQ(scol->coefficients, (std::array<double, 10>{1.0, 0.15, -1.0, 0.15, 1.0, 0.4, -1.0, 0.4, 2.0, 2.0}));
+  EXPECT_EQ(InteractionSurfaceDB::Instance()->GetSurfaces().size(), 1u);
+}
+
+TEST_F(ReadSAP7XXTest, TheMainWindowReaderHandsBackTitleAndUnitWords) {
+  Sap2000FileReader adapter;
+  ModelReadOutcome outcome = adapter.Read(FixturePath("two_bay_frame.s2k"));
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_TRUE(outcome.complete);
+  EXPECT_EQ(outcome.title, "SAP7XX");
+  EXPECT_EQ(outcome.forceUnit, "KN");
+  EXPECT_EQ(outcome.lengthUnit, "M");
+
+  user.Reset();
+  outcome = adapter.Read((folder / "missing.s2k").string());
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Cannot open file sample "});
+}
+
+TEST_F(ReadSAP7XXTest, AFileThatCannotBeOpenedReadsNothing) {
+  EXPECT_EQ(ImportPath((folder / "missing.s2k").string()), ReadStatus::kNotOpened);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Cannot open file sample "});
+  EXPECT_EQ(InteractionSurfaceDB::Instance()->GetSurface("SCOL"), nullptr);
+  EXPECT_EQ(user.progressBegun, 0);
+}
+
+// ---- command lines and the block index ----------------------------------------------
+
+TEST_F(ReadSAP7XXTest, CommandLinesEndAtTheFirstWordBeginningWithEnd) {
+  Import("SYSTEM\r\n; a comment\r\nend of nothing\r\n\r\nENDING here\r\nJOINT\r\n1 X=0 Y=0 Z=0\r\n");
+  ASSERT_EQ(reader->CommandCount(), 3);
+  EXPECT_EQ(Words(0), std::vector<std::string>{"SYSTEM"});
+  EXPECT_EQ(Words(1)[0], "end");
+  EXPECT_EQ(Words(2), (std::vector<std::string>{"ENDING", "here"}));
+  EXPECT_TRUE(reader->BlockLines("JOINT").empty());
+  EXPECT_EQ(reader->Session().title, "SAP7XX");  // the first line is a header, not a title
+}
+
+TEST_F(ReadSAP7XXTest, BlockIndexFollowsHeadersAndMergesRepeatedBlocks) {
+  Import(
+      "MASS\n"               // 0
+      "ADD=5\n"              // 1 stays in MASS
+      "; comment\n"          //   not a line, does not end the block
+      "ADD=5 U1=1\n"         // 2
+      "LOAD\n"               // 3
+      "TYPE=FORCE\n"         // 4 stays in LOAD
+      "COORDINATES\n"        // 5 ends the block
+      "1 X=0 Y=0 Z=0\n"      // 6 not indexed
+      "Frame\n"              // 7 not a known block
+      "1 J=1 2\n"            // 8 not indexed
+      "FRAME SECTION\n"      // 9
+      "NAME=A SH=R T=1 2\n"  // 10
+      "FRAME\n"              // 11
+      "2 J=1 2\n"            // 12
+      "MASS\n"               // 13 the block again
+      "ADD=6 U1=1\n"         // 14
+      "MYFRAMES SECTIONS\n"  // 15 contains FRAME and SECTION
+      "x y z\n"              // 16
+      "END\n");              // 17 ends MYFRAMES SECTIONS
+  EXPECT_EQ(reader->BlockLines("MASS"), (std::vector<int>{0, 1, 2, 13, 14}));
+  EXPECT_EQ(reader->BlockLines("LOAD"), (std::vector<int>{3, 4}));
+  EXPECT_EQ(reader->BlockLines("FRAME SECTION"), (std::vector<int>{9, 10}));
+  EXPECT_EQ(reader->BlockLines("FRAME"), (std::vector<int>{11, 12}));
+  EXPECT_TRUE(reader->BlockLines("Frame").empty());
+  EXPECT_TRUE(reader->BlockLines("MYFRAMES SECTIONS").empty());
+}
+
+// ---- units --------------------------------------------------------------------------
+
+TEST_F(ReadSAP7XXTest, UnitWordsSelectUnitsOrFallBackWithAMessage) {
+  struct Case {
+    std::string system;
+    std::vector<std::string> notices;
+    std::string force, length;
+  };
+  const std::vector<Case> cases = {
+      {"SYSTEM\nDOF=UX,UY,UZ LENGTH=M FORCE=KN\n", {}, "kN", "m"},
+      {"SYSTEM\nLENGTH=mm FORCE=kgf\n", {}, "kgf", "mm"},
+      {"SYSTEM\nLENGTH=INCH FORCE=KIP\n", {"Invalid Length Unit"}, "kip", "in"},
+      {"", {"Invalid Force Unit", "Invalid Length Unit"}, "lb", "in"},
+  };
+  for (const Case& c : cases) {
+    RestoreStartupState();
+    user.Reset();
+    Import(c.system + "END\n");
+    EXPECT_EQ(user.Notices(), c.notices) << c.system;
+    EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), c.force) << c.system;
+    EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), c.length) << c.system;
+  }
+  EXPECT_TRUE(reader->Session().forceUnitWord.empty());
+}
+
+// ---- materials ----------------------------------------------------------------------
+
+TEST_F(ReadSAP7XXTest, MaterialLinesThatLackTheirWordsMakeNothingAndAreCounted) {
+  ASSERT_EQ(ImportBody("MATERIAL\n"
+                       "NAME=A IDES=S\nT=0 E=1 U=.1\n"                    // three words
+                       "NAME=B IDES=S\nT=0 E=2 U=.2 A=1 W=9\n"            // five words without FY=
+                       "NAME=C IDES=S\nT=0 E=3 U=.3 A=1\n"                // elastic
+                       "NAME=C IDES=S\nT=0 E=4 U=.4 A=1 FY=5\n"           // taken tag: the first stays
+                       "NAME=D IDES=S\nT=0 E=5 U=.5 A=1 FY=6\n"),  // bilinear
+            ReadStatus::kComplete);
+  EXPECT_EQ(FindMaterial("A"), nullptr);
+  EXPECT_EQ(FindMaterial("B"), nullptr);
+  EXPECT_EQ(FindMaterial("C")->GetValues(), (std::vector<double>{3, 0.3}));
+  EXPECT_EQ(FindMaterial("D")->GetValues(), (std::vector<double>{5, 0.02, 6, 6, 0.5}));
+  EXPECT_EQ(reader->SkippedLines(), 3);
+  EXPECT_TRUE(reader->Session().readWithLosses);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"3 lines of the file were skipped."});
+}
+
+TEST_F(ReadSAP7XXTest, AMaterialNameAsTheLastLineAndAnUnwritableTagAreLosses) {
+  Import("MATERIAL\nNAME=0 IDES=S\nT=0 E=1 U=.1 A=1\nNAME=LAST IDES=S\n");
+  ASSERT_NE(FindMaterial("0"), nullptr);
+  EXPECT_EQ(reader->SkippedLines(), 1);
+  EXPECT_TRUE(reader->Session().readWithLosses);
+  EXPECT_EQ(reader->Session().lostKinds.count("materials whose name cannot be written back"), 1u);
+}
+
+TEST_F(ReadSAP7XXTest, AMaterialValueThatIsNoNumberFailsTheStep) {
+  EXPECT_EQ(ImportBody(kJoints + "MATERIAL\nNAME=S IDES=S\nT=0 E=x U=.1 A=1\n"), ReadStatus::kIncomplete);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadMaterial"});
+  EXPECT_TRUE(reader->Session().readIncompletely);
+  EXPECT_NE(InteractionSurfaceDB::Instance()->GetSurface("SCOL"), nullptr);  // made before
+  EXPECT_EQ(FindNode("1"), nullptr);                                          // never reached
+}
+
+// ---- frame sections -----------------------------------------------------------------
+
+TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
+  ImportBody("MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\n"
+             "FRAME SECTION\n"
+             "NAME=P1 MAT=STEEL SH=P T=0.3 0.01\n"
+             "NAME=P2 MAT=STEEL SH=P T=0.3\n"
+             "NAME=P3 MAT=STEEL SH=P T=0.3 0.01 0.02\n");
+  auto* pipe = dynamic_cast<PipeSectionFlyweight*>(FindSection("P1"));
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(pipe->t3, 0.3);
+  EXPECT_EQ(pipe->tw, 0.01);
+  auto* circle = dynamic_cast<CircleSectionFlyweight*>(FindSection("P2"));
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->t3, 0.3);
+  EXPECT_EQ(FindSection("P3"), nullptr);
+  EXPECT_EQ(reader->SkippedLines(), 1);
+  // A shaped section keeps what its dimensions give when the line names no
+  // property.
+  const CircleSectionFlyweight reference("ref", 0.3);
+  EXPECT_EQ(circle->Properties, reference.Properties);
+}
+
+TEST_F(ReadSAP7XXTest, ShapeWordsInAnyCaseAndPropertiesOnlyWhereGiven) {
+  ImportBody("FRAME SECTION\n"
+             "NAME=I1 MAT=S SH=i T=0.3 0.2 0.012 0.008 0.2 0.012 A=0.5\n"
+             "NAME=C2 MAT=S SH=2c T=0.3 0.1 0.01 0.008 0.02\n"
+             "NAME=G I=0.02\n");
+  auto* shape = dynamic_cast<IShapeSectionFlyweight*>(FindSection("I1"));
+  ASSERT_NE(shape, nullptr);
+  const IShapeSectionFlyweight reference("ref", 0.3, 0.2, 0.012, 0.008, 0.2, 0.012);
+  SectionProperties expected = reference.Properties;
+  expected[SectionProperty::A] = 0.5;
+  EXPECT_EQ(shape->Properties, expected);
+  EXPECT_NE(dynamic_cast<DbChannelSectionFlyweight*>(FindSection("C2")), nullptr);
+  // The shape carries over from the line before: "G" is a double channel
+  // whose word 3 is missing, so it makes nothing.
+  EXPECT_EQ(FindSection("G"), nullptr);
+}
+
+TEST_F(ReadSAP7XXTest, TagShapeAndMaterialCarryOverBetweenSectionLines) {
+  ImportBody("MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\nNAME=CONC IDES=S\nT=0 E=2 U=.2 A=1\n"
+             "FRAME SECTION\n"
+             "NAME=R1 MAT=STEEL SH=R T=0.5 0.3\n"
+             "NAME=R2 A=0.2 J=0.1 T=0.6 0.4\n"
+             "X=1 MAT=CONC SH=R T=0.7 0.5\n"  // the tag R2 again: the first stays
+             "NAME=G2 MAT=CONC SH=NONE A=1 I=2\n");
+  auto* r2 = dynamic_cast<RectSectionFlyweight*>(FindSection("R2"));
+  ASSERT_NE(r2, nullptr);
+  EXPECT_EQ(r2->GetMaterialMzI(), FindMaterial("STEEL"));
+  EXPECT_EQ(r2->Properties[SectionProperty::A], 0.2);
+  EXPECT_EQ(r2->Properties[SectionProperty::J], 0.1);
+  const RectSectionFlyweight reference("ref", 0.6, 0.4);
+  EXPECT_EQ(r2->Properties[SectionProperty::Iz], reference.Properties[SectionProperty::Iz]);
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 3);
+  EXPECT_EQ(FindMaterial("CONC")->SectionUserCount(), 10);  // G2: nine hinges and its main material
+  // An unknown shape is the general kind; "I=" as the last word gives only I1.
+  auto* g2 = dynamic_cast<BCSectionFlyweight*>(FindSection("G2"));
+  ASSERT_NE(g2, nullptr);
+  EXPECT_EQ(g2->Properties, (SectionProperties{1, 2, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(reader->SkippedLines(), 1);
+}
+
+TEST_F(ReadSAP7XXTest, ASectionValueThatIsNoNumberFailsTheStep) {
+  EXPECT_EQ(ImportBody("FRAME SECTION\nNAME=G MAT=S A=1.5x\n"), ReadStatus::kIncomplete);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadSection"});
+}
+
+// ---- joints, restraints, masses, grid lines -----------------------------------------
+
+TEST_F(ReadSAP7XXTest, JointRestraintAndMassExamples) {
+  ImportBody("JOINT\n12 X=3.5 Y=-2 Z=4\n13 X=1 Y=1 Z=1 W=2\n"
+             "RESTRAINT\nADD=12 DOF=U1,U2,U3\nADD=99 DOF=U1\n"
+             "MASS\nADD=12 U1=2 U2=3\n");
+  Node* n = FindNode("12");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->X(), 3.5f);
+  EXPECT_EQ(n->Y(), 4.0f);
+  EXPECT_EQ(n->Z(), 2.0f);
+  EXPECT_EQ(FindNode("13"), nullptr);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 1u);
+  EXPECT_EQ(n->dofCodes, (std::array<int, 6>{-1, -1, -1, 0, 0, 0}));
+  for (int dof = 0; dof < 3; ++dof) EXPECT_EQ(n->LinkName(dof), "-1");
+  EXPECT_EQ(n->LinkName(3), "");
+  EXPECT_EQ(n->mass, (std::vector<double>{2, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(reader->SkippedLines(), 2);  // the five-word joint and the restraint of joint 99
+  EXPECT_EQ(Grid(kPlaneX), (std::vector<float>{0, 3.5f, 10}));  // one value: 0 and 10 join it
+}
+
+TEST_F(ReadSAP7XXTest, RestraintsReplaceAllSixCodesAndMassOfZerosIsDropped) {
+  ImportBody(kJoints + "RESTRAINT\nADD=1 DOF=R1,R2,R3\nADD=1 DOF=U2\nMASS\nADD=2 U3=4 R2=5 R3=6\nADD=3 U1=1\nADD=3 U1=0\n");
+  EXPECT_EQ(FindNode("1")->dofCodes, (std::array<int, 6>{0, 0, -1, 0, 0, 0}));
+  EXPECT_EQ(FindNode("2")->mass, (std::vector<double>{0, 4, 0, 0, 6, 5}));
+  EXPECT_FALSE(FindNode("3")->HasMass());
+}
+
+TEST_F(ReadSAP7XXTest, NodeCounterFromLabels) {
+  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n2 X=1 Y=0 Z=0\n3 X=2 Y=0 Z=0\n");
+  EXPECT_EQ(NodeDB::Instance()->nodeCounter, 3);
+  RestoreStartupState();
+  ImportBody("JOINT\nN5 X=0 Y=0 Z=0\nN40 X=1 Y=0 Z=0\nNX X=2 Y=0 Z=0\n");
+  EXPECT_EQ(NodeDB::Instance()->nodeCounter, 40);
+}
+
+TEST_F(ReadSAP7XXTest, WithoutJointLinesTheStepDoesNotCountAndGridsAreDefault) {
+  NodeDB::Instance()->nodeCounter = 7;
+  ImportBody("JOINT\n");
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_EQ(NodeDB::Instance()->nodeCounter, 7);
+  EXPECT_EQ(user.lastProgress, 36);
+  for (int type : {kPlaneX, kPlaneStory, kPlaneZ}) EXPECT_EQ(Grid(type), (std::vector<float>{0, 10}));
+}
+
+TEST_F(ReadSAP7XXTest, GridLinesKeepOneValueWithinTheTolerance) {
+  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n2 X=6 Y=0 Z=0\n3 X=6.005 Y=0 Z=0\n");
+  EXPECT_EQ(Grid(kPlaneX), (std::vector<float>{0, 6}));
+  EXPECT_EQ(Grid(kPlaneStory), (std::vector<float>{0, 10}));
+  EXPECT_EQ(Grid(kPlaneZ), (std::vector<float>{0, 10}));
+}
+
+TEST_F(ReadSAP7XXTest, AJointCoordinateThatIsNoNumberFailsReadNodeDB) {
+  EXPECT_EQ(ImportBody("JOINT\n1 X=0 Y=a Z=0\n"), ReadStatus::kIncomplete);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadNodeDB"});
+}
+
+// ---- frames -------------------------------------------------------------------------
+
+TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
+  ImportBody(kJoints + "JOINT\n5 X=3 Y=-3 Z=2\n6 X=0 Y=0 Z=0\n" +
+             "FRAME SECTION\nNAME=W1 MAT=S SH=R T=0.5 0.3\n"
+             "FRAME\n"
+             "E3 J=1 2\n"                   // three words: no section, angle 0
+             "E4 J=2 3 SEC=W1 NSEG=1 ANG=15 ioff=0.5\n"  // beam; small letters ignored
+             "E5 J=1\n"                      // no node j: skipped
+             "E6 J=1 99 SEC=W1\n"           // no joint 99: skipped
+             "E7 J=2 5 SEC=NONE NSEG=1 ANG=0\n"          // brace; unknown section
+             "E8 J=1 6 SEC=W1 NSEG=1 ANG=0 IOFF=0.2\n"   // zero length: no zone
+             "E17 J=4 3\n");
+  ElementDB* db = ElementDB::Instance();
+  EXPECT_EQ(db->columns.size(), 2u);  // E3 and E17
+  EXPECT_EQ(db->beams.size(), 2u);    // E4 and the zero-length E8
+  EXPECT_EQ(db->braces.size(), 1u);
+  LineElement* e3 = FindElement("E3");
+  ASSERT_NE(e3, nullptr);
+  EXPECT_EQ(e3->GetSection(), nullptr);
+  EXPECT_EQ(e3->localAxisAngle, 0.0f);
+  EXPECT_EQ(FindElement("E4")->localAxisAngle, 15.0f);
+  EXPECT_EQ(FindElement("E4")->GetREZ(), nullptr);
+  EXPECT_EQ(FindElement("E5"), nullptr);
+  EXPECT_EQ(FindElement("E6"), nullptr);
+  EXPECT_EQ(FindElement("E7")->GetSection(), nullptr);
+  ASSERT_NE(FindElement("E8"), nullptr);
+  EXPECT_EQ(FindElement("E8")->GetREZ(), nullptr);
+  EXPECT_TRUE(REZFactory::Instance()->IsEmpty());
+  EXPECT_EQ(LineElement::serialCounter, 17);
+  EXPECT_EQ(reader->SkippedLines(), 2);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"2 lines of the file were skipped."});
+}
+
+TEST_F(ReadSAP7XXTest, OffsetsFollowTheAxisAndAnExistingZoneIsReplaced) {
+  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n2 X=3 Y=-4 Z=0\n3 X=0 Y=0 Z=5\n"
+             "FRAME\n"
+             "1 J=2 1 SEC=X NSEG=1 ANG=0 IOFF=1 JOFF=2\n"
+             "1 J=1 3 SEC=X NSEG=1 ANG=0 IOFF=0.5\n");
+  // The second frame of label 1 takes over the zone "1_REZ".
+  EXPECT_EQ(REZFactory::Instance()->Count(), 1);
+  REZ* zone = REZFactory::Instance()->GetREZ("1_REZ");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->iEnd, (std::array<float, 3>{0, 0.5f, 0}));
+  EXPECT_EQ(zone->jEnd, (std::array<float, 3>{0, 0, 0}));
+  EXPECT_FLOAT_EQ(zone->GetILength(), 0.5f);
+  EXPECT_EQ(zone->ElementCount(), 2);
+  RestoreStartupState();
+  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n2 X=3 Y=-4 Z=0\nFRAME\n1 J=2 1 SEC=X NSEG=1 ANG=0 IOFF=1 JOFF=2\n");
+  zone = REZFactory::Instance()->GetREZ("1_REZ");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->iEnd, (std::array<float, 3>{0.6f, 0, 0.8f}));
+  EXPECT_EQ(zone->jEnd, (std::array<float, 3>{1.2f, 0, 1.6f}));
+}
+
+TEST_F(ReadSAP7XXTest, AnAngleThatIsNoNumberFailsReadElementDB) {
+  EXPECT_EQ(ImportBody(kJoints + "FRAME\n1 J=1 2 SEC=X NSEG=1 ANG=3o\n"), ReadStatus::kIncomplete);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadElementDB"});
+}
+
+// ---- shells -------------------------------------------------------------------------
+
+TEST_F(ReadSAP7XXTest, ShellsNeedFourCornersThatExist) {
+  ImportBody(kJoints + "SHELL\n4 J=1 2 3 4\n5 J=1 2 3 99\n6 J=1 2 3\n");
+  ElementDB* db = ElementDB::Instance();
+  ASSERT_EQ(db->areas.size(), 1u);
+  EXPECT_EQ(db->areas.front()->name, "AREA_4");
+  EXPECT_EQ(db->areas.front()->corners, (std::vector<Node*>{FindNode("1"), FindNode("2"), FindNode("4"), FindNode("3")}));
+  EXPECT_EQ(FindNode("4")->Areas().size(), 1u);
+  EXPECT_EQ(AREA::nameCounter, 4);
+  EXPECT_EQ(reader->SkippedLines(), 2);
+}
+
+TEST_F(ReadSAP7XXTest, NoShellLinesLeaveTheAreaCounter) {
+  AREA::nameCounter = 9;
+  ImportBody(kJoints + "SHELL\n");
+  EXPECT_EQ(AREA::nameCounter, 9);
+  EXPECT_EQ(user.lastProgress, 40);
+}
+
+}  // namespace
