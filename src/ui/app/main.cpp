@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/TMainForm.h"
+#include "editing/ModelFileIO.h"
+#include "files/Sap2000FileReader.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 
@@ -25,6 +27,10 @@ int main(int argc, char* argv[]) {
   // the main window.
   NodeDB::Instance();
   UnitControlCenter::Instance();
+
+  // The reader behind the SAP7XX branch of Open.
+  static Sap2000FileReader sap2000Reader;
+  ModelFileIO::InstallSap2000Reader(&sap2000Reader);
 
   try {
     TMainForm mainForm;

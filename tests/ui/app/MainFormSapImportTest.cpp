@@ -1,0 +1,82 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+#include "files/Sap2000FileReader.h"
+#include "model/ElementDB.h"
+#include "model/NodeDB.h"
+#include "ui/MainFormFixture.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The hand-written SAP2000 fixture of the core tests. The compiler names this
+// file relative to the build folder, the parent of the test program's folder.
+fs::path SapFixture() {
+  fs::path source = fs::path(__FILE__).parent_path() / ".." / ".." / "core" / "files" / "data" / "two_bay_frame.s2k";
+  if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+  return source.lexically_normal();
+}
+
+class MainFormSapImportTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    dir = fs::temp_directory_path() / ("kelmir_sap_ui_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(SapFixture(), dir / "frame.s2k");
+    ModelFileIO::InstallSap2000Reader(&importer);
+    ModelFileIO::InstallWriter(&writer);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    MainFormFixture::TearDown();
+  }
+
+  fs::path dir;
+  Sap2000FileReader importer;
+  FakeModelWriter writer;
+};
+
+TEST_F(MainFormSapImportTest, OpenImportsTheFileAndSavingNeverWritesOverIt) {
+  const std::string s2k = (dir / "frame.s2k").string();
+  const std::string original = Slurp(s2k);
+  openName = QString::fromStdString(s2k);
+  form->DataReadExecute();
+
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
+  EXPECT_EQ(ElementDB::Instance()->areas.size(), 1u);
+  EXPECT_EQ(form->session.title, "SAP7XX");
+  EXPECT_EQ(form->session.importedFrom, s2k);
+  EXPECT_FALSE(form->session.readWithLosses);
+  ASSERT_TRUE(form->PlaneView);
+  ASSERT_TRUE(form->View3D);
+
+  // Save asks for a name; even the imported file's own name gets ".ipt".
+  saveName = QString::fromStdString(s2k);
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(writer.calls, 1);
+  EXPECT_TRUE(fs::exists(s2k + ".ipt"));
+  EXPECT_EQ(Slurp(s2k), original);
+  // Later saves go to the project.
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(writer.calls, 2);
+  EXPECT_EQ(Slurp(s2k), original);
+}
+
+}  // namespace
