@@ -68,6 +68,8 @@ void NodeDB::ValidateRelOutputNodes() {
 void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
   if (absOutputNodes.empty()) return;
   ValidateAbsOutputNodes();
+  // A list emptied by the validation gives no line without names.
+  if (absOutputNodes.empty()) return;
   auto writeLine = [&](const char* keyword) {
     os << keyword;
     for (const std::string& name : absOutputNodes) os << "  " << name;
