@@ -146,9 +146,9 @@ class NodeDB {
   // Output-node lists: absolute-response node names, relative-response pairs
   // by group, and whether the solver is asked for them.
   std::set<std::string> absOutputNodes;
-  bool absOutputOn = false;
+  bool absOutputOn = true;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> relOutputNodes;
-  bool relOutputOn = false;
+  bool relOutputOn = true;
 
  private:
   friend class Node;
