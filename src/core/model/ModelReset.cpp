@@ -1,6 +1,7 @@
 #include "model/ModelReset.h"
 
 #include "files/FiberStore.h"
+#include "files/ModelSession.h"
 #include "model/ConstraintDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
@@ -16,6 +17,7 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
+  ModelSession::Instance()->Reset();
   // Each registry is cleared in the order the main window has always used.
   GridDB::Instance()->Clear();
   NodeDB::Instance()->Clear();
