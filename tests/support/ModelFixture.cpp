@@ -44,8 +44,8 @@ void RestoreStartupState() {
   nodes->planeIndex = 1;
   nodes->viewCoordinate = 0;
   nodes->inclinedTolerance = 1e-5f;
-  nodes->absOutputOn = false;
-  nodes->relOutputOn = false;
+  nodes->absOutputOn = true;
+  nodes->relOutputOn = true;
   nodes->maxForce = nodes->maxMoment = 0;
   nodes->forceScale = nodes->momentScale = 1;
 

@@ -25,7 +25,7 @@ class FakeModelReader : public ModelFileReader {
   }
   std::vector<std::string> paths;
   std::function<void()> fill;
-  ModelReadOutcome outcome{true, true, "Read title", "kN", "m", 1, {}};
+  ModelReadOutcome outcome{true, true, "Read title", "kN", "m", 1};
 };
 
 // A writer that writes a fixed text after the header lines it takes from the

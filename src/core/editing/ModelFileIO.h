@@ -15,7 +15,6 @@ struct ModelReadOutcome {
   std::string forceUnit;
   std::string lengthUnit;
   int geometricNL = 1;
-  OutputSettings output;
 };
 
 // Reads one model file into the (already reset) registries.

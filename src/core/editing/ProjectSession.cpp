@@ -6,7 +6,6 @@
 void ProjectSession::ResetModel() {
   title.clear();
   geometricNL = 1;
-  output = OutputSettings{};
   readWithLosses = false;
   importedFrom.clear();
   // Elements let go of their nodes and definitions as they are destroyed, so

@@ -2,28 +2,12 @@
 
 #include <string>
 
-// The output options of a run that are kept by the main window rather than
-// by a registry: write intervals, output codes and whether the solver writes
-// its output at all.
-struct OutputSettings {
-  int nodeInterval = 1;
-  int elementInterval = 1;
-  int envelopeInterval = 0;
-  int energyGroupInterval = 1;
-  int forceGroupInterval = 1;
-  int nodeCode = 2;
-  int elementCode = 2;
-  bool solverOutput = true;
-
-  bool operator==(const OutputSettings&) const = default;
-};
-
 inline constexpr const char* kBeamSpanLoadMode = "BY_BEAN_SPAN_LOAD";
 inline constexpr const char* kNodalLoadMode = "BY_NODAL_LOAD";
 
 // What the main window knows about the open project besides the model
 // registries: the project path and result stem, the title, the
-// nonlinearity code, the output settings, the area-load mode, whether a
+// nonlinearity code, the area-load mode, whether a
 // project is open, whether the model in memory was read with losses, and
 // whether it came from an import that has not yet been saved.
 struct ProjectSession {
@@ -31,7 +15,6 @@ struct ProjectSession {
   std::string projectPath;
   std::string resultStem;
   int geometricNL = 1;
-  OutputSettings output;
   std::string areaLoadMode = kBeamSpanLoadMode;
   bool projectClosed = true;
   // The model was read incompletely or with losses; saving over the same
@@ -41,8 +24,8 @@ struct ProjectSession {
   // since: Save acts as Save as, and Reopen imports the file again.
   std::string importedFrom;
 
-  // Empties the title, restores the nonlinearity code and output settings
-  // and clears every registry of the model. The units, the project path and
+  // Empties the title, restores the nonlinearity code and clears every
+  // registry of the model (the output settings included). The units, the project path and
   // the display state are left alone.
   void ResetModel();
 

@@ -124,35 +124,42 @@ AbsReader::~AbsReader() = default;
 
 // ---- text rules ---------------------------------------------------------------
 
-AbsReader::Words AbsReader::Tokenize(std::string_view line, bool* overflow) {
-  Words words;
+std::size_t AbsReader::TokenizeInto(std::string_view line, std::vector<std::string_view>& out, bool* overflow) {
   if (overflow) *overflow = false;
+  std::size_t count = 0;
   std::size_t i = 0;
   const std::size_t n = line.size();
   while (i < n) {
     while (i < n && IsSeparator(line[i])) ++i;
     if (i >= n) break;
-    std::string word;
+    std::string_view word;
     if (line[i] == '<') {
       // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
       std::size_t j = i + 1;
       while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
       if (j >= n) break;  // still open at the end of the line: dropped
-      word.assign(line.substr(i + 1, j - i - 1));
+      word = line.substr(i + 1, j - i - 1);
       i = j + 1;
     } else {
       std::size_t j = i;
       while (j < n && !IsSeparator(line[j])) ++j;
-      word.assign(line.substr(i, j - i));
+      word = line.substr(i, j - i);
       i = j;
     }
-    if (words.size() == kMaxWords) {
+    if (count == kMaxWords) {
       if (overflow) *overflow = true;
       break;
     }
-    words.push_back(std::move(word));
+    out.push_back(word);
+    ++count;
   }
-  return words;
+  return count;
+}
+
+AbsReader::Words AbsReader::Tokenize(std::string_view line, bool* overflow) {
+  std::vector<std::string_view> views;
+  TokenizeInto(line, views, overflow);
+  return Words(views.begin(), views.end());
 }
 
 double AbsReader::LenientReal(std::string_view word) {
@@ -199,11 +206,55 @@ bool AbsReader::SameText(std::string_view a, std::string_view b) {
 
 // ---- command table --------------------------------------------------------------
 
-const std::string& AbsReader::Word(int lineNumber, int index) const {
-  static const std::string kEmpty;
-  const Words& words = Line(lineNumber);
-  return index >= 0 && static_cast<std::size_t>(index) < words.size() ? words[static_cast<std::size_t>(index)]
-                                                                       : kEmpty;
+std::string_view AbsReader::Word(int lineNumber, int index) const {
+  if (index < 0 || index >= WordCount(lineNumber)) return {};
+  const WordSpan w = words[lineStarts[static_cast<std::size_t>(lineNumber)] + static_cast<std::size_t>(index)];
+  return std::string_view(fileText.data() + w.begin, w.length);
+}
+
+void AbsReader::StartCommandTable(std::string text) {
+  fileText = std::move(text);
+  keyNames.clear();
+  keyIds.clear();
+  words.clear();
+  lineStarts.assign(1, 0);
+  // Room for the usual density of words and lines, so that the tables are
+  // not copied while they grow.
+  words.reserve(fileText.size() / 6 + 16);
+  lineStarts.reserve(fileText.size() / 40 + 16);
+  lineKeys.clear();
+  lineSecondKeys.clear();
+  lineKeys.reserve(fileText.size() / 40 + 16);
+  lineSecondKeys.reserve(fileText.size() / 40 + 16);
+}
+
+bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstWord) {
+  bool overflow = false;
+  lineWords.clear();
+  if (TokenizeInto(raw, lineWords, &overflow) == 0) return false;
+  firstWord = lineWords[0];
+  const char c = firstWord.empty() ? '\0' : firstWord[0];
+  const bool command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if (!command) return false;  // a comment line
+  if (overflow) MarkLoss("words beyond the 500th of a line");
+  for (std::string_view w : lineWords)
+    words.push_back(WordSpan{static_cast<std::uint32_t>(w.data() - fileText.data()), static_cast<std::uint32_t>(w.size())});
+  lineStarts.push_back(words.size());
+  const std::uint32_t key = KeyId(firstWord);
+  lineKeys.push_back(key);
+  const std::string& name = keyNames[key];
+  const bool element = name == "ELEMENT" || name == "GUI_ELEMENT";
+  lineSecondKeys.push_back(element ? KeyId(lineWords.size() > 1 ? lineWords[1] : std::string_view()) : 0);
+  return true;
+}
+
+std::uint32_t AbsReader::KeyId(std::string_view word) {
+  std::string key = Upper(word);
+  // Lines of one keyword come in runs.
+  if (!lineKeys.empty() && keyNames[lineKeys.back()] == key) return lineKeys.back();
+  auto [it, inserted] = keyIds.emplace(std::move(key), static_cast<std::uint32_t>(keyNames.size()));
+  if (inserted) keyNames.push_back(it->first);
+  return it->second;
 }
 
 const std::vector<int>& AbsReader::Lines(const std::string& key) const { return Lookup(keywordIndex, key); }
@@ -219,24 +270,43 @@ int AbsReader::ElementNumber(int lineNumber) const {
 
 void AbsReader::BuildKeywordIndex() {
   keywordIndex.clear();
-  elementNumbers.assign(lines.size(), 0);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    keywordIndex[Upper(lines[i][0])].push_back(static_cast<int>(i));
+  const int count = CommandCount();
+  elementNumbers.assign(static_cast<std::size_t>(count), 0);
+  if (lineKeys.size() != static_cast<std::size_t>(count)) {
+    // Lines added without their keys: take them now.
+    lineKeys.clear();
+    lineSecondKeys.clear();
+    for (int i = 0; i < count; ++i) {
+      const std::uint32_t key = KeyId(Word(i, 0));
+      lineKeys.push_back(key);
+      const bool element = keyNames[key] == "ELEMENT" || keyNames[key] == "GUI_ELEMENT";
+      lineSecondKeys.push_back(element ? KeyId(Word(i, 1)) : 0);
+    }
+  }
+  std::vector<int>* last = nullptr;
+  std::uint32_t lastKey = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t key = lineKeys[static_cast<std::size_t>(i)];
+    // Lines of one keyword come in runs; the run's list is kept at hand.
+    if (!last || key != lastKey) {
+      last = &keywordIndex[keyNames[key]];
+      lastKey = key;
+    }
+    last->push_back(i);
   }
 }
 
 void AbsReader::BuildElementIndex() {
   elementIndex.clear();
   guiElementIndex.clear();
-  elementNumbers.assign(lines.size(), 0);
+  elementNumbers.assign(static_cast<std::size_t>(CommandCount()), 0);
   int count = 0;
   for (int line : Lines("ELEMENT")) {
-    elementIndex[Upper(Word(line, 1))].push_back(line);
+    elementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
     elementNumbers[static_cast<std::size_t>(line)] = ++count;
   }
   for (int line : Lines("GUI_ELEMENT")) {
-    guiElementIndex[Upper(Word(line, 1))].push_back(line);
+    guiElementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
     elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(line - 1);
   }
 }
@@ -290,6 +360,12 @@ void AbsReader::MarkLoss(const std::string& kind) {
 void AbsReader::EchoBlockHeader(int number, const std::string& name, bool leadingBlank) {
   if (leadingBlank) echo << "\n\n\n";
   echo << std::string(40, '=') << "\n[" << number << "]" << name << "()\n" << std::string(40, '-') << "\n";
+}
+
+void AbsReader::EchoNumber(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  echo.write(buffer, result.ptr - buffer);
 }
 
 void AbsReader::EchoBlockEnd() { echo << std::string(40, '=') << "\n"; }

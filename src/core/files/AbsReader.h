@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/SessionState.h"
@@ -47,7 +49,7 @@ class AbsReader {
     using std::runtime_error::runtime_error;
   };
 
-  // One command line of the file: its words in order.
+  // The words of one line, as texts of their own.
   using Words = std::vector<std::string>;
 
   // Limits of the raw lines, counting the end of the line.
@@ -78,6 +80,10 @@ class AbsReader {
   // of the line is dropped. At most kMaxWords words; `overflow` (if given)
   // tells whether the line had more.
   static Words Tokenize(std::string_view line, bool* overflow = nullptr);
+  // The same, appending views into `line` to `out`; returns the number of
+  // words appended.
+  static std::size_t TokenizeInto(std::string_view line, std::vector<std::string_view>& out,
+                                  bool* overflow = nullptr);
   // The longest leading decimal number of the word (optional sign, digits,
   // point, exponent), 0 when there is none.
   static double LenientReal(std::string_view word);
@@ -95,11 +101,16 @@ class AbsReader {
   static bool SameText(std::string_view a, std::string_view b);
 
   // ---- the command table and its indexes ----------------------------------
-  int CommandCount() const { return static_cast<int>(lines.size()); }
-  const Words& Line(int lineNumber) const { return lines[static_cast<std::size_t>(lineNumber)]; }
-  int WordCount(int lineNumber) const { return static_cast<int>(Line(lineNumber).size()); }
+  int CommandCount() const { return static_cast<int>(lineStarts.size()) - 1; }
+  int WordCount(int lineNumber) const {
+    const auto n = static_cast<std::size_t>(lineNumber);
+    return static_cast<int>(lineStarts[n + 1] - lineStarts[n]);
+  }
   // Word `index` of the line, or an empty text when the line is shorter.
-  const std::string& Word(int lineNumber, int index) const;
+  // The view stays valid as long as the reader.
+  std::string_view Word(int lineNumber, int index) const;
+  // The same as a text of its own.
+  std::string Text(int lineNumber, int index) const { return std::string(Word(lineNumber, index)); }
   // Line numbers whose upper-cased first word is `key`, ascending; empty for
   // an absent key.
   const std::vector<int>& Lines(const std::string& key) const;
@@ -131,8 +142,14 @@ class AbsReader {
   int StepCounter() const { return stepCounter; }
 
  protected:
-  // Appends a command line to the table.
-  void AppendCommandLine(Words words) { lines.push_back(std::move(words)); }
+  // Starts an empty command table over the file text, which the reader
+  // keeps: every word is a view into it.
+  void StartCommandTable(std::string text);
+  const std::string& FileText() const { return fileText; }
+  // Appends the words of one raw line (a view into the file text) as a
+  // command line when its first word begins with an ASCII letter or digit;
+  // answers whether it did, and gives the first word.
+  bool AppendCommandLine(std::string_view raw, std::string_view& firstWord);
   // Builds the keyword index from the command table.
   void BuildKeywordIndex();
   // Builds the element indexes and the element numbers.
@@ -151,6 +168,9 @@ class AbsReader {
   // of 40 "-".
   void EchoBlockHeader(int number, const std::string& name, bool leadingBlank = true);
   void EchoBlockEnd();
+  // Writes a number to the echo log as the stream's default format does (six
+  // significant digits), without the stream's formatting machinery.
+  void EchoNumber(double value);
   std::ofstream echo;
 
   NodeDB* nodeDB;
@@ -173,7 +193,25 @@ class AbsReader {
   // The line a step is working on.
   int currentLine = 0;
 
-  std::vector<Words> lines;
+  std::string fileText;
+  // Every word of the command lines in order, as its place in the file
+  // text, and where each line's words start (one entry more than there are
+  // lines). Places are 32-bit: files of 4 GB and more are not read.
+  struct WordSpan {
+    std::uint32_t begin;
+    std::uint32_t length;
+  };
+  std::vector<WordSpan> words;
+  std::vector<std::string_view> lineWords;  // the words of the line being added
+  // The upper-cased first word of each line, and the upper-cased second word
+  // of "ELEMENT" and "GUI_ELEMENT" lines, as numbers into keyNames; taken
+  // while the line is read, so that indexing does not visit the text again.
+  std::uint32_t KeyId(std::string_view word);
+  std::vector<std::string> keyNames;
+  std::unordered_map<std::string, std::uint32_t> keyIds;
+  std::vector<std::uint32_t> lineKeys;
+  std::vector<std::uint32_t> lineSecondKeys;
+  std::vector<std::size_t> lineStarts{0};
   std::map<std::string, std::vector<int>> keywordIndex;
   std::map<std::string, std::vector<int>> elementIndex;
   std::map<std::string, std::vector<int>> guiElementIndex;

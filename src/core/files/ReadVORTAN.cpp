@@ -1,6 +1,7 @@
 #include "files/ReadVORTAN.h"
 
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <locale>
 #include <sstream>
@@ -31,10 +32,6 @@
 namespace {
 
 const std::string kDashes22(22, '-');
-
-bool IsAsciiAlnum(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 // Reads raw lines from the file text: a line ends at '\n' (a '\r' just before
 // it is not part of the line); a line longer than limit - 1 characters keeps
@@ -105,19 +102,29 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
     UserPort::Current().Notify("Cannot open file sample ");
     return ReadStatus::kNotOpened;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size >= static_cast<std::streamoff>(UINT32_MAX)) {
+    UserPort::Current().Notify("Cannot open file sample ");
+    return ReadStatus::kNotOpened;
+  }
+  if (size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+  }
   in.close();
 
   UserPort::Current().ProgressBegin("", 100);
-  ReadCommandLines(text);
-  text.clear();
-  text.shrink_to_fit();
+  ReadCommandLines(std::move(text));
 
   echo.open(path + "_echo", std::ios::binary | std::ios::trunc);
   echo.imbue(std::locale::classic());
 
-  session.forceUnitWord = CommandCount() > 0 ? Word(0, 0) : std::string();
-  session.lengthUnitWord = CommandCount() > 1 ? Word(1, 0) : std::string();
+  session.forceUnitWord = CommandCount() > 0 ? Text(0, 0) : std::string();
+  session.lengthUnitWord = CommandCount() > 1 ? Text(1, 0) : std::string();
 
   for (const Step& step : StepTable()) {
     try {
@@ -135,21 +142,16 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
 
-void ReadVORTAN::ReadCommandLines(std::string_view text) {
-  LineSource source(text);
+void ReadVORTAN::ReadCommandLines(std::string text) {
+  StartCommandTable(std::move(text));
+  LineSource source(FileText());
   std::string_view raw;
   if (source.Next(kFirstLineLimit, raw)) session.firstLine.assign(raw);
   if (source.Next(kTitleLineLimit, raw)) session.title.assign(raw);
-  lines.clear();
+  std::string_view first;
   while (source.Next(kCommandLineLimit, raw)) {
-    bool overflow = false;
-    Words words = Tokenize(raw, &overflow);
-    if (words.empty()) continue;
-    if (overflow) MarkLoss("words beyond the 500th of a line");
-    if (!IsAsciiAlnum(words[0][0])) continue;  // a comment line
-    const bool stop = words[0].compare(0, 4, "STOP") == 0;
-    AppendCommandLine(std::move(words));
-    if (stop) break;
+    if (!AppendCommandLine(raw, first)) continue;
+    if (first.substr(0, 4) == "STOP") break;
   }
 }
 
@@ -232,7 +234,7 @@ void ReadVORTAN::ReadEnergyGpDB() {
   for (int line : Lines("GUI_ENERGYGP")) {
     currentLine = line;
     for (int w = 1; w < WordCount(line); ++w) {
-      const std::string& name = Word(line, w);
+      const std::string& name = Text(line, w);
       energyGpDB->AddGroup(name);
       CheckWritable(name, "energy groups");
       echo << "    [GUI_ENERGYGP] = " << name << "\n";
@@ -251,7 +253,7 @@ void ReadVORTAN::ReadForceGpDB() {
   for (int line : Lines("GUI_FORCEGP")) {
     currentLine = line;
     for (int w = 1; w < WordCount(line); ++w) {
-      const std::string& name = Word(line, w);
+      const std::string& name = Text(line, w);
       forceGpDB->AddGroup(name);
       CheckWritable(name, "force groups");
       echo << "    [GUI_FORCEGP] = " << name << "\n";
@@ -287,7 +289,7 @@ void ReadVORTAN::ReadInteractionSurface() {
       MarkLoss("interaction surfaces of kinds this program does not keep");
       continue;
     }
-    const std::string& name = Word(line, 2);
+    const std::string& name = Text(line, 2);
     std::array<double, 10> v{};
     for (int k = 0; k < 4; ++k) v[k] = LenientReal(Word(line, 3 + k));
     for (int k = 4; k < 8; ++k) v[k] = n > 3 + k ? LenientReal(Word(line, 3 + k)) : v[k - 4];
@@ -332,7 +334,7 @@ void ReadVORTAN::ReadRigidEndZone() {
       MarkLoss("RigidEndZone lines with too few words");
       continue;
     }
-    const std::string& tag = Word(line, 1);
+    const std::string& tag = Text(line, 1);
     std::array<float, 3> iEnd{}, jEnd{};
     for (int k = 0; k < 3; ++k) {
       iEnd[k] = n > 2 + 2 * k ? static_cast<float>(LenientReal(Word(line, 2 + 2 * k))) : 0.0f;
@@ -453,7 +455,7 @@ void ReadVORTAN::ReadMaterial() {
       MarkLoss("Material lines with too few words");
       continue;
     }
-    const std::string& tag = Word(line, 2);
+    const std::string& tag = Text(line, 2);
     if (tag.size() > kDamperMaterialPrefix.size() &&
         SameText(std::string_view(tag).substr(0, kDamperMaterialPrefix.size()), kDamperMaterialPrefix))
       continue;  // the elastic material a damper line writes for itself
@@ -476,7 +478,7 @@ void ReadVORTAN::ReadMaterial() {
     std::vector<double> v(count, 0.0);
     const bool hardening = std::string_view(kind->type) == "Hardening";
     for (std::size_t k = 0; k < present; ++k) {
-      const std::string& word = Word(line, 3 + static_cast<int>(k));
+      const std::string& word = Text(line, 3 + static_cast<int>(k));
       v[k] = hardening && k == HardeningFlyweight::kSubStepIndex ? LenientInt(word) : LenientReal(word);
     }
     kind->defaults(v, present);
@@ -516,9 +518,9 @@ void ReadVORTAN::ReadFiber() {
     currentLine = line;
     MarkLoss("fibers and fiber sections (saved as their rectangle)");
     if (WordCount(line) < 7) continue;
-    const std::string& name = Word(line, 2);
+    const std::string& name = Text(line, 2);
     fiberTable[name] = std::make_shared<Fiber>(name, static_cast<float>(LenientReal(Word(line, 3))),
                                                static_cast<float>(LenientReal(Word(line, 4))),
-                                               static_cast<float>(LenientReal(Word(line, 5))), Word(line, 6));
+                                               static_cast<float>(LenientReal(Word(line, 5))), Text(line, 6));
   }
 }

@@ -30,9 +30,9 @@ class ReadVORTAN : public AbsReader {
   // echo log is written. Otherwise the echo log "<path>_echo" is written.
   ReadStatus Read(const std::string& path) override;
 
-  // Reads the command table from file text, without steps (used by Read;
-  // open to tests and benchmarks).
-  void ReadCommandLines(std::string_view text);
+  // Reads the first line, the title and the command table from the file
+  // text, which the reader keeps (used by Read).
+  void ReadCommandLines(std::string text);
 
   // One row of the step table: the name held for failure reports and what
   // runs. Rows that run under the previous row's name repeat that name.
@@ -101,12 +101,14 @@ class ReadVORTAN : public AbsReader {
   // Fibers by name, filled by ReadFiber; the fiber sections that list a
   // fiber share it, and fibers no section lists go with the reader.
   std::map<std::string, std::shared_ptr<Fiber>> fiberTable;
-  // The first "DOF" line of each node name.
-  std::unordered_map<std::string, int> firstDofLine;
-  // The nodes ReadNodeDB made, by name, in file order.
-  std::unordered_map<std::string, std::vector<Node*>> nodesByName;
+  // The first "DOF" line of each node name (keys are views into the file
+  // text, which the reader keeps).
+  std::unordered_map<std::string_view, int> firstDofLine;
+  // Nodes ReadNodeDB made under a name an earlier node has, by name, in
+  // file order (the first node of a name is found through the node store).
+  std::unordered_map<std::string_view, std::vector<Node*>> repeatedNodeNames;
   // The first "Section" line of each tag.
-  std::unordered_map<std::string, int> firstSectionLine;
+  std::unordered_map<std::string_view, int> firstSectionLine;
   // Tags of the sections made from "GUI_Section" lines: their own solver
   // lines are passed over.
   std::unordered_set<std::string> guiSectionTags;

@@ -42,7 +42,7 @@ void ReadVORTAN::ReadNodeDB() {
   // "N<number>" name, so that nodes made later get new names.
   int maximum = static_cast<int>(list.size());
   for (int line : list) {
-    const std::string& name = Word(line, 1);
+    const std::string& name = Text(line, 1);
     int number = 0;
     if (!name.empty() && name[0] == 'N' && TrailingNumber(name, number)) maximum = std::max(maximum, number);
   }
@@ -50,7 +50,7 @@ void ReadVORTAN::ReadNodeDB() {
   firstDofLine.clear();
   for (int line : Lines("DOF")) firstDofLine.emplace(Word(line, 1), line);
 
-  nodesByName.clear();
+  repeatedNodeNames.clear();
   int count = 0;
   for (int line : list) {
     currentLine = line;
@@ -64,25 +64,26 @@ void ReadVORTAN::ReadNodeDB() {
     const float y = static_cast<float>(LenientReal(Word(line, 3)));
     const float z = n >= 5 ? static_cast<float>(LenientReal(Word(line, 4))) : 0.0f;
     auto node = std::make_unique<Node>(count, x, y, z);
-    node->SetName(Word(line, 1));
+    node->SetName(Text(line, 1));
     ReadDOF(node.get());
     Node* made = node.release();
+    const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;
     nodeDB->AppendPrimeNode(made);
-    nodesByName[made->Name()].push_back(made);
+    if (repeated) repeatedNodeNames[Word(line, 1)].push_back(made);
   }
   nodeDB->nodeCounter = maximum;
   CountStep();
 }
 
 void ReadVORTAN::ReadDOF(Node* node) {
-  auto found = firstDofLine.find(node->Name());
+  auto found = firstDofLine.find(std::string_view(node->Name()));
   if (found != firstDofLine.end()) {
     const int line = found->second;
     for (int i = 0; i < 6; ++i) {
       node->SetLinkName(i, "");
       int code = kFreeDof;
       if (WordCount(line) > i + 2) {
-        const std::string& word = Word(line, i + 2);
+        const std::string& word = Text(line, i + 2);
         if (word == "0") {
           code = kFreeDof;
         } else if (word == "-1") {
@@ -103,7 +104,7 @@ void ReadVORTAN::ReadDOF(Node* node) {
 void ReadVORTAN::ReadNodeLoadDB() {
   for (int line : Lines("GUI_LOADCASE")) {
     currentLine = line;
-    for (int w = 1; w < WordCount(line); ++w) loadCaseFactory->AddLoadCase(Word(line, w));
+    for (int w = 1; w < WordCount(line); ++w) loadCaseFactory->AddLoadCase(Text(line, w));
   }
   CountStep();
 }
@@ -115,7 +116,7 @@ void ReadVORTAN::ReadGridDB() {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
-    const std::string& direction = Word(line, 1);
+    const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double) = nullptr;
     if (SameText(direction, "XDIR"))
       add = &AbsReader::AddX;
@@ -154,7 +155,7 @@ void ReadVORTAN::ReadInclinedPlanes() {
     }
     double v[10];
     for (int k = 0; k < 10; ++k) v[k] = LenientReal(Word(line, 2 + k));
-    auto plane = std::make_unique<InclinedPlane>(Word(line, 1), static_cast<float>(v[0]), static_cast<float>(v[1]),
+    auto plane = std::make_unique<InclinedPlane>(Text(line, 1), static_cast<float>(v[0]), static_cast<float>(v[1]),
                                                  static_cast<float>(v[2]), static_cast<float>(v[3]));
     plane->SetBounds(v[4], v[5], v[6], v[7], v[8], v[9]);
     gridDB->AddInclinedPlane(std::move(plane));
@@ -172,11 +173,11 @@ void ReadVORTAN::ReadBuildingProperties() {
     }
     const float level = static_cast<float>(LenientReal(Word(line, 1)));
     gridDB->buildingPropertyValues[level] = static_cast<float>(LenientReal(Word(line, 2)));
-    gridDB->buildingPropertyNames[level] = n == 4 ? Word(line, 3) : std::string("?");
+    gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
   }
   for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
     currentLine = line;
-    if (WordCount(line) > 1) loadCaseFactory->areaLoadMode = Word(line, 1);
+    if (WordCount(line) > 1) loadCaseFactory->areaLoadMode = Text(line, 1);
   }
 }
 
@@ -199,8 +200,8 @@ void ReadVORTAN::ReadNodalLoad() {
       MarkLoss("NodalLoad lines with too few words");
       continue;
     }
-    const std::string& caseName = Word(line, 2);
-    const std::string& nodeName = Word(line, 3);
+    const std::string& caseName = Text(line, 2);
+    const std::string& nodeName = Text(line, 3);
     loadCaseFactory->AddLoadCase(caseName);
     Node* node = nodeDB->FindNode(nodeName);
     Load6 values{};
@@ -222,7 +223,11 @@ void ReadVORTAN::ReadNodalLoad() {
     else
       echo << "    [*ERROR][NODE_TAG] = " << nodeName << "<--NOT FOUND!\n";
     echo << "      [LOAD_CASE] = " << caseName << "\n";
-    for (int k = 0; k < 6; ++k) echo << "        [" << kNames[k] << "] = " << values[static_cast<std::size_t>(k)] << "\n";
+    for (int k = 0; k < 6; ++k) {
+      echo << "        [" << kNames[k] << "] = ";
+      EchoNumber(values[static_cast<std::size_t>(k)]);
+      echo << '\n';
+    }
     echo << kDashes22 << "\n\n";
   }
   EchoBlockEnd();
@@ -233,16 +238,22 @@ void ReadVORTAN::ReadNodalMass() {
   for (int line : Lines("MASS")) {
     currentLine = line;
     const int n = WordCount(line);
-    auto found = n >= 2 ? nodesByName.find(Word(line, 1)) : nodesByName.end();
-    if (found == nodesByName.end()) {
+    Node* first = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
+    if (!first) {
       MarkLoss("Mass lines of nodes that do not exist");
       continue;
     }
     std::vector<double> mass(6, 0.0);
     for (int k = 0; k < 6; ++k) mass[static_cast<std::size_t>(k)] = n > 2 + k ? LenientReal(Word(line, 2 + k)) : 0.0;
-    for (Node* node : found->second) {
+    auto apply = [&mass](Node* node) {
       node->mass = mass;
       node->CompactMass();
+    };
+    apply(first);
+    if (!repeatedNodeNames.empty()) {
+      auto more = repeatedNodeNames.find(Word(line, 1));
+      if (more != repeatedNodeNames.end())
+        for (Node* node : more->second) apply(node);
     }
   }
   CountStep();
@@ -253,7 +264,7 @@ void ReadVORTAN::ReadNodalLinearSpring() {
   for (int line : Lines("SPRING")) {
     currentLine = line;
     const int n = WordCount(line);
-    Node* node = n >= 2 ? nodeDB->FindNode(Word(line, 1)) : nullptr;
+    Node* node = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
     if (!node) {
       MarkLoss("Spring lines of nodes that do not exist");
       continue;
@@ -261,7 +272,7 @@ void ReadVORTAN::ReadNodalLinearSpring() {
     for (int k = 0; k < 6; ++k)
       node->springs[kKeys[k]] = n > 2 + k ? static_cast<float>(LenientReal(Word(line, 2 + k))) : 0.0f;
     if (n >= 10)
-      for (int w = 8; w + 1 < n; w += 2) node->springs[Word(line, w)] = static_cast<float>(LenientReal(Word(line, w + 1)));
+      for (int w = 8; w + 1 < n; w += 2) node->springs[Text(line, w)] = static_cast<float>(LenientReal(Word(line, w + 1)));
   }
   CountStep();
 }
@@ -288,7 +299,7 @@ void ReadVORTAN::ReadConstraintDB() {
       MarkLoss("Constraint lines with too few words");
       continue;
     }
-    const std::string& name = Word(line, 2);
+    const std::string& name = Text(line, 2);
     if (constraintDB->IsRegistered(name)) {
       // Refused before any node joins it, so no node points at a
       // constraint the registry does not hold.
@@ -297,7 +308,7 @@ void ReadVORTAN::ReadConstraintDB() {
     }
     auto constraint = std::make_unique<Constraint>(name);
     for (int w = 3; w < n; ++w) {
-      Node* node = nodeDB->FindNode(Word(line, w));
+      Node* node = nodeDB->FindNode(Text(line, w));
       if (node)
         node->SetConstraint(constraint.get());
       else
@@ -316,7 +327,7 @@ void ReadVORTAN::ReadConstraintDB() {
       MarkLoss("Constraint lines with too few words");
       continue;
     }
-    const std::string& name = Word(line, 2);
+    const std::string& name = Text(line, 2);
     if (constraintDB->IsRegistered(name)) {
       MarkLoss("constraints defined twice under one name");
       continue;
@@ -355,7 +366,7 @@ void ReadVORTAN::ReadNodalAbsRespCommand() {
     for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "NodeAbs") || WordCount(line) <= 2) continue;
-      for (int w = 2; w < WordCount(line); ++w) nodeDB->absOutputNodes.insert(Word(line, w));
+      for (int w = 2; w < WordCount(line); ++w) nodeDB->absOutputNodes.insert(Text(line, w));
       found = true;
     }
     return found;
@@ -377,8 +388,8 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
       currentLine = line;
       const int n = WordCount(line);
       if (!SameText(Word(line, 1), "NodeRel") || n <= 4 || n % 2 == 0) continue;
-      auto& pairs = nodeDB->relOutputNodes[Word(line, 2)];
-      for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Word(line, w), Word(line, w + 1));
+      auto& pairs = nodeDB->relOutputNodes[Text(line, 2)];
+      for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Text(line, w), Text(line, w + 1));
       found = true;
     }
     return found;

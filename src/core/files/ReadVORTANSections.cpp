@@ -107,7 +107,7 @@ void ReadVORTAN::ReadSection() {
   echo << "  a.Get COMMANDs of [SECTION]\n";
   for (int line : Lines("SECTION")) {
     currentLine = line;
-    const std::string& kind = Word(line, 1);
+    const std::string& kind = Text(line, 1);
     if (SameText(kind, "BCSection") || SameText(kind, "BCSection02") || SameText(kind, "BCSection03"))
       ReadEnteredSection(line, kind);
     else if (SameText(kind, "FiberSection"))
@@ -129,7 +129,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     MarkLoss("Section lines with too few words");
     return;
   }
-  const std::string& tag = Word(line, 2);
+  const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
     // A shape section's own solver line follows its "GUI_Section" line and
     // is passed over; any other repeated or invalid tag loses the line.
@@ -144,31 +144,31 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
   if (first) {
     section = std::make_unique<BCSectionFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
-    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 4)));
+    section->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
   } else if (second) {
     auto s2 = std::make_unique<BCSectionSecondFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     s2->SetLengthUnit(unitCenter->GetLengthUnit());
-    s2->SetMaterialMz(materialFactory->GetMaterial(Word(line, 3)));
-    s2->SetMaterialMy(materialFactory->GetMaterial(Word(line, 4)));
-    s2->SetMaterialVy(materialFactory->GetMaterial(Word(line, 5)));
-    s2->SetMaterialVz(materialFactory->GetMaterial(Word(line, 6)));
-    s2->SetMaterialPT(materialFactory->GetMaterial(Word(line, 7)));
-    s2->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 8)));
+    s2->SetMaterialMz(materialFactory->GetMaterial(Text(line, 3)));
+    s2->SetMaterialMy(materialFactory->GetMaterial(Text(line, 4)));
+    s2->SetMaterialVy(materialFactory->GetMaterial(Text(line, 5)));
+    s2->SetMaterialVz(materialFactory->GetMaterial(Text(line, 6)));
+    s2->SetMaterialPT(materialFactory->GetMaterial(Text(line, 7)));
+    s2->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 8)));
     section = std::move(s2);
   } else {
     section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterialMzI(materialFactory->GetMaterial(Word(line, 3)));
-    section->SetMaterialMzJ(materialFactory->GetMaterial(Word(line, 4)));
-    section->SetMaterialMyI(materialFactory->GetMaterial(Word(line, 5)));
-    section->SetMaterialMyJ(materialFactory->GetMaterial(Word(line, 6)));
-    section->SetMaterialVyI(materialFactory->GetMaterial(Word(line, 7)));
-    section->SetMaterialVyJ(materialFactory->GetMaterial(Word(line, 8)));
-    section->SetMaterialVzI(materialFactory->GetMaterial(Word(line, 9)));
-    section->SetMaterialVzJ(materialFactory->GetMaterial(Word(line, 10)));
-    section->SetMaterialPT(materialFactory->GetMaterial(Word(line, 11)));
-    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 12)));
+    section->SetMaterialMzI(materialFactory->GetMaterial(Text(line, 3)));
+    section->SetMaterialMzJ(materialFactory->GetMaterial(Text(line, 4)));
+    section->SetMaterialMyI(materialFactory->GetMaterial(Text(line, 5)));
+    section->SetMaterialMyJ(materialFactory->GetMaterial(Text(line, 6)));
+    section->SetMaterialVyI(materialFactory->GetMaterial(Text(line, 7)));
+    section->SetMaterialVyJ(materialFactory->GetMaterial(Text(line, 8)));
+    section->SetMaterialVzI(materialFactory->GetMaterial(Text(line, 9)));
+    section->SetMaterialVzJ(materialFactory->GetMaterial(Text(line, 10)));
+    section->SetMaterialPT(materialFactory->GetMaterial(Text(line, 11)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
   }
   if (sectionFactory->AddSection(section.get())) section.release();
   CheckWritable(tag, "sections");
@@ -181,7 +181,7 @@ void ReadVORTAN::ReadFiberSection(int line) {
     MarkLoss("Section lines with too few words");
     return;
   }
-  const std::string& tag = Word(line, 2);
+  const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
     MarkLoss("Section lines with a tag already defined or invalid");
     return;
@@ -219,7 +219,7 @@ void ReadVORTAN::ReadGUISection() {
   echo << "  a.Get COMMANDs of [GUI_SECTION]\n";
   for (int line : Lines("GUI_SECTION")) {
     currentLine = line;
-    const std::string& kindWord = Word(line, 1);
+    const std::string& kindWord = Text(line, 1);
     const ShapeKind* kind = nullptr;
     for (const ShapeKind& k : ShapeKinds())
       if (SameText(kindWord, k.type) || SameText(kindWord, k.alsoReadAs)) {
@@ -245,7 +245,7 @@ void ReadVORTAN::ReadGUISection() {
       MarkLoss("GUI_Section lines with too few words");
       continue;
     }
-    const std::string& tag = Word(line, 2);
+    const std::string& tag = Text(line, 2);
     if (!sectionFactory->IsValidTag(tag)) {
       MarkLoss("Section lines with a tag already defined or invalid");
       continue;
@@ -254,16 +254,16 @@ void ReadVORTAN::ReadGUISection() {
     for (std::size_t k = 0; k < kMaxDimensions; ++k) dimensions[k] = LenientReal(Word(line, 13 + static_cast<int>(k)));
     std::unique_ptr<SectionFlyweight> section = kind->make(tag, dimensions);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterialMzI(materialFactory->GetMaterial(Word(line, 3)));
-    section->SetMaterialMzJ(materialFactory->GetMaterial(Word(line, 4)));
-    section->SetMaterialMyI(materialFactory->GetMaterial(Word(line, 5)));
-    section->SetMaterialMyJ(materialFactory->GetMaterial(Word(line, 6)));
-    section->SetMaterialVyI(materialFactory->GetMaterial(Word(line, 7)));
-    section->SetMaterialVyJ(materialFactory->GetMaterial(Word(line, 8)));
-    section->SetMaterialVzI(materialFactory->GetMaterial(Word(line, 9)));
-    section->SetMaterialVzJ(materialFactory->GetMaterial(Word(line, 10)));
-    section->SetMaterialPT(materialFactory->GetMaterial(Word(line, 11)));
-    section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 12)));
+    section->SetMaterialMzI(materialFactory->GetMaterial(Text(line, 3)));
+    section->SetMaterialMzJ(materialFactory->GetMaterial(Text(line, 4)));
+    section->SetMaterialMyI(materialFactory->GetMaterial(Text(line, 5)));
+    section->SetMaterialMyJ(materialFactory->GetMaterial(Text(line, 6)));
+    section->SetMaterialVyI(materialFactory->GetMaterial(Text(line, 7)));
+    section->SetMaterialVyJ(materialFactory->GetMaterial(Text(line, 8)));
+    section->SetMaterialVzI(materialFactory->GetMaterial(Text(line, 9)));
+    section->SetMaterialVzJ(materialFactory->GetMaterial(Text(line, 10)));
+    section->SetMaterialPT(materialFactory->GetMaterial(Text(line, 11)));
+    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
     if (sectionFactory->AddSection(section.get())) {
       section.release();
       guiSectionTags.insert(tag);
@@ -281,7 +281,7 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
     MarkLoss("GUI_Section lines with too few words");
     return;
   }
-  const std::string& tag = Word(line, 2);
+  const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
     MarkLoss("Section lines with a tag already defined or invalid");
     return;
@@ -290,11 +290,11 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
                                                              LenientReal(Word(line, 7)), LenientReal(Word(line, 8)),
                                                              LenientReal(Word(line, 9)));
   section->SetLengthUnit(unitCenter->GetLengthUnit());
-  section->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
-  section->SetInteractionSurface(surfaceDB->GetSurface(Word(line, 4)));
+  section->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
+  section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
   // The stored properties are those of its solver line, which an import may
   // have set apart from the dimensions.
-  auto solver = firstSectionLine.find(tag);
+  auto solver = firstSectionLine.find(std::string_view(tag));
   if (solver != firstSectionLine.end() && SameText(Word(solver->second, 1), "BCSection") &&
       WordCount(solver->second) >= 13) {
     for (std::size_t k = 0; k < SectionProperty::Count && k < section->Properties.size(); ++k)
@@ -321,7 +321,7 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
       MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines with too few words");
       continue;
     }
-    SectionFlyweight* section = sectionFactory->GetSection(Word(line, 1));
+    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
     if (!section) continue;
     section->Factors.resize(8, 1.0);
     for (int k = 0; k < 8; ++k) section->Factors[static_cast<std::size_t>(k)] = LenientReal(Word(line, 2 + k));
@@ -336,7 +336,7 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
       MarkLoss("GUI_SECTION_DISPLAY_COLOR lines with too few words");
       continue;
     }
-    SectionFlyweight* section = sectionFactory->GetSection(Word(line, 1));
+    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
     if (!section) continue;
     for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 2 + k)));
   }
@@ -359,7 +359,7 @@ void ReadVORTAN::Read_VDP() {
     currentLine = line;
     ++ordinal;
     const int n = WordCount(line);
-    const std::string& damping = Word(line, 5);
+    const std::string& damping = Text(line, 5);
     const bool plainDamper = damping == "DEFINED_By_DAMPER";
     // The damping-force word decides the length: 8 words for a damper law,
     // 9 for a bilinear one; a line whose length disagrees is refused.
@@ -367,11 +367,11 @@ void ReadVORTAN::Read_VDP() {
       MarkLoss("GUI_DAPMER_PROPERTIES lines of an unexpected length");
       continue;
     }
-    const std::string& tag = Word(line, 1);
-    const bool bySection = Word(line, 3) == "DEFINED_By_SECTION";
-    auto set = std::make_unique<VelocityDepProperties>(tag, Word(line, 2), Word(line, 3), damping);
+    const std::string& tag = Text(line, 1);
+    const bool bySection = Text(line, 3) == "DEFINED_By_SECTION";
+    auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {
-      SectionFlyweight* section = sectionFactory->GetSection(Word(line, 4));
+      SectionFlyweight* section = sectionFactory->GetSection(Text(line, 4));
       if (section)
         set->SetSection(section);
       else
@@ -397,7 +397,7 @@ void ReadVORTAN::Read_VDP() {
     echo << "      [VDP_M_TYPE] = " << made->model << "\n";
     echo << "      [VDP_S_TYPE] = " << made->springDefinition << "\n";
     if (bySection)
-      echo << "        [VDP_SECTION] = " << Word(line, 4) << "\n";
+      echo << "        [VDP_SECTION] = " << Text(line, 4) << "\n";
     else
       echo << "        [VDP_STIFFNESS] = " << static_cast<double>(made->stiffness) << "\n";
     echo << "      [VDP_D_TYPE] = " << made->damperDefinition << "\n";
@@ -429,9 +429,9 @@ void ReadVORTAN::Read_JEP() {
       MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
       continue;
     }
-    const std::string& tag = Word(line, 1);
+    const std::string& tag = Text(line, 1);
     JointElementProperties* set = jointPropertiesFactory->GetProperties(tag);
-    const std::string& kind = set ? set->GetType() : Word(line, 2);
+    const std::string& kind = set ? set->GetType() : Text(line, 2);
     // The set's kind decides the length: 9 words for a rotational joint, 21
     // for a six-direction one; a line whose length disagrees is refused.
     const bool rotational = kind == "JOINT_ELEMENT";
@@ -445,13 +445,13 @@ void ReadVORTAN::Read_JEP() {
       if (jointPropertiesFactory->AddProperties(set)) made.release();
     }
     if (rotational) {
-      set->SetMaterial(materialFactory->GetMaterial(Word(line, 3)));
+      set->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
       set->Ki = static_cast<float>(LenientReal(Word(line, 4)));
-      set->axis = Word(line, 5);
+      set->axis = Text(line, 5);
       for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 6 + k)));
     } else {
       for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {
-        set->SetDirectionMaterial(d, materialFactory->GetMaterial(Word(line, 3 + 3 * d)));
+        set->SetDirectionMaterial(d, materialFactory->GetMaterial(Text(line, 3 + 3 * d)));
         set->C[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 4 + 3 * d)));
         set->eta[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 5 + 3 * d)));
       }
@@ -481,14 +481,14 @@ void ReadVORTAN::Read_PEP() {
       MarkLoss("GUI_PANEL_ELEMENT_PROPERTIES lines of an unexpected length");
       continue;
     }
-    const std::string& tag = Word(line, 1);
+    const std::string& tag = Text(line, 1);
     PanelElementProperties* set = panelPropertiesFactory->GetProperties(tag);
     if (!set) {
       auto made = std::make_unique<PanelElementProperties>(tag);
       set = made.get();
       if (panelPropertiesFactory->AddProperties(set)) made.release();
     }
-    set->SetMaterial(materialFactory->GetMaterial(Word(line, 2)));
+    set->SetMaterial(materialFactory->GetMaterial(Text(line, 2)));
     set->thickness = static_cast<float>(LenientReal(Word(line, 3)));
     CheckWritable(tag, "panel property sets");
 
@@ -516,7 +516,7 @@ void ReadColourLines(const ReadVORTAN& reader, const std::vector<int>& lines, co
       markLoss(keyword + " lines with too few words");
       continue;
     }
-    auto* set = registry->GetProperties(reader.Word(line, 1));
+    auto* set = registry->GetProperties(reader.Text(line, 1));
     if (!set) continue;
     for (int k = 0; k < 3; ++k)
       set->color[static_cast<std::size_t>(k)] = static_cast<float>(AbsReader::LenientReal(reader.Word(line, 2 + k)));

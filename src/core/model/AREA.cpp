@@ -188,3 +188,16 @@ bool AREA::IsOnEdge(const Node* a, const Node* p, const Node* b) {
   // it is on the edge only when it is an end in plan.
   return (px == ax && pz == az) || (px == bx && pz == bz);
 }
+
+// ---------------------------------------------------------------------------
+// Records
+
+void AREA::Write(std::ostream& os) const {
+  static const std::string none;
+  os << "GUI_AREA  " << name << "  " << area << "  ";
+  for (const Node* corner : {node1, node2, node3, node4})
+    os << (corner ? corner->Name() : none) << "  ";
+  os << '\n';
+  for (const auto& [caseName, value] : loads)
+    os << "GUI_AREA_LOAD  " << name << "  " << caseName << "  " << value << "  \n";
+}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ class AREA {
   // True when p lies on the edge a-b in plan (X-Z, single precision); the
   // height plays no part.
   static bool IsOnEdge(const Node* a, const Node* p, const Node* b);
+
+  // The "GUI_AREA" line, then one "GUI_AREA_LOAD" line per load in case-name
+  // order.
+  void Write(std::ostream& os) const;
 
   // The load cases the area is registered with, by case name.
   const std::map<std::string, LoadCase*>& LoadCaseLinks() const { return loadCaseLinks; }

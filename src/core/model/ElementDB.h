@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -269,6 +270,27 @@ class ElementDB {
   void ResetLocalAxes();
   // Empties the result values of every line element, panel and joint.
   void ClearElementResults();
+  // Every column, beam and brace shows its first load of the case (or none)
+  // and every area its label for the case; each display maximum that is not
+  // 0 sets its drawing scale (grid scale × 50 ÷ maximum). True when some
+  // maximum is not 0.
+  bool SetDisplayedElementLoad(const std::string& caseName);
+  // Every beam, column and brace destroys its last load of the case.
+  void RemoveElementLoadByName(const std::string& caseName);
+
+  // --- records ----------------------------------------------------------------
+  // The element block: beams, columns, braces, panels and joints (which
+  // take their solver numbers 1..N in this order), the areas, then the
+  // element loads. Zeroes the element counters first (the writers count
+  // again) and brings the name serials in line with the names in use.
+  void Write(std::ostream& os);
+  // The same for the gravity run without braces: beam-column braces are
+  // left out, truss braces have area 0, damper braces only their GUI line.
+  // Braces still take their solver numbers.
+  void WriteWithoutBraces(std::ostream& os);
+  // The serials behind "E", "P" and "J" names := the largest number in use
+  // in names of that form (0 when none).
+  void ResetNameCounters();
 
   // Destroys every element and area (listed or kept by mementos), empties
   // the lists, maps and logs and zeroes the element name counters. View
@@ -364,6 +386,8 @@ class ElementDB {
   void InvalidateBraceIndex();
 
   bool IsPointInView(float x, float y, float z) const;
+  // Both writers; `withoutBraces` writes the braces for the gravity run.
+  void WriteBlock(std::ostream& os, bool withoutBraces);
   // Removes the node from the node store when it is free, as a prime or a
   // secondary node according to what it is.
   void RemoveNodeIfFree(Node* node);

@@ -5,6 +5,7 @@
 #include "model/Node.h"
 #include "properties/EnergyGroup.h"
 #include "properties/JointElementProperties.h"
+#include "properties/MaterialFlyweight.h"
 
 std::int32_t JointElement::jointCount = 0;
 std::int32_t JointElement::serialCounter = 0;
@@ -94,4 +95,50 @@ std::string JointElement::DeriveReleasedDof(const Node* nodeJ) {
   if (onlyFree(4)) return "RY";
   if (onlyFree(5)) return "RZ";
   return "0";
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+namespace {
+
+const std::string& EndName(const Node* node) {
+  static const std::string none;
+  return node ? node->Name() : none;
+}
+
+const std::string kNoGroup = "0";
+
+const std::string& MaterialTag(const MaterialFlyweight* material) {
+  static const std::string undefined = "GUI_UNDEFINED!";
+  return material ? material->GetTag() : undefined;
+}
+
+}  // namespace
+
+void JointElement::Write(std::ostream& os) {
+  solverNumber = ++jointCount;
+  const char* output = outputResponse ? "1" : "0";
+  const std::string& energy = energyGroup ? energyGroup->Name() : kNoGroup;
+  if (const JointElementProperties* p = properties) {
+    if (p->GetType() == "JOINT_ELEMENT") {
+      os << "Element  Joint  " << Name() << "  " << EndName(endI) << "  " << EndName(endJ) << "  "
+         << MaterialTag(p->GetMaterial()) << "  " << p->Ki << "  " << p->axis << "  " << output
+         << ' ' << energy << "  ";
+      if (p->nodeK[0] != 0 || p->nodeK[1] != 0 || p->nodeK[2] != 0)
+        os << p->nodeK[0] << "  " << p->nodeK[1] << "  " << p->nodeK[2];
+      os << '\n';
+    } else {
+      os << "Element  6DJoint  " << Name() << "  " << EndName(endI) << "  " << EndName(endJ)
+         << "  ";
+      for (int d = 0; d < JointElementProperties::kDirectionCount; ++d)
+        os << MaterialTag(p->GetDirectionMaterial(d)) << "  ";
+      for (float c : p->C) os << c << "  ";
+      for (float e : p->eta) os << e << "  ";
+      os << output << ' ' << energy << "  \n";
+    }
+  }
+  os << "GUI_Element  Joint  " << Name() << "  " << EndName(endI) << "  " << EndName(endJ) << "  "
+     << (properties ? properties->GetTag() : std::string("Undefined!")) << "  " << output << ' '
+     << energy << "  \n";
 }

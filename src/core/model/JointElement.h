@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "model/AbsElement.h"
@@ -43,6 +44,11 @@ class JointElement : public AbsElement {
   // t > 0 leaves it; t = 0 turns a non-zero marker into 0.01; t < 0 zeroes a
   // marker smaller than |t| and turns a non-zero one into 0.01.
   void AdjustResultMarker(float threshold);
+  // Counts the joint again and takes the count as solver number; writes the
+  // "Element  Joint" line (properties of type "JOINT_ELEMENT") or the
+  // "Element  6DJoint" line (any other type) when it has properties, then
+  // always its "GUI_Element  Joint" line.
+  void Write(std::ostream& os);
 
   // "RX", "RY" or "RZ" when node j has exactly that rotation free and the
   // other five degrees of freedom linked; "0" otherwise (or without node j).

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/AbsElement.h"
 #include "model/Node.h"
 #include "model/SourceTag.h"
+#include "properties/ElementGeometry.h"
 
 class NodeDB;
 class LoadCase;
@@ -96,6 +99,65 @@ class LineElement : public AbsElement {
   const std::vector<ElementLoad*>& ElementLoads() const { return elementLoads; }
   bool HasElementLoads() const { return !elementLoads.empty(); }
   ElementLoad* GetDisplayedLoad() const { return displayedLoad; }
+
+  // --- element loads per load case ------------------------------------------
+  // Attaches `lc`, then walks the held loads of the new load's own case name
+  // (a load of any other case, the companion "GUI_AREA_LOAD_" case included,
+  // is left alone): a held load of another direction is marked for removal;
+  // the first held load of the same direction and kind (all user-defined,
+  // all point or all uniform) takes the new load in (MergeLoad) and
+  // recomputes its end forces; any other is marked. Only the last mark
+  // counts: that load is destroyed. A load merged into none gets its end
+  // forces and is appended.
+  //
+  // The element owns `load` from then on: a load merged into a held one is
+  // destroyed with the parts it kept. A null load or one the element holds
+  // already changes nothing and gives false; otherwise true.
+  bool AddElementLoad(LoadCase* lc, ElementLoad* load);
+  // Destroys the last held load of the new load's own case name, then
+  // computes the new load's end forces and appends it. The case is not
+  // attached. A null load or one held already changes nothing.
+  void ReplaceElementLoad(LoadCase* lc, ElementLoad* load);
+  // Detaches `lc`, then destroys the last held load of its name.
+  void RemoveElementLoad(LoadCase* lc);
+  // Destroys the last held load of that case name; the load cases are left
+  // as they are.
+  void RemoveElementLoadByName(const std::string& caseName);
+  // The displayed load becomes the first held load of that case name (none
+  // when there is none); its point map or load diagram is built.
+  void SelectDisplayedLoad(const std::string& caseName);
+  // The displayed load's Magnitude; 0 without one.
+  double GetDisplayedMagnitude() const;
+  // The displayed load's largest end force and end moment when it is all
+  // user-defined; else 0.
+  double GetDisplayedForceFEF() const;
+  double GetDisplayedMomentFEF() const;
+  // True when some held load's case name is in `caseNames`.
+  bool HasElementLoadIn(const std::set<std::string>& caseNames) const;
+  // Length and local axes for the end-force computations of the loads.
+  ElementGeometry Geometry() const;
+
+  // --- records ----------------------------------------------------------------
+  // The element's records of the project file by kind (beam-column line;
+  // truss line and its GUI twin; damper lines); counts the element again in
+  // the total and its kind's counter and takes its kind number as solver
+  // number.
+  void Write(std::ostream& os);
+  // The gravity-run records of a brace: nothing for a beam-column, a truss
+  // with area 0, only the GUI twin of a damper. Counts as Write does.
+  void WriteWithoutBraces(std::ostream& os);
+  // The damper's solver line (when it has damper properties with a damper
+  // law), its stiffness material, then its GUI twin.
+  void WriteDamper(std::ostream& os);
+  // The "Material Elastic" line of a stiffness given as a number.
+  void WriteDamperStiffnessMaterial(std::ostream& os);
+  // The "GUI_ElementLoad FEF" lines of every non-zero load; for a truss or
+  // beam-column with loads in analysed cases also the "ElemLoadCase" line,
+  // the "ElementLoad  FEF" lines and an empty line.
+  void WriteElementLoads(std::ostream& os);
+  // True when some held load's case is a gravity case of the analysis queue,
+  // directly or as "GUI_AREA_LOAD_" followed by such a case.
+  bool HasAnalysisElementLoad() const;
 
   // Unregisters from both nodes; releases the section, the energy group, the
   // force group, the rigid end zone and the damper properties; every listed
@@ -213,6 +275,19 @@ class LineElement : public AbsElement {
   void TakeNumbers();
   // Destroys every element load and empties the list.
   void DestroyElementLoads();
+  // Takes the load out of the list and destroys it; the displayed load is
+  // cleared when it is that load.
+  void DestroyElementLoad(ElementLoad* load);
+  // The last held load of that case name, or null.
+  ElementLoad* LastLoadOfCase(const std::string& caseName) const;
+  // The "Element  Truss" line (area 0 when `zeroArea`) and its GUI twin.
+  void WriteTruss(std::ostream& os, bool zeroArea);
+  // The "GUI_Element  VD_Element" line; `keyword` carries the blanks.
+  void WriteDamperGUILine(std::ostream& os, const char* keyword);
+  // The element-load case part of the beam-column and truss lines.
+  void WriteLoadCasePart(std::ostream& os) const;
+  // Energy and force group names or "0", each followed by two blanks.
+  void WriteGroups(std::ostream& os) const;
   // Figure of a truss or damper between two positions.
   void BuildSymbolBetween(const Point3f& pi, const Point3f& pj);
   static std::int32_t* KindCounter(ElementType kind);

@@ -1,6 +1,7 @@
 #include "model/ModelReset.h"
 
 #include "files/FiberStore.h"
+#include "files/ModelSession.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -21,6 +22,7 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 
 void ModelReset::ClearRegistries() {
+  ModelSession::Instance()->Reset();
   // The edit commands go first: their change records refer to the elements
   // and nodes cleared below.
   CommandHistoryCenter::Instance()->Clear();

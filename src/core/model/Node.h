@@ -95,6 +95,16 @@ class Node final {
   double GetDisplayedForceMax() const;
   double GetDisplayedMomentMax() const;
 
+  // --- records ---------------------------------------------------------------
+  // Per nodal-load entry in key order: the solver's "LoadPattern" line when
+  // an enabled analysis uses the case (a gravity, load-controlled or
+  // displacement-controlled case, or "GUI_AREA_LOAD_" followed by a gravity
+  // case), then always the "GUI_LoadPattern" line.
+  void WriteNodalLoads(std::ostream& os) const;
+  // The "Spring" line: the six direct stiffnesses (0 for an absent key), then
+  // every coupling term in key order.
+  void WriteSprings(std::ostream& os) const;
+
   // --- degrees of freedom -------------------------------------------------
   // Recomputes the support flag, the three plane kinds and the 3D symbol from
   // the codes; call after every change of the codes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -90,6 +91,23 @@ class NodeDB {
   const std::vector<Node*>& RemovedSecondaryNodes() const { return removedSecondaryNodes; }
   NodeDBMemento* LastMemento() const { return lastMemento; }
 
+  // --- records ---------------------------------------------------------------
+  // The node block: "Node" lines (prime nodes, then secondary nodes, which
+  // thereby take their solver numbers 1..N), "DOF" lines of the prime nodes
+  // with codes, "Mass" lines, nodal loads and springs.
+  void Write(std::ostream& os);
+  // The absolute-output list ("GUI_Output  NodeAbs", and "Output  NodeAbs"
+  // when its solver output is on), after names of no prime node were
+  // dropped. Nothing for an empty list.
+  void WriteAbsOutputNodes(std::ostream& os);
+  // One "GUI_Output  NodeRel" line per group with pairs (and the "Output
+  // NodeRel" lines when on), after pairs naming no prime node were dropped.
+  void WriteRelOutputNodes(std::ostream& os);
+  // Keep only the names, or the pairs of names, of prime nodes; a group left
+  // without pairs disappears.
+  void ValidateAbsOutputNodes();
+  void ValidateRelOutputNodes();
+
   // Deletes every node, empties the lists, tables, logs and output lists and
   // restarts the name counter. View state and tolerances stay.
   void Clear();
@@ -128,9 +146,9 @@ class NodeDB {
   // Output-node lists: absolute-response node names, relative-response pairs
   // by group, and whether the solver is asked for them.
   std::set<std::string> absOutputNodes;
-  bool absOutputOn = false;
+  bool absOutputOn = true;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> relOutputNodes;
-  bool relOutputOn = false;
+  bool relOutputOn = true;
 
  private:
   friend class Node;

@@ -7,6 +7,7 @@
 #include "model/Node.h"
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGroup.h"
+#include "properties/MaterialFlyweight.h"
 #include "properties/PanelElementProperties.h"
 
 std::int32_t PanelElement::panelCount = 0;
@@ -195,4 +196,37 @@ void PanelElement::ComputeEdgeDirections() {
   edgeDirections[5] = Sum(edgeDirections[0], edgeDirections[1]);
   edgeDirections[6] = Sum(edgeDirections[1], edgeDirections[2]);
   edgeDirections[7] = Sum(edgeDirections[3], edgeDirections[2]);
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+void PanelElement::Write(std::ostream& os) {
+  solverNumber = ++panelCount;
+  static const std::string none;
+  const Node* corners[4] = {corner1, corner2, corner3, corner4};
+  auto writeStart = [&](const char* keyword) {
+    os << keyword << Name() << ' ';
+    for (const Node* c : corners) os << (c ? c->Name() : none) << ' ';
+  };
+  auto writeEnd = [&]() {
+    os << (outputResponse ? '1' : '0') << ' ' << (energyGroup ? energyGroup->Name() : "0")
+       << "  " << (forceGroup ? forceGroup->Name() : "0") << "  \n";
+  };
+
+  writeStart("Element  Panel  ");
+  if (properties) {
+    if (const MaterialFlyweight* m = properties->GetMaterial())
+      os << m->GetTag() << ' ';
+    else
+      os << "!MATERIAL  ";
+    os << properties->thickness << "  ";
+  } else {
+    os << "!MATERIAL  !THICKNESS  ";
+  }
+  writeEnd();
+
+  writeStart("GUI_Element  Panel  ");
+  os << (properties ? properties->GetTag() : "!PEP") << "  ";
+  writeEnd();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 
 #include "model/AbsElement.h"
 #include "model/InclinedPlane.h"  // Vec3f
@@ -54,6 +55,9 @@ class PanelElement : public AbsElement {
   float GetHeight() const;
   // Adjusts `hingeMarker` by threshold t as a joint does.
   void AdjustResultMarker(float threshold);
+  // Counts the panel again and takes the count as solver number; writes the
+  // "Element  Panel" line and the "GUI_Element  Panel" line.
+  void Write(std::ostream& os);
 
   // Points on the diagonals at `labelFraction` from each corner.
   void UpdateLabelPoints();

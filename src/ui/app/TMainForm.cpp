@@ -28,17 +28,21 @@
 #include "editing/SavePredicate.h"
 #include "editing/ToleranceReset.h"
 #include "editing/UnitText.h"
+#include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
+#include "properties/OutputSettings.h"
+#include "properties/RecorderDB.h"
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
@@ -98,6 +102,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   registryOrder.push_back("MaterialFlyweightFactory");
   SectionFlyweightFactory::Instance();
   registryOrder.push_back("SectionFlyweightFactory");
+  AnalysisFactory::Instance();
+  registryOrder.push_back("AnalysisFactory");
+  CommandHistoryCenter::Instance();
+  registryOrder.push_back("CommandHistoryCenter");
   LoadCaseFactory::Instance();
   registryOrder.push_back("LoadCaseFactory");
   REZFactory::Instance();
@@ -110,6 +118,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   registryOrder.push_back("EnergyGpDB");
   constraintDB_ = ConstraintDB::Instance();
   registryOrder.push_back("ConstraintDB");
+  RecorderDB::Instance();
+  registryOrder.push_back("RecorderDB");
   VelocityDepPropertiesFactory::Instance();
   registryOrder.push_back("VelocityDepPropertiesFactory");
   JointElementPropertiesFactory::Instance();
@@ -123,7 +133,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   ElementSearchOption = NodeSearchOption = 2;
 
   // 5. Display defaults: the output settings and the nonlinearity code.
-  session.output = OutputSettings{};
+  OutputSettings::Instance()->Reset();
   session.geometricNL = 1;
   DisplayGrid = true;
 
@@ -541,8 +551,7 @@ void TMainForm::UpdateSaveButton() {
 }
 
 void TMainForm::ClearCommandHistory() {
-  // The command history and its undo and redo buttons come with the editing
-  // commands; nothing to clear yet.
+  CommandHistoryCenter::Instance()->Clear();
 }
 
 void TMainForm::FreeResultReaders() {
@@ -773,7 +782,6 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   if (project) {
     session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
     session.geometricNL = outcome.geometricNL;
-    session.output = outcome.output;
   } else {
     session.importedFrom = path;
   }

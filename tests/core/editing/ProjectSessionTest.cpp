@@ -1,3 +1,4 @@
+#include "properties/OutputSettings.h"
 #include "editing/ProjectSession.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ TEST_F(ProjectSessionTest, ResetModelEmptiesModelAndSessionButKeepsUnitsAndPath)
   ProjectSession session;
   session.title = "Frame";
   session.geometricNL = 2;
-  session.output.nodeInterval = 7;
-  session.output.solverOutput = false;
+  OutputSettings::Instance()->nodeInterval = 7;
+  OutputSettings::Instance()->solverOutputOn = false;
   session.readWithLosses = true;
   session.importedFrom = "a.s2k";
   session.SetProjectPath("/tmp/frame.ipt");
@@ -31,7 +32,8 @@ TEST_F(ProjectSessionTest, ResetModelEmptiesModelAndSessionButKeepsUnitsAndPath)
 
   EXPECT_EQ(session.title, "");
   EXPECT_EQ(session.geometricNL, 1);
-  EXPECT_EQ(session.output, OutputSettings{});
+  EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
+  EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
   EXPECT_FALSE(session.readWithLosses);
   EXPECT_EQ(session.importedFrom, "");
   EXPECT_EQ(session.projectPath, "/tmp/frame.ipt");
@@ -43,16 +45,6 @@ TEST_F(ProjectSessionTest, ResetModelEmptiesModelAndSessionButKeepsUnitsAndPath)
 }
 
 TEST_F(ProjectSessionTest, OutputDefaultsAndResultStem) {
-  const OutputSettings d;
-  EXPECT_EQ(d.nodeInterval, 1);
-  EXPECT_EQ(d.elementInterval, 1);
-  EXPECT_EQ(d.envelopeInterval, 0);
-  EXPECT_EQ(d.energyGroupInterval, 1);
-  EXPECT_EQ(d.forceGroupInterval, 1);
-  EXPECT_EQ(d.nodeCode, 2);
-  EXPECT_EQ(d.elementCode, 2);
-  EXPECT_TRUE(d.solverOutput);
-
   ProjectSession session;
   EXPECT_TRUE(session.projectClosed);
   EXPECT_EQ(session.areaLoadMode, "BY_BEAN_SPAN_LOAD");

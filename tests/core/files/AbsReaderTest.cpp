@@ -1,8 +1,13 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ReaderTestSupport.h"
 #include "files/AbsReader.h"
@@ -144,4 +149,28 @@ TEST_F(CommandTableTest, GridSetsKeepOneValuePerTolerance) {
   EXPECT_EQ(reader->XSet(), (std::set<double>{0.0, 6.0, 6.02, 10.0}));
   EXPECT_TRUE(reader->HasNearX(6.01));
   EXPECT_FALSE(reader->HasNearX(6.031));
+}
+
+// The echo log writes numbers as an output stream does by default.
+class EchoNumberProbe : public AbsReader {
+ public:
+  ReadStatus Read(const std::string&) override { return ReadStatus::kComplete; }
+  std::string Format(double v) {
+    std::ostringstream expected;
+    expected << v;
+    const std::string path = (std::filesystem::temp_directory_path() / ("kelmir_echo_probe_" + std::to_string(::getpid()))).string();
+    echo.open(path, std::ios::binary | std::ios::trunc);
+    EchoNumber(v);
+    echo.close();
+    std::ifstream in(path, std::ios::binary);
+    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return got == expected.str() ? "" : got + " != " + expected.str();
+  }
+};
+
+TEST(AbsReaderEcho, NumbersMatchTheStreamDefault) {
+  EchoNumberProbe probe;
+  for (double v : {0.0, -0.0, 1.0, -12.5, 1e6, 123456.0, 1234567.0, 0.0001, 0.00001234, 2.04e8, 1.0 / 3.0, -1e-300, 1e300})
+    EXPECT_EQ(probe.Format(v), "") << v;
 }

@@ -166,3 +166,10 @@ TEST_F(ReadDefinitionsTest, TagsThatCannotBeWrittenBackAreLosses) {
   EXPECT_TRUE(reader->Session().readWithLosses);
   EXPECT_TRUE(reader->Session().lostKinds.count("materials whose name cannot be written back"));
 }
+
+TEST_F(ReadDefinitionsTest, AFileWithoutUnitLinesIsToldSo) {
+  ReadText("VORTAN\nT\nSTOP\n");
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit"}));
+  EXPECT_EQ(reader->Session().forceUnitWord, "STOP");
+  EXPECT_EQ(reader->Session().lengthUnitWord, "");
+}

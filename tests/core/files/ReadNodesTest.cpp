@@ -99,8 +99,13 @@ TEST_F(ReadNodesTest, MassesAndSprings) {
       "Mass N9 1 1 1 1 1 1\n"
       "Spring  N1  1000\n"
       "Spring N2 1 2 3 4 5 6 Kuxuy 50 Kuzrx 7 dangling\n");
-  for (Node* n : NodeDB::Instance()->GetPrimaryNodes())
-    if (n->Name() == "N1") EXPECT_EQ(n->mass, (std::vector<double>{1, 2, 3, 0, 0, 0}));
+  int massesOfN1 = 0;
+  for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) {
+    if (n->Name() != "N1") continue;
+    EXPECT_EQ(n->mass, (std::vector<double>{1, 2, 3, 0, 0, 0}));
+    ++massesOfN1;
+  }
+  EXPECT_EQ(massesOfN1, 2);  // both nodes of that name
   EXPECT_FALSE(FindNode("N2")->HasMass());
   const std::map<std::string, float> n1 = {{"Kux", 1000}, {"Kuy", 0}, {"Kuz", 0}, {"Krx", 0}, {"Kry", 0}, {"Krz", 0}};
   EXPECT_EQ(FindNode("N1")->springs, n1);

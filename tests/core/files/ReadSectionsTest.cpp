@@ -277,3 +277,34 @@ TEST_F(ReadSectionsTest, PropertySetLinesOfTheWrongLengthAreRefused) {
             std::string::npos);
   EXPECT_NE(Echo().find("[13]Read_PEP()"), std::string::npos);
 }
+
+TEST_F(ReadSectionsTest, ColourLinesOfEveryPropertyKindNeedFiveWords) {
+  ReadBody(
+      "GUI_JOINT_ELEMENT_PROPERTIES J1 JOINT_ELEMENT M 2000 RZ 0 0 0\n"
+      "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR J1 1 1\n"
+      "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR J1 0.2 0.4 0.6\n"
+      "GUI_PANEL_ELEMENT_PROPERTIES P1 M 0.2\n"
+      "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR P1\n");
+  EXPECT_TRUE(Noticed("GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR Command is lack!"));
+  EXPECT_TRUE(Noticed("GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR Command is lack!"));
+  EXPECT_EQ(JointElementPropertiesFactory::Instance()->GetProperties("J1")->color,
+            (std::array<float, 3>{0.2f, 0.4f, 0.6f}));
+  EXPECT_NE(Echo().find("[13]Read_JEP()\n----------------------------------------\n"
+                        "  a.Get COMMANDs of [GUI_JOINT_ELEMENT_PROPERTIES]\n----------------------\n"
+                        "    [JEP_No] = 1\n    [JEP_TAG] = J1\n      [JEP_M_TYPE] = JOINT_ELEMENT\n----------------------\n\n"
+                        "   The Num. of [JEP] = 1\n========================================\n"),
+            std::string::npos);
+}
+
+TEST_F(ReadSectionsTest, AFiberSectionSavedAndReadAgainIsItsRectangle) {
+  ReadBody("FIBER a 1 0.5 0.5 2.0 s1\nSection FiberSection F1 0 1 1\n");
+  std::ostringstream os;
+  SectionFlyweightFactory::Instance()->Write(os);
+  const SectionProperties rectangle = Section("F1")->Properties;
+  RestoreStartupState();
+  ReadBody(os.str());
+  ASSERT_NE(Section("F1"), nullptr);
+  EXPECT_EQ(Section("F1")->GetType(), "BCSection03");
+  for (std::size_t k = 0; k < rectangle.size(); ++k) EXPECT_NEAR(Section("F1")->Properties[k], rectangle[k], 1e-5 * rectangle[k]);
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}

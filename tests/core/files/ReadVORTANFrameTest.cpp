@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
+#include "files/ModelSession.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 #include "properties/EnergyGpDB.h"
@@ -144,4 +145,21 @@ TEST_F(ReadFrameTest, ElementStepsStillToBeBuiltMarkTheirLines) {
   ReadBody("Element BeamColumn E1 N1 N2 S 0 0 0 0 0 0 0 0\nGUI_Analysis Gravity G1 ON\n");
   EXPECT_TRUE(reader->Session().lostKinds.count("elements (not read yet)"));
   EXPECT_TRUE(reader->Session().lostKinds.count("analyses (not read yet)"));
+}
+
+TEST_F(ReadFrameTest, TheSessionTakesWhatWasReadAndTheResetRestoresItsDefaults) {
+  ReadText("VORTAN\nMy frame\nkN\ncm\nControlData    GeometricNL  0\nGUI_Output  OutFlag  2 2 0 1 1 1 1\nSTOP\n");
+  ModelSession* session = ModelSession::Instance();
+  EXPECT_TRUE(session->state.solverOutput);  // a reset model asks for solver output
+  session->Take(reader->Session());
+  EXPECT_EQ(session->state.title, "My frame");
+  EXPECT_EQ(session->state.geometricNL, 0);
+  EXPECT_EQ(session->state.lengthUnitWord, "cm");
+  EXPECT_EQ(session->state.outputSettings, (std::array<int, 7>{2, 2, 0, 1, 1, 1, 1}));
+  EXPECT_FALSE(session->state.solverOutput);
+  RestoreStartupState();
+  EXPECT_EQ(session->state.title, "");
+  EXPECT_EQ(session->state.geometricNL, 1);
+  EXPECT_EQ(session->state.outputSettings, SessionState::kDefaultOutputSettings);
+  EXPECT_TRUE(session->state.solverOutput);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "properties/OutputSettings.h"
 #include "ui/MainFormFixture.h"
 #include "app/TMainForm.h"
 #include "model/ElementDB.h"
@@ -68,9 +69,10 @@ using MainFormStartTest = MainFormFixture;
 
 TEST_F(MainFormStartTest, FetchesTheRegistriesInOrderAndSetsTheDisplayDefaults) {
   const std::vector<std::string> order{"GridDB", "ElementDB", "NodeDB", "UnitControlCenter",
-                                       "MaterialFlyweightFactory", "SectionFlyweightFactory", "LoadCaseFactory",
-                                       "REZFactory", "InteractionSurfaceDB", "ForceGpDB", "EnergyGpDB",
-                                       "ConstraintDB", "VelocityDepPropertiesFactory",
+                                       "MaterialFlyweightFactory", "SectionFlyweightFactory", "AnalysisFactory",
+                                       "CommandHistoryCenter", "LoadCaseFactory", "REZFactory",
+                                       "InteractionSurfaceDB", "ForceGpDB", "EnergyGpDB", "ConstraintDB",
+                                       "RecorderDB", "VelocityDepPropertiesFactory",
                                        "JointElementPropertiesFactory", "PanelElementPropertiesFactory"};
   EXPECT_EQ(form->registryOrder, order);
   EXPECT_GT(GridDB::Instance()->clientWidth, 0);
@@ -84,7 +86,8 @@ TEST_F(MainFormStartTest, FetchesTheRegistriesInOrderAndSetsTheDisplayDefaults) 
   EXPECT_EQ(form->ResultChunkBudget, 700000);
   EXPECT_TRUE(form->DisplayGrid);
   EXPECT_EQ(form->session.geometricNL, 1);
-  EXPECT_EQ(form->session.output, OutputSettings{});
+  EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
+  EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
   EXPECT_EQ(form->session.areaLoadMode, "BY_BEAN_SPAN_LOAD");
   EXPECT_EQ(LoadCaseFactory::Instance()->areaLoadMode, "BY_BEAN_SPAN_LOAD");
   EXPECT_TRUE(form->session.projectClosed);

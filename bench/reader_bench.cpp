@@ -1,0 +1,98 @@
+// Reading a project file of a regular multi-story frame into the model: the
+// nodal part that the reader builds (grid lines, nodes with restraints,
+// masses and nodal loads, diaphragms) plus the element lines, which are
+// indexed. Reports the reading rate in bytes per second.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "files/ReadVORTAN.h"
+#include "model/ModelReset.h"
+
+namespace {
+
+// A frame of `bays` x `bays` bays and enough stories for about `elements`
+// beam-columns (three per node and story), with a load on every node.
+std::string MakeFrame(int elements, int bays) {
+  const int perStory = (bays + 1) * (bays + 1);
+  const int stories = std::max(1, elements / (3 * perStory));
+  std::ostringstream os;
+  os << "VORTAN\nBenchmark frame\nkN\nm\nControlData    GeometricNL  1\n";
+  os << "GUI_GRID  XDIR";
+  for (int i = 0; i <= bays; ++i) os << "  " << i * 6;
+  os << "\nGUI_GRID  YDIR";
+  for (int s = 0; s <= stories; ++s) os << "  " << s * 3.5;
+  os << "\nGUI_GRID  ZDIR";
+  for (int i = 0; i <= bays; ++i) os << "  " << i * 6;
+  os << "\n";
+  auto name = [&](int s, int i, int k) { return "N" + std::to_string(s * perStory + i * (bays + 1) + k + 1); };
+  for (int s = 0; s <= stories; ++s)
+    for (int i = 0; i <= bays; ++i)
+      for (int k = 0; k <= bays; ++k) os << "Node  " << name(s, i, k) << " " << i * 6 << " " << s * 3.5 << " " << k * 6 << "\n";
+  for (int i = 0; i <= bays; ++i)
+    for (int k = 0; k <= bays; ++k) os << "DOF  " << name(0, i, k) << " -1 -1 -1 -1 -1 -1 \n\n";
+  for (int s = 1; s <= stories; ++s)
+    for (int i = 0; i <= bays; ++i)
+      for (int k = 0; k <= bays; ++k) {
+        const std::string n = name(s, i, k);
+        os << "Mass  " << n << " 1.25 1.25 1.25 0 0 0 \n";
+        os << "LoadPattern  NodalLoad  DL " << n << " 0 -12.5 0 0 0 0 \n";
+        os << "GUI_LoadPattern  NodalLoad  DL " << n << " 0 -12.5 0 0 0 0 \n";
+      }
+  for (int s = 1; s <= stories; ++s) {
+    os << "Constraint  Diaphragm  F" << s << "  ";
+    for (int i = 0; i <= bays; ++i)
+      for (int k = 0; k <= bays; ++k) os << name(s, i, k) << "  ";
+    os << "\n";
+  }
+  int e = 0;
+  for (int s = 1; s <= stories; ++s)
+    for (int i = 0; i <= bays; ++i)
+      for (int k = 0; k <= bays; ++k) {
+        os << "Element  BeamColumn   E" << ++e << " " << name(s - 1, i, k) << " " << name(s, i, k)
+           << " COL  0 0 0  0 0 0  0  0 \n";
+        if (i < bays)
+          os << "Element  BeamColumn   E" << ++e << " " << name(s, i, k) << " " << name(s, i + 1, k)
+             << " BM  0 0 0  0 0 0  0  0 \n";
+        if (k < bays)
+          os << "Element  BeamColumn   E" << ++e << " " << name(s, i, k) << " " << name(s, i, k + 1)
+             << " BM  0 0 0  0 0 0  0  0 \n";
+      }
+  os << "\n% MATERIAL DATA %\nMaterial  Bilinear s1 2.04e+08 0.02 240000 -240000 0 \n";
+  os << "\n% SECTION DATA %\nSection BCSection COL s1 0 0.02 0.0002 0.0001 1e-06 0.001 0.0005 0.01 0.01 \n";
+  os << "Section BCSection BM s1 0 0.01 0.0001 5e-05 1e-06 0.0005 0.0002 0.005 0.005 \n";
+  os << "GUI_LoadCase  DL  \nGUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\nSTOP\n";
+  return os.str();
+}
+
+void BM_ReadFrame(benchmark::State& state) {
+  const int elements = static_cast<int>(state.range(0));
+  const std::string text = MakeFrame(elements, 20);
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kelmir_reader_bench_" + std::to_string(::getpid()) + ".ipt");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModelReset::ClearRegistries();
+    state.ResumeTiming();
+    ReadVORTAN reader;
+    benchmark::DoNotOptimize(reader.Read(path.string()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+  std::filesystem::remove(path);
+  std::filesystem::remove(path.string() + "_echo");
+  ModelReset::ClearRegistries();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadFrame)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

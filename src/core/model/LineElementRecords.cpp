@@ -1,0 +1,254 @@
+// A line element's records of the project file: its element lines and the
+// records of its element loads.
+#include <map>
+#include <string>
+
+#include "model/LineElement.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/ElementLoad.h"
+#include "properties/EnergyGroup.h"
+#include "properties/ForceGroup.h"
+#include "properties/LoadCase.h"
+#include "properties/MaterialFlyweight.h"
+#include "properties/REZ.h"
+#include "properties/SectionFlyweight.h"
+#include "properties/SectionProperties.h"
+#include "properties/VelocityDepProperties.h"
+
+namespace {
+
+constexpr const char* kUndefined = "Undefined!";
+constexpr const char* kDamperMaterialPrefix = "GUI_dp0xMat0f_of_";
+constexpr std::size_t kAreaPrefixLength = 14;  // "GUI_AREA_LOAD_"
+
+const std::string& NodeName(const Node* node) {
+  static const std::string none;
+  return node ? node->Name() : none;
+}
+
+const char* Flag(bool on) { return on ? "1" : "0"; }
+
+double AreaOf(const SectionFlyweight& section) {
+  return section.Properties.empty() ? 0.0 : section.Properties[SectionProperty::A];
+}
+
+// The gravity factor under which a load of `caseName` is analysed: the case
+// itself, or for "GUI_AREA_LOAD_<name>" the case <name>. Null when the
+// gravity analyses do not use it.
+const float* AnalysedFactor(const std::map<std::string, float>& factors,
+                            const std::string& caseName) {
+  auto it = factors.find(caseName);
+  if (it != factors.end()) return &it->second;
+  if (caseName.size() > kAreaPrefixLength &&
+      caseName.compare(0, kAreaPrefixLength, kAreaLoadCasePrefix) == 0) {
+    it = factors.find(caseName.substr(kAreaPrefixLength));
+    if (it != factors.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+const std::map<std::string, float>& GravityFactors() {
+  return AnalysisFactory::Instance()->GravityCaseFactors();
+}
+
+// The material tag and area of a truss or a section-defined damper, with the
+// area written as 0 when `zeroArea`.
+void WriteAxialPart(std::ostream& os, const SectionFlyweight* section, bool zeroArea) {
+  if (!section) {
+    os << kUndefined << "  " << kUndefined << "  ";
+    return;
+  }
+  const MaterialFlyweight* material = section->GetAxialMaterial();
+  os << (material ? material->GetTag() : std::string(kUndefined)) << ' ';
+  if (zeroArea)
+    os << '0';
+  else
+    os << AreaOf(*section);
+  os << "  ";
+}
+
+}  // namespace
+
+bool LineElement::HasAnalysisElementLoad() const {
+  const auto& factors = GravityFactors();
+  if (factors.empty()) return false;
+  for (const ElementLoad* load : elementLoads)
+    if (AnalysedFactor(factors, load->LoadCaseName())) return true;
+  return false;
+}
+
+void LineElement::WriteLoadCasePart(std::ostream& os) const {
+  if (HasAnalysisElementLoad())
+    os << Name() << "_ElemCase 1 ";
+  else
+    os << " 0 0 ";
+}
+
+void LineElement::WriteGroups(std::ostream& os) const {
+  if (energyGroup)
+    os << energyGroup->Name() << "  ";
+  else
+    os << "0  ";
+  if (forceGroup)
+    os << forceGroup->Name() << "  ";
+  else
+    os << "0  ";
+}
+
+void LineElement::Write(std::ostream& os) {
+  ++totalCount;
+  switch (Kind()) {
+    case kBeamColumn: {
+      kindNumber = solverNumber = ++beamColumnCount;
+      os << "Element  BeamColumn   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ)
+         << ' ';
+      if (section)
+        os << section->GetTag() << ' ';
+      else
+        os << kUndefined << "  ";
+      if (rigidEndZone)
+        os << rigidEndZone->GetTag() << "  ";
+      else
+        os << "0 ";
+      os << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
+      WriteLoadCasePart(os);
+      WriteGroups(os);
+      os << localAxisAngle << "   ";
+      if (KZii != 4.0f || KZjj != 4.0f || KZij != 2.0f || KYii != 4.0f || KYjj != 4.0f ||
+          KYij != 2.0f)
+        os << KZii << ' ' << KZjj << ' ' << KZij << ' ' << KYii << ' ' << KYjj << ' ' << KYij
+           << ' ';
+      os << '\n';
+      break;
+    }
+    case kTruss:
+      kindNumber = solverNumber = ++trussCount;
+      WriteTruss(os, false);
+      break;
+    case kDamper:
+      kindNumber = solverNumber = ++damperCount;
+      WriteDamper(os);
+      break;
+    default:
+      break;
+  }
+}
+
+void LineElement::WriteTruss(std::ostream& os, bool zeroArea) {
+  os << "Element  Truss   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ) << ' ';
+  WriteAxialPart(os, section, zeroArea);
+  os << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
+  WriteLoadCasePart(os);
+  WriteGroups(os);
+  os << '\n';
+
+  os << "GUI_Element  Truss   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ)
+     << ' ' << (section ? section->GetTag() : std::string(kUndefined)) << "  "
+     << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
+  WriteLoadCasePart(os);
+  WriteGroups(os);
+  os << '\n';
+}
+
+void LineElement::WriteDamper(std::ostream& os) {
+  if (const VelocityDepProperties* p = damperProperties) {
+    const char* keyword = nullptr;
+    if (p->damperDefinition == "DEFINED_By_DAMPER")
+      keyword = "Element  Damper  ";
+    else if (p->damperDefinition == "DEFINED_By_BILINEAR_DAMPER")
+      keyword = "Element  BilinearDamper  ";
+    if (keyword) {
+      os << keyword << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ) << ' ';
+      if (p->springDefinition == "DEFINED_By_SECTION") {
+        WriteAxialPart(os, p->GetSection(), false);
+      } else {
+        damperMaterialTag = kDamperMaterialPrefix + Name();
+        os << damperMaterialTag << " 1  ";
+      }
+      if (p->damperDefinition == "DEFINED_By_DAMPER")
+        os << p->coefficient << "  " << p->exponent << "  ";
+      else
+        os << p->Fr << "  " << p->C1 << "  " << p->C2 << "  ";
+      os << Flag(outputResponse) << ' ';
+      WriteGroups(os);
+      os << (p->model == "KELVIN_MODEL" ? "0" : "1") << "  \n";
+    }
+    WriteDamperStiffnessMaterial(os);
+  }
+  WriteDamperGUILine(os, "GUI_Element  VD_Element  ");
+}
+
+void LineElement::WriteDamperStiffnessMaterial(std::ostream& os) {
+  const VelocityDepProperties* p = damperProperties;
+  if (!p || p->springDefinition != "DEFINED_By_STIFFNESS") return;
+  // The record's area is 1, so modulus × area ÷ L gives the stiffness back.
+  const float modulus = static_cast<float>(GetLength() * p->stiffness);
+  os << "Material Elastic " << kDamperMaterialPrefix << Name() << "  " << modulus << "  0\n";
+}
+
+void LineElement::WriteDamperGUILine(std::ostream& os, const char* keyword) {
+  os << keyword << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ) << ' '
+     << (damperProperties ? damperProperties->GetTag() : std::string(kUndefined)) << "  "
+     << Flag(outputResponse) << ' ';
+  WriteGroups(os);
+  os << '\n';
+}
+
+void LineElement::WriteWithoutBraces(std::ostream& os) {
+  ++totalCount;
+  switch (Kind()) {
+    case kBeamColumn:
+      // The gravity run leaves the brace out.
+      kindNumber = solverNumber = ++beamColumnCount;
+      break;
+    case kTruss:
+      kindNumber = solverNumber = ++trussCount;
+      WriteTruss(os, true);
+      break;
+    case kDamper:
+      kindNumber = solverNumber = ++damperCount;
+      WriteDamperGUILine(os, "GUI_Element  VD_Element   ");
+      break;
+    default:
+      break;
+  }
+}
+
+void LineElement::WriteElementLoads(std::ostream& os) {
+  const auto& factors = GravityFactors();
+  bool anyAnalysed = false;
+  for (const ElementLoad* load : elementLoads) {
+    if (AnalysedFactor(factors, load->LoadCaseName())) anyAnalysed = true;
+    if (load->IsNonZero())
+      load->Write(os, "GUI_ElementLoad FEF " + load->LoadCaseName() + "  " + Name() + "  ");
+  }
+  if (!anyAnalysed || Kind() == kDamper) return;
+
+  os << "ElemLoadCase  " << Name() << "_ElemCase  ";
+  for (const ElementLoad* load : elementLoads)
+    if (const float* factor = AnalysedFactor(factors, load->LoadCaseName()))
+      os << Name() << '_' << load->LoadCaseName() << "  " << *factor << "  ";
+  os << '\n';
+
+  ElementGeometry geometry;
+  bool geometryKnown = false;
+  for (const ElementLoad* load : elementLoads) {
+    if (!AnalysedFactor(factors, load->LoadCaseName()) || !load->IsNonZero()) continue;
+    os << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
+       << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
+    const std::vector<double>* forces = &load->fixedEndForces;
+    std::vector<double> computed;
+    if (forces->size() != 12) {
+      // A simple load keeps no end forces of its own: they are computed here.
+      if (!geometryKnown) {
+        geometry = Geometry();
+        geometryKnown = true;
+      }
+      load->ComputeFixedEndForces(geometry, computed);
+      forces = &computed;
+    }
+    for (double f : *forces) os << f << "  ";
+    os << '\n';
+  }
+  os << '\n';
+}

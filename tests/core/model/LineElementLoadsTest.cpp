@@ -1,0 +1,258 @@
+// A line element's loads per load case: adding with merging and replacing,
+// removing, the displayed load, and the element store's walks over them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/LoadCase.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/PointElementLoad.h"
+#include "properties/UDefineFEFElementLoad.h"
+#include "properties/UniformElementLoad.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using Forces = std::vector<double>;
+
+// A composite of `caseName` with one part.
+CompositeElementLoad* Composite(const std::string& caseName, ElementLoad* part) {
+  auto* c = new CompositeElementLoad(caseName);
+  c->AddLoad(part);
+  return c;
+}
+
+CompositeElementLoad* UniformLoad(const std::string& caseName, const char* dir, float w) {
+  auto* u = new UniformElementLoad(caseName);
+  u->direction = dir;
+  u->value = w;
+  return Composite(caseName, u);
+}
+
+CompositeElementLoad* PointLoad(const std::string& caseName, const char* dir, float p, float a) {
+  auto* u = new PointElementLoad(caseName);
+  u->direction = dir;
+  u->value = p;
+  u->position = a;
+  return Composite(caseName, u);
+}
+
+float FirstPartValue(const ElementLoad* load) { return (*load->PartsBegin())->value; }
+
+class LineElementLoadsTest : public ModelFixture {
+ protected:
+  LoadCase dl{"DL"}, ll{"LL"}, areaDl{"GUI_AREA_LOAD_DL"};
+  Node a{1, 0, 0, 0}, b{2, 4, 0, 0};
+  LineElement e{kBeamColumn, &a, &b};
+};
+
+TEST_F(LineElementLoadsTest, SameDirectionAndKindMergesIntoTheHeldLoad) {
+  EXPECT_TRUE(e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2)));
+  EXPECT_TRUE(e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 3)));
+  ASSERT_EQ(e.ElementLoads().size(), 1u);
+  EXPECT_FLOAT_EQ(FirstPartValue(e.ElementLoads()[0]), 5);
+  // The end forces follow the merged value: 5 downward over 4, each end
+  // holding half of it up.
+  EXPECT_DOUBLE_EQ(e.ElementLoads()[0]->fixedEndForces[1], 10);
+  EXPECT_EQ(e.LoadCases(), (std::vector<LoadCase*>{&dl, &dl}));
+  EXPECT_EQ(dl.LineElements().size(), 2u);
+}
+
+TEST_F(LineElementLoadsTest, AnotherDirectionOrKindReplacesAndOtherCasesStay) {
+  e.AddElementLoad(&ll, UniformLoad("LL", kLoadDirGravity, 1));
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGX, 7));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_EQ(e.ElementLoads()[0]->LoadCaseName(), "LL");
+  EXPECT_EQ(e.ElementLoads()[1]->direction, kLoadDirGX);
+
+  // Same direction, other kind: the point load takes the uniform one's place.
+  e.AddElementLoad(&dl, PointLoad("DL", kLoadDirGX, 4, 0.5f));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_TRUE(e.ElementLoads()[1]->IsAllPoint());
+
+  // A simple load is never merged: it replaces the held one of its case.
+  auto* simple = new UniformElementLoad("DL");
+  simple->direction = kLoadDirGX;
+  simple->value = 1;
+  e.AddElementLoad(&dl, simple);
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_EQ(e.ElementLoads()[1], simple);
+}
+
+// The area-load distribution passes the user's case DL with a load of the
+// companion case: held loads take part only when their case is the new
+// load's own case.
+TEST_F(LineElementLoadsTest, AreaSharesNeverTouchTheUsersLoadsOfTheCase) {
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+  e.AddElementLoad(&dl, UniformLoad("GUI_AREA_LOAD_DL", kLoadDirGravity, 3));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_FLOAT_EQ(FirstPartValue(e.ElementLoads()[0]), 2);
+
+  // A second share merges with the first share only.
+  e.AddElementLoad(&dl, UniformLoad("GUI_AREA_LOAD_DL", kLoadDirGravity, 1));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_FLOAT_EQ(FirstPartValue(e.ElementLoads()[0]), 2);
+  EXPECT_FLOAT_EQ(FirstPartValue(e.ElementLoads()[1]), 4);
+
+  // A share in another direction does not destroy the user's DL load.
+  e.AddElementLoad(&dl, UniformLoad("GUI_AREA_LOAD_DL", kLoadDirGX, 1));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_EQ(e.ElementLoads()[0]->LoadCaseName(), "DL");
+  EXPECT_EQ(e.ElementLoads()[1]->direction, kLoadDirGX);
+}
+
+// Replacing goes by the new load's own case too, and leaves the case list
+// alone.
+TEST_F(LineElementLoadsTest, ReplacingTakesOutTheLoadOfTheNewLoadsCase) {
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+  e.AddElementLoad(&dl, UniformLoad("GUI_AREA_LOAD_DL", kLoadDirGravity, 3));
+  e.ReplaceElementLoad(&dl, UniformLoad("GUI_AREA_LOAD_DL", kLoadDirGX, 5));
+  ASSERT_EQ(e.ElementLoads().size(), 2u);
+  EXPECT_EQ(e.ElementLoads()[0]->LoadCaseName(), "DL");
+  EXPECT_EQ(e.ElementLoads()[1]->direction, kLoadDirGX);
+  // The new load's end forces are computed: 5 along the beam's axis.
+  EXPECT_DOUBLE_EQ(e.ElementLoads()[1]->fixedEndForces[0], -10);
+
+  e.ReplaceElementLoad(&ll, UniformLoad("LL", kLoadDirGX, 1));
+  EXPECT_EQ(e.ElementLoads().size(), 3u);
+  EXPECT_EQ(e.LoadCases(), (std::vector<LoadCase*>{&dl, &dl}));
+  EXPECT_TRUE(ll.LineElements().empty());
+}
+
+TEST_F(LineElementLoadsTest, NullAndHeldLoadsChangeNothing) {
+  auto* load = UniformLoad("DL", kLoadDirGravity, 2);
+  EXPECT_FALSE(e.AddElementLoad(&dl, nullptr));
+  EXPECT_TRUE(e.AddElementLoad(&dl, load));
+  EXPECT_FALSE(e.AddElementLoad(&dl, load));  // would merge into itself
+  e.ReplaceElementLoad(&dl, load);
+  ASSERT_EQ(e.ElementLoads().size(), 1u);
+  EXPECT_EQ(e.ElementLoads()[0], load);
+  EXPECT_EQ(e.LoadCases().size(), 1u);
+}
+
+TEST_F(LineElementLoadsTest, RemovingDetachesTheCaseAndByNameLeavesTheCases) {
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+  e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+  e.AddElementLoad(&ll, UniformLoad("LL", kLoadDirGravity, 2));
+  e.RemoveElementLoad(&dl);
+  ASSERT_EQ(e.ElementLoads().size(), 1u);
+  EXPECT_EQ(e.ElementLoads()[0]->LoadCaseName(), "LL");
+  EXPECT_EQ(e.LoadCases(), std::vector<LoadCase*>{&ll});
+  EXPECT_TRUE(dl.LineElements().empty());
+
+  e.RemoveElementLoadByName("LL");
+  EXPECT_FALSE(e.HasElementLoads());
+  EXPECT_EQ(e.LoadCases(), std::vector<LoadCase*>{&ll});
+  e.RemoveElementLoadByName("XX");  // nothing to remove
+  e.RemoveElementLoad(&dl);
+}
+
+TEST_F(LineElementLoadsTest, DisplayedLoadAndItsValues) {
+  e.AddElementLoad(&ll, PointLoad("LL", kLoadDirGY, -3, 0.25f));
+  auto* user = new UDefineFEFElementLoad("DL");
+  user->direction = kUserDefinedInLocal;
+  user->fixedEndForces = Forces{0, 7, 0, 0, 0, -9, 0, 1, 0, 0, 0, 2};
+  e.AddElementLoad(&dl, Composite("DL", user));
+
+  e.SelectDisplayedLoad("LL");
+  ASSERT_EQ(e.GetDisplayedLoad(), e.ElementLoads()[0]);
+  EXPECT_EQ(e.GetDisplayedLoad()->diagram.size(), 1u);  // the point map was built
+  EXPECT_DOUBLE_EQ(e.GetDisplayedMagnitude(), 3);
+  EXPECT_DOUBLE_EQ(e.GetDisplayedForceFEF(), 0);  // not user-defined
+
+  e.SelectDisplayedLoad("DL");
+  EXPECT_DOUBLE_EQ(e.GetDisplayedForceFEF(), 7);
+  EXPECT_DOUBLE_EQ(e.GetDisplayedMomentFEF(), 9);
+
+  e.SelectDisplayedLoad("WL");
+  EXPECT_EQ(e.GetDisplayedLoad(), nullptr);
+  EXPECT_DOUBLE_EQ(e.GetDisplayedMagnitude(), 0);
+  EXPECT_DOUBLE_EQ(e.GetDisplayedForceFEF(), 0);
+  EXPECT_DOUBLE_EQ(e.GetDisplayedMomentFEF(), 0);
+
+  EXPECT_TRUE(e.HasElementLoadIn({"WL", "LL"}));
+  EXPECT_FALSE(e.HasElementLoadIn({"WL", "GUI_AREA_LOAD_LL"}));
+}
+
+// Whatever destroys the displayed load, the element never keeps showing it.
+TEST_F(LineElementLoadsTest, ADestroyedLoadIsNeverLeftDisplayed) {
+  struct Step {
+    const char* what;
+    void (*destroy)(LineElement&, LoadCase&);
+  } steps[] = {
+      {"added over", [](LineElement& el, LoadCase& c) {
+         el.AddElementLoad(&c, UniformLoad("DL", kLoadDirGX, 1));
+       }},
+      {"replaced", [](LineElement& el, LoadCase& c) {
+         el.ReplaceElementLoad(&c, UniformLoad("DL", kLoadDirGravity, 1));
+       }},
+      {"removed", [](LineElement& el, LoadCase& c) { el.RemoveElementLoad(&c); }},
+      {"removed by name", [](LineElement& el, LoadCase&) { el.RemoveElementLoadByName("DL"); }},
+  };
+  for (const Step& step : steps) {
+    e.AddElementLoad(&dl, UniformLoad("DL", kLoadDirGravity, 2));
+    e.SelectDisplayedLoad("DL");
+    ASSERT_NE(e.GetDisplayedLoad(), nullptr) << step.what;
+    step.destroy(e, dl);
+    EXPECT_EQ(e.GetDisplayedLoad(), nullptr) << step.what;
+    e.RemoveElementLoadByName("DL");
+  }
+}
+
+// --- the element store's walks ------------------------------------------------
+
+class ElementStoreLoadsTest : public ModelFixture {
+ protected:
+  LineElement* Element(float x1, float y1, float z1, float x2, float y2, float z2) {
+    auto* e = new LineElement(kBeamColumn, new Node(0, x1, y1, z1), new Node(0, x2, y2, z2));
+    nodes.emplace_back(e->GetNodeI());
+    nodes.emplace_back(e->GetNodeJ());
+    db->AddLineElement(e);
+    return e;
+  }
+  void TearDown() override {
+    db->Clear();  // the elements let go of their nodes first
+    nodes.clear();
+    ModelFixture::TearDown();
+  }
+  ElementDB* db = ElementDB::Instance();
+  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  std::vector<std::unique_ptr<Node>> nodes;
+};
+
+TEST_F(ElementStoreLoadsTest, DisplayedLoadSetsTheScalesOfNonZeroMaxima) {
+  LineElement* beam = Element(0, 3, 0, 4, 3, 0);
+  LineElement* column = Element(0, 0, 0, 0, 3, 0);
+  beam->AddElementLoad(dl, UniformLoad("DL", kLoadDirGravity, 2));
+  column->AddElementLoad(dl, PointLoad("DL", kLoadDirGX, -8, 0.5f));
+  GridDB::Instance()->scale = 0.5;
+  db->loadScales = {1, 1, 1};
+
+  EXPECT_TRUE(db->SetDisplayedElementLoad("DL"));
+  EXPECT_EQ(beam->GetDisplayedLoad(), beam->ElementLoads()[0]);
+  EXPECT_EQ(column->GetDisplayedLoad(), column->ElementLoads()[0]);
+  EXPECT_DOUBLE_EQ(db->loadMaxima[0], 8);
+  EXPECT_FLOAT_EQ(db->loadScales[0], 0.5f * 50 / 8);
+  EXPECT_FLOAT_EQ(db->loadScales[1], 1);  // no user-defined load: unchanged
+  EXPECT_FLOAT_EQ(db->loadScales[2], 1);
+
+  EXPECT_FALSE(db->SetDisplayedElementLoad("LL"));
+  EXPECT_EQ(beam->GetDisplayedLoad(), nullptr);
+  EXPECT_FLOAT_EQ(db->loadScales[0], 0.5f * 50 / 8);
+
+  db->RemoveElementLoadByName("DL");
+  EXPECT_FALSE(beam->HasElementLoads());
+  EXPECT_FALSE(column->HasElementLoads());
+}
+
+}  // namespace
