@@ -38,19 +38,15 @@
 
 namespace {
 
-bool IsAsciiAlnum(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // Whether `text` occurs anywhere in `word` (case counts).
 bool Contains(std::string_view word, std::string_view text) { return word.find(text) != std::string_view::npos; }
 
 // The word without its first k characters; empty when it is not longer.
-std::string After(const std::string& word, std::size_t k) { return word.size() > k ? word.substr(k) : std::string(); }
+std::string_view After(std::string_view word, std::size_t k) { return word.size() > k ? word.substr(k) : std::string_view(); }
 
 // The rest of `label` after its first character as a whole integer, when the
 // label begins with `letter`.
-bool LetterNumber(const std::string& label, char letter, int& number) {
+bool LetterNumber(std::string_view label, char letter, int& number) {
   if (label.size() < 2 || label[0] != letter) return false;
   std::string_view rest(label);
   rest.remove_prefix(1);
@@ -63,14 +59,13 @@ bool LetterNumber(const std::string& label, char letter, int& number) {
 }
 
 // The block a one- or two-word header line opens, if it is one.
-std::optional<std::string> HeaderName(const AbsReader::Words& words) {
-  if (words.size() == 1) {
-    if (Contains(words[0], "ADD=") || Contains(words[0], "TYPE=")) return std::nullopt;
-    return words[0];
+std::optional<std::string> HeaderName(int count, std::string_view first, std::string_view second) {
+  if (count == 1) {
+    if (Contains(first, "ADD=") || Contains(first, "TYPE=")) return std::nullopt;
+    return std::string(first);
   }
-  if (words.size() == 2 && Contains(words[1], "SECTION") &&
-      (Contains(words[0], "FRAME") || Contains(words[0], "SHELL")))
-    return words[0] + " " + words[1];
+  if (count == 2 && Contains(second, "SECTION") && (Contains(first, "FRAME") || Contains(first, "SHELL")))
+    return std::string(first) + " " + std::string(second);
   return std::nullopt;
 }
 
@@ -130,9 +125,7 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
   in.close();
 
   UserPort::Current().ProgressBegin("", 100);
-  ReadCommandLines(text);
-  text.clear();
-  text.shrink_to_fit();
+  ReadCommandLines(std::move(text));
   session.firstLine = kTitle;
   session.title = kTitle;
 
@@ -151,25 +144,21 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
 
-void ReadSAP7XX::ReadCommandLines(std::string_view text) {
-  lines.clear();
+void ReadSAP7XX::ReadCommandLines(std::string text) {
+  StartCommandTable(std::move(text));
+  const std::string_view all = FileText();
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view raw = text.substr(pos, end - pos);
+  std::string_view first;
+  while (pos < all.size()) {
+    std::size_t end = all.find('\n', pos);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view raw = all.substr(pos, end - pos);
     pos = end + 1;
     // A line ended by CR LF reads as one ended by LF.
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (raw.size() > kCommandLineLimit - 1) raw = raw.substr(0, kCommandLineLimit - 1);
-    bool overflow = false;
-    Words words = Tokenize(raw, &overflow);
-    if (words.empty()) continue;
-    if (overflow) MarkLoss("words beyond the 500th of a line");
-    if (!IsAsciiAlnum(words[0][0])) continue;  // a comment such as "; ..."
-    const bool end_of_data = words[0].compare(0, 3, "END") == 0;
-    AppendCommandLine(std::move(words));
-    if (end_of_data) break;
+    if (!AppendCommandLine(raw, first)) continue;  // no words, or a comment such as "; ..."
+    if (first.substr(0, 3) == "END") break;
   }
 }
 
@@ -191,12 +180,12 @@ int ReadSAP7XX::DataLineCount(const std::string& block) const {
 
 void ReadSAP7XX::SetCommandIndex() {
   blockIndex.clear();
-  headerLines.assign(lines.size(), false);
+  headerLines.assign(static_cast<std::size_t>(CommandCount()), false);
   const std::vector<std::string>& known = BlockNames();
   std::string current;
   std::vector<int>* target = nullptr;
   for (int line = 0; line < CommandCount(); ++line) {
-    if (std::optional<std::string> header = HeaderName(Line(line))) {
+    if (std::optional<std::string> header = HeaderName(WordCount(line), Word(line, 0), Word(line, 1))) {
       current = std::move(*header);
       headerLines[static_cast<std::size_t>(line)] = true;
       target = std::find(known.begin(), known.end(), current) != known.end() ? &blockIndex[current] : nullptr;
@@ -211,11 +200,12 @@ void ReadSAP7XX::SetCommandIndex() {
 void ReadSAP7XX::ReadUnit() {
   for (int line : BlockLines(kSystemBlock)) {
     currentLine = line;
-    for (const std::string& word : Line(line)) {
+    for (int w = 0; w < WordCount(line); ++w) {
+      const std::string_view word = Word(line, w);
       if (Contains(word, "LENGTH="))
-        session.lengthUnitWord = After(word, 7);
+        session.lengthUnitWord = std::string(After(word, 7));
       else if (Contains(word, "FORCE="))
-        session.forceUnitWord = After(word, 6);
+        session.forceUnitWord = std::string(After(word, 6));
     }
   }
   unitCenter->SetUnitsByName(session.forceUnitWord, session.lengthUnitWord);
@@ -241,13 +231,13 @@ void ReadSAP7XX::ReadMaterial() {
   std::vector<int> propertyLines;
   for (int line : list) {
     currentLine = line;
-    const std::string& word0 = Word(line, 0);
+    const std::string_view word0 = Word(line, 0);
     if (Contains(word0, "MATERIAL")) continue;  // the header
     if (!Contains(word0, "NAME")) {
       if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line)) SkipLine();
       continue;
     }
-    const std::string tag = After(word0, 5);
+    const std::string tag(After(word0, 5));
     const int next = line + 1;
     if (next >= CommandCount()) {  // no property line at all
       SkipLine();
@@ -306,13 +296,13 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   std::array<std::optional<double>, Count> given;
   const int n = WordCount(line);
   for (int w = 0; w < n; ++w) {
-    const std::string& word = Word(line, w);
+    const std::string_view word = Word(line, w);
     if (Contains(word, "NAME")) {
-      sectionTag = After(word, 5);
+      sectionTag = std::string(After(word, 5));
     } else if (Contains(word, "SH=")) {
-      shapeWord = After(word, 3);
+      shapeWord = std::string(After(word, 3));
     } else if (Contains(word, "MAT=")) {
-      materialTag = After(word, 4);
+      materialTag = std::string(After(word, 4));
     } else if (Contains(word, "A=")) {
       given[A] = StrictReal(After(word, 2));
     } else if (Contains(word, "J=")) {
@@ -430,7 +420,7 @@ void ReadSAP7XX::ReadNodeDB() {
     // 0 - Y rather than -Y: a joint at Y 0 lies at z 0, not -0, which a
     // saved file would write as "-0".
     auto node = std::make_unique<Node>(++k, static_cast<float>(X), static_cast<float>(Z), static_cast<float>(0.0 - Y));
-    node->SetName(Word(line, 0));
+    node->SetName(Text(line, 0));
     nodeDB->AppendPrimeNode(node.release());
   }
 
@@ -453,7 +443,7 @@ void ReadSAP7XX::ReadRestraint() {
     }
     std::array<bool, 6> fixed{};
     for (int w = 1; w < n; ++w) {
-      const std::string& word = Word(line, w);
+      const std::string_view word = Word(line, w);
       for (const auto& [text, dof] : kDofs) {
         if (Contains(word, text)) {
           fixed[static_cast<std::size_t>(dof)] = true;
@@ -461,7 +451,7 @@ void ReadSAP7XX::ReadRestraint() {
         }
       }
     }
-    Node* node = nodeDB->FindNode(After(Word(line, 0), 4));
+    Node* node = nodeDB->FindNode(std::string(After(Word(line, 0), 4)));
     if (!node) {
       SkipLine();
       continue;
@@ -508,7 +498,7 @@ void ReadSAP7XX::ReadNodalMass() {
     }
     std::array<double, 6> values{};
     for (int w = 1; w < n; ++w) {
-      const std::string& word = Word(line, w);
+      const std::string_view word = Word(line, w);
       for (const auto& [text, component] : kComponents) {
         if (Contains(word, text)) {
           values[static_cast<std::size_t>(component)] = StrictReal(After(word, 3));
@@ -516,7 +506,7 @@ void ReadSAP7XX::ReadNodalMass() {
         }
       }
     }
-    Node* node = nodeDB->FindNode(After(Word(line, 0), 4));
+    Node* node = nodeDB->FindNode(std::string(After(Word(line, 0), 4)));
     if (!node) {
       SkipLine();
       continue;
@@ -558,13 +548,13 @@ void ReadSAP7XX::ReadFrameElements() {
       SkipLine();
       continue;
     }
-    const std::string& label = Word(line, 0);
-    const std::string nodeI = After(Word(line, 1), 2);
-    const std::string& nodeJ = Word(line, 2);
+    const std::string label = Text(line, 0);
+    const std::string nodeI(After(Word(line, 1), 2));
+    const std::string nodeJ = Text(line, 2);
     const float angle = n > 5 ? static_cast<float>(StrictReal(After(Word(line, 5), 4))) : 0.0f;
     double ioff = 0, joff = 0;
     for (int w = 0; w < n; ++w) {
-      const std::string& word = Word(line, w);
+      const std::string_view word = Word(line, w);
       if (word.size() < 6) continue;
       if (word.compare(0, 5, "IOFF=") == 0)
         ioff = StrictReal(After(word, 5));
@@ -579,7 +569,7 @@ void ReadSAP7XX::ReadFrameElements() {
 
     auto* element = new LineElement(kBeamColumn, label, nodeI, nodeJ);
     if (n > 3) {
-      if (SectionFlyweight* section = sectionFactory->GetSection(After(Word(line, 3), 4))) element->SetSection(section);
+      if (SectionFlyweight* section = sectionFactory->GetSection(std::string(After(Word(line, 3), 4)))) element->SetSection(section);
     }
     element->localAxisAngle = angle;
 
@@ -629,13 +619,13 @@ void ReadSAP7XX::ReadShellAreas() {
       SkipLine();
       continue;
     }
-    Node* corners[4] = {nodeDB->FindNode(After(Word(line, 1), 2)), nodeDB->FindNode(Word(line, 2)),
-                        nodeDB->FindNode(Word(line, 3)), nodeDB->FindNode(Word(line, 4))};
+    Node* corners[4] = {nodeDB->FindNode(std::string(After(Word(line, 1), 2))), nodeDB->FindNode(Text(line, 2)),
+                        nodeDB->FindNode(Text(line, 3)), nodeDB->FindNode(Text(line, 4))};
     if (!corners[0] || !corners[1] || !corners[2] || !corners[3]) {
       SkipLine();
       continue;
     }
-    elementDB->areas.push_back(new AREA("AREA_" + Word(line, 0), corners[0], corners[1], corners[3], corners[2]));
+    elementDB->areas.push_back(new AREA("AREA_" + Text(line, 0), corners[0], corners[1], corners[3], corners[2]));
   }
   AREA::nameCounter = static_cast<std::int32_t>(list.size());
 }

@@ -41,7 +41,7 @@ class ReadSAP7XX : public AbsReader {
 
   // Reads the command table from file text, without steps (used by Read;
   // open to tests and benchmarks). Lines may end with LF or CR LF.
-  void ReadCommandLines(std::string_view text);
+  void ReadCommandLines(std::string text);
 
   // One row of the step table: the name held for failure reports and what
   // runs.

@@ -1,5 +1,6 @@
 #include "files/Sap2000FileReader.h"
 
+#include "files/ModelSession.h"
 #include "files/ReadSAP7XX.h"
 
 ModelReadOutcome Sap2000FileReader::Read(const std::string& path) {
@@ -13,6 +14,17 @@ ModelReadOutcome Sap2000FileReader::Read(const std::string& path) {
   outcome.title = read.title;
   outcome.forceUnit = read.forceUnitWord;
   outcome.lengthUnit = read.lengthUnitWord;
-  // An import brings no control data or output settings: the defaults stay.
+
+  // The model's session takes the title, the unit words and the marks; an
+  // import brings no control data or output settings, so those stay as the
+  // reset left them.
+  SessionState& kept = ModelSession::Instance()->state;
+  kept.firstLine = read.firstLine;
+  kept.title = read.title;
+  kept.forceUnitWord = read.forceUnitWord;
+  kept.lengthUnitWord = read.lengthUnitWord;
+  kept.readIncompletely = read.readIncompletely;
+  kept.readWithLosses = read.readWithLosses;
+  kept.lostKinds = read.lostKinds;
   return outcome;
 }

@@ -68,14 +68,9 @@ class ReadSAP7XXTest : public ModelFixture {
   ReadStatus ImportBody(const std::string& body) {
     return Import("SYSTEM\nDOF=UX,UY,UZ LENGTH=M FORCE=KN\n" + body + "END\n");
   }
-  // The compiler names this file relative to the build folder, the parent
-  // of the test program's folder.
   static std::string FixturePath(const std::string& name) {
-    fs::path source = fs::path(__FILE__).parent_path() / "data" / name;
-    if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
-    return source.lexically_normal().string();
+    return (fs::path(KELMIR_FILES_TEST_DATA) / name).string();
   }
-
   static Node* FindNode(const std::string& name) { return NodeDB::Instance()->FindNode(name); }
   static LineElement* FindElement(const std::string& name) { return ElementDB::Instance()->FindLineElement(name); }
   static SectionFlyweight* FindSection(const std::string& tag) {
@@ -85,7 +80,11 @@ class ReadSAP7XXTest : public ModelFixture {
     return MaterialFlyweightFactory::Instance()->GetMaterial(tag);
   }
   static std::vector<float> Grid(int type) { return GridDB::Instance()->gridLines[type]; }
-  std::vector<std::string> Words(int line) const { return reader->Line(line); }
+  std::vector<std::string> Words(int line) const {
+    std::vector<std::string> words;
+    for (int w = 0; w < reader->WordCount(line); ++w) words.push_back(reader->Text(line, w));
+    return words;
+  }
 
   fs::path folder;
   std::unique_ptr<ReadSAP7XX> reader;

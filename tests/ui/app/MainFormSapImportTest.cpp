@@ -22,13 +22,8 @@ std::string Slurp(const fs::path& p) {
   return s.str();
 }
 
-// The hand-written SAP2000 fixture of the core tests. The compiler names this
-// file relative to the build folder, the parent of the test program's folder.
-fs::path SapFixture() {
-  fs::path source = fs::path(__FILE__).parent_path() / ".." / ".." / "core" / "files" / "data" / "two_bay_frame.s2k";
-  if (source.is_relative()) source = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
-  return source.lexically_normal();
-}
+// The hand-written SAP2000 fixture of the core tests.
+fs::path SapFixture() { return fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k"; }
 
 class MainFormSapImportTest : public MainFormFixture {
  protected:
