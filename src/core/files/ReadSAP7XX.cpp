@@ -561,13 +561,14 @@ void ReadSAP7XX::ReadFrameElements() {
       else if (word.compare(0, 5, "JOFF=") == 0)
         joff = StrictReal(After(word, 5));
     }
-    // A frame on a joint that has no node would have no length and no role.
-    if (!nodeDB->FindNode(nodeI) || !nodeDB->FindNode(nodeJ)) {
+    auto* element = new LineElement(kBeamColumn, label, nodeI, nodeJ);
+    // A frame on a joint that has no node would have no length and no role:
+    // it is dropped before anything links to it.
+    if (!element->HasBothNodes()) {
+      delete element;
       SkipLine();
       continue;
     }
-
-    auto* element = new LineElement(kBeamColumn, label, nodeI, nodeJ);
     if (n > 3) {
       if (SectionFlyweight* section = sectionFactory->GetSection(std::string(After(Word(line, 3), 4)))) element->SetSection(section);
     }
