@@ -214,6 +214,7 @@ TEST_F(ReadSAP7XXTest, CommandLinesEndAtTheFirstWordBeginningWithEnd) {
   EXPECT_EQ(Words(2), (std::vector<std::string>{"ENDING", "here"}));
   EXPECT_TRUE(reader->BlockLines("JOINT").empty());
   EXPECT_EQ(reader->Session().title, "SAP7XX");  // the first line is a header, not a title
+  EXPECT_FALSE(fs::exists(folder / "model.s2k_echo"));
 }
 
 TEST_F(ReadSAP7XXTest, BlockIndexFollowsHeadersAndMergesRepeatedBlocks) {

@@ -59,6 +59,7 @@ TEST_F(MainFormSapImportTest, OpenImportsTheFileAndSavingNeverWritesOverIt) {
   EXPECT_EQ(form->session.title, "SAP7XX");
   EXPECT_EQ(form->session.importedFrom, s2k);
   EXPECT_FALSE(form->session.readWithLosses);
+  EXPECT_TRUE(user.Notices().empty());
   ASSERT_TRUE(form->PlaneView);
   ASSERT_TRUE(form->View3D);
 
