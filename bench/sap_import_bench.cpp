@@ -85,9 +85,8 @@ void BM_ImportSap(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * file.frames);
   state.counters["frames"] = file.frames;
   // Time per frame: the inverse of the frame rate.
-  state.counters["s_per_frame"] =
-      benchmark::Counter(static_cast<double>(file.frames), benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+  state.counters["s_per_frame"] = benchmark::Counter(
+      static_cast<double>(file.frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   std::filesystem::remove(path);
   ModelReset::ClearRegistries();
 }

@@ -42,7 +42,9 @@ namespace {
 bool Contains(std::string_view word, std::string_view text) { return word.find(text) != std::string_view::npos; }
 
 // The word without its first k characters; empty when it is not longer.
-std::string_view After(std::string_view word, std::size_t k) { return word.size() > k ? word.substr(k) : std::string_view(); }
+std::string_view After(std::string_view word, std::size_t k) {
+  return word.size() > k ? word.substr(k) : std::string_view();
+}
 
 // The rest of `label` after its first character as a whole integer, when the
 // label begins with `letter`.
@@ -101,9 +103,9 @@ const std::vector<ReadSAP7XX::Step>& ReadSAP7XX::StepTable() {
 }
 
 const std::vector<std::string>& ReadSAP7XX::BlockNames() {
-  static const std::vector<std::string> names = {"SYSTEM",        "JOINT", "RESTRAINT", "CONSTRAINT",
-                                                 "MASS",          "MATERIAL", "FRAME SECTION",
-                                                 "SHELL SECTION", "FRAME", "LOAD", "SHELL"};
+  static const std::vector<std::string> names = {"SYSTEM", "JOINT",    "RESTRAINT",     "CONSTRAINT",
+                                                 "MASS",   "MATERIAL", "FRAME SECTION", "SHELL SECTION",
+                                                 "FRAME",  "LOAD",     "SHELL"};
   return names;
 }
 
@@ -215,7 +217,8 @@ void ReadSAP7XX::ReadUnit() {
 // ---- step 3: the default interaction surface ----------------------------------------
 
 void ReadSAP7XX::ReadInteractionSurface() {
-  auto surface = std::make_unique<SteelInteractionSurface>("SCOL", 1.0, 0.15, -1.0, 0.15, 1.0, 0.4, -1.0, 0.4, 2.0, 2.0);
+  auto surface =
+      std::make_unique<SteelInteractionSurface>("SCOL", 1.0, 0.15, -1.0, 0.15, 1.0, 0.4, -1.0, 0.4, 2.0, 2.0);
   if (surfaceDB->AddSurface(surface.get()))
     defaultSurface = surface.release();
   else
@@ -362,8 +365,8 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   } else {
     general = true;
     auto value = [&](std::size_t k) { return given[k].value_or(0.0); };
-    section = std::make_unique<BCSectionFlyweight>(tag, value(A), value(Iz), value(Iy), value(J), value(Sz),
-                                                   value(Sy), value(Avy), value(Avz));
+    section = std::make_unique<BCSectionFlyweight>(tag, value(A), value(Iz), value(Iy), value(J), value(Sz), value(Sy),
+                                                   value(Avy), value(Avz));
   }
 
   if (section->Properties.size() < Count) section->Properties.resize(Count, 0.0);
@@ -570,7 +573,8 @@ void ReadSAP7XX::ReadFrameElements() {
       continue;
     }
     if (n > 3) {
-      if (SectionFlyweight* section = sectionFactory->GetSection(std::string(After(Word(line, 3), 4)))) element->SetSection(section);
+      if (SectionFlyweight* section = sectionFactory->GetSection(std::string(After(Word(line, 3), 4))))
+        element->SetSection(section);
     }
     element->localAxisAngle = angle;
 

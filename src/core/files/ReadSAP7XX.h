@@ -79,7 +79,8 @@ class ReadSAP7XX : public AbsReader {
   int DataLineCount(const std::string& block) const;
   // Whether the line opened a block.
   bool IsHeader(int line) const {
-    return line >= 0 && static_cast<std::size_t>(line) < headerLines.size() && headerLines[static_cast<std::size_t>(line)];
+    return line >= 0 && static_cast<std::size_t>(line) < headerLines.size() &&
+           headerLines[static_cast<std::size_t>(line)];
   }
   // A line of an imported block that made nothing.
   void SkipLine();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -6,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "files/ReadSAP7XX.h"
 #include "files/Sap2000FileReader.h"
@@ -68,9 +68,7 @@ class ReadSAP7XXTest : public ModelFixture {
   ReadStatus ImportBody(const std::string& body) {
     return Import("SYSTEM\nDOF=UX,UY,UZ LENGTH=M FORCE=KN\n" + body + "END\n");
   }
-  static std::string FixturePath(const std::string& name) {
-    return (fs::path(KELMIR_FILES_TEST_DATA) / name).string();
-  }
+  static std::string FixturePath(const std::string& name) { return (fs::path(KELMIR_FILES_TEST_DATA) / name).string(); }
   static Node* FindNode(const std::string& name) { return NodeDB::Instance()->FindNode(name); }
   static LineElement* FindElement(const std::string& name) { return ElementDB::Instance()->FindLineElement(name); }
   static SectionFlyweight* FindSection(const std::string& tag) {
@@ -275,10 +273,10 @@ TEST_F(ReadSAP7XXTest, UnitWordsSelectUnitsOrFallBackWithAMessage) {
 
 TEST_F(ReadSAP7XXTest, MaterialLinesThatLackTheirWordsMakeNothingAndAreCounted) {
   ASSERT_EQ(ImportBody("MATERIAL\n"
-                       "NAME=A IDES=S\nT=0 E=1 U=.1\n"                    // three words
-                       "NAME=B IDES=S\nT=0 E=2 U=.2 A=1 W=9\n"            // five words without FY=
-                       "NAME=C IDES=S\nT=0 E=3 U=.3 A=1\n"                // elastic
-                       "NAME=C IDES=S\nT=0 E=4 U=.4 A=1 FY=5\n"           // taken tag: the first stays
+                       "NAME=A IDES=S\nT=0 E=1 U=.1\n"             // three words
+                       "NAME=B IDES=S\nT=0 E=2 U=.2 A=1 W=9\n"     // five words without FY=
+                       "NAME=C IDES=S\nT=0 E=3 U=.3 A=1\n"         // elastic
+                       "NAME=C IDES=S\nT=0 E=4 U=.4 A=1 FY=5\n"    // taken tag: the first stays
                        "NAME=D IDES=S\nT=0 E=5 U=.5 A=1 FY=6\n"),  // bilinear
             ReadStatus::kComplete);
   EXPECT_EQ(FindMaterial("A"), nullptr);
@@ -303,17 +301,18 @@ TEST_F(ReadSAP7XXTest, AMaterialValueThatIsNoNumberFailsTheStep) {
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadMaterial"});
   EXPECT_TRUE(reader->Session().readIncompletely);
   EXPECT_NE(InteractionSurfaceDB::Instance()->GetSurface("SCOL"), nullptr);  // made before
-  EXPECT_EQ(FindNode("1"), nullptr);                                          // never reached
+  EXPECT_EQ(FindNode("1"), nullptr);                                         // never reached
 }
 
 // ---- frame sections -----------------------------------------------------------------
 
 TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
-  ImportBody("MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\n"
-             "FRAME SECTION\n"
-             "NAME=P1 MAT=STEEL SH=P T=0.3 0.01\n"
-             "NAME=P2 MAT=STEEL SH=P T=0.3\n"
-             "NAME=P3 MAT=STEEL SH=P T=0.3 0.01 0.02\n");
+  ImportBody(
+      "MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\n"
+      "FRAME SECTION\n"
+      "NAME=P1 MAT=STEEL SH=P T=0.3 0.01\n"
+      "NAME=P2 MAT=STEEL SH=P T=0.3\n"
+      "NAME=P3 MAT=STEEL SH=P T=0.3 0.01 0.02\n");
   auto* pipe = dynamic_cast<PipeSectionFlyweight*>(FindSection("P1"));
   ASSERT_NE(pipe, nullptr);
   EXPECT_EQ(pipe->t3, 0.3);
@@ -330,10 +329,11 @@ TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
 }
 
 TEST_F(ReadSAP7XXTest, ShapeWordsInAnyCaseAndPropertiesOnlyWhereGiven) {
-  ImportBody("FRAME SECTION\n"
-             "NAME=I1 MAT=S SH=i T=0.3 0.2 0.012 0.008 0.2 0.012 A=0.5\n"
-             "NAME=C2 MAT=S SH=2c T=0.3 0.1 0.01 0.008 0.02\n"
-             "NAME=G I=0.02\n");
+  ImportBody(
+      "FRAME SECTION\n"
+      "NAME=I1 MAT=S SH=i T=0.3 0.2 0.012 0.008 0.2 0.012 A=0.5\n"
+      "NAME=C2 MAT=S SH=2c T=0.3 0.1 0.01 0.008 0.02\n"
+      "NAME=G I=0.02\n");
   auto* shape = dynamic_cast<IShapeSectionFlyweight*>(FindSection("I1"));
   ASSERT_NE(shape, nullptr);
   const IShapeSectionFlyweight reference("ref", 0.3, 0.2, 0.012, 0.008, 0.2, 0.012);
@@ -347,12 +347,13 @@ TEST_F(ReadSAP7XXTest, ShapeWordsInAnyCaseAndPropertiesOnlyWhereGiven) {
 }
 
 TEST_F(ReadSAP7XXTest, TagShapeAndMaterialCarryOverBetweenSectionLines) {
-  ImportBody("MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\nNAME=CONC IDES=S\nT=0 E=2 U=.2 A=1\n"
-             "FRAME SECTION\n"
-             "NAME=R1 MAT=STEEL SH=R T=0.5 0.3\n"
-             "NAME=R2 A=0.2 J=0.1 T=0.6 0.4\n"
-             "X=1 MAT=CONC SH=R T=0.7 0.5\n"  // the tag R2 again: the first stays
-             "NAME=G2 MAT=CONC SH=NONE A=1 I=2\n");
+  ImportBody(
+      "MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\nNAME=CONC IDES=S\nT=0 E=2 U=.2 A=1\n"
+      "FRAME SECTION\n"
+      "NAME=R1 MAT=STEEL SH=R T=0.5 0.3\n"
+      "NAME=R2 A=0.2 J=0.1 T=0.6 0.4\n"
+      "X=1 MAT=CONC SH=R T=0.7 0.5\n"  // the tag R2 again: the first stays
+      "NAME=G2 MAT=CONC SH=NONE A=1 I=2\n");
   auto* r2 = dynamic_cast<RectSectionFlyweight*>(FindSection("R2"));
   ASSERT_NE(r2, nullptr);
   EXPECT_EQ(r2->GetMaterialMzI(), FindMaterial("STEEL"));
@@ -377,9 +378,10 @@ TEST_F(ReadSAP7XXTest, ASectionValueThatIsNoNumberFailsTheStep) {
 // ---- joints, restraints, masses, grid lines -----------------------------------------
 
 TEST_F(ReadSAP7XXTest, JointRestraintAndMassExamples) {
-  ImportBody("JOINT\n12 X=3.5 Y=-2 Z=4\n13 X=1 Y=1 Z=1 W=2\n"
-             "RESTRAINT\nADD=12 DOF=U1,U2,U3\nADD=99 DOF=U1\n"
-             "MASS\nADD=12 U1=2 U2=3\n");
+  ImportBody(
+      "JOINT\n12 X=3.5 Y=-2 Z=4\n13 X=1 Y=1 Z=1 W=2\n"
+      "RESTRAINT\nADD=12 DOF=U1,U2,U3\nADD=99 DOF=U1\n"
+      "MASS\nADD=12 U1=2 U2=3\n");
   Node* n = FindNode("12");
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->X(), 3.5f);
@@ -391,12 +393,13 @@ TEST_F(ReadSAP7XXTest, JointRestraintAndMassExamples) {
   for (int dof = 0; dof < 3; ++dof) EXPECT_EQ(n->LinkName(dof), "-1");
   EXPECT_EQ(n->LinkName(3), "");
   EXPECT_EQ(n->mass, (std::vector<double>{2, 0, 3, 0, 0, 0}));
-  EXPECT_EQ(reader->SkippedLines(), 2);  // the five-word joint and the restraint of joint 99
+  EXPECT_EQ(reader->SkippedLines(), 2);                         // the five-word joint and the restraint of joint 99
   EXPECT_EQ(Grid(kPlaneX), (std::vector<float>{0, 3.5f, 10}));  // one value: 0 and 10 join it
 }
 
 TEST_F(ReadSAP7XXTest, RestraintsReplaceAllSixCodesAndMassOfZerosIsDropped) {
-  ImportBody(kJoints + "RESTRAINT\nADD=1 DOF=R1,R2,R3\nADD=1 DOF=U2\nMASS\nADD=2 U3=4 R2=5 R3=6\nADD=3 U1=1\nADD=3 U1=0\n");
+  ImportBody(kJoints +
+             "RESTRAINT\nADD=1 DOF=R1,R2,R3\nADD=1 DOF=U2\nMASS\nADD=2 U3=4 R2=5 R3=6\nADD=3 U1=1\nADD=3 U1=0\n");
   EXPECT_EQ(FindNode("1")->dofCodes, (std::array<int, 6>{0, 0, -1, 0, 0, 0}));
   EXPECT_EQ(FindNode("2")->mass, (std::vector<double>{0, 4, 0, 0, 6, 5}));
   EXPECT_FALSE(FindNode("3")->HasMass());
@@ -437,10 +440,10 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
   ImportBody(kJoints + "JOINT\n5 X=3 Y=-3 Z=2\n6 X=0 Y=0 Z=0\n" +
              "FRAME SECTION\nNAME=W1 MAT=S SH=R T=0.5 0.3\n"
              "FRAME\n"
-             "E3 J=1 2\n"                   // three words: no section, angle 0
+             "E3 J=1 2\n"                                // three words: no section, angle 0
              "E4 J=2 3 SEC=W1 NSEG=1 ANG=15 ioff=0.5\n"  // beam; small letters ignored
-             "E5 J=1\n"                      // no node j: skipped
-             "E6 J=1 99 SEC=W1\n"           // no joint 99: skipped
+             "E5 J=1\n"                                  // no node j: skipped
+             "E6 J=1 99 SEC=W1\n"                        // no joint 99: skipped
              "E7 J=2 5 SEC=NONE NSEG=1 ANG=0\n"          // brace; unknown section
              "E8 J=1 6 SEC=W1 NSEG=1 ANG=0 IOFF=0.2\n"   // zero length: no zone
              "E17 J=4 3\n");
@@ -466,10 +469,11 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
 }
 
 TEST_F(ReadSAP7XXTest, OffsetsFollowTheAxisAndAnExistingZoneIsReplaced) {
-  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n2 X=3 Y=-4 Z=0\n3 X=0 Y=0 Z=5\n"
-             "FRAME\n"
-             "1 J=2 1 SEC=X NSEG=1 ANG=0 IOFF=1 JOFF=2\n"
-             "1 J=1 3 SEC=X NSEG=1 ANG=0 IOFF=0.5\n");
+  ImportBody(
+      "JOINT\n1 X=0 Y=0 Z=0\n2 X=3 Y=-4 Z=0\n3 X=0 Y=0 Z=5\n"
+      "FRAME\n"
+      "1 J=2 1 SEC=X NSEG=1 ANG=0 IOFF=1 JOFF=2\n"
+      "1 J=1 3 SEC=X NSEG=1 ANG=0 IOFF=0.5\n");
   // The second frame of label 1 takes over the zone "1_REZ".
   EXPECT_EQ(REZFactory::Instance()->Count(), 1);
   REZ* zone = REZFactory::Instance()->GetREZ("1_REZ");
@@ -498,7 +502,8 @@ TEST_F(ReadSAP7XXTest, ShellsNeedFourCornersThatExist) {
   ElementDB* db = ElementDB::Instance();
   ASSERT_EQ(db->areas.size(), 1u);
   EXPECT_EQ(db->areas.front()->name, "AREA_4");
-  EXPECT_EQ(db->areas.front()->corners, (std::vector<Node*>{FindNode("1"), FindNode("2"), FindNode("4"), FindNode("3")}));
+  EXPECT_EQ(db->areas.front()->corners,
+            (std::vector<Node*>{FindNode("1"), FindNode("2"), FindNode("4"), FindNode("3")}));
   EXPECT_EQ(FindNode("4")->Areas().size(), 1u);
   EXPECT_EQ(AREA::nameCounter, 4);
   EXPECT_EQ(reader->SkippedLines(), 2);

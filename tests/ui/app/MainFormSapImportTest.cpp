@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "files/Sap2000FileReader.h"
 #include "model/ElementDB.h"
