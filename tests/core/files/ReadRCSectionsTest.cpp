@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -8,10 +9,14 @@
 #include "ReaderTestSupport.h"
 #include "core/evaluation/RCTestSupport.h"
 #include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCRectangularSection.h"
 #include "evaluation/RCSHEARWALLSection.h"
 #include "evaluation/RCSWSection.h"
 #include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCTeeSection.h"
+#include "properties/ConcreteInteractionSurface.h"
+#include "properties/InteractionSurfaceDB.h"
 #include "properties/ElasticFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/Rebar.h"
@@ -184,4 +189,86 @@ TEST_F(ReadRCSectionsTest, BarsOfSectionsThatDoNotWriteThemAreALoss) {
   EXPECT_EQ(Section("B1")->Rebars.size(), 1u);
   EXPECT_TRUE(reader->Session().lostKinds.count("reinforcing bars of sections that do not write them back"));
   EXPECT_EQ(Lines(Written(*Section("B1"))).size(), 3u);
+}
+
+namespace {
+
+// The definitions of a project with one section of every reinforced-concrete
+// kind: bars, parents, factors, colours, a surface and hinge materials with
+// evaluated (non-placeholder) values.
+void BuildEveryKind() {
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  ASSERT_TRUE(InteractionSurfaceDB::Instance()->AddSurface(
+      new ConcreteInteractionSurface("IS1", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)));
+  auto* c1 = new RCRectangularSection("C1", 50, 30, 210);
+  c1->fyl = 4200;
+  c1->fyt = 2800;
+  c1->cover = 4;
+  c1->hoop = 3;
+  c1->spacing = 15;
+  c1->num_hoop = 2;
+  c1->TR = 1;
+  c1->Rebars.push_back(std::make_unique<Rebar>("#8", 5, 5, 4200));
+  c1->Rebars.push_back(std::make_unique<Rebar>("#10", 45.5f, 5, 4200));
+  c1->Rebars.push_back(std::make_unique<Rebar>("#7", 25, 24.25f, 2800));
+  c1->Factors = {1, 0.7, 0.7, 1, 1, 1, 0.9, 0.9};
+  c1->Color = {0.5f, 0.25f, 1};
+  c1->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface("IS1"));
+  ASSERT_TRUE(sections->AddSection(c1));
+  ASSERT_TRUE(sections->AddSection(c1->Clone("C1_1").release()));
+  auto* circle = new RCCIRCLESection("D1", 40, 280);
+  circle->hoop = 4;
+  circle->Color = {1, 1, 0};
+  auto* wing = new RCSWSection("W1", 60, 200, 15, 40, 210, 1);
+  wing->Rebars.push_back(std::make_unique<Rebar>("#6", 5, 5, 4200));
+  wing->Rebars.push_back(std::make_unique<Rebar>("#12", 7, 5, 4200));  // not in the bar table
+  auto* tee = new RCTeeSection("T1", 60, 200, 15, 40, 210);
+  tee->ParentSection = "W1";
+  auto* wall = new RCSHEARWALLSection("S1", 300, 40, 40, 20, 40, 40, 280);
+  wall->db_sz = "#8";
+  wall->dbh_sz = "#4";
+  wall->dbv_sz = "#5";
+  wall->H = 320.5f;
+  auto* brick = new RCBRICKWALLSection("B1", 20, 100, 200, 0.25f, 2, 4, 30, 45);
+  brick->Color = {1, 0, 0};
+  for (SectionFlyweight* s : std::initializer_list<SectionFlyweight*>{circle, wing, tee, wall, brick})
+    ASSERT_TRUE(sections->AddSection(s));
+  for (SectionFlyweight* s : sections->Sections())
+    for (MaterialFlyweight* m : s->GetHingeMaterials())
+      for (std::size_t i = 0; i < m->values.size(); ++i) m->values[i] = 1.5 + static_cast<double>(i) * 1.25;
+  ASSERT_EQ(materials->Count(), 7 * 9);
+}
+
+// Header, the material, surface and section blocks as the registries write
+// them, "STOP".
+std::string WrittenDefinitions() {
+  std::ostringstream os;
+  os << "VORTAN\nRC round trip\nkgf\ncm\n";
+  MaterialFlyweightFactory::Instance()->Write(os);
+  InteractionSurfaceDB::Instance()->Write(os);
+  SectionFlyweightFactory::Instance()->Write(os);
+  os << "STOP\n";
+  return os.str();
+}
+
+}  // namespace
+
+// Saved definitions read back and saved again are the same bytes, and a
+// second read changes nothing more.
+TEST_F(ReadRCSectionsTest, DefinitionsOfEveryKindRoundTrip) {
+  BuildEveryKind();
+  const std::string first = WrittenDefinitions();
+  RestoreStartupState();
+  ASSERT_EQ(ReadText(first), ReadStatus::kComplete);
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_FALSE(reader->Session().readWithLosses);
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 7);
+  EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), 7 * 9);
+  const std::string second = WrittenDefinitions();
+  EXPECT_EQ(second, first);
+
+  RestoreStartupState();
+  ASSERT_EQ(ReadText(second), ReadStatus::kComplete);
+  EXPECT_EQ(WrittenDefinitions(), first);
 }
