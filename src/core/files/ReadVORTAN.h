@@ -95,6 +95,10 @@ class ReadVORTAN : public AbsReader {
   void CheckWritable(const std::string& tag, const std::string& kind);
   // Builds the double channel of a "GUI_Section DbChannelSection" line.
   void ReadDoubleChannel(int line);
+  // Reads a "GUI_Section" line of a reinforced-concrete kind; false when
+  // word 1 names none. A line with too few words adds its message to
+  // `messages`.
+  bool ReadConcreteSection(int line, std::vector<std::string>& messages);
   void ReadFiberSection(int line);
   void ReadEnteredSection(int line, const std::string& kind);
 

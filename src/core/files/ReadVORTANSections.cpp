@@ -1,6 +1,9 @@
 #include <memory>
 #include <string>
 
+#include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCSectionReading.h"
 #include "files/FiberStore.h"
 #include "files/ReadVORTAN.h"
 #include "model/UnitControlCenter.h"
@@ -76,17 +79,6 @@ const std::vector<ShapeKind>& ShapeKinds() {
        }},
   };
   return kinds;
-}
-
-// Type names of the reinforced-concrete kinds (and the other name one of
-// them is read as). Their details are read by the reinforced-concrete
-// section reader; until it exists their solver line stands in for them.
-const std::vector<const char*>& ConcreteKindNames() {
-  static const std::vector<const char*> names = {"RC_RECTANGULAR_SECTION", "RC_RectangularSection",
-                                                 "RC_TEE_SECTION",         "RC_SW_SECTION",
-                                                 "RC_CIRCLE_SECTION",      "RC_BRICKWALL_SECTION",
-                                                 "RC_SHEARWALL_SECTION"};
-  return names;
 }
 
 // The number of dimension words a shape kind's constructor reads.
@@ -217,6 +209,9 @@ void ReadVORTAN::ReadGUISection() {
   guiSectionTags.clear();
   EchoBlockHeader(10, "ReadGUISection");
   echo << "  a.Get COMMANDs of [GUI_SECTION]\n";
+  // What the reinforced-concrete kinds report about their lines, shown
+  // together once the lines are read.
+  std::vector<std::string> stepMessages;
   for (int line : Lines("GUI_SECTION")) {
     currentLine = line;
     const std::string& kindWord = Text(line, 1);
@@ -231,14 +226,8 @@ void ReadVORTAN::ReadGUISection() {
         ReadDoubleChannel(line);
         continue;
       }
-      bool concrete = false;
-      for (const char* name : ConcreteKindNames()) concrete = concrete || SameText(kindWord, name);
-      if (concrete) {
-        // Its "Section  BCSection03" line makes an entered-property section.
-        MarkLoss("reinforced-concrete section details (kept as entered properties)");
-      } else if (!SameText(kindWord, FiberSectionFlyweight::kKeyword)) {
-        MarkLoss("sections of kinds this program does not keep");
-      }
+      if (ReadConcreteSection(line, stepMessages)) continue;
+      if (!SameText(kindWord, FiberSectionFlyweight::kKeyword)) MarkLoss("sections of kinds this program does not keep");
       continue;
     }
     if (WordCount(line) < kind->minimumWords) {
@@ -270,9 +259,34 @@ void ReadVORTAN::ReadGUISection() {
     }
     CheckWritable(tag, "sections");
   }
+  if (!stepMessages.empty()) {
+    std::string text = "ReadGUISection()";
+    for (const std::string& message : stepMessages) text += "\n" + message;
+    UserPort::Current().Notify(text);
+  }
   ReadGUIRebar();
   ReadGUISectionPropertyFactor();
   ReadGUISectionDisplayColor();
+}
+
+bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& messages) {
+  const int n = WordCount(line);
+  AbsReader::Words words;
+  words.reserve(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) words.emplace_back(Word(line, k));
+  const std::string& tag = words.size() > 2 ? words[2] : std::string();
+  // A tag already registered is dropped by the kind's reader without a
+  // word; only a section this line made counts as read from it.
+  const bool taken = !tag.empty() && sectionFactory->GetSection(tag) != nullptr;
+  const std::size_t before = messages.size();
+  if (!ReadRCGUISectionLine(words, line, messages)) return false;
+  if (messages.size() > before) {
+    MarkLoss("GUI_Section lines with too few words");
+  } else if (!taken && sectionFactory->GetSection(tag) != nullptr) {
+    guiSectionTags.insert(tag);
+    CheckWritable(tag, "sections");
+  }
+  return true;
 }
 
 void ReadVORTAN::ReadDoubleChannel(int line) {
@@ -308,9 +322,27 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
 }
 
 void ReadVORTAN::ReadGUIRebar() {
-  // Bars belong to the reinforced-concrete sections, whose details are not
-  // read yet.
-  if (!Lines("GUI_REBAR").empty()) MarkLoss("reinforced-concrete section details (kept as entered properties)");
+  const std::vector<int>& list = Lines("GUI_REBAR");
+  std::vector<AbsReader::Words> lines;
+  lines.reserve(list.size());
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    AbsReader::Words words;
+    words.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) words.emplace_back(Word(line, k));
+    if (n < 6) {
+      MarkLoss("GUI_REBAR lines with too few words");
+    } else {
+      // Only the reinforced-concrete kinds other than the brick wall write
+      // their bars back.
+      SectionFlyweight* owner = sectionFactory->GetSection(words[1]);
+      if (owner && (!dynamic_cast<RCSectionFamily*>(owner) || dynamic_cast<RCBRICKWALLSection*>(owner)))
+        MarkLoss("reinforcing bars of sections that do not write them back");
+    }
+    lines.push_back(std::move(words));
+  }
+  ::ReadGUIRebar(lines);
 }
 
 void ReadVORTAN::ReadGUISectionPropertyFactor() {

@@ -191,14 +191,15 @@ TEST_F(ReadSectionsTest, ShapeSectionsComeFirstAndTheirSolverLineMakesNothing) {
       "GUI_SECTION_DISPLAY_COLOR R1 0.5 0.25 1\n"
       "GUI_Section RC_RECTANGULAR_SECTION RC1" + materials + " 0.5 0.5 280 4200 2800 4 3 10 2 1 NONE\n"
       "Section  BCSection03 RC1" + materials + " 1 2 3 4 5 6 7 8\n");
-  EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSectionTags(), (std::vector<std::string>{"R1", "S1", "RC1"}));
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSectionTags(), (std::vector<std::string>{"R1", "RC1", "S1"}));
   EXPECT_EQ(Section("R1")->GetType(), "RECTANGULAR_SECTION");
   EXPECT_EQ(Section("R1")->Color, (std::array<float, 3>{0.5f, 0.25f, 1.0f}));
   EXPECT_EQ(Section("R1")->GetMaterialMzI(), MaterialFlyweightFactory::Instance()->GetMaterial("M"));
-  // The reinforced-concrete section stands as its entered properties.
-  EXPECT_EQ(Section("RC1")->GetType(), "BCSection03");
-  EXPECT_TRUE(reader->Session().lostKinds.count("reinforced-concrete section details (kept as entered properties)"));
-  EXPECT_EQ(reader->Session().lostKinds.size(), 1u);
+  // The reinforced-concrete section is built from its own line; its solver
+  // line makes nothing.
+  EXPECT_EQ(Section("RC1")->GetType(), "RC_RECTANGULAR_SECTION");
+  EXPECT_EQ(Section("RC1")->ParentSection, "NONE");
+  EXPECT_FALSE(reader->Session().readWithLosses);
 }
 
 TEST_F(ReadSectionsTest, FiberSectionsGatherTheirRangeOfFibers) {

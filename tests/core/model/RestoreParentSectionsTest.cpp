@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSHEARWALLSection.h"
+#include "evaluation/RCSectionFamily.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
@@ -162,6 +165,56 @@ TEST_F(RestoreParentSectionsTest, KindsAreRestoredByRoleAndElementKind) {
     EXPECT_EQ(sections->IsRegistered(derived), !c.restored);
     EXPECT_TRUE(user.entries.empty());
   }
+}
+
+// Real reinforced-concrete sections derived by cloning: each clone owns its
+// nine hinge materials, which leave the registry with it and only then.
+TEST_F(RestoreParentSectionsTest, DerivedConcreteSectionsGiveBackTheirParent) {
+  auto hinges = [this](const std::string& tag) {
+    int found = 0;
+    for (std::size_t slot = 0; slot < RCSectionFamily::SlotCount; ++slot)
+      found += materials->GetMaterial(RCSectionFamily::HingeMaterialName(
+                   tag, static_cast<RCSectionFamily::HingeSlot>(slot))) != nullptr;
+    return found;
+  };
+  auto* c1 = new RCRectangularSection("C1", 50, 30, 210);
+  ASSERT_TRUE(sections->AddSection(c1));
+  SectionFlyweight* c1a = c1->Clone("C1_1").release();
+  SectionFlyweight* c1b = c1->Clone("C1_2").release();
+  auto* s1 = new RCSHEARWALLSection("S1", 300, 40, 40, 20, 40, 40, 280);
+  ASSERT_TRUE(sections->AddSection(s1));
+  SectionFlyweight* s1a = s1->Clone("S1_1").release();
+  for (SectionFlyweight* s : {c1a, c1b, s1a}) ASSERT_TRUE(sections->AddSection(s));
+  ASSERT_EQ(c1a->ParentSection, "C1");
+  ASSERT_EQ(hinges("C1_1"), 9);
+
+  LineElement* a = Make(kBeamColumn, {0, 0, 0}, {0, 3, 0});
+  LineElement* b = Make(kBeamColumn, {5, 0, 0}, {5, 3, 0});
+  LineElement* c = Make(kBeamColumn, {9, 0, 0}, {9, 3, 0});
+  LineElement* truss = Make(kTruss, {13, 0, 0}, {13, 3, 0});
+  LineElement* wall = Make(kBeamColumn, {17, 0, 0}, {17, 3, 0});
+  a->SetSection(c1a);
+  b->SetSection(c1a);
+  c->SetSection(c1b);
+  truss->SetSection(c1b);
+  wall->SetSection(s1a);
+
+  db->RestoreParentSections();
+  EXPECT_EQ(a->GetSection(), c1);
+  EXPECT_EQ(b->GetSection(), c1);
+  EXPECT_EQ(c->GetSection(), c1);
+  EXPECT_EQ(truss->GetSection(), c1b);
+  EXPECT_EQ(wall->GetSection(), s1);
+  // C1_1 refused once while b still used it; C1_2 stays for the truss.
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{kInUse, kInUse}));
+  EXPECT_EQ(sections->GetSectionTags(), (std::vector<std::string>{"P", "C1", "S1", "C1_2"}));
+  EXPECT_EQ(hinges("C1_1"), 0);
+  EXPECT_EQ(hinges("S1_1"), 0);
+  EXPECT_EQ(hinges("C1_2"), 9);
+  EXPECT_EQ(c1b->GetMaterialMzI(), materials->GetMaterial("C1_2_Mat_Mz_i"));
+  EXPECT_EQ(hinges("C1"), 9);
+  EXPECT_EQ(c1->GetMaterialPT(), materials->GetMaterial("C1_Mat_P_T"));
+  EXPECT_EQ(materials->Count(), 27);
 }
 
 }  // namespace

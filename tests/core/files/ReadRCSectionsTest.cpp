@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ReaderTestSupport.h"
+#include "core/evaluation/RCTestSupport.h"
+#include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCCIRCLESection.h"
+#include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSHEARWALLSection.h"
+#include "evaluation/RCSWSection.h"
+#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCTeeSection.h"
+#include "properties/ConcreteInteractionSurface.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/Rebar.h"
+#include "properties/SectionFlyweightFactory.h"
+
+using ReadRCSectionsTest = ReaderTest;
+
+namespace {
+
+SectionFlyweight* Section(const std::string& tag) { return SectionFlyweightFactory::Instance()->GetSection(tag); }
+
+// Words 0 to 12 of a "GUI_Section" line of `type` for the section `tag`,
+// each followed by a blank.
+std::string Head(const std::string& type, const std::string& tag) {
+  std::string head = "GUI_Section " + type + " " + tag + " ";
+  for (const char* suffix : RCSectionFamily::HingeSuffixes()) head += tag + suffix + " ";
+  return head + "0 ";
+}
+
+// The line without its last `n` words.
+std::string Drop(const std::string& line, std::size_t n) {
+  auto words = Words(line);
+  words.resize(words.size() - n);
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+struct KindLine {
+  std::string type;
+  std::string tag;
+  std::string line;  // as the kind writes it
+  std::size_t minimum;
+};
+
+// One line of every kind, as each kind writes it.
+std::vector<KindLine> EveryKind() {
+  return {
+      {"RC_RECTANGULAR_SECTION", "C1",
+       Head("RC_RECTANGULAR_SECTION", "C1") + "50 30 210 4200 2800 4 3 15 2 1 GUI_PARENT_SECTION_NONE", 23},
+      {"RC_TEE_SECTION", "T1", Head("RC_TEE_SECTION", "T1") + "60 200 15 40 210 4200 2800 4 5 10 4 1 C1", 25},
+      {"RC_SW_SECTION", "W1", Head("RC_SW_SECTION", "W1") + "60 200 15 40 210 4200 2800 4 3 15 2 1 1 C1", 26},
+      {"RC_CIRCLE_SECTION", "D1", Head("RC_CIRCLE_SECTION", "D1") + "40.5 245.5 4200 2800 4.5 4 12.5 3 0 P", 22},
+      {"RC_BRICKWALL_SECTION", "B1", Head("RC_BRICKWALL_SECTION", "B1") + "20 100 200 0.5 3 2 40 60 P", 19},
+      {"RC_SHEARWALL_SECTION", "S1",
+       Head("RC_SHEARWALL_SECTION", "S1") + "300 40 40 20 40 40 280 300 280 0.17 #8 4200 #4 2800 2 #5 2800 2 P", 31},
+  };
+}
+
+}  // namespace
+
+// Each kind's line read through the project reader builds that kind, which
+// writes the same line again; the hinge materials missing from the file are
+// created under the section's names.
+TEST_F(ReadRCSectionsTest, EveryKindIsReadFromItsLine) {
+  std::string body = "Material Elastic C1_Mat_Mz_i 5000 0.2\n";
+  for (const KindLine& k : EveryKind()) body += k.line + "\n";
+  body += "Section  BCSection03 C1 C1_Mat_Mz_i 0 0 0 0 0 0 0 0 0 1 2 3 4 5 6 7 8\n";
+  ASSERT_EQ(ReadBody(body), ReadStatus::kComplete);
+
+  std::vector<std::string> tags;
+  for (const KindLine& k : EveryKind()) {
+    SCOPED_TRACE(k.type);
+    tags.push_back(k.tag);
+    SectionFlyweight* s = Section(k.tag);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetType(), k.type);
+    EXPECT_EQ(SectionLine(*s), k.line);
+    EXPECT_EQ(s->GetLengthUnit()->GetName(), "m");
+    for (std::size_t slot = 0; slot < RCSectionFamily::SlotCount; ++slot)
+      EXPECT_NE(MaterialFlyweightFactory::Instance()->GetMaterial(
+                    RCSectionFamily::HingeMaterialName(k.tag, static_cast<RCSectionFamily::HingeSlot>(slot))),
+                nullptr);
+  }
+  // The solver line of C1 makes nothing; the section found its elastic
+  // hinge material as the file gave it.
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSectionTags(), tags);
+  EXPECT_EQ(Section("C1")->GetMaterialMzI()->GetType(), "Elastic");
+  EXPECT_EQ(Section("C1")->GetMaterialMzI()->values[0], 5000);
+  EXPECT_EQ(Section("T1")->ParentSection, "C1");
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
+TEST_F(ReadRCSectionsTest, OtherSpellingsAndAParentByWordCount) {
+  const std::string c1 = EveryKind()[0].line;
+  auto lower = Words(c1);
+  lower[1] = "rc_rectangularsection";
+  lower[2] = "C2";
+  std::string lowerLine;
+  for (const std::string& w : lower) lowerLine += w + " ";
+  // A brick wall of 20 words: no offsets, word 19 its parent.
+  const std::string brick = Head("RC_BRICKWALL_SECTION", "B2") + "20 100 200 0.5 3 2 OLD";
+  ReadBody(c1 + "\n" + lowerLine + "\n" + Drop(c1, 1) + "\n" + brick + "\n");
+  ASSERT_NE(Section("C2"), nullptr);
+  EXPECT_EQ(Words(SectionLine(*Section("C2")))[1], "RC_RECTANGULAR_SECTION");
+  auto* b2 = dynamic_cast<RCBRICKWALLSection*>(Section("B2"));
+  ASSERT_NE(b2, nullptr);
+  EXPECT_EQ(b2->ParentSection, "OLD");
+  EXPECT_EQ(b2->Wb_offset, 0.0f);
+  EXPECT_EQ(b2->Hb_offset, 0.0f);
+  // The third line repeats C1: dropped without a word.
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 3);
+  EXPECT_TRUE(user.Notices().empty());
+}
+
+// Lines one word short of their kind's minimum build nothing and are
+// reported together under the step, by their index in the command table
+// (0 is the force-unit line); an invalid tag is refused by the registry.
+TEST_F(ReadRCSectionsTest, ShortLinesAreReportedUnderTheStep) {
+  std::string body;
+  std::string expected = "ReadGUISection()";
+  int index = 2;
+  for (const KindLine& k : EveryKind()) {
+    const std::size_t words = Words(k.line).size();
+    body += Drop(k.line, words - (k.minimum - 1)) + "\n";
+    expected += "\nINDEX = [" + std::to_string(index++) + "]:" + k.type + " data is lack!";
+  }
+  auto invalid = Words(EveryKind()[0].line);
+  invalid[2] = "Undefined!";
+  for (const std::string& w : invalid) body += w + " ";
+  body += "\n";
+  ReadBody(body);
+
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 0);
+  const auto notices = user.Notices();
+  ASSERT_GE(notices.size(), 2u);
+  EXPECT_EQ(notices[0], "Invalid Tag!");
+  EXPECT_EQ(notices[1], expected);
+  EXPECT_TRUE(reader->Session().lostKinds.count("GUI_Section lines with too few words"));
+  // A short line creates no hinge materials.
+  EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), 0);
+}
+
+// Bars: a short line is reported, a line naming no section is passed over,
+// a size outside the bar table keeps its text; lines before their section's
+// line still reach it, and the factor line is applied after the bars.
+TEST_F(ReadRCSectionsTest, RebarLines) {
+  const std::string c1 = EveryKind()[0].line;
+  ReadBody("GUI_REBAR C1 5 6 #4 4200 9 9 9\n" + c1 +
+           "\n"
+           "GUI_REBAR C1 5 6 #4\n"
+           "GUI_REBAR C9 5 6 #4 4200\n"
+           "GUI_REBAR C1 45 24 #12 2800 1 1 1\n"
+           "GUI_SECTION_PROPERTY_FACTOR C1 1 0.7 0.7 1 1 1 0.9 0.9\n");
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"GUI_REBAR Command is lack!",
+                                                      "Some records of this file were not read into the model or "
+                                                      "are not kept when it is saved:\n"
+                                                      "GUI_REBAR lines with too few words"}));
+  SectionFlyweight* s = Section("C1");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->Rebars.size(), 2u);
+  EXPECT_EQ(s->Rebars[0]->Area, 1.27f);
+  EXPECT_EQ(s->Rebars[0]->Radius, 0.635f);
+  EXPECT_EQ(s->Rebars[1]->BarSize, "#12");
+  auto* rc = dynamic_cast<RCSectionFamily*>(s);
+  ASSERT_NE(rc, nullptr);
+  EXPECT_EQ(rc->UnknownBarSizes(), (std::vector<std::string>{"#12"}));
+  const auto lines = Lines(Written(*s));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "GUI_SECTION_PROPERTY_FACTOR C1 1 0.7 0.7 1 1 1 0.9 0.9 ");
+  EXPECT_EQ(lines[2], "GUI_REBAR C1 5 6 #4 4200 1.27 1.27 0.635");
+  EXPECT_EQ(lines[3], "GUI_REBAR C1 45 24 #12 2800 0 0 0");
+}
+
+// Bars of a section that does not write them back (a steel shape, a brick
+// wall) are read but counted as lost.
+TEST_F(ReadRCSectionsTest, BarsOfSectionsThatDoNotWriteThemAreALoss) {
+  ReadBody(EveryKind()[4].line + "\nGUI_REBAR B1 5 6 #4 4200\n");
+  EXPECT_EQ(Section("B1")->Rebars.size(), 1u);
+  EXPECT_TRUE(reader->Session().lostKinds.count("reinforcing bars of sections that do not write them back"));
+  EXPECT_EQ(Lines(Written(*Section("B1"))).size(), 3u);
+}
+
+namespace {
+
+// The definitions of a project with one section of every reinforced-concrete
+// kind: bars, parents, factors, colours, a surface and hinge materials with
+// evaluated (non-placeholder) values.
+void BuildEveryKind() {
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  ASSERT_TRUE(InteractionSurfaceDB::Instance()->AddSurface(
+      new ConcreteInteractionSurface("IS1", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)));
+  auto* c1 = new RCRectangularSection("C1", 50, 30, 210);
+  c1->fyl = 4200;
+  c1->fyt = 2800;
+  c1->cover = 4;
+  c1->hoop = 3;
+  c1->spacing = 15;
+  c1->num_hoop = 2;
+  c1->TR = 1;
+  c1->Rebars.push_back(std::make_unique<Rebar>("#8", 5, 5, 4200));
+  c1->Rebars.push_back(std::make_unique<Rebar>("#10", 45.5f, 5, 4200));
+  c1->Rebars.push_back(std::make_unique<Rebar>("#7", 25, 24.25f, 2800));
+  c1->Factors = {1, 0.7, 0.7, 1, 1, 1, 0.9, 0.9};
+  c1->Color = {0.5f, 0.25f, 1};
+  c1->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface("IS1"));
+  ASSERT_TRUE(sections->AddSection(c1));
+  ASSERT_TRUE(sections->AddSection(c1->Clone("C1_1").release()));
+  auto* circle = new RCCIRCLESection("D1", 40, 280);
+  circle->hoop = 4;
+  circle->Color = {1, 1, 0};
+  auto* wing = new RCSWSection("W1", 60, 200, 15, 40, 210, 1);
+  wing->Rebars.push_back(std::make_unique<Rebar>("#6", 5, 5, 4200));
+  wing->Rebars.push_back(std::make_unique<Rebar>("#12", 7, 5, 4200));  // not in the bar table
+  auto* tee = new RCTeeSection("T1", 60, 200, 15, 40, 210);
+  tee->ParentSection = "W1";
+  auto* wall = new RCSHEARWALLSection("S1", 300, 40, 40, 20, 40, 40, 280);
+  wall->db_sz = "#8";
+  wall->dbh_sz = "#4";
+  wall->dbv_sz = "#5";
+  wall->H = 320.5f;
+  auto* brick = new RCBRICKWALLSection("B1", 20, 100, 200, 0.25f, 2, 4, 30, 45);
+  brick->Color = {1, 0, 0};
+  for (SectionFlyweight* s : std::initializer_list<SectionFlyweight*>{circle, wing, tee, wall, brick})
+    ASSERT_TRUE(sections->AddSection(s));
+  for (SectionFlyweight* s : sections->Sections())
+    for (MaterialFlyweight* m : s->GetHingeMaterials())
+      for (std::size_t i = 0; i < m->values.size(); ++i) m->values[i] = 1.5 + static_cast<double>(i) * 1.25;
+  ASSERT_EQ(materials->Count(), 7 * 9);
+}
+
+// Header, the material, surface and section blocks as the registries write
+// them, "STOP".
+std::string WrittenDefinitions() {
+  std::ostringstream os;
+  os << "VORTAN\nRC round trip\nkgf\ncm\n";
+  MaterialFlyweightFactory::Instance()->Write(os);
+  InteractionSurfaceDB::Instance()->Write(os);
+  SectionFlyweightFactory::Instance()->Write(os);
+  os << "STOP\n";
+  return os.str();
+}
+
+}  // namespace
+
+// Saved definitions read back and saved again are the same bytes, and a
+// second read changes nothing more.
+TEST_F(ReadRCSectionsTest, DefinitionsOfEveryKindRoundTrip) {
+  BuildEveryKind();
+  const std::string first = WrittenDefinitions();
+  RestoreStartupState();
+  ASSERT_EQ(ReadText(first), ReadStatus::kComplete);
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_FALSE(reader->Session().readWithLosses);
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 7);
+  EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), 7 * 9);
+  const std::string second = WrittenDefinitions();
+  EXPECT_EQ(second, first);
+
+  RestoreStartupState();
+  ASSERT_EQ(ReadText(second), ReadStatus::kComplete);
+  EXPECT_EQ(WrittenDefinitions(), first);
+}
