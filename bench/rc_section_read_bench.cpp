@@ -45,11 +45,16 @@ std::unique_ptr<SectionFlyweight> MakeSection(int i) {
       s->Rebars.push_back(std::make_unique<Rebar>("#8", 45, 25, 4200));
       return s;
     }
-    case 1: return std::make_unique<RCCIRCLESection>(tag, 40, 210);
-    case 2: return std::make_unique<RCSWSection>(tag, 60, 200, 15, 40, 210, 0);
-    case 3: return std::make_unique<RCTeeSection>(tag, 60, 200, 15, 40, 210);
-    case 4: return std::make_unique<RCSHEARWALLSection>(tag, 300, 40, 40, 20, 40, 40, 280);
-    default: return std::make_unique<RCBRICKWALLSection>(tag, 20, 100, 200, 0, 3, 2, 0, 0);
+    case 1:
+      return std::make_unique<RCCIRCLESection>(tag, 40, 210);
+    case 2:
+      return std::make_unique<RCSWSection>(tag, 60, 200, 15, 40, 210, 0);
+    case 3:
+      return std::make_unique<RCTeeSection>(tag, 60, 200, 15, 40, 210);
+    case 4:
+      return std::make_unique<RCSHEARWALLSection>(tag, 300, 40, 40, 20, 40, 40, 280);
+    default:
+      return std::make_unique<RCBRICKWALLSection>(tag, 20, 100, 200, 0, 3, 2, 0, 0);
   }
 }
 
