@@ -61,9 +61,9 @@ std::unique_ptr<SectionFlyweight> RCBRICKWALLSection::Clone(const std::string& t
 
 bool RCBRICKWALLSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
-bool RCBRICKWALLSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                            std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+std::unique_ptr<RCBRICKWALLSection> RCBRICKWALLSection::FromWords(
+    const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
   auto real = [&words](int k) { return static_cast<float>(RealWord(words[k])); };
   const bool full = words.size() == kWords;
   auto section = std::make_unique<RCBRICKWALLSection>(
@@ -72,5 +72,12 @@ bool RCBRICKWALLSection::ReadGUISectionLine(const std::vector<std::string>& word
   int parentWord = -1;
   if (full) parentWord = 21;
   if (words.size() == 20) parentWord = 19;
-  return FinishRead(std::move(section), words, parentWord);
+  CompleteFromWords(*section, words, parentWord);
+  return section;
+}
+
+bool RCBRICKWALLSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                            std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }

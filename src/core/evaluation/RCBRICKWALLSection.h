@@ -37,6 +37,10 @@ class RCBRICKWALLSection : public RCSectionFamily {
   void RemoveShearFailure() override {}
 
   static bool IsKeyword(const std::string& word);
+  // The section of a tokenised "GUI_Section" line of this kind, built as
+  // the reader builds it (unit, fields, properties, parent, surface) but not
+  // registered; none when the line has fewer than kMinimumWords words.
+  static std::unique_ptr<RCBRICKWALLSection> FromWords(const std::vector<std::string>& words);
   // As RCRectangularSection::ReadGUISectionLine, for this kind's line: a
   // line of exactly 22 words gives the offsets and the parent name, one of
   // 20 words the parent name (word 19) and offsets 0, any other count
@@ -44,16 +48,16 @@ class RCBRICKWALLSection : public RCSectionFamily {
   static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
                                  std::vector<std::string>& messages);
 
-  float thick;          // wall thickness
-  float f_mc;           // compressive strength of the mortar
-  float f_bc;           // compressive strength of the bricks
-  float SIGMA_N;        // vertical compressive stress on the wall
-  int bond;             // bond pattern 1 to 4
-  int confinement;      // confinement kind 2 to 5
-  float Wb_offset;      // deducted from the panel width
-  float Hb_offset;      // deducted from the panel height
-  float W_b = 100.0f;   // net width of the wall
-  float H_b = 100.0f;   // net height of the wall; depth of the outline
+  float thick;         // wall thickness
+  float f_mc;          // compressive strength of the mortar
+  float f_bc;          // compressive strength of the bricks
+  float SIGMA_N;       // vertical compressive stress on the wall
+  int bond;            // bond pattern 1 to 4
+  int confinement;     // confinement kind 2 to 5
+  float Wb_offset;     // deducted from the panel width
+  float Hb_offset;     // deducted from the panel height
+  float W_b = 100.0f;  // net width of the wall
+  float H_b = 100.0f;  // net height of the wall; depth of the outline
 
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {PT}; }

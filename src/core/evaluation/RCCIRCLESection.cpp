@@ -59,9 +59,8 @@ std::unique_ptr<SectionFlyweight> RCCIRCLESection::Clone(const std::string& tag)
 
 bool RCCIRCLESection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
-bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                         std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+std::unique_ptr<RCCIRCLESection> RCCIRCLESection::FromWords(const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
   auto section =
       std::make_unique<RCCIRCLESection>(words[2], RealWord(words[13]), RealWord(words[14]));
   section->fcp = static_cast<float>(RealWord(words[14]));
@@ -72,5 +71,12 @@ bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, 
   section->spacing = static_cast<float>(RealWord(words[19]));
   section->num_hoop = IntegerWord(words[20]);
   section->TR = IntegerWord(words[21]);
-  return FinishRead(std::move(section), words, words.size() == kWords ? 22 : -1);
+  CompleteFromWords(*section, words, words.size() == kWords ? 22 : -1);
+  return section;
+}
+
+bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                         std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }

@@ -57,9 +57,9 @@ bool RCRectangularSection::IsKeyword(const std::string& word) {
   return SameWord(word, kKeyword) || SameWord(word, kOtherKeyword);
 }
 
-bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                              std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+std::unique_ptr<RCRectangularSection> RCRectangularSection::FromWords(
+    const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
   auto section = std::make_unique<RCRectangularSection>(words[2], RealWord(words[13]),
                                                         RealWord(words[14]), RealWord(words[15]));
   section->fcp = static_cast<float>(RealWord(words[15]));
@@ -70,7 +70,14 @@ bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& wo
   section->spacing = static_cast<float>(RealWord(words[20]));
   section->num_hoop = IntegerWord(words[21]);
   section->TR = IntegerWord(words[22]);
-  return FinishRead(std::move(section), words, words.size() == kWords ? 23 : -1);
+  CompleteFromWords(*section, words, words.size() == kWords ? 23 : -1);
+  return section;
+}
+
+bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                              std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }
 
 // ---- column hinge evaluation ------------------------------------------------------

@@ -31,6 +31,10 @@ class RCRectangularSection : public RCSectionFamily {
 
   // Whether word 1 of a "GUI_Section" line names this kind.
   static bool IsKeyword(const std::string& word);
+  // The section of a tokenised "GUI_Section" line of this kind, built as
+  // the reader builds it (unit, fields, properties, parent, surface) but not
+  // registered; none when the line has fewer than kMinimumWords words.
+  static std::unique_ptr<RCRectangularSection> FromWords(const std::vector<std::string>& words);
   // Builds and registers the section of one tokenised "GUI_Section" line of
   // this kind; `index` is the line's index in the reader's table. A line
   // with too few words adds its message to `messages` and builds nothing; a
@@ -38,23 +42,23 @@ class RCRectangularSection : public RCSectionFamily {
   static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
                                  std::vector<std::string>& messages);
 
-  double t3;              // depth
-  double t2;              // width
-  float fcp;              // concrete strength f'c
-  float fyl = 0.0f;       // yield strength of the longitudinal bars
-  float fyt = 0.0f;       // yield strength of the hoops
-  float cover = 0.0f;     // concrete cover
-  float hoop = 0.0f;      // bar number of the hoops (3 for "#3")
-  float spacing = 0.0f;   // hoop spacing
-  int num_hoop = 0;       // number of hoop legs
-  int TR = 0;             // 1 with transverse reinforcement
-  float A_g = 0.0f;       // gross area
-  float I_g = 0.0f;       // gross moment of inertia (Iz after ComputeProperties)
-  float E_s = 2038902.0f; // steel modulus
-  float E_c = 0.0f;       // concrete modulus 15000 sqrt(fcp)
-  float P = 0.0f;         // axial load of the current evaluation
-  float pi = 3.1415925f;  // the single-precision pi of the RC formulas
-  float L = 0.0f;         // member length of the current evaluation
+  double t3;               // depth
+  double t2;               // width
+  float fcp;               // concrete strength f'c
+  float fyl = 0.0f;        // yield strength of the longitudinal bars
+  float fyt = 0.0f;        // yield strength of the hoops
+  float cover = 0.0f;      // concrete cover
+  float hoop = 0.0f;       // bar number of the hoops (3 for "#3")
+  float spacing = 0.0f;    // hoop spacing
+  int num_hoop = 0;        // number of hoop legs
+  int TR = 0;              // 1 with transverse reinforcement
+  float A_g = 0.0f;        // gross area
+  float I_g = 0.0f;        // gross moment of inertia (Iz after ComputeProperties)
+  float E_s = 2038902.0f;  // steel modulus
+  float E_c = 0.0f;        // concrete modulus 15000 sqrt(fcp)
+  float P = 0.0f;          // axial load of the current evaluation
+  float pi = 3.1415925f;   // the single-precision pi of the RC formulas
+  float L = 0.0f;          // member length of the current evaluation
 
   // ---- column hinge evaluation ---------------------------------------------
   // Evaluates the section as a column of length L (cm) under the axial load

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace {
 
 constexpr std::array<double, 8> kWallFactors{1, 0.5, 0.5, 1, 1, 1, 0.4, 0.4};
@@ -15,8 +14,8 @@ double Cube(double x) { return x * x * x; }
 
 }  // namespace
 
-RCSHEARWALLSection::RCSHEARWALLSection(std::string tag, double lw, double t2, double tf,
-                                       double tw, double t2b, double tfb, double f_c)
+RCSHEARWALLSection::RCSHEARWALLSection(std::string tag, double lw, double t2, double tf, double tw,
+                                       double t2b, double tfb, double f_c)
     : RCSectionFamily(std::move(tag), kKeyword),
       lw(lw),
       t2(t2),
@@ -110,14 +109,16 @@ std::vector<std::string> RCSHEARWALLSection::UnknownBarSizes() const {
 
 bool RCSHEARWALLSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
-bool RCSHEARWALLSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                            std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
-  auto length = [&words](int k) { return static_cast<double>(static_cast<float>(RealWord(words[k]))); };
+std::unique_ptr<RCSHEARWALLSection> RCSHEARWALLSection::FromWords(
+    const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
+  auto length = [&words](int k) {
+    return static_cast<double>(static_cast<float>(RealWord(words[k])));
+  };
   auto real = [&words](int k) { return static_cast<float>(RealWord(words[k])); };
-  auto section = std::make_unique<RCSHEARWALLSection>(words[2], length(13), length(14), length(15),
-                                                      length(16), length(17), length(18),
-                                                      RealWord(words[19]));
+  auto section =
+      std::make_unique<RCSHEARWALLSection>(words[2], length(13), length(14), length(15), length(16),
+                                           length(17), length(18), RealWord(words[19]));
   section->f_c = real(19);
   section->H = real(20);
   section->Hn = real(21);
@@ -130,5 +131,12 @@ bool RCSHEARWALLSection::ReadGUISectionLine(const std::vector<std::string>& word
   section->dbv_sz = words[28];
   section->f_yv = real(29);
   section->nv = real(30);
-  return FinishRead(std::move(section), words, words.size() == kWords ? 31 : -1);
+  CompleteFromWords(*section, words, words.size() == kWords ? 31 : -1);
+  return section;
+}
+
+bool RCSHEARWALLSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                            std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }

@@ -40,17 +40,15 @@ void RCSWSection::BuildOutline() {
 void RCSWSection::ComputeProperties() {
   const double wall = t2 - tw;  // wall length
   const double A = t3 * tw + wall * tf;
-  const double J = TorsionCoefficient(static_cast<float>(t3), static_cast<float>(tw)) * t3 *
-                       Cube(tw) +
-                   TorsionCoefficient(static_cast<float>(wall), static_cast<float>(tf)) * wall *
-                       Cube(tf);
+  const double J =
+      TorsionCoefficient(static_cast<float>(t3), static_cast<float>(tw)) * t3 * Cube(tw) +
+      TorsionCoefficient(static_cast<float>(wall), static_cast<float>(tf)) * wall * Cube(tf);
   // Centroid from the column face opposite the wall face, and from the
   // column's outer side.
   const double yBar = Quotient(t3 * tw * t3 / 2 + wall * tf * (t3 - tf / 2), A);
   const double zBar = Quotient(t3 * tw * tw / 2 + wall * tf * (t2 + tw) / 2, A);
   const double Iz = tw * Cube(t3) / 12 + tw * t3 * (t3 / 2 - yBar) * (t3 / 2 - yBar) +
-                    wall * Cube(tf) / 12 +
-                    wall * tf * (t3 - tf / 2 - yBar) * (t3 - tf / 2 - yBar);
+                    wall * Cube(tf) / 12 + wall * tf * (t3 - tf / 2 - yBar) * (t3 - tf / 2 - yBar);
   const double Iy = t3 * Cube(tw) / 12 + t3 * tw * (tw / 2 - zBar) * (tw / 2 - zBar) +
                     tf * Cube(wall) / 12 +
                     tf * wall * ((t2 + tw) / 2 - zBar) * ((t2 + tw) / 2 - zBar);
@@ -86,9 +84,8 @@ std::unique_ptr<SectionFlyweight> RCSWSection::Clone(const std::string& tag) con
 
 bool RCSWSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
-bool RCSWSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                     std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+std::unique_ptr<RCSWSection> RCSWSection::FromWords(const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
   auto section = std::make_unique<RCSWSection>(words[2], RealWord(words[13]), RealWord(words[14]),
                                                RealWord(words[15]), RealWord(words[16]),
                                                RealWord(words[17]), IntegerWord(words[25]));
@@ -100,5 +97,12 @@ bool RCSWSection::ReadGUISectionLine(const std::vector<std::string>& words, int 
   section->spacing = static_cast<float>(RealWord(words[22]));
   section->num_hoop = IntegerWord(words[23]);
   section->TR = IntegerWord(words[24]);
-  return FinishRead(std::move(section), words, words.size() == kWords ? 26 : -1);
+  CompleteFromWords(*section, words, words.size() == kWords ? 26 : -1);
+  return section;
+}
+
+bool RCSWSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                     std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }

@@ -19,17 +19,16 @@
 namespace {
 
 // Placeholder backbone B, C, D, E, B', C', D', E' (x then y of each point).
-constexpr std::array<double, 16> kPlaceholderBackbone{100,  100,  200,  200,  300,  300,
-                                                      400,  400,  -100, -100, -200, -200,
-                                                      -300, -300, -400, -400};
+constexpr std::array<double, 16> kPlaceholderBackbone{
+    100, 100, 200, 200, 300, 300, 400, 400, -100, -100, -200, -200, -300, -300, -400, -400};
 constexpr std::size_t kBackboneStart = 4;
 
 }  // namespace
 
 const std::array<const char*, RCSectionFamily::SlotCount>& RCSectionFamily::HingeSuffixes() {
-  static const std::array<const char*, SlotCount> suffixes{
-      "_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i", "_Mat_My_j", "_Mat_Vy_i",
-      "_Mat_Vy_j", "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"};
+  static const std::array<const char*, SlotCount> suffixes{"_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i",
+                                                           "_Mat_My_j", "_Mat_Vy_i", "_Mat_Vy_j",
+                                                           "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"};
   return suffixes;
 }
 
@@ -62,7 +61,8 @@ void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, floa
     if (!material) {
       std::unique_ptr<MaterialFlyweight> created;
       if (fractureSlots & Bit(slot))
-        created = std::make_unique<FractureSecondFlyweight>(name, E, fy, static_cast<float>(nu), 1.0f);
+        created =
+            std::make_unique<FractureSecondFlyweight>(name, E, fy, static_cast<float>(nu), 1.0f);
       else
         created = std::make_unique<ElasticFlyweight>(name, E, nu);
       created->SetUnits(std::make_unique<kgfUnit>(), std::make_unique<cmUnit>());
@@ -78,16 +78,35 @@ std::array<MaterialFlyweight*, RCSectionFamily::SlotCount> RCSectionFamily::Hing
 
 void RCSectionFamily::SetHingeSlot(HingeSlot slot, MaterialFlyweight* material) {
   switch (slot) {
-    case MzI: SetMaterialMzI(material); break;
-    case MzJ: SetMaterialMzJ(material); break;
-    case MyI: SetMaterialMyI(material); break;
-    case MyJ: SetMaterialMyJ(material); break;
-    case VyI: SetMaterialVyI(material); break;
-    case VyJ: SetMaterialVyJ(material); break;
-    case VzI: SetMaterialVzI(material); break;
-    case VzJ: SetMaterialVzJ(material); break;
-    case PT: SetMaterialPT(material); break;
-    default: break;
+    case MzI:
+      SetMaterialMzI(material);
+      break;
+    case MzJ:
+      SetMaterialMzJ(material);
+      break;
+    case MyI:
+      SetMaterialMyI(material);
+      break;
+    case MyJ:
+      SetMaterialMyJ(material);
+      break;
+    case VyI:
+      SetMaterialVyI(material);
+      break;
+    case VyJ:
+      SetMaterialVyJ(material);
+      break;
+    case VzI:
+      SetMaterialVzI(material);
+      break;
+    case VzJ:
+      SetMaterialVzJ(material);
+      break;
+    case PT:
+      SetMaterialPT(material);
+      break;
+    default:
+      break;
   }
 }
 
@@ -236,15 +255,19 @@ bool RCSectionFamily::CheckLine(const std::vector<std::string>& words, int index
   return SectionFlyweightFactory::Instance()->IsValidTag(words[2]);
 }
 
-bool RCSectionFamily::FinishRead(std::unique_ptr<RCSectionFamily> section,
-                                 const std::vector<std::string>& words, int parentWord) {
-  section->SetLengthUnit(UnitControlCenter::Instance()->GetLengthUnit());
-  section->ComputeProperties();
+void RCSectionFamily::CompleteFromWords(RCSectionFamily& section,
+                                        const std::vector<std::string>& words, int parentWord) {
+  section.SetLengthUnit(UnitControlCenter::Instance()->GetLengthUnit());
+  section.ComputeProperties();
   if (parentWord >= 0 && static_cast<std::size_t>(parentWord) < words.size())
-    section->ParentSection = words[parentWord];
-  section->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(words[12]));
+    section.ParentSection = words[parentWord];
+  if (words.size() > 12)
+    section.SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(words[12]));
+}
+
+bool RCSectionFamily::Register(std::unique_ptr<RCSectionFamily> section) {
+  if (!section) return false;
   if (!SectionFlyweightFactory::Instance()->AddSection(section.get())) {
-    // Cannot happen after CheckLine; the section is dropped unlinked.
     section->DetachAll();
     return false;
   }

@@ -108,15 +108,17 @@ class RCSectionFamily : public SectionFlyweight {
 
   // What the reader does after setting a kind's fields: a copy of the
   // current length unit, the properties computed again, the parent name
-  // when `parentWord` is a word index of the line, the surface named by
-  // word 12, and registration. False when the registry refuses it.
-  static bool FinishRead(std::unique_ptr<RCSectionFamily> section,
-                         const std::vector<std::string>& words, int parentWord);
+  // when `parentWord` is a word index of the line, and the surface named by
+  // word 12.
+  static void CompleteFromWords(RCSectionFamily& section, const std::vector<std::string>& words,
+                                int parentWord);
+  // Registers a section built from a line; false (the section is dropped,
+  // unlinked) when the registry refuses it or there is none.
+  static bool Register(std::unique_ptr<RCSectionFamily> section);
   // The reader's checks before building: enough words (else the lack
   // message) and a tag the registry accepts.
-  static bool CheckLine(const std::vector<std::string>& words, int index,
-                        std::size_t minimumWords, const char* keyword,
-                        std::vector<std::string>& messages);
+  static bool CheckLine(const std::vector<std::string>& words, int index, std::size_t minimumWords,
+                        const char* keyword, std::vector<std::string>& messages);
 
  private:
   std::array<MaterialFlyweight*, SlotCount> HingeSlots() const;

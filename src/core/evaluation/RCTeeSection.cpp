@@ -30,8 +30,8 @@ void RCTeeSection::BuildOutline() {
   const double b = t3 / 2;
   const double c = tw / 2;
   // Corners as (width, depth), each edge one segment.
-  AppendPolygon({{a, b}, {a, b - tf}, {c, b - tf}, {c, -b}, {-c, -b}, {-c, b - tf}, {-a, b - tf},
-                 {-a, b}});
+  AppendPolygon(
+      {{a, b}, {a, b - tf}, {c, b - tf}, {c, -b}, {-c, -b}, {-c, b - tf}, {-a, b - tf}, {-a, b}});
 }
 
 void RCTeeSection::ComputeProperties() {
@@ -76,12 +76,11 @@ std::unique_ptr<SectionFlyweight> RCTeeSection::Clone(const std::string& tag) co
 
 bool RCTeeSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
-bool RCTeeSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
-                                      std::vector<std::string>& messages) {
-  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
-  auto section = std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
-                                                RealWord(words[15]), RealWord(words[16]),
-                                                RealWord(words[17]));
+std::unique_ptr<RCTeeSection> RCTeeSection::FromWords(const std::vector<std::string>& words) {
+  if (words.size() < kMinimumWords) return nullptr;
+  auto section =
+      std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
+                                     RealWord(words[15]), RealWord(words[16]), RealWord(words[17]));
   section->fcp = static_cast<float>(RealWord(words[17]));
   section->fyl = static_cast<float>(RealWord(words[18]));
   section->fyt = static_cast<float>(RealWord(words[19]));
@@ -90,5 +89,12 @@ bool RCTeeSection::ReadGUISectionLine(const std::vector<std::string>& words, int
   section->spacing = static_cast<float>(RealWord(words[22]));
   section->num_hoop = IntegerWord(words[23]);
   section->TR = IntegerWord(words[24]);
-  return FinishRead(std::move(section), words, words.size() == kWords ? 25 : -1);
+  CompleteFromWords(*section, words, words.size() == kWords ? 25 : -1);
+  return section;
+}
+
+bool RCTeeSection::ReadGUISectionLine(const std::vector<std::string>& words, int index,
+                                      std::vector<std::string>& messages) {
+  if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
+  return Register(FromWords(words));
 }

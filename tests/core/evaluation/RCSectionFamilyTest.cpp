@@ -100,18 +100,36 @@ TEST_F(RCSectionFamilyTest, HingeMaterialKindsAndValuesOfEveryKind) {
   const float Ec210 = 15000.0f * std::sqrt(210.0f);
   const float Ec280 = 15000.0f * std::sqrt(280.0f);
   const std::vector<Case> cases{
-      {"circle", [] { return std::make_unique<RCCIRCLESection>("K", 40, 210); },
-       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI}, Ec210, 210, 0.2},
-      {"one wing", [] { return std::make_unique<RCSWSection>("K", 60, 200, 15, 40, 210, 0); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, Ec210, 210, 0.2},
-      {"two wings", [] { return std::make_unique<RCTeeSection>("K", 60, 200, 15, 40, 210); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, Ec210, 210, 0.2},
+      {"circle",
+       [] { return std::make_unique<RCCIRCLESection>("K", 40, 210); },
+       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI},
+       Ec210,
+       210,
+       0.2},
+      {"one wing",
+       [] { return std::make_unique<RCSWSection>("K", 60, 200, 15, 40, 210, 0); },
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       Ec210,
+       210,
+       0.2},
+      {"two wings",
+       [] { return std::make_unique<RCTeeSection>("K", 60, 200, 15, 40, 210); },
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       Ec210,
+       210,
+       0.2},
       {"shear wall",
        [] { return std::make_unique<RCSHEARWALLSection>("K", 300, 40, 40, 20, 40, 40, 280); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, Ec280, 280, 0.17},
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       Ec280,
+       280,
+       0.17},
       {"brick wall",
        [] { return std::make_unique<RCBRICKWALLSection>("K", 20, 100, 200, 0, 3, 2, 0, 0); },
-       {Slot::PT}, 150000.0, 100, 0.15},
+       {Slot::PT},
+       150000.0,
+       100,
+       0.15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,7 +162,8 @@ TEST_F(RCSectionFamilyTest, ConstructedStateOfEveryKind) {
   RCSHEARWALLSection wall("W", 300, 40, 40, 20, 40, 40, 280);
   RCBRICKWALLSection brick("B", 20, 100, 200, 0, 3, 2, 0, 0);
   const std::array<float, 3> cyan{0, 1, 1};
-  for (const RCSectionFamily* s : std::initializer_list<const RCSectionFamily*>{&rect, &wall, &brick}) {
+  for (const RCSectionFamily* s :
+       std::initializer_list<const RCSectionFamily*>{&rect, &wall, &brick}) {
     EXPECT_EQ(s->Color, cyan) << s->GetTag();
     EXPECT_EQ(s->ParentSection, "GUI_PARENT_SECTION_NONE");
     EXPECT_EQ(s->GetMaterial(), nullptr);
@@ -180,22 +199,36 @@ TEST_F(RCSectionFamilyTest, ColourStatesAndPlaceholderBackbones) {
     bool shearColour;
   };
   const std::vector<Case> cases{
-      {"rectangle", [] { return std::make_unique<RCRectangularSection>("K", 50, 30, 210); },
-       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI}, {Slot::VyI, Slot::VzI},
+      {"rectangle",
+       [] { return std::make_unique<RCRectangularSection>("K", 50, 30, 210); },
+       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI},
+       {Slot::VyI, Slot::VzI},
        true},
-      {"circle", [] { return std::make_unique<RCCIRCLESection>("K", 40, 210); },
-       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI}, {Slot::VyI, Slot::VzI},
+      {"circle",
+       [] { return std::make_unique<RCCIRCLESection>("K", 40, 210); },
+       {Slot::MzI, Slot::MzJ, Slot::MyI, Slot::MyJ, Slot::VyI, Slot::VzI},
+       {Slot::VyI, Slot::VzI},
        true},
-      {"one wing", [] { return std::make_unique<RCSWSection>("K", 60, 200, 15, 40, 210, 1); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, {Slot::VyI}, true},
-      {"two wings", [] { return std::make_unique<RCTeeSection>("K", 60, 200, 15, 40, 210); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, {Slot::VyI}, true},
+      {"one wing",
+       [] { return std::make_unique<RCSWSection>("K", 60, 200, 15, 40, 210, 1); },
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       {Slot::VyI},
+       true},
+      {"two wings",
+       [] { return std::make_unique<RCTeeSection>("K", 60, 200, 15, 40, 210); },
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       {Slot::VyI},
+       true},
       {"shear wall",
        [] { return std::make_unique<RCSHEARWALLSection>("K", 300, 40, 40, 20, 40, 40, 280); },
-       {Slot::MzI, Slot::MzJ, Slot::VyI}, {Slot::VyI}, true},
+       {Slot::MzI, Slot::MzJ, Slot::VyI},
+       {Slot::VyI},
+       true},
       {"brick wall",
        [] { return std::make_unique<RCBRICKWALLSection>("K", 20, 100, 200, 0, 3, 2, 0, 0); },
-       {Slot::PT}, {}, false},
+       {Slot::PT},
+       {},
+       false},
   };
   const std::array<float, 3> yellow{1, 1, 0};
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,9 +46,8 @@ void ExpectProperties(const SectionFlyweight& s, const std::vector<double>& expe
 
 TEST_F(RCSectionGeometryTest, RectangleProperties) {
   RCRectangularSection c1("C1", 50, 30, 210);
-  ExpectProperties(c1, {1500, 30.0 * 125000 / 12, 50.0 * 27000 / 12, 281719.6, 12500, 7500, 1250,
-                        1250},
-                   1e-7);
+  ExpectProperties(
+      c1, {1500, 30.0 * 125000 / 12, 50.0 * 27000 / 12, 281719.6, 12500, 7500, 1250, 1250}, 1e-7);
   EXPECT_EQ(c1.A_g, 1500.0f);
   EXPECT_EQ(c1.I_g, 312500.0f);
 
@@ -62,16 +62,15 @@ TEST_F(RCSectionGeometryTest, RectangleProperties) {
 
   // Four segments from (a, b) around the rectangle.
   EXPECT_EQ(Segments(c1), (std::vector<Segment>{{{15, 25}, {15, -25}},
-                                                 {{15, -25}, {-15, -25}},
-                                                 {{-15, -25}, {-15, 25}},
-                                                 {{-15, 25}, {15, 25}}}));
+                                                {{15, -25}, {-15, -25}},
+                                                {{-15, -25}, {-15, 25}},
+                                                {{-15, 25}, {15, 25}}}));
 }
 
 TEST_F(RCSectionGeometryTest, CircleProperties) {
   RCCIRCLESection c("D40", 40, 210);
-  ExpectProperties(c, {1256.637, 125663.7, 125663.7, 251327.4, 6283.185, 6283.185, 1130.973,
-                       1130.973},
-                   1e-6);
+  ExpectProperties(
+      c, {1256.637, 125663.7, 125663.7, 251327.4, 6283.185, 6283.185, 1130.973, 1130.973}, 1e-6);
   EXPECT_FLOAT_EQ(c.A_g, 1256.637f);
   EXPECT_FLOAT_EQ(c.I_g, 125663.7f);
   EXPECT_EQ(c.OutlineV.size(), 42u);
@@ -84,33 +83,31 @@ TEST_F(RCSectionGeometryTest, OneWingColumnPropertiesAndOutlines) {
   for (int direction : {0, 1}) {
     SCOPED_TRACE(direction);
     RCSWSection w("W" + std::to_string(direction), 60, 200, 15, 40, 210, direction);
-    ExpectProperties(w, {4800, 1372500, 17440000, 920534, 1372500 / 41.25, 17440000.0 / 130, 2100,
-                         2700},
-                     1e-6);
+    ExpectProperties(
+        w, {4800, 1372500, 17440000, 920534, 1372500 / 41.25, 17440000.0 / 130, 2100, 2700}, 1e-6);
     EXPECT_EQ(w.A_g, 4800.0f);
     EXPECT_EQ(w.I_g, 1372500.0f);
     ExpectClosed(w);
   }
   RCSWSection plus("P", 60, 200, 15, 40, 210, 0);
   EXPECT_EQ(Segments(plus), (std::vector<Segment>{{{100, 30}, {100, 15}},
-                                                   {{100, 15}, {-60, 15}},
-                                                   {{-60, 15}, {-60, -30}},
-                                                   {{-60, -30}, {-100, -30}},
-                                                   {{-100, -30}, {-100, 30}},
-                                                   {{-100, 30}, {100, 30}}}));
+                                                  {{100, 15}, {-60, 15}},
+                                                  {{-60, 15}, {-60, -30}},
+                                                  {{-60, -30}, {-100, -30}},
+                                                  {{-100, -30}, {-100, 30}},
+                                                  {{-100, 30}, {100, 30}}}));
   RCSWSection minus("M", 60, 200, 15, 40, 210, 1);
   EXPECT_EQ(Segments(minus), (std::vector<Segment>{{{100, 30}, {100, -30}},
-                                                    {{100, -30}, {60, -30}},
-                                                    {{60, -30}, {60, 15}},
-                                                    {{60, 15}, {-100, 15}},
-                                                    {{-100, 15}, {-100, 30}},
-                                                    {{-100, 30}, {100, 30}}}));
+                                                   {{100, -30}, {60, -30}},
+                                                   {{60, -30}, {60, 15}},
+                                                   {{60, 15}, {-100, 15}},
+                                                   {{-100, 15}, {-100, 30}},
+                                                   {{-100, 30}, {100, 30}}}));
 }
 
 TEST_F(RCSectionGeometryTest, TwoWingColumnPropertiesAndOutline) {
   RCTeeSection t("T", 60, 200, 15, 40, 210);
-  ExpectProperties(t, {4800, 1372500, 10240000, 664471, 1372500 / 41.25, 102400, 2400, 2500},
-                   1e-6);
+  ExpectProperties(t, {4800, 1372500, 10240000, 664471, 1372500 / 41.25, 102400, 2400, 2500}, 1e-6);
   EXPECT_EQ(t.I_g, 1372500.0f);
   ExpectClosed(t);
   auto seg = Segments(t);
@@ -122,10 +119,11 @@ TEST_F(RCSectionGeometryTest, TwoWingColumnPropertiesAndOutline) {
 TEST_F(RCSectionGeometryTest, ShearWallProperties) {
   RCSHEARWALLSection wall("S", 300, 40, 40, 20, 40, 40, 280);
   const double Iz = 72253333.333333;
-  ExpectProperties(wall, {7600, Iz, 2 * 40.0 * 64000 / 12 + 220.0 * 8000 / 12,
-                          wall.Properties[SectionProperty::J], Iz / 150,
-                          wall.Properties[SectionProperty::Iy] / 20, 6000, 2666.6666667},
-                   1e-9);
+  ExpectProperties(
+      wall,
+      {7600, Iz, 2 * 40.0 * 64000 / 12 + 220.0 * 8000 / 12, wall.Properties[SectionProperty::J],
+       Iz / 150, wall.Properties[SectionProperty::Iy] / 20, 6000, 2666.6666667},
+      1e-9);
   EXPECT_EQ(wall.A_g, 7600.0f);
   EXPECT_FLOAT_EQ(wall.I_g, static_cast<float>(Iz));
   ExpectClosed(wall);
@@ -179,6 +177,21 @@ TEST_F(RCSectionGeometryTest, BrickWallStrutAreaAndOutline) {
   w1.thick = 10;
   w1.ComputeProperties();
   EXPECT_EQ(w1.Properties, (std::vector<double>{100, 5, 0, 0, 0, 0, 0, 0}));
+}
+
+// Zero dimensions give zero properties, never infinite or undefined ones.
+TEST_F(RCSectionGeometryTest, DegenerateDimensionsGiveFiniteProperties) {
+  std::vector<std::unique_ptr<SectionFlyweight>> all;
+  all.push_back(std::make_unique<RCRectangularSection>("R", 0, 0, 210));
+  all.push_back(std::make_unique<RCCIRCLESection>("C", 0, 210));
+  all.push_back(std::make_unique<RCSWSection>("W", 0, 0, 0, 0, 210, 0));
+  all.push_back(std::make_unique<RCSWSection>("V", 60, 40, 15, 40, 210, 1));  // no wall
+  all.push_back(std::make_unique<RCTeeSection>("T", 0, 0, 0, 0, 210));
+  all.push_back(std::make_unique<RCSHEARWALLSection>("S", 0, 0, 0, 0, 0, 0, 280));
+  all.push_back(std::make_unique<RCBRICKWALLSection>("B", 0, 0, 0, 0, 3, 2, 0, 0));
+  for (const auto& s : all)
+    for (std::size_t k = 0; k < 8; ++k)
+      EXPECT_TRUE(std::isfinite(s->Properties[k])) << s->GetTag() << " property " << k;
 }
 
 }  // namespace

@@ -65,15 +65,15 @@ TEST_F(RCSectionLinesTest, RectangleWritesItsFiveLines) {
   auto c1 = MakeC1();
   c1->Rebars.push_back(std::make_unique<Rebar>("#8", 5, 5, 4200));
   std::string mats;
-  for (const char* suffix : RCSectionFamily::HingeSuffixes()) mats += std::string("C1") + suffix + " ";
-  EXPECT_EQ(Written(*c1),
-            Head("RC_RECTANGULAR_SECTION", "C1") +
-                "50 30 210 4200 2800 4 3 15 2 1 GUI_PARENT_SECTION_NONE\n"
-                "GUI_SECTION_PROPERTY_FACTOR C1 1 0.35 0.35 1 1 1 1 1 \n"
-                "GUI_REBAR C1 5 5 #8 4200 5.07 2.54 1.27\n"
-                "GUI_SECTION_DISPLAY_COLOR C1 0  1  1  \n"
-                "Section  BCSection03 C1 " + mats +
-                "0 1500 109375 39375 281720 12500 7500 1250 1250 \n");
+  for (const char* suffix : RCSectionFamily::HingeSuffixes())
+    mats += std::string("C1") + suffix + " ";
+  EXPECT_EQ(Written(*c1), Head("RC_RECTANGULAR_SECTION", "C1") +
+                              "50 30 210 4200 2800 4 3 15 2 1 GUI_PARENT_SECTION_NONE\n"
+                              "GUI_SECTION_PROPERTY_FACTOR C1 1 0.35 0.35 1 1 1 1 1 \n"
+                              "GUI_REBAR C1 5 5 #8 4200 5.07 2.54 1.27\n"
+                              "GUI_SECTION_DISPLAY_COLOR C1 0  1  1  \n"
+                              "Section  BCSection03 C1 " +
+                              mats + "0 1500 109375 39375 281720 12500 7500 1250 1250 \n");
 }
 
 TEST_F(RCSectionLinesTest, BrickWallWritesThreeLines) {
@@ -291,6 +291,20 @@ TEST_F(RCSectionLinesTest, ReaderConversionsAndKeywords) {
   EXPECT_FALSE(Read({"GUI_Section", "RECTANGULAR_SECTION", "R1"}));
 }
 
+// The builder the reader uses makes an unregistered section that the
+// dialog's copy or a later step can register itself.
+TEST_F(RCSectionLinesTest, BuildingFromWordsRegistersNothing) {
+  RCTeeSection t1("T1", 60, 200, 15, 40, 210);
+  t1.fyl = 4200;
+  const auto words = Words(SectionLine(t1));
+  auto built = RCTeeSection::FromWords(words);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(sections->Count(), 0);
+  EXPECT_EQ(SectionLine(*built), SectionLine(t1));
+  EXPECT_EQ(RCTeeSection::FromWords(Cut(words, 24)), nullptr);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(RCSectionLinesTest, InteractionSurfaceFromWordTwelve) {
   auto* surface = new ConcreteInteractionSurface("IS1", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
   ASSERT_TRUE(surfaces->AddSurface(surface));
@@ -324,10 +338,8 @@ TEST_F(RCSectionLinesTest, ShearWallLengthsAreReadInSinglePrecision) {
 TEST_F(RCSectionLinesTest, GUIRebarLines) {
   auto c1 = MakeC1();
   ASSERT_TRUE(sections->AddSection(c1.release()));
-  ReadGUIRebar({Words("GUI_REBAR C1 5 6 #4 4200 9 9 9"),
-                Words("GUI_REBAR C1 5 6 #4"),
-                Words("GUI_REBAR C9 5 6 #4 4200"),
-                Words("GUI_REBAR C1 45 24 #12 2800 1 1 1")});
+  ReadGUIRebar({Words("GUI_REBAR C1 5 6 #4 4200 9 9 9"), Words("GUI_REBAR C1 5 6 #4"),
+                Words("GUI_REBAR C9 5 6 #4 4200"), Words("GUI_REBAR C1 45 24 #12 2800 1 1 1")});
   EXPECT_EQ(user.Notices(), (std::vector<std::string>{"GUI_REBAR Command is lack!"}));
   auto& bars = sections->GetSection("C1")->Rebars;
   ASSERT_EQ(bars.size(), 2u);
@@ -373,9 +385,10 @@ TEST_F(RCSectionLinesTest, SectionBlockRoundTrip) {
   wall->H = 320.5f;
   auto* brick = new RCBRICKWALLSection("B1", 20, 100, 200, 0.25f, 2, 4, 30, 45);
   brick->Color = {1, 0, 0};
-  for (SectionFlyweight* s : {static_cast<SectionFlyweight*>(circle), static_cast<SectionFlyweight*>(wing),
-                              static_cast<SectionFlyweight*>(tee), static_cast<SectionFlyweight*>(wall),
-                              static_cast<SectionFlyweight*>(brick)})
+  for (SectionFlyweight* s :
+       {static_cast<SectionFlyweight*>(circle), static_cast<SectionFlyweight*>(wing),
+        static_cast<SectionFlyweight*>(tee), static_cast<SectionFlyweight*>(wall),
+        static_cast<SectionFlyweight*>(brick)})
     all.push_back(s);
   for (SectionFlyweight* s : all) {
     ASSERT_TRUE(sections->AddSection(s));
@@ -411,7 +424,8 @@ TEST_F(RCSectionLinesTest, SectionBlockRoundTrip) {
       sections->GetSection(w[1])->Factors[k] = RCSectionFamily::RealWord(w[2 + k]);
   for (const auto& w : colorLines)
     for (std::size_t k = 0; k < 3; ++k)
-      sections->GetSection(w[1])->Color[k] = static_cast<float>(RCSectionFamily::RealWord(w[2 + k]));
+      sections->GetSection(w[1])->Color[k] =
+          static_cast<float>(RCSectionFamily::RealWord(w[2 + k]));
 
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(user.Notices().empty());
