@@ -11,6 +11,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/OutputSettings.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -340,19 +341,31 @@ void ReadVORTAN::ReadConstraintDB() {
 // ---- output settings and output nodes -------------------------------------------------------
 
 void ReadVORTAN::ReadOutputSettingCommand() {
-  session.outputSettings = SessionState::kDefaultOutputSettings;
-  session.solverOutput = false;
+  // The values go straight into the output-settings registry, which the
+  // writer writes from.
+  OutputSettings* settings = OutputSettings::Instance();
+  settings->Reset();
+  settings->solverOutputOn = false;
+  auto take = [this, settings](int line) {
+    settings->nodeInterval = LenientInt(Word(line, 2));
+    settings->elementInterval = LenientInt(Word(line, 3));
+    settings->envelopeInterval = LenientInt(Word(line, 4));
+    settings->nodeCode = LenientInt(Word(line, 5));
+    settings->elementCode = LenientInt(Word(line, 6));
+    settings->energyGroupInterval = LenientInt(Word(line, 7));
+    settings->forceGroupInterval = LenientInt(Word(line, 8));
+  };
   for (int line : Lines("OUTPUT")) {
     currentLine = line;
     if (!SameText(Word(line, 1), "outflag") || WordCount(line) != 9) continue;
-    for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
-    session.solverOutput = true;
+    take(line);
+    settings->solverOutputOn = true;
   }
-  if (!session.solverOutput) {
+  if (!settings->solverOutputOn) {
     for (int line : Lines("GUI_OUTPUT")) {
       currentLine = line;
       if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
-      for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
+      take(line);
     }
   }
   CountStep();
