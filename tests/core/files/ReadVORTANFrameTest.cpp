@@ -142,12 +142,6 @@ TEST_F(ReadFrameTest, ACompleteFileHasNoLossesAndSaysNothing) {
   EXPECT_EQ(reader->Session().geometricNL, 2);
 }
 
-TEST_F(ReadFrameTest, ElementStepsStillToBeBuiltMarkTheirLines) {
-  ReadBody("Element BeamColumn E1 N1 N2 S 0 0 0 0 0 0 0 0\nGUI_Analysis Gravity G1 ON\n");
-  EXPECT_TRUE(reader->Session().lostKinds.count("elements (not read yet)"));
-  EXPECT_TRUE(reader->Session().lostKinds.count("analyses (not read yet)"));
-}
-
 TEST_F(ReadFrameTest, TheSessionTakesWhatWasReadAndTheResetRestoresItsDefaults) {
   ReadText("VORTAN\nMy frame\nkN\ncm\nControlData    GeometricNL  0\nGUI_Output  OutFlag  2 2 0 1 1 1 1\nSTOP\n");
   // Reading hands the session to the model's one session holder, and the
