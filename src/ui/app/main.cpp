@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/TMainForm.h"
+#include "files/ProjectFileWriter.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   // the main window.
   NodeDB::Instance();
   UnitControlCenter::Instance();
+  // Open and Save read and write project files.
+  ProjectFileWriter::InstallProjectFileIO();
 
   try {
     TMainForm mainForm;
