@@ -10,6 +10,7 @@
 
 #include "app/TMainForm.h"
 #include "editing/ModelFileIO.h"
+#include "files/ModelSession.h"
 #include "model/ElementDB.h"
 #include "support/ModelFixture.h"
 #include "support/RecordingUserPort.h"
@@ -20,23 +21,36 @@ class FakeModelReader : public ModelFileReader {
  public:
   ModelReadOutcome Read(const std::string& path) override {
     paths.push_back(path);
+    // What a reader hands over beside the registries goes to the model
+    // session.
+    SessionState read;
+    read.title = title;
+    read.forceUnitWord = "kN";
+    read.lengthUnitWord = "m";
+    read.geometricNL = geometricNL;
+    read.readWithLosses = !outcome.complete;
+    ModelSession::Instance()->Take(read);
     if (fill) fill();
     return outcome;
   }
   std::vector<std::string> paths;
   std::function<void()> fill;
-  ModelReadOutcome outcome{true, true, "Read title", "kN", "m", 1};
+  ModelReadOutcome outcome{true, true};
+  std::string title = "Read title";
+  int geometricNL = 1;
 };
 
 // A writer that writes a fixed text after the header lines it takes from the
 // session.
 class FakeModelWriter : public ModelFileWriter {
  public:
-  void Write(std::ostream& os, const ProjectSession& session) override {
+  void Write(std::ostream& os, const std::string& targetPath) override {
     ++calls;
-    os << "VORTAN\n" << session.title << "\nkgf\nm\nSTOP\n";
+    paths.push_back(targetPath);
+    os << "VORTAN\n" << ModelSession::Instance()->state.title << "\nkgf\nm\nSTOP\n";
   }
   int calls = 0;
+  std::vector<std::string> paths;
 };
 
 // A main window over the start-up model, with the user's answers scripted and

@@ -3,18 +3,16 @@
 #include <ostream>
 #include <string>
 
-#include "editing/ProjectSession.h"
 
 // What a model-file reader hands back to the main window once it is done.
+// What was read beside the registries (title, nonlinearity code, unit words
+// and the read marks) is in the model session (ModelSession), the output
+// settings in their registry.
 struct ModelReadOutcome {
   // False when the file could not be opened at all; nothing was read.
   bool opened = false;
   // False when a reading step failed or something was read with losses.
   bool complete = true;
-  std::string title;
-  std::string forceUnit;
-  std::string lengthUnit;
-  int geometricNL = 1;
 };
 
 // Reads one model file into the (already reset) registries.
@@ -24,11 +22,13 @@ class ModelFileReader {
   virtual ModelReadOutcome Read(const std::string& path) = 0;
 };
 
-// Writes the whole model as a project file onto an open stream.
+// Writes the whole model as a project file onto an open stream; `targetPath`
+// is the path of the file being written (the analyses resolve their record
+// files against it).
 class ModelFileWriter {
  public:
   virtual ~ModelFileWriter() = default;
-  virtual void Write(std::ostream& os, const ProjectSession& session) = 0;
+  virtual void Write(std::ostream& os, const std::string& targetPath) = 0;
   // True when the model holds something that the file keeps only in a
   // reduced form (fiber sections are written as their rectangular stand-in).
   virtual bool HasFiberSections() const { return false; }

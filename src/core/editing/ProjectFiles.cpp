@@ -41,8 +41,7 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
   return s2kPath.substr(0, s2kPath.size() - 4) + ".ipt";
 }
 
-bool WriteProjectFile(const std::string& path, ModelFileWriter& writer,
-                      const ProjectSession& session, std::string& error) {
+bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error) {
   const fs::path target = fs::u8path(path);
   fs::path temporary = target;
   temporary += ".saving~";
@@ -54,7 +53,7 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer,
       return false;
     }
     UseFileLocale(out);
-    writer.Write(out, session);
+    writer.Write(out, path);
     out.flush();
     if (!out) {
       out.close();

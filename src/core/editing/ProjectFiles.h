@@ -3,7 +3,6 @@
 #include <string>
 
 class ModelFileWriter;
-struct ProjectSession;
 
 // Which reader a chosen file goes to, by the last three characters of its
 // name compared without regard to case: "IPT" a project file, "S2K" a
@@ -28,5 +27,4 @@ std::string ImportedProjectPath(const std::string& s2kPath);
 // temporary file beside it, which then replaces the file. On any failure
 // the temporary file is removed, the file at `path` is left as it was,
 // `error` describes the failure and false is returned.
-bool WriteProjectFile(const std::string& path, ModelFileWriter& writer,
-                      const ProjectSession& session, std::string& error);
+bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error);

@@ -4,9 +4,6 @@
 #include "model/ModelReset.h"
 
 void ProjectSession::ResetModel() {
-  title.clear();
-  geometricNL = 1;
-  readWithLosses = false;
   importedFrom.clear();
   // Elements let go of their nodes and definitions as they are destroyed, so
   // the element store is emptied before the other registries.

@@ -7,5 +7,4 @@ ModelSession* ModelSession::Instance() {
 
 void ModelSession::Reset() {
   state = SessionState{};
-  state.solverOutput = true;
 }

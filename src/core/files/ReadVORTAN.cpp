@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
 #include "properties/BilinearElasticFlyweight.h"
 #include "properties/BilinearFlyweight.h"
@@ -139,6 +140,8 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   echo.close();
   UserPort::Current().ProgressEnd();
   ReportLosses();
+  // The model's one session holder takes what was read.
+  ModelSession::Instance()->Take(session);
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
 

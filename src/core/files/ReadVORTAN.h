@@ -11,6 +11,7 @@
 #include "files/AbsReader.h"
 
 class Fiber;
+class LineElement;
 class Node;
 class SectionFlyweight;
 
@@ -87,6 +88,33 @@ class ReadVORTAN : public AbsReader {
   void Read_RESPONSE_HISTORY();
   void Read_GUI_AREA();
   void Read_GUI_AREA_LOAD();
+
+  // ---- element readers (inside ReadElementDB) ------------------------------
+  void ReadBeamColumn();
+  void ReadTruss();
+  void Read_GUI_Truss();
+  void ReadDamper();
+  void ReadBilinearDamper();
+  void Read_GUI_VD_Element();
+  void ReadPanel();
+  void Read_GUI_Panel();
+  void ReadJointElement();
+  void ReadGUIJointElement();
+  // Raises `counter` past every name of the lines that is `letter` followed
+  // by a whole integer (word 2).
+  void RaiseNameCounter(const std::vector<int>& lines, char letter, int& counter) const;
+  // The two nodes of a line element line (words 3 and 4); false, with the
+  // line marked as lost, when either is missing.
+  bool FindLineNodes(int line, Node*& nodeI, Node*& nodeJ);
+  // The "<name>_SEC" section of a plain truss or damper line, made from its
+  // material (word 5) and area (word 6) unless that tag is taken.
+  SectionFlyweight* PlainSection(int line);
+  // Gives the element its number and files it by its geometric type.
+  void FileLineElement(LineElement* element, int line);
+  // Element counter of the line elements, panels and joints while reading.
+  int lineCounter = 0;
+  int panelCounter = 0;
+  int jointCounter = 0;
 
   // ---- helpers -------------------------------------------------------------
   // Tells the user once which kinds of record were not kept.

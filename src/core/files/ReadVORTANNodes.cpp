@@ -11,6 +11,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/OutputSettings.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -340,19 +341,31 @@ void ReadVORTAN::ReadConstraintDB() {
 // ---- output settings and output nodes -------------------------------------------------------
 
 void ReadVORTAN::ReadOutputSettingCommand() {
-  session.outputSettings = SessionState::kDefaultOutputSettings;
-  session.solverOutput = false;
+  // The values go straight into the output-settings registry, which the
+  // writer writes from.
+  OutputSettings* settings = OutputSettings::Instance();
+  settings->Reset();
+  settings->solverOutputOn = false;
+  auto take = [this, settings](int line) {
+    settings->nodeInterval = LenientInt(Word(line, 2));
+    settings->elementInterval = LenientInt(Word(line, 3));
+    settings->envelopeInterval = LenientInt(Word(line, 4));
+    settings->nodeCode = LenientInt(Word(line, 5));
+    settings->elementCode = LenientInt(Word(line, 6));
+    settings->energyGroupInterval = LenientInt(Word(line, 7));
+    settings->forceGroupInterval = LenientInt(Word(line, 8));
+  };
   for (int line : Lines("OUTPUT")) {
     currentLine = line;
     if (!SameText(Word(line, 1), "outflag") || WordCount(line) != 9) continue;
-    for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
-    session.solverOutput = true;
+    take(line);
+    settings->solverOutputOn = true;
   }
-  if (!session.solverOutput) {
+  if (!settings->solverOutputOn) {
     for (int line : Lines("GUI_OUTPUT")) {
       currentLine = line;
       if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
-      for (int k = 0; k < 7; ++k) session.outputSettings[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
+      take(line);
     }
   }
   CountStep();
@@ -400,45 +413,5 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
     take("GUI_OUTPUT");
   for (auto& [dof, pairs] : nodeDB->relOutputNodes)
     std::erase_if(pairs, [this](const auto& p) { return !nodeDB->FindNode(p.first) || !nodeDB->FindNode(p.second); });
-  CountStep();
-}
-
-// ---- steps still to be built -------------------------------------------------------------
-// Each of these marks what the file holds of its kind as not read, so that
-// a save never overwrites it without asking, and keeps the step count.
-
-void ReadVORTAN::ReadElementDB() {
-  // TO BUILD: line, panel and joint elements (with the element name counters).
-  if (!Lines("ELEMENT").empty() || !Lines("GUI_ELEMENT").empty()) MarkLoss("elements (not read yet)");
-  elementDB->BuildPlaneMaps();
-  CountStep();
-}
-
-void ReadVORTAN::ReadAnalysis() {
-  // TO BUILD: the analysis queue from the "GUI_Analysis" lines.
-  if (!Lines("GUI_ANALYSIS").empty()) MarkLoss("analyses (not read yet)");
-  CountStep();
-}
-
-void ReadVORTAN::ReadFEF() {
-  // TO BUILD: element loads from "GUI_ElementLoad" lines or plain solver lines.
-  if (!Lines("GUI_ELEMENTLOAD").empty() || !Lines("ELEMENTLOAD").empty()) MarkLoss("element loads (not read yet)");
-  CountStep();
-}
-
-void ReadVORTAN::Read_RESPONSE_HISTORY() {
-  // TO BUILD: response-history requests.
-  if (!Lines("GUI_RESPONSE_HISTORY").empty()) MarkLoss("response-history requests (not read yet)");
-}
-
-void ReadVORTAN::Read_GUI_AREA() {
-  // TO BUILD: load areas.
-  if (!Lines("GUI_AREA").empty()) MarkLoss("areas (not read yet)");
-  CountStep();
-}
-
-void ReadVORTAN::Read_GUI_AREA_LOAD() {
-  // TO BUILD: area loads.
-  if (!Lines("GUI_AREA_LOAD").empty()) MarkLoss("area loads (not read yet)");
   CountStep();
 }

@@ -11,9 +11,6 @@ ModelReadOutcome Sap2000FileReader::Read(const std::string& path) {
   if (!outcome.opened) return outcome;
   const SessionState& read = reader.Session();
   outcome.complete = status == ReadStatus::kComplete && !read.readWithLosses;
-  outcome.title = read.title;
-  outcome.forceUnit = read.forceUnitWord;
-  outcome.lengthUnit = read.lengthUnitWord;
 
   // The model's session takes the title, the unit words and the marks; an
   // import brings no control data or output settings, so those stay as the

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <array>
 #include <set>
 #include <string>
 
-// What the main window takes over from a model-file reader after reading,
-// also after a read that stopped early: the title, the geometric
-// nonlinearity code, the output settings, the unit words, and whether the
+// The session state of the model that is not kept in a registry: the
+// title, the geometric nonlinearity code, the unit words, and whether the
 // model is complete (a later Save asks before it overwrites the file of an
-// incomplete model).
+// incomplete model). The output settings live in their own registry
+// (OutputSettings), which the reader fills directly.
 struct SessionState {
-  // Output intervals and codes in the order of the output-flag record: node
-  // interval, element interval, envelope interval, node code, element code,
-  // energy-group interval, force-group interval.
-  static constexpr std::array<int, 7> kDefaultOutputSettings{1, 1, 0, 2, 2, 1, 1};
-
   // The first line of the file as read (never examined) and the title line.
   std::string firstLine;
   std::string title;
@@ -24,9 +18,6 @@ struct SessionState {
   // 0 without the geometric matrix, 1 after every analysis, 2 before each
   // analysis step.
   int geometricNL = 1;
-  std::array<int, 7> outputSettings = kDefaultOutputSettings;
-  // Whether the solver is asked for output ("Output  OutFlag").
-  bool solverOutput = false;
 
   // A reading step failed: the steps after it did not run.
   bool readIncompletely = false;

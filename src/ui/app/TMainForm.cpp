@@ -28,6 +28,7 @@
 #include "editing/SavePredicate.h"
 #include "editing/ToleranceReset.h"
 #include "editing/UnitText.h"
+#include "files/ModelSession.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -134,7 +135,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
 
   // 5. Display defaults: the output settings and the nonlinearity code.
   OutputSettings::Instance()->Reset();
-  session.geometricNL = 1;
+  ModelSession::Instance()->Reset();
   DisplayGrid = true;
 
   // 6. No project; fixed values; the area-load mode.
@@ -779,32 +780,33 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
     ShowNoProject();
     return;
   }
+  const SessionState& read = ModelSession::Instance()->state;
   if (project) {
     session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
-    session.geometricNL = outcome.geometricNL;
   } else {
     session.importedFrom = path;
   }
   setWindowTitle(windowTitle() + QStringLiteral("  [") + QString::fromStdString(MainFormNumber(seconds)) +
                  QStringLiteral(" sec.]"));
-  session.title = outcome.title;
   if (!gridDB_->IsEmpty() && nodeDB_->IsEmpty() &&
       UserPort::Current().Confirm("Quickly Initialize Model?", kPleaseNote))
     QuickModelGeneration();
-  ApplyUnitText(QString::fromStdString(outcome.forceUnit + "-" + outcome.lengthUnit));
+  ApplyUnitText(QString::fromStdString(read.forceUnitWord + "-" + read.lengthUnitWord));
   if (!gridDB_->HasGrid()) DisplayGrid = false;
   ResetTolerances();
   New1Click();
   SpeedButton9Click();
   session.projectClosed = false;
-  session.readWithLosses = !outcome.complete;
+  // A reader that reports an incomplete read without marking the session
+  // still gets the question before a Save overwrites the file.
+  if (!outcome.complete) ModelSession::Instance()->state.readIncompletely = true;
 }
 
 void TMainForm::NewFileSpeedButtonClick() {
   SpeedButton9Click();
   if (View3D || PlaneView) return;
   session.ClearProjectPath();
-  session.title.clear();
+  ModelSession::Instance()->state.title.clear();
   if (IsDrawMode()) {
     SelectSpeedButtonClick();
     ReleaseDrawButtons();
@@ -813,7 +815,7 @@ void TMainForm::NewFileSpeedButtonClick() {
   FreeResultReaders();
   DeselectAll();
   ResetModel();
-  session.title = AskTitle().toStdString();
+  ModelSession::Instance()->state.title = AskTitle().toStdString();
 
   auto* grid = new TGridForm(this);
   grid->MainForm = this;
@@ -830,11 +832,11 @@ bool TMainForm::WriteProject(const std::string& path) {
   if (writer->HasFiberSections())
     UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
   std::string error;
-  if (!WriteProjectFile(path, *writer, session, error)) {
+  if (!WriteProjectFile(path, *writer, error)) {
     UserPort::Current().Notify("The project was not saved. " + error);
     return false;
   }
-  session.readWithLosses = false;
+  ModelSession::Instance()->ClearReadMarks();
   session.importedFrom.clear();
   ClearCommandHistory();
   return true;
@@ -846,7 +848,7 @@ bool TMainForm::SpeedButton27Click() {
   if (!session.importedFrom.empty() && PlaneView && View3D) return DataSaveExecute();
   if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
   FreeResultReaders();
-  if (session.readWithLosses &&
+  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
       !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
                                    kPleaseNote))
     return false;
@@ -864,7 +866,7 @@ bool TMainForm::DataSaveExecute() {
     UserPort::Current().Notify("The imported file is not replaced: " + path);
     return false;
   }
-  if (session.readWithLosses && path == session.projectPath &&
+  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() && path == session.projectPath &&
       !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
                                    kPleaseNote))
     return false;

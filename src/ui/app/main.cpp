@@ -5,6 +5,7 @@
 
 #include "app/TMainForm.h"
 #include "editing/ModelFileIO.h"
+#include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
   // the main window.
   NodeDB::Instance();
   UnitControlCenter::Instance();
+  // Open and Save read and write project files.
+  ProjectFileWriter::InstallProjectFileIO();
 
   // The reader behind the SAP7XX branch of Open.
   static Sap2000FileReader sap2000Reader;

@@ -11,6 +11,7 @@
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
 #include "editing/StrictNumber.h"
+#include "files/ModelSession.h"
 
 namespace fs = std::filesystem;
 
@@ -31,14 +32,18 @@ void Spit(const fs::path& p, const std::string& text) {
 class TextWriter : public ModelFileWriter {
  public:
   explicit TextWriter(std::string text, bool fail = false) : text_(std::move(text)), fail_(fail) {}
-  void Write(std::ostream& os, const ProjectSession& session) override {
-    os << "VORTAN\n" << session.title << "\n" << text_;
+  void Write(std::ostream& os, const std::string& targetPath) override {
+    lastPath = targetPath;
+    os << "VORTAN\n" << ModelSession::Instance()->state.title << "\n" << text_;
     if (fail_) os.setstate(std::ios::badbit);
   }
 
  private:
   std::string text_;
   bool fail_;
+
+ public:
+  std::string lastPath;
 };
 
 class FileCommandsTest : public EditingFixture {
@@ -109,23 +114,22 @@ TEST_F(FileCommandsTest, SaveAsNamesGetTheProjectExtension) {
 TEST_F(FileCommandsTest, WritingReplacesTheFileAndLeavesNoTemporary) {
   const fs::path file = dir / "frame.ipt";
   Spit(file, "old\n");
-  ProjectSession session;
-  session.title = "T";
+  ModelSession::Instance()->state.title = "T";
   TextWriter writer("STOP\n");
   std::string error;
-  ASSERT_TRUE(WriteProjectFile(file.string(), writer, session, error)) << error;
+  ASSERT_TRUE(WriteProjectFile(file.string(), writer, error)) << error;
   EXPECT_EQ(Slurp(file), "VORTAN\nT\nSTOP\n");
+  EXPECT_EQ(writer.lastPath, file.string());
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
   const fs::path file = dir / "frame.ipt";
   Spit(file, "old\n");
-  ProjectSession session;
   std::string error;
 
   TextWriter failing("STOP\n", true);
-  EXPECT_FALSE(WriteProjectFile(file.string(), failing, session, error));
+  EXPECT_FALSE(WriteProjectFile(file.string(), failing, error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Slurp(file), "old\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -134,13 +138,13 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
   fs::create_directory(dir / "frame.ipt.saving~");
   error.clear();
   TextWriter writer("STOP\n");
-  EXPECT_FALSE(WriteProjectFile(file.string(), writer, session, error));
+  EXPECT_FALSE(WriteProjectFile(file.string(), writer, error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Slurp(file), "old\n");
 
   // No such folder.
   error.clear();
-  EXPECT_FALSE(WriteProjectFile((dir / "none" / "x.ipt").string(), writer, session, error));
+  EXPECT_FALSE(WriteProjectFile((dir / "none" / "x.ipt").string(), writer, error));
 }
 
 TEST_F(FileCommandsTest, SaveNeedsAnExistingProjectFileAndBothViews) {

@@ -5,6 +5,7 @@
 
 #include "EditingFixture.h"
 #include "editing/QuickModel.h"
+#include "files/ModelSession.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
@@ -20,21 +21,23 @@ TEST_F(ProjectSessionTest, ResetModelEmptiesModelAndSessionButKeepsUnitsAndPath)
   ASSERT_FALSE(NodeDB::Instance()->IsEmpty());
 
   ProjectSession session;
-  session.title = "Frame";
-  session.geometricNL = 2;
+  SessionState& model = ModelSession::Instance()->state;
+  model.title = "Frame";
+  model.geometricNL = 2;
   OutputSettings::Instance()->nodeInterval = 7;
   OutputSettings::Instance()->solverOutputOn = false;
-  session.readWithLosses = true;
+  model.readWithLosses = true;
+  model.readIncompletely = true;
   session.importedFrom = "a.s2k";
   session.SetProjectPath("/tmp/frame.ipt");
 
   session.ResetModel();
 
-  EXPECT_EQ(session.title, "");
-  EXPECT_EQ(session.geometricNL, 1);
+  EXPECT_EQ(model.title, "");
+  EXPECT_EQ(model.geometricNL, 1);
   EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
   EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
-  EXPECT_FALSE(session.readWithLosses);
+  EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
   EXPECT_EQ(session.importedFrom, "");
   EXPECT_EQ(session.projectPath, "/tmp/frame.ipt");
   EXPECT_TRUE(NodeDB::Instance()->IsEmpty());

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/OutputSettings.h"
 
 using ReadNodesTest = ReaderTest;
 
@@ -178,6 +180,15 @@ TEST_F(ReadNodesTest, ADuplicateConstraintNameIsRefusedBeforeAnyNodeJoinsIt) {
   EXPECT_TRUE(reader->Session().lostKinds.count("constraints defined twice under one name"));
 }
 
+namespace {
+// The output settings in the order of the output-flag record.
+std::array<int, 7> OutputValues() {
+  const OutputSettings* o = OutputSettings::Instance();
+  return {o->nodeInterval, o->elementInterval, o->envelopeInterval, o->nodeCode,
+          o->elementCode,  o->energyGroupInterval, o->forceGroupInterval};
+}
+}  // namespace
+
 TEST_F(ReadNodesTest, OutputSettingsPreferTheSolverLine) {
   ReadBody(
       "Node N1 0 0 0\nNode N2 1 0 0\n"
@@ -185,18 +196,18 @@ TEST_F(ReadNodesTest, OutputSettingsPreferTheSolverLine) {
       "Output  OutFlag  2  3  1  0  1  4  6\n"
       "GUI_Output  NodeAbs  N1  N404\n"
       "GUI_Output  NodeRel  UX  N1  N2  N1  N404\n");
-  EXPECT_EQ(reader->Session().outputSettings, (std::array<int, 7>{2, 3, 1, 0, 1, 4, 6}));
-  EXPECT_TRUE(reader->Session().solverOutput);
+  EXPECT_EQ(OutputValues(), (std::array<int, 7>{2, 3, 1, 0, 1, 4, 6}));
+  EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
   EXPECT_EQ(NodeDB::Instance()->absOutputNodes, (std::set<std::string>{"N1"}));
   EXPECT_FALSE(NodeDB::Instance()->absOutputOn);
   ASSERT_EQ(NodeDB::Instance()->relOutputNodes.at("UX").size(), 1u);
 
   RestoreStartupState();
   ReadBody("GUI_Output  OutFlag  5  5  5  5  5  5  5\n");
-  EXPECT_EQ(reader->Session().outputSettings, (std::array<int, 7>{5, 5, 5, 5, 5, 5, 5}));
-  EXPECT_FALSE(reader->Session().solverOutput);
+  EXPECT_EQ(OutputValues(), (std::array<int, 7>{5, 5, 5, 5, 5, 5, 5}));
+  EXPECT_FALSE(OutputSettings::Instance()->solverOutputOn);
 
   RestoreStartupState();
   ReadBody("");
-  EXPECT_EQ(reader->Session().outputSettings, SessionState::kDefaultOutputSettings);
+  EXPECT_EQ(OutputValues(), (std::array<int, 7>{1, 1, 0, 2, 2, 1, 1}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -15,6 +17,12 @@
 #include "evaluation/RCSWSection.h"
 #include "evaluation/RCSectionFamily.h"
 #include "evaluation/RCTeeSection.h"
+#include "files/ProjectFileReader.h"
+#include "files/ProjectFileWriter.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
 #include "properties/ConcreteInteractionSurface.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/ElasticFlyweight.h"
@@ -271,4 +279,61 @@ TEST_F(ReadRCSectionsTest, DefinitionsOfEveryKindRoundTrip) {
   RestoreStartupState();
   ASSERT_EQ(ReadText(second), ReadStatus::kComplete);
   EXPECT_EQ(WrittenDefinitions(), first);
+}
+
+// The whole project: one section of every kind with bars and evaluated hinge
+// materials, carried by columns, a beam and a brace, saved as Save does,
+// opened and saved again gives the same bytes; so does a second cycle.
+TEST_F(ReadRCSectionsTest, AProjectWithEveryKindSavesReadsAndSavesToTheSameBytes) {
+  BuildEveryKind();
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  NodeDB* nodes = NodeDB::Instance();
+  ElementDB* db = ElementDB::Instance();
+  Node* base0 = nodes->FindOrAddNodeAt(0, 0, 0);
+  Node* base1 = nodes->FindOrAddNodeAt(6, 0, 0);
+  Node* top0 = nodes->FindOrAddNodeAt(0, 3, 0);
+  Node* top1 = nodes->FindOrAddNodeAt(6, 3, 0);
+  auto add = [db](ElementType kind, Node* i, Node* j, const std::string& tag) {
+    auto* e = new LineElement(kind, i, j);
+    db->AddLineElement(e);
+    e->SetSection(SectionFlyweightFactory::Instance()->GetSection(tag));
+  };
+  add(kBeamColumn, base0, top0, "C1_1");
+  add(kBeamColumn, base1, top1, "S1");
+  add(kBeamColumn, top0, top1, "T1");
+  add(kTruss, base0, top1, "B1");
+
+  auto save = [this](const std::string& name) {
+    const std::filesystem::path target = folder / name;
+    {
+      std::ofstream out(target, std::ios::binary);
+      ProjectFileWriter::Instance()->Write(out, target.string());
+    }
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  auto open = [this](const std::string& name) {
+    RestoreStartupState();
+    return ProjectFileReader::Instance()->Read((folder / name).string());
+  };
+
+  const std::string first = save("first.ipt");
+  for (const char* record : {"RC_RECTANGULAR_SECTION C1_1", "RC_SHEARWALL_SECTION", "RC_BRICKWALL_SECTION",
+                             "GUI_REBAR W1 7 5 #12 4200 0 0 0", "Material  Fracture02 S1_Mat_Vy_i 1.5 2.75"})
+    EXPECT_NE(first.find(record), std::string::npos) << record;
+  const ModelReadOutcome read = open("first.ipt");
+  ASSERT_TRUE(read.opened);
+  EXPECT_TRUE(read.complete);
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  EXPECT_EQ(sections->Count(), 7);
+  EXPECT_EQ(db->columns.size(), 2u);
+  EXPECT_EQ(db->columns.front()->GetSection(), sections->GetSection("C1_1"));
+  EXPECT_EQ(db->braces.front()->GetSection()->GetType(), "RC_BRICKWALL_SECTION");
+  const std::string second = save("second.ipt");
+  EXPECT_EQ(second, first);
+
+  ASSERT_TRUE(open("second.ipt").complete);
+  EXPECT_EQ(save("third.ipt"), first);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/ModelSession.h"
 #include "files/ReadSAP7XX.h"
 #include "files/Sap2000FileReader.h"
 #include "model/AREA.h"
@@ -185,9 +186,10 @@ TEST_F(ReadSAP7XXTest, TheMainWindowReaderHandsBackTitleAndUnitWords) {
   ModelReadOutcome outcome = adapter.Read(FixturePath("two_bay_frame.s2k"));
   EXPECT_TRUE(outcome.opened);
   EXPECT_TRUE(outcome.complete);
-  EXPECT_EQ(outcome.title, "SAP7XX");
-  EXPECT_EQ(outcome.forceUnit, "KN");
-  EXPECT_EQ(outcome.lengthUnit, "M");
+  const SessionState& kept = ModelSession::Instance()->state;
+  EXPECT_EQ(kept.title, "SAP7XX");
+  EXPECT_EQ(kept.forceUnitWord, "KN");
+  EXPECT_EQ(kept.lengthUnitWord, "M");
 
   user.Reset();
   outcome = adapter.Read((folder / "missing.s2k").string());

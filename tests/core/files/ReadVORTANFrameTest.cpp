@@ -6,6 +6,7 @@
 
 #include "ReaderTestSupport.h"
 #include "files/ModelSession.h"
+#include "properties/OutputSettings.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 #include "properties/EnergyGpDB.h"
@@ -141,25 +142,20 @@ TEST_F(ReadFrameTest, ACompleteFileHasNoLossesAndSaysNothing) {
   EXPECT_EQ(reader->Session().geometricNL, 2);
 }
 
-TEST_F(ReadFrameTest, ElementStepsStillToBeBuiltMarkTheirLines) {
-  ReadBody("Element BeamColumn E1 N1 N2 S 0 0 0 0 0 0 0 0\nGUI_Analysis Gravity G1 ON\n");
-  EXPECT_TRUE(reader->Session().lostKinds.count("elements (not read yet)"));
-  EXPECT_TRUE(reader->Session().lostKinds.count("analyses (not read yet)"));
-}
-
 TEST_F(ReadFrameTest, TheSessionTakesWhatWasReadAndTheResetRestoresItsDefaults) {
   ReadText("VORTAN\nMy frame\nkN\ncm\nControlData    GeometricNL  0\nGUI_Output  OutFlag  2 2 0 1 1 1 1\nSTOP\n");
+  // Reading hands the session to the model's one session holder, and the
+  // output settings to their registry.
   ModelSession* session = ModelSession::Instance();
-  EXPECT_TRUE(session->state.solverOutput);  // a reset model asks for solver output
-  session->Take(reader->Session());
   EXPECT_EQ(session->state.title, "My frame");
   EXPECT_EQ(session->state.geometricNL, 0);
   EXPECT_EQ(session->state.lengthUnitWord, "cm");
-  EXPECT_EQ(session->state.outputSettings, (std::array<int, 7>{2, 2, 0, 1, 1, 1, 1}));
-  EXPECT_FALSE(session->state.solverOutput);
+  EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 2);
+  EXPECT_EQ(OutputSettings::Instance()->nodeCode, 1);
+  EXPECT_FALSE(OutputSettings::Instance()->solverOutputOn);
   RestoreStartupState();
   EXPECT_EQ(session->state.title, "");
   EXPECT_EQ(session->state.geometricNL, 1);
-  EXPECT_EQ(session->state.outputSettings, SessionState::kDefaultOutputSettings);
-  EXPECT_TRUE(session->state.solverOutput);
+  EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
+  EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
 }

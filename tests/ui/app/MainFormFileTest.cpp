@@ -95,7 +95,7 @@ bool Fixed(const Node* n) {
 TEST_F(MainFormFileTest, NewModelWithQuickGenerationBuildsTheFrameAndOpensBothViews) {
   NewModel(false);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"Please define units of the system!"});
-  EXPECT_EQ(form->session.title, "Frame");
+  EXPECT_EQ(ModelSession::Instance()->state.title, "Frame");
   EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
   EXPECT_EQ(ElementDB::Instance()->beams.size(), 8u);
   const std::vector<Node*> nodes = NodeDB::Instance()->GetPrimaryNodes();
@@ -135,7 +135,7 @@ TEST_F(MainFormFileTest, OpenChoosesTheProjectReaderByExtensionInAnyCase) {
                     .hasMatch())
         << form->windowTitle().toStdString();
     EXPECT_TRUE(form->PlaneView && form->View3D);
-    EXPECT_EQ(form->session.title, "Read title");
+    EXPECT_EQ(ModelSession::Instance()->state.title, "Read title");
     EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
     EXPECT_EQ(form->StatusText(3), "units: kN-m   ");
     user.ScriptAnswers({true});
@@ -203,7 +203,7 @@ TEST_F(MainFormFileTest, SaveAsWritesTheWritersBytesAndCaptionsThePath) {
   const fs::path file = dir / "saved.ipt";
   ASSERT_TRUE(fs::exists(file));
   std::ostringstream expected;
-  FakeModelWriter().Write(expected, form->session);
+  FakeModelWriter().Write(expected, file.string());
   EXPECT_EQ(Slurp(file), expected.str());
   EXPECT_EQ(form->session.projectPath, file.string());
   EXPECT_EQ(form->session.resultStem, (dir / "saved").string());
@@ -284,7 +284,7 @@ TEST_F(MainFormFileTest, CloseAllAsksAndCancelKeepsEverything) {
   EXPECT_TRUE(form->SpeedButton24->isChecked());
   EXPECT_FALSE(form->AddTrussSpeedButton->isChecked());
   EXPECT_TRUE(form->session.projectClosed);
-  EXPECT_EQ(form->session.title, "");
+  EXPECT_EQ(ModelSession::Instance()->state.title, "");
 }
 
 TEST_F(MainFormFileTest, ClosingAViewAsksToCloseTheProjectThenRunsCloseAll) {
@@ -337,7 +337,7 @@ TEST_F(MainFormFileTest, SavingAModelReadWithLossesAsksFirst) {
   Spit(dir / "frame.ipt", "original");
   reader.outcome.complete = false;
   Open("frame.ipt");
-  ASSERT_TRUE(form->session.readWithLosses);
+  ASSERT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
   user.ScriptAnswers({false});
   EXPECT_FALSE(form->SpeedButton27Click());
   EXPECT_EQ(Slurp(dir / "frame.ipt"), "original");
@@ -347,7 +347,7 @@ TEST_F(MainFormFileTest, SavingAModelReadWithLossesAsksFirst) {
   user.ScriptAnswers({true});
   EXPECT_TRUE(form->SpeedButton27Click());
   EXPECT_NE(Slurp(dir / "frame.ipt"), "original");
-  EXPECT_FALSE(form->session.readWithLosses);
+  EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
   user.Reset();
   EXPECT_TRUE(form->SpeedButton27Click());  // the mark is gone: no question
   EXPECT_TRUE(user.Confirmations().empty());
@@ -355,7 +355,7 @@ TEST_F(MainFormFileTest, SavingAModelReadWithLossesAsksFirst) {
 
 TEST_F(MainFormFileTest, AnImportSavesAsANewProjectAndNeverOverTheImportedFile) {
   FakeModelReader importer;
-  importer.outcome.title = "SAP7XX";
+  importer.title = "SAP7XX";
   ModelFileIO::InstallSap2000Reader(&importer);
   Spit(dir / "frame.s2k", "sap");
   Spit(dir / "frame.ipt", "unrelated");
@@ -363,7 +363,7 @@ TEST_F(MainFormFileTest, AnImportSavesAsANewProjectAndNeverOverTheImportedFile) 
   ASSERT_EQ(importer.paths.size(), 1u);
   EXPECT_TRUE(reader.paths.empty());
   EXPECT_EQ(form->session.projectPath, (dir / "frame.ipt").string());
-  EXPECT_EQ(form->session.title, "SAP7XX");
+  EXPECT_EQ(ModelSession::Instance()->state.title, "SAP7XX");
   EXPECT_TRUE(form->windowTitle().startsWith("VORTAN - "));
 
   // Save acts as Save as until the first save.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/ModelSession.h"
 #include "files/Sap2000FileReader.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
@@ -57,9 +58,9 @@ TEST_F(MainFormSapImportTest, OpenImportsTheFileAndSavingNeverWritesOverIt) {
   EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
   EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
   EXPECT_EQ(ElementDB::Instance()->areas.size(), 1u);
-  EXPECT_EQ(form->session.title, "SAP7XX");
+  EXPECT_EQ(ModelSession::Instance()->state.title, "SAP7XX");
   EXPECT_EQ(form->session.importedFrom, s2k);
-  EXPECT_FALSE(form->session.readWithLosses);
+  EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
   EXPECT_TRUE(user.Notices().empty());
   ASSERT_TRUE(form->PlaneView);
   ASSERT_TRUE(form->View3D);

@@ -15,6 +15,7 @@
 #include "properties/OutputSettings.h"
 #include "ui/MainFormFixture.h"
 #include "app/TMainForm.h"
+#include "files/ModelSession.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
@@ -85,7 +86,7 @@ TEST_F(MainFormStartTest, FetchesTheRegistriesInOrderAndSetsTheDisplayDefaults) 
   EXPECT_EQ(form->MinimumElementLength, 0.001);
   EXPECT_EQ(form->ResultChunkBudget, 700000);
   EXPECT_TRUE(form->DisplayGrid);
-  EXPECT_EQ(form->session.geometricNL, 1);
+  EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 1);
   EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
   EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
   EXPECT_EQ(form->session.areaLoadMode, "BY_BEAN_SPAN_LOAD");

@@ -1,0 +1,517 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "files/ReadVORTAN.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "model/UnitControlCenter.h"
+#include "properties/BCSectionFlyweight.h"
+#include "properties/EnergyGpDB.h"
+#include "properties/EnergyGroup.h"
+#include "properties/ForceGpDB.h"
+#include "properties/ForceGroup.h"
+#include "properties/JointElementProperties.h"
+#include "properties/JointElementPropertiesFactory.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/PanelElementProperties.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/REZFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/VelocityDepProperties.h"
+#include "properties/VelocityDepPropertiesFactory.h"
+#include "util/UserPort.h"
+
+namespace {
+
+// The rest of `name` after its first `skip` characters as a whole integer.
+bool WholeNumberAfter(std::string_view name, std::size_t skip, int& number) {
+  if (name.size() <= skip) return false;
+  std::string_view rest = name.substr(skip);
+  const std::size_t sign = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
+  if (sign == rest.size()) return false;
+  for (std::size_t k = sign; k < rest.size(); ++k)
+    if (rest[k] < '0' || rest[k] > '9') return false;
+  number = AbsReader::LenientInt(rest);
+  return true;
+}
+
+EnergyGroup* Energy(std::string_view name) {
+  if (name.empty()) return nullptr;  // a short line: no group
+  return static_cast<EnergyGroup*>(EnergyGpDB::Instance()->GetGroup(std::string(name)));
+}
+ForceGroup* Force(std::string_view name) {
+  if (name.empty()) return nullptr;
+  return static_cast<ForceGroup*>(ForceGpDB::Instance()->GetGroup(std::string(name)));
+}
+
+}  // namespace
+
+// ---- the step -------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadElementDB() {
+  const bool guiDampers = !GuiElementLines("VD_ELEMENT").empty();
+  const bool guiTrusses = !GuiElementLines("TRUSS").empty();
+  const bool guiPanels = !GuiElementLines("PANEL").empty();
+  const bool guiJoints = !GuiElementLines("JOINT").empty();
+
+  lineCounter = static_cast<int>(ElementLines("BEAMCOLUMN").size());
+  lineCounter += static_cast<int>(guiDampers ? GuiElementLines("VD_ELEMENT").size() : ElementLines("DAMPER").size());
+  lineCounter += static_cast<int>(guiTrusses ? GuiElementLines("TRUSS").size() : ElementLines("TRUSS").size());
+  panelCounter = static_cast<int>(ElementLines("PANEL").size());
+  jointCounter = static_cast<int>(ElementLines("JOINT").size());
+
+  ReadBeamColumn();
+  if (!guiDampers) {
+    ReadDamper();
+    ReadBilinearDamper();
+  } else {
+    Read_GUI_VD_Element();
+  }
+  if (guiTrusses)
+    Read_GUI_Truss();
+  else
+    ReadTruss();
+  if (guiPanels)
+    Read_GUI_Panel();
+  else
+    ReadPanel();
+  if (guiJoints) {
+    ReadGUIJointElement();
+  } else {
+    ReadJointElement();
+    // Six-direction joints come only with their "GUI_" twins.
+    if (!ElementLines("6DJOINT").empty()) MarkLoss("six-direction joint elements (Element 6DJoint) without their GUI_ lines");
+  }
+
+  LineElement::serialCounter = lineCounter;
+  PanelElement::serialCounter = panelCounter;
+  JointElement::serialCounter = jointCounter;
+
+  elementDB->BuildPlaneMaps();
+  CountStep();
+}
+
+// ---- shared helpers ---------------------------------------------------------------------------
+
+void ReadVORTAN::RaiseNameCounter(const std::vector<int>& lines, char letter, int& counter) const {
+  for (int line : lines) {
+    const std::string_view name = Word(line, 2);
+    int number = 0;
+    if (!name.empty() && name[0] == letter && WholeNumberAfter(name, 1, number) && number > counter)
+      counter = number;
+  }
+}
+
+bool ReadVORTAN::FindLineNodes(int line, Node*& nodeI, Node*& nodeJ) {
+  nodeI = nodeDB->FindNode(Text(line, 3));
+  nodeJ = nodeDB->FindNode(Text(line, 4));
+  if (nodeI && nodeJ) return true;
+  MarkLoss("elements naming nodes that do not exist");
+  return false;
+}
+
+SectionFlyweight* ReadVORTAN::PlainSection(int line) {
+  const std::string tag = Text(line, 2) + "_SEC";
+  if (sectionFactory->IsValidTag(tag)) {
+    auto section = std::make_unique<BCSectionFlyweight>(tag, LenientReal(Word(line, 6)), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                        0.0);
+    section->SetLengthUnit(unitCenter->GetLengthUnit());
+    section->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+    if (sectionFactory->AddSection(section.get())) section.release();
+  }
+  return sectionFactory->GetSection(tag);
+}
+
+void ReadVORTAN::FileLineElement(LineElement* element, int line) {
+  element->solverNumber = ElementNumber(line);
+  const std::string type = element->GetGeometricType();
+  if (type == "COLUMN")
+    elementDB->columns.push_back(element);
+  else if (type == "BEAM")
+    elementDB->beams.push_back(element);
+  else
+    elementDB->braces.push_back(element);
+}
+
+// ---- line elements -------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadBeamColumn() {
+  const std::vector<int>& list = ElementLines("BEAMCOLUMN");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n < 9) {
+      MarkLoss("Element BeamColumn lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* e = new LineElement(kBeamColumn, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->SetSection(sectionFactory->GetSection(Text(line, 5)));
+    e->SetREZ(rezFactory->GetREZ(Text(line, 6)));
+    e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
+    e->outputResponse = LenientInt(Word(line, 8)) != 0;
+    if (n > 11) e->SetEnergyGroup(Energy(Word(line, 11)));
+    if (n > 12) e->SetForceGroup(Force(Word(line, 12)));
+    e->localAxisAngle = n >= 14 ? static_cast<float>(LenientReal(Word(line, 13))) : 0.0f;
+    float* coefficients[6] = {&e->KZii, &e->KZjj, &e->KZij, &e->KYii, &e->KYjj, &e->KYij};
+    for (int k = 0; k < 6; ++k)
+      if (n > 14 + k) *coefficients[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
+    FileLineElement(e, line);
+  }
+
+  // Fiber beam-columns: kept as beam-columns of their section; the fiber
+  // form itself is not written back.
+  for (int line : ElementLines("FIBERBEAMCOLUMN")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    MarkLoss("fiber beam-column elements (saved as beam-columns)");
+    if (n < 13) {
+      MarkLoss("Element FiberBeamColumn lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* e = new LineElement(kBeamColumn, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->SetSection(sectionFactory->GetSection(Text(line, 6)));
+    e->SetREZ(rezFactory->GetREZ(Text(line, 10)));
+    e->geometricNonlinear = LenientInt(Word(line, 11)) != 0;
+    e->outputResponse = LenientInt(Word(line, 12)) != 0;
+    if (n >= 16) e->SetEnergyGroup(Energy(Word(line, 15)));
+    if (n >= 17) e->SetForceGroup(Force(Word(line, 16)));
+    e->localAxisAngle = n >= 18 ? static_cast<float>(LenientReal(Word(line, 17))) : 0.0f;
+    FileLineElement(e, line);
+  }
+}
+
+void ReadVORTAN::Read_GUI_Truss() {
+  const std::vector<int>& list = GuiElementLines("TRUSS");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 12) {
+      MarkLoss("GUI_Element Truss lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* e = new LineElement(kTruss, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->SetSection(sectionFactory->GetSection(Text(line, 5)));
+    e->geometricNonlinear = LenientInt(Word(line, 6)) != 0;
+    e->outputResponse = LenientInt(Word(line, 7)) != 0;
+    e->SetEnergyGroup(Energy(Word(line, 10)));
+    e->SetForceGroup(Force(Word(line, 11)));
+    FileLineElement(e, line);
+  }
+}
+
+void ReadVORTAN::ReadTruss() {
+  const std::vector<int>& list = ElementLines("TRUSS");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 13) {
+      MarkLoss("Element Truss lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    SectionFlyweight* section = PlainSection(line);
+    auto* e = new LineElement(kTruss, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->SetSection(section);
+    e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
+    e->outputResponse = LenientInt(Word(line, 8)) != 0;
+    e->SetEnergyGroup(Energy(Word(line, 11)));
+    e->SetForceGroup(Force(Word(line, 12)));
+    FileLineElement(e, line);
+  }
+}
+
+void ReadVORTAN::ReadDamper() {
+  const std::vector<int>& list = ElementLines("DAMPER");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n < 12) {
+      MarkLoss("Element Damper lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    SectionFlyweight* section = PlainSection(line);
+    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->dampingCoefficient = static_cast<float>(LenientReal(Word(line, 7)));
+    e->dampingExponent = static_cast<float>(LenientReal(Word(line, 8)));
+    e->outputResponse = LenientInt(Word(line, 9)) != 0;
+    e->SetEnergyGroup(Energy(Word(line, 10)));
+    e->SetForceGroup(Force(Word(line, 11)));
+    // The damper's own property set, so that saving keeps the damper: the
+    // spring by the "_SEC" section, C and eta from the line, Kelvin for the
+    // model word "0", Maxwell otherwise.
+    auto set = std::make_unique<VelocityDepProperties>(
+        Text(line, 2) + "_VDP", Word(line, 12) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
+        "DEFINED_By_DAMPER");
+    set->SetSection(section);
+    set->coefficient = e->dampingCoefficient;
+    set->exponent = e->dampingExponent;
+    VelocityDepProperties* made = set.get();
+    if (damperPropertiesFactory->AddProperties(made)) set.release();
+    e->SetVelocityDepProperties(made);
+    FileLineElement(e, line);
+  }
+}
+
+void ReadVORTAN::ReadBilinearDamper() {
+  const std::vector<int>& list = ElementLines("BILINEARDAMPER");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 13) {
+      MarkLoss("Element BilinearDamper lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    SectionFlyweight* section = PlainSection(line);
+    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->outputResponse = LenientInt(Word(line, 10)) != 0;
+    e->SetEnergyGroup(Energy(Word(line, 11)));
+    e->SetForceGroup(Force(Word(line, 12)));
+    auto set = std::make_unique<VelocityDepProperties>(
+        Text(line, 2) + "_VDP", Word(line, 13) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
+        "DEFINED_By_BILINEAR_DAMPER");
+    set->SetSection(section);
+    set->Fr = static_cast<float>(LenientReal(Word(line, 7)));
+    set->C1 = static_cast<float>(LenientReal(Word(line, 8)));
+    set->C2 = static_cast<float>(LenientReal(Word(line, 9)));
+    VelocityDepProperties* made = set.get();
+    if (damperPropertiesFactory->AddProperties(made)) set.release();
+    e->SetVelocityDepProperties(made);
+    FileLineElement(e, line);
+  }
+}
+
+void ReadVORTAN::Read_GUI_VD_Element() {
+  const std::vector<int>& list = GuiElementLines("VD_ELEMENT");
+  RaiseNameCounter(list, 'E', lineCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 9) {
+      MarkLoss("GUI_Element VD_Element lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    e->SetVelocityDepProperties(damperPropertiesFactory->GetProperties(Text(line, 5)));
+    e->outputResponse = LenientInt(Word(line, 6)) != 0;
+    e->SetEnergyGroup(Energy(Word(line, 7)));
+    e->SetForceGroup(Force(Word(line, 8)));
+    FileLineElement(e, line);
+  }
+}
+
+// ---- panels --------------------------------------------------------------------------------------
+
+namespace {
+
+// The plane a panel lies in, from its first corner and the centroid.
+ViewPlaneType PanelPlane(const Node* first, const Vec3f& centre) {
+  const bool onX = std::fabs(first->X() - centre[0]) < 0.001f;
+  const bool onY = std::fabs(first->Y() - centre[1]) < 0.001f;
+  const bool onZ = std::fabs(first->Z() - centre[2]) < 0.001f;
+  if (onX && !onY && !onZ) return kPlaneX;
+  if (onZ && !onX && !onY) return kPlaneZ;
+  return kPlaneStory;
+}
+
+}  // namespace
+
+void ReadVORTAN::ReadPanel() {
+  const std::vector<int>& list = ElementLines("PANEL");
+  RaiseNameCounter(list, 'P', panelCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 11) {
+      MarkLoss("Element Panel lines with too few words");
+      continue;
+    }
+    Node* corners[4];
+    bool all = true;
+    for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
+    if (!all) {
+      MarkLoss("elements naming nodes that do not exist");
+      continue;
+    }
+    Vec3f centre{};
+    for (Node* c : corners) {
+      centre[0] += c->X() / 4.0f;
+      centre[1] += c->Y() / 4.0f;
+      centre[2] += c->Z() / 4.0f;
+    }
+    auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
+    panel->solverNumber = ElementNumber(line);
+    panel->centre = centre;
+    auto set = std::make_unique<PanelElementProperties>(Text(line, 2) + "_PEP");
+    set->SetMaterial(materialFactory->GetMaterial(Text(line, 7)));
+    set->thickness = static_cast<float>(LenientReal(Word(line, 8)));
+    PanelElementProperties* made = set.get();
+    if (panelPropertiesFactory->AddProperties(made)) set.release();
+    panel->SetProperties(made);
+    panel->outputResponse = LenientInt(Word(line, 9)) != 0;
+    panel->SetEnergyGroup(Energy(Word(line, 10)));
+    panel->SetForceGroup(Force(Word(line, 11)));
+    elementDB->panels.push_back(panel);
+    elementDB->RenameElement(panel, Text(line, 2));
+  }
+}
+
+void ReadVORTAN::Read_GUI_Panel() {
+  const std::vector<int>& list = GuiElementLines("PANEL");
+  RaiseNameCounter(list, 'P', panelCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 10) {
+      MarkLoss("GUI_Element Panel lines with too few words");
+      continue;
+    }
+    Node* corners[4];
+    bool all = true;
+    for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
+    if (!all) {
+      MarkLoss("elements naming nodes that do not exist");
+      continue;
+    }
+    Vec3f centre{};
+    for (Node* c : corners) {
+      centre[0] += c->X() / 4.0f;
+      centre[1] += c->Y() / 4.0f;
+      centre[2] += c->Z() / 4.0f;
+    }
+    auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
+    panel->solverNumber = ElementNumber(line);
+    panel->centre = centre;
+    panel->SetProperties(panelPropertiesFactory->GetProperties(Text(line, 7)));
+    panel->outputResponse = LenientInt(Word(line, 8)) != 0;
+    panel->SetEnergyGroup(Energy(Word(line, 9)));
+    panel->SetForceGroup(Force(Word(line, 10)));
+    elementDB->panels.push_back(panel);
+    elementDB->RenameElement(panel, Text(line, 2));
+  }
+}
+
+// ---- joints --------------------------------------------------------------------------------------
+
+void ReadVORTAN::ReadGUIJointElement() {
+  const std::vector<int>& list = GuiElementLines("JOINT");
+  RaiseNameCounter(list, 'J', jointCounter);
+  for (int line : list) {
+    currentLine = line;
+    if (WordCount(line) < 8) {
+      UserPort::Current().Notify("FakeJointElement is lack!");
+      MarkLoss("GUI_Element Joint lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* joint = new JointElement(nodeI, nodeJ);
+    joint->solverNumber = ElementNumber(line);
+    if (JointElementProperties* set = jointPropertiesFactory->GetProperties(Text(line, 5))) joint->SetProperties(set);
+    joint->outputResponse = LenientInt(Word(line, 6)) != 0;
+    joint->SetEnergyGroup(Energy(Word(line, 7)));
+    elementDB->joints.push_back(joint);
+    elementDB->RenameElement(joint, Text(line, 2));
+  }
+}
+
+void ReadVORTAN::ReadJointElement() {
+  const std::vector<int>& list = ElementLines("JOINT");
+  RaiseNameCounter(list, 'J', jointCounter);
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n < 8) {
+      UserPort::Current().Notify("JointElement is lack!");
+      MarkLoss("Element Joint lines with too few words");
+      continue;
+    }
+    Node *nodeI, *nodeJ;
+    if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    auto* joint = new JointElement(nodeI, nodeJ);
+    joint->solverNumber = ElementNumber(line);
+    auto set = std::make_unique<JointElementProperties>(Text(line, 2) + "_JEP", "JOINT_ELEMENT");
+    set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+    set->Ki = static_cast<float>(LenientReal(Word(line, 6)));
+    set->axis = Text(line, 7);
+    if (joint->releasedDof == "0")
+      for (int k = 0; k < 3; ++k)
+        set->nodeK[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 10 + k)));
+    JointElementProperties* made = set.get();
+    if (jointPropertiesFactory->AddProperties(made)) set.release();
+    joint->SetProperties(made);
+    if (n > 8) joint->outputResponse = LenientInt(Word(line, 8)) != 0;
+    if (n > 9) joint->SetEnergyGroup(Energy(Word(line, 9)));
+    elementDB->joints.push_back(joint);
+    elementDB->RenameElement(joint, Text(line, 2));
+  }
+}
+
+// ---- areas ---------------------------------------------------------------------------------------
+
+void ReadVORTAN::Read_GUI_AREA() {
+  const std::vector<int>& list = Lines("GUI_AREA");
+  int counter = 0;
+  for (int line : list) {
+    const std::string_view name = Word(line, 1);
+    int number = 0;
+    if (name.substr(0, 2) == "A_" && WholeNumberAfter(name, 2, number) && number > counter) counter = number;
+  }
+  AREA::nameCounter = counter;
+
+  std::vector<Node*> corners;
+  for (int line : list) {
+    currentLine = line;
+    corners.clear();
+    bool missing = false;
+    for (int w = 3; w < WordCount(line); ++w) {
+      Node* node = nodeDB->FindNode(Text(line, w));
+      if (node)
+        corners.push_back(node);
+      else
+        missing = true;
+    }
+    if (corners.size() != 4 || missing) {
+      MarkLoss("areas naming nodes that do not exist");
+      continue;
+    }
+    elementDB->areas.push_back(new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]));
+  }
+  CountStep();
+}
+
+void ReadVORTAN::Read_GUI_AREA_LOAD() {
+  for (int line : Lines("GUI_AREA_LOAD")) {
+    currentLine = line;
+    if (WordCount(line) < 4) {
+      MarkLoss("GUI_AREA_LOAD lines with too few words");
+      continue;
+    }
+    AREA* area = elementDB->FindArea(Text(line, 1));
+    if (!area) {
+      MarkLoss("area loads of areas that do not exist");
+      continue;
+    }
+    LoadCase* loadCase = loadCaseFactory->GetLoadCase(Text(line, 2));
+    area->AddLoad(loadCase, static_cast<float>(StrictReal(Word(line, 3))));
+  }
+  CountStep();
+}

@@ -1,0 +1,295 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "files/ReadVORTAN.h"
+#include "model/ElementDB.h"
+#include "model/LengthUnit.h"
+#include "model/LineElement.h"
+#include "model/UnitControlCenter.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/LoadControlNLSAnalysisCommand.h"
+#include "properties/ModalAnalysisCommand.h"
+#include "properties/NLDynamicAnalysisCommand.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/PointElementLoad.h"
+#include "properties/Recorder.h"
+#include "properties/RecorderDB.h"
+#include "properties/UDefineFEFElementLoad.h"
+#include "properties/UniformElementLoad.h"
+#include "util/UserPort.h"
+
+// ---- analyses ------------------------------------------------------------------------------------
+
+namespace {
+
+// Case pairs (name, factor) from word `first` up to, not including, word
+// `end`; a case named twice keeps its last factor.
+void TakePairs(const ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
+  for (int w = first; w + 1 < end; w += 2)
+    command.caseFactors[reader.Text(line, w)] = static_cast<float>(AbsReader::LenientReal(reader.Word(line, w + 1)));
+}
+
+}  // namespace
+
+void ReadVORTAN::ReadAnalysis() {
+  AnalysisFactory* queue = AnalysisFactory::Instance();
+  const std::vector<int>& list = Lines("GUI_ANALYSIS");
+  // A plain solver file states its analyses in solver lines only, which
+  // this program does not read back.
+  if (list.empty() && !Lines("ANALYSIS").empty()) MarkLoss("analyses given only as solver lines (Analysis)");
+  for (int line : list) {
+    currentLine = line;
+    const int n = WordCount(line);
+    const std::string_view kind = Word(line, 1);
+    const std::string_view last = Word(line, n - 1);
+    const bool flagged = last == "ON" || last == "OFF";
+    auto lack = [this](const char* text) {
+      UserPort::Current().Notify(text);
+      MarkLoss("GUI_Analysis lines with too few words");
+    };
+    if (SameText(kind, "ModeShape")) {
+      if (n < 8) {
+        lack("ModalAnalysisCommand is lack!");
+        continue;
+      }
+      auto* c = new ModalAnalysisCommand();
+      c->SetTag(Text(line, 2));
+      c->Modes = LenientInt(Word(line, 3));
+      c->ID_M1 = LenientInt(Word(line, 4));
+      c->ID_M2 = LenientInt(Word(line, 5));
+      c->C1 = static_cast<float>(LenientReal(Word(line, 6)));
+      c->C2 = static_cast<float>(LenientReal(Word(line, 7)));
+      c->enabled = last != "OFF";
+      queue->AddAnalysisCommand(c);
+    } else if (SameText(kind, "Gravity")) {
+      if (n < 4) {
+        lack("OneStepNLSAnalysisCommand is lack!");
+        continue;
+      }
+      auto* c = new OneStepNLSAnalysisCommand();
+      c->SetTag(Text(line, 2));
+      c->enabled = last != "OFF";
+      TakePairs(*this, line, 3, flagged ? n - 1 : n, *c);
+      queue->AddAnalysisCommand(c);
+    } else if (SameText(kind, "LoadControl")) {
+      if (n < 6) {
+        lack("LoadControlNLSAnalysisCommand is lack!");
+        continue;
+      }
+      auto* c = new LoadControlNLSAnalysisCommand();
+      c->SetTag(Text(line, 2));
+      c->enabled = last != "OFF";
+      const int steps = flagged ? n - 2 : n - 1;
+      c->LoadSteps = LenientInt(Word(line, steps));
+      TakePairs(*this, line, 3, steps, *c);
+      queue->AddAnalysisCommand(c);
+    } else if (SameText(kind, "AbsDispControl") || SameText(kind, "Pushover")) {
+      if (n < 9) {
+        lack("DispControlNLSAnalysisCommand is lack!");
+        continue;
+      }
+      auto* c = new DispControlNLSAnalysisCommand();
+      c->pushover = SameText(kind, "Pushover");
+      c->SetTag(Text(line, 2));
+      c->enabled = last != "OFF";
+      const int total = flagged ? n - 5 : n - 4;
+      c->TotalDisp = static_cast<float>(LenientReal(Word(line, total)));
+      c->Steps = LenientInt(Word(line, total + 1));
+      c->MonitorNode = Text(line, total + 2);
+      c->DOF = Text(line, total + 3);
+      TakePairs(*this, line, 3, total, *c);
+      queue->AddAnalysisCommand(c);
+    } else if (SameText(kind, "Dynamic")) {
+      echo << "\n\n\n" << std::string(40, '=') << "\n[XXX]DYNAMIC ANALYSIS\n" << std::string(40, '-') << "\n";
+      for (int w = 0; w < n; ++w) echo << Word(line, w) << " **  ";
+      echo << "\n\n\n";
+      // 21 or 22 words: the current form; 15 or 16: the older form. Lines
+      // of other lengths lack fields and are passed over.
+      const bool current = n == 21 || n == 22;
+      const bool older = n == 15 || n == 16;
+      if (!current && !older) {
+        lack("NLDynamicAnalysisCommand is lack!");
+        continue;
+      }
+      auto* c = new NLDynamicAnalysisCommand();
+      c->useOS = Word(line, 2) == "OS";
+      c->SetTag(Text(line, 3));
+      c->enabled = last != "OFF";
+      if (current) {
+        for (int d = 0; d < 3; ++d) {
+          auto& record = c->records[static_cast<std::size_t>(d)];
+          record.recordName = Text(line, 4 + 4 * d);
+          record.TimeFactor = static_cast<float>(LenientReal(Word(line, 5 + 4 * d)));
+          record.MagnitudeFactor = static_cast<float>(LenientReal(Word(line, 6 + 4 * d)));
+          record.Fac = static_cast<float>(LenientReal(Word(line, 7 + 4 * d)));
+        }
+      } else {
+        const float gravity = unitCenter->GetLengthUnit()->GetGravity();
+        for (int d = 0; d < 3; ++d) {
+          auto& record = c->records[static_cast<std::size_t>(d)];
+          record.recordName = Text(line, 4 + 2 * d);
+          record.Fac = static_cast<float>(LenientReal(Word(line, 5 + 2 * d)));
+          record.TimeFactor = 1.0f;
+          record.MagnitudeFactor = gravity;
+        }
+      }
+      const int p = current ? 16 : 10;
+      c->StpLength = static_cast<float>(LenientReal(Word(line, p)));
+      c->AnaSteps = LenientInt(Word(line, p + 1));
+      c->Alpha = static_cast<float>(LenientReal(Word(line, p + 2)));
+      c->Beta = static_cast<float>(LenientReal(Word(line, p + 3)));
+      c->Beta0 = static_cast<float>(LenientReal(Word(line, p + 4)));
+      queue->AddAnalysisCommand(c);
+    } else {
+      MarkLoss("GUI_Analysis lines of kinds this program does not keep");
+    }
+  }
+  CountStep();
+}
+
+// ---- response histories ----------------------------------------------------------------------------
+
+void ReadVORTAN::Read_RESPONSE_HISTORY() {
+  RecorderDB* recorders = RecorderDB::Instance();
+  for (int line : Lines("GUI_RESPONSE_HISTORY")) {
+    currentLine = line;
+    const int n = WordCount(line);
+    if (n < 4) {
+      MarkLoss("GUI_RESPONSE_HISTORY lines with too few words");
+      continue;
+    }
+    auto* recorder = new Recorder(Text(line, 2), Text(line, 1));
+    for (int w = 3; w < n - 1; ++w) recorder->items.push_back(Text(line, w));
+    recorder->isOn = Word(line, n - 1) == "TRUE";
+    recorders->AddRecorder(recorder);
+  }
+}
+
+// ---- element loads -----------------------------------------------------------------------------------
+
+namespace {
+
+const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOAD_DIR_LY", "LOAD_DIR_LZ",
+                                    "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
+
+}  // namespace
+
+void ReadVORTAN::ReadFEF() {
+  // Composites by (case name, element name), in byte order of both.
+  std::map<std::pair<std::string, std::string>, std::unique_ptr<CompositeElementLoad>> table;
+  auto composite = [&table](const std::string& caseName, const std::string& elementName) {
+    auto& slot = table[{caseName, elementName}];
+    if (!slot) slot = std::make_unique<CompositeElementLoad>(caseName);
+    return slot.get();
+  };
+  const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
+
+  if (guiLines.empty() && !Lines("ELEMENTLOAD").empty()) {
+    // Plain solver lines. The record name leads to the first element-load
+    // case that lists it, which leads to the first beam-column naming it in
+    // word 9; indexes keep those first matches.
+    std::unordered_map<std::string_view, std::string_view> caseOfRecord;
+    for (int line : Lines("ELEMLOADCASE")) {
+      const int n = WordCount(line);
+      if (n < 4) continue;
+      for (int w = 2; w < n; w += 2) caseOfRecord.emplace(Word(line, w), Word(line, 1));
+    }
+    std::unordered_map<std::string_view, std::string_view> beamOfCase;
+    for (int line : ElementLines("BEAMCOLUMN"))
+      if (WordCount(line) >= 10) beamOfCase.emplace(Word(line, 9), Word(line, 2));
+    std::unordered_map<std::string_view, std::string_view> trussOfCase;
+    for (int line : ElementLines("TRUSS"))
+      if (WordCount(line) >= 10) trussOfCase.emplace(Word(line, 9), Word(line, 2));
+
+    for (int line : Lines("ELEMENTLOAD")) {
+      currentLine = line;
+      if (!SameText(Word(line, 1), "FEF")) continue;
+      if (WordCount(line) < 4) {
+        UserPort::Current().Notify("FEF is lack!");
+        MarkLoss("ElementLoad lines with too few words");
+        continue;
+      }
+      auto record = caseOfRecord.find(Word(line, 2));
+      if (record == caseOfRecord.end()) {
+        MarkLoss("element loads listed by no element-load case");
+        continue;
+      }
+      auto beam = beamOfCase.find(record->second);
+      if (beam == beamOfCase.end()) {
+        if (trussOfCase.count(record->second))
+          MarkLoss("element loads of trusses");
+        else
+          MarkLoss("element loads of elements that do not exist");
+        continue;
+      }
+      loadCaseFactory->AddLoadCase("Default_Load_Case");
+      auto* part = new UDefineFEFElementLoad("Default_Load_Case");
+      part->fixedEndForces.assign(12, 0.0);
+      for (int k = 0; k < 12; ++k) part->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 4 + k));
+      part->direction = Word(line, 3) == "0" ? "USER_DEFINED_IN_LOCAL" : "USER_DEFINED_IN_GLOBAL";
+      composite("Default_Load_Case", std::string(beam->second))->AddLoad(part);
+    }
+  }
+
+  for (int line : guiLines) {
+    currentLine = line;
+    const std::string_view caseWord = Word(line, 2);
+    // Loads of the area-load twin cases are made again by the distribution.
+    if (caseWord.size() > 14 && caseWord.substr(0, 14) == "GUI_AREA_LOAD_") continue;
+    if (!SameText(Word(line, 1), "FEF")) {
+      MarkLoss("GUI_ElementLoad lines of kinds this program does not keep");
+      continue;
+    }
+    const int n = WordCount(line);
+    if (n < 7) {
+      UserPort::Current().Notify("FEF is lack!");
+      MarkLoss("GUI_ElementLoad lines with too few words");
+      continue;
+    }
+    const std::string caseName(caseWord);
+    const std::string kind(Word(line, 4));
+    std::string direction(Word(line, 5));
+    if (direction.size() == 1 && direction[0] >= '0' && direction[0] <= '7') direction = kDirectionByDigit[direction[0] - '0'];
+    loadCaseFactory->AddLoadCase(caseName);
+    CompositeElementLoad* target = composite(caseName, Text(line, 3));
+    ElementLoad* part = nullptr;
+    if (SameText(kind, "UniformElementLoad")) {
+      auto* load = new UniformElementLoad(caseName);
+      load->value = static_cast<float>(LenientReal(Word(line, 6)));
+      part = load;
+    } else if (SameText(kind, "PointElementLoad")) {
+      auto* load = new PointElementLoad(caseName);
+      load->value = static_cast<float>(LenientReal(Word(line, 6)));
+      load->position = n >= 8 ? static_cast<float>(LenientReal(Word(line, 7))) : 0.5f;
+      part = load;
+    } else if (SameText(kind, "User_Define_FEF")) {
+      auto* load = new UDefineFEFElementLoad(caseName);
+      load->fixedEndForces.assign(12, 0.0);
+      for (int k = 0; k < 12; ++k) load->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 6 + k));
+      part = load;
+    } else {
+      MarkLoss("GUI_ElementLoad lines of kinds this program does not keep");
+      continue;
+    }
+    part->direction = direction;
+    target->AddLoad(part);
+  }
+
+  // Handing over: every part of one element and one case ends in one
+  // composite, whatever the line order. The element takes ownership.
+  for (auto& [key, load] : table) {
+    LineElement* element = elementDB->FindLineElement(key.second);
+    if (!element) {
+      MarkLoss("element loads of elements that do not exist");
+      continue;  // the composite is destroyed with the table
+    }
+    element->AddElementLoad(loadCaseFactory->GetLoadCase(key.first), load.release());
+  }
+  CountStep();
+}

@@ -1,0 +1,107 @@
+#include "editing/DistributeAreaLoads.h"
+
+#include <gtest/gtest.h>
+
+#include "EditingFixture.h"
+#include "editing/ProjectSession.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/ElementLoad.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+
+// One area of 6 x 4 at Y = 3, framed by four beam-columns of total length
+// 20, with intensity 2 in case DL of the enabled gravity analysis.
+class DistributeAreaLoadsTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    NodeDB* nodes = NodeDB::Instance();
+    corner[0] = nodes->FindOrAddNodeAt(0, 3, 0);
+    corner[1] = nodes->FindOrAddNodeAt(6, 3, 0);
+    corner[2] = nodes->FindOrAddNodeAt(6, 3, 4);
+    corner[3] = nodes->FindOrAddNodeAt(0, 3, 4);
+    for (int k = 0; k < 4; ++k) {
+      auto* beam = new LineElement(kBeamColumn, corner[k], corner[(k + 1) % 4]);
+      ElementDB::Instance()->AddLineElement(beam);
+      beams[k] = beam;
+    }
+    area = new AREA(corner[0], corner[1], corner[2], corner[3]);
+    ElementDB::Instance()->areas.push_back(area);
+    area->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), 2.0f);
+    area->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("LL"), 5.0f);  // in no analysis
+    gravity = new OneStepNLSAnalysisCommand();
+    gravity->SetTag("G");
+    gravity->caseFactors["DL"] = 1.0f;
+    AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  }
+  // The uniform value of the beam's load in case `name`, or 0.
+  static double UniformOn(const LineElement* beam, const std::string& name) {
+    for (ElementLoad* load : beam->ElementLoads()) {
+      if (load->LoadCaseName() != name) continue;
+      auto* composite = dynamic_cast<CompositeElementLoad*>(load);
+      if (!composite || composite->GetParts().size() != 1) return -1;
+      EXPECT_EQ(composite->GetParts()[0]->direction, "GRAVITY");
+      return composite->GetParts()[0]->value;
+    }
+    return 0;
+  }
+  static double NodalY(const Node* node, const std::string& name) {
+    auto it = node->nodalLoads.find(name);
+    return it == node->nodalLoads.end() ? 0.0 : it->second[1];
+  }
+  Node* corner[4]{};
+  LineElement* beams[4]{};
+  AREA* area = nullptr;
+  OneStepNLSAnalysisCommand* gravity = nullptr;
+};
+
+TEST_F(DistributeAreaLoadsTest, BeamSpanModeSpreadsTheLoadOverTheFramingBeams) {
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  for (LineElement* beam : beams) {
+    EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 2.4f);
+    EXPECT_EQ(UniformOn(beam, "GUI_AREA_LOAD_LL"), 0.0);
+  }
+  EXPECT_NE(LoadCaseFactory::Instance()->FindLoadCase("GUI_AREA_LOAD_DL"), nullptr);
+  // Distributing again replaces the loads rather than adding to them.
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  EXPECT_FLOAT_EQ(UniformOn(beams[0], "GUI_AREA_LOAD_DL"), 2.4f);
+}
+
+TEST_F(DistributeAreaLoadsTest, NodalModeLoadsEachCornerAndSwitchingModesRemovesTheOtherLoads) {
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  DistributeAreaLoads(kNodalLoadMode);
+  for (Node* node : corner) EXPECT_DOUBLE_EQ(NodalY(node, "GUI_AREA_LOAD_DL"), -12.0);
+  for (LineElement* beam : beams) EXPECT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 0.0);
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  for (Node* node : corner) EXPECT_EQ(NodalY(node, "GUI_AREA_LOAD_DL"), 0.0);
+  EXPECT_FLOAT_EQ(UniformOn(beams[2], "GUI_AREA_LOAD_DL"), 2.4f);
+}
+
+TEST_F(DistributeAreaLoadsTest, TrussesCarryNothingAndUnknownModesOrDisabledAnalysesChangeNothing) {
+  for (LineElement* beam : beams) ASSERT_TRUE(beam->ChangeToTruss());
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  for (LineElement* beam : beams) EXPECT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 0.0);
+
+  DistributeAreaLoads("BY_SOMETHING");
+  int errors = 0;
+  for (const std::string& notice : user.Notices()) errors += notice == "error in AREA_LOAD_ASSIGNED_TYPE!";
+  EXPECT_EQ(errors, 1);  // once per distributed case
+
+  gravity->enabled = false;
+  DistributeAreaLoads(kNodalLoadMode);
+  for (Node* node : corner) EXPECT_EQ(NodalY(node, "GUI_AREA_LOAD_DL"), 0.0);
+}
+
+TEST_F(DistributeAreaLoadsTest, AnAreaWithoutIntensityForTheCaseStoresZero) {
+  auto* other = new AREA(corner[0], corner[1], corner[2], corner[3]);
+  ElementDB::Instance()->areas.push_back(other);
+  DistributeAreaLoads(kNodalLoadMode);
+  ASSERT_TRUE(other->loads.count("DL"));
+  EXPECT_EQ(other->loads.at("DL"), 0.0f);
+}

@@ -1,0 +1,217 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ReaderTestSupport.h"
+#include "editing/DistributeAreaLoads.h"
+#include "files/ModelSession.h"
+#include "files/ProjectFileReader.h"
+#include "files/ProjectFileWriter.h"
+#include "files/ProjectWriter.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/ModalAnalysisCommand.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/UniformElementLoad.h"
+#include "properties/CompositeElementLoad.h"
+
+namespace fs = std::filesystem;
+
+class ProjectRoundTripTest : public ReaderTest {
+ protected:
+  std::string Slurp(const fs::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Saves the model as Save does into `name` in the test folder; returns the
+  // bytes written.
+  std::string Save(const std::string& name) {
+    const fs::path target = folder / name;
+    std::ofstream out(target, std::ios::binary);
+    ProjectFileWriter::Instance()->Write(out, target.string());
+    out.close();
+    return Slurp(target);
+  }
+  // Resets the model and opens the file as the main window does.
+  ModelReadOutcome Open(const std::string& name) {
+    RestoreStartupState();
+    return ProjectFileReader::Instance()->Read((folder / name).string());
+  }
+  std::string CopyFixture(const std::string& name) {
+    fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / name, folder / name, fs::copy_options::overwrite_existing);
+    return name;
+  }
+};
+
+TEST_F(ProjectRoundTripTest, AModelOfEveryRecordKindSavesReadsAndSavesToTheSameBytes) {
+  const ModelReadOutcome first = Open(CopyFixture("every_record.ipt"));
+  ASSERT_TRUE(first.opened);
+  EXPECT_TRUE(first.complete) << [] {
+    std::string kinds;
+    for (const auto& k : ModelSession::Instance()->state.lostKinds) kinds += k + "; ";
+    return kinds;
+  }();
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  const std::string saved = Save("first.ipt");
+
+  // Every record kind reached the file.
+  for (const char* record :
+       {"GUI_Analysis  ModeShape", "Analysis  ModeShape", "GUI_Analysis  Gravity", "GUI_Analysis  LoadControl",
+        "GUI_Analysis  AbsDispControl", "GUI_Analysis  Pushover", "GUI_Analysis  Dynamic", "LoadPattern  GroundAccel",
+        "GUI_GRID", "GUI_INCLINED_PLANE", "GUI_BUILDING_PROPERTIES", "\nNode  N1", "\nDOF", "\nMass", "\nSpring",
+        "GUI_LoadPattern  NodalLoad", "Constraint  Diaphragm", "GUI_Constraint  Diaphragm", "Element  BeamColumn",
+        "Element  Truss", "GUI_Element  Truss", "Element  Damper", "Element  BilinearDamper",
+        "GUI_Element  VD_Element", "Element  Panel", "GUI_Element  Panel", "Element  Joint", "Element  6DJoint",
+        "GUI_Element  Joint", "GUI_AREA  A_1", "GUI_AREA_LOAD  A_1", "GUI_ElementLoad FEF DL", "ElemLoadCase",
+        "ElementLoad  FEF", "GUI_ElementLoad FEF GUI_AREA_LOAD_DL", "Material  Elastic", "Material  Bilinear",
+        "Material  Hardening", "Material  Degrading", "Material  BilinearElastic", "Material  Bilinear02",
+        "Material  Fracture ", "Material  Fracture02", "Material  Buckle", "Material  TensionOnlyBilinear",
+        "GUI_Section", "I_SHAPE_SECTION", "BOX_SECTION", "PIPE_SECTION", "ANGLE_SECTION", "RECTANGULAR_SECTION",
+        "CHANNEL_SECTION", "CIRCLE_SECTION", "TEE_SECTION", "DbChannelSection", "BCSection02", "BCSection03",
+        "GUI_SECTION_PROPERTY_FACTOR", "GUI_SECTION_DISPLAY_COLOR", "RigidEndZone", "InteractionSurface  Steel",
+        "InteractionSurface  RC", "GUI_LoadCase", "GUI_AREA_LOAD_ASSIGNED_TYPE", "GUI_ForceGp", "GUI_EnergyGp",
+        "GUI_Output  OutFlag", "\nOutput  OutFlag", "Output  NodeAbs", "GUI_Output  NodeRel", "GUI_RESPONSE_HISTORY",
+        "GUI_DAPMER_PROPERTIES", "GUI_JOINT_ELEMENT_PROPERTIES", "GUI_PANEL_ELEMENT_PROPERTIES", "\nSTOP\n"})
+    EXPECT_NE(saved.find(record), std::string::npos) << record;
+  EXPECT_EQ(saved.rfind("VORTAN\nEvery record kind\n", 0), 0u);
+
+  const ModelReadOutcome second = Open("first.ipt");
+  EXPECT_TRUE(second.complete);
+  EXPECT_EQ(Save("second.ipt"), saved);
+}
+
+TEST_F(ProjectRoundTripTest, AModelBuiltInAnyOrderSavesTheSameBytesFromTheSecondSaveOn) {
+  UnitControlCenter::Instance()->SetUnitsByName("kN", "m");
+  // The main window's start-up mode.
+  LoadCaseFactory::Instance()->areaLoadMode = "BY_BEAN_SPAN_LOAD";
+  GridDB::Instance()->SetXZGrid(2, 6, 2, 4);
+  GridDB::Instance()->SetStoryGrid(2, 3, 3);
+  ElementDB* db = ElementDB::Instance();
+  // Elements first, definitions afterwards; a modal analysis after a
+  // gravity analysis.
+  NodeDB* nodes = NodeDB::Instance();
+  Node* n[6] = {nodes->FindOrAddNodeAt(0, 0, 0), nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0),
+                nodes->FindOrAddNodeAt(6, 3, 4), nodes->FindOrAddNodeAt(0, 3, 4), nodes->FindOrAddNodeAt(6, 0, 0)};
+  auto line = [db](ElementType kind, Node* i, Node* j) { db->AddLineElement(new LineElement(kind, i, j)); };
+  line(kBeamColumn, n[0], n[1]);
+  line(kBeamColumn, n[1], n[2]);
+  line(kBeamColumn, n[2], n[3]);
+  line(kBeamColumn, n[3], n[4]);
+  line(kBeamColumn, n[4], n[1]);
+  line(kTruss, n[0], n[2]);
+  line(kDamper, n[5], n[1]);
+  auto* steel = new ElasticFlyweight("ST", 2e8, 0.3);
+  MaterialFlyweightFactory::Instance()->AddMaterial(steel);
+  auto* rect = new RectSectionFlyweight("R1", 0.4, 0.3);
+  rect->SetMaterial(steel);
+  SectionFlyweightFactory::Instance()->AddSection(rect);
+  for (LineElement* beam : db->beams) beam->SetSection(rect);
+  std::vector<Node*> corners{n[1], n[2], n[3], n[4]};
+  for (Node* corner : corners) ASSERT_NE(corner, nullptr);
+  db->areas.push_back(new AREA(corners[0], corners[1], corners[2], corners[3]));
+  ASSERT_EQ(db->GetAreas().size(), 1u);
+  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  db->GetAreas().front()->AddLoad(dl, 2.0f);
+  n[1]->AddNodalLoad(dl, Load6{1, 0, 0, 0, 0, 0});
+  auto* gravity = new OneStepNLSAnalysisCommand();
+  gravity->SetTag("G");
+  gravity->caseFactors["DL"] = 1.0f;
+  AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  auto* modal = new ModalAnalysisCommand();
+  modal->SetTag("M");
+  modal->Modes = 3;
+  AnalysisFactory::Instance()->AddAnalysisCommand(modal);
+  DistributeAreaLoads(LoadCaseFactory::Instance()->areaLoadMode);
+
+  Save("first.ipt");
+  ASSERT_TRUE(Open("first.ipt").complete);
+  const std::string second = Save("second.ipt");
+  ASSERT_TRUE(Open("second.ipt").complete);
+  EXPECT_EQ(Save("third.ipt"), second);
+  EXPECT_LT(second.find("GUI_Analysis  ModeShape"), second.find("GUI_Analysis  Gravity"));
+  // Four framing beams carry the distributed area load; the truss and the
+  // damper are kept.
+  std::size_t shares = 0;
+  for (std::size_t at = second.find("GUI_ElementLoad FEF GUI_AREA_LOAD_DL"); at != std::string::npos;
+       at = second.find("GUI_ElementLoad FEF GUI_AREA_LOAD_DL", at + 1))
+    ++shares;
+  EXPECT_EQ(shares, 4u);
+  EXPECT_NE(second.find("GUI_Element  Truss"), std::string::npos);
+  EXPECT_NE(second.find("GUI_Element  VD_Element"), std::string::npos);
+}
+
+TEST_F(ProjectRoundTripTest, APlainSolverFileKeepsItsRecordsAndNamesWhatItDidNotKeep) {
+  const ModelReadOutcome read = Open(CopyFixture("plain_elements.ipt"));
+  ASSERT_TRUE(read.opened);
+  EXPECT_FALSE(read.complete);
+  const auto& lost = ModelSession::Instance()->state.lostKinds;
+  for (const char* kind : {"analyses given only as solver lines (Analysis)", "element loads of trusses",
+                           "fiber beam-column elements (saved as beam-columns)",
+                           "six-direction joint elements (Element 6DJoint) without their GUI_ lines"})
+    EXPECT_TRUE(lost.count(kind)) << kind;
+  // The user is told once which kinds were not kept.
+  int told = 0;
+  for (const std::string& notice : user.Notices()) told += notice.find("element loads of trusses") != std::string::npos;
+  EXPECT_EQ(told, 1);
+
+  const std::string saved = Save("saved.ipt");
+  for (const char* record :
+       {"\nNode  N1", "\nDOF  N1", "\nMass  N3", "Material  Elastic M1", "Material  Bilinear s1", "BCSection COL",
+        "GUI_LoadPattern  NodalLoad  DL N3", "Element  BeamColumn   C1", "Element  BeamColumn   F1",
+        "Element  Truss   T1", "GUI_Element  Truss   T1", "Element  Damper  D1", "Element  BilinearDamper  D2",
+        "GUI_Element  VD_Element  D1", "Element  Panel  P1", "GUI_Element  Panel  P1", "Element  Joint  J1",
+        "GUI_Element  Joint  J1", "GUI_DAPMER_PROPERTIES  D1_VDP", "GUI_PANEL_ELEMENT_PROPERTIES  P1_PEP",
+        "GUI_JOINT_ELEMENT_PROPERTIES  J1_JEP", "GUI_ElementLoad FEF Default_Load_Case  B1"})
+    EXPECT_NE(saved.find(record), std::string::npos) << record;
+  // The all-zero placeholder load made no load.
+  EXPECT_EQ(saved.find("GUI_LoadPattern  NodalLoad  DL N4"), std::string::npos);
+  EXPECT_EQ(saved.find("6DJoint"), std::string::npos);
+  // What was saved reads back; only the fiber section's stand-in is still
+  // named (the fibers themselves are gone).
+  ASSERT_TRUE(Open("saved.ipt").opened);
+  for (const std::string& kind : ModelSession::Instance()->state.lostKinds)
+    EXPECT_NE(kind.find("fiber"), std::string::npos) << kind;
+}
+
+TEST_F(ProjectRoundTripTest, TheWriterHandsTheQueueTheFirstNodeAndThePathAndWritesGravityForms) {
+  std::ostringstream empty;
+  ProjectWriter::Write(empty, ProjectWriter::Mode::kFull, "/x/empty.ipt");
+  EXPECT_EQ(AnalysisFactory::Instance()->emptyNodeName, "GUI_EMPTY_NODE");
+  EXPECT_EQ(AnalysisFactory::Instance()->projectPath, "/x/empty.ipt");
+  const std::string text = empty.str();
+  EXPECT_EQ(text.rfind("VORTAN\n\n", 0), 0u);
+  EXPECT_NE(text.find("ControlData    GeometricNL  1\n"), std::string::npos);
+  for (const char* absent : {"GUI_LoadCase", "GUI_AREA_LOAD_ASSIGNED_TYPE", "GUI_ForceGp", "GUI_EnergyGp", "\r"})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(text.substr(text.size() - 5), "STOP\n");
+
+  Open(CopyFixture("every_record.ipt"));
+  std::ostringstream gravity;
+  ProjectWriter::Write(gravity, ProjectWriter::Mode::kGravity, "/elsewhere.ipt");
+  EXPECT_EQ(AnalysisFactory::Instance()->emptyNodeName, "N1");
+  EXPECT_NE(AnalysisFactory::Instance()->projectPath, "/elsewhere.ipt");  // gravity saves keep the path
+  EXPECT_NE(gravity.str().find("GUI_Analysis  ModeShape"), std::string::npos);
+  EXPECT_EQ(gravity.str().find("\nAnalysis  ModeShape"), std::string::npos);
+  EXPECT_NE(gravity.str().find("\nAnalysis  Gravity"), std::string::npos);
+  std::ostringstream withoutBraces;
+  ProjectWriter::Write(withoutBraces, ProjectWriter::Mode::kGravityWithoutBraces, "");
+  EXPECT_NE(gravity.str().find("Element  Truss   E6"), std::string::npos);
+  EXPECT_NE(withoutBraces.str().find("GUI_Element  VD_Element "), std::string::npos);
+  EXPECT_LT(withoutBraces.str().size(), gravity.str().size());
+}
