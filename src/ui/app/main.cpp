@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/TMainForm.h"
+#include "files/ProjectFileReader.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   // the main window.
   NodeDB::Instance();
   UnitControlCenter::Instance();
+  // Open and Reopen read project files through this reader.
+  ProjectFileReader::InstallDefault();
 
   try {
     TMainForm mainForm;

@@ -24,7 +24,7 @@ namespace {
 // A copy of the fixture file in a fresh folder, so that its echo log is
 // written there.
 std::string CopyOfFixture(const std::string& name, std::filesystem::path& folder) {
-  const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "data" / name;
+  const std::filesystem::path source = std::filesystem::path(KELMIR_CORE_TEST_DIR) / "files" / "data" / name;
   folder = std::filesystem::temp_directory_path() / ("kelmir_plain_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path target = folder / name;
