@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build (core, GUI and GL
 # tests under Xvfb), then the core tests again built with clang's
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz
+# targets of the same build, which then run for FUZZ_SECONDS (60) each on
+# their seed corpora. FUZZ_SECONDS=0 leaves the fuzz runs out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,10 +20,17 @@ echo "== tests"
 echo "== sanitizer build of the core tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DKELMIR_SANITIZE=ON -DKELMIR_BUILD_UI=OFF -DKELMIR_BUILD_BENCH=OFF
+  -DKELMIR_SANITIZE=ON -DKELMIR_BUILD_UI=OFF -DKELMIR_BUILD_BENCH=OFF \
+  -DKELMIR_BUILD_FUZZ=ON
 cmake --build build-asan -j "$jobs"
 
 echo "== sanitizer tests"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
    ctest --output-on-failure -j "$jobs" --timeout 600)
+
+fuzz_seconds=${FUZZ_SECONDS:-60}
+if [ "$fuzz_seconds" -gt 0 ]; then
+  echo "== fuzzing each reader for $fuzz_seconds s"
+  bash scripts/fuzz.sh "$fuzz_seconds" build-asan
+fi

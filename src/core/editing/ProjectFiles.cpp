@@ -1,12 +1,18 @@
 #include "editing/ProjectFiles.h"
 
 #include <cctype>
+#include <exception>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
+#include "editing/FileSystem.h"
 #include "editing/ModelFileIO.h"
+#include "editing/ProjectSession.h"
+#include "files/ModelSession.h"
+#include "model/CommandHistoryCenter.h"
 #include "util/NumberText.h"
+#include "util/UserPort.h"
 
 namespace fs = std::filesystem;
 
@@ -42,31 +48,52 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
 }
 
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error) {
-  const fs::path target = fs::u8path(path);
-  fs::path temporary = target;
-  temporary += ".saving~";
-  std::error_code ec;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "Cannot create the file " + temporary.string();
-      return false;
-    }
-    UseFileLocale(out);
-    writer.Write(out, path);
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      error = "Cannot write the file " + temporary.string();
-      return false;
-    }
+  FileSystem& files = FileSystem::Current();
+  const std::string temporary = path + ".saving~";
+  std::unique_ptr<std::ostream> out = files.Create(temporary);
+  if (!out) {
+    error = "Cannot create the file " + temporary;
+    return false;
   }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
+  bool written = false;
+  try {
+    UseFileLocale(*out);
+    writer.Write(*out, path);
+    written = static_cast<bool>(*out);
+  } catch (const std::exception&) {
+    // A writer that gives up (out of memory, say) is a failed write.
+    written = false;
+  }
+  written = files.Close(*out, temporary) && written;
+  out.reset();
+  if (!written) {
+    files.Remove(temporary);
+    error = "Cannot write the file " + temporary;
+    return false;
+  }
+  if (!files.Rename(temporary, path)) {
+    files.Remove(temporary);
     error = "Cannot replace the file " + path;
     return false;
   }
+  return true;
+}
+
+bool SaveProjectFile(const std::string& path, ProjectSession& session) {
+  ModelFileWriter* writer = ModelFileIO::Writer();
+  if (!writer) {
+    UserPort::Current().Notify("Project files cannot be written yet: " + path);
+    return false;
+  }
+  if (writer->HasFiberSections())
+    UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
+  std::string error;
+  if (!WriteProjectFile(path, *writer, error)) {
+    UserPort::Current().Notify("The project was not saved. " + error);
+    return false;
+  }
+  ModelSession::Instance()->ClearReadMarks();
+  session.importedFrom.clear();
+  CommandHistoryCenter::Instance()->Clear();
   return true;
 }

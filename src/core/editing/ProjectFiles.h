@@ -23,8 +23,19 @@ std::string WithIptExtension(const std::string& name);
 // place of its last four characters (".s2k").
 std::string ImportedProjectPath(const std::string& s2kPath);
 
-// Writes the project file at `path` through `writer`: the text goes to a
-// temporary file beside it, which then replaces the file. On any failure
-// the temporary file is removed, the file at `path` is left as it was,
-// `error` describes the failure and false is returned.
+struct ProjectSession;
+
+// Writes the project file at `path` through `writer` and the current
+// FileSystem: the text goes to a temporary file beside it, which is flushed
+// to the disk and then replaces the file. On any failure (the temporary file
+// cannot be created, a write or the close fails, the writer throws, the
+// replacement fails) the temporary file is removed, the file at `path` is
+// left as it was, `error` describes the failure and false is returned.
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error);
+
+// Save and Save as: writes the model to `path` through the installed writer.
+// On success the model counts as read completely and no longer imported, and
+// the command history is emptied. On failure the user is told why and the
+// session, the read marks, the command history and the file at `path` are
+// left as they were.
+bool SaveProjectFile(const std::string& path, ProjectSession& session);

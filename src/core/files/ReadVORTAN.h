@@ -133,6 +133,8 @@ class ReadVORTAN : public AbsReader {
   // Fibers by name, filled by ReadFiber; the fiber sections that list a
   // fiber share it, and fibers no section lists go with the reader.
   std::map<std::string, std::shared_ptr<Fiber>> fiberTable;
+  // Fiber entries of the fiber sections read so far (bounded per file).
+  long long fiberEntries = 0;
   // The first "DOF" line of each node name (keys are views into the file
   // text, which the reader keeps).
   std::unordered_map<std::string_view, int> firstDofLine;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -86,6 +87,9 @@ constexpr std::size_t kMaxDimensions = 6;
 
 // Widest fiber range a fiber section may list.
 constexpr long long kMaxFiberRange = 100000;
+// Most fiber entries all fiber sections of one file may hold together: a
+// short file of many wide ranges would otherwise fill the memory.
+constexpr long long kMaxFiberEntries = 200000;
 
 }  // namespace
 
@@ -186,6 +190,13 @@ void ReadVORTAN::ReadFiberSection(int line) {
     MarkLoss("fiber sections with a fiber range wider than 100000");
     return;
   }
+  const long long entries = std::max(0LL, static_cast<long long>(lastFiber) - firstFiber + 1);
+  if (fiberEntries + entries > kMaxFiberEntries) {
+    UserPort::Current().Notify("FiberSection " + tag + ": the fiber sections hold more than 200000 fibers!");
+    MarkLoss("fiber sections beyond 200000 fibers in all");
+    return;
+  }
+  fiberEntries += entries;
   auto section = std::make_unique<FiberSectionFlyweight>(tag, number, firstFiber, lastFiber);
   section->SetLengthUnit(unitCenter->GetLengthUnit());
   for (long long i = firstFiber; i <= lastFiber; ++i) {

@@ -824,20 +824,7 @@ void TMainForm::NewFileSpeedButtonClick() {
 }
 
 bool TMainForm::WriteProject(const std::string& path) {
-  ModelFileWriter* writer = ModelFileIO::Writer();
-  if (!writer) {
-    UserPort::Current().Notify("Project files cannot be written yet: " + path);
-    return false;
-  }
-  if (writer->HasFiberSections())
-    UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
-  std::string error;
-  if (!WriteProjectFile(path, *writer, error)) {
-    UserPort::Current().Notify("The project was not saved. " + error);
-    return false;
-  }
-  ModelSession::Instance()->ClearReadMarks();
-  session.importedFrom.clear();
+  if (!SaveProjectFile(path, session)) return false;
   ClearCommandHistory();
   return true;
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a sanitizer build for a given time.
+#
+#   scripts/fuzz.sh [SECONDS] [BUILD_DIR] [-- extra libFuzzer options]
+#
+# SECONDS defaults to 60 and BUILD_DIR to build-asan (configured with
+# -DKELMIR_BUILD_FUZZ=ON). Each target starts from its seed corpus in
+# fuzz/corpus/<name>/ (read only; new inputs go to a scratch folder), with a
+# per-input time limit of 10 seconds and leak detection on. Any crash, leak,
+# time-out or sanitizer report makes the script fail; the input that caused
+# it is kept in fuzz-artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=${2:-build-asan}
+shift $(( $# > 2 ? 2 : $# ))
+[ "${1:-}" = "--" ] && shift
+extra=("$@")
+
+# Each input is written to a file; a memory file system keeps that cheap.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+declare -A corpus=(
+  [fuzz_project_reader]=project
+  [fuzz_sap2000_reader]=sap2000
+)
+declare -A dict=(
+  [fuzz_project_reader]=fuzz/project.dict
+  [fuzz_sap2000_reader]=fuzz/sap2000.dict
+)
+
+mkdir -p fuzz-artifacts
+status=0
+ran=0
+for target in fuzz_project_reader fuzz_sap2000_reader; do
+  exe="$build/fuzz/$target"
+  if [ ! -x "$exe" ]; then
+    echo "fuzz: $target is not built in $build, skipped"
+    continue
+  fi
+  seeds="fuzz/corpus/${corpus[$target]}"
+  scratch=$(mktemp -d)
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+           -artifact_prefix="fuzz-artifacts/$target-")
+  [ -f "${dict[$target]}" ] && options+=(-dict="${dict[$target]}")
+  echo "== fuzz $target for $seconds s"
+  if ! "$exe" "${options[@]}" "${extra[@]}" "$scratch" "$seeds"; then
+    echo "fuzz: $target FAILED (see fuzz-artifacts/)"
+    status=1
+  fi
+  rm -rf "$scratch"
+  ran=$((ran + 1))
+done
+[ "$ran" -gt 0 ] || { echo "fuzz: no target built in $build"; exit 1; }
+exit $status

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "properties/OutputSettings.h"
+#include "files/ModelSession.h"
+#include "editing/ModelFileIO.h"
+#include "files/ProjectFileReader.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "ReaderTestSupport.h"
+
+namespace fs = std::filesystem;
+
+using ReadBoundsTest = ReaderTest;
+
+TEST_F(ReadBoundsTest, AFiberRangeOfTwoBillionIsRefusedWithAMessage) {
+  EXPECT_EQ(ReadBody("Section FiberSection F1 0 1 2000000000\n"
+                     "Section FiberSection F2 0 -2147483648 2147483647\n"
+                     "Section FiberSection F3 0 1 2\n"),
+            ReadStatus::kComplete);
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSection("F1"), nullptr);
+  EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSection("F2"), nullptr);
+  EXPECT_NE(SectionFlyweightFactory::Instance()->GetSection("F3"), nullptr);
+  EXPECT_TRUE(Noticed("FiberSection F1: the fiber range is wider than 100000!"));
+  EXPECT_TRUE(Noticed("FiberSection F2: the fiber range is wider than 100000!"));
+  EXPECT_TRUE(reader->Session().readWithLosses);
+}
+
+TEST_F(ReadBoundsTest, TheFiberSectionsOfOneFileHoldAtMost200000Fibers) {
+  // Each range is allowed on its own; together they pass the bound.
+  EXPECT_EQ(ReadBody("Section FiberSection F1 0 1 100000\n"
+                     "Section FiberSection F2 0 1 99999\n"
+                     "Section FiberSection F3 0 1 2\n"
+                     "Section FiberSection F4 0 1 1\n"
+                     "Section FiberSection F5 0 5 4\n"),
+            ReadStatus::kComplete);
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  EXPECT_NE(sections->GetSection("F1"), nullptr);
+  EXPECT_NE(sections->GetSection("F2"), nullptr);
+  EXPECT_EQ(sections->GetSection("F3"), nullptr);
+  EXPECT_NE(sections->GetSection("F4"), nullptr);  // the last one fits exactly
+  EXPECT_NE(sections->GetSection("F5"), nullptr);  // an empty range costs nothing
+  EXPECT_TRUE(Noticed("FiberSection F3: the fiber sections hold more than 200000 fibers!"));
+  EXPECT_TRUE(reader->Session().lostKinds.count("fiber sections beyond 200000 fibers in all"));
+}
+
+// Inputs that once crashed, hung or filled the memory of a reader, and the
+// seed inputs of the fuzz target: each is read through the reader that Open
+// uses and must come back opened.
+TEST_F(ReadBoundsTest, EveryFuzzRegressionAndSeedInputReads) {
+  ProjectFileReader projectReader;
+  ModelFileReader* previous = ModelFileIO::InstallProjectReader(&projectReader);
+  std::vector<fs::path> inputs;
+  const fs::path root = fs::path(KELMIR_CORE_TEST_DIR);
+  const fs::path sources[] = {root / "files" / "data" / "fuzz",
+                              root.parent_path().parent_path() / "fuzz" / "corpus" / "project"};
+  for (const fs::path& source : sources)
+    for (const auto& entry : fs::directory_iterator(source)) inputs.push_back(entry.path());
+  ASSERT_GE(inputs.size(), 10u);
+  for (const fs::path& input : inputs) {
+    SCOPED_TRACE(input.filename().string());
+    const std::string copy = (folder / "model.ipt").string();
+    fs::copy_file(input, copy, fs::copy_options::overwrite_existing);
+    const ModelReadOutcome outcome = ModelFileIO::ProjectReader()->Read(copy);
+    EXPECT_TRUE(outcome.opened);
+    RestoreStartupState();
+  }
+  ModelFileIO::InstallProjectReader(previous);
+}
+
+TEST_F(ReadBoundsTest, TheOutcomeCarriesTheSessionOfTheRead) {
+  path = WriteFile("VORTAN\nA title\nkN\ncm\nControlData GeometricNL 2\n"
+                   "Output OutFlag 3 4 5 6 7 8 9\nSTOP\n");
+  const ModelReadOutcome outcome = ProjectFileReader().Read(path);
+  EXPECT_TRUE(outcome.opened);
+  const SessionState& state = ModelSession::Instance()->state;
+  EXPECT_EQ(state.title, "A title");
+  EXPECT_EQ(state.forceUnitWord, "kN");
+  EXPECT_EQ(state.lengthUnitWord, "cm");
+  EXPECT_EQ(state.geometricNL, 2);
+  // The record's order: node, element and envelope intervals, node and
+  // element codes, energy- and force-group intervals.
+  const OutputSettings& out = *OutputSettings::Instance();
+  EXPECT_EQ(out.nodeInterval, 3);
+  EXPECT_EQ(out.elementInterval, 4);
+  EXPECT_EQ(out.envelopeInterval, 5);
+  EXPECT_EQ(out.nodeCode, 6);
+  EXPECT_EQ(out.elementCode, 7);
+  EXPECT_EQ(out.energyGroupInterval, 8);
+  EXPECT_EQ(out.forceGroupInterval, 9);
+  EXPECT_TRUE(out.solverOutputOn);
+  EXPECT_TRUE(outcome.complete);
+  EXPECT_FALSE(ProjectFileReader().Read((folder / "absent.ipt").string()).opened);
+}

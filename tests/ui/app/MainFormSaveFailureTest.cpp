@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "files/ModelSession.h"
+#include "dialogs/TGridForm.h"
+#include "editing/FileSystem.h"
+#include "model/AbsCommand.h"
+#include "model/CommandHistoryCenter.h"
+#include "ui/MainFormFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The disk, except that replacing a file fails.
+class RenameFails final : public FileSystem {
+ public:
+  std::unique_ptr<std::ostream> Create(const std::string& path) override { return Disk().Create(path); }
+  bool Close(std::ostream& out, const std::string& path) override { return Disk().Close(out, path); }
+  bool Rename(const std::string&, const std::string&) override { return false; }
+  void Remove(const std::string& path) override { Disk().Remove(path); }
+};
+
+class NoEdit : public AbsCommand {
+ public:
+  void Execute() override {}
+  void Unexecute() override {}
+};
+
+class MainFormSaveFailureTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    dir = fs::temp_directory_path() / ("kelmir_ui_save_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ModelFileIO::InstallWriter(&writer);
+  }
+  void TearDown() override {
+    FileSystem::Install(nullptr);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    MainFormFixture::TearDown();
+  }
+
+  fs::path dir;
+  FakeModelWriter writer;
+};
+
+}  // namespace
+
+TEST_F(MainFormSaveFailureTest, AFailedReplacementKeepsFileCaptionPathStemMarkAndHistory) {
+  title = "Frame";
+  form->NewFileSpeedButtonClick();
+  TGridForm* grid = form->findChild<TGridForm*>();
+  ASSERT_NE(grid, nullptr);
+  grid->GridOnlyCheckBox->setChecked(true);
+  ASSERT_TRUE(grid->BitBtn2Click());
+  saveName = QString::fromStdString((dir / "frame.ipt").string());
+  ASSERT_TRUE(form->DataSaveExecute());
+  const std::string saved = Slurp(dir / "frame.ipt");
+  const QString caption = form->windowTitle();
+
+  ModelSession::Instance()->state.readWithLosses = true;
+  CommandHistoryCenter::Instance()->AddCommand(new NoEdit);
+  RenameFails failing;
+  FileSystem::Install(&failing);
+  for (const bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs ? "Save as" : "Save");
+    user.Reset();
+    user.ScriptAnswers({true});  // "read incompletely": save anyway
+    saveName = QString::fromStdString((dir / "other.ipt").string());
+    EXPECT_FALSE(saveAs ? form->DataSaveExecute() : form->SpeedButton27Click());
+    ASSERT_EQ(user.Notices().size(), 1u);
+    EXPECT_EQ(user.Notices()[0], "The project was not saved. Cannot replace the file " +
+                                     (dir / (saveAs ? "other.ipt" : "frame.ipt")).string());
+    EXPECT_EQ(Slurp(dir / "frame.ipt"), saved);
+    EXPECT_FALSE(fs::exists(dir / "other.ipt"));
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->session.projectPath, (dir / "frame.ipt").string());
+    EXPECT_EQ(form->session.resultStem, (dir / "frame").string());
+    EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+    EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+  }
+}
