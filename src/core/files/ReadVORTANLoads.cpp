@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "properties/AnalysisFactory.h"
 #include "properties/CompositeElementLoad.h"
 #include "properties/DispControlNLSAnalysisCommand.h"
+#include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/LoadControlNLSAnalysisCommand.h"
 #include "properties/ModalAnalysisCommand.h"
@@ -181,12 +183,22 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (case name, element name), in byte order of both.
-  std::map<std::pair<std::string, std::string>, std::unique_ptr<CompositeElementLoad>> table;
-  auto composite = [&table](const std::string& caseName, const std::string& elementName) {
-    auto& slot = table[{caseName, elementName}];
-    if (!slot) slot = std::make_unique<CompositeElementLoad>(caseName);
-    return slot.get();
+  // Composites by (case name, element name), found through a hash index
+  // and handed over in byte order of both.
+  struct Entry {
+    std::string caseName;
+    std::string elementName;
+    std::unique_ptr<CompositeElementLoad> load;
+  };
+  std::vector<Entry> table;
+  std::unordered_map<std::string, std::size_t> entryOf;
+  std::string key;
+  auto composite = [&](const std::string& caseName, const std::string& elementName) {
+    key.assign(caseName).push_back('\n');  // no word holds a line end
+    key.append(elementName);
+    auto [it, inserted] = entryOf.try_emplace(key, table.size());
+    if (inserted) table.push_back(Entry{caseName, elementName, std::make_unique<CompositeElementLoad>(caseName)});
+    return table[it->second].load.get();
   };
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
 
@@ -283,13 +295,18 @@ void ReadVORTAN::ReadFEF() {
 
   // Handing over: every part of one element and one case ends in one
   // composite, whatever the line order. The element takes ownership.
-  for (auto& [key, load] : table) {
-    LineElement* element = elementDB->FindLineElement(key.second);
+  std::sort(table.begin(), table.end(), [](const Entry& a, const Entry& b) {
+    return a.caseName != b.caseName ? a.caseName < b.caseName : a.elementName < b.elementName;
+  });
+  LoadCase* loadCase = nullptr;
+  for (Entry& entry : table) {
+    LineElement* element = elementDB->FindLineElement(entry.elementName);
     if (!element) {
       MarkLoss("element loads of elements that do not exist");
       continue;  // the composite is destroyed with the table
     }
-    element->AddElementLoad(loadCaseFactory->GetLoadCase(key.first), load.release());
+    if (!loadCase || loadCase->Name() != entry.caseName) loadCase = loadCaseFactory->GetLoadCase(entry.caseName);
+    element->AddElementLoad(loadCase, entry.load.release());
   }
   CountStep();
 }
