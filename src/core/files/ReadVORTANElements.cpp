@@ -67,6 +67,10 @@ void ReadVORTAN::ReadElementDB() {
   panelCounter = static_cast<int>(ElementLines("PANEL").size());
   jointCounter = static_cast<int>(ElementLines("JOINT").size());
 
+  elementDB->ReserveLineNames(ElementLines("BEAMCOLUMN").size() + ElementLines("FIBERBEAMCOLUMN").size() +
+                              ElementLines("TRUSS").size() + GuiElementLines("TRUSS").size() +
+                              ElementLines("DAMPER").size() + ElementLines("BILINEARDAMPER").size() +
+                              GuiElementLines("VD_ELEMENT").size());
   ReadBeamColumn();
   if (!guiDampers) {
     ReadDamper();

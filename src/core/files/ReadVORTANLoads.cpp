@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,11 +296,18 @@ void ReadVORTAN::ReadFEF() {
 
   // Handing over: every part of one element and one case ends in one
   // composite, whatever the line order. The element takes ownership.
-  std::sort(table.begin(), table.end(), [](const Entry& a, const Entry& b) {
-    return a.caseName != b.caseName ? a.caseName < b.caseName : a.elementName < b.elementName;
+  // Sorting positions moves no texts.
+  std::vector<std::uint32_t> order(table.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
+  std::sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
+    const Entry& x = table[a];
+    const Entry& y = table[b];
+    const int byCase = x.caseName.compare(y.caseName);
+    return byCase != 0 ? byCase < 0 : x.elementName < y.elementName;
   });
   LoadCase* loadCase = nullptr;
-  for (Entry& entry : table) {
+  for (std::uint32_t k : order) {
+    Entry& entry = table[k];
     LineElement* element = elementDB->FindLineElement(entry.elementName);
     if (!element) {
       MarkLoss("element loads of elements that do not exist");
