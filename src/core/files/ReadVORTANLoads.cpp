@@ -185,7 +185,7 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
 
 void ReadVORTAN::ReadFEF() {
   // Composites by (case name, element name), found through a hash index
-  // and handed over in byte order of both.
+  // and handed over case by case.
   struct Entry {
     std::string caseName;
     std::string elementName;
@@ -296,25 +296,23 @@ void ReadVORTAN::ReadFEF() {
 
   // Handing over: every part of one element and one case ends in one
   // composite, whatever the line order. The element takes ownership.
-  // Sorting positions moves no texts.
-  std::vector<std::uint32_t> order(table.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<std::uint32_t>(k);
-  std::sort(order.begin(), order.end(), [&table](std::uint32_t a, std::uint32_t b) {
-    const Entry& x = table[a];
-    const Entry& y = table[b];
-    const int byCase = x.caseName.compare(y.caseName);
-    return byCase != 0 ? byCase < 0 : x.elementName < y.elementName;
-  });
-  LoadCase* loadCase = nullptr;
-  for (std::uint32_t k : order) {
-    Entry& entry = table[k];
-    LineElement* element = elementDB->FindLineElement(entry.elementName);
-    if (!element) {
-      MarkLoss("element loads of elements that do not exist");
-      continue;  // the composite is destroyed with the table
+  // Cases in ascending byte order, so that each element holds its loads in
+  // case order; within a case the elements in the order of their first line
+  // (the order among elements is not kept anywhere that is written).
+  std::map<std::string_view, std::vector<std::uint32_t>> byCase;
+  for (std::size_t k = 0; k < table.size(); ++k)
+    byCase[table[k].caseName].push_back(static_cast<std::uint32_t>(k));
+  for (const auto& [caseName, entries] : byCase) {
+    LoadCase* loadCase = loadCaseFactory->GetLoadCase(std::string(caseName));
+    for (std::uint32_t k : entries) {
+      Entry& entry = table[k];
+      LineElement* element = elementDB->FindLineElement(entry.elementName);
+      if (!element) {
+        MarkLoss("element loads of elements that do not exist");
+        continue;  // the composite is destroyed with the table
+      }
+      element->AddElementLoad(loadCase, entry.load.release());
     }
-    if (!loadCase || loadCase->Name() != entry.caseName) loadCase = loadCaseFactory->GetLoadCase(entry.caseName);
-    element->AddElementLoad(loadCase, entry.load.release());
   }
   CountStep();
 }
