@@ -1,7 +1,7 @@
-// Reading a project file of a regular multi-story frame into the model: the
-// nodal part that the reader builds (grid lines, nodes with restraints,
-// masses and nodal loads, diaphragms) plus the element lines, which are
-// indexed. Reports the reading rate in bytes per second.
+// Reading a project file of a regular multi-story frame into the model
+// (grid lines, nodes with restraints, masses and nodal loads, diaphragms,
+// beam-columns with element loads, a gravity analysis), and writing the
+// whole model back as a project file. Reports the rates in bytes per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "files/ProjectWriter.h"
 #include "files/ReadVORTAN.h"
 #include "model/ModelReset.h"
 
@@ -22,6 +23,7 @@ std::string MakeFrame(int elements, int bays) {
   const int stories = std::max(1, elements / (3 * perStory));
   std::ostringstream os;
   os << "VORTAN\nBenchmark frame\nkN\nm\nControlData    GeometricNL  1\n";
+  os << "GUI_Analysis  Gravity  G1  DL  1  ON\n";
   os << "GUI_GRID  XDIR";
   for (int i = 0; i <= bays; ++i) os << "  " << i * 6;
   os << "\nGUI_GRID  YDIR";
@@ -62,6 +64,15 @@ std::string MakeFrame(int elements, int bays) {
           os << "Element  BeamColumn   E" << ++e << " " << name(s, i, k) << " " << name(s, i, k + 1)
              << " BM  0 0 0  0 0 0  0  0 \n";
       }
+  // A uniform load on every beam.
+  e = 0;
+  for (int s = 1; s <= stories; ++s)
+    for (int i = 0; i <= bays; ++i)
+      for (int k = 0; k <= bays; ++k) {
+        ++e;
+        if (i < bays) os << "GUI_ElementLoad FEF DL  E" << ++e << "   UniformElementLoad LOAD_DIR_GY -2.5\n";
+        if (k < bays) os << "GUI_ElementLoad FEF DL  E" << ++e << "   UniformElementLoad LOAD_DIR_GY -2.5\n";
+      }
   os << "\n% MATERIAL DATA %\nMaterial  Bilinear s1 2.04e+08 0.02 240000 -240000 0 \n";
   os << "\n% SECTION DATA %\nSection BCSection COL s1 0 0.02 0.0002 0.0001 1e-06 0.001 0.0005 0.01 0.01 \n";
   os << "Section BCSection BM s1 0 0.01 0.0001 5e-05 1e-06 0.0005 0.0002 0.005 0.005 \n";
@@ -92,7 +103,38 @@ void BM_ReadFrame(benchmark::State& state) {
   ModelReset::ClearRegistries();
 }
 
+void BM_WriteFrame(benchmark::State& state) {
+  const int elements = static_cast<int>(state.range(0));
+  const std::string text = MakeFrame(elements, 20);
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kelmir_writer_bench_" + std::to_string(::getpid()) + ".ipt");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  ModelReset::ClearRegistries();
+  {
+    ReadVORTAN reader;
+    reader.Read(path.string());
+  }
+  const std::filesystem::path target = path.string() + "_saved.ipt";
+  std::size_t written = 0;
+  for (auto _ : state) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    ProjectWriter::Write(out, ProjectWriter::Mode::kFull, target.string());
+    out.flush();
+    written = static_cast<std::size_t>(out.tellp());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(written));
+  state.counters["file_MB"] = static_cast<double>(written) / 1e6;
+  std::filesystem::remove(path);
+  std::filesystem::remove(path.string() + "_echo");
+  std::filesystem::remove(target);
+  ModelReset::ClearRegistries();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadFrame)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFrame)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

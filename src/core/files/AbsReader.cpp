@@ -244,14 +244,21 @@ bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstW
   lineKeys.push_back(key);
   const std::string& name = keyNames[key];
   const bool element = name == "ELEMENT" || name == "GUI_ELEMENT";
-  lineSecondKeys.push_back(element ? KeyId(lineWords.size() > 1 ? lineWords[1] : std::string_view()) : 0);
+  std::uint32_t second = 0;
+  if (element) {
+    const std::string_view w = lineWords.size() > 1 ? lineWords[1] : std::string_view();
+    // Element lines of one kind come in runs too.
+    second = !lineSecondKeys.empty() && SameText(keyNames[lineSecondKeys.back()], w) ? lineSecondKeys.back() : KeyId(w);
+  }
+  lineSecondKeys.push_back(second);
   return true;
 }
 
 std::uint32_t AbsReader::KeyId(std::string_view word) {
+  // Lines of one keyword come in runs: the last line's key is compared
+  // first, without making a text.
+  if (!lineKeys.empty() && SameText(keyNames[lineKeys.back()], word)) return lineKeys.back();
   std::string key = Upper(word);
-  // Lines of one keyword come in runs.
-  if (!lineKeys.empty() && keyNames[lineKeys.back()] == key) return lineKeys.back();
   auto [it, inserted] = keyIds.emplace(std::move(key), static_cast<std::uint32_t>(keyNames.size()));
   if (inserted) keyNames.push_back(it->first);
   return it->second;

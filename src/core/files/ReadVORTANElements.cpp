@@ -67,6 +67,10 @@ void ReadVORTAN::ReadElementDB() {
   panelCounter = static_cast<int>(ElementLines("PANEL").size());
   jointCounter = static_cast<int>(ElementLines("JOINT").size());
 
+  elementDB->ReserveLineNames(ElementLines("BEAMCOLUMN").size() + ElementLines("FIBERBEAMCOLUMN").size() +
+                              ElementLines("TRUSS").size() + GuiElementLines("TRUSS").size() +
+                              ElementLines("DAMPER").size() + ElementLines("BILINEARDAMPER").size() +
+                              GuiElementLines("VD_ELEMENT").size());
   ReadBeamColumn();
   if (!guiDampers) {
     ReadDamper();
@@ -110,8 +114,10 @@ void ReadVORTAN::RaiseNameCounter(const std::vector<int>& lines, char letter, in
 }
 
 bool ReadVORTAN::FindLineNodes(int line, Node*& nodeI, Node*& nodeJ) {
-  nodeI = nodeDB->FindNode(Text(line, 3));
-  nodeJ = nodeDB->FindNode(Text(line, 4));
+  // The node store is looked up by name; a name missing from it loses the
+  // element.
+  nodeI = nodeDB->FindNode(std::string(Word(line, 3)));
+  nodeJ = nodeI ? nodeDB->FindNode(std::string(Word(line, 4))) : nullptr;
   if (nodeI && nodeJ) return true;
   MarkLoss("elements naming nodes that do not exist");
   return false;
@@ -154,7 +160,7 @@ void ReadVORTAN::ReadBeamColumn() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    auto* e = new LineElement(kBeamColumn, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
     e->SetSection(sectionFactory->GetSection(Text(line, 5)));
     e->SetREZ(rezFactory->GetREZ(Text(line, 6)));
     e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
@@ -180,7 +186,7 @@ void ReadVORTAN::ReadBeamColumn() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    auto* e = new LineElement(kBeamColumn, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
     e->SetSection(sectionFactory->GetSection(Text(line, 6)));
     e->SetREZ(rezFactory->GetREZ(Text(line, 10)));
     e->geometricNonlinear = LenientInt(Word(line, 11)) != 0;
@@ -203,7 +209,7 @@ void ReadVORTAN::Read_GUI_Truss() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    auto* e = new LineElement(kTruss, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kTruss, Text(line, 2), nodeI, nodeJ);
     e->SetSection(sectionFactory->GetSection(Text(line, 5)));
     e->geometricNonlinear = LenientInt(Word(line, 6)) != 0;
     e->outputResponse = LenientInt(Word(line, 7)) != 0;
@@ -225,7 +231,7 @@ void ReadVORTAN::ReadTruss() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     SectionFlyweight* section = PlainSection(line);
-    auto* e = new LineElement(kTruss, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kTruss, Text(line, 2), nodeI, nodeJ);
     e->SetSection(section);
     e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
     e->outputResponse = LenientInt(Word(line, 8)) != 0;
@@ -248,7 +254,7 @@ void ReadVORTAN::ReadDamper() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     SectionFlyweight* section = PlainSection(line);
-    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->dampingCoefficient = static_cast<float>(LenientReal(Word(line, 7)));
     e->dampingExponent = static_cast<float>(LenientReal(Word(line, 8)));
     e->outputResponse = LenientInt(Word(line, 9)) != 0;
@@ -282,7 +288,7 @@ void ReadVORTAN::ReadBilinearDamper() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     SectionFlyweight* section = PlainSection(line);
-    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->outputResponse = LenientInt(Word(line, 10)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 11)));
     e->SetForceGroup(Force(Word(line, 12)));
@@ -311,7 +317,7 @@ void ReadVORTAN::Read_GUI_VD_Element() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    auto* e = new LineElement(kDamper, Text(line, 2), Text(line, 3), Text(line, 4));
+    auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->SetVelocityDepProperties(damperPropertiesFactory->GetProperties(Text(line, 5)));
     e->outputResponse = LenientInt(Word(line, 6)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 7)));

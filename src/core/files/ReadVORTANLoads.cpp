@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "properties/AnalysisFactory.h"
 #include "properties/CompositeElementLoad.h"
 #include "properties/DispControlNLSAnalysisCommand.h"
+#include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/LoadControlNLSAnalysisCommand.h"
 #include "properties/ModalAnalysisCommand.h"
@@ -181,12 +184,40 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (case name, element name), in byte order of both.
-  std::map<std::pair<std::string, std::string>, std::unique_ptr<CompositeElementLoad>> table;
-  auto composite = [&table](const std::string& caseName, const std::string& elementName) {
-    auto& slot = table[{caseName, elementName}];
-    if (!slot) slot = std::make_unique<CompositeElementLoad>(caseName);
-    return slot.get();
+  // Composites by (element, case name), found through a hash index and
+  // handed over case by case. Case names are views into the file text (or
+  // the default case's name); elements are looked up once per line, and a
+  // line naming no line element makes no load.
+  struct Entry {
+    std::string_view caseName;
+    LineElement* element;
+    std::unique_ptr<CompositeElementLoad> load;
+  };
+  struct Key {
+    const LineElement* element;
+    std::string_view caseName;
+    bool operator==(const Key& other) const { return element == other.element && caseName == other.caseName; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.element) * 31u + std::hash<std::string_view>()(k.caseName);
+    }
+  };
+  std::vector<Entry> table;
+  std::unordered_map<Key, std::size_t, KeyHash> entryOf;
+  auto composite = [&](std::string_view caseName, const std::string& elementName) -> CompositeElementLoad* {
+    LineElement* element = elementDB->FindLineElement(elementName);
+    if (!element) {
+      MarkLoss("element loads of elements that do not exist");
+      return nullptr;
+    }
+    // The lines of one element and case usually follow each other.
+    if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
+      return table.back().load.get();
+    auto [it, inserted] = entryOf.try_emplace(Key{element, caseName}, table.size());
+    if (inserted)
+      table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
+    return table[it->second].load.get();
   };
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
 
@@ -229,11 +260,13 @@ void ReadVORTAN::ReadFEF() {
         continue;
       }
       loadCaseFactory->AddLoadCase("Default_Load_Case");
+      CompositeElementLoad* target = composite("Default_Load_Case", std::string(beam->second));
+      if (!target) continue;
       auto* part = new UDefineFEFElementLoad("Default_Load_Case");
       part->fixedEndForces.assign(12, 0.0);
       for (int k = 0; k < 12; ++k) part->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 4 + k));
       part->direction = Word(line, 3) == "0" ? "USER_DEFINED_IN_LOCAL" : "USER_DEFINED_IN_GLOBAL";
-      composite("Default_Load_Case", std::string(beam->second))->AddLoad(part);
+      target->AddLoad(part);
     }
   }
 
@@ -257,7 +290,8 @@ void ReadVORTAN::ReadFEF() {
     std::string direction(Word(line, 5));
     if (direction.size() == 1 && direction[0] >= '0' && direction[0] <= '7') direction = kDirectionByDigit[direction[0] - '0'];
     loadCaseFactory->AddLoadCase(caseName);
-    CompositeElementLoad* target = composite(caseName, Text(line, 3));
+    CompositeElementLoad* target = composite(caseWord, Text(line, 3));
+    if (!target) continue;
     ElementLoad* part = nullptr;
     if (SameText(kind, "UniformElementLoad")) {
       auto* load = new UniformElementLoad(caseName);
@@ -283,13 +317,15 @@ void ReadVORTAN::ReadFEF() {
 
   // Handing over: every part of one element and one case ends in one
   // composite, whatever the line order. The element takes ownership.
-  for (auto& [key, load] : table) {
-    LineElement* element = elementDB->FindLineElement(key.second);
-    if (!element) {
-      MarkLoss("element loads of elements that do not exist");
-      continue;  // the composite is destroyed with the table
-    }
-    element->AddElementLoad(loadCaseFactory->GetLoadCase(key.first), load.release());
+  // Cases in ascending byte order, so that each element holds its loads in
+  // case order; within a case the elements in the order of their first line
+  // (the order among elements is not kept anywhere that is written).
+  std::map<std::string_view, std::vector<std::uint32_t>> byCase;
+  for (std::size_t k = 0; k < table.size(); ++k)
+    byCase[table[k].caseName].push_back(static_cast<std::uint32_t>(k));
+  for (const auto& [caseName, entries] : byCase) {
+    LoadCase* loadCase = loadCaseFactory->GetLoadCase(std::string(caseName));
+    for (std::uint32_t k : entries) table[k].element->AddElementLoad(loadCase, table[k].load.release());
   }
   CountStep();
 }

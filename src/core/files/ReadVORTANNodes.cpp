@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,7 @@ void ReadVORTAN::ReadNodalLoad() {
   EchoBlockHeader(5, "ReadNodalLoad");
   echo << (fromTwins ? "  b.Get COMMAND of [GUI_LOADPATTERN]\n" : "  a.Get COMMAND of [LOADPATTERN]W/O[GUI_LOADPATTERN]\n");
   static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+  std::string block;
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) continue;
@@ -218,18 +220,28 @@ void ReadVORTAN::ReadNodalLoad() {
     } else {
       MarkLoss("nodal loads on nodes that do not exist");
     }
-    echo << kDashes22 << "\n";
-    if (node)
-      echo << "    [NODE_TAG] = " << nodeName << "\n";
-    else
-      echo << "    [*ERROR][NODE_TAG] = " << nodeName << "<--NOT FOUND!\n";
-    echo << "      [LOAD_CASE] = " << caseName << "\n";
+    // The block of one load is put together first and written at once.
+    block.clear();
+    block += kDashes22;
+    block += node ? "\n    [NODE_TAG] = " : "\n    [*ERROR][NODE_TAG] = ";
+    block += nodeName;
+    block += node ? "\n" : "<--NOT FOUND!\n";
+    block += "      [LOAD_CASE] = ";
+    block += caseName;
+    block += "\n";
     for (int k = 0; k < 6; ++k) {
-      echo << "        [" << kNames[k] << "] = ";
-      EchoNumber(values[static_cast<std::size_t>(k)]);
-      echo << '\n';
+      block += "        [";
+      block += kNames[k];
+      block += "] = ";
+      char buffer[32];
+      const auto result = std::to_chars(buffer, buffer + sizeof buffer, values[static_cast<std::size_t>(k)],
+                                        std::chars_format::general, 6);
+      block.append(buffer, result.ptr);
+      block += '\n';
     }
-    echo << kDashes22 << "\n\n";
+    block += kDashes22;
+    block += "\n\n";
+    echo.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   EchoBlockEnd();
   CountStep();

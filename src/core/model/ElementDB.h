@@ -198,6 +198,9 @@ class ElementDB {
   // First element of that name (byte comparison): line elements in the order
   // columns, beams, braces.
   LineElement* FindLineElement(const std::string& name) const;
+  // Makes room in the line-element name index for `count` names, so that a
+  // reader filing many elements does not rebuild it as it grows.
+  void ReserveLineNames(std::size_t count) { lineByName.reserve(count); }
   // First line element (columns, beams, braces) whose sourceTag is `tag`.
   LineElement* FindLineElementBySourceTag(const std::string& tag) const;
   PanelElement* FindPanelElement(const std::string& name) const;

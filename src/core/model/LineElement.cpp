@@ -75,6 +75,12 @@ LineElement::LineElement(ElementType kind, const std::string& name, const std::s
   TakeNumbers();
 }
 
+LineElement::LineElement(ElementType kind, const std::string& name, Node* nodeI, Node* nodeJ)
+    : AbsElement(kind, name), endI(nodeI), endJ(nodeJ) {
+  if (endI && endJ) AttachToNodes();
+  TakeNumbers();
+}
+
 LineElement::LineElement(ElementType kind, Node* nodeI, Node* nodeJ)
     : AbsElement(kind, std::string()), endI(nodeI), endJ(nodeJ) {
   AttachToNodes();

@@ -49,6 +49,9 @@ class LineElement : public AbsElement {
   LineElement(ElementType kind, const std::string& name, const std::string& nodeIName,
               const std::string& nodeJName);
   // From two nodes, named "E" followed by the serial.
+  // The same with both nodes already found (the project reader looks each
+  // name up once).
+  LineElement(ElementType kind, const std::string& name, Node* nodeI, Node* nodeJ);
   LineElement(ElementType kind, Node* nodeI, Node* nodeJ);
   // From two points: the end nodes are found or created by NodeDB::AddNode
   // (i first); an end the node store cannot give (no working plane) stays

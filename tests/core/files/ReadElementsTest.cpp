@@ -96,6 +96,7 @@ TEST_F(ReadElementsTest, NameCounters) {
   RestoreStartupState();
   ReadBody("Node N3 0 0 0\nNode N12 1 0 0\nNode NX 2 0 0\n");
   EXPECT_EQ(NodeDB::Instance()->nodeCounter, 12);
+  EXPECT_EQ(NodeDB::Instance()->FindOrAddNodeAt(5, 5, 5)->Name(), "N13");
   // Areas A_3 and A_10: the next area is A_11; other names give 0.
   RestoreStartupState();
   ReadBody(std::string(kNodes) + "GUI_AREA  A_3  0  N3 N4 N5 N6\nGUI_AREA  A_10  0  N3 N4 N5 N6\n");

@@ -11,6 +11,7 @@
 
 #include "ui/MainFormFixture.h"
 #include "dialogs/TGridForm.h"
+#include "files/ProjectFileWriter.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/Node.h"
@@ -373,4 +374,32 @@ TEST_F(MainFormFileTest, AnImportSavesAsANewProjectAndNeverOverTheImportedFile) 
   EXPECT_TRUE(fs::exists(dir / "imported.ipt"));
   EXPECT_EQ(Slurp(dir / "frame.s2k"), "sap");
   EXPECT_TRUE(form->session.importedFrom.empty());
+}
+
+TEST_F(MainFormFileTest, TheProjectReaderAndWriterReallyOpenAndSaveProjects) {
+  ProjectFileWriter::InstallProjectFileIO();
+  // A plain solver file whose analysis is stated only in a solver line: it
+  // is read with losses, so Save asks before it overwrites the file.
+  const std::string plain =
+      "VORTAN\nPlain frame\nkN\nm\nControlData  GeometricNL  2\n"
+      "Material  Elastic  M1  2e8  0.3\nSection  BCSection  S1  M1  0  0.02 1 1 1 1 1\n"
+      "Node  N1  0  0  0\nNode  N2  0  3  0\nDOF  N1  -1 -1 -1 -1 -1 -1\n"
+      "Element  BeamColumn  C1  N1  N2  S1  0  0  0  0  0  0  0\n"
+      "Analysis  ModeShape  3  1  2  0.05  0.05\nSTOP\n";
+  Spit(dir / "plain.ipt", plain);
+  Open("plain.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  EXPECT_EQ(ModelSession::Instance()->state.title, "Plain frame");
+  EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 2);
+  ASSERT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "plain.ipt"), plain);
+
+  user.ScriptAnswers({true});
+  ASSERT_TRUE(form->SpeedButton27Click());
+  const std::string saved = Slurp(dir / "plain.ipt");
+  EXPECT_EQ(saved.rfind("VORTAN\nPlain frame\nkN\nm\nControlData    GeometricNL  2\n", 0), 0u);
+  EXPECT_NE(saved.find("Element  BeamColumn   C1 N1 N2 S1"), std::string::npos);
+  EXPECT_EQ(saved.substr(saved.size() - 5), "STOP\n");
 }
