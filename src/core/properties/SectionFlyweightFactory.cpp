@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "model/UnitControlCenter.h"
+#include "properties/BCSectionFlyweight.h"
+#include "properties/BCSectionSecondFlyweight.h"
+#include "properties/BCSectionThirdFlyweight.h"
+#include "properties/FiberSectionFlyweight.h"
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
@@ -12,6 +16,15 @@ const char* const kUndefined = "Undefined!";
 const char* const kNoParent = "GUI_PARENT_SECTION_NONE";
 
 std::string TagOf(const SectionFlyweight* s) { return s->GetTag(); }
+
+// Sections that the project reader builds from their "Section" line, in its
+// second pass after every section of a "GUI_Section" line: the kinds with
+// entered properties (kept as their solver line only) and fiber sections
+// (kept as the solver line of their rectangle).
+bool ReadFromSolverLine(const SectionFlyweight* s) {
+  return dynamic_cast<const BCSectionFlyweight*>(s) || dynamic_cast<const BCSectionSecondFlyweight*>(s) ||
+         dynamic_cast<const BCSectionThirdFlyweight*>(s) || dynamic_cast<const FiberSectionFlyweight*>(s);
+}
 
 }  // namespace
 
@@ -98,10 +111,16 @@ bool SectionFlyweightFactory::RenameSection(SectionFlyweight* section, const std
 
 void SectionFlyweightFactory::Write(std::ostream& os) const {
   os << "\n% SECTION DATA %\n";
-  for (const SectionFlyweight* s : sections.Items()) {
-    s->Write(os);
-    os << "\n";
-  }
+  // The sections read back from their "GUI_Section" line come first, then
+  // those read back from their "Section" line, each group in registry order:
+  // reading the file registers them in exactly this order, so a saved file
+  // read and saved again is the same file.
+  for (const bool solverLine : {false, true})
+    for (const SectionFlyweight* s : sections.Items()) {
+      if (ReadFromSolverLine(s) != solverLine) continue;
+      s->Write(os);
+      os << "\n";
+    }
 }
 
 void SectionFlyweightFactory::Clear() { sections.Clear(); }

@@ -51,7 +51,10 @@ class SectionFlyweightFactory {
   bool RenameSection(SectionFlyweight* section, const std::string& newTag);
 
   // An empty line, "% SECTION DATA %", then each section's lines followed by
-  // an empty line.
+  // an empty line: first the sections kept with a "GUI_Section" line, then
+  // those kept as their "Section" line only (entered properties, fiber
+  // sections), each in registry order, which is the order reading the file
+  // gives them.
   void Write(std::ostream& os) const;
 
   // Empties the list; the sections stay alive until DestroyUnlisted.

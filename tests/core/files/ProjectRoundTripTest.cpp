@@ -19,6 +19,7 @@
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 #include "properties/AnalysisFactory.h"
+#include "properties/BCSectionFlyweight.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/ModalAnalysisCommand.h"
@@ -154,6 +155,30 @@ TEST_F(ProjectRoundTripTest, AModelBuiltInAnyOrderSavesTheSameBytesFromTheSecond
   EXPECT_EQ(shares, 4u);
   EXPECT_NE(second.find("GUI_Element  Truss"), std::string::npos);
   EXPECT_NE(second.find("GUI_Element  VD_Element"), std::string::npos);
+}
+
+// Reading registers the sections of "GUI_Section" lines before those of
+// "Section" lines; a section with entered properties registered before a
+// shape (as the SAP2000 import does) is written after it, so that the saved
+// file reads back in the same order and saves to the same bytes.
+TEST_F(ProjectRoundTripTest, SectionsWithEnteredPropertiesRegisteredFirstSaveToTheSameBytesAfterReading) {
+  auto* steel = new ElasticFlyweight("ST", 2e8, 0.3);
+  MaterialFlyweightFactory::Instance()->AddMaterial(steel);
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  auto* entered = new BCSectionFlyweight("G1", 0.1, 0.02, 0.03, 0.01, 0.02, 0.03, 0.05, 0.06);
+  entered->SetMaterial(steel);
+  ASSERT_TRUE(sections->AddSection(entered));
+  auto* rect = new RectSectionFlyweight("R1", 0.4, 0.3);
+  rect->SetMaterial(steel);
+  ASSERT_TRUE(sections->AddSection(rect));
+  ASSERT_TRUE(sections->AddSection(new BCSectionFlyweight("G2", 1, 2, 3, 4, 5, 6, 7, 8)));
+
+  const std::string first = Save("first.ipt");
+  EXPECT_LT(first.find("GUI_Section RECTANGULAR_SECTION R1"), first.find("Section BCSection G1"));
+  EXPECT_LT(first.find("Section BCSection G1"), first.find("Section BCSection G2"));
+  ASSERT_TRUE(Open("first.ipt").complete);
+  EXPECT_EQ(sections->GetSectionTags(), (std::vector<std::string>{"R1", "G1", "G2"}));
+  EXPECT_EQ(Save("second.ipt"), first);
 }
 
 TEST_F(ProjectRoundTripTest, APlainSolverFileKeepsItsRecordsAndNamesWhatItDidNotKeep) {

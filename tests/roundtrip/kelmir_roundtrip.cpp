@@ -1,0 +1,99 @@
+// kelmir-roundtrip IN OUT
+//
+// Reads a project file or a SAP2000 version 7 file the way Open does and
+// writes the model as a project file the way Save does. Messages go to
+// standard error and every question is answered OK. Exit codes: 0 read and
+// written, 1 the file could not be read, 2 wrong arguments, 3 the project
+// file could not be written.
+
+#include <iostream>
+#include <string>
+
+#include "editing/ModelFileIO.h"
+#include "editing/ProjectFiles.h"
+#include "editing/ProjectSession.h"
+#include "editing/UnitText.h"
+#include "files/ModelSession.h"
+#include "files/ProjectFileWriter.h"
+#include "files/Sap2000FileReader.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "util/UserPort.h"
+
+namespace {
+
+// Tells the user on standard error and answers every question with OK.
+class StderrUserPort final : public UserPort {
+ public:
+  void Notify(const std::string& text) override { std::cerr << "kelmir-roundtrip: " << text << '\n'; }
+  bool Confirm(const std::string& text, const std::string& title) override {
+    std::cerr << "kelmir-roundtrip: [" << title << "] " << text << " -> OK\n";
+    return true;
+  }
+  void ProgressBegin(const std::string&, int) override {}
+  void ProgressStep(int) override {}
+  void ProgressEnd() override {}
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::cerr << "usage: kelmir-roundtrip IN OUT\n";
+    return 2;
+  }
+  const std::string in = argv[1];
+  const std::string out = argv[2];
+
+  StderrUserPort port;
+  UserPort::Install(&port);
+  // The start-up state of the program: the node store (and the grid) and the
+  // unit registry exist first; the project reader, the SAP2000 reader and the
+  // project writer sit in their slots.
+  NodeDB::Instance();
+  UnitControlCenter::Instance();
+  ProjectFileWriter::InstallProjectFileIO();
+  static Sap2000FileReader sap2000Reader;
+  ModelFileIO::InstallSap2000Reader(&sap2000Reader);
+
+  // Open: the reader is chosen by the last three characters of the name; the
+  // model is reset before reading.
+  const ModelFileKind kind = ChooseModelFileKind(in);
+  if (kind == ModelFileKind::Unknown) {
+    port.Notify(kNotInputFile);
+    return 1;
+  }
+  ProjectSession session;
+  session.ResetModel();
+  ModelFileReader* reader =
+      kind == ModelFileKind::Project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
+  const ModelReadOutcome outcome = reader->Read(in);
+  if (!outcome.opened) {
+    port.Notify("Cannot read the file " + in);
+    session.ResetModel();
+    return 1;
+  }
+  SessionState& read = ModelSession::Instance()->state;
+  // The unit pair the file named becomes the model's, as the unit selector
+  // applies it after a read. The quick model generation that Open offers for
+  // a grid without nodes is an editing step of the main window, not part of
+  // reading, and is not run here.
+  UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
+  if (!outcome.complete) read.readIncompletely = true;
+
+  // Save: the same questions and notices, then the file is written through a
+  // temporary file that replaces the target.
+  ModelFileWriter* writer = ModelFileIO::Writer();
+  if (writer->HasFiberSections()) port.Notify("Fiber sections are written as their rectangular stand-in.");
+  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
+      !port.Confirm("The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote))
+    return 3;
+  std::string error;
+  if (!WriteProjectFile(out, *writer, error)) {
+    port.Notify("The project was not saved. " + error);
+    return 3;
+  }
+  ModelSession::Instance()->ClearReadMarks();
+  UserPort::Install(nullptr);
+  return 0;
+}
