@@ -43,9 +43,9 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/OutputSettings.h"
+#include "properties/RecorderDB.h"
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/REZFactory.h"
-#include "properties/RecorderDB.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
 #include "views/3d/TOpenGLForm.h"
@@ -54,18 +54,17 @@
 namespace {
 
 const QString kCaption = QStringLiteral("KELMIR");
-const QString kFileFilter =
-    QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
+const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
 
-} // namespace
+}  // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), userPort_(this) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   previousPort_ = UserPort::Install(&userPort_);
 
   // 1. The form and its members.
   MdiArea = new QMdiArea(this);
   setCentralWidget(MdiArea);
-  for (QTimer *timer : {&Timer1, &Timer2, &Timer3}) {
+  for (QTimer* timer : {&Timer1, &Timer2, &Timer3}) {
     timer->setInterval(20);
     timer->stop();
   }
@@ -74,24 +73,20 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), userPort_(this) {
   BuildStatusBar();
 
   ChooseOpenFile = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(),
-                                        kFileFilter);
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kFileFilter);
   };
   ChooseSaveFile = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as"),
-                                        QString(),
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as"), QString(),
                                         QStringLiteral("VORTAN (*.ipt)"));
   };
   AskTitle = [this] {
     bool ok = false;
-    const QString title = QInputDialog::getText(
-        this, QStringLiteral("Analysis Title"), QStringLiteral("Title"),
-        QLineEdit::Normal, QString(), &ok);
+    const QString title = QInputDialog::getText(this, QStringLiteral("Analysis Title"), QStringLiteral("Title"),
+                                                QLineEdit::Normal, QString(), &ok);
     return ok ? title : QString();
   };
 
-  // 2. Maximised (the entry point shows it so); a size for the client until
-  // then.
+  // 2. Maximised (the entry point shows it so); a size for the client until then.
   resize(1024, 768);
 
   // 3. The registries, the grid first with the client size.
@@ -172,8 +167,8 @@ void TMainForm::FormCreate() {
 // ---------------------------------------------------------------------------
 // Controls
 
-QToolButton *TMainForm::ModeButton(const QString &text, const QString &hint) {
-  auto *button = new QToolButton(this);
+QToolButton* TMainForm::ModeButton(const QString& text, const QString& hint) {
+  auto* button = new QToolButton(this);
   button->setText(text);
   button->setToolTip(hint);
   button->setCheckable(true);
@@ -183,98 +178,72 @@ QToolButton *TMainForm::ModeButton(const QString &text, const QString &hint) {
   // up raises the others; pressing the one that is down leaves none down.
   connect(button, &QToolButton::clicked, this, [this, button](bool down) {
     if (down)
-      for (QToolButton *other : modeButtons_)
-        if (other != button)
-          other->setChecked(false);
+      for (QToolButton* other : modeButtons_)
+        if (other != button) other->setChecked(false);
   });
   return button;
 }
 
-void TMainForm::SetModeButtonDown(QToolButton *button) {
-  for (QToolButton *other : modeButtons_)
-    other->setChecked(other == button);
+void TMainForm::SetModeButtonDown(QToolButton* button) {
+  for (QToolButton* other : modeButtons_) other->setChecked(other == button);
 }
 
 void TMainForm::BuildToolBars() {
-  QToolBar *bar1 = addToolBar(QStringLiteral("Tool bar 1"));
+  QToolBar* bar1 = addToolBar(QStringLiteral("Tool bar 1"));
   bar1->setObjectName(QStringLiteral("ToolBar1"));
-  auto tool = [bar1](const QString &hint, bool enabled) {
-    QAction *a = bar1->addAction(hint);
+  auto tool = [bar1](const QString& hint, bool enabled) {
+    QAction* a = bar1->addAction(hint);
     a->setToolTip(hint);
     a->setEnabled(enabled);
     return a;
   };
-  QAction *open = tool(QStringLiteral("Open File"), true);
+  QAction* open = tool(QStringLiteral("Open File"), true);
   connect(open, &QAction::triggered, this, &TMainForm::DataReadExecute);
-  connect(tool(QStringLiteral("New Model"), true), &QAction::triggered, this,
-          &TMainForm::NewFileSpeedButtonClick);
+  connect(tool(QStringLiteral("New Model"), true), &QAction::triggered, this, &TMainForm::NewFileSpeedButtonClick);
   SpeedButton27 = tool(QStringLiteral("Save"), false);
-  connect(SpeedButton27, &QAction::triggered, this,
-          [this] { SpeedButton27Click(); });
-  connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this,
-          [this] { DataSaveExecute(); });
-  connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this,
-          &TMainForm::SpeedButton18Click);
-  for (const char *hint :
-       {"Print", "Snap Scene", "Define Material", "Define Section",
-        "Define Static Load Case", "Set Building View Options",
-        "Define Analysis Method", "RUN VORTAN", "Show Mode Shape",
-        "Show Deformed Shape", "Show Plastic Hinges",
-        "Display Energy Distribution", "Plot Function"})
+  connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
+  connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
+  connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
+  for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
+                           "Set Building View Options", "Define Analysis Method", "RUN VORTAN", "Show Mode Shape",
+                           "Show Deformed Shape", "Show Plastic Hinges", "Display Energy Distribution",
+                           "Plot Function"})
     tool(QString::fromLatin1(hint), false);
-  connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered,
-          this, &TMainForm::SpeedButton9Click);
+  connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
   tool(QStringLiteral("Show Loads"), false);
   tool(QStringLiteral("Show Groups"), false);
 
-  QToolBar *bar2 = addToolBar(QStringLiteral("Tool bar 2"));
+  QToolBar* bar2 = addToolBar(QStringLiteral("Tool bar 2"));
   bar2->setObjectName(QStringLiteral("ToolBar2"));
-  AddNodeSpeedButton =
-      ModeButton(QStringLiteral("Node"), QStringLiteral("Add Node"));
-  AddBeamColumnSpeedButton = ModeButton(QStringLiteral("BeamColumn"),
-                                        QStringLiteral("Add BeamColumn"));
-  AddTrussSpeedButton =
-      ModeButton(QStringLiteral("Truss"), QStringLiteral("Add Truss"));
-  AddDamperSpeedButton =
-      ModeButton(QStringLiteral("Damper"), QStringLiteral("Add Damper"));
-  AddPanelSpeedButton =
-      ModeButton(QStringLiteral("Panel"), QStringLiteral("Add Panel"));
-  AddAREASpeedButton =
-      ModeButton(QStringLiteral("AREA"), QStringLiteral("AREA"));
-  SelectSpeedButton = ModeButton(QStringLiteral("Select"),
-                                 QStringLiteral("Point to Selection"));
-  RBSpeedButton = ModeButton(QStringLiteral("Rubber Band"),
-                             QStringLiteral("Rubber Band to select"));
-  SpeedButton28 = ModeButton(QStringLiteral("Intersect"),
-                             QStringLiteral("Intersect to select"));
-  SpeedButton19 =
-      ModeButton(QStringLiteral("Translate"), QStringLiteral("Translate"));
-  SpeedButton24 =
-      ModeButton(QStringLiteral("Rotate"), QStringLiteral("Rotate"));
-  connect(SelectSpeedButton, &QToolButton::clicked, this,
-          &TMainForm::SelectSpeedButtonClick);
-  connect(AddBeamColumnSpeedButton, &QToolButton::clicked, this,
-          &TMainForm::AddBeamColumnSpeedButtonClick);
-  connect(RBSpeedButton, &QToolButton::clicked, this,
-          &TMainForm::RBSpeedButtonClick);
+  AddNodeSpeedButton = ModeButton(QStringLiteral("Node"), QStringLiteral("Add Node"));
+  AddBeamColumnSpeedButton = ModeButton(QStringLiteral("BeamColumn"), QStringLiteral("Add BeamColumn"));
+  AddTrussSpeedButton = ModeButton(QStringLiteral("Truss"), QStringLiteral("Add Truss"));
+  AddDamperSpeedButton = ModeButton(QStringLiteral("Damper"), QStringLiteral("Add Damper"));
+  AddPanelSpeedButton = ModeButton(QStringLiteral("Panel"), QStringLiteral("Add Panel"));
+  AddAREASpeedButton = ModeButton(QStringLiteral("AREA"), QStringLiteral("AREA"));
+  SelectSpeedButton = ModeButton(QStringLiteral("Select"), QStringLiteral("Point to Selection"));
+  RBSpeedButton = ModeButton(QStringLiteral("Rubber Band"), QStringLiteral("Rubber Band to select"));
+  SpeedButton28 = ModeButton(QStringLiteral("Intersect"), QStringLiteral("Intersect to select"));
+  SpeedButton19 = ModeButton(QStringLiteral("Translate"), QStringLiteral("Translate"));
+  SpeedButton24 = ModeButton(QStringLiteral("Rotate"), QStringLiteral("Rotate"));
+  connect(SelectSpeedButton, &QToolButton::clicked, this, &TMainForm::SelectSpeedButtonClick);
+  connect(AddBeamColumnSpeedButton, &QToolButton::clicked, this, &TMainForm::AddBeamColumnSpeedButtonClick);
+  connect(RBSpeedButton, &QToolButton::clicked, this, &TMainForm::RBSpeedButtonClick);
 
-  for (QToolButton *b :
-       {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton,
-        AddDamperSpeedButton, AddPanelSpeedButton, AddAREASpeedButton})
+  for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton,
+                         AddPanelSpeedButton, AddAREASpeedButton})
     bar2->addWidget(b);
   bar2->addAction(QStringLiteral("+Joint"))->setEnabled(false);
   bar2->addWidget(SelectSpeedButton);
   bar2->addWidget(RBSpeedButton);
   bar2->addWidget(SpeedButton28)->setVisible(false);
   bar2->addAction(QStringLiteral("Search and Select"))->setEnabled(false);
-  connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered,
-          this, &TMainForm::SpeedButton20Click);
+  connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
   bar2->addAction(QStringLiteral("Delete"))->setEnabled(false);
   ShowPlaneComboBox = new QComboBox(this);
   ShowPlaneComboBox->setEditable(true);
   ShowPlaneComboBox->setMinimumContentsLength(10);
-  connect(ShowPlaneComboBox, &QComboBox::activated, this,
-          &TMainForm::ShowPlaneComboBoxChange);
+  connect(ShowPlaneComboBox, &QComboBox::activated, this, &TMainForm::ShowPlaneComboBoxChange);
   bar2->addWidget(ShowPlaneComboBox);
   bar2->addAction(QStringLiteral("Restore full size"))->setEnabled(false);
   bar2->addWidget(SpeedButton19);
@@ -284,9 +253,8 @@ void TMainForm::BuildToolBars() {
   // The unit selector keeps the text of the unit pair; it is never shown.
   UnitComboBox = new QComboBox(this);
   UnitComboBox->setEditable(true);
-  UnitComboBox->addItems({"lb-in", "lb-ft", "kip-in", "kip-ft", "KN-mm",
-                          "KN-cm", "KN-m", "Kgf-mm", "Kgf-cm", "Kgf-m", "N-mm",
-                          "N-m", "Ton-mm", "Ton-m", "N-cm", "Ton-cm"});
+  UnitComboBox->addItems({"lb-in", "lb-ft", "kip-in", "kip-ft", "KN-mm", "KN-cm", "KN-m", "Kgf-mm", "Kgf-cm",
+                          "Kgf-m", "N-mm", "N-m", "Ton-mm", "Ton-m", "N-cm", "Ton-cm"});
   UnitComboBox->setEnabled(false);
   bar2->addWidget(UnitComboBox)->setVisible(false);
 
@@ -294,103 +262,82 @@ void TMainForm::BuildToolBars() {
 }
 
 void TMainForm::BuildMenus() {
-  QMenuBar *bar = menuBar();
+  QMenuBar* bar = menuBar();
   // An item of a later window: present, with its key, but disabled.
-  auto later = [](QMenu *menu, const QString &text,
-                  const QKeySequence &key = {}) {
-    QAction *a = menu->addAction(text);
+  auto later = [](QMenu* menu, const QString& text, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
     a->setShortcut(key);
     a->setEnabled(false);
     return a;
   };
-  auto item = [](QMenu *menu, const QString &text,
-                 const QKeySequence &key = {}) {
-    QAction *a = menu->addAction(text);
+  auto item = [](QMenu* menu, const QString& text, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
     a->setShortcut(key);
     return a;
   };
   // An item that is not shown in the menu but whose key still works: it
   // lives on the window, where a hidden menu entry would lose its key.
-  auto hidden = [this](const QString &text, const QKeySequence &key) {
-    auto *a = new QAction(text, this);
+  auto hidden = [this](const QString& text, const QKeySequence& key) {
+    auto* a = new QAction(text, this);
     a->setShortcut(key);
     addAction(a);
     return a;
   };
 
-  QMenu *file = bar->addMenu(QStringLiteral("File"));
-  DataRead =
-      item(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-  NewModel1 = item(file, QStringLiteral("New Model"),
-                   QKeySequence(Qt::CTRL | Qt::Key_N));
-  Reopen1 =
-      item(file, QStringLiteral("Reopen"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  DataSave =
-      item(file, QStringLiteral("Save as"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  DataRead = item(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  NewModel1 = item(file, QStringLiteral("New Model"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  Reopen1 = item(file, QStringLiteral("Reopen"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  DataSave = item(file, QStringLiteral("Save as"), QKeySequence(Qt::CTRL | Qt::Key_S));
   Save1 = item(file, QStringLiteral("Save"), QKeySequence(Qt::Key_F12));
-  CloseAll = item(file, QStringLiteral("Close All"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  CloseAll = item(file, QStringLiteral("Close All"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   file->addSeparator();
-  Exit1 =
-      item(file, QStringLiteral("Exit"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
+  Exit1 = item(file, QStringLiteral("Exit"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
   connect(DataRead, &QAction::triggered, this, &TMainForm::DataReadExecute);
-  connect(NewModel1, &QAction::triggered, this,
-          &TMainForm::NewFileSpeedButtonClick);
+  connect(NewModel1, &QAction::triggered, this, &TMainForm::NewFileSpeedButtonClick);
   connect(Reopen1, &QAction::triggered, this, &TMainForm::ReopenClick);
   connect(DataSave, &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(Save1, &QAction::triggered, this, [this] { SpeedButton27Click(); });
   connect(CloseAll, &QAction::triggered, this, [this] { CloseAllExecute(); });
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
-  QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-  later(edit, QStringLiteral("Edit Story Grid Data"),
-        QKeySequence(Qt::CTRL | Qt::Key_F1));
-  later(edit, QStringLiteral("Edit X - Z Grid Data"),
-        QKeySequence(Qt::CTRL | Qt::Key_F2));
-  hidden(QStringLiteral("Edit Inclined Plane"),
-         QKeySequence(Qt::CTRL | Qt::Key_F3))
-      ->setEnabled(false);
-  connect(item(edit, QStringLiteral("Quick Model Generation"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
+  QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+  later(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  later(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3))->setEnabled(false);
+  connect(item(edit, QStringLiteral("Quick Model Generation"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
           &QAction::triggered, this, &TMainForm::QuickModelGeneration1Click);
-  QMenu *editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
-  for (const char *t : {"Divide", "Merge", "Default Local Axes"})
-    later(editLines, QString::fromLatin1(t));
-  QMenu *editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
-  for (const char *t : {"Rename", "Move Nodes"})
-    later(editNodes, QString::fromLatin1(t));
+  QMenu* editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
+  for (const char* t : {"Divide", "Merge", "Default Local Axes"}) later(editLines, QString::fromLatin1(t));
+  QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
+  for (const char* t : {"Rename", "Move Nodes"}) later(editNodes, QString::fromLatin1(t));
 
-  QMenu *define = bar->addMenu(QStringLiteral("Define"));
-  for (const char *t :
-       {"Define Material Properties", "Define Frame Sections",
-        "Define Velocity-dependent Element Properties",
-        "Define Joint  Element Properties", "Define Panel Element Properties",
-        "Define Rigid End Zones", "Define Interaction Surfaces",
-        "Define Force Groups", "Define Energy Groups",
-        "Define Static Load Cases", "Define Constraints (Rigid Diaphragms)"})
+  QMenu* define = bar->addMenu(QStringLiteral("Define"));
+  for (const char* t : {"Define Material Properties", "Define Frame Sections",
+                        "Define Velocity-dependent Element Properties", "Define Joint  Element Properties",
+                        "Define Panel Element Properties", "Define Rigid End Zones", "Define Interaction Surfaces",
+                        "Define Force Groups", "Define Energy Groups", "Define Static Load Cases",
+                        "Define Constraints (Rigid Diaphragms)"})
     later(define, QString::fromLatin1(t));
 
-  QMenu *draw = bar->addMenu(QStringLiteral("Draw"));
+  QMenu* draw = bar->addMenu(QStringLiteral("Draw"));
   later(draw, QStringLiteral("Define New Nodes"));
-  QMenu *snap = draw->addMenu(QStringLiteral("Snap to"));
-  SanptoGridIntersections1 =
-      item(snap, QStringLiteral("Sanp to Grid Intersections"));
+  QMenu* snap = draw->addMenu(QStringLiteral("Snap to"));
+  SanptoGridIntersections1 = item(snap, QStringLiteral("Sanp to Grid Intersections"));
   SnaptoNodes1 = item(snap, QStringLiteral("Snap to Nodes"));
-  for (QAction *a : {SanptoGridIntersections1, SnaptoNodes1}) {
+  for (QAction* a : {SanptoGridIntersections1, SnaptoNodes1}) {
     // Choosing an item flips its check mark and does nothing else.
     a->setCheckable(true);
     a->setChecked(true);
   }
 
-  QMenu *select = bar->addMenu(QStringLiteral("Select"));
-  connect(item(select, QStringLiteral("Point"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)),
-          &QAction::triggered, this, [this] {
+  QMenu* select = bar->addMenu(QStringLiteral("Select"));
+  connect(item(select, QStringLiteral("Point"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)), &QAction::triggered,
+          this, [this] {
             SetModeButtonDown(SelectSpeedButton);
             SelectSpeedButtonClick();
           });
-  connect(hidden(QStringLiteral("Intersecting Line"),
-                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)),
+  connect(hidden(QStringLiteral("Intersecting Line"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)),
           &QAction::triggered, this, [this] {
             SetModeButtonDown(SpeedButton28);
             if (PlaneView) {
@@ -400,83 +347,63 @@ void TMainForm::BuildMenus() {
               SetStatusText(2, QString());
             }
           });
-  connect(item(select, QStringLiteral("Rubber Band"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)),
+  connect(item(select, QStringLiteral("Rubber Band"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)),
           &QAction::triggered, this, [this] {
             SetModeButtonDown(RBSpeedButton);
             RBSpeedButtonClick();
           });
-  later(select, QStringLiteral("Search"),
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-  connect(item(select, QStringLiteral("Deselect"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
+  later(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  connect(item(select, QStringLiteral("Deselect"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
           &QAction::triggered, this, &TMainForm::SpeedButton20Click);
 
-  QMenu *assign = bar->addMenu(QStringLiteral("Assign"));
-  QMenu *assignLine = assign->addMenu(QStringLiteral("Assign Line Element "));
+  QMenu* assign = bar->addMenu(QStringLiteral("Assign"));
+  QMenu* assignLine = assign->addMenu(QStringLiteral("Assign Line Element "));
   later(assignLine, QStringLiteral("Assign Section"));
   later(assignLine, QStringLiteral("Assign Element Load"));
-  QMenu *editBC = assignLine->addMenu(QStringLiteral("Edit BeamColumn"));
-  for (const char *t : {"Assign Phi angle", "Assign Rigid End Zone",
-                        "Modify Flexural Stiffness"})
+  QMenu* editBC = assignLine->addMenu(QStringLiteral("Edit BeamColumn"));
+  for (const char* t : {"Assign Phi angle", "Assign Rigid End Zone", "Modify Flexural Stiffness"})
     later(editBC, QString::fromLatin1(t));
-  later(assignLine->addMenu(QStringLiteral("Edit Damper")),
-        QStringLiteral("Assign Velocity-dependent Properties"));
-  QMenu *assignNode = assign->addMenu(QStringLiteral("Assign Node"));
-  for (const char *t : {"Set Node Degrees of Freedom", "Assign Nodal Mass",
-                        "Assign Nodal Loads", "Assign Nodal Linear Spring"})
+  later(assignLine->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
+  QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
+  for (const char* t : {"Set Node Degrees of Freedom", "Assign Nodal Mass", "Assign Nodal Loads",
+                        "Assign Nodal Linear Spring"})
     later(assignNode, QString::fromLatin1(t));
-  QMenu *assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
+  QMenu* assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
   later(assignGroup, QStringLiteral("Assign Force Group"));
   later(assignGroup, QStringLiteral("Assign Energy Group"));
 
-  QMenu *analyze = bar->addMenu(QStringLiteral("Analyze"));
-  later(analyze, QStringLiteral("Analysis Setting"),
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-  later(analyze, QStringLiteral("Output Setting"),
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-  later(analyze, QStringLiteral("Run All Analyses"),
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-  later(analyze, QStringLiteral("Run Gravity Analysis"),
-        QKeySequence(Qt::CTRL | Qt::Key_G));
+  QMenu* analyze = bar->addMenu(QStringLiteral("Analyze"));
+  later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  later(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+  later(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  later(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
   later(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
-  for (const char *t : {"Open the *.ipt file", "Open the *.ECHO file",
-                        "Open the *.EIGEN file", "Open the *.ENERGY file"})
+  for (const char* t : {"Open the *.ipt file", "Open the *.ECHO file", "Open the *.EIGEN file",
+                        "Open the *.ENERGY file"})
     later(analyze, QString::fromLatin1(t));
 
-  QMenu *display = bar->addMenu(QStringLiteral("Display"));
-  connect(item(display, QStringLiteral("Show Structure"),
-               QKeySequence(Qt::SHIFT | Qt::Key_F1)),
-          &QAction::triggered, this, &TMainForm::SpeedButton9Click);
-  later(display, QStringLiteral("Show Load"),
-        QKeySequence(Qt::SHIFT | Qt::Key_F2));
-  later(display, QStringLiteral("Show Group"),
-        QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  QMenu* display = bar->addMenu(QStringLiteral("Display"));
+  connect(item(display, QStringLiteral("Show Structure"), QKeySequence(Qt::SHIFT | Qt::Key_F1)), &QAction::triggered,
+          this, &TMainForm::SpeedButton9Click);
+  later(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  later(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
   // Shift+F4 belongs to "Exit" alone: a key on two actions fires neither.
   ModeShape1 = later(display, QStringLiteral("Mode Shape"));
-  later(display, QStringLiteral("Deformed Shape"),
-        QKeySequence(Qt::SHIFT | Qt::Key_F5));
-  later(display, QStringLiteral("Plastic Hinge"),
-        QKeySequence(Qt::SHIFT | Qt::Key_F6));
-  later(display, QStringLiteral("Energy Distribution"),
-        QKeySequence(Qt::SHIFT | Qt::Key_F7));
-  hidden(QStringLiteral("Set Display Items"),
-         QKeySequence(Qt::CTRL | Qt::Key_I))
-      ->setEnabled(false);
+  later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  later(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+  hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I))->setEnabled(false);
 
-  QMenu *view = bar->addMenu(QStringLiteral("View"));
-  connect(item(view, QStringLiteral("Vertical"),
-               QKeySequence(Qt::SHIFT | Qt::Key_F11)),
-          &QAction::triggered, this, &TMainForm::Vertical1Click);
-  connect(item(view, QStringLiteral("Horizontal"),
-               QKeySequence(Qt::SHIFT | Qt::Key_F12)),
-          &QAction::triggered, this, &TMainForm::Horizontal1Click);
+  QMenu* view = bar->addMenu(QStringLiteral("View"));
+  connect(item(view, QStringLiteral("Vertical"), QKeySequence(Qt::SHIFT | Qt::Key_F11)), &QAction::triggered, this,
+          &TMainForm::Vertical1Click);
+  connect(item(view, QStringLiteral("Horizontal"), QKeySequence(Qt::SHIFT | Qt::Key_F12)), &QAction::triggered, this,
+          &TMainForm::Horizontal1Click);
   later(view, QStringLiteral("Set Building Options"));
 
-  QMenu *option = bar->addMenu(QStringLiteral("Option"));
-  connect(item(option, QStringLiteral("Precision")), &QAction::triggered, this,
-          &TMainForm::Tolerance1Click);
-  QMenu *areaLoad = option->addMenu(QStringLiteral("AREA LOAD"));
+  QMenu* option = bar->addMenu(QStringLiteral("Option"));
+  connect(item(option, QStringLiteral("Precision")), &QAction::triggered, this, &TMainForm::Tolerance1Click);
+  QMenu* areaLoad = option->addMenu(QStringLiteral("AREA LOAD"));
   BeamSpanLoad1 = item(areaLoad, QStringLiteral("by Beam Span Load"));
   NodalLoad1 = item(areaLoad, QStringLiteral("by Nodal Load"));
   BeamSpanLoad1->setCheckable(true);
@@ -486,53 +413,44 @@ void TMainForm::BuildMenus() {
   BeamSpanLoad1->setEnabled(false);
   NodalLoad1->setEnabled(false);
 
-  QMenu *help = bar->addMenu(QStringLiteral("Help"));
-  connect(item(help, QStringLiteral("Contact us")), &QAction::triggered, this,
-          &TMainForm::ContactUs1Click);
+  QMenu* help = bar->addMenu(QStringLiteral("Help"));
+  connect(item(help, QStringLiteral("Contact us")), &QAction::triggered, this, &TMainForm::ContactUs1Click);
 
   MainPopupMenu = new QMenu(this);
-  QMenu *details = MainPopupMenu->addMenu(QStringLiteral("Show Details"));
-  for (const char *t :
-       {"Show Node Data", "Show BeamColumn/Truss/Damper/Bilinear Damper Data",
-        "Show Panel Data", "Show Joint Data", "Show Area Data"})
+  QMenu* details = MainPopupMenu->addMenu(QStringLiteral("Show Details"));
+  for (const char* t : {"Show Node Data", "Show BeamColumn/Truss/Damper/Bilinear Damper Data", "Show Panel Data",
+                        "Show Joint Data", "Show Area Data"})
     later(details, QString::fromLatin1(t));
   later(MainPopupMenu, QStringLiteral("Assign Section"));
   later(MainPopupMenu, QStringLiteral("Assign Element Load"));
-  QMenu *changeType = MainPopupMenu->addMenu(QStringLiteral("Change Type"));
-  for (const char *t :
-       {"Convert to BeamColumn", "Convert to Damper", "Convert to Truss"})
+  QMenu* changeType = MainPopupMenu->addMenu(QStringLiteral("Change Type"));
+  for (const char* t : {"Convert to BeamColumn", "Convert to Damper", "Convert to Truss"})
     later(changeType, QString::fromLatin1(t));
-  QMenu *popBC = MainPopupMenu->addMenu(QStringLiteral("Edit BeamColumn"));
-  for (const char *t : {"Assign Rigid End Zone", "Assign Phi angle",
-                        "Modify Flexural Stiffness"})
+  QMenu* popBC = MainPopupMenu->addMenu(QStringLiteral("Edit BeamColumn"));
+  for (const char* t : {"Assign Rigid End Zone", "Assign Phi angle", "Modify Flexural Stiffness"})
     later(popBC, QString::fromLatin1(t));
-  later(MainPopupMenu->addMenu(QStringLiteral("Edit Damper")),
-        QStringLiteral("Assign Velocity-dependent Properties"));
+  later(MainPopupMenu->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
   later(MainPopupMenu, QStringLiteral("Rename Line Element"));
   later(MainPopupMenu, QStringLiteral("Add Panel Element"));
-  later(MainPopupMenu->addMenu(QStringLiteral("Edit Panel")),
-        QStringLiteral("Assign Panel Element Properties"));
+  later(MainPopupMenu->addMenu(QStringLiteral("Edit Panel")), QStringLiteral("Assign Panel Element Properties"));
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Joint Element")),
         QStringLiteral("Assign Joint Element Properties"));
-  QMenu *geoNL =
-      MainPopupMenu->addMenu(QStringLiteral("Set Geometric Nonlinear"));
+  QMenu* geoNL = MainPopupMenu->addMenu(QStringLiteral("Set Geometric Nonlinear"));
   later(geoNL, QStringLiteral("On"));
   later(geoNL, QStringLiteral("Off"));
-  QMenu *outResp =
-      MainPopupMenu->addMenu(QStringLiteral("Output Element Response"));
+  QMenu* outResp = MainPopupMenu->addMenu(QStringLiteral("Output Element Response"));
   later(outResp, QStringLiteral("On"));
   later(outResp, QStringLiteral("Off"));
-  QMenu *popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
+  QMenu* popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
   later(popGroup, QStringLiteral("Assign Force Group"));
   later(popGroup, QStringLiteral("Assign Energy Group"));
   later(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
-  QMenu *popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
-  for (const char *t :
-       {"Assign Nodal Loads", "Assign Nodal Mass",
-        "Set Node Degrees of Freedom", "Assign Nodal Linear Spring", "Rename"})
+  QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
+  for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
+                        "Assign Nodal Linear Spring", "Rename"})
     later(popNode, QString::fromLatin1(t));
-  QMenu *popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
+  QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
   later(popGrid, QStringLiteral("Edit X - Z Grid Data"));
   later(popGrid, QStringLiteral("Edit Story Grid Data"));
   later(MainPopupMenu, QStringLiteral("Add AREA"));
@@ -555,13 +473,9 @@ void TMainForm::BuildStatusBar() {
   statusPanels_[3]->setText(QStringLiteral("Powered by KELMIR"));
 }
 
-QString TMainForm::StatusText(int panel) const {
-  return statusPanels_[panel]->text();
-}
+QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
 
-void TMainForm::SetStatusText(int panel, const QString &text) {
-  statusPanels_[panel]->setText(text);
-}
+void TMainForm::SetStatusText(int panel, const QString& text) { statusPanels_[panel]->setText(text); }
 
 // ---------------------------------------------------------------------------
 // Views and shared services
@@ -574,8 +488,8 @@ void TMainForm::New1Click() {
 
   View3D = new TOpenGLForm(this);
   PlaneView = new TChildForm(this);
-  QMdiSubWindow *sub3D = MdiArea->addSubWindow(View3D);
-  QMdiSubWindow *subPlane = MdiArea->addSubWindow(PlaneView);
+  QMdiSubWindow* sub3D = MdiArea->addSubWindow(View3D);
+  QMdiSubWindow* subPlane = MdiArea->addSubWindow(PlaneView);
   sub3D->show();
   subPlane->show();
   // The plane view sets the tolerances for its scale when it is made.
@@ -588,13 +502,12 @@ void TMainForm::New1Click() {
 
 void TMainForm::Vertical1Click() {
   // Side by side, each the full height of the frame.
-  const QList<QMdiSubWindow *> windows = MdiArea->subWindowList();
-  if (windows.isEmpty())
-    return;
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  if (windows.isEmpty()) return;
   const int width = MdiArea->viewport()->width() / windows.size();
   const int height = MdiArea->viewport()->height();
   int x = 0;
-  for (QMdiSubWindow *w : windows) {
+  for (QMdiSubWindow* w : windows) {
     w->showNormal();
     w->setGeometry(x, 0, width, height);
     x += width;
@@ -602,13 +515,12 @@ void TMainForm::Vertical1Click() {
 }
 
 void TMainForm::Horizontal1Click() {
-  const QList<QMdiSubWindow *> windows = MdiArea->subWindowList();
-  if (windows.isEmpty())
-    return;
+  const QList<QMdiSubWindow*> windows = MdiArea->subWindowList();
+  if (windows.isEmpty()) return;
   const int width = MdiArea->viewport()->width();
   const int height = MdiArea->viewport()->height() / windows.size();
   int y = 0;
-  for (QMdiSubWindow *w : windows) {
+  for (QMdiSubWindow* w : windows) {
     w->showNormal();
     w->setGeometry(0, y, width, height);
     y += height;
@@ -620,7 +532,7 @@ void TMainForm::Exit1Click() {
   close();
 }
 
-void TMainForm::closeEvent(QCloseEvent *event) {
+void TMainForm::closeEvent(QCloseEvent* event) {
   // With a project open, the views ask before the program ends.
   if ((PlaneView || View3D) && !ConfirmViewClose() && (PlaneView || View3D)) {
     event->ignore();
@@ -631,15 +543,12 @@ void TMainForm::closeEvent(QCloseEvent *event) {
 
 void TMainForm::RefreshViews() {
   ShowSelectionSummary();
-  if (View3D)
-    View3D->FormPaint();
-  if (PlaneView)
-    PlaneView->FormPaint();
+  if (View3D) View3D->FormPaint();
+  if (PlaneView) PlaneView->FormPaint();
 }
 
 void TMainForm::UpdateSaveButton() {
-  if (ProjectFileExists(session.projectPath))
-    SpeedButton27->setEnabled(true);
+  if (ProjectFileExists(session.projectPath)) SpeedButton27->setEnabled(true);
 }
 
 void TMainForm::ClearCommandHistory() {
@@ -665,11 +574,8 @@ void TMainForm::StopTimers() {
 }
 
 bool TMainForm::ConfirmViewClose() {
-  if (session.projectClosed)
-    return true;
-  if (!UserPort::Current().Confirm("Do you want to close the project?",
-                                   kPleaseNote))
-    return false;
+  if (session.projectClosed) return true;
+  if (!UserPort::Current().Confirm("Do you want to close the project?", kPleaseNote)) return false;
   CloseAllExecute();
   return false;
 }
@@ -684,9 +590,7 @@ void TMainForm::SpeedButton20Click() {
   RefreshViews();
 }
 
-void TMainForm::ShowSelectionSummary() {
-  SetStatusText(0, QString::fromStdString(selection.Summary()));
-}
+void TMainForm::ShowSelectionSummary() { SetStatusText(0, QString::fromStdString(selection.Summary())); }
 
 void TMainForm::UpdatePlaneSelection() { selection.UpdatePlaneSelection(); }
 
@@ -696,17 +600,15 @@ void TMainForm::UpdatePlaneSelection() { selection.UpdatePlaneSelection(); }
 void TMainForm::UnitComboBoxChange() {
   const QString text = UnitComboBox->currentText();
   UnitText::Apply(text.toStdString());
-  SetStatusText(
-      3, QString::fromStdString(UnitText::StatusText(text.toStdString())));
+  SetStatusText(3, QString::fromStdString(UnitText::StatusText(text.toStdString())));
 }
 
 void TMainForm::ShowCurrentUnits() {
   std::string text;
-  if (UnitText::Current(text))
-    UnitComboBox->setCurrentText(QString::fromStdString(text));
+  if (UnitText::Current(text)) UnitComboBox->setCurrentText(QString::fromStdString(text));
 }
 
-void TMainForm::ApplyUnitText(const QString &text) {
+void TMainForm::ApplyUnitText(const QString& text) {
   UnitComboBox->setCurrentText(text);
   UnitComboBoxChange();
 }
@@ -715,23 +617,19 @@ void TMainForm::ApplyUnitText(const QString &text) {
 // Modes
 
 bool TMainForm::IsDrawMode() const {
-  for (const QToolButton *b :
-       {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton,
-        AddDamperSpeedButton, AddPanelSpeedButton, AddAREASpeedButton})
-    if (b->isChecked())
-      return true;
+  for (const QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton,
+                               AddDamperSpeedButton, AddPanelSpeedButton, AddAREASpeedButton})
+    if (b->isChecked()) return true;
   return false;
 }
 
 void TMainForm::ReleaseDrawButtons() {
-  for (QToolButton *b : {AddNodeSpeedButton, AddBeamColumnSpeedButton,
-                         AddTrussSpeedButton, AddDamperSpeedButton})
+  for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton})
     b->setChecked(false);
 }
 
 void TMainForm::SelectSpeedButtonClick() {
-  if (!PlaneView)
-    return;
+  if (!PlaneView) return;
   PlaneView->setCursor(Qt::ArrowCursor);
   SetStatusText(0, QStringLiteral("Select"));
   SetStatusText(1, QString());
@@ -739,8 +637,7 @@ void TMainForm::SelectSpeedButtonClick() {
 }
 
 void TMainForm::AddBeamColumnSpeedButtonClick() {
-  if (!PlaneView)
-    return;
+  if (!PlaneView) return;
   PlaneView->setCursor(Qt::CrossCursor);
   SetStatusText(0, QStringLiteral("Create Elements or Nodes"));
   SetStatusText(1, QString());
@@ -748,8 +645,7 @@ void TMainForm::AddBeamColumnSpeedButtonClick() {
 }
 
 void TMainForm::RBSpeedButtonClick() {
-  if (!View3D || !PlaneView)
-    return;
+  if (!View3D || !PlaneView) return;
   PlaneView->setCursor(Qt::SizeAllCursor);
   SetStatusText(0, QStringLiteral("Rubber Band"));
   SetStatusText(1, QString());
@@ -772,41 +668,33 @@ void TMainForm::SpeedButton9Click() {
 
 void TMainForm::FillViewPlaneList() {
   ShowPlaneComboBox->clear();
-  const char *prefixes[3] = {"X - ", "Y - ", "Z - "};
+  const char* prefixes[3] = {"X - ", "Y - ", "Z - "};
   const int kinds[3] = {kPlaneX, kPlaneStory, kPlaneZ};
   for (int d = 0; d < 3; ++d) {
     const std::size_t count = gridDB_->Lines(kinds[d]).size();
     for (std::size_t i = 1; i <= count; ++i)
-      ShowPlaneComboBox->addItem(QString::fromLatin1(prefixes[d]) +
-                                 QString::number(i));
+      ShowPlaneComboBox->addItem(QString::fromLatin1(prefixes[d]) + QString::number(i));
   }
-  for (const auto &plane : gridDB_->InclinedPlanes())
-    ShowPlaneComboBox->addItem(QStringLiteral("IP - ") +
-                               QString::fromStdString(plane->name));
-  if (ShowPlaneComboBox->count() > 0)
-    ShowPlaneComboBox->setCurrentIndex(0);
+  for (const auto& plane : gridDB_->InclinedPlanes())
+    ShowPlaneComboBox->addItem(QStringLiteral("IP - ") + QString::fromStdString(plane->name));
+  if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
 }
 
 void TMainForm::SelectViewPlane() {
   const QString text = ShowPlaneComboBox->currentText();
   if (text.startsWith(QStringLiteral("IP - "))) {
-    if (!gridDB_->SelectInclinedPlane(text.mid(5).toStdString()))
-      return;
+    if (!gridDB_->SelectInclinedPlane(text.mid(5).toStdString())) return;
     elementDB_->SetView(kPlaneInclined, 1);
     constraintDB_->SetView(kPlaneInclined, 1);
     return;
   }
   int kind = -1;
-  if (text.startsWith(QStringLiteral("X - ")))
-    kind = kPlaneX;
-  if (text.startsWith(QStringLiteral("Y - ")))
-    kind = kPlaneStory;
-  if (text.startsWith(QStringLiteral("Z - ")))
-    kind = kPlaneZ;
+  if (text.startsWith(QStringLiteral("X - "))) kind = kPlaneX;
+  if (text.startsWith(QStringLiteral("Y - "))) kind = kPlaneStory;
+  if (text.startsWith(QStringLiteral("Z - "))) kind = kPlaneZ;
   bool ok = false;
   const int index = text.mid(4).toInt(&ok);
-  if (kind < 0 || !ok || !gridDB_->IsValidGridIndex(kind, index))
-    return;
+  if (kind < 0 || !ok || !gridDB_->IsValidGridIndex(kind, index)) return;
   gridDB_->SelectGridPlane(kind, index);
   elementDB_->SetView(kind, index);
   constraintDB_->SetView(kind, index);
@@ -828,14 +716,12 @@ void TMainForm::ShowNoProject() {
 
 void TMainForm::DataReadExecute() {
   SpeedButton9Click();
-  if (View3D || PlaneView)
-    return;
+  if (View3D || PlaneView) return;
   FreeResultReaders();
   session.ClearProjectPath();
 
   const QString chosen = ChooseOpenFile();
-  if (chosen.isEmpty())
-    return;
+  if (chosen.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string path = chosen.toStdString();
   MakeBackupCopy(path);
@@ -852,24 +738,19 @@ void TMainForm::DataReadExecute() {
 void TMainForm::ReopenClick() {
   // A model imported from a SAP2000 file and not saved since is imported
   // again from that file.
-  const std::string path =
-      session.importedFrom.empty() ? session.projectPath : session.importedFrom;
-  if (path.empty() || !ProjectFileExists(path) || PlaneView)
-    return;
+  const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
+  if (path.empty() || !ProjectFileExists(path) || PlaneView) return;
   MakeBackupCopy(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     UserPort::Current().Notify(kNotInputFile);
     return;
   }
-  const QString prefix = kind == ModelFileKind::Project
-                             ? QStringLiteral("VORTAN - ")
-                             : QStringLiteral("KELMIR - ");
+  const QString prefix = kind == ModelFileKind::Project ? QStringLiteral("VORTAN - ") : QStringLiteral("KELMIR - ");
   OpenModelFile(path, kind, prefix + QString::fromStdString(path));
 }
 
-void TMainForm::OpenModelFile(const std::string &path, ModelFileKind kind,
-                              const QString &caption) {
+void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption) {
   DeselectAll();
   ResetModel();
   ShowPlaneComboBox->clear();
@@ -885,54 +766,46 @@ void TMainForm::OpenModelFile(const std::string &path, ModelFileKind kind,
   }
   setWindowTitle(caption);
 
-  ModelFileReader *reader =
-      project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
+  ModelFileReader* reader = project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
   QElapsedTimer clock;
   clock.start();
   ModelReadOutcome outcome;
-  if (reader)
-    outcome = reader->Read(path);
+  if (reader) outcome = reader->Read(path);
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
 
   if (!outcome.opened) {
     // Nothing was read: no project is left open. The readers say which file
     // they could not open; without a reader the window says it.
-    if (!reader)
-      UserPort::Current().Notify("Cannot read the file " + path);
+    if (!reader) UserPort::Current().Notify("Cannot read the file " + path);
     ResetModel();
     ShowNoProject();
     return;
   }
-  const SessionState &read = ModelSession::Instance()->state;
+  const SessionState& read = ModelSession::Instance()->state;
   if (project) {
     session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
   } else {
     session.importedFrom = path;
   }
-  setWindowTitle(windowTitle() + QStringLiteral("  [") +
-                 QString::fromStdString(MainFormNumber(seconds)) +
+  setWindowTitle(windowTitle() + QStringLiteral("  [") + QString::fromStdString(MainFormNumber(seconds)) +
                  QStringLiteral(" sec.]"));
   if (!gridDB_->IsEmpty() && nodeDB_->IsEmpty() &&
       UserPort::Current().Confirm("Quickly Initialize Model?", kPleaseNote))
     QuickModelGeneration();
-  ApplyUnitText(
-      QString::fromStdString(read.forceUnitWord + "-" + read.lengthUnitWord));
-  if (!gridDB_->HasGrid())
-    DisplayGrid = false;
+  ApplyUnitText(QString::fromStdString(read.forceUnitWord + "-" + read.lengthUnitWord));
+  if (!gridDB_->HasGrid()) DisplayGrid = false;
   ResetTolerances();
   New1Click();
   SpeedButton9Click();
   session.projectClosed = false;
   // A reader that reports an incomplete read without marking the session
   // still gets the question before a Save overwrites the file.
-  if (!outcome.complete)
-    ModelSession::Instance()->state.readIncompletely = true;
+  if (!outcome.complete) ModelSession::Instance()->state.readIncompletely = true;
 }
 
 void TMainForm::NewFileSpeedButtonClick() {
   SpeedButton9Click();
-  if (View3D || PlaneView)
-    return;
+  if (View3D || PlaneView) return;
   session.ClearProjectPath();
   ModelSession::Instance()->state.title.clear();
   if (IsDrawMode()) {
@@ -945,21 +818,20 @@ void TMainForm::NewFileSpeedButtonClick() {
   ResetModel();
   ModelSession::Instance()->state.title = AskTitle().toStdString();
 
-  auto *grid = new TGridForm(this);
+  auto* grid = new TGridForm(this);
   grid->MainForm = this;
   grid->show();
   UserPort::Current().Notify("Please define units of the system!");
 }
 
-bool TMainForm::WriteProject(const std::string &path) {
-  ModelFileWriter *writer = ModelFileIO::Writer();
+bool TMainForm::WriteProject(const std::string& path) {
+  ModelFileWriter* writer = ModelFileIO::Writer();
   if (!writer) {
     UserPort::Current().Notify("Project files cannot be written yet: " + path);
     return false;
   }
   if (writer->HasFiberSections())
-    UserPort::Current().Notify(
-        "Fiber sections are written as their rectangular stand-in.");
+    UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
   std::string error;
   if (!WriteProjectFile(path, *writer, error)) {
     UserPort::Current().Notify("The project was not saved. " + error);
@@ -974,37 +846,29 @@ bool TMainForm::WriteProject(const std::string &path) {
 bool TMainForm::SpeedButton27Click() {
   // An import not yet saved: Save asks for a name, so that nothing is
   // written over an unrelated file.
-  if (!session.importedFrom.empty() && PlaneView && View3D)
-    return DataSaveExecute();
-  if (!CanSaveProject(session.projectPath, PlaneView != nullptr,
-                      View3D != nullptr))
-    return false;
+  if (!session.importedFrom.empty() && PlaneView && View3D) return DataSaveExecute();
+  if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
   FreeResultReaders();
   if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
-      !UserPort::Current().Confirm("The model was read incompletely. Saving "
-                                   "replaces the file with what was read.",
+      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
                                    kPleaseNote))
     return false;
   return WriteProject(session.projectPath);
 }
 
 bool TMainForm::DataSaveExecute() {
-  if (!PlaneView)
-    return false;
+  if (!PlaneView) return false;
   MousePressed = false;
   FreeResultReaders();
   const QString chosen = ChooseSaveFile();
-  if (chosen.isEmpty())
-    return false;
+  if (chosen.isEmpty()) return false;
   const std::string path = WithIptExtension(chosen.toStdString());
   if (!session.importedFrom.empty() && path == session.importedFrom) {
     UserPort::Current().Notify("The imported file is not replaced: " + path);
     return false;
   }
-  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
-      path == session.projectPath &&
-      !UserPort::Current().Confirm("The model was read incompletely. Saving "
-                                   "replaces the file with what was read.",
+  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() && path == session.projectPath &&
+      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
                                    kPleaseNote))
     return false;
 
@@ -1015,31 +879,25 @@ bool TMainForm::DataSaveExecute() {
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
   UserPort::Current().ProgressStep(100);
   UserPort::Current().ProgressEnd();
-  if (!written)
-    return false;
+  if (!written) return false;
 
   session.SetProjectPath(path);
-  setWindowTitle(QStringLiteral("KELMIR - ") + QString::fromStdString(path) +
-                 QStringLiteral("  [") +
-                 QString::fromStdString(MainFormNumber(seconds)) +
-                 QStringLiteral(" sec.]"));
+  setWindowTitle(QStringLiteral("KELMIR - ") + QString::fromStdString(path) + QStringLiteral("  [") +
+                 QString::fromStdString(MainFormNumber(seconds)) + QStringLiteral(" sec.]"));
   UpdateSaveButton();
   return true;
 }
 
 bool TMainForm::CloseAllExecute() {
   StopTimers();
-  if (!UserPort::Current().Confirm("Close All?", kPleaseNote))
-    return false;
+  if (!UserPort::Current().Confirm("Close All?", kPleaseNote)) return false;
   session.projectClosed = true;
   DeselectAll();
   FreeResultReaders();
   ResetModel();
-  for (QWidget *view : {static_cast<QWidget *>(View3D.data()),
-                        static_cast<QWidget *>(PlaneView.data())}) {
-    if (!view)
-      continue;
-    auto *sub = qobject_cast<QMdiSubWindow *>(view->parentWidget());
+  for (QWidget* view : {static_cast<QWidget*>(View3D.data()), static_cast<QWidget*>(PlaneView.data())}) {
+    if (!view) continue;
+    auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
     if (sub) {
       MdiArea->removeSubWindow(sub);
       sub->hide();
@@ -1062,44 +920,37 @@ void TMainForm::SpeedButton18Click() {
     SetModeButtonDown(SelectSpeedButton);
   }
   const QString chosen = ChooseOpenFile();
-  if (chosen.isEmpty())
-    return;
+  if (chosen.isEmpty()) return;
   UpdateSaveButton();
   QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
 }
 
 void TMainForm::QuickModelGeneration1Click() {
-  if (!PlaneView || !View3D || gridDB_->IsEmpty() || !nodeDB_->IsEmpty())
-    return;
-  if (ShowPlaneComboBox->count() > 0)
-    ShowPlaneComboBox->setCurrentIndex(0);
+  if (!PlaneView || !View3D || gridDB_->IsEmpty() || !nodeDB_->IsEmpty()) return;
+  if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
   ShowPlaneComboBoxChange();
-  if (!UserPort::Current().Confirm("Quickly Initialize Model?", "Please note"))
-    return;
+  if (!UserPort::Current().Confirm("Quickly Initialize Model?", "Please note")) return;
   QuickModelGeneration();
   ShowPlaneComboBoxChange();
   SpeedButton9Click();
 }
 
 void TMainForm::Tolerance1Click() {
-  auto *form = new TSetToleranceForm(this);
+  auto* form = new TSetToleranceForm(this);
   form->MainForm = this;
   form->show();
 }
 
 void TMainForm::ContactUs1Click() {
-  auto *dialog = new QDialog(this);
+  auto* dialog = new QDialog(this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(QStringLiteral("Contact us"));
-  auto *layout = new QVBoxLayout(dialog);
-  layout->addWidget(
-      new QLabel(QStringLiteral("KELMIR\n\nPre- and post-processor of the "
-                                "inelastic structural solver VORTAN:\n"
-                                "build a 3D model of a building frame, save it "
-                                "as the solver's input file,\n"
-                                "run the solver and look at its results."),
-                 dialog));
-  auto *close = new QPushButton(QStringLiteral("Close"), dialog);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new QLabel(QStringLiteral(
+      "KELMIR\n\nPre- and post-processor of the inelastic structural solver VORTAN:\n"
+      "build a 3D model of a building frame, save it as the solver's input file,\n"
+      "run the solver and look at its results."), dialog));
+  auto* close = new QPushButton(QStringLiteral("Close"), dialog);
   connect(close, &QPushButton::clicked, dialog, &QDialog::close);
   layout->addWidget(close);
   dialog->show();

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
 #include "editing/ProjectFiles.h"
@@ -19,7 +19,7 @@ namespace {
 // An imported SAP2000 model saved as a project, read back and saved again,
 // through the readers and the writer that Open and Save use.
 class SapImportRoundTripTest : public ReaderTest {
-protected:
+ protected:
   std::string Slurp(const fs::path &p) const {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -30,32 +30,26 @@ protected:
   std::string Save(const std::string &name) {
     const fs::path target = folder / name;
     std::string error;
-    EXPECT_TRUE(WriteProjectFile(target.string(),
-                                 *ProjectFileWriter::Instance(), error))
-        << error;
+    EXPECT_TRUE(WriteProjectFile(target.string(), *ProjectFileWriter::Instance(), error)) << error;
     return Slurp(target);
   }
   void Open(const std::string &name) {
     RestoreStartupState();
-    const ModelReadOutcome outcome =
-        ProjectFileReader::Instance()->Read((folder / name).string());
+    const ModelReadOutcome outcome = ProjectFileReader::Instance()->Read((folder / name).string());
     ASSERT_TRUE(outcome.opened);
     EXPECT_TRUE(outcome.complete) << name;
   }
   static bool HasLine(const std::string &text, const std::string &whole) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-      if (line == whole)
-        return true;
+      if (line == whole) return true;
     return false;
   }
 };
 
-TEST_F(SapImportRoundTripTest,
-       AnImportSavedReadAndSavedAgainKeepsItsBytesAndEveryObject) {
+TEST_F(SapImportRoundTripTest, AnImportSavedReadAndSavedAgainKeepsItsBytesAndEveryObject) {
   Sap2000FileReader importer;
-  const ModelReadOutcome imported = importer.Read(
-      (fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k").string());
+  const ModelReadOutcome imported = importer.Read((fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k").string());
   ASSERT_TRUE(imported.opened);
   ASSERT_TRUE(imported.complete);
   const std::string first = Save("first.ipt");
@@ -101,18 +95,14 @@ TEST_F(SapImportRoundTripTest,
       "2",
   };
   for (const std::string *saved : {&first, &second, &third}) {
-    EXPECT_EQ(saved->rfind(
-                  "VORTAN\nSAP7XX\nkN\nm\nControlData    GeometricNL  1\n", 0),
-              0u);
-    for (const char *line : lines)
-      EXPECT_TRUE(HasLine(*saved, line)) << line;
+    EXPECT_EQ(saved->rfind("VORTAN\nSAP7XX\nkN\nm\nControlData    GeometricNL  1\n", 0), 0u);
+    for (const char *line : lines) EXPECT_TRUE(HasLine(*saved, line)) << line;
   }
   // Nothing beyond them: six joints, four frames.
   auto count = [&](const std::string &start) {
     int n = 0;
     std::istringstream in(third);
-    for (std::string line; std::getline(in, line);)
-      n += line.rfind(start, 0) == 0;
+    for (std::string line; std::getline(in, line);) n += line.rfind(start, 0) == 0;
     return n;
   };
   EXPECT_EQ(count("Node  "), 6);
@@ -120,4 +110,4 @@ TEST_F(SapImportRoundTripTest,
   EXPECT_EQ(count("Material  "), 2);
 }
 
-} // namespace
+}  // namespace

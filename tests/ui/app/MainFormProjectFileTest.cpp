@@ -1,11 +1,12 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
@@ -74,11 +75,10 @@ const char *const kFrame =
 // The main window with the project reader and writer that the program
 // installs, and the SAP2000 importer.
 class MainFormProjectFileTest : public MainFormFixture {
-protected:
+ protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    dir = fs::temp_directory_path() /
-          ("kelmir_project_ui_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("kelmir_project_ui_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     ProjectFileWriter::InstallProjectFileIO();
@@ -107,13 +107,9 @@ protected:
     ProjectFileWriter::Instance()->Write(os, path.string());
     return os.str();
   }
-  static bool CaptionMatches(const QString &caption, const QString &prefix,
-                             const fs::path &path) {
-    return QRegularExpression(
-               "^" +
-               QRegularExpression::escape(
-                   prefix + QString::fromStdString(path.string())) +
-               R"(  \[[0-9.E+-]+ sec\.\]$)")
+  static bool CaptionMatches(const QString &caption, const QString &prefix, const fs::path &path) {
+    return QRegularExpression("^" + QRegularExpression::escape(prefix + QString::fromStdString(path.string())) +
+                              R"(  \[[0-9.E+-]+ sec\.\]$)")
         .match(caption)
         .hasMatch();
   }
@@ -122,18 +118,15 @@ protected:
   Sap2000FileReader importer;
 };
 
-TEST_F(MainFormProjectFileTest,
-       OpenReadsProjectFilesOfAnyCaseAndTakesWhatWasRead) {
+TEST_F(MainFormProjectFileTest, OpenReadsProjectFilesOfAnyCaseAndTakesWhatWasRead) {
   for (const char *name : {"MODEL.IPT", "model.Ipt"}) {
     SCOPED_TRACE(name);
     user.Reset();
     Spit(dir / name, kFrame);
     Open(name);
     EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
-    EXPECT_TRUE(
-        user.Confirmations().empty()); // nodes were read: no quick generation
-    EXPECT_TRUE(CaptionMatches(form->windowTitle(), "VORTAN - ", dir / name))
-        << form->windowTitle().toStdString();
+    EXPECT_TRUE(user.Confirmations().empty());  // nodes were read: no quick generation
+    EXPECT_TRUE(CaptionMatches(form->windowTitle(), "VORTAN - ", dir / name)) << form->windowTitle().toStdString();
     EXPECT_EQ(form->session.projectPath, (dir / name).string());
     EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
     EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 2u);
@@ -173,16 +166,14 @@ TEST_F(MainFormProjectFileTest, AnotherExtensionIsRefusedAndTheModelStays) {
   user.Reset();
   Spit(dir / "model.txt", kFrame);
   Open("model.txt");
-  EXPECT_EQ(user.Notices(),
-            std::vector<std::string>{"It is not Input File of VORTAN"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"It is not Input File of VORTAN"});
   EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).size(), 3u);
   EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
   EXPECT_FALSE(form->PlaneView);
   EXPECT_EQ(form->windowTitle(), "KELMIR");
 }
 
-TEST_F(MainFormProjectFileTest,
-       TheFirstOpenMakesTheBackupCopyAndLaterOpensLeaveIt) {
+TEST_F(MainFormProjectFileTest, TheFirstOpenMakesTheBackupCopyAndLaterOpensLeaveIt) {
   Spit(dir / "frame.ipt", kFrame);
   Open("frame.ipt");
   ASSERT_TRUE(fs::exists(dir / "frame.ipt_COPY"));
@@ -208,8 +199,7 @@ TEST_F(MainFormProjectFileTest, GridLinesWithoutNodesOfferTheQuickModel) {
        "6\nGUI_GRID  ZDIR  0  8\nSTOP\n");
   user.ScriptAnswers({true});
   Open("grid.ipt");
-  ASSERT_EQ(user.Confirmations(),
-            std::vector<std::string>{"Quickly Initialize Model?"});
+  ASSERT_EQ(user.Confirmations(), std::vector<std::string>{"Quickly Initialize Model?"});
   EXPECT_EQ(user.entries.back().title, "Please note!");
   EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
   EXPECT_EQ(ElementDB::Instance()->beams.size(), 8u);
@@ -223,15 +213,13 @@ TEST_F(MainFormProjectFileTest, GridLinesWithoutNodesOfferTheQuickModel) {
   user.Reset();
   user.ScriptAnswers({false});
   Open("grid.ipt");
-  EXPECT_EQ(user.Confirmations(),
-            std::vector<std::string>{"Quickly Initialize Model?"});
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Quickly Initialize Model?"});
   EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
   EXPECT_TRUE(form->PlaneView);
 }
 
 TEST_F(MainFormProjectFileTest, UnitWordsOutsideTheTableAreSaidAndShown) {
-  Spit(dir / "lbmm.ipt",
-       "VORTAN\nOdd units\nlb\nmm\nNode  N1  0  0  0\nSTOP\n");
+  Spit(dir / "lbmm.ipt", "VORTAN\nOdd units\nlb\nmm\nNode  N1  0  0  0\nSTOP\n");
   Open("lbmm.ipt");
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"No this Unit type"});
   EXPECT_EQ(form->StatusText(3), "units: lb-mm   ");
@@ -243,10 +231,10 @@ TEST_F(MainFormProjectFileTest, UnitWordsOutsideTheTableAreSaidAndShown) {
   EXPECT_TRUE(user.Confirmations().empty());
 }
 
-TEST_F(MainFormProjectFileTest,
-       AReadFailingBeforeTheGridStepOpensWithoutGridOrQuestion) {
-  Spit(dir / "broken.ipt", "VORTAN\nBroken\nkN\nm\nControlData    GeometricNL  "
-                           "x\nGUI_GRID  XDIR  0  6\nSTOP\n");
+TEST_F(MainFormProjectFileTest, AReadFailingBeforeTheGridStepOpensWithoutGridOrQuestion) {
+  Spit(dir / "broken.ipt",
+       "VORTAN\nBroken\nkN\nm\nControlData    GeometricNL  "
+       "x\nGUI_GRID  XDIR  0  6\nSTOP\n");
   Open("broken.ipt");
   ASSERT_TRUE(form->PlaneView && form->View3D);
   EXPECT_TRUE(GridDB::Instance()->IsEmpty());
@@ -257,12 +245,10 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_FALSE(form->session.projectClosed);
 }
 
-TEST_F(MainFormProjectFileTest,
-       AFileThatCannotBeOpenedIsSaidOnceAndLeavesNoProject) {
+TEST_F(MainFormProjectFileTest, AFileThatCannotBeOpenedIsSaidOnceAndLeavesNoProject) {
   GridDB::Instance()->SetXZGrid(2, 5, 2, 5);
   Open("missing.ipt");
-  EXPECT_EQ(user.Notices(),
-            std::vector<std::string>{"Cannot open file sample "});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Cannot open file sample "});
   EXPECT_TRUE(GridDB::Instance()->IsEmpty());
   EXPECT_EQ(form->windowTitle(), "KELMIR");
   EXPECT_TRUE(form->session.projectPath.empty());
@@ -270,8 +256,7 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_FALSE(form->PlaneView);
 }
 
-TEST_F(MainFormProjectFileTest,
-       SaveAsWritesTheCoreWritersBytesAndCaptionsThePath) {
+TEST_F(MainFormProjectFileTest, SaveAsWritesTheCoreWritersBytesAndCaptionsThePath) {
   Spit(dir / "frame.ipt", kFrame);
   Open("frame.ipt");
   saveName = QString::fromStdString((dir / "copy").string());
@@ -279,15 +264,9 @@ TEST_F(MainFormProjectFileTest,
   const fs::path file = dir / "copy.ipt";
   const std::string written = Slurp(file);
   EXPECT_EQ(written, CoreBytes(file));
-  EXPECT_EQ(
-      written.rfind(
-          "VORTAN\nFrame with an area\nkN\nm\nControlData    GeometricNL  0\n",
-          0),
-      0u);
-  EXPECT_NE(written.find("GUI_Output  OutFlag  3  4  5  1  0  6  7"),
-            std::string::npos);
-  EXPECT_TRUE(CaptionMatches(form->windowTitle(), "KELMIR - ", file))
-      << form->windowTitle().toStdString();
+  EXPECT_EQ(written.rfind("VORTAN\nFrame with an area\nkN\nm\nControlData    GeometricNL  0\n", 0), 0u);
+  EXPECT_NE(written.find("GUI_Output  OutFlag  3  4  5  1  0  6  7"), std::string::npos);
+  EXPECT_TRUE(CaptionMatches(form->windowTitle(), "KELMIR - ", file)) << form->windowTitle().toStdString();
   EXPECT_EQ(form->session.projectPath, file.string());
   EXPECT_EQ(form->session.resultStem, (dir / "copy").string());
   EXPECT_EQ(user.lastProgress, 100);
@@ -304,10 +283,9 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_EQ(Slurp(file), written);
 }
 
-TEST_F(MainFormProjectFileTest,
-       SaveWithoutAProjectOrWithAViewClosedWritesNothing) {
+TEST_F(MainFormProjectFileTest, SaveWithoutAProjectOrWithAViewClosedWritesNothing) {
   EXPECT_FALSE(form->SpeedButton27Click());
-  EXPECT_FALSE(form->DataSaveExecute()); // no plane view
+  EXPECT_FALSE(form->DataSaveExecute());  // no plane view
   EXPECT_TRUE(fs::is_empty(dir));
 
   Spit(dir / "frame.ipt", kFrame);
@@ -323,8 +301,7 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_FALSE(fs::exists(dir / "frame.ipt"));
 }
 
-TEST_F(MainFormProjectFileTest,
-       ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOldFile) {
+TEST_F(MainFormProjectFileTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOldFile) {
   const fs::path sub = dir / "locked";
   fs::create_directories(sub);
   Spit(sub / "frame.ipt", kFrame);
@@ -351,8 +328,7 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_EQ(form->windowTitle(), caption);
 }
 
-TEST_F(MainFormProjectFileTest,
-       FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {
+TEST_F(MainFormProjectFileTest, FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {
   // A plain solver file with a fiber section and a material the model does
   // not keep.
   const fs::path plain = fs::path(KELMIR_FILES_TEST_DATA) / "plain_frame.ipt";
@@ -374,9 +350,7 @@ TEST_F(MainFormProjectFileTest,
   saveName = QString::fromStdString((dir / "other.ipt").string());
   ASSERT_TRUE(form->DataSaveExecute());
   EXPECT_TRUE(user.Confirmations().empty());
-  EXPECT_EQ(user.Notices(),
-            std::vector<std::string>{
-                "Fiber sections are written as their rectangular stand-in."});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Fiber sections are written as their rectangular stand-in."});
   EXPECT_EQ(Slurp(dir / "plain.ipt"), original);
   // The save cleared the mark: saving again asks nothing.
   user.Reset();
@@ -384,8 +358,7 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_TRUE(user.Confirmations().empty());
 }
 
-TEST_F(MainFormProjectFileTest,
-       CloseAllAsksAndCancelKeepsTheModelTheViewsAndThePath) {
+TEST_F(MainFormProjectFileTest, CloseAllAsksAndCancelKeepsTheModelTheViewsAndThePath) {
   Spit(dir / "frame.ipt", kFrame);
   Open("frame.ipt");
   const QString caption = form->windowTitle();
@@ -410,10 +383,8 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
 }
 
-TEST_F(MainFormProjectFileTest,
-       AnImportKeepsTheResetControlDataAndSavesBeside) {
-  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k",
-                dir / "frame.s2k");
+TEST_F(MainFormProjectFileTest, AnImportKeepsTheResetControlDataAndSavesBeside) {
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", dir / "frame.s2k");
   const std::string original = Slurp(dir / "frame.s2k");
   Open("frame.s2k");
   ASSERT_TRUE(form->PlaneView);
@@ -428,4 +399,4 @@ TEST_F(MainFormProjectFileTest,
   EXPECT_EQ(Slurp(dir / "frame.s2k"), original);
 }
 
-} // namespace
+}  // namespace
