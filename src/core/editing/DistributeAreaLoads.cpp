@@ -1,5 +1,6 @@
 #include "editing/DistributeAreaLoads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,19 +65,48 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   LoadCase* loadCase = cases->GetLoadCase(caseName);
   ElementDB* elements = ElementDB::Instance();
 
+  // The beam-columns with both nodes, ordered by the height of node i, so
+  // that each area looks only at the beams whose node i lies at its level.
+  // A beam's place in the beam list goes with it: the supports of an area
+  // are summed in list order.
+  struct Candidate {
+    float y;
+    std::size_t place;
+    LineElement* beam;
+  };
+  std::vector<Candidate> byLevel;
+  std::vector<Candidate> unordered;  // node i at a height that does not compare
+  std::size_t place = 0;
+  for (LineElement* beam : elements->beams) {
+    const std::size_t here = place++;
+    if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+    const float y = beam->GetNodeI()->Y();
+    (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
+  }
+  std::sort(byLevel.begin(), byLevel.end(),
+            [](const Candidate& a, const Candidate& b) { return a.y < b.y || (a.y == b.y && a.place < b.place); });
+
+  std::vector<const Candidate*> found;
   std::vector<LineElement*> supports;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
+    const float level = area->centroid[1];
+    found.clear();
+    // The heights whose difference to the level is below the tolerance form
+    // one run of the ordered list.
+    auto it = std::partition_point(byLevel.begin(), byLevel.end(),
+                                   [level](const Candidate& c) { return c.y - level <= -kLevelTolerance; });
+    for (; it != byLevel.end() && it->y - level < kLevelTolerance; ++it) found.push_back(&*it);
+    for (const Candidate& c : unordered) found.push_back(&c);
+    std::sort(found.begin(), found.end(), [](const Candidate* a, const Candidate* b) { return a->place < b->place; });
+
     supports.clear();
     double totalLength = 0.0;
-    for (LineElement* beam : elements->beams) {
-      if (beam->Kind() != kBeamColumn) continue;
+    for (const Candidate* c : found) {
+      LineElement* beam = c->beam;
       Node* i = beam->GetNodeI();
       Node* j = beam->GetNodeJ();
-      if (!i || !j) continue;
-      if (std::fabs(i->Y() - area->centroid[1]) >= kLevelTolerance ||
-          std::fabs(j->Y() - area->centroid[1]) >= kLevelTolerance)
-        continue;
+      if (std::fabs(i->Y() - level) >= kLevelTolerance || std::fabs(j->Y() - level) >= kLevelTolerance) continue;
       if (!area->ContainsNode(i) || !area->ContainsNode(j)) continue;
       supports.push_back(beam);
       totalLength += beam->GetLength();

@@ -774,8 +774,9 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
 
   if (!outcome.opened) {
-    // Nothing was read: no project is left open.
-    UserPort::Current().Notify("Cannot read the file " + path);
+    // Nothing was read: no project is left open. The readers say which file
+    // they could not open; without a reader the window says it.
+    if (!reader) UserPort::Current().Notify("Cannot read the file " + path);
     ResetModel();
     ShowNoProject();
     return;

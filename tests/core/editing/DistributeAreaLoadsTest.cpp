@@ -73,6 +73,30 @@ TEST_F(DistributeAreaLoadsTest, BeamSpanModeSpreadsTheLoadOverTheFramingBeams) {
   EXPECT_FLOAT_EQ(UniformOn(beams[0], "GUI_AREA_LOAD_DL"), 2.4f);
 }
 
+TEST_F(DistributeAreaLoadsTest, EachAreaLoadsOnlyTheBeamsAtItsOwnLevel) {
+  // A second floor at Y = 6 with the same plan, loaded with 1: each floor's
+  // area finds the four beams of its own level only.
+  NodeDB* nodes = NodeDB::Instance();
+  auto floor = [&](float y, float q) {
+    Node* c[4] = {nodes->FindOrAddNodeAt(0, y, 0), nodes->FindOrAddNodeAt(6, y, 0), nodes->FindOrAddNodeAt(6, y, 4),
+                  nodes->FindOrAddNodeAt(0, y, 4)};
+    std::vector<LineElement*> made;
+    for (int k = 0; k < 4; ++k) {
+      auto* beam = new LineElement(kBeamColumn, c[k], c[(k + 1) % 4]);
+      ElementDB::Instance()->AddLineElement(beam);
+      made.push_back(beam);
+    }
+    auto* a = new AREA(c[0], c[1], c[2], c[3]);
+    ElementDB::Instance()->areas.push_back(a);
+    a->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), q);
+    return made;
+  };
+  const std::vector<LineElement*> upper = floor(6.0f, 1.0f);
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  for (LineElement* beam : beams) EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 2.4f);
+  for (LineElement* beam : upper) EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 1.2f);
+}
+
 TEST_F(DistributeAreaLoadsTest, NodalModeLoadsEachCornerAndSwitchingModesRemovesTheOtherLoads) {
   DistributeAreaLoads(kBeamSpanLoadMode);
   DistributeAreaLoads(kNodalLoadMode);

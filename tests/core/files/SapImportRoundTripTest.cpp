@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ReaderTestSupport.h"
+#include "editing/ProjectFiles.h"
+#include "files/ModelSession.h"
+#include "files/ProjectFileReader.h"
+#include "files/ProjectFileWriter.h"
+#include "files/Sap2000FileReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An imported SAP2000 model saved as a project, read back and saved again,
+// through the readers and the writer that Open and Save use.
+class SapImportRoundTripTest : public ReaderTest {
+ protected:
+  std::string Slurp(const fs::path &p) const {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Saves as Save does (temporary file, then renamed) and gives the bytes.
+  std::string Save(const std::string &name) {
+    const fs::path target = folder / name;
+    std::string error;
+    EXPECT_TRUE(WriteProjectFile(target.string(), *ProjectFileWriter::Instance(), error)) << error;
+    return Slurp(target);
+  }
+  void Open(const std::string &name) {
+    RestoreStartupState();
+    const ModelReadOutcome outcome = ProjectFileReader::Instance()->Read((folder / name).string());
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_TRUE(outcome.complete) << name;
+  }
+  static bool HasLine(const std::string &text, const std::string &whole) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (line == whole) return true;
+    return false;
+  }
+};
+
+TEST_F(SapImportRoundTripTest, AnImportSavedReadAndSavedAgainKeepsItsBytesAndEveryObject) {
+  Sap2000FileReader importer;
+  const ModelReadOutcome imported = importer.Read((fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k").string());
+  ASSERT_TRUE(imported.opened);
+  ASSERT_TRUE(imported.complete);
+  const std::string first = Save("first.ipt");
+
+  Open("first.ipt");
+  const std::string second = Save("second.ipt");
+  Open("second.ipt");
+  const std::string third = Save("third.ipt");
+  EXPECT_EQ(second, third);
+  // The first save keeps the import's order of sections (G1 before the
+  // shaped ones); reading restores shaped sections before general ones, so
+  // only from the second save on are the bytes fixed.
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+
+  // Every joint, restraint, mass, frame (with section, zone and angle),
+  // material and section of the import, in each of the three files.
+  const char *const lines[] = {
+      "Node  1 0 0 0",
+      "Node  2 0 4 0",
+      "Node  3 6 4 0",
+      "Node  4 6 0 0",
+      "Node  5 0 4 5",
+      "Node  6 6 4 5",
+      "DOF  1 -1 -1 -1 -1 -1 -1 ",
+      "DOF  4 -1 -1 -1 0 0 0 ",
+      "Mass  3 2 0 3 0 0 0 ",
+      "Element  BeamColumn   7 1 2 W1 7_REZ  0 0  0 0 0  0  30   ",
+      "Element  BeamColumn   8 2 3 G1 0 0 0  0 0 0  0  0   ",
+      "Element  BeamColumn   9 4 3 P1 9_REZ  0 0  0 0 0  0  0   ",
+      "Element  BeamColumn   10 1 3 W1 0 0 0  0 0 0  0  0   ",
+      "GUI_AREA  AREA_4  30  2  3  6  5  ",
+      "Material  Bilinear STEEL 29000 0.02 36 36 0.3 ",
+      "Material  Elastic CONC 25000 0.2 ",
+      "Section BCSection G1 STEEL 0 0.1 0.02 0.03 0.01 0.02 0.03 0.05 0.06 ",
+      "GUI_Section I_SHAPE_SECTION W1 STEEL STEEL STEEL STEEL STEEL STEEL "
+      "STEEL STEEL STEEL 0 0.3 0.2 0.012 "
+      "0.008 0.2 0.012 ",
+      "GUI_Section PIPE_SECTION P1 STEEL STEEL STEEL STEEL STEEL STEEL STEEL "
+      "STEEL STEEL 0 0.3 0.01",
+      "RigidEndZone  7_REZ  0  0  0.5  0  0  0",
+      "RigidEndZone  9_REZ  0  0  0  0.4  0  0",
+      "InteractionSurface  Steel  SCOL  1  0.15  -1  0.15  1  0.4  -1  0.4  2  "
+      "2",
+  };
+  for (const std::string *saved : {&first, &second, &third}) {
+    EXPECT_EQ(saved->rfind("VORTAN\nSAP7XX\nkN\nm\nControlData    GeometricNL  1\n", 0), 0u);
+    for (const char *line : lines) EXPECT_TRUE(HasLine(*saved, line)) << line;
+  }
+  // Nothing beyond them: six joints, four frames.
+  auto count = [&](const std::string &start) {
+    int n = 0;
+    std::istringstream in(third);
+    for (std::string line; std::getline(in, line);) n += line.rfind(start, 0) == 0;
+    return n;
+  };
+  EXPECT_EQ(count("Node  "), 6);
+  EXPECT_EQ(count("Element  "), 4);
+  EXPECT_EQ(count("Material  "), 2);
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editing/ProjectFiles.h"
+#include "files/ModelSession.h"
+#include "files/ProjectFileWriter.h"
+#include "files/Sap2000FileReader.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OutputSettings.h"
+#include "ui/MainFormFixture.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spit(const fs::path &p, const std::string &text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+// A small project: a gravity analysis of case DL, one area of 6 x 4 at
+// Y = 3 loaded with 2 in DL and distributed to its corners, no
+// geometric matrix, output settings other than the defaults.
+const char *const kFrame =
+    "VORTAN\n"
+    "Frame with an area\n"
+    "kN\n"
+    "m\n"
+    "ControlData    GeometricNL  0\n"
+    "GUI_Analysis  Gravity  G1  DL  1  ON\n"
+    "GUI_GRID  XDIR  0  6\n"
+    "GUI_GRID  YDIR  0  3\n"
+    "GUI_GRID  ZDIR  0  4\n"
+    "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_NODAL_LOAD\n"
+    "GUI_LoadCase  DL\n"
+    "Node  N1  0  0  0\n"
+    "Node  N2  6  0  0\n"
+    "Node  N3  0  3  0\n"
+    "Node  N4  6  3  0\n"
+    "Node  N5  6  3  4\n"
+    "Node  N6  0  3  4\n"
+    "DOF  N1  -1 -1 -1 -1 -1 -1\n"
+    "DOF  N2  -1 -1 -1 -1 -1 -1\n"
+    "Material  Elastic  M1  2e8  0.3\n"
+    "GUI_Section  RECTANGULAR_SECTION  R1  M1 M1 M1 M1 M1 M1 M1 M1 M1  0  0.4  "
+    "0.3\n"
+    "Element  BeamColumn  E1  N1  N3  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E2  N3  N4  R1  0  0  0  0  0  0  0  0\n"
+    "GUI_AREA  A_1  24  N3  N4  N5  N6\n"
+    "GUI_AREA_LOAD  A_1  DL  2\n"
+    "GUI_Output  OutFlag  3  4  5  1  0  6  7\n"
+    "STOP\n";
+
+// The main window with the project reader and writer that the program
+// installs, and the SAP2000 importer.
+class MainFormProjectFileTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    dir = fs::temp_directory_path() / ("kelmir_project_ui_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ProjectFileWriter::InstallProjectFileIO();
+    ModelFileIO::InstallSap2000Reader(&importer);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    for (const auto &entry : fs::recursive_directory_iterator(dir, ec))
+      fs::permissions(entry.path(), fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+    MainFormFixture::TearDown();
+  }
+  void Open(const std::string &name) {
+    openName = QString::fromStdString((dir / name).string());
+    form->DataReadExecute();
+  }
+  void CloseAll() {
+    user.ScriptAnswers({true});
+    ASSERT_TRUE(form->CloseAllExecute());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // What the core writer writes for `path` from the model as it is now.
+  static std::string CoreBytes(const fs::path &path) {
+    std::ostringstream os;
+    ProjectFileWriter::Instance()->Write(os, path.string());
+    return os.str();
+  }
+  static bool CaptionMatches(const QString &caption, const QString &prefix, const fs::path &path) {
+    return QRegularExpression("^" + QRegularExpression::escape(prefix + QString::fromStdString(path.string())) +
+                              R"(  \[[0-9.E+-]+ sec\.\]$)")
+        .match(caption)
+        .hasMatch();
+  }
+
+  fs::path dir;
+  Sap2000FileReader importer;
+};
+
+TEST_F(MainFormProjectFileTest, OpenReadsProjectFilesOfAnyCaseAndTakesWhatWasRead) {
+  for (const char *name : {"MODEL.IPT", "model.Ipt"}) {
+    SCOPED_TRACE(name);
+    user.Reset();
+    Spit(dir / name, kFrame);
+    Open(name);
+    EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+    EXPECT_TRUE(user.Confirmations().empty());  // nodes were read: no quick generation
+    EXPECT_TRUE(CaptionMatches(form->windowTitle(), "VORTAN - ", dir / name)) << form->windowTitle().toStdString();
+    EXPECT_EQ(form->session.projectPath, (dir / name).string());
+    EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
+    EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 2u);
+    EXPECT_EQ(ModelSession::Instance()->state.title, "Frame with an area");
+    EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 0);
+    const OutputSettings *out = OutputSettings::Instance();
+    EXPECT_EQ(out->nodeInterval, 3);
+    EXPECT_EQ(out->elementInterval, 4);
+    EXPECT_EQ(out->envelopeInterval, 5);
+    EXPECT_EQ(out->nodeCode, 1);
+    EXPECT_EQ(out->elementCode, 0);
+    // The area-load mode of the file, its check marks, and the load spread
+    // over the corners in that mode.
+    EXPECT_EQ(form->session.areaLoadMode, kNodalLoadMode);
+    EXPECT_TRUE(form->NodalLoad1->isChecked());
+    EXPECT_FALSE(form->BeamSpanLoad1->isChecked());
+    const Node *corner = NodeDB::Instance()->FindNode("N5");
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->nodalLoads.count("GUI_AREA_LOAD_DL"), 1u);
+    EXPECT_DOUBLE_EQ(corner->nodalLoads.at("GUI_AREA_LOAD_DL")[1], -12.0);
+    // Units, grid display, views and the open project.
+    EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
+    EXPECT_EQ(form->StatusText(3), "units: kN-m   ");
+    EXPECT_TRUE(form->DisplayGrid);
+    EXPECT_TRUE(form->PlaneView && form->View3D);
+    EXPECT_FALSE(form->session.projectClosed);
+    EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+    CloseAll();
+  }
+}
+
+TEST_F(MainFormProjectFileTest, AnotherExtensionIsRefusedAndTheModelStays) {
+  Spit(dir / "frame.ipt", kFrame);
+  Open("frame.ipt");
+  CloseAll();
+  GridDB::Instance()->SetXZGrid(2, 5, 2, 5);
+  user.Reset();
+  Spit(dir / "model.txt", kFrame);
+  Open("model.txt");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"It is not Input File of VORTAN"});
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).size(), 3u);
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_FALSE(form->PlaneView);
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+}
+
+TEST_F(MainFormProjectFileTest, TheFirstOpenMakesTheBackupCopyAndLaterOpensLeaveIt) {
+  Spit(dir / "frame.ipt", kFrame);
+  Open("frame.ipt");
+  ASSERT_TRUE(fs::exists(dir / "frame.ipt_COPY"));
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), kFrame);
+  // Saving changes the file; neither Save nor the next Open nor Reopen
+  // touches the copy.
+  ASSERT_TRUE(form->SpeedButton27Click());
+  const std::string saved = Slurp(dir / "frame.ipt");
+  CloseAll();
+  Open("frame.ipt");
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), kFrame);
+  CloseAll();
+  form->session.SetProjectPath((dir / "frame.ipt").string());
+  form->ReopenClick();
+  EXPECT_TRUE(form->PlaneView);
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), kFrame);
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), saved);
+}
+
+TEST_F(MainFormProjectFileTest, GridLinesWithoutNodesOfferTheQuickModel) {
+  Spit(dir / "grid.ipt",
+       "VORTAN\nGrid only\nkgf\nm\nGUI_GRID  XDIR  0  6\nGUI_GRID  YDIR  0  3  "
+       "6\nGUI_GRID  ZDIR  0  8\nSTOP\n");
+  user.ScriptAnswers({true});
+  Open("grid.ipt");
+  ASSERT_EQ(user.Confirmations(), std::vector<std::string>{"Quickly Initialize Model?"});
+  EXPECT_EQ(user.entries.back().title, "Please note!");
+  EXPECT_EQ(ElementDB::Instance()->columns.size(), 8u);
+  EXPECT_EQ(ElementDB::Instance()->beams.size(), 8u);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 12u);
+  // The tolerances are reset after the question, with the scale of the views.
+  EXPECT_EQ(form->UnitComboBox->currentText(), "kgf-m");
+  EXPECT_TRUE(form->PlaneView && form->View3D);
+  CloseAll();
+
+  // Cancel keeps the grid without nodes.
+  user.Reset();
+  user.ScriptAnswers({false});
+  Open("grid.ipt");
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Quickly Initialize Model?"});
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_TRUE(form->PlaneView);
+}
+
+TEST_F(MainFormProjectFileTest, UnitWordsOutsideTheTableAreSaidAndShown) {
+  Spit(dir / "lbmm.ipt", "VORTAN\nOdd units\nlb\nmm\nNode  N1  0  0  0\nSTOP\n");
+  Open("lbmm.ipt");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No this Unit type"});
+  EXPECT_EQ(form->StatusText(3), "units: lb-mm   ");
+  EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "lb");
+  EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "mm");
+  // The grid step always leaves grid lines (0 and 10 where the nodes give
+  // fewer than two): the display stays on; a node means no question.
+  EXPECT_TRUE(form->DisplayGrid);
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+TEST_F(MainFormProjectFileTest, AReadFailingBeforeTheGridStepOpensWithoutGridOrQuestion) {
+  Spit(dir / "broken.ipt",
+       "VORTAN\nBroken\nkN\nm\nControlData    GeometricNL  "
+       "x\nGUI_GRID  XDIR  0  6\nSTOP\n");
+  Open("broken.ipt");
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  EXPECT_FALSE(form->DisplayGrid);
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  EXPECT_EQ(form->StatusText(3), "units: kN-m   ");
+  EXPECT_FALSE(form->session.projectClosed);
+}
+
+TEST_F(MainFormProjectFileTest, AFileThatCannotBeOpenedIsSaidOnceAndLeavesNoProject) {
+  GridDB::Instance()->SetXZGrid(2, 5, 2, 5);
+  Open("missing.ipt");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Cannot open file sample "});
+  EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+  EXPECT_TRUE(form->session.projectPath.empty());
+  EXPECT_TRUE(form->session.projectClosed);
+  EXPECT_FALSE(form->PlaneView);
+}
+
+TEST_F(MainFormProjectFileTest, SaveAsWritesTheCoreWritersBytesAndCaptionsThePath) {
+  Spit(dir / "frame.ipt", kFrame);
+  Open("frame.ipt");
+  saveName = QString::fromStdString((dir / "copy").string());
+  ASSERT_TRUE(form->DataSaveExecute());
+  const fs::path file = dir / "copy.ipt";
+  const std::string written = Slurp(file);
+  EXPECT_EQ(written, CoreBytes(file));
+  EXPECT_EQ(written.rfind("VORTAN\nFrame with an area\nkN\nm\nControlData    GeometricNL  0\n", 0), 0u);
+  EXPECT_NE(written.find("GUI_Output  OutFlag  3  4  5  1  0  6  7"), std::string::npos);
+  EXPECT_TRUE(CaptionMatches(form->windowTitle(), "KELMIR - ", file)) << form->windowTitle().toStdString();
+  EXPECT_EQ(form->session.projectPath, file.string());
+  EXPECT_EQ(form->session.resultStem, (dir / "copy").string());
+  EXPECT_EQ(user.lastProgress, 100);
+  EXPECT_FALSE(fs::exists(dir / "copy.ipt.saving~"));
+
+  // Save writes the same bytes in place; reading them back and saving
+  // again changes nothing.
+  Spit(file, "changed");
+  ASSERT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(file), written);
+  CloseAll();
+  Open("copy.ipt");
+  ASSERT_TRUE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(file), written);
+}
+
+TEST_F(MainFormProjectFileTest, SaveWithoutAProjectOrWithAViewClosedWritesNothing) {
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_FALSE(form->DataSaveExecute());  // no plane view
+  EXPECT_TRUE(fs::is_empty(dir));
+
+  Spit(dir / "frame.ipt", kFrame);
+  Open("frame.ipt");
+  Spit(dir / "frame.ipt", "kept");
+  delete form->View3D->parentWidget();
+  ASSERT_FALSE(form->View3D);
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), "kept");
+  // A project file deleted since it was opened is not written again.
+  fs::remove(dir / "frame.ipt");
+  EXPECT_FALSE(form->SpeedButton27Click());
+  EXPECT_FALSE(fs::exists(dir / "frame.ipt"));
+}
+
+TEST_F(MainFormProjectFileTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOldFile) {
+  const fs::path sub = dir / "locked";
+  fs::create_directories(sub);
+  Spit(sub / "frame.ipt", kFrame);
+  openName = QString::fromStdString((sub / "frame.ipt").string());
+  form->DataReadExecute();
+  ASSERT_TRUE(form->PlaneView);
+  const QString caption = form->windowTitle();
+
+  // A read-only folder; the super-user writes anyway, so a folder standing
+  // where the temporary file goes blocks the write as well.
+  fs::create_directory(sub / "frame.ipt.saving~");
+  fs::create_directory(sub / "other.ipt.saving~");
+  fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+  user.Reset();
+  EXPECT_FALSE(form->SpeedButton27Click());
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("not saved"), std::string::npos);
+  EXPECT_EQ(Slurp(sub / "frame.ipt"), kFrame);
+
+  saveName = QString::fromStdString((sub / "other.ipt").string());
+  EXPECT_FALSE(form->DataSaveExecute());
+  EXPECT_FALSE(fs::is_regular_file(sub / "other.ipt"));
+  EXPECT_EQ(form->session.projectPath, (sub / "frame.ipt").string());
+  EXPECT_EQ(form->windowTitle(), caption);
+}
+
+TEST_F(MainFormProjectFileTest, FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {
+  // A plain solver file with a fiber section and a material the model does
+  // not keep.
+  const fs::path plain = fs::path(KELMIR_FILES_TEST_DATA) / "plain_frame.ipt";
+  fs::copy_file(plain, dir / "plain.ipt");
+  Open("plain.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  ASSERT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  const std::string original = Slurp(dir / "plain.ipt");
+
+  user.Reset();
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->SpeedButton27Click());
+  ASSERT_EQ(user.Confirmations().size(), 1u);
+  EXPECT_EQ(user.entries.back().title, "Please note!");
+  EXPECT_EQ(Slurp(dir / "plain.ipt"), original);
+
+  // Save as under another name does not ask; it tells about the fibers.
+  user.Reset();
+  saveName = QString::fromStdString((dir / "other.ipt").string());
+  ASSERT_TRUE(form->DataSaveExecute());
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Fiber sections are written as their rectangular stand-in."});
+  EXPECT_EQ(Slurp(dir / "plain.ipt"), original);
+  // The save cleared the mark: saving again asks nothing.
+  user.Reset();
+  EXPECT_TRUE(form->SpeedButton27Click());
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+TEST_F(MainFormProjectFileTest, CloseAllAsksAndCancelKeepsTheModelTheViewsAndThePath) {
+  Spit(dir / "frame.ipt", kFrame);
+  Open("frame.ipt");
+  const QString caption = form->windowTitle();
+  form->Timer1.start();
+  user.Reset();
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(form->CloseAllExecute());
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Close All?"});
+  EXPECT_EQ(user.entries.back().title, "Please note!");
+  EXPECT_FALSE(form->Timer1.isActive());
+  EXPECT_TRUE(form->PlaneView && form->View3D);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
+  EXPECT_EQ(form->session.projectPath, (dir / "frame.ipt").string());
+  EXPECT_EQ(form->windowTitle(), caption);
+  EXPECT_FALSE(form->session.projectClosed);
+
+  CloseAll();
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  EXPECT_TRUE(form->session.projectPath.empty());
+  EXPECT_EQ(form->windowTitle(), "KELMIR");
+  // The units stay as the file set them.
+  EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
+}
+
+TEST_F(MainFormProjectFileTest, AnImportKeepsTheResetControlDataAndSavesBeside) {
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", dir / "frame.s2k");
+  const std::string original = Slurp(dir / "frame.s2k");
+  Open("frame.s2k");
+  ASSERT_TRUE(form->PlaneView);
+  EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 1);
+  EXPECT_EQ(OutputSettings::Instance()->nodeCode, 2);
+  EXPECT_EQ(form->StatusText(3), "units: KN-M   ");
+  EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "kN");
+  saveName = QString::fromStdString((dir / "frame").string());
+  ASSERT_TRUE(form->SpeedButton27Click());
+  const std::string written = Slurp(dir / "frame.ipt");
+  EXPECT_EQ(written, CoreBytes(dir / "frame.ipt"));
+  EXPECT_EQ(Slurp(dir / "frame.s2k"), original);
+}
+
+}  // namespace
