@@ -437,20 +437,36 @@ std::vector<LineElement*> ElementDB::GetViewLineElements() const {
   return out;
 }
 
-std::vector<JointElement*> ElementDB::GetViewJointElements() const {
-  std::vector<JointElement*> out;
-  for (const auto& [key, bucket] : viewJoints)
-    for (JointElement* j : bucket)
-      if (joints.Contains(j)) out.push_back(j);
+namespace {
+
+// The entries of a per-view map in key order that are still in `list`.
+template <class T>
+std::vector<T*> ListedViewEntries(const std::map<float, std::vector<T*>>& map,
+                                  const ElementDB::List<T>& list) {
+  std::vector<T*> out;
+  for (const auto& [key, bucket] : map)
+    for (T* e : bucket)
+      if (list.Contains(e)) out.push_back(e);
   return out;
 }
 
-std::vector<PanelElement*> ElementDB::GetViewPanelElements() const {
-  std::vector<PanelElement*> out;
-  for (const auto& [key, bucket] : viewPanels)
-    for (PanelElement* p : bucket)
-      if (panels.Contains(p)) out.push_back(p);
+// The names of the entries of `list`, in list order.
+template <class T>
+std::vector<std::string> NamesInList(const ElementDB::List<T>& list) {
+  std::vector<std::string> out;
+  out.reserve(list.size());
+  for (const T* e : list) out.push_back(e->Name());
   return out;
+}
+
+}  // namespace
+
+std::vector<JointElement*> ElementDB::GetViewJointElements() const {
+  return ListedViewEntries(viewJoints, joints);
+}
+
+std::vector<PanelElement*> ElementDB::GetViewPanelElements() const {
+  return ListedViewEntries(viewPanels, panels);
 }
 
 std::vector<LineElement*> ElementDB::GetLineElements() const {
@@ -471,19 +487,9 @@ std::vector<std::string> ElementDB::GetElementNames() const {
   return out;
 }
 
-std::vector<std::string> ElementDB::GetJointElementNames() const {
-  std::vector<std::string> out;
-  out.reserve(joints.size());
-  for (const JointElement* j : joints) out.push_back(j->Name());
-  return out;
-}
+std::vector<std::string> ElementDB::GetJointElementNames() const { return NamesInList(joints); }
 
-std::vector<std::string> ElementDB::GetPanelElementNames() const {
-  std::vector<std::string> out;
-  out.reserve(panels.size());
-  for (const PanelElement* p : panels) out.push_back(p->Name());
-  return out;
-}
+std::vector<std::string> ElementDB::GetPanelElementNames() const { return NamesInList(panels); }
 
 namespace {
 
