@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/properties/PropertySetTestSupport.h"
-#include "properties/ElasticFlyweight.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
@@ -12,31 +11,9 @@
 
 namespace {
 
-class JointPropertiesTest : public ModelFixture {
+class JointPropertiesTest : public PropertySetFixture<JointElementPropertiesFactory> {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    ResetRegistries();
-  }
-  // The sets go before the materials they registered with.
-  void TearDown() override {
-    ResetRegistries();
-    ModelFixture::TearDown();
-  }
-  static void ResetRegistries() {
-    factory()->Clear();
-    factory()->DestroyUnlisted();
-    MaterialFlyweightFactory::Instance()->Clear();
-    MaterialFlyweightFactory::Instance()->DestroyUnlisted();
-  }
-  static JointElementPropertiesFactory* factory() { return JointElementPropertiesFactory::Instance(); }
-
-  // A registered material; the material registry owns it.
-  static MaterialFlyweight* Material(const std::string& tag) {
-    auto* m = new ElasticFlyweight(tag, 2.0e7, 0.2);
-    EXPECT_TRUE(MaterialFlyweightFactory::Instance()->AddMaterial(m));
-    return m;
-  }
+  static MaterialFlyweight* Material(const std::string& tag) { return ElasticMaterial(tag, 2.0e7); }
   // A registered set.
   static JointElementProperties* Add(const std::string& tag, const std::string& type = "JOINT_ELEMENT") {
     auto* p = new JointElementProperties(tag, type);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/properties/PropertySetTestSupport.h"
-#include "properties/ElasticFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/PanelElementPropertiesFactory.h"
@@ -13,30 +12,9 @@
 
 namespace {
 
-class PanelPropertiesTest : public ModelFixture {
+class PanelPropertiesTest : public PropertySetFixture<PanelElementPropertiesFactory> {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    ResetRegistries();
-  }
-  // The sets go before the materials they registered with.
-  void TearDown() override {
-    ResetRegistries();
-    ModelFixture::TearDown();
-  }
-  static void ResetRegistries() {
-    factory()->Clear();
-    factory()->DestroyUnlisted();
-    MaterialFlyweightFactory::Instance()->Clear();
-    MaterialFlyweightFactory::Instance()->DestroyUnlisted();
-  }
-  static PanelElementPropertiesFactory* factory() { return PanelElementPropertiesFactory::Instance(); }
-
-  static MaterialFlyweight* Material(const std::string& tag) {
-    auto* m = new ElasticFlyweight(tag, 2.0e6, 0.2);
-    EXPECT_TRUE(MaterialFlyweightFactory::Instance()->AddMaterial(m));
-    return m;
-  }
+  static MaterialFlyweight* Material(const std::string& tag) { return ElasticMaterial(tag, 2.0e6); }
   static PanelElementProperties* Add(const std::string& tag) {
     auto* p = new PanelElementProperties(tag);
     EXPECT_TRUE(factory()->AddProperties(p));

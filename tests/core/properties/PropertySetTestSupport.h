@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "properties/ElasticFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
 #include "support/FakeUser.h"
+#include "support/ModelFixture.h"
 #include "support/RecordingUserPort.h"
 
 // What `item.Write(os)` writes.
@@ -35,3 +38,33 @@ void ExpectTagCases(RecordingUserPort& user, IsValidTag isValidTag,
     EXPECT_EQ(user.Notices(), c.notices) << c.tag;
   }
 }
+
+// Empties the property-set registry `Factory` and the material registry
+// around each test; the sets go before the materials they registered with.
+template <class Factory>
+class PropertySetFixture : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    ResetRegistries();
+  }
+  void TearDown() override {
+    ResetRegistries();
+    ModelFixture::TearDown();
+  }
+  static void ResetRegistries() {
+    factory()->Clear();
+    factory()->DestroyUnlisted();
+    MaterialFlyweightFactory::Instance()->Clear();
+    MaterialFlyweightFactory::Instance()->DestroyUnlisted();
+  }
+  static Factory* factory() { return Factory::Instance(); }
+
+  // A registered elastic material (Poisson's ratio 0.2); the material
+  // registry owns it.
+  static MaterialFlyweight* ElasticMaterial(const std::string& tag, double E) {
+    auto* m = new ElasticFlyweight(tag, E, 0.2);
+    EXPECT_TRUE(MaterialFlyweightFactory::Instance()->AddMaterial(m));
+    return m;
+  }
+};
