@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
 // The pi of the closed-form circle properties.
 constexpr double kPi = 3.141592654;
 
@@ -13,10 +12,8 @@ constexpr double kPi = 3.141592654;
 
 RCCIRCLESection::RCCIRCLESection(std::string tag, double t3, double fcp)
     : RCSectionFamily(std::move(tag), kKeyword), t3(t3), fcp(static_cast<float>(fcp)) {
-  BuildFamily(kColumnFactors);
-  E_c = 15000.0f * std::sqrt(this->fcp);
-  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI), E_c,
-                       this->fcp, 0.2);
+  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI),
+                          this->fcp);
 }
 
 void RCCIRCLESection::BuildOutline() {
@@ -39,21 +36,15 @@ void RCCIRCLESection::ComputeProperties() {
 
 void RCCIRCLESection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
-  os << t3 << " " << fcp << " " << fyl << " " << fyt << " " << cover << " " << hoop << " "
-     << spacing << " " << num_hoop << " " << TR << " " << ParentSection << "\n";
+  os << t3 << " ";
+  WriteColumnFields(os, *this);
+  os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCCIRCLESection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCCIRCLESection>(tag, t3, fcp);
   CopyInto(*clone);
-  clone->fcp = fcp;
-  clone->fyl = fyl;
-  clone->fyt = fyt;
-  clone->cover = cover;
-  clone->hoop = hoop;
-  clone->spacing = spacing;
-  clone->num_hoop = num_hoop;
-  clone->TR = TR;
+  CopyColumnFields(*this, *clone);
   return clone;
 }
 
@@ -63,14 +54,7 @@ std::unique_ptr<RCCIRCLESection> RCCIRCLESection::FromWords(const std::vector<st
   if (words.size() < kMinimumWords) return nullptr;
   auto section =
       std::make_unique<RCCIRCLESection>(words[2], RealWord(words[13]), RealWord(words[14]));
-  section->fcp = static_cast<float>(RealWord(words[14]));
-  section->fyl = static_cast<float>(RealWord(words[15]));
-  section->fyt = static_cast<float>(RealWord(words[16]));
-  section->cover = static_cast<float>(RealWord(words[17]));
-  section->hoop = static_cast<float>(IntegerWord(words[18]));
-  section->spacing = static_cast<float>(RealWord(words[19]));
-  section->num_hoop = IntegerWord(words[20]);
-  section->TR = IntegerWord(words[21]);
+  ReadColumnFields(*section, words, 14);
   CompleteFromWords(*section, words, words.size() == kWords ? 22 : -1);
   return section;
 }

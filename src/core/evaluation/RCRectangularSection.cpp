@@ -5,18 +5,10 @@
 
 #include "properties/RectSectionFlyweight.h"
 
-namespace {
-
-constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
-
-}  // namespace
-
 RCRectangularSection::RCRectangularSection(std::string tag, double t3, double t2, double fcp)
     : RCSectionFamily(std::move(tag), kKeyword), t3(t3), t2(t2), fcp(static_cast<float>(fcp)) {
-  BuildFamily(kColumnFactors);
-  E_c = 15000.0f * std::sqrt(this->fcp);
-  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI), E_c,
-                       this->fcp, 0.2);
+  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI),
+                          this->fcp);
 }
 
 void RCRectangularSection::BuildOutline() {
@@ -35,21 +27,15 @@ void RCRectangularSection::ComputeProperties() {
 
 void RCRectangularSection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
-  os << t3 << " " << t2 << " " << fcp << " " << fyl << " " << fyt << " " << cover << " " << hoop
-     << " " << spacing << " " << num_hoop << " " << TR << " " << ParentSection << "\n";
+  os << t3 << " " << t2 << " ";
+  WriteColumnFields(os, *this);
+  os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCRectangularSection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCRectangularSection>(tag, t3, t2, fcp);
   CopyInto(*clone);
-  clone->fcp = fcp;
-  clone->fyl = fyl;
-  clone->fyt = fyt;
-  clone->cover = cover;
-  clone->hoop = hoop;
-  clone->spacing = spacing;
-  clone->num_hoop = num_hoop;
-  clone->TR = TR;
+  CopyColumnFields(*this, *clone);
   return clone;
 }
 
@@ -62,14 +48,7 @@ std::unique_ptr<RCRectangularSection> RCRectangularSection::FromWords(
   if (words.size() < kMinimumWords) return nullptr;
   auto section = std::make_unique<RCRectangularSection>(words[2], RealWord(words[13]),
                                                         RealWord(words[14]), RealWord(words[15]));
-  section->fcp = static_cast<float>(RealWord(words[15]));
-  section->fyl = static_cast<float>(RealWord(words[16]));
-  section->fyt = static_cast<float>(RealWord(words[17]));
-  section->cover = static_cast<float>(RealWord(words[18]));
-  section->hoop = static_cast<float>(IntegerWord(words[19]));
-  section->spacing = static_cast<float>(RealWord(words[20]));
-  section->num_hoop = IntegerWord(words[21]);
-  section->TR = IntegerWord(words[22]);
+  ReadColumnFields(*section, words, 15);
   CompleteFromWords(*section, words, words.size() == kWords ? 23 : -1);
   return section;
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
-
 double Cube(double x) { return x * x * x; }
 
 }  // namespace
@@ -19,9 +17,7 @@ RCTeeSection::RCTeeSection(std::string tag, double t3, double t2, double tf, dou
       tf(tf),
       tw(tw),
       fcp(static_cast<float>(fcp)) {
-  BuildFamily(kColumnFactors);
-  E_c = 15000.0f * std::sqrt(this->fcp);
-  AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(VyI), E_c, this->fcp, 0.2);
+  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI), this->fcp);
 }
 
 void RCTeeSection::BuildOutline() {
@@ -55,22 +51,15 @@ void RCTeeSection::ComputeProperties() {
 
 void RCTeeSection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
-  os << t3 << " " << t2 << " " << tf << " " << tw << " " << fcp << " " << fyl << " " << fyt << " "
-     << cover << " " << hoop << " " << spacing << " " << num_hoop << " " << TR << " "
-     << ParentSection << "\n";
+  os << t3 << " " << t2 << " " << tf << " " << tw << " ";
+  WriteColumnFields(os, *this);
+  os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCTeeSection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCTeeSection>(tag, t3, t2, tf, tw, fcp);
   CopyInto(*clone);
-  clone->fcp = fcp;
-  clone->fyl = fyl;
-  clone->fyt = fyt;
-  clone->cover = cover;
-  clone->hoop = hoop;
-  clone->spacing = spacing;
-  clone->num_hoop = num_hoop;
-  clone->TR = TR;
+  CopyColumnFields(*this, *clone);
   return clone;
 }
 
@@ -81,14 +70,7 @@ std::unique_ptr<RCTeeSection> RCTeeSection::FromWords(const std::vector<std::str
   auto section =
       std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
                                      RealWord(words[15]), RealWord(words[16]), RealWord(words[17]));
-  section->fcp = static_cast<float>(RealWord(words[17]));
-  section->fyl = static_cast<float>(RealWord(words[18]));
-  section->fyt = static_cast<float>(RealWord(words[19]));
-  section->cover = static_cast<float>(RealWord(words[20]));
-  section->hoop = static_cast<float>(IntegerWord(words[21]));
-  section->spacing = static_cast<float>(RealWord(words[22]));
-  section->num_hoop = IntegerWord(words[23]);
-  section->TR = IntegerWord(words[24]);
+  ReadColumnFields(*section, words, 17);
   CompleteFromWords(*section, words, words.size() == kWords ? 25 : -1);
   return section;
 }

@@ -288,20 +288,36 @@ void ElementDB::BuildInclinedPlaneMaps() {
 // ---------------------------------------------------------------------------
 // Lookup
 
-LineElement* ElementDB::FindLineElement(const std::string& name) const {
-  auto it = lineByName.find(name);
-  if (it == lineByName.end()) return nullptr;
-  LineElement* best = nullptr;
+namespace {
+
+// The object of that name with the smallest rank among those filed under the
+// name in `byName` (which may still hold objects renamed since or no longer
+// listed: those have another name or rank SIZE_MAX and are passed over).
+const std::string& NameOf(const AbsElement* e) { return e->Name(); }
+const std::string& NameOf(const AREA* a) { return a->name; }
+
+template <class T, class RankOf>
+T* FirstByRank(const std::unordered_map<std::string, std::vector<T*>>& byName,
+               const std::string& name, RankOf rankOf) {
+  auto it = byName.find(name);
+  if (it == byName.end()) return nullptr;
+  T* best = nullptr;
   std::size_t bestRank = SIZE_MAX;
-  for (LineElement* e : it->second) {
-    if (e->Name() != name) continue;
-    const std::size_t rank = LineRank(e);
+  for (T* e : it->second) {
+    if (NameOf(e) != name) continue;
+    const std::size_t rank = rankOf(e);
     if (rank < bestRank) {
       bestRank = rank;
       best = e;
     }
   }
   return best;
+}
+
+}  // namespace
+
+LineElement* ElementDB::FindLineElement(const std::string& name) const {
+  return FirstByRank(lineByName, name, [this](const LineElement* e) { return LineRank(e); });
 }
 
 LineElement* ElementDB::FindLineElementBySourceTag(const std::string& tag) const {
@@ -317,51 +333,15 @@ LineElement* ElementDB::FindLineElementBySourceTag(const std::string& tag) const
 }
 
 PanelElement* ElementDB::FindPanelElement(const std::string& name) const {
-  auto it = panelByName.find(name);
-  if (it == panelByName.end()) return nullptr;
-  PanelElement* best = nullptr;
-  std::size_t bestRank = SIZE_MAX;
-  for (PanelElement* e : it->second) {
-    if (e->Name() != name) continue;
-    const std::size_t rank = panels.Position(e);
-    if (rank < bestRank) {
-      bestRank = rank;
-      best = e;
-    }
-  }
-  return best;
+  return FirstByRank(panelByName, name, [this](const PanelElement* e) { return panels.Position(e); });
 }
 
 JointElement* ElementDB::FindJointElement(const std::string& name) const {
-  auto it = jointByName.find(name);
-  if (it == jointByName.end()) return nullptr;
-  JointElement* best = nullptr;
-  std::size_t bestRank = SIZE_MAX;
-  for (JointElement* e : it->second) {
-    if (e->Name() != name) continue;
-    const std::size_t rank = joints.Position(e);
-    if (rank < bestRank) {
-      bestRank = rank;
-      best = e;
-    }
-  }
-  return best;
+  return FirstByRank(jointByName, name, [this](const JointElement* e) { return joints.Position(e); });
 }
 
 AREA* ElementDB::FindArea(const std::string& name) const {
-  auto it = areaByName.find(name);
-  if (it == areaByName.end()) return nullptr;
-  AREA* best = nullptr;
-  std::size_t bestRank = SIZE_MAX;
-  for (AREA* a : it->second) {
-    if (a->name != name) continue;
-    const std::size_t rank = areas.Position(a);
-    if (rank < bestRank) {
-      bestRank = rank;
-      best = a;
-    }
-  }
-  return best;
+  return FirstByRank(areaByName, name, [this](const AREA* a) { return areas.Position(a); });
 }
 
 namespace {
@@ -457,20 +437,36 @@ std::vector<LineElement*> ElementDB::GetViewLineElements() const {
   return out;
 }
 
-std::vector<JointElement*> ElementDB::GetViewJointElements() const {
-  std::vector<JointElement*> out;
-  for (const auto& [key, bucket] : viewJoints)
-    for (JointElement* j : bucket)
-      if (joints.Contains(j)) out.push_back(j);
+namespace {
+
+// The entries of a per-view map in key order that are still in `list`.
+template <class T>
+std::vector<T*> ListedViewEntries(const std::map<float, std::vector<T*>>& map,
+                                  const ElementDB::List<T>& list) {
+  std::vector<T*> out;
+  for (const auto& [key, bucket] : map)
+    for (T* e : bucket)
+      if (list.Contains(e)) out.push_back(e);
   return out;
 }
 
-std::vector<PanelElement*> ElementDB::GetViewPanelElements() const {
-  std::vector<PanelElement*> out;
-  for (const auto& [key, bucket] : viewPanels)
-    for (PanelElement* p : bucket)
-      if (panels.Contains(p)) out.push_back(p);
+// The names of the entries of `list`, in list order.
+template <class T>
+std::vector<std::string> NamesInList(const ElementDB::List<T>& list) {
+  std::vector<std::string> out;
+  out.reserve(list.size());
+  for (const T* e : list) out.push_back(e->Name());
   return out;
+}
+
+}  // namespace
+
+std::vector<JointElement*> ElementDB::GetViewJointElements() const {
+  return ListedViewEntries(viewJoints, joints);
+}
+
+std::vector<PanelElement*> ElementDB::GetViewPanelElements() const {
+  return ListedViewEntries(viewPanels, panels);
 }
 
 std::vector<LineElement*> ElementDB::GetLineElements() const {
@@ -491,19 +487,9 @@ std::vector<std::string> ElementDB::GetElementNames() const {
   return out;
 }
 
-std::vector<std::string> ElementDB::GetJointElementNames() const {
-  std::vector<std::string> out;
-  out.reserve(joints.size());
-  for (const JointElement* j : joints) out.push_back(j->Name());
-  return out;
-}
+std::vector<std::string> ElementDB::GetJointElementNames() const { return NamesInList(joints); }
 
-std::vector<std::string> ElementDB::GetPanelElementNames() const {
-  std::vector<std::string> out;
-  out.reserve(panels.size());
-  for (const PanelElement* p : panels) out.push_back(p->Name());
-  return out;
-}
+std::vector<std::string> ElementDB::GetPanelElementNames() const { return NamesInList(panels); }
 
 namespace {
 
@@ -549,21 +535,16 @@ void ElementDB::ClearLineLogs() {
 
 ElementDBMemento* ElementDB::CreateMemento() {
   auto* m = new ElementDBMemento();
-  m->addedColumns = std::move(addedColumns);
-  m->removedColumns = std::move(removedColumns);
-  m->addedBeams = std::move(addedBeams);
-  m->removedBeams = std::move(removedBeams);
-  m->addedBraces = std::move(addedBraces);
-  m->removedBraces = std::move(removedBraces);
-  m->addedJoints = std::move(addedJoints);
-  m->removedJoints = std::move(removedJoints);
-  m->addedPanels = std::move(addedPanels);
-  m->removedPanels = std::move(removedPanels);
-  ClearLineLogs();
-  addedJoints.clear();
-  removedJoints.clear();
-  addedPanels.clear();
-  removedPanels.clear();
+  m->addedColumns = std::exchange(addedColumns, {});
+  m->removedColumns = std::exchange(removedColumns, {});
+  m->addedBeams = std::exchange(addedBeams, {});
+  m->removedBeams = std::exchange(removedBeams, {});
+  m->addedBraces = std::exchange(addedBraces, {});
+  m->removedBraces = std::exchange(removedBraces, {});
+  m->addedJoints = std::exchange(addedJoints, {});
+  m->removedJoints = std::exchange(removedJoints, {});
+  m->addedPanels = std::exchange(addedPanels, {});
+  m->removedPanels = std::exchange(removedPanels, {});
   return m;
 }
 
@@ -571,26 +552,18 @@ void ElementDB::RestoreMementoRemovals(ElementDBMemento* m) {
   if (!m) return;
   // Restored elements get their nodes back and go to the end of their lists;
   // the links their deletion released stay released.
-  auto restoreLines = [](const std::vector<LineElement*>& removed, List<LineElement>& list) {
-    for (LineElement* e : removed) {
+  auto restore = [](const auto& removed, auto& list) {
+    for (auto* e : removed) {
       if (!e) continue;
       e->AttachToNodes();
       list.push_back(e);
     }
   };
-  restoreLines(m->removedColumns, columns);
-  restoreLines(m->removedBeams, beams);
-  restoreLines(m->removedBraces, braces);
-  for (PanelElement* p : m->removedPanels) {
-    if (!p) continue;
-    p->AttachToNodes();
-    panels.push_back(p);
-  }
-  for (JointElement* j : m->removedJoints) {
-    if (!j) continue;
-    j->AttachToNodes();
-    joints.push_back(j);
-  }
+  restore(m->removedColumns, columns);
+  restore(m->removedBeams, beams);
+  restore(m->removedBraces, braces);
+  restore(m->removedPanels, panels);
+  restore(m->removedJoints, joints);
 }
 
 void ElementDB::SetMemento(ElementDBMemento* m) {
@@ -599,26 +572,18 @@ void ElementDB::SetMemento(ElementDBMemento* m) {
 
   // Withdraw what the edit added, whatever the plane it was made in. The
   // per-view maps are left to the next rebuild.
-  auto withdrawLines = [](const std::vector<LineElement*>& added, List<LineElement>& list) {
-    for (LineElement* e : added) {
+  auto withdraw = [](const auto& added, auto& list) {
+    for (auto* e : added) {
       if (!e || list.empty()) continue;
       e->DetachFromNodes();
       list.Remove(e);
     }
   };
-  withdrawLines(m->addedColumns, columns);
-  withdrawLines(m->addedBeams, beams);
-  withdrawLines(m->addedBraces, braces);
-  for (PanelElement* p : m->addedPanels) {
-    if (!p || panels.empty()) continue;
-    p->DetachFromNodes();
-    panels.Remove(p);
-  }
-  for (JointElement* j : m->addedJoints) {
-    if (!j || joints.empty()) continue;
-    j->DetachFromNodes();
-    joints.Remove(j);
-  }
+  withdraw(m->addedColumns, columns);
+  withdraw(m->addedBeams, beams);
+  withdraw(m->addedBraces, braces);
+  withdraw(m->addedPanels, panels);
+  withdraw(m->addedJoints, joints);
 }
 
 void ElementDB::RemoveNodeIfFree(Node* node) {

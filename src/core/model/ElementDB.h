@@ -16,6 +16,7 @@
 #include "model/ElementDBMemento.h"
 #include "model/ElementType.h"
 #include "model/MergeWorkList.h"
+#include "model/SlotIterator.h"
 #include "model/ViewPlaneType.h"
 
 class AbsElement;
@@ -51,36 +52,7 @@ class ElementDB {
   template <class T>
   class List {
    public:
-    class const_iterator {
-     public:
-      using value_type = T*;
-      using difference_type = std::ptrdiff_t;
-      using iterator_category = std::forward_iterator_tag;
-      using pointer = T* const*;
-      using reference = T* const&;
-      const_iterator() = default;
-      const_iterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
-      T* operator*() const { return (*slots_)[i_]; }
-      const_iterator& operator++() {
-        ++i_;
-        Skip();
-        return *this;
-      }
-      const_iterator operator++(int) {
-        auto c = *this;
-        ++*this;
-        return c;
-      }
-      bool operator==(const const_iterator& o) const { return i_ == o.i_; }
-      bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
-
-     private:
-      void Skip() {
-        while (i_ < slots_->size() && (*slots_)[i_] == nullptr) ++i_;
-      }
-      const std::vector<T*>* slots_ = nullptr;
-      std::size_t i_ = 0;
-    };
+    using const_iterator = SlotIterator<T>;
 
     List(const List&) = delete;
     List& operator=(const List&) = delete;

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/SlotIterator.h"
+
 // An ordered list of registrations by other objects (members of a
 // constraint, loaded objects of a load case, elements of a group). Appending
 // does not check for an entry already present; removing takes out every entry
@@ -15,36 +17,7 @@
 template <class T>
 class MemberList {
  public:
-  class const_iterator {
-   public:
-    using value_type = T*;
-    using difference_type = std::ptrdiff_t;
-    using iterator_category = std::forward_iterator_tag;
-    using pointer = T* const*;
-    using reference = T* const&;
-    const_iterator() = default;
-    const_iterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
-    T* operator*() const { return (*slots_)[i_]; }
-    const_iterator& operator++() {
-      ++i_;
-      Skip();
-      return *this;
-    }
-    const_iterator operator++(int) {
-      auto c = *this;
-      ++*this;
-      return c;
-    }
-    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
-    bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
-
-   private:
-    void Skip() {
-      while (i_ < slots_->size() && (*slots_)[i_] == nullptr) ++i_;
-    }
-    const std::vector<T*>* slots_ = nullptr;
-    std::size_t i_ = 0;
-  };
+  using const_iterator = SlotIterator<T>;
 
   const_iterator begin() const { return const_iterator(&slots_, head_); }
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }

@@ -563,38 +563,34 @@ std::string NodeDB::FormatValue(float value) const {
 
 NodeDBMemento* NodeDB::CreateMemento() {
   auto* memento = new NodeDBMemento();
-  memento->addedPrimeNodes = addedPrimeNodes;
-  memento->removedPrimeNodes = removedPrimeNodes;
-  memento->addedSecondaryNodes = addedSecondaryNodes;
-  memento->removedSecondaryNodes = removedSecondaryNodes;
+  memento->addedPrimeNodes = std::exchange(addedPrimeNodes, {});
+  memento->removedPrimeNodes = std::exchange(removedPrimeNodes, {});
+  memento->addedSecondaryNodes = std::exchange(addedSecondaryNodes, {});
+  memento->removedSecondaryNodes = std::exchange(removedSecondaryNodes, {});
   lastMemento = memento;
-  addedPrimeNodes.clear();
-  removedPrimeNodes.clear();
-  addedSecondaryNodes.clear();
-  removedSecondaryNodes.clear();
   return memento;
 }
 
 void NodeDB::SetMemento(NodeDBMemento* memento) {
   if (!memento) return;
-  for (Node* n : memento->removedPrimeNodes) {
-    if (primeNodes.Contains(n) || secondaryNodes.Contains(n)) continue;
-    primeNodes.PushBack(n);
-    IndexPrime(n);
-  }
-  if (!primeNodes.empty()) {
-    for (Node* n : memento->addedPrimeNodes)
-      if (primeNodes.Remove(n)) UnindexPrime(n);
-  }
-  for (Node* n : memento->removedSecondaryNodes) {
-    if (primeNodes.Contains(n) || secondaryNodes.Contains(n)) continue;
-    secondaryNodes.PushBack(n);
-    IndexSecondary(n);
-  }
-  if (!secondaryNodes.empty()) {
-    for (Node* n : memento->addedSecondaryNodes)
-      if (secondaryNodes.Remove(n)) UnindexSecondary(n);
-  }
+  // For the prime and then the secondary nodes: put back what the edit
+  // removed (unless the node is listed again), then withdraw what it added.
+  auto undo = [this](const std::vector<Node*>& removed, const std::vector<Node*>& added,
+                     SlotList<Node>& list, void (NodeDB::*index)(Node*),
+                     void (NodeDB::*unindex)(Node*)) {
+    for (Node* n : removed) {
+      if (primeNodes.Contains(n) || secondaryNodes.Contains(n)) continue;
+      list.PushBack(n);
+      (this->*index)(n);
+    }
+    if (list.empty()) return;
+    for (Node* n : added)
+      if (list.Remove(n)) (this->*unindex)(n);
+  };
+  undo(memento->removedPrimeNodes, memento->addedPrimeNodes, primeNodes, &NodeDB::IndexPrime,
+       &NodeDB::UnindexPrime);
+  undo(memento->removedSecondaryNodes, memento->addedSecondaryNodes, secondaryNodes,
+       &NodeDB::IndexSecondary, &NodeDB::UnindexSecondary);
 }
 
 void NodeDB::RemoveNode(Node* node) {

@@ -6,10 +6,7 @@
 
 FiberSectionFlyweight::FiberSectionFlyweight(std::string tag, int first, int second, int third)
     : RecordNumbers{first, second, third} {
-  SetTag(std::move(tag));
-  SetType(kKeyword);
-  Color = {0.0f, 1.0f, 1.0f};
-  BuildSection();
+  BuildShape(kKeyword, std::move(tag));
 }
 
 void FiberSectionFlyweight::BuildOutline() {

@@ -5,10 +5,7 @@
 IShapeSectionFlyweight::IShapeSectionFlyweight(std::string tag, double t3, double t2, double tf,
                                                double tw, double t2b, double tfb)
     : t3(t3), t2(t2), tf(tf), tw(tw), t2b(t2b), tfb(tfb) {
-  SetType(kKeyword);
-  SetTag(std::move(tag));
-  Color = {0.0f, 1.0f, 1.0f};
-  BuildSection();
+  BuildShape(kKeyword, std::move(tag));
 }
 
 void IShapeSectionFlyweight::InitProperties() { Properties.assign(SectionProperty::Count, 1.0); }

@@ -7,10 +7,7 @@ constexpr double kPi = 3.141592654;
 }
 
 PipeSectionFlyweight::PipeSectionFlyweight(std::string tag, double t3, double tw) : t3(t3), tw(tw) {
-  SetType(kKeyword);
-  SetTag(std::move(tag));
-  Color = {0.0f, 1.0f, 1.0f};
-  BuildSection();
+  BuildShape(kKeyword, std::move(tag));
 }
 
 void PipeSectionFlyweight::BuildOutline() {

@@ -3,10 +3,7 @@
 #include <utility>
 
 RectSectionFlyweight::RectSectionFlyweight(std::string tag, double t3, double t2) : t3(t3), t2(t2) {
-  SetType(kKeyword);
-  SetTag(std::move(tag));
-  Color = {0.0f, 1.0f, 1.0f};
-  BuildSection();
+  BuildShape(kKeyword, std::move(tag));
 }
 
 SectionProperties RectSectionFlyweight::RectangleProperties(double t3, double t2) {

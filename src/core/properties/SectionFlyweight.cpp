@@ -240,6 +240,13 @@ void SectionFlyweight::BuildSection() {
   ComputeProperties();
 }
 
+void SectionFlyweight::BuildShape(std::string type, std::string tag) {
+  SetType(std::move(type));
+  SetTag(std::move(tag));
+  Color = {0.0f, 1.0f, 1.0f};
+  BuildSection();
+}
+
 double SectionFlyweight::Quotient(double numerator, double divisor) {
   return divisor == 0.0 ? 0.0 : numerator / divisor;
 }

@@ -205,6 +205,9 @@ class SectionFlyweight {
   // The kind's construction steps after its dimensions are stored: the
   // outline, eight zero properties, the preset, then the computed values.
   void BuildSection();
+  // The construction of a steel shape or fiber kind after its dimensions
+  // are stored: type and tag, the constructed colour (cyan), BuildSection.
+  void BuildShape(std::string type, std::string tag);
   // numerator / divisor, or 0 when the divisor is 0, so that degenerate
   // dimensions never produce infinite or undefined properties.
   static double Quotient(double numerator, double divisor);

@@ -5,10 +5,7 @@
 TeeSectionFlyweight::TeeSectionFlyweight(std::string tag, double t3, double t2, double tf,
                                          double tw)
     : t3(t3), t2(t2), tf(tf), tw(tw) {
-  SetType(kKeyword);
-  SetTag(std::move(tag));
-  Color = {0.0f, 1.0f, 1.0f};
-  BuildSection();
+  BuildShape(kKeyword, std::move(tag));
 }
 
 void TeeSectionFlyweight::BuildOutline() {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/properties/PropertySetTestSupport.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
@@ -14,19 +13,6 @@
 #include "support/ModelFixture.h"
 
 namespace {
-
-// Distinct addresses standing in for damper elements; a property set never
-// looks behind its users.
-LineElement* FakeDamper(std::size_t i) {
-  static std::array<std::max_align_t, 4> storage;
-  return reinterpret_cast<LineElement*>(&storage[i]);
-}
-
-std::string Written(const VelocityDepProperties& p) {
-  std::ostringstream os;
-  p.Write(os);
-  return os.str();
-}
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -137,22 +123,13 @@ TEST_F(DamperPropertiesTest, SetSectionMovesTheRegistration) {
 
 TEST_F(DamperPropertiesTest, TagTests) {
   Add("D1");
-  struct Case {
-    std::string tag;
-    bool valid;
-    std::vector<std::string> notices;
-  };
-  const std::vector<Case> cases = {
-      {"", false, {"Invalid Tag!"}},
-      {"Undefined!", false, {"Invalid Tag!"}},
-      {"D1", false, {}},
-      {"D2", true, {}},
-  };
-  for (const Case& c : cases) {
-    user.Reset();
-    EXPECT_EQ(factory()->IsValidTag(c.tag), c.valid) << c.tag;
-    EXPECT_EQ(user.Notices(), c.notices) << c.tag;
-  }
+  ExpectTagCases(user, [](const std::string& tag) { return factory()->IsValidTag(tag); },
+                 {
+                     {"", false, {"Invalid Tag!"}},
+                     {"Undefined!", false, {"Invalid Tag!"}},
+                     {"D1", false, {}},
+                     {"D2", true, {}},
+                 });
   EXPECT_FALSE(VelocityDepPropertiesFactory::IsWritableTag("D,1"));
 }
 
@@ -160,18 +137,18 @@ TEST_F(DamperPropertiesTest, SetUsedByDampersIsNotRemovedAndRemovalFreesItsSecti
   SectionFlyweight* s1 = Section("S1");
   VelocityDepProperties* p = Add("D1", "KELVIN_MODEL", "DEFINED_By_SECTION");
   p->SetSection(s1);
-  p->AttachElement(FakeDamper(0));
-  p->AttachElement(FakeDamper(1));
-  p->AttachElement(FakeDamper(1));
+  p->AttachElement(FakeUser<LineElement>(0));
+  p->AttachElement(FakeUser<LineElement>(1));
+  p->AttachElement(FakeUser<LineElement>(1));
 
   EXPECT_FALSE(factory()->RemoveProperties(p));
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"This properties has been assigned to some elements!"});
   EXPECT_EQ(factory()->GetProperties("D1"), p);
   EXPECT_EQ(p->GetSection(), s1);
 
-  p->DetachElement(FakeDamper(1));  // both registrations of that damper go
-  EXPECT_EQ(p->Elements().ToVector(), std::vector<LineElement*>{FakeDamper(0)});
-  p->DetachElement(FakeDamper(0));
+  p->DetachElement(FakeUser<LineElement>(1));  // both registrations of that damper go
+  EXPECT_EQ(p->Elements().ToVector(), std::vector<LineElement*>{FakeUser<LineElement>(0)});
+  p->DetachElement(FakeUser<LineElement>(0));
 
   user.Reset();
   EXPECT_FALSE(SectionFlyweightFactory::Instance()->RemoveSection(s1));  // the set still uses it
@@ -211,7 +188,7 @@ TEST_F(DamperPropertiesTest, ClearKeepsSetsAliveForTheDampers) {
   SectionFlyweight* s1 = Section("S1");
   VelocityDepProperties* p = Add("D1", "KELVIN_MODEL", "DEFINED_By_SECTION");
   p->SetSection(s1);
-  p->AttachElement(FakeDamper(2));
+  p->AttachElement(FakeUser<LineElement>(2));
   factory()->Clear();
   EXPECT_TRUE(factory()->IsEmpty());
   EXPECT_TRUE(factory()->IsValidTag("D1"));

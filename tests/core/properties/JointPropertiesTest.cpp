@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "properties/ElasticFlyweight.h"
+#include "core/properties/PropertySetTestSupport.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
@@ -14,50 +11,9 @@
 
 namespace {
 
-// Distinct addresses standing in for joint elements; a property set never
-// looks behind its users.
-JointElement* FakeJoint(std::size_t i) {
-  static std::array<std::max_align_t, 4> storage;
-  return reinterpret_cast<JointElement*>(&storage[i]);
-}
-
-std::string Written(const JointElementProperties& p) {
-  std::ostringstream os;
-  p.Write(os);
-  return os.str();
-}
-
-std::string Written(const JointElementPropertiesFactory& f) {
-  std::ostringstream os;
-  f.Write(os);
-  return os.str();
-}
-
-class JointPropertiesTest : public ModelFixture {
+class JointPropertiesTest : public PropertySetFixture<JointElementPropertiesFactory> {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    ResetRegistries();
-  }
-  // The sets go before the materials they registered with.
-  void TearDown() override {
-    ResetRegistries();
-    ModelFixture::TearDown();
-  }
-  static void ResetRegistries() {
-    factory()->Clear();
-    factory()->DestroyUnlisted();
-    MaterialFlyweightFactory::Instance()->Clear();
-    MaterialFlyweightFactory::Instance()->DestroyUnlisted();
-  }
-  static JointElementPropertiesFactory* factory() { return JointElementPropertiesFactory::Instance(); }
-
-  // A registered material; the material registry owns it.
-  static MaterialFlyweight* Material(const std::string& tag) {
-    auto* m = new ElasticFlyweight(tag, 2.0e7, 0.2);
-    EXPECT_TRUE(MaterialFlyweightFactory::Instance()->AddMaterial(m));
-    return m;
-  }
+  static MaterialFlyweight* Material(const std::string& tag) { return ElasticMaterial(tag, 2.0e7); }
   // A registered set.
   static JointElementProperties* Add(const std::string& tag, const std::string& type = "JOINT_ELEMENT") {
     auto* p = new JointElementProperties(tag, type);
@@ -161,23 +117,14 @@ TEST_F(JointPropertiesTest, EachDirectionHoldsItsOwnRegistration) {
 
 TEST_F(JointPropertiesTest, TagTests) {
   Add("J1");
-  struct Case {
-    std::string tag;
-    bool valid;
-    std::vector<std::string> notices;
-  };
-  const std::vector<Case> cases = {
-      {"", false, {"Invalid Tag!"}},
-      {"Undefined!", false, {"Invalid Tag!"}},
-      {"J1", false, {}},  // taken: refused silently
-      {"j1", true, {}},   // tags are case-sensitive
-      {"J2", true, {}},
-  };
-  for (const Case& c : cases) {
-    user.Reset();
-    EXPECT_EQ(factory()->IsValidTag(c.tag), c.valid) << c.tag;
-    EXPECT_EQ(user.Notices(), c.notices) << c.tag;
-  }
+  ExpectTagCases(user, [](const std::string& tag) { return factory()->IsValidTag(tag); },
+                 {
+                     {"", false, {"Invalid Tag!"}},
+                     {"Undefined!", false, {"Invalid Tag!"}},
+                     {"J1", false, {}},  // taken: refused silently
+                     {"j1", true, {}},   // tags are case-sensitive
+                     {"J2", true, {}},
+                 });
   user.Reset();
   EXPECT_FALSE(JointElementPropertiesFactory::IsWritableTag("J 1"));
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Tag!"});
@@ -214,9 +161,9 @@ TEST_F(JointPropertiesTest, SetUsedByJointsIsNotRemoved) {
   MaterialFlyweight* m = Material("M");
   JointElementProperties* p = Add("J1");
   p->SetMaterial(m);
-  p->AttachJoint(FakeJoint(0));
-  p->AttachJoint(FakeJoint(1));
-  p->AttachJoint(FakeJoint(0));
+  p->AttachJoint(FakeUser<JointElement>(0));
+  p->AttachJoint(FakeUser<JointElement>(1));
+  p->AttachJoint(FakeUser<JointElement>(0));
 
   EXPECT_FALSE(factory()->RemoveProperties(p));
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"This properties has been assigned to some elements!"});
@@ -224,10 +171,10 @@ TEST_F(JointPropertiesTest, SetUsedByJointsIsNotRemoved) {
   EXPECT_EQ(p->GetMaterial(), m);
 
   // Detaching a joint takes out all of its registrations.
-  p->DetachJoint(FakeJoint(0));
-  EXPECT_EQ(p->Joints().ToVector(), std::vector<JointElement*>{FakeJoint(1)});
+  p->DetachJoint(FakeUser<JointElement>(0));
+  EXPECT_EQ(p->Joints().ToVector(), std::vector<JointElement*>{FakeUser<JointElement>(1)});
   EXPECT_FALSE(factory()->RemoveProperties(p));
-  p->DetachJoint(FakeJoint(1));
+  p->DetachJoint(FakeUser<JointElement>(1));
   EXPECT_FALSE(p->IsInUse());
   EXPECT_TRUE(factory()->RemoveProperties(p));
   EXPECT_EQ(factory()->GetProperties("J1"), nullptr);
@@ -296,7 +243,7 @@ TEST_F(JointPropertiesTest, ClearKeepsSetsAliveUntilDestroyUnlisted) {
   JointElementProperties* kept = Add("Kept");
   JointElementProperties* p = Add("J1");
   p->SetMaterial(m);
-  p->AttachJoint(FakeJoint(0));
+  p->AttachJoint(FakeUser<JointElement>(0));
   factory()->Clear();
   EXPECT_TRUE(factory()->IsEmpty());
   EXPECT_EQ(factory()->GetProperties("J1"), nullptr);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "properties/ElasticFlyweight.h"
+#include "core/properties/PropertySetTestSupport.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/PanelElementPropertiesFactory.h"
@@ -14,43 +12,9 @@
 
 namespace {
 
-// Distinct addresses standing in for panels; a property set never looks
-// behind its users.
-PanelElement* FakePanel(std::size_t i) {
-  static std::array<std::max_align_t, 4> storage;
-  return reinterpret_cast<PanelElement*>(&storage[i]);
-}
-
-std::string Written(const PanelElementProperties& p) {
-  std::ostringstream os;
-  p.Write(os);
-  return os.str();
-}
-
-class PanelPropertiesTest : public ModelFixture {
+class PanelPropertiesTest : public PropertySetFixture<PanelElementPropertiesFactory> {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    ResetRegistries();
-  }
-  // The sets go before the materials they registered with.
-  void TearDown() override {
-    ResetRegistries();
-    ModelFixture::TearDown();
-  }
-  static void ResetRegistries() {
-    factory()->Clear();
-    factory()->DestroyUnlisted();
-    MaterialFlyweightFactory::Instance()->Clear();
-    MaterialFlyweightFactory::Instance()->DestroyUnlisted();
-  }
-  static PanelElementPropertiesFactory* factory() { return PanelElementPropertiesFactory::Instance(); }
-
-  static MaterialFlyweight* Material(const std::string& tag) {
-    auto* m = new ElasticFlyweight(tag, 2.0e6, 0.2);
-    EXPECT_TRUE(MaterialFlyweightFactory::Instance()->AddMaterial(m));
-    return m;
-  }
+  static MaterialFlyweight* Material(const std::string& tag) { return ElasticMaterial(tag, 2.0e6); }
   static PanelElementProperties* Add(const std::string& tag) {
     auto* p = new PanelElementProperties(tag);
     EXPECT_TRUE(factory()->AddProperties(p));
@@ -94,22 +58,13 @@ TEST_F(PanelPropertiesTest, SetMaterialMovesTheRegistration) {
 
 TEST_F(PanelPropertiesTest, TagTests) {
   Add("W1");
-  struct Case {
-    std::string tag;
-    bool valid;
-    std::vector<std::string> notices;
-  };
-  const std::vector<Case> cases = {
-      {"", false, {"Invalid Tag!"}},
-      {"Undefined!", false, {"Invalid Tag!"}},
-      {"W1", false, {}},
-      {"W2", true, {}},
-  };
-  for (const Case& c : cases) {
-    user.Reset();
-    EXPECT_EQ(factory()->IsValidTag(c.tag), c.valid) << c.tag;
-    EXPECT_EQ(user.Notices(), c.notices) << c.tag;
-  }
+  ExpectTagCases(user, [](const std::string& tag) { return factory()->IsValidTag(tag); },
+                 {
+                     {"", false, {"Invalid Tag!"}},
+                     {"Undefined!", false, {"Invalid Tag!"}},
+                     {"W1", false, {}},
+                     {"W2", true, {}},
+                 });
   EXPECT_FALSE(PanelElementPropertiesFactory::IsWritableTag("<W"));
 }
 
@@ -117,15 +72,15 @@ TEST_F(PanelPropertiesTest, SetUsedByPanelsIsNotRemovedAndRemovalFreesItsMateria
   MaterialFlyweight* rc = Material("RC");
   PanelElementProperties* p = Add("W1");
   p->SetMaterial(rc);
-  p->AttachPanel(FakePanel(0));
-  p->AttachPanel(FakePanel(0));
+  p->AttachPanel(FakeUser<PanelElement>(0));
+  p->AttachPanel(FakeUser<PanelElement>(0));
 
   EXPECT_FALSE(factory()->RemoveProperties(p));
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"This properties has been assigned to some elements!"});
   EXPECT_EQ(factory()->GetProperties("W1"), p);
   EXPECT_EQ(p->GetMaterial(), rc);
 
-  p->DetachPanel(FakePanel(0));  // both registrations go
+  p->DetachPanel(FakeUser<PanelElement>(0));  // both registrations go
   EXPECT_FALSE(p->IsInUse());
   EXPECT_FALSE(MaterialFlyweightFactory::Instance()->RemoveMaterial(rc));
   EXPECT_TRUE(factory()->RemoveProperties(p));
@@ -154,7 +109,7 @@ TEST_F(PanelPropertiesTest, ClearLeavesSetsIntactForPanelsStillReferringToThem) 
   PanelElementProperties* p = Add("W1");
   p->SetMaterial(rc);
   p->thickness = 0.2f;
-  p->AttachPanel(FakePanel(1));
+  p->AttachPanel(FakeUser<PanelElement>(1));
   factory()->Clear();
   EXPECT_TRUE(factory()->IsEmpty());
   EXPECT_EQ(p->GetTag(), "W1");

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/properties/PropertySetTestSupport.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "support/ModelFixture.h"
 
 namespace {
-
-// Distinct addresses standing in for line elements; a zone only stores them.
-LineElement* FakeElement(std::size_t i) {
-  static std::array<std::max_align_t, 4> storage;
-  return reinterpret_cast<LineElement*>(&storage[i]);
-}
 
 // A zone that counts its destruction.
 class CountedREZ final : public REZ {
@@ -30,12 +23,6 @@ class CountedREZ final : public REZ {
 };
 
 REZ* Zone(const std::string& tag) { return new REZ(tag, {0.5f, 0, 0}, {0.3f, 0, 0}); }
-
-std::string Written(const REZFactory* f) {
-  std::ostringstream os;
-  f->Write(os);
-  return os.str();
-}
 
 TEST(REZTest, WritesEndIAndEndJOfEachAxisSideBySide) {
   REZ z1("Z1", {0.5f, 0, 0}, {0.3f, 0, 0});
@@ -63,13 +50,13 @@ TEST(REZTest, LengthsFollowTheOffsetsAfterUpdate) {
 
 TEST(REZTest, DetachRemovesEveryRegistrationOfTheElement) {
   REZ z("Z", {}, {});
-  z.AttachElement(FakeElement(0));
-  z.AttachElement(FakeElement(0));
-  z.AttachElement(FakeElement(1));
+  z.AttachElement(FakeUser<LineElement>(0));
+  z.AttachElement(FakeUser<LineElement>(0));
+  z.AttachElement(FakeUser<LineElement>(1));
   EXPECT_EQ(z.ElementCount(), 3);
-  z.DetachElement(FakeElement(0));
+  z.DetachElement(FakeUser<LineElement>(0));
   EXPECT_EQ(z.ElementCount(), 1);
-  z.DetachElement(FakeElement(1));
+  z.DetachElement(FakeUser<LineElement>(1));
   EXPECT_FALSE(z.IsInUse());
 }
 
@@ -93,23 +80,14 @@ class REZFactoryTest : public ModelFixture {
 
 TEST_F(REZFactoryTest, IsValidTagNamesWhatIsWrong) {
   ASSERT_TRUE(f->AddREZ(Zone("Z1")));
-  struct Case {
-    std::string tag;
-    bool valid;
-    std::vector<std::string> notices;
-  };
-  const std::vector<Case> cases = {
-      {"", false, {"Invalid Tag!"}},
-      {"Undefined!", false, {"Invalid Tag!"}},
-      {"Z1", false, {"Duplicate Tag!"}},
-      {"z1", true, {}},
-      {"Z2", true, {}},
-  };
-  for (const Case& c : cases) {
-    user.Reset();
-    EXPECT_EQ(f->IsValidTag(c.tag), c.valid) << c.tag;
-    EXPECT_EQ(user.Notices(), c.notices) << c.tag;
-  }
+  ExpectTagCases(user, [this](const std::string& tag) { return f->IsValidTag(tag); },
+                 {
+                     {"", false, {"Invalid Tag!"}},
+                     {"Undefined!", false, {"Invalid Tag!"}},
+                     {"Z1", false, {"Duplicate Tag!"}},
+                     {"z1", true, {}},
+                     {"Z2", true, {}},
+                 });
   EXPECT_EQ(f->Count(), 1);
 }
 
@@ -129,7 +107,7 @@ TEST_F(REZFactoryTest, RemovalIsRefusedWhileAnElementUsesTheZone) {
   REZ* z2 = Zone("Z2");
   ASSERT_TRUE(f->AddREZ(z1));
   ASSERT_TRUE(f->AddREZ(z2));
-  LineElement* beam = FakeElement(0);
+  LineElement* beam = FakeUser<LineElement>(0);
   z1->AttachElement(beam);
   EXPECT_FALSE(f->RemoveREZ(z1));
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"It has observers!"});
@@ -155,8 +133,8 @@ TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
   REZ* z3 = new CountedREZ("Z3", &destroyed);
   REZ* z4 = new CountedREZ("Z4", &destroyed);
   for (REZ* z : {z1, z2, z3, z4}) ASSERT_TRUE(f->AddREZ(z));
-  z1->AttachElement(FakeElement(0));
-  z3->AttachElement(FakeElement(1));
+  z1->AttachElement(FakeUser<LineElement>(0));
+  z3->AttachElement(FakeUser<LineElement>(1));
   ASSERT_TRUE(f->RemoveREZ(z4));  // removed earlier: not the purge's business
 
   f->PurgeUnused();
@@ -166,7 +144,7 @@ TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
   EXPECT_EQ(f->GetREZ("Z1"), z1);
   EXPECT_EQ(f->GetREZ("Z2"), nullptr);
   EXPECT_EQ(f->GetREZ("Z3"), z3);
-  EXPECT_EQ(Written(f), "RigidEndZone  Z1  0  0  0  0  0  0\nRigidEndZone  Z3  0  0  0  0  0  0\n");
+  EXPECT_EQ(Written(*f), "RigidEndZone  Z1  0  0  0  0  0  0\nRigidEndZone  Z3  0  0  0  0  0  0\n");
 
   // The index was rebuilt: the purged tag is free, the kept ones are taken.
   EXPECT_TRUE(f->IsValidTag("Z2"));
@@ -174,15 +152,15 @@ TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
   EXPECT_FALSE(f->AddREZ(std::unique_ptr<REZ>(Zone("Z3")).get()));
   EXPECT_EQ(f->GetZoneTags(), (std::vector<std::string>{"Z1", "Z3", "Z2"}));
 
-  z1->DetachElement(FakeElement(0));
-  z3->DetachElement(FakeElement(1));
+  z1->DetachElement(FakeUser<LineElement>(0));
+  z3->DetachElement(FakeUser<LineElement>(1));
   f->Clear();
   f->DestroyUnlisted();
   EXPECT_EQ(destroyed, 4);  // z1, z3 and the removed z4 now; z2 only once
 }
 
 TEST_F(REZFactoryTest, EmptyRegistryWritesNothing) {
-  EXPECT_EQ(Written(f), "");
+  EXPECT_EQ(Written(*f), "");
   f->PurgeUnused();
   EXPECT_TRUE(f->IsEmpty());
 }
@@ -201,11 +179,11 @@ TEST_F(REZFactoryTest, RenamesKeepLookupsTrue) {
   EXPECT_FALSE(f->IsValidTag("E1_REZ"));
 
   // The index stays true through a purge after the rename.
-  a->AttachElement(FakeElement(0));
+  a->AttachElement(FakeUser<LineElement>(0));
   f->PurgeUnused();
   EXPECT_EQ(f->GetREZ("E1_REZ"), a);
   EXPECT_EQ(f->GetREZ("B"), nullptr);
-  a->DetachElement(FakeElement(0));
+  a->DetachElement(FakeUser<LineElement>(0));
   EXPECT_TRUE(f->RemoveREZ(a));
   EXPECT_EQ(f->GetREZ("E1_REZ"), nullptr);
   EXPECT_TRUE(f->IsEmpty());

@@ -1,21 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "support/FakeUser.h"
 #include "support/ModelFixture.h"
-
-// Stand-ins for users that only register (line elements, damper sets): the
-// sections store the pointers and never follow them.
-template <class T>
-T* FakeUser(std::size_t i) {
-  static std::array<std::max_align_t, 16> storage;
-  return reinterpret_cast<T*>(&storage[i]);
-}
 
 // Empties the section, material and surface registries around each test,
 // destroying sections before the materials and surfaces they link to.
