@@ -220,13 +220,19 @@ class ElementStoreLoadsTest : public ModelFixture {
     db->AddLineElement(e);
     return e;
   }
+  // The load case is made after the fixture has reset the model, which
+  // would otherwise destroy it.
+  void SetUp() override {
+    ModelFixture::SetUp();
+    dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  }
   void TearDown() override {
     db->Clear();  // the elements let go of their nodes first
     nodes.clear();
     ModelFixture::TearDown();
   }
   ElementDB* db = ElementDB::Instance();
-  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  LoadCase* dl = nullptr;
   std::vector<std::unique_ptr<Node>> nodes;
 };
 
