@@ -218,9 +218,12 @@ void AbsReader::StartCommandTable(std::string text) {
   keyIds.clear();
   words.clear();
   lineStarts.assign(1, 0);
-  // Room for the usual density of words and lines, so that the tables are
-  // not copied while they grow.
-  words.reserve(fileText.size() / 6 + 16);
+  // Room for every word the text can hold (a word and its separator take at
+  // least two bytes), so that the word table is never copied while it grows:
+  // dense lines of short numbers reach one word in four bytes, and copying a
+  // table of a big file costs more than the whole pass over it. Only the
+  // part written to is ever touched.
+  words.reserve(fileText.size() / 2 + 16);
   lineStarts.reserve(fileText.size() / 40 + 16);
   lineKeys.clear();
   lineSecondKeys.clear();

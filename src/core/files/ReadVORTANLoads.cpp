@@ -220,6 +220,8 @@ void ReadVORTAN::ReadFEF() {
     return table[it->second].load.get();
   };
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
+  table.reserve(guiLines.size());
+  entryOf.reserve(guiLines.size());
 
   if (guiLines.empty() && !Lines("ELEMENTLOAD").empty()) {
     // Plain solver lines. The record name leads to the first element-load

@@ -53,6 +53,7 @@ void ReadVORTAN::ReadNodeDB() {
   for (int line : Lines("DOF")) firstDofLine.emplace(Word(line, 1), line);
 
   repeatedNodeNames.clear();
+  nodeDB->ReservePrimeNodes(list.size());
   int count = 0;
   for (int line : list) {
     currentLine = line;

@@ -15,15 +15,19 @@
 
 namespace {
 
+// The name indexes file each object under its name as an entry of its own
+// (no list per name to allocate): an object is found among the entries of
+// its name.
 template <class T>
-void EraseFromIndex(std::unordered_map<std::string, std::vector<T*>>& index,
-                    const std::string& name, const T* item) {
-  auto it = index.find(name);
-  if (it == index.end()) return;
-  auto& v = it->second;
-  auto pos = std::find(v.begin(), v.end(), item);
-  if (pos != v.end()) v.erase(pos);
-  if (v.empty()) index.erase(it);
+void EraseFromIndex(std::unordered_multimap<std::string, T*>& index, const std::string& name,
+                    const T* item) {
+  auto [first, last] = index.equal_range(name);
+  for (auto it = first; it != last; ++it) {
+    if (it->second == item) {
+      index.erase(it);
+      return;
+    }
+  }
 }
 
 // Coordinate of a node normal to a grid plane of `type`.
@@ -92,7 +96,7 @@ std::size_t ElementDB::LineRank(const LineElement* e) const {
 
 void ElementDB::OnListed(LineElement* e) {
   Adopt(e);
-  if (LineListings(e) == 1) lineByName[e->Name()].push_back(e);
+  if (LineListings(e) == 1) lineByName.emplace(e->Name(), e);
   sourceTagIndexValid = false;
 }
 
@@ -103,21 +107,21 @@ void ElementDB::OnUnlisted(LineElement* e) {
 
 void ElementDB::OnListed(PanelElement* e) {
   Adopt(e);
-  panelByName[e->Name()].push_back(e);
+  panelByName.emplace(e->Name(), e);
 }
 
 void ElementDB::OnUnlisted(PanelElement* e) { EraseFromIndex(panelByName, e->Name(), e); }
 
 void ElementDB::OnListed(JointElement* e) {
   Adopt(e);
-  jointByName[e->Name()].push_back(e);
+  jointByName.emplace(e->Name(), e);
 }
 
 void ElementDB::OnUnlisted(JointElement* e) { EraseFromIndex(jointByName, e->Name(), e); }
 
 void ElementDB::OnListed(AREA* a) {
   Adopt(a);
-  areaByName[a->name].push_back(a);
+  areaByName.emplace(a->name, a);
 }
 
 void ElementDB::OnUnlisted(AREA* a) { EraseFromIndex(areaByName, a->name, a); }
@@ -133,7 +137,7 @@ void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
       const bool listed = IsListed(e);
       if (listed) EraseFromIndex(lineByName, oldName, e);
       element->SetName(newName);
-      if (listed) lineByName[newName].push_back(e);
+      if (listed) lineByName.emplace(newName, e);
       break;
     }
     case kPanel: {
@@ -141,7 +145,7 @@ void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
       const bool listed = panels.Contains(e);
       if (listed) EraseFromIndex(panelByName, oldName, e);
       element->SetName(newName);
-      if (listed) panelByName[newName].push_back(e);
+      if (listed) panelByName.emplace(newName, e);
       break;
     }
     case kJoint: {
@@ -149,7 +153,7 @@ void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
       const bool listed = joints.Contains(e);
       if (listed) EraseFromIndex(jointByName, oldName, e);
       element->SetName(newName);
-      if (listed) jointByName[newName].push_back(e);
+      if (listed) jointByName.emplace(newName, e);
       break;
     }
     default:
@@ -163,7 +167,7 @@ void ElementDB::RenameArea(AREA* area, const std::string& newName) {
   const bool listed = areas.Contains(area);
   if (listed) EraseFromIndex(areaByName, area->name, area);
   area->name = newName;
-  if (listed) areaByName[newName].push_back(area);
+  if (listed) areaByName.emplace(newName, area);
 }
 
 // ---------------------------------------------------------------------------
@@ -297,13 +301,13 @@ const std::string& NameOf(const AbsElement* e) { return e->Name(); }
 const std::string& NameOf(const AREA* a) { return a->name; }
 
 template <class T, class RankOf>
-T* FirstByRank(const std::unordered_map<std::string, std::vector<T*>>& byName,
-               const std::string& name, RankOf rankOf) {
-  auto it = byName.find(name);
-  if (it == byName.end()) return nullptr;
+T* FirstByRank(const std::unordered_multimap<std::string, T*>& byName, const std::string& name,
+               RankOf rankOf) {
+  auto [first, last] = byName.equal_range(name);
   T* best = nullptr;
   std::size_t bestRank = SIZE_MAX;
-  for (T* e : it->second) {
+  for (auto it = first; it != last; ++it) {
+    T* e = it->second;
     if (NameOf(e) != name) continue;
     const std::size_t rank = rankOf(e);
     if (rank < bestRank) {

@@ -393,10 +393,10 @@ class ElementDB {
   int braceIndexType = -1;
 
   // Listed objects by name.
-  std::unordered_map<std::string, std::vector<LineElement*>> lineByName;
-  std::unordered_map<std::string, std::vector<PanelElement*>> panelByName;
-  std::unordered_map<std::string, std::vector<JointElement*>> jointByName;
-  std::unordered_map<std::string, std::vector<AREA*>> areaByName;
+  std::unordered_multimap<std::string, LineElement*> lineByName;
+  std::unordered_multimap<std::string, PanelElement*> panelByName;
+  std::unordered_multimap<std::string, JointElement*> jointByName;
+  std::unordered_multimap<std::string, AREA*> areaByName;
   // First line element per source tag, built on demand after the lists or
   // any source tag changed (the readers set the tags before they look them
   // up, so it is built once per reading).

@@ -71,19 +71,19 @@ LineElement::LineElement(ElementType kind, const std::string& name, const std::s
   NodeDB* store = NodeDB::Instance();
   endI = store->FindNode(nodeIName);
   endJ = store->FindNode(nodeJName);
-  if (endI && endJ) AttachToNodes();
+  if (endI && endJ) RegisterWithNodes();
   TakeNumbers();
 }
 
 LineElement::LineElement(ElementType kind, const std::string& name, Node* nodeI, Node* nodeJ)
     : AbsElement(kind, name), endI(nodeI), endJ(nodeJ) {
-  if (endI && endJ) AttachToNodes();
+  if (endI && endJ) RegisterWithNodes();
   TakeNumbers();
 }
 
 LineElement::LineElement(ElementType kind, Node* nodeI, Node* nodeJ)
     : AbsElement(kind, std::string()), endI(nodeI), endJ(nodeJ) {
-  AttachToNodes();
+  RegisterWithNodes();
   TakeNumbers();
   SetName("E" + std::to_string(serial));
 }
@@ -94,7 +94,7 @@ LineElement::LineElement(ElementType kind, float x1, float y1, float z1, float x
   NodeDB* store = NodeDB::Instance();
   endI = store->AddNode(x1, y1, z1);
   endJ = store->AddNode(x2, y2, z2);
-  AttachToNodes();
+  RegisterWithNodes();
   TakeNumbers();
   SetName("E" + std::to_string(serial));
 }
@@ -137,6 +137,11 @@ void LineElement::ResetCounters() {
 
 void LineElement::AttachToNodes() {
   DetachFromNodes();
+  if (endI) endI->AttachLineElement(this);
+  if (endJ) endJ->AttachLineElement(this);
+}
+
+void LineElement::RegisterWithNodes() {
   if (endI) endI->AttachLineElement(this);
   if (endJ) endJ->AttachLineElement(this);
 }

@@ -276,6 +276,9 @@ class LineElement : public AbsElement {
  private:
   // Counters and label points shared by the constructors.
   void TakeNumbers();
+  // Registers a new element with its end nodes: none of them can list it
+  // yet, so there is nothing to unregister first.
+  void RegisterWithNodes();
   // Destroys every element load and empties the list.
   void DestroyElementLoads();
   // Takes the load out of the list and destroys it; the displayed load is

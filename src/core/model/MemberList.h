@@ -14,6 +14,12 @@
 // nodes or elements of a big building one by one stays linear: removal leaves
 // holes that a compaction closes, keeping the order, once they outnumber the
 // live entries.
+//
+// The position index behind removal and the membership questions is built
+// only when first needed and kept up to date from then on. Filling a list
+// (a section's elements, a load case's loaded objects while a file is read)
+// is then a plain append: no per-entry hash node, no rehashing and no random
+// memory traffic for indexes nobody has asked for yet.
 template <class T>
 class MemberList {
  public:
@@ -25,11 +31,12 @@ class MemberList {
   // Number of entries, an object listed twice counting twice.
   std::size_t size() const { return live_; }
   bool empty() const { return live_ == 0; }
-  bool Contains(const T* item) const { return positions_.count(item) != 0; }
+  bool Contains(const T* item) const { return Index().count(item) != 0; }
   // How many entries the object has.
   std::size_t Count(const T* item) const {
-    auto it = positions_.find(item);
-    return it == positions_.end() ? 0 : 1 + it->second.more.size();
+    const auto& positions = Index();
+    auto it = positions.find(item);
+    return it == positions.end() ? 0 : 1 + it->second.more.size();
   }
 
   // First entry in list order, or null.
@@ -43,15 +50,12 @@ class MemberList {
     std::size_t slot = slots_.size();
     slots_.push_back(item);
     ++live_;
-    auto [it, inserted] = positions_.try_emplace(item);
-    if (inserted)
-      it->second.first = slot;
-    else
-      it->second.more.push_back(slot);
+    if (indexed_) Note(item, slot);
   }
 
   // Removes every entry of `item`; false when it had none.
   bool Remove(const T* item) {
+    Index();
     auto it = positions_.find(item);
     if (it == positions_.end()) return false;
     slots_[it->second.first] = nullptr;
@@ -70,6 +74,7 @@ class MemberList {
   void Clear() {
     slots_.clear();
     positions_.clear();
+    indexed_ = false;
     live_ = 0;
     head_ = 0;
   }
@@ -87,6 +92,27 @@ class MemberList {
     std::vector<std::size_t> more;
   };
 
+  // Records `item` at `slot` in the position index.
+  void Note(const T* item, std::size_t slot) const {
+    auto [it, inserted] = positions_.try_emplace(item);
+    if (inserted)
+      it->second.first = slot;
+    else
+      it->second.more.push_back(slot);
+  }
+
+  // The position index, built from the slots on first use.
+  const std::unordered_map<const T*, Positions>& Index() const {
+    if (!indexed_) {
+      positions_.clear();
+      positions_.reserve(live_);
+      for (std::size_t s = head_; s < slots_.size(); ++s)
+        if (slots_[s]) Note(slots_[s], s);
+      indexed_ = true;
+    }
+    return positions_;
+  }
+
   void Compact() {
     std::vector<T*> items = ToVector();
     Clear();
@@ -95,7 +121,9 @@ class MemberList {
   }
 
   std::vector<T*> slots_;
-  std::unordered_map<const T*, Positions> positions_;
+  // Valid only while indexed_ is set.
+  mutable std::unordered_map<const T*, Positions> positions_;
+  mutable bool indexed_ = false;
   std::size_t live_ = 0;
   // Every slot before it is a hole.
   mutable std::size_t head_ = 0;

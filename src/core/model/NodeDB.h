@@ -111,6 +111,9 @@ class NodeDB {
   // Deletes every node, empties the lists, tables, logs and output lists and
   // restarts the name counter. View state and tolerances stay.
   void Clear();
+  // Makes room in the position index for `count` more prime nodes (a
+  // reader knows how many are coming).
+  void ReservePrimeNodes(std::size_t count) { primeByPosition.Reserve(count); }
 
   // --- per-plane tables ---------------------------------------------------
   const PlaneMap& PrimeFirstMap() const { return primeFirstMap; }

@@ -20,6 +20,11 @@ class NodePositionIndex {
   // Re-files a filed node after its position changed.
   void Move(Node* node);
   void Clear();
+  // Makes room for `count` nodes, so that filing them does not rehash.
+  void Reserve(std::size_t count) {
+    cells.reserve(count);
+    filed.reserve(count);
+  }
   std::size_t size() const { return filed.size(); }
 
   // Of the filed nodes whose distance from (x, y, z) is strictly less than
