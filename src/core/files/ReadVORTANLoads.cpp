@@ -236,7 +236,7 @@ class FirstLineElementByName {
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (element, case name), found through a hash index and
+  // Composites by (element, case name), found through a flat hash table and
   // handed over case by case. Case names are views into the file text (or
   // the default case's name); elements are looked up once per line, and a
   // line naming no line element makes no load.
@@ -245,18 +245,7 @@ void ReadVORTAN::ReadFEF() {
     LineElement* element;
     std::unique_ptr<CompositeElementLoad> load;
   };
-  struct Key {
-    const LineElement* element;
-    std::string_view caseName;
-    bool operator==(const Key& other) const { return element == other.element && caseName == other.caseName; }
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.element) * 31u + std::hash<std::string_view>()(k.caseName);
-    }
-  };
   std::vector<Entry> table;
-  std::unordered_map<Key, std::size_t, KeyHash> entryOf;
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
   const std::vector<int>& plainLines = Lines("ELEMENTLOAD");
   if (guiLines.empty() && plainLines.empty()) {
@@ -264,6 +253,30 @@ void ReadVORTAN::ReadFEF() {
     return;
   }
   const FirstLineElementByName elementOf(*elementDB);
+  // Entries by (element, case name) in a flat open-addressed table of entry
+  // numbers, sized for one entry per load line (it grows only past that).
+  std::vector<std::uint32_t> entrySlots;
+  std::size_t entryMask = 0;
+  // Element addresses differ in their high bits only: the product is folded
+  // so that they reach the low bits the table uses.
+  const auto hashOf = [](const LineElement* element, std::string_view caseName) -> std::size_t {
+    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) * 0x9E3779B97F4A7C15ull;
+    h ^= std::hash<std::string_view>()(caseName);
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  };
+  constexpr std::uint32_t kEmpty = UINT32_MAX;
+  const auto sizeSlots = [&](std::size_t entries) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * entries) capacity *= 2;
+    entrySlots.assign(capacity, kEmpty);
+    entryMask = capacity - 1;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      std::size_t i = hashOf(table[k].element, table[k].caseName) & entryMask;
+      while (entrySlots[i] != kEmpty) i = (i + 1) & entryMask;
+      entrySlots[i] = static_cast<std::uint32_t>(k);
+    }
+  };
+  sizeSlots(guiLines.size() + plainLines.size());
   auto composite = [&](std::string_view caseName, std::string_view elementName) -> CompositeElementLoad* {
     LineElement* element = elementOf.Find(elementName);
     if (!element) {
@@ -273,13 +286,17 @@ void ReadVORTAN::ReadFEF() {
     // The lines of one element and case usually follow each other.
     if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
       return table.back().load.get();
-    auto [it, inserted] = entryOf.try_emplace(Key{element, caseName}, table.size());
-    if (inserted)
-      table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
-    return table[it->second].load.get();
+    std::size_t i = hashOf(element, caseName) & entryMask;
+    for (; entrySlots[i] != kEmpty; i = (i + 1) & entryMask) {
+      Entry& entry = table[entrySlots[i]];
+      if (entry.element == element && entry.caseName == caseName) return entry.load.get();
+    }
+    entrySlots[i] = static_cast<std::uint32_t>(table.size());
+    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
+    if (2 * table.size() > entrySlots.size()) sizeSlots(table.size());
+    return table.back().load.get();
   };
-  table.reserve(guiLines.size());
-  entryOf.reserve(guiLines.size());
+  table.reserve(guiLines.size() + plainLines.size());
 
   if (guiLines.empty() && !plainLines.empty()) {
     // Plain solver lines. The record name leads to the first element-load
