@@ -181,10 +181,62 @@ namespace {
 const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOAD_DIR_LY", "LOAD_DIR_LZ",
                                     "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
 
+// The first listed line element of each name (columns, then beams, then
+// braces, each in list order: the element FindLineElement answers), in one
+// flat open-addressed table built once for a whole reading step. Names are
+// views into the elements, which neither change nor go away while the table
+// is used. The table replaces a search of the store's name index per load
+// line, whose entries and rank checks are scattered over memory.
+class FirstLineElementByName {
+ public:
+  explicit FirstLineElementByName(const ElementDB& store) {
+    const std::size_t count = store.columns.size() + store.beams.size() + store.braces.size();
+    std::size_t capacity = 16;
+    while (capacity < 2 * count) capacity *= 2;
+    slots.resize(capacity);
+    mask = capacity - 1;
+    for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
+      for (LineElement* e : *list) Add(e);
+  }
+
+  LineElement* Find(std::string_view name) const {
+    const std::size_t h = std::hash<std::string_view>()(name);
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots[i];
+      if (!slot.element) return nullptr;
+      if (slot.hash == h && slot.name == name) return slot.element;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    std::string_view name;
+    LineElement* element = nullptr;
+  };
+
+  // Files `e` unless an earlier element holds its name.
+  void Add(LineElement* e) {
+    const std::string_view name = e->Name();
+    const std::size_t h = std::hash<std::string_view>()(name);
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      Slot& slot = slots[i];
+      if (!slot.element) {
+        slot = Slot{h, name, e};
+        return;
+      }
+      if (slot.hash == h && slot.name == name) return;
+    }
+  }
+
+  std::vector<Slot> slots;
+  std::size_t mask = 0;
+};
+
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (element, case name), found through a hash index and
+  // Composites by (element, case name), found through a flat hash table and
   // handed over case by case. Case names are views into the file text (or
   // the default case's name); elements are looked up once per line, and a
   // line naming no line element makes no load.
@@ -193,20 +245,40 @@ void ReadVORTAN::ReadFEF() {
     LineElement* element;
     std::unique_ptr<CompositeElementLoad> load;
   };
-  struct Key {
-    const LineElement* element;
-    std::string_view caseName;
-    bool operator==(const Key& other) const { return element == other.element && caseName == other.caseName; }
+  std::vector<Entry> table;
+  const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
+  const std::vector<int>& plainLines = Lines("ELEMENTLOAD");
+  if (guiLines.empty() && plainLines.empty()) {
+    CountStep();
+    return;
+  }
+  const FirstLineElementByName elementOf(*elementDB);
+  // Entries by (element, case name) in a flat open-addressed table of entry
+  // numbers, sized for one entry per load line (it grows only past that).
+  std::vector<std::uint32_t> entrySlots;
+  std::size_t entryMask = 0;
+  // Element addresses differ in their high bits only: the product is folded
+  // so that they reach the low bits the table uses.
+  const auto hashOf = [](const LineElement* element, std::string_view caseName) -> std::size_t {
+    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) * 0x9E3779B97F4A7C15ull;
+    h ^= std::hash<std::string_view>()(caseName);
+    return static_cast<std::size_t>(h ^ (h >> 32));
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.element) * 31u + std::hash<std::string_view>()(k.caseName);
+  constexpr std::uint32_t kEmpty = UINT32_MAX;
+  const auto sizeSlots = [&](std::size_t entries) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * entries) capacity *= 2;
+    entrySlots.assign(capacity, kEmpty);
+    entryMask = capacity - 1;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      std::size_t i = hashOf(table[k].element, table[k].caseName) & entryMask;
+      while (entrySlots[i] != kEmpty) i = (i + 1) & entryMask;
+      entrySlots[i] = static_cast<std::uint32_t>(k);
     }
   };
-  std::vector<Entry> table;
-  std::unordered_map<Key, std::size_t, KeyHash> entryOf;
-  auto composite = [&](std::string_view caseName, const std::string& elementName) -> CompositeElementLoad* {
-    LineElement* element = elementDB->FindLineElement(elementName);
+  sizeSlots(guiLines.size() + plainLines.size());
+  auto composite = [&](std::string_view caseName, std::string_view elementName) -> CompositeElementLoad* {
+    LineElement* element = elementOf.Find(elementName);
     if (!element) {
       MarkLoss("element loads of elements that do not exist");
       return nullptr;
@@ -214,16 +286,19 @@ void ReadVORTAN::ReadFEF() {
     // The lines of one element and case usually follow each other.
     if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
       return table.back().load.get();
-    auto [it, inserted] = entryOf.try_emplace(Key{element, caseName}, table.size());
-    if (inserted)
-      table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
-    return table[it->second].load.get();
+    std::size_t i = hashOf(element, caseName) & entryMask;
+    for (; entrySlots[i] != kEmpty; i = (i + 1) & entryMask) {
+      Entry& entry = table[entrySlots[i]];
+      if (entry.element == element && entry.caseName == caseName) return entry.load.get();
+    }
+    entrySlots[i] = static_cast<std::uint32_t>(table.size());
+    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
+    if (2 * table.size() > entrySlots.size()) sizeSlots(table.size());
+    return table.back().load.get();
   };
-  const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
-  table.reserve(guiLines.size());
-  entryOf.reserve(guiLines.size());
+  table.reserve(guiLines.size() + plainLines.size());
 
-  if (guiLines.empty() && !Lines("ELEMENTLOAD").empty()) {
+  if (guiLines.empty() && !plainLines.empty()) {
     // Plain solver lines. The record name leads to the first element-load
     // case that lists it, which leads to the first beam-column naming it in
     // word 9; indexes keep those first matches.
@@ -240,7 +315,7 @@ void ReadVORTAN::ReadFEF() {
     for (int line : ElementLines("TRUSS"))
       if (WordCount(line) >= 10) trussOfCase.emplace(Word(line, 9), Word(line, 2));
 
-    for (int line : Lines("ELEMENTLOAD")) {
+    for (int line : plainLines) {
       currentLine = line;
       if (!SameText(Word(line, 1), "FEF")) continue;
       if (WordCount(line) < 4) {
@@ -262,7 +337,7 @@ void ReadVORTAN::ReadFEF() {
         continue;
       }
       loadCaseFactory->AddLoadCase("Default_Load_Case");
-      CompositeElementLoad* target = composite("Default_Load_Case", std::string(beam->second));
+      CompositeElementLoad* target = composite("Default_Load_Case", beam->second);
       if (!target) continue;
       auto* part = new UDefineFEFElementLoad("Default_Load_Case");
       part->fixedEndForces.assign(12, 0.0);
@@ -292,7 +367,7 @@ void ReadVORTAN::ReadFEF() {
     std::string direction(Word(line, 5));
     if (direction.size() == 1 && direction[0] >= '0' && direction[0] <= '7') direction = kDirectionByDigit[direction[0] - '0'];
     loadCaseFactory->AddLoadCase(caseName);
-    CompositeElementLoad* target = composite(caseWord, Text(line, 3));
+    CompositeElementLoad* target = composite(caseWord, Word(line, 3));
     if (!target) continue;
     ElementLoad* part = nullptr;
     if (SameText(kind, "UniformElementLoad")) {

@@ -138,3 +138,29 @@ TEST_F(ReadLoadsTest, ResponseHistoriesAreReadWithTheirItemsAndFlag) {
   EXPECT_TRUE(r1->isOn);
   EXPECT_FALSE(byKind.at("NODE_RESPONSE")[1]->isOn);
 }
+
+TEST_F(ReadLoadsTest, ElementLoadsGoToTheFirstElementOfTheirNameAndGatherAcrossLines) {
+  // Two elements named E7: the beam comes first in the file, but the column
+  // is the first line element of that name (columns before beams).
+  ReadBody(std::string(kFrame) +
+           "Element  BeamColumn  E7 N1 N2 0 0 0 0 0 0 0 0 0\n"
+           "Element  BeamColumn  E7 N1 N3 0 0 0 0 0 0 0 0 0\n"
+           "GUI_ElementLoad FEF DL  E7   UniformElementLoad LOAD_DIR_GY 1\n"
+           "GUI_ElementLoad FEF DL  E5   UniformElementLoad LOAD_DIR_GY 2\n"
+           "GUI_ElementLoad FEF LL  E7   UniformElementLoad LOAD_DIR_GY 3\n"
+           "GUI_ElementLoad FEF DL  E7   UniformElementLoad LOAD_DIR_GY 4\n");
+  ElementDB* db = ElementDB::Instance();
+  LineElement* first = db->FindLineElement("E7");
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->GetGeometricType(), "COLUMN");
+  const CompositeElementLoad* dl = LoadOf("E7", "DL");
+  ASSERT_NE(dl, nullptr);
+  ASSERT_EQ(dl->GetParts().size(), 2u);
+  EXPECT_EQ(dl->GetParts()[0]->value, 1.0f);
+  EXPECT_EQ(dl->GetParts()[1]->value, 4.0f);
+  ASSERT_NE(LoadOf("E7", "LL"), nullptr);
+  EXPECT_EQ(LoadOf("E7", "LL")->GetParts().size(), 1u);
+  ASSERT_NE(LoadOf("E5", "DL"), nullptr);
+  for (LineElement* beam : db->beams)
+    if (beam->Name() == "E7") EXPECT_FALSE(beam->HasElementLoads());
+}
