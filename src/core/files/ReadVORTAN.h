@@ -10,6 +10,7 @@
 
 #include "files/AbsReader.h"
 
+class PanelElement;
 class Fiber;
 class LineElement;
 class Node;
@@ -96,6 +97,9 @@ class ReadVORTAN : public AbsReader {
   void ReadDamper();
   void ReadBilinearDamper();
   void Read_GUI_VD_Element();
+  // The panel of an element line, its four corner nodes words 3 to 6, with
+  // its solver number and centre; none (and a loss) when a corner is missing.
+  PanelElement* MakePanel(int line);
   void ReadPanel();
   void Read_GUI_Panel();
   void ReadJointElement();

@@ -342,6 +342,26 @@ ViewPlaneType PanelPlane(const Node* first, const Vec3f& centre) {
 
 }  // namespace
 
+PanelElement* ReadVORTAN::MakePanel(int line) {
+  Node* corners[4];
+  bool all = true;
+  for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
+  if (!all) {
+    MarkLoss("elements naming nodes that do not exist");
+    return nullptr;
+  }
+  Vec3f centre{};
+  for (Node* c : corners) {
+    centre[0] += c->X() / 4.0f;
+    centre[1] += c->Y() / 4.0f;
+    centre[2] += c->Z() / 4.0f;
+  }
+  auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
+  panel->solverNumber = ElementNumber(line);
+  panel->centre = centre;
+  return panel;
+}
+
 void ReadVORTAN::ReadPanel() {
   const std::vector<int>& list = ElementLines("PANEL");
   RaiseNameCounter(list, 'P', panelCounter);
@@ -351,22 +371,8 @@ void ReadVORTAN::ReadPanel() {
       MarkLoss("Element Panel lines with too few words");
       continue;
     }
-    Node* corners[4];
-    bool all = true;
-    for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
-    if (!all) {
-      MarkLoss("elements naming nodes that do not exist");
-      continue;
-    }
-    Vec3f centre{};
-    for (Node* c : corners) {
-      centre[0] += c->X() / 4.0f;
-      centre[1] += c->Y() / 4.0f;
-      centre[2] += c->Z() / 4.0f;
-    }
-    auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
-    panel->solverNumber = ElementNumber(line);
-    panel->centre = centre;
+    PanelElement* panel = MakePanel(line);
+    if (!panel) continue;
     auto set = std::make_unique<PanelElementProperties>(Text(line, 2) + "_PEP");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 7)));
     set->thickness = static_cast<float>(LenientReal(Word(line, 8)));
@@ -390,22 +396,8 @@ void ReadVORTAN::Read_GUI_Panel() {
       MarkLoss("GUI_Element Panel lines with too few words");
       continue;
     }
-    Node* corners[4];
-    bool all = true;
-    for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
-    if (!all) {
-      MarkLoss("elements naming nodes that do not exist");
-      continue;
-    }
-    Vec3f centre{};
-    for (Node* c : corners) {
-      centre[0] += c->X() / 4.0f;
-      centre[1] += c->Y() / 4.0f;
-      centre[2] += c->Z() / 4.0f;
-    }
-    auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
-    panel->solverNumber = ElementNumber(line);
-    panel->centre = centre;
+    PanelElement* panel = MakePanel(line);
+    if (!panel) continue;
     panel->SetProperties(panelPropertiesFactory->GetProperties(Text(line, 7)));
     panel->outputResponse = LenientInt(Word(line, 8)) != 0;
     panel->SetEnergyGroup(Energy(Word(line, 9)));
