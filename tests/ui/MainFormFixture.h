@@ -58,7 +58,6 @@ class FakeModelWriter : public ModelFileWriter {
 class MainFormFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ElementDB::Instance()->Clear();
     RestoreStartupState();
     form = std::make_unique<TMainForm>();
     UserPort::Install(&user);
@@ -73,7 +72,6 @@ class MainFormFixture : public ::testing::Test {
     ModelFileIO::InstallProjectReader(nullptr);
     ModelFileIO::InstallSap2000Reader(nullptr);
     ModelFileIO::InstallWriter(nullptr);
-    ElementDB::Instance()->Clear();
     RestoreStartupState();
   }
 

@@ -1,13 +1,11 @@
 #include "editing/ProjectSession.h"
 
-#include "model/ElementDB.h"
 #include "model/ModelReset.h"
 
 void ProjectSession::ResetModel() {
   importedFrom.clear();
-  // Elements let go of their nodes and definitions as they are destroyed, so
-  // the element store is emptied before the other registries.
-  ElementDB::Instance()->Clear();
+  // The reset empties the command history first, then the element store,
+  // then the registries the elements referred to.
   ModelReset::ClearRegistries();
 }
 

@@ -21,7 +21,6 @@ class QuickModelTest : public EditingFixture {
     GridDB::Instance()->clientHeight = 600;
   }
   void TearDown() override {
-    ElementDB::Instance()->Clear();
     SectionFlyweightFactory::Instance()->Clear();
     EditingFixture::TearDown();
   }
