@@ -21,6 +21,7 @@
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
+#include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -178,6 +179,15 @@ int AbsReader::StrictInt(std::string_view word) {
   const std::size_t length = IntegerPrefix(word);
   if (length == 0 || length != word.size()) throw StepFailure("not an integer: " + std::string(word));
   return ParseInteger(word, length);
+}
+
+bool AbsReader::WholeIntAfter(std::string_view word, std::size_t skip, int& number) {
+  if (word.size() <= skip) return false;
+  word.remove_prefix(skip);
+  const std::size_t length = IntegerPrefix(word);
+  if (length == 0 || length != word.size()) return false;
+  number = ParseInteger(word, length);
+  return true;
 }
 
 double AbsReader::StrictReal(std::string_view word) {
@@ -365,6 +375,15 @@ void AbsReader::CountStep() {
 void AbsReader::MarkLoss(const std::string& kind) {
   session.readWithLosses = true;
   session.lostKinds.insert(kind);
+}
+
+void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {
+  if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
+}
+
+void AbsReader::StepFailed(const std::string& name) {
+  UserPort::Current().Notify(name);
+  session.readIncompletely = true;
 }
 
 void AbsReader::EchoBlockHeader(int number, const std::string& name, bool leadingBlank) {

@@ -93,6 +93,10 @@ class AbsReader {
   static int LenientInt(std::string_view word);
   // The whole word as an integer; anything else is a StepFailure.
   static int StrictInt(std::string_view word);
+  // The rest of the word after its first `skip` characters as a whole
+  // integer (optional sign, then digits only): true with `number` set;
+  // false, `number` untouched, when the rest is anything else or empty.
+  static bool WholeIntAfter(std::string_view word, std::size_t skip, int& number);
   // The whole word as a real number; anything else is a StepFailure.
   static double StrictReal(std::string_view word);
   // Upper-cased copy (ASCII letters).
@@ -158,10 +162,28 @@ class AbsReader {
   // One finished step: raises the counter and moves the progress bar.
   void CountStep();
 
+  // Runs the rows of a reader's step table in order; each row has a `name`
+  // and `run`, a member of `reader`. A step that throws is reported by its
+  // row's name, the read is marked incomplete and the steps after it do not
+  // run.
+  template <class Reader, class Table>
+  void RunSteps(Reader* reader, const Table& table) {
+    for (const auto& step : table) {
+      try {
+        (reader->*step.run)();
+      } catch (const std::exception&) {
+        StepFailed(step.name);
+        return;
+      }
+    }
+  }
+
   // The model lost something while reading: a line that was skipped, a
   // definition whose tag cannot be written back, or a record the model does
   // not keep. `kind` names it in the message after reading.
   void MarkLoss(const std::string& kind);
+  // Marks a definition tag that cannot be written back as a loss.
+  void CheckWritable(const std::string& tag, const std::string& kind);
 
   // Echo log helpers. A block starts with three empty lines (unless
   // `leadingBlank` is false), a line of 40 "=", "[number]name()" and a line
@@ -218,6 +240,9 @@ class AbsReader {
   std::vector<int> elementNumbers;
 
  private:
+  // Reports the step that failed and marks the read incomplete.
+  void StepFailed(const std::string& name);
+
   static bool HasNear(const std::set<double>& set, double v);
   static void AddNear(std::set<double>& set, double v);
 

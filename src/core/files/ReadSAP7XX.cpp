@@ -33,7 +33,6 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/SteelInteractionSurface.h"
 #include "properties/TeeSectionFlyweight.h"
-#include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -49,15 +48,7 @@ std::string_view After(std::string_view word, std::size_t k) {
 // The rest of `label` after its first character as a whole integer, when the
 // label begins with `letter`.
 bool LetterNumber(std::string_view label, char letter, int& number) {
-  if (label.size() < 2 || label[0] != letter) return false;
-  std::string_view rest(label);
-  rest.remove_prefix(1);
-  const std::size_t start = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
-  if (start == rest.size()) return false;
-  for (std::size_t k = start; k < rest.size(); ++k)
-    if (rest[k] < '0' || rest[k] > '9') return false;
-  number = AbsReader::LenientInt(rest);
-  return true;
+  return !label.empty() && label[0] == letter && AbsReader::WholeIntAfter(label, 1, number);
 }
 
 // The block a one- or two-word header line opens, if it is one.
@@ -131,15 +122,7 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
   session.firstLine = kTitle;
   session.title = kTitle;
 
-  for (const Step& step : StepTable()) {
-    try {
-      (this->*step.run)();
-    } catch (const std::exception&) {
-      UserPort::Current().Notify(step.name);
-      session.readIncompletely = true;
-      break;
-    }
-  }
+  RunSteps(this, StepTable());
 
   UserPort::Current().ProgressEnd();
   if (skippedLines > 0) UserPort::Current().Notify(std::to_string(skippedLines) + " lines of the file were skipped.");
@@ -167,10 +150,6 @@ void ReadSAP7XX::ReadCommandLines(std::string text) {
 void ReadSAP7XX::SkipLine() {
   ++skippedLines;
   MarkLoss("lines of the file that make nothing");
-}
-
-void ReadSAP7XX::CheckWritable(const std::string& tag, const std::string& kind) {
-  if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
 }
 
 int ReadSAP7XX::DataLineCount(const std::string& block) const {

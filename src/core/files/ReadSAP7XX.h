@@ -84,8 +84,6 @@ class ReadSAP7XX : public AbsReader {
   }
   // A line of an imported block that made nothing.
   void SkipLine();
-  // Marks a definition tag that cannot be written back as a loss.
-  void CheckWritable(const std::string& tag, const std::string& kind);
   // Reads one frame-section line into a section and registers it; false
   // when the line makes none.
   bool ReadSectionLine(int line);

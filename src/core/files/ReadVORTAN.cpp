@@ -27,7 +27,6 @@
 #include "properties/REZFactory.h"
 #include "properties/SteelInteractionSurface.h"
 #include "properties/TensionOnlyBilinearFlyweight.h"
-#include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -127,15 +126,7 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   session.forceUnitWord = CommandCount() > 0 ? Text(0, 0) : std::string();
   session.lengthUnitWord = CommandCount() > 1 ? Text(1, 0) : std::string();
 
-  for (const Step& step : StepTable()) {
-    try {
-      (this->*step.run)();
-    } catch (const std::exception&) {
-      UserPort::Current().Notify(step.name);
-      session.readIncompletely = true;
-      break;
-    }
-  }
+  RunSteps(this, StepTable());
 
   echo.close();
   UserPort::Current().ProgressEnd();
@@ -163,10 +154,6 @@ void ReadVORTAN::ReportLosses() {
   std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
   for (const std::string& kind : session.lostKinds) text += "\n" + kind;
   UserPort::Current().Notify(text);
-}
-
-void ReadVORTAN::CheckWritable(const std::string& tag, const std::string& kind) {
-  if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
 }
 
 // ---- indexes -----------------------------------------------------------------------
@@ -230,40 +217,26 @@ void ReadVORTAN::ReadGeometricNL() {
 
 // ---- groups ------------------------------------------------------------------------------
 
-void ReadVORTAN::ReadEnergyGpDB() {
-  EchoBlockHeader(5, "ReadEnergyGpDB", false);
-  echo << "  a.Get Energy Groups\n";
-  int count = 0;
-  for (int line : Lines("GUI_ENERGYGP")) {
-    currentLine = line;
-    for (int w = 1; w < WordCount(line); ++w) {
-      const std::string& name = Text(line, w);
-      energyGpDB->AddGroup(name);
-      CheckWritable(name, "energy groups");
-      echo << "    [GUI_ENERGYGP] = " << name << "\n";
-      ++count;
-    }
-  }
-  echo << "   The Num. of [GUI_ENERGYGP] = " << count << "\n";
-  EchoBlockEnd();
-  CountStep();
-}
+void ReadVORTAN::ReadEnergyGpDB() { ReadGroups(*energyGpDB, 5, "ReadEnergyGpDB", "Energy", "GUI_ENERGYGP", "energy groups"); }
 
-void ReadVORTAN::ReadForceGpDB() {
-  EchoBlockHeader(6, "ReadForceGpDB", false);
-  echo << "  a.Get Force Groups\n";
+void ReadVORTAN::ReadForceGpDB() { ReadGroups(*forceGpDB, 6, "ReadForceGpDB", "Force", "GUI_FORCEGP", "force groups"); }
+
+void ReadVORTAN::ReadGroups(GroupRegistry& registry, int number, const std::string& stepName, const std::string& title,
+                            const std::string& key, const std::string& kind) {
+  EchoBlockHeader(number, stepName, false);
+  echo << "  a.Get " << title << " Groups\n";
   int count = 0;
-  for (int line : Lines("GUI_FORCEGP")) {
+  for (int line : Lines(key)) {
     currentLine = line;
     for (int w = 1; w < WordCount(line); ++w) {
       const std::string& name = Text(line, w);
-      forceGpDB->AddGroup(name);
-      CheckWritable(name, "force groups");
-      echo << "    [GUI_FORCEGP] = " << name << "\n";
+      registry.AddGroup(name);
+      CheckWritable(name, kind);
+      echo << "    [" << key << "] = " << name << "\n";
       ++count;
     }
   }
-  echo << "   The Num. of [GUI_FORCEGP] = " << count << "\n";
+  echo << "   The Num. of [" << key << "] = " << count << "\n";
   EchoBlockEnd();
   CountStep();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 
 class PanelElement;
 class Fiber;
+class GroupRegistry;
 class LineElement;
 class Node;
 class SectionFlyweight;
@@ -123,8 +123,10 @@ class ReadVORTAN : public AbsReader {
   // ---- helpers -------------------------------------------------------------
   // Tells the user once which kinds of record were not kept.
   void ReportLosses();
-  // Marks a definition tag that cannot be written back as a loss.
-  void CheckWritable(const std::string& tag, const std::string& kind);
+  // Reads the group names of the `key` lines (every word after the first)
+  // into the registry, echoing them as block `number`.
+  void ReadGroups(GroupRegistry& registry, int number, const std::string& stepName, const std::string& title,
+                  const std::string& key, const std::string& kind);
   // Builds the double channel of a "GUI_Section DbChannelSection" line.
   void ReadDoubleChannel(int line);
   // Reads a "GUI_Section" line of a reinforced-concrete kind; false when

@@ -30,18 +30,6 @@
 
 namespace {
 
-// The rest of `name` after its first `skip` characters as a whole integer.
-bool WholeNumberAfter(std::string_view name, std::size_t skip, int& number) {
-  if (name.size() <= skip) return false;
-  std::string_view rest = name.substr(skip);
-  const std::size_t sign = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
-  if (sign == rest.size()) return false;
-  for (std::size_t k = sign; k < rest.size(); ++k)
-    if (rest[k] < '0' || rest[k] > '9') return false;
-  number = AbsReader::LenientInt(rest);
-  return true;
-}
-
 EnergyGroup* Energy(std::string_view name) {
   if (name.empty()) return nullptr;  // a short line: no group
   return static_cast<EnergyGroup*>(EnergyGpDB::Instance()->GetGroup(std::string(name)));
@@ -108,7 +96,7 @@ void ReadVORTAN::RaiseNameCounter(const std::vector<int>& lines, char letter, in
   for (int line : lines) {
     const std::string_view name = Word(line, 2);
     int number = 0;
-    if (!name.empty() && name[0] == letter && WholeNumberAfter(name, 1, number) && number > counter)
+    if (!name.empty() && name[0] == letter && WholeIntAfter(name, 1, number) && number > counter)
       counter = number;
   }
 }
@@ -471,7 +459,7 @@ void ReadVORTAN::Read_GUI_AREA() {
   for (int line : list) {
     const std::string_view name = Word(line, 1);
     int number = 0;
-    if (name.substr(0, 2) == "A_" && WholeNumberAfter(name, 2, number) && number > counter) counter = number;
+    if (name.substr(0, 2) == "A_" && WholeIntAfter(name, 2, number) && number > counter) counter = number;
   }
   AREA::nameCounter = counter;
 

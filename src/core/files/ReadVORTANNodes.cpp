@@ -19,19 +19,6 @@ namespace {
 
 const std::string kDashes22(22, '-');
 
-// The rest of `name` after its first character as a whole integer.
-bool TrailingNumber(const std::string& name, int& number) {
-  if (name.size() < 2) return false;
-  std::string_view rest(name);
-  rest.remove_prefix(1);
-  std::size_t i = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
-  if (i == rest.size()) return false;
-  for (std::size_t k = i; k < rest.size(); ++k)
-    if (rest[k] < '0' || rest[k] > '9') return false;
-  number = AbsReader::LenientInt(rest);
-  return true;
-}
-
 }  // namespace
 
 // ---- nodes --------------------------------------------------------------------------------
@@ -44,9 +31,9 @@ void ReadVORTAN::ReadNodeDB() {
   // "N<number>" name, so that nodes made later get new names.
   int maximum = static_cast<int>(list.size());
   for (int line : list) {
-    const std::string& name = Text(line, 1);
+    const std::string_view name = Word(line, 1);
     int number = 0;
-    if (!name.empty() && name[0] == 'N' && TrailingNumber(name, number)) maximum = std::max(maximum, number);
+    if (!name.empty() && name[0] == 'N' && WholeIntAfter(name, 1, number)) maximum = std::max(maximum, number);
   }
 
   firstDofLine.clear();
@@ -301,53 +288,42 @@ void ReadVORTAN::ResetWorkingDB() {
 // ---- constraints -------------------------------------------------------------------------
 
 void ReadVORTAN::ReadConstraintDB() {
-  for (int line : Lines("CONSTRAINT")) {
-    currentLine = line;
-    if (!SameText(Word(line, 1), "Diaphragm")) {
-      MarkLoss("constraints of kinds this program does not keep");
-      continue;
+  // A diaphragm line of `key` with at least `minimumWords` words; "Constraint"
+  // lines list the member nodes from word 3 on, "GUI_Constraint" lines only
+  // define the diaphragm.
+  auto read = [this](const std::string& key, int minimumWords, bool withMembers) {
+    for (int line : Lines(key)) {
+      currentLine = line;
+      if (!SameText(Word(line, 1), "Diaphragm")) {
+        MarkLoss("constraints of kinds this program does not keep");
+        continue;
+      }
+      const int n = WordCount(line);
+      if (n < minimumWords) {
+        UserPort::Current().Notify("Constraint Command is lack!");
+        MarkLoss("Constraint lines with too few words");
+        continue;
+      }
+      const std::string& name = Text(line, 2);
+      if (constraintDB->IsRegistered(name)) {
+        // Refused before any node joins it, so no node points at a
+        // constraint the registry does not hold.
+        MarkLoss("constraints defined twice under one name");
+        continue;
+      }
+      auto constraint = std::make_unique<Constraint>(name);
+      for (int w = 3; withMembers && w < n; ++w) {
+        Node* node = nodeDB->FindNode(Text(line, w));
+        if (node)
+          node->SetConstraint(constraint.get());
+        else
+          MarkLoss("constraint members that are not nodes");
+      }
+      constraintDB->AddConstraint(constraint.release());
     }
-    const int n = WordCount(line);
-    if (n < 5) {
-      UserPort::Current().Notify("Constraint Command is lack!");
-      MarkLoss("Constraint lines with too few words");
-      continue;
-    }
-    const std::string& name = Text(line, 2);
-    if (constraintDB->IsRegistered(name)) {
-      // Refused before any node joins it, so no node points at a
-      // constraint the registry does not hold.
-      MarkLoss("constraints defined twice under one name");
-      continue;
-    }
-    auto constraint = std::make_unique<Constraint>(name);
-    for (int w = 3; w < n; ++w) {
-      Node* node = nodeDB->FindNode(Text(line, w));
-      if (node)
-        node->SetConstraint(constraint.get());
-      else
-        MarkLoss("constraint members that are not nodes");
-    }
-    constraintDB->AddConstraint(constraint.release());
-  }
-  for (int line : Lines("GUI_CONSTRAINT")) {
-    currentLine = line;
-    if (!SameText(Word(line, 1), "Diaphragm")) {
-      MarkLoss("constraints of kinds this program does not keep");
-      continue;
-    }
-    if (WordCount(line) < 3) {
-      UserPort::Current().Notify("Constraint Command is lack!");
-      MarkLoss("Constraint lines with too few words");
-      continue;
-    }
-    const std::string& name = Text(line, 2);
-    if (constraintDB->IsRegistered(name)) {
-      MarkLoss("constraints defined twice under one name");
-      continue;
-    }
-    constraintDB->AddConstraint(new Constraint(name));
-  }
+  };
+  read("CONSTRAINT", 5, true);
+  read("GUI_CONSTRAINT", 3, false);
   CountStep();
 }
 
