@@ -4,14 +4,12 @@
 // framing beams. Reports the time per open for about 25 000 and 100 000
 // elements.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "BenchFile.h"
 #include "editing/ProjectSession.h"
 #include "files/ProjectFileReader.h"
 
@@ -71,22 +69,15 @@ std::string MakeLoadedFrame(int elements, int bays) {
 
 void BM_OpenLoadedFrame(benchmark::State& state) {
   const std::string text = MakeLoadedFrame(static_cast<int>(state.range(0)), 20);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kelmir_open_bench_" + std::to_string(::getpid()) + ".ipt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  const BenchFile source("kelmir_open_bench_", ".ipt", text);
   ProjectSession session;
   for (auto _ : state) {
     state.PauseTiming();
     session.ResetModel();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ProjectFileReader::Instance()->Read(path.string()));
+    benchmark::DoNotOptimize(ProjectFileReader::Instance()->Read(source.Path()));
   }
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
-  std::filesystem::remove(path);
-  std::filesystem::remove(path.string() + "_echo");
   session.ResetModel();
 }
 

@@ -5,14 +5,12 @@
 // indexes, so the time per section stays flat from 200 to 2 000 sections.
 // Reports the time per section.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "BenchFile.h"
 #include "evaluation/RCBRICKWALLSection.h"
 #include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCRectangularSection.h"
@@ -67,18 +65,13 @@ std::string MakeProject(int count) {
 void BM_ReadRCProject(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = MakeProject(count);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("kelmir_rc_read_bench_" + std::to_string(::getpid()) + ".ipt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  const BenchFile source("kelmir_rc_read_bench_", ".ipt", text);
   for (auto _ : state) {
     state.PauseTiming();
     ModelReset::ClearRegistries();
     state.ResumeTiming();
     ReadVORTAN reader;
-    benchmark::DoNotOptimize(reader.Read(path.string()));
+    benchmark::DoNotOptimize(reader.Read(source.Path()));
   }
   if (SectionFlyweightFactory::Instance()->Count() != count) state.SkipWithError("sections missing after reading");
   // Seconds per section read (shown with an SI prefix, "u" for microseconds).
@@ -86,8 +79,6 @@ void BM_ReadRCProject(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
-  std::filesystem::remove(path);
-  std::filesystem::remove(path.string() + "_echo");
   ModelReset::ClearRegistries();
 }
 

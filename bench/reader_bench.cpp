@@ -3,13 +3,13 @@
 // beam-columns with element loads, a gravity analysis), and writing the
 // whole model back as a project file. Reports the rates in bytes per second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "BenchFile.h"
 #include "files/ProjectWriter.h"
 #include "files/ReadVORTAN.h"
 #include "model/ModelReset.h"
@@ -83,41 +83,29 @@ std::string MakeFrame(int elements, int bays) {
 void BM_ReadFrame(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
   const std::string text = MakeFrame(elements, 20);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kelmir_reader_bench_" + std::to_string(::getpid()) + ".ipt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  const BenchFile source("kelmir_reader_bench_", ".ipt", text);
   for (auto _ : state) {
     state.PauseTiming();
     ModelReset::ClearRegistries();
     state.ResumeTiming();
     ReadVORTAN reader;
-    benchmark::DoNotOptimize(reader.Read(path.string()));
+    benchmark::DoNotOptimize(reader.Read(source.Path()));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
-  std::filesystem::remove(path);
-  std::filesystem::remove(path.string() + "_echo");
   ModelReset::ClearRegistries();
 }
 
 void BM_WriteFrame(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
   const std::string text = MakeFrame(elements, 20);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kelmir_writer_bench_" + std::to_string(::getpid()) + ".ipt");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  const BenchFile source("kelmir_writer_bench_", ".ipt", text);
   ModelReset::ClearRegistries();
   {
     ReadVORTAN reader;
-    reader.Read(path.string());
+    reader.Read(source.Path());
   }
-  const std::filesystem::path target = path.string() + "_saved.ipt";
+  const std::filesystem::path target = source.Path() + "_saved.ipt";
   std::size_t written = 0;
   for (auto _ : state) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
@@ -127,8 +115,6 @@ void BM_WriteFrame(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(written));
   state.counters["file_MB"] = static_cast<double>(written) / 1e6;
-  std::filesystem::remove(path);
-  std::filesystem::remove(path.string() + "_echo");
   std::filesystem::remove(target);
   ModelReset::ClearRegistries();
 }

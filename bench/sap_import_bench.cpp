@@ -4,13 +4,11 @@
 // plus one shell per floor bay. Reports the time per frame, which should
 // not grow with the size of the building.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "BenchFile.h"
 #include "files/ReadSAP7XX.h"
 #include "model/ModelReset.h"
 #include "util/UserPort.h"
@@ -69,25 +67,19 @@ Generated MakeFrame(int wanted, int bays) {
 
 void BM_ImportSap(benchmark::State& state) {
   const Generated file = MakeFrame(static_cast<int>(state.range(0)), 10);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kelmir_sap_bench_" + std::to_string(::getpid()) + ".s2k");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << file.text;
-  }
+  const BenchFile source("kelmir_sap_bench_", ".s2k", file.text);
   for (auto _ : state) {
     state.PauseTiming();
     ModelReset::ClearRegistries();
     state.ResumeTiming();
     ReadSAP7XX reader;
-    benchmark::DoNotOptimize(reader.Read(path.string()));
+    benchmark::DoNotOptimize(reader.Read(source.Path()));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * file.frames);
   state.counters["frames"] = file.frames;
   // Time per frame: the inverse of the frame rate.
   state.counters["s_per_frame"] = benchmark::Counter(
       static_cast<double>(file.frames), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::remove(path);
   ModelReset::ClearRegistries();
 }
 
