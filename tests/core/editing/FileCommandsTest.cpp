@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "EditingFixture.h"
+#include "support/TempFolder.h"
 #include "editing/MainNumberText.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
@@ -48,17 +49,7 @@ class TextWriter : public ModelFileWriter {
 
 class FileCommandsTest : public EditingFixture {
  protected:
-  void SetUp() override {
-    EditingFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_files_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    EditingFixture::TearDown();
-  }
-  fs::path dir;
+  TempFolder dir{"kelmir_files_"};
 };
 
 }  // namespace

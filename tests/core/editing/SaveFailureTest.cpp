@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "files/ModelSession.h"
 #include "EditingFixture.h"
+#include "support/TempFolder.h"
 #include "editing/FileSystem.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
@@ -134,20 +132,15 @@ class SaveFailureTest : public EditingFixture, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    static std::atomic<int> serial{0};
-    dir = fs::temp_directory_path() / ("kelmir_save_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::create_directories(dir);
     previousWriter = ModelFileIO::InstallWriter(&writer);
   }
   void TearDown() override {
     FileSystem::Install(nullptr);
     ModelFileIO::InstallWriter(previousWriter);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
     EditingFixture::TearDown();
   }
 
-  fs::path dir;
+  TempFolder dir{"kelmir_save_"};
   LongWriter writer;
   ModelFileWriter* previousWriter = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "files/ReadVORTAN.h"
 #include "model/Constraint.h"
@@ -18,15 +17,14 @@
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
-// A copy of the fixture file in a fresh folder, so that its echo log is
+// A copy of the fixture file in the test's folder, so that its echo log is
 // written there.
-std::string CopyOfFixture(const std::string& name, std::filesystem::path& folder) {
+std::string CopyOfFixture(const std::string& name, const std::filesystem::path& folder) {
   const std::filesystem::path source = std::filesystem::path(KELMIR_FILES_TEST_DATA) / name;
-  folder = std::filesystem::temp_directory_path() / ("kelmir_plain_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
   const std::filesystem::path target = folder / name;
   std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
   return target.string();
@@ -36,12 +34,7 @@ std::string CopyOfFixture(const std::string& name, std::filesystem::path& folder
 
 class ReadPlainFileTest : public ModelFixture {
  protected:
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    ModelFixture::TearDown();
-  }
-  std::filesystem::path folder;
+  TempFolder folder{"kelmir_plain_"};
 };
 
 TEST_F(ReadPlainFileTest, APlainSolverFileWithCarriageReturnsIsReadAndItsLossesNamed) {

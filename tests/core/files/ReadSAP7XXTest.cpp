@@ -1,7 +1,4 @@
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +30,7 @@
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,24 +39,13 @@ namespace fs = std::filesystem;
 // Imports SAP2000 text written to a fresh temporary folder.
 class ReadSAP7XXTest : public ModelFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    static std::atomic<int> serial{0};
-    folder = fs::temp_directory_path() / ("kelmir_sap_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::create_directories(folder);
-  }
   void TearDown() override {
     reader.reset();
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     ModelFixture::TearDown();
   }
 
   std::string WriteFile(const std::string& text, const std::string& name = "model.s2k") {
-    const fs::path p = folder / name;
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-    return p.string();
+    return folder.Write(name, text);
   }
   ReadStatus ImportPath(const std::string& p) {
     reader = std::make_unique<ReadSAP7XX>();
@@ -85,7 +72,7 @@ class ReadSAP7XXTest : public ModelFixture {
     return words;
   }
 
-  fs::path folder;
+  TempFolder folder{"kelmir_sap_"};
   std::unique_ptr<ReadSAP7XX> reader;
 };
 

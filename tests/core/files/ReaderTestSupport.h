@@ -1,40 +1,26 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "files/ReadVORTAN.h"
 #include "support/ModelFixture.h"
+#include "support/TempFolder.h"
 
 // Reads model-file text written to a fresh temporary folder.
 class ReaderTest : public ModelFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    static std::atomic<int> serial{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("kelmir_reader_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(folder);
-  }
   void TearDown() override {
     reader.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     ModelFixture::TearDown();
   }
 
   // Writes `text` as it is to `name` in the folder; returns its path.
   std::string WriteFile(const std::string& text, const std::string& name = "model.ipt") {
-    const std::filesystem::path path = folder / name;
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return path.string();
+    return folder.Write(name, text);
   }
 
   // Reads a file made of the header lines "VORTAN", a title and the units
@@ -65,7 +51,7 @@ class ReaderTest : public ModelFixture {
     return count;
   }
 
-  std::filesystem::path folder;
+  TempFolder folder{"kelmir_reader_"};
   std::string path;
   std::unique_ptr<ReadVORTAN> reader;
 };
