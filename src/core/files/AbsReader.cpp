@@ -22,6 +22,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
 #include "properties/WritableTag.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -392,9 +393,8 @@ void AbsReader::EchoBlockHeader(int number, const std::string& name, bool leadin
 }
 
 void AbsReader::EchoNumber(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  echo.write(buffer, result.ptr - buffer);
+  const std::string text = StreamNumber(value);
+  echo.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void AbsReader::EchoBlockEnd() { echo << std::string(40, '=') << "\n"; }

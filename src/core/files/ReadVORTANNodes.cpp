@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OutputSettings.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -221,10 +221,7 @@ void ReadVORTAN::ReadNodalLoad() {
       block += "        [";
       block += kNames[k];
       block += "] = ";
-      char buffer[32];
-      const auto result = std::to_chars(buffer, buffer + sizeof buffer, values[static_cast<std::size_t>(k)],
-                                        std::chars_format::general, 6);
-      block.append(buffer, result.ptr);
+      block += StreamNumber(values[static_cast<std::size_t>(k)]);
       block += '\n';
     }
     block += kDashes22;
