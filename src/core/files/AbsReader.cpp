@@ -292,18 +292,6 @@ int AbsReader::ElementNumber(int lineNumber) const {
 void AbsReader::BuildKeywordIndex() {
   keywordIndex.clear();
   const int count = CommandCount();
-  elementNumbers.assign(static_cast<std::size_t>(count), 0);
-  if (lineKeys.size() != static_cast<std::size_t>(count)) {
-    // Lines added without their keys: take them now.
-    lineKeys.clear();
-    lineSecondKeys.clear();
-    for (int i = 0; i < count; ++i) {
-      const std::uint32_t key = KeyId(Word(i, 0));
-      lineKeys.push_back(key);
-      const bool element = keyNames[key] == "ELEMENT" || keyNames[key] == "GUI_ELEMENT";
-      lineSecondKeys.push_back(element ? KeyId(Word(i, 1)) : 0);
-    }
-  }
   std::vector<int>* last = nullptr;
   std::uint32_t lastKey = 0;
   for (int i = 0; i < count; ++i) {
