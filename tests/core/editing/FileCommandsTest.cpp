@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "EditingFixture.h"
 #include "editing/MainNumberText.h"
@@ -12,22 +10,11 @@
 #include "editing/SavePredicate.h"
 #include "editing/StrictNumber.h"
 #include "files/ModelSession.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
 
 class TextWriter : public ModelFileWriter {
  public:
@@ -50,12 +37,10 @@ class FileCommandsTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_files_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_files");
   }
   void TearDown() override {
-    fs::remove_all(dir);
+    RemoveTempFolder(dir);
     EditingFixture::TearDown();
   }
   fs::path dir;

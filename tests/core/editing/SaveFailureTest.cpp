@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "files/ModelSession.h"
 #include "EditingFixture.h"
@@ -21,17 +17,11 @@
 #include "editing/ProjectSession.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> FolderNames(const fs::path& dir) {
   std::vector<std::string> names;
@@ -134,16 +124,13 @@ class SaveFailureTest : public EditingFixture, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    static std::atomic<int> serial{0};
-    dir = fs::temp_directory_path() / ("kelmir_save_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_save");
     previousWriter = ModelFileIO::InstallWriter(&writer);
   }
   void TearDown() override {
     FileSystem::Install(nullptr);
     ModelFileIO::InstallWriter(previousWriter);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
+    RemoveTempFolder(dir);
     EditingFixture::TearDown();
   }
 
