@@ -171,6 +171,9 @@ class TMainForm : public QMainWindow {
   void BuildStatusBar();
   void FormCreate();
   QToolButton* ModeButton(const QString& text, const QString& hint);
+  // Shows a picking mode: the plane view's cursor, the mode in the first
+  // status panel and the next two panels emptied.
+  void ShowPickMode(Qt::CursorShape cursor, const QString& mode);
   // Reads `path` with the reader of `kind` and opens the views; `caption`
   // is the caption shown while reading.
   void OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption);
