@@ -97,7 +97,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   registryOrder.push_back("ElementDB");
   nodeDB_ = NodeDB::Instance();
   registryOrder.push_back("NodeDB");
-  unitControlCenter_ = UnitControlCenter::Instance();
+  UnitControlCenter::Instance();
   registryOrder.push_back("UnitControlCenter");
   MaterialFlyweightFactory::Instance();
   registryOrder.push_back("MaterialFlyweightFactory");

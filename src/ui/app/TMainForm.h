@@ -25,7 +25,6 @@ class ConstraintDB;
 class ElementDB;
 class GridDB;
 class NodeDB;
-class UnitControlCenter;
 
 // The main frame of the program: a multi-document window that holds the
 // plane view and the 3D view side by side, the menus, tool bars, mode
@@ -184,7 +183,6 @@ class TMainForm : public QMainWindow {
   GridDB* gridDB_;
   ElementDB* elementDB_;
   NodeDB* nodeDB_;
-  UnitControlCenter* unitControlCenter_;
   ConstraintDB* constraintDB_;
 
   std::vector<QToolButton*> modeButtons_;
