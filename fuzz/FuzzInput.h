@@ -6,10 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "support/ModelFixture.h"
 #include "support/RecordingUserPort.h"
+#include "support/TestFiles.h"
 #include "util/UserPort.h"
 
 // What every fuzz target shares: a private folder for the input file (the
@@ -19,16 +18,14 @@
 class FuzzInput {
  public:
   explicit FuzzInput(const std::string& fileName) {
-    folder = std::filesystem::temp_directory_path() / ("kelmir_fuzz_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    folder = MakeTempFolder("kelmir_fuzz");
     path = (folder / fileName).string();
     UserPort::Install(&port);
     RestoreStartupState();
   }
   ~FuzzInput() {
     UserPort::Install(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    RemoveTempFolder(folder);
   }
   FuzzInput(const FuzzInput&) = delete;
   FuzzInput& operator=(const FuzzInput&) = delete;

@@ -85,9 +85,7 @@ int main(int argc, char* argv[]) {
   // temporary file that replaces the target.
   ModelFileWriter* writer = ModelFileIO::Writer();
   if (writer->HasFiberSections()) port.Notify("Fiber sections are written as their rectangular stand-in.");
-  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
-      !port.Confirm("The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote))
-    return 3;
+  if (!ConfirmSaveOfIncompleteRead()) return 3;
   std::string error;
   if (!WriteProjectFile(out, *writer, error)) {
     port.Notify("The project was not saved. " + error);

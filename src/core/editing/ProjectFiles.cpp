@@ -97,3 +97,9 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   CommandHistoryCenter::Instance()->Clear();
   return true;
 }
+
+bool ConfirmSaveOfIncompleteRead() {
+  return !ModelSession::Instance()->ReadIncompleteOrWithLosses() ||
+         UserPort::Current().Confirm(
+             "The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote);
+}

@@ -39,3 +39,8 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::str
 // session, the read marks, the command history and the file at `path` are
 // left as they were.
 bool SaveProjectFile(const std::string& path, ProjectSession& session);
+
+// Asked before a save replaces the file that the model was read from: when
+// the model was read incompletely or with losses, asks whether to replace it
+// with what was read. True when the save may go on.
+bool ConfirmSaveOfIncompleteRead();

@@ -97,7 +97,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   registryOrder.push_back("ElementDB");
   nodeDB_ = NodeDB::Instance();
   registryOrder.push_back("NodeDB");
-  unitControlCenter_ = UnitControlCenter::Instance();
+  UnitControlCenter::Instance();
   registryOrder.push_back("UnitControlCenter");
   MaterialFlyweightFactory::Instance();
   registryOrder.push_back("MaterialFlyweightFactory");
@@ -340,12 +340,7 @@ void TMainForm::BuildMenus() {
   connect(hidden(QStringLiteral("Intersecting Line"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)),
           &QAction::triggered, this, [this] {
             SetModeButtonDown(SpeedButton28);
-            if (PlaneView) {
-              PlaneView->setCursor(Qt::SizeAllCursor);
-              SetStatusText(0, QStringLiteral("Intersection Line"));
-              SetStatusText(1, QString());
-              SetStatusText(2, QString());
-            }
+            if (PlaneView) ShowPickMode(Qt::SizeAllCursor, QStringLiteral("Intersection Line"));
           });
   connect(item(select, QStringLiteral("Rubber Band"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)),
           &QAction::triggered, this, [this] {
@@ -628,28 +623,23 @@ void TMainForm::ReleaseDrawButtons() {
     b->setChecked(false);
 }
 
-void TMainForm::SelectSpeedButtonClick() {
-  if (!PlaneView) return;
-  PlaneView->setCursor(Qt::ArrowCursor);
-  SetStatusText(0, QStringLiteral("Select"));
+void TMainForm::ShowPickMode(Qt::CursorShape cursor, const QString& mode) {
+  PlaneView->setCursor(cursor);
+  SetStatusText(0, mode);
   SetStatusText(1, QString());
   SetStatusText(2, QString());
+}
+
+void TMainForm::SelectSpeedButtonClick() {
+  if (PlaneView) ShowPickMode(Qt::ArrowCursor, QStringLiteral("Select"));
 }
 
 void TMainForm::AddBeamColumnSpeedButtonClick() {
-  if (!PlaneView) return;
-  PlaneView->setCursor(Qt::CrossCursor);
-  SetStatusText(0, QStringLiteral("Create Elements or Nodes"));
-  SetStatusText(1, QString());
-  SetStatusText(2, QString());
+  if (PlaneView) ShowPickMode(Qt::CrossCursor, QStringLiteral("Create Elements or Nodes"));
 }
 
 void TMainForm::RBSpeedButtonClick() {
-  if (!View3D || !PlaneView) return;
-  PlaneView->setCursor(Qt::SizeAllCursor);
-  SetStatusText(0, QStringLiteral("Rubber Band"));
-  SetStatusText(1, QString());
-  SetStatusText(2, QString());
+  if (View3D && PlaneView) ShowPickMode(Qt::SizeAllCursor, QStringLiteral("Rubber Band"));
 }
 
 void TMainForm::SpeedButton9Click() {
@@ -836,10 +826,7 @@ bool TMainForm::SpeedButton27Click() {
   if (!session.importedFrom.empty() && PlaneView && View3D) return DataSaveExecute();
   if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
   FreeResultReaders();
-  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
-      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
-                                   kPleaseNote))
-    return false;
+  if (!ConfirmSaveOfIncompleteRead()) return false;
   return WriteProject(session.projectPath);
 }
 
@@ -854,10 +841,7 @@ bool TMainForm::DataSaveExecute() {
     UserPort::Current().Notify("The imported file is not replaced: " + path);
     return false;
   }
-  if (ModelSession::Instance()->ReadIncompleteOrWithLosses() && path == session.projectPath &&
-      !UserPort::Current().Confirm("The model was read incompletely. Saving replaces the file with what was read.",
-                                   kPleaseNote))
-    return false;
+  if (path == session.projectPath && !ConfirmSaveOfIncompleteRead()) return false;
 
   UserPort::Current().ProgressBegin("Save as", 100);
   QElapsedTimer clock;

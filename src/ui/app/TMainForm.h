@@ -25,7 +25,6 @@ class ConstraintDB;
 class ElementDB;
 class GridDB;
 class NodeDB;
-class UnitControlCenter;
 
 // The main frame of the program: a multi-document window that holds the
 // plane view and the 3D view side by side, the menus, tool bars, mode
@@ -171,6 +170,9 @@ class TMainForm : public QMainWindow {
   void BuildStatusBar();
   void FormCreate();
   QToolButton* ModeButton(const QString& text, const QString& hint);
+  // Shows a picking mode: the plane view's cursor, the mode in the first
+  // status panel and the next two panels emptied.
+  void ShowPickMode(Qt::CursorShape cursor, const QString& mode);
   // Reads `path` with the reader of `kind` and opens the views; `caption`
   // is the caption shown while reading.
   void OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption);
@@ -181,7 +183,6 @@ class TMainForm : public QMainWindow {
   GridDB* gridDB_;
   ElementDB* elementDB_;
   NodeDB* nodeDB_;
-  UnitControlCenter* unitControlCenter_;
   ConstraintDB* constraintDB_;
 
   std::vector<QToolButton*> modeButtons_;

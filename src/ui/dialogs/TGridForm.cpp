@@ -12,12 +12,9 @@
 #include <functional>
 
 #include "app/TMainForm.h"
+#include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
 #include "editing/StrictNumber.h"
-#include "model/ElementDB.h"
-#include "model/GridDB.h"
-#include "model/NodeDB.h"
-#include "util/UserPort.h"
 
 namespace {
 
@@ -43,33 +40,9 @@ QString RealRule(const QString& text, const QString& replacement) {
   return text;
 }
 
-void NotInteger(const QString& text) {
-  UserPort::Current().Notify("'" + text.toStdString() + "' is not a valid integer value");
-}
-
-void NotReal(const QString& text) {
-  UserPort::Current().Notify("'" + text.toStdString() + "' is not a valid floating point value");
-}
-
-bool ReadInt(QLineEdit* edit, int& value) {
-  if (ParseStrictInt(edit->text().toStdString(), value)) return true;
-  NotInteger(edit->text());
-  return false;
-}
-
-bool ReadReal(QLineEdit* edit, double& value) {
-  if (ParseStrictReal(edit->text().toStdString(), value)) return true;
-  NotReal(edit->text());
-  return false;
-}
-
 }  // namespace
 
-TGridForm::TGridForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
-      gridDB_(GridDB::Instance()),
-      nodeDB_(NodeDB::Instance()),
-      elementDB_(ElementDB::Instance()) {
+TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("Building Plan Grid System & Story Data Definition"));
@@ -145,54 +118,10 @@ void TGridForm::ComboBox1Change() {
 void TGridForm::BitBtn3Click() { close(); }
 
 bool TGridForm::BitBtn2Click() {
-  UserPort& user = UserPort::Current();
-  int stories = 0, xBays = 0, zBays = 0;
-  if (!ReadInt(StoryNumberEdit, stories)) return false;
-  if (stories >= 1000) {
-    user.Notify("The Sotry Number  must be less than 1000.");
+  const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
+  if (!DefineGrid({text(StoryNumberEdit), text(XBaysEdit), text(ZBaysEdit), text(XSpacingEdit),
+                   text(ZSpacingEdit), text(BottomStoryHeightEdit), text(GeneralStoryHeightEdit)}))
     return false;
-  }
-  if (stories < 1) {
-    user.Notify("The Story Number must be at least 1.");
-    return false;
-  }
-  if (!ReadInt(XBaysEdit, xBays)) return false;
-  if (xBays >= 1000) {
-    user.Notify("Bays in X Dir. must be less than 1000.");
-    return false;
-  }
-  if (!ReadInt(ZBaysEdit, zBays)) return false;
-  if (zBays >= 1000) {
-    user.Notify("Bays in Z Dir. must be less than 1000.");
-    return false;
-  }
-
-  // Every field is checked before anything is built, so that a refused
-  // field leaves the model as it was.
-  double xSpacing = 0, zSpacing = 0, bottom = 0, general = 0;
-  if (!ReadReal(XSpacingEdit, xSpacing)) return false;
-  if (xSpacing == 0) {
-    user.Notify("The Spacing in X Direction must not be zero.");
-    return false;
-  }
-  if (!ReadReal(ZSpacingEdit, zSpacing)) return false;
-  if (zSpacing == 0) {
-    user.Notify("The Spacing in Z Direction must not be zero.");
-    return false;
-  }
-  if (!ReadReal(BottomStoryHeightEdit, bottom)) return false;
-  if (bottom == 0) {
-    user.Notify("The Bottom Story Height must not be zero.");
-    return false;
-  }
-  if (!ReadReal(GeneralStoryHeightEdit, general)) return false;
-  if (general == 0 && stories >= 2) {
-    user.Notify("The General Story Height must not be zero when there are two or more stories.");
-    return false;
-  }
-
-  gridDB_->SetXZGrid(xBays, static_cast<float>(xSpacing), zBays, static_cast<float>(zSpacing));
-  gridDB_->SetStoryGrid(stories, static_cast<float>(bottom), static_cast<float>(general));
   if (MainForm) MainForm->ResetTolerances();
   if (!GridOnlyCheckBox->isChecked()) QuickModelGeneration();
   if (MainForm) {

@@ -6,9 +6,6 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class GridDB;
-class NodeDB;
-class ElementDB;
 class TMainForm;
 
 // The new-model dialog: a uniform plan grid (bays and spacings in X and Z),
@@ -41,9 +38,4 @@ class TGridForm : public QDialog {
   bool BitBtn2Click();
   void BitBtn3Click();
   void ComboBox1Change();
-
- private:
-  GridDB* gridDB_;
-  NodeDB* nodeDB_;
-  ElementDB* elementDB_;
 };

@@ -10,19 +10,12 @@
 #include <QVBoxLayout>
 
 #include "editing/StrictNumber.h"
-#include "model/ConstraintDB.h"
-#include "model/ElementDB.h"
+#include "editing/ToleranceFields.h"
 #include "model/GridDB.h"
-#include "model/NodeDB.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
-TSetToleranceForm::TSetToleranceForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
-      gridDB_(GridDB::Instance()),
-      elementDB_(ElementDB::Instance()),
-      nodeDB_(NodeDB::Instance()),
-      constraintDB_(ConstraintDB::Instance()) {
+TSetToleranceForm::TSetToleranceForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("SetToleranceForm"));
@@ -59,42 +52,41 @@ TSetToleranceForm::TSetToleranceForm(QWidget* parent)
   FormCreate();
 }
 
+namespace {
+
+// The dialog's fields in the order it converts and stores them.
+struct FieldOfEdit {
+  QLineEdit* TSetToleranceForm::*edit;
+  ToleranceField field;
+};
+constexpr FieldOfEdit kFields[] = {
+    {&TSetToleranceForm::ColumnBeamEdit, ToleranceField::ColumnBeam},
+    {&TSetToleranceForm::LayerEdit, ToleranceField::Layer},
+    {&TSetToleranceForm::DuplicateEdit, ToleranceField::Duplicate},
+    {&TSetToleranceForm::SnapEdit, ToleranceField::Snap},
+    {&TSetToleranceForm::PointEdit, ToleranceField::Point},
+};
+
+}  // namespace
+
 void TSetToleranceForm::FormCreate() {
-  const double s = gridDB_->scale;
-  auto show = [s](QLineEdit* edit, double value) {
-    edit->setText(QString::fromStdString(FormatPattern(value / s, "0.00000")));
-  };
-  show(ColumnBeamEdit, elementDB_->columnTolerance);
-  show(LayerEdit, elementDB_->layerTolerance);
-  show(DuplicateEdit, nodeDB_->duplicateTolerance);
-  show(SnapEdit, gridDB_->snapTolerance);
-  show(PointEdit, elementDB_->pointTolerance);
+  const double s = GridDB::Instance()->scale;
+  for (const FieldOfEdit& f : kFields)
+    (this->*f.edit)->setText(QString::fromStdString(FormatPattern(ToleranceOf(f.field) / s, "0.00000")));
   ScaleLabel->setText(QStringLiteral("Scale Factor = ") +
                       QString::number(s, 'g', QLocale::FloatingPointShortest));
 }
 
 bool TSetToleranceForm::BitBtn1Click() {
-  const double s = gridDB_->scale;
-  double value = 0;
-  auto read = [&value](QLineEdit* edit) {
-    if (ParseStrictReal(edit->text().toStdString(), value)) return true;
-    UserPort::Current().Notify("Error!");
-    return false;
-  };
-  if (!read(ColumnBeamEdit)) return false;
-  elementDB_->columnTolerance = static_cast<float>(value * s);
-  elementDB_->beamTolerance = static_cast<float>(value * s);
-  if (!read(LayerEdit)) return false;
-  nodeDB_->layerTolerance = static_cast<float>(value * s);
-  elementDB_->layerTolerance = static_cast<float>(value * s);
-  constraintDB_->layerTolerance = static_cast<float>(value * s);
-  if (!read(DuplicateEdit)) return false;
-  nodeDB_->duplicateTolerance = static_cast<float>(value * s);
-  if (!read(SnapEdit)) return false;
-  gridDB_->snapTolerance = value * s;
-  if (!read(PointEdit)) return false;
-  nodeDB_->pointTolerance = static_cast<float>(value * s);
-  elementDB_->pointTolerance = static_cast<float>(value * s);
+  const double s = GridDB::Instance()->scale;
+  for (const FieldOfEdit& f : kFields) {
+    double value = 0;
+    if (!ParseStrictReal((this->*f.edit)->text().toStdString(), value)) {
+      UserPort::Current().Notify("Error!");
+      return false;
+    }
+    SetTolerance(f.field, value * s);
+  }
   close();
   return true;
 }

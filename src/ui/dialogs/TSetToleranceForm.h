@@ -4,10 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class ConstraintDB;
-class ElementDB;
-class GridDB;
-class NodeDB;
 class TMainForm;
 
 // Shows the tolerances in pixels of the plane view's current scale and lets
@@ -34,9 +30,4 @@ class TSetToleranceForm : public QDialog {
 
  private:
   void FormCreate();
-
-  GridDB* gridDB_;
-  ElementDB* elementDB_;
-  NodeDB* nodeDB_;
-  ConstraintDB* constraintDB_;
 };

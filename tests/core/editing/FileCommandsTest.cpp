@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "EditingFixture.h"
 #include "support/TempFolder.h"
@@ -13,22 +11,11 @@
 #include "editing/SavePredicate.h"
 #include "editing/StrictNumber.h"
 #include "files/ModelSession.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
 
 class TextWriter : public ModelFileWriter {
  public:
@@ -49,7 +36,7 @@ class TextWriter : public ModelFileWriter {
 
 class FileCommandsTest : public EditingFixture {
  protected:
-  TempFolder dir{"kelmir_files_"};
+  TempFolder dir{"kelmir_files"};
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -19,17 +18,11 @@
 #include "editing/ProjectSession.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> FolderNames(const fs::path& dir) {
   std::vector<std::string> names;
@@ -140,7 +133,7 @@ class SaveFailureTest : public EditingFixture, public ::testing::WithParamInterf
     EditingFixture::TearDown();
   }
 
-  TempFolder dir{"kelmir_save_"};
+  TempFolder dir{"kelmir_save"};
   LongWriter writer;
   ModelFileWriter* previousWriter = nullptr;
 };

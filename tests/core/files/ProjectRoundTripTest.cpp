@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
+#include "support/TestFiles.h"
 #include "editing/DistributeAreaLoads.h"
 #include "files/ModelSession.h"
 #include "files/ProjectFileReader.h"
@@ -34,12 +35,6 @@ namespace fs = std::filesystem;
 
 class ProjectRoundTripTest : public ReaderTest {
  protected:
-  std::string Slurp(const fs::path& p) const {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Saves the model as Save does into `name` in the test folder; returns the
   // bytes written.
   std::string Save(const std::string& name) {

@@ -34,7 +34,7 @@ std::string CopyOfFixture(const std::string& name, const std::filesystem::path& 
 
 class ReadPlainFileTest : public ModelFixture {
  protected:
-  TempFolder folder{"kelmir_plain_"};
+  TempFolder folder{"kelmir_plain"};
 };
 
 TEST_F(ReadPlainFileTest, APlainSolverFileWithCarriageReturnsIsReadAndItsLossesNamed) {

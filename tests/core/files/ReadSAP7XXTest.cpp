@@ -72,7 +72,7 @@ class ReadSAP7XXTest : public ModelFixture {
     return words;
   }
 
-  TempFolder folder{"kelmir_sap_"};
+  TempFolder folder{"kelmir_sap"};
   std::unique_ptr<ReadSAP7XX> reader;
 };
 

@@ -33,12 +33,7 @@ class ReaderTest : public ModelFixture {
     return reader->Read(path);
   }
 
-  std::string Echo() const {
-    std::ifstream in(path + "_echo", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string Echo() const { return Slurp(path + "_echo"); }
 
   bool Noticed(const std::string& text) const {
     for (const std::string& n : user.Notices())
@@ -51,7 +46,7 @@ class ReaderTest : public ModelFixture {
     return count;
   }
 
-  TempFolder folder{"kelmir_reader_"};
+  TempFolder folder{"kelmir_reader"};
   std::string path;
   std::unique_ptr<ReadVORTAN> reader;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ReaderTestSupport.h"
+#include "support/TestFiles.h"
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
 #include "files/ProjectFileReader.h"
@@ -20,12 +21,6 @@ namespace {
 // through the readers and the writer that Open and Save use.
 class SapImportRoundTripTest : public ReaderTest {
  protected:
-  std::string Slurp(const fs::path &p) const {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Saves as Save does (temporary file, then renamed) and gives the bytes.
   std::string Save(const std::string &name) {
     const fs::path target = folder / name;

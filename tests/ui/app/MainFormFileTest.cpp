@@ -4,10 +4,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "ui/MainFormFixture.h"
 #include "dialogs/TGridForm.h"
@@ -17,6 +15,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
+#include "support/TestFiles.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -29,32 +28,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
 class MainFormFileTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_ui_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_ui");
     ModelFileIO::InstallProjectReader(&reader);
     ModelFileIO::InstallWriter(&writer);
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
+    RemoveTempFolder(dir);
     MainFormFixture::TearDown();
   }
   // Opens `name` in the test folder, answering the dialog with it.

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "editing/ProjectFiles.h"
@@ -19,6 +17,7 @@
 #include "model/UnitControlCenter.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OutputSettings.h"
+#include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -26,18 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spit(const fs::path &p, const std::string &text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
 
 // A small project: a gravity analysis of case DL, one area of 6 x 4 at
 // Y = 3 loaded with 2 in DL and distributed to its corners, no
@@ -78,18 +65,12 @@ class MainFormProjectFileTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_project_ui_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_project_ui");
     ProjectFileWriter::InstallProjectFileIO();
     ModelFileIO::InstallSap2000Reader(&importer);
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    for (const auto &entry : fs::recursive_directory_iterator(dir, ec))
-      fs::permissions(entry.path(), fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
+    RemoveTempFolder(dir);
     MainFormFixture::TearDown();
   }
   void Open(const std::string &name) {

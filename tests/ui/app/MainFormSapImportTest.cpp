@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/ModelSession.h"
 #include "files/Sap2000FileReader.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
+#include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -17,13 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The hand-written SAP2000 fixture of the core tests.
 fs::path SapFixture() { return fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k"; }
 
@@ -31,16 +22,13 @@ class MainFormSapImportTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_sap_ui_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_sap_ui");
     fs::copy_file(SapFixture(), dir / "frame.s2k");
     ModelFileIO::InstallSap2000Reader(&importer);
     ModelFileIO::InstallWriter(&writer);
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    RemoveTempFolder(dir);
     MainFormFixture::TearDown();
   }
 

@@ -3,29 +3,20 @@
 #include <QCheckBox>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "files/ModelSession.h"
 #include "dialogs/TGridForm.h"
 #include "editing/FileSystem.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The disk, except that replacing a file fails.
 class RenameFails final : public FileSystem {
@@ -46,15 +37,12 @@ class MainFormSaveFailureTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    dir = fs::temp_directory_path() / ("kelmir_ui_save_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTempFolder("kelmir_ui_save");
     ModelFileIO::InstallWriter(&writer);
   }
   void TearDown() override {
     FileSystem::Install(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    RemoveTempFolder(dir);
     MainFormFixture::TearDown();
   }
 

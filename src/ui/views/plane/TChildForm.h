@@ -1,29 +1,15 @@
 #pragma once
 
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
-
-class TMainForm;
-class QCloseEvent;
+#include "views/ModelViewForm.h"
 
 // The plane view: the two-dimensional editor of one working plane, a child
-// window of the main frame. It draws with OpenGL; closing it while a project
-// is open asks first and then closes the whole project.
-class TChildForm : public QOpenGLWidget, protected QOpenGLFunctions {
+// window of the main frame.
+class TChildForm : public ModelViewForm {
   Q_OBJECT
 
  public:
   explicit TChildForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
-  // Repaints the view.
-  void FormPaint();
-
  protected:
-  void initializeGL() override;
   void paintGL() override;
-  void closeEvent(QCloseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  TMainForm* mainForm_;
 };
