@@ -529,27 +529,16 @@ int ElementDB::GetElementCount() const {
 // Change records
 
 void ElementDB::ClearLineLogs() {
-  addedColumns.clear();
-  removedColumns.clear();
-  addedBeams.clear();
-  removedBeams.clear();
-  addedBraces.clear();
-  removedBraces.clear();
+  changeLog.addedColumns.clear();
+  changeLog.removedColumns.clear();
+  changeLog.addedBeams.clear();
+  changeLog.removedBeams.clear();
+  changeLog.addedBraces.clear();
+  changeLog.removedBraces.clear();
 }
 
 ElementDBMemento* ElementDB::CreateMemento() {
-  auto* m = new ElementDBMemento();
-  m->addedColumns = std::exchange(addedColumns, {});
-  m->removedColumns = std::exchange(removedColumns, {});
-  m->addedBeams = std::exchange(addedBeams, {});
-  m->removedBeams = std::exchange(removedBeams, {});
-  m->addedBraces = std::exchange(addedBraces, {});
-  m->removedBraces = std::exchange(removedBraces, {});
-  m->addedJoints = std::exchange(addedJoints, {});
-  m->removedJoints = std::exchange(removedJoints, {});
-  m->addedPanels = std::exchange(addedPanels, {});
-  m->removedPanels = std::exchange(removedPanels, {});
-  return m;
+  return new ElementDBMemento(std::exchange(changeLog, {}));
 }
 
 void ElementDB::RestoreMementoRemovals(ElementDBMemento* m) {
@@ -606,8 +595,9 @@ void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
     List<LineElement>* list;
     std::vector<LineElement*>* removed;
   };
-  for (RoleLists role : {RoleLists{&columns, &removedColumns}, RoleLists{&beams, &removedBeams},
-                         RoleLists{&braces, &removedBraces}}) {
+  for (RoleLists role : {RoleLists{&columns, &changeLog.removedColumns},
+                         RoleLists{&beams, &changeLog.removedBeams},
+                         RoleLists{&braces, &changeLog.removedBraces}}) {
     // The doomed elements of this list in list order, each as often as it
     // was given; elements of no list are ignored.
     std::vector<std::pair<std::size_t, LineElement*>> hits;
@@ -628,12 +618,12 @@ void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
 }
 
 void ElementDB::DeleteJointElements(const std::vector<JointElement*>& doomed) {
-  addedJoints.clear();
-  removedJoints.clear();
+  changeLog.addedJoints.clear();
+  changeLog.removedJoints.clear();
   if (doomed.empty()) return;
   for (JointElement* j : doomed)
-    if (j && joints.Contains(j)) removedJoints.push_back(j);
-  for (JointElement* j : removedJoints) {
+    if (j && joints.Contains(j)) changeLog.removedJoints.push_back(j);
+  for (JointElement* j : changeLog.removedJoints) {
     j->DetachFromNodes();
     j->ReleaseAll();
     RemoveNodeIfFree(j->GetNodeI());
@@ -643,12 +633,12 @@ void ElementDB::DeleteJointElements(const std::vector<JointElement*>& doomed) {
 }
 
 void ElementDB::DeletePanelElements(const std::vector<PanelElement*>& doomed) {
-  addedPanels.clear();
-  removedPanels.clear();
+  changeLog.addedPanels.clear();
+  changeLog.removedPanels.clear();
   if (doomed.empty()) return;
   for (PanelElement* p : doomed)
-    if (p && panels.Contains(p)) removedPanels.push_back(p);
-  for (PanelElement* p : removedPanels) {
+    if (p && panels.Contains(p)) changeLog.removedPanels.push_back(p);
+  for (PanelElement* p : changeLog.removedPanels) {
     p->DetachFromNodes();
     // Lets go of the property set and the groups as line and joint deletion
     // do; undo gives the panel back its corners only.
@@ -693,13 +683,7 @@ void ElementDB::Clear() {
   panels.Reset();
   joints.Reset();
   areas.Reset();
-  viewBraces.clear();
-  viewBeams.clear();
-  viewColumns.clear();
-  viewPanels.clear();
-  viewAreas.clear();
-  viewJoints.clear();
-  InvalidateBraceIndex();
+  ClearViewMaps();
   lineByName.clear();
   panelByName.clear();
   jointByName.clear();
@@ -707,11 +691,7 @@ void ElementDB::Clear() {
   firstBySourceTag.clear();
   sourceTagIndexValid = false;
   // The logs refer to elements about to be destroyed.
-  ClearLineLogs();
-  addedPanels.clear();
-  removedPanels.clear();
-  addedJoints.clear();
-  removedJoints.clear();
+  changeLog = {};
 
   // The destruction order is fixed before anything is destroyed: listed
   // objects first, then whatever only mementos still refer to.
