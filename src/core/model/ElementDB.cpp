@@ -30,6 +30,14 @@ void EraseFromIndex(std::unordered_multimap<std::string, T*>& index, const std::
   }
 }
 
+// Moves a listed object of a name index from its old name to its new one.
+template <class T>
+void Refile(std::unordered_multimap<std::string, T*>& index, const std::string& oldName,
+            const std::string& newName, T* item) {
+  EraseFromIndex(index, oldName, item);
+  index.emplace(newName, item);
+}
+
 // Coordinate of a node normal to a grid plane of `type`.
 float NormalCoordinate(int type, const Node* n) {
   switch (type) {
@@ -129,45 +137,34 @@ void ElementDB::OnUnlisted(AREA* a) { EraseFromIndex(areaByName, a->name, a); }
 void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
   if (!element || element->Name() == newName) return;
   const std::string oldName = element->Name();
+  element->SetName(newName);
   switch (element->Kind()) {
     case kTruss:
     case kBeamColumn:
     case kDamper: {
       auto* e = static_cast<LineElement*>(element);
-      const bool listed = IsListed(e);
-      if (listed) EraseFromIndex(lineByName, oldName, e);
-      element->SetName(newName);
-      if (listed) lineByName.emplace(newName, e);
+      if (IsListed(e)) Refile(lineByName, oldName, newName, e);
       break;
     }
     case kPanel: {
       auto* e = static_cast<PanelElement*>(element);
-      const bool listed = panels.Contains(e);
-      if (listed) EraseFromIndex(panelByName, oldName, e);
-      element->SetName(newName);
-      if (listed) panelByName.emplace(newName, e);
+      if (panels.Contains(e)) Refile(panelByName, oldName, newName, e);
       break;
     }
     case kJoint: {
       auto* e = static_cast<JointElement*>(element);
-      const bool listed = joints.Contains(e);
-      if (listed) EraseFromIndex(jointByName, oldName, e);
-      element->SetName(newName);
-      if (listed) jointByName.emplace(newName, e);
+      if (joints.Contains(e)) Refile(jointByName, oldName, newName, e);
       break;
     }
     default:
-      element->SetName(newName);
       break;
   }
 }
 
 void ElementDB::RenameArea(AREA* area, const std::string& newName) {
   if (!area || area->name == newName) return;
-  const bool listed = areas.Contains(area);
-  if (listed) EraseFromIndex(areaByName, area->name, area);
-  area->name = newName;
-  if (listed) areaByName.emplace(newName, area);
+  const std::string oldName = std::exchange(area->name, newName);
+  if (areas.Contains(area)) Refile(areaByName, oldName, newName, area);
 }
 
 // ---------------------------------------------------------------------------
