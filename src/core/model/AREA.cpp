@@ -111,26 +111,21 @@ void AREA::LinkLoadCase(LoadCase* loadCase) {
   loadCaseLinks[loadCase->Name()] = loadCase;
 }
 
+float* AREA::StoredLoadOrLink(LoadCase* loadCase, float value) {
+  auto [it, inserted] = loads.try_emplace(loadCase->Name(), value);
+  if (!inserted) return &it->second;
+  LinkLoadCase(loadCase);
+  return nullptr;
+}
+
 void AREA::AddLoad(LoadCase* loadCase, float value) {
   if (!loadCase) return;
-  auto it = loads.find(loadCase->Name());
-  if (it == loads.end()) {
-    LinkLoadCase(loadCase);
-    loads.emplace(loadCase->Name(), value);
-    return;
-  }
-  it->second += value;
+  if (float* stored = StoredLoadOrLink(loadCase, value)) *stored += value;
 }
 
 void AREA::SetLoad(LoadCase* loadCase, float value) {
   if (!loadCase) return;
-  auto it = loads.find(loadCase->Name());
-  if (it == loads.end()) {
-    LinkLoadCase(loadCase);
-    loads.emplace(loadCase->Name(), value);
-    return;
-  }
-  it->second = value;
+  if (float* stored = StoredLoadOrLink(loadCase, value)) *stored = value;
 }
 
 void AREA::RemoveLoad(LoadCase* loadCase) {

@@ -117,6 +117,9 @@ class AREA {
   // The case registered under its name (kept so that deleting the area can
   // take it out of its cases).
   void LinkLoadCase(LoadCase* loadCase);
+  // The stored load of the case; when the area has none, registers with the
+  // case, stores `value` and gives null.
+  float* StoredLoadOrLink(LoadCase* loadCase, float value);
 
   std::map<std::string, LoadCase*> loadCaseLinks;
 

@@ -30,6 +30,14 @@ void EraseFromIndex(std::unordered_multimap<std::string, T*>& index, const std::
   }
 }
 
+// Moves a listed object of a name index from its old name to its new one.
+template <class T>
+void Refile(std::unordered_multimap<std::string, T*>& index, const std::string& oldName,
+            const std::string& newName, T* item) {
+  EraseFromIndex(index, oldName, item);
+  index.emplace(newName, item);
+}
+
 // Coordinate of a node normal to a grid plane of `type`.
 float NormalCoordinate(int type, const Node* n) {
   switch (type) {
@@ -129,45 +137,34 @@ void ElementDB::OnUnlisted(AREA* a) { EraseFromIndex(areaByName, a->name, a); }
 void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
   if (!element || element->Name() == newName) return;
   const std::string oldName = element->Name();
+  element->SetName(newName);
   switch (element->Kind()) {
     case kTruss:
     case kBeamColumn:
     case kDamper: {
       auto* e = static_cast<LineElement*>(element);
-      const bool listed = IsListed(e);
-      if (listed) EraseFromIndex(lineByName, oldName, e);
-      element->SetName(newName);
-      if (listed) lineByName.emplace(newName, e);
+      if (IsListed(e)) Refile(lineByName, oldName, newName, e);
       break;
     }
     case kPanel: {
       auto* e = static_cast<PanelElement*>(element);
-      const bool listed = panels.Contains(e);
-      if (listed) EraseFromIndex(panelByName, oldName, e);
-      element->SetName(newName);
-      if (listed) panelByName.emplace(newName, e);
+      if (panels.Contains(e)) Refile(panelByName, oldName, newName, e);
       break;
     }
     case kJoint: {
       auto* e = static_cast<JointElement*>(element);
-      const bool listed = joints.Contains(e);
-      if (listed) EraseFromIndex(jointByName, oldName, e);
-      element->SetName(newName);
-      if (listed) jointByName.emplace(newName, e);
+      if (joints.Contains(e)) Refile(jointByName, oldName, newName, e);
       break;
     }
     default:
-      element->SetName(newName);
       break;
   }
 }
 
 void ElementDB::RenameArea(AREA* area, const std::string& newName) {
   if (!area || area->name == newName) return;
-  const bool listed = areas.Contains(area);
-  if (listed) EraseFromIndex(areaByName, area->name, area);
-  area->name = newName;
-  if (listed) areaByName.emplace(newName, area);
+  const std::string oldName = std::exchange(area->name, newName);
+  if (areas.Contains(area)) Refile(areaByName, oldName, newName, area);
 }
 
 // ---------------------------------------------------------------------------
@@ -529,27 +526,16 @@ int ElementDB::GetElementCount() const {
 // Change records
 
 void ElementDB::ClearLineLogs() {
-  addedColumns.clear();
-  removedColumns.clear();
-  addedBeams.clear();
-  removedBeams.clear();
-  addedBraces.clear();
-  removedBraces.clear();
+  changeLog.addedColumns.clear();
+  changeLog.removedColumns.clear();
+  changeLog.addedBeams.clear();
+  changeLog.removedBeams.clear();
+  changeLog.addedBraces.clear();
+  changeLog.removedBraces.clear();
 }
 
 ElementDBMemento* ElementDB::CreateMemento() {
-  auto* m = new ElementDBMemento();
-  m->addedColumns = std::exchange(addedColumns, {});
-  m->removedColumns = std::exchange(removedColumns, {});
-  m->addedBeams = std::exchange(addedBeams, {});
-  m->removedBeams = std::exchange(removedBeams, {});
-  m->addedBraces = std::exchange(addedBraces, {});
-  m->removedBraces = std::exchange(removedBraces, {});
-  m->addedJoints = std::exchange(addedJoints, {});
-  m->removedJoints = std::exchange(removedJoints, {});
-  m->addedPanels = std::exchange(addedPanels, {});
-  m->removedPanels = std::exchange(removedPanels, {});
-  return m;
+  return new ElementDBMemento(std::exchange(changeLog, {}));
 }
 
 void ElementDB::RestoreMementoRemovals(ElementDBMemento* m) {
@@ -606,8 +592,9 @@ void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
     List<LineElement>* list;
     std::vector<LineElement*>* removed;
   };
-  for (RoleLists role : {RoleLists{&columns, &removedColumns}, RoleLists{&beams, &removedBeams},
-                         RoleLists{&braces, &removedBraces}}) {
+  for (RoleLists role : {RoleLists{&columns, &changeLog.removedColumns},
+                         RoleLists{&beams, &changeLog.removedBeams},
+                         RoleLists{&braces, &changeLog.removedBraces}}) {
     // The doomed elements of this list in list order, each as often as it
     // was given; elements of no list are ignored.
     std::vector<std::pair<std::size_t, LineElement*>> hits;
@@ -628,12 +615,12 @@ void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
 }
 
 void ElementDB::DeleteJointElements(const std::vector<JointElement*>& doomed) {
-  addedJoints.clear();
-  removedJoints.clear();
+  changeLog.addedJoints.clear();
+  changeLog.removedJoints.clear();
   if (doomed.empty()) return;
   for (JointElement* j : doomed)
-    if (j && joints.Contains(j)) removedJoints.push_back(j);
-  for (JointElement* j : removedJoints) {
+    if (j && joints.Contains(j)) changeLog.removedJoints.push_back(j);
+  for (JointElement* j : changeLog.removedJoints) {
     j->DetachFromNodes();
     j->ReleaseAll();
     RemoveNodeIfFree(j->GetNodeI());
@@ -643,12 +630,12 @@ void ElementDB::DeleteJointElements(const std::vector<JointElement*>& doomed) {
 }
 
 void ElementDB::DeletePanelElements(const std::vector<PanelElement*>& doomed) {
-  addedPanels.clear();
-  removedPanels.clear();
+  changeLog.addedPanels.clear();
+  changeLog.removedPanels.clear();
   if (doomed.empty()) return;
   for (PanelElement* p : doomed)
-    if (p && panels.Contains(p)) removedPanels.push_back(p);
-  for (PanelElement* p : removedPanels) {
+    if (p && panels.Contains(p)) changeLog.removedPanels.push_back(p);
+  for (PanelElement* p : changeLog.removedPanels) {
     p->DetachFromNodes();
     // Lets go of the property set and the groups as line and joint deletion
     // do; undo gives the panel back its corners only.
@@ -693,13 +680,7 @@ void ElementDB::Clear() {
   panels.Reset();
   joints.Reset();
   areas.Reset();
-  viewBraces.clear();
-  viewBeams.clear();
-  viewColumns.clear();
-  viewPanels.clear();
-  viewAreas.clear();
-  viewJoints.clear();
-  InvalidateBraceIndex();
+  ClearViewMaps();
   lineByName.clear();
   panelByName.clear();
   jointByName.clear();
@@ -707,11 +688,7 @@ void ElementDB::Clear() {
   firstBySourceTag.clear();
   sourceTagIndexValid = false;
   // The logs refer to elements about to be destroyed.
-  ClearLineLogs();
-  addedPanels.clear();
-  removedPanels.clear();
-  addedJoints.clear();
-  removedJoints.clear();
+  changeLog = {};
 
   // The destruction order is fixed before anything is destroyed: listed
   // objects first, then whatever only mementos still refer to.

@@ -17,6 +17,7 @@
 #include "model/ElementType.h"
 #include "model/MergeWorkList.h"
 #include "model/SlotIterator.h"
+#include "model/SlotList.h"
 #include "model/ViewPlaneType.h"
 
 class AbsElement;
@@ -57,39 +58,41 @@ class ElementDB {
     List(const List&) = delete;
     List& operator=(const List&) = delete;
 
-    const_iterator begin() const { return const_iterator(&slots_, 0); }
-    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
-    std::size_t size() const { return live_; }
-    bool empty() const { return live_ == 0; }
-    bool Contains(const T* item) const {
-      if (!item) return false;
-      const std::size_t s = item->ListSlot();
-      return s < slots_.size() && slots_[s] == item;
-    }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    bool Contains(const T* item) const { return items_.Contains(item); }
     // First and last entry in list order, or null.
-    T* front() const;
-    T* back() const;
-    std::vector<T*> ToVector() const;
+    T* front() const { return items_.Front(); }
+    T* back() const { return items_.Back(); }
+    std::vector<T*> ToVector() const { return items_.ToVector(); }
 
     // Appends `item` (null is ignored); the store takes ownership of it.
-    void push_back(T* item);
+    void push_back(T* item) {
+      if (!item || store_->IsInAnyList(item)) return;
+      items_.PushBack(item);
+      store_->OnListed(item);
+    }
 
    private:
     friend class ElementDB;
     explicit List(ElementDB* store) : store_(store) {}
 
     // Takes `item` out; false when it was not listed.
-    bool Remove(T* item);
+    bool Remove(T* item) {
+      if (!items_.Remove(item)) return false;
+      store_->OnUnlisted(item);
+      return true;
+    }
     // Empties the list without telling the store.
-    void Reset();
+    void Reset() { items_.Clear(); }
     // Rank of `item` in list order (grows with the position); SIZE_MAX when
     // it is not listed.
     std::size_t Position(const T* item) const { return Contains(item) ? item->ListSlot() : SIZE_MAX; }
-    void Compact();
 
     ElementDB* store_;
-    std::vector<T*> slots_;
-    std::size_t live_ = 0;
+    SlotList<T> items_;
   };
 
   // Per-view map: a float key (one in-plane coordinate) to the elements filed
@@ -229,16 +232,16 @@ class ElementDB {
   void DeleteJointElements(const std::vector<JointElement*>& doomed);
   void DeletePanelElements(const std::vector<PanelElement*>& doomed);
 
-  const std::vector<LineElement*>& AddedColumns() const { return addedColumns; }
-  const std::vector<LineElement*>& RemovedColumns() const { return removedColumns; }
-  const std::vector<LineElement*>& AddedBeams() const { return addedBeams; }
-  const std::vector<LineElement*>& RemovedBeams() const { return removedBeams; }
-  const std::vector<LineElement*>& AddedBraces() const { return addedBraces; }
-  const std::vector<LineElement*>& RemovedBraces() const { return removedBraces; }
-  const std::vector<PanelElement*>& AddedPanels() const { return addedPanels; }
-  const std::vector<PanelElement*>& RemovedPanels() const { return removedPanels; }
-  const std::vector<JointElement*>& AddedJoints() const { return addedJoints; }
-  const std::vector<JointElement*>& RemovedJoints() const { return removedJoints; }
+  const std::vector<LineElement*>& AddedColumns() const { return changeLog.addedColumns; }
+  const std::vector<LineElement*>& RemovedColumns() const { return changeLog.removedColumns; }
+  const std::vector<LineElement*>& AddedBeams() const { return changeLog.addedBeams; }
+  const std::vector<LineElement*>& RemovedBeams() const { return changeLog.removedBeams; }
+  const std::vector<LineElement*>& AddedBraces() const { return changeLog.addedBraces; }
+  const std::vector<LineElement*>& RemovedBraces() const { return changeLog.removedBraces; }
+  const std::vector<PanelElement*>& AddedPanels() const { return changeLog.addedPanels; }
+  const std::vector<PanelElement*>& RemovedPanels() const { return changeLog.removedPanels; }
+  const std::vector<JointElement*>& AddedJoints() const { return changeLog.addedJoints; }
+  const std::vector<JointElement*>& RemovedJoints() const { return changeLog.removedJoints; }
 
   // --- walks over all elements ----------------------------------------------
   // Default end-node order of every beam, column and brace.
@@ -367,16 +370,8 @@ class ElementDB {
   // secondary node according to what it is.
   void RemoveNodeIfFree(Node* node);
 
-  std::vector<LineElement*> addedColumns;
-  std::vector<LineElement*> removedColumns;
-  std::vector<LineElement*> addedBeams;
-  std::vector<LineElement*> removedBeams;
-  std::vector<LineElement*> addedBraces;
-  std::vector<LineElement*> removedBraces;
-  std::vector<PanelElement*> addedPanels;
-  std::vector<PanelElement*> removedPanels;
-  std::vector<JointElement*> addedJoints;
-  std::vector<JointElement*> removedJoints;
+  // What the edit under way added and removed; CreateMemento hands it on.
+  ElementDBMemento changeLog;
 
   GridDB* gridDB;
   NodeDB* nodeDB;
@@ -462,72 +457,3 @@ class ElementDB {
   std::vector<LineElement*> madeByMerge;
   LineElement* lastMerged = nullptr;
 };
-
-// ---------------------------------------------------------------------------
-// ElementDB::List
-
-template <class T>
-T* ElementDB::List<T>::front() const {
-  for (T* item : slots_)
-    if (item) return item;
-  return nullptr;
-}
-
-template <class T>
-T* ElementDB::List<T>::back() const {
-  for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
-    if (*it) return *it;
-  return nullptr;
-}
-
-template <class T>
-std::vector<T*> ElementDB::List<T>::ToVector() const {
-  std::vector<T*> out;
-  out.reserve(live_);
-  for (T* item : slots_)
-    if (item) out.push_back(item);
-  return out;
-}
-
-template <class T>
-void ElementDB::List<T>::push_back(T* item) {
-  if (!item || store_->IsInAnyList(item)) return;
-  item->ListSlot() = slots_.size();
-  slots_.push_back(item);
-  ++live_;
-  store_->OnListed(item);
-}
-
-template <class T>
-bool ElementDB::List<T>::Remove(T* item) {
-  if (!Contains(item)) return false;
-  slots_[item->ListSlot()] = nullptr;
-  item->ListSlot() = SIZE_MAX;
-  --live_;
-  if (live_ == 0)
-    slots_.clear();
-  else if (slots_.size() > 64 && live_ < slots_.size() / 2)
-    Compact();
-  store_->OnUnlisted(item);
-  return true;
-}
-
-template <class T>
-void ElementDB::List<T>::Reset() {
-  for (T* item : slots_)
-    if (item) item->ListSlot() = SIZE_MAX;
-  slots_.clear();
-  live_ = 0;
-}
-
-template <class T>
-void ElementDB::List<T>::Compact() {
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < slots_.size(); ++r) {
-    if (T* item = slots_[r]) {
-      item->ListSlot() = w;
-      slots_[w++] = item;
-    }
-  }
-  slots_.resize(w);
-}

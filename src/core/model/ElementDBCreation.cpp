@@ -255,18 +255,18 @@ void ElementDB::AddLine(ElementType kind, Role role, int t, float x1, float y1, 
       const float key = t == kPlaneStory ? z1 : t == kPlaneInclined ? z2 : y2;
       viewBeams[key].push_back(e);
       beams.push_back(e);
-      addedBeams.push_back(e);
+      changeLog.addedBeams.push_back(e);
       break;
     }
     case kColumnRole:
       viewColumns[t == kPlaneX ? z2 : x2].push_back(e);
       columns.push_back(e);
-      addedColumns.push_back(e);
+      changeLog.addedColumns.push_back(e);
       break;
     case kBraceRole:
       FileBrace(z2, e);
       braces.push_back(e);
-      addedBraces.push_back(e);
+      changeLog.addedBraces.push_back(e);
       break;
   }
 }
@@ -279,13 +279,13 @@ void ElementDB::AddLineElement(LineElement* element) {
   const std::string type = element->GetGeometricType();
   if (type == "COLUMN") {
     columns.push_back(element);
-    addedColumns.push_back(element);
+    changeLog.addedColumns.push_back(element);
   } else if (type == "BEAM") {
     beams.push_back(element);
-    addedBeams.push_back(element);
+    changeLog.addedBeams.push_back(element);
   } else {
     braces.push_back(element);
-    addedBraces.push_back(element);
+    changeLog.addedBraces.push_back(element);
   }
 }
 
@@ -358,11 +358,11 @@ void ElementDB::AddPanelElement(int t, const std::vector<Node*>& nodes) {
   panel->centre = centre;
   viewPanels[t == kPlaneX ? centre[2] : centre[0]].push_back(panel);
   panels.push_back(panel);
-  addedPanels.push_back(panel);
+  changeLog.addedPanels.push_back(panel);
 }
 
 void ElementDB::AddJointElements(std::vector<std::pair<Node*, Node*>> pairs) {
-  addedJoints.clear();
+  changeLog.addedJoints.clear();
   const bool inclined = gridDB->currentViewType == kPlaneInclined;
   const InclinedPlane* plane = gridDB->currentInclinedPlane;
   for (const auto& [nodeI, nodeJ] : pairs) {
@@ -374,7 +374,7 @@ void ElementDB::AddJointElements(std::vector<std::pair<Node*, Node*>> pairs) {
         joint->axisPoint = {nodeI->X() + plane->a, nodeI->Y() + plane->b, nodeI->Z() + plane->c};
     }
     joints.push_back(joint);
-    addedJoints.push_back(joint);
+    changeLog.addedJoints.push_back(joint);
   }
   ClearViewMaps();
   if (inclined)

@@ -126,11 +126,11 @@ void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, in
 void ElementDB::LogAdded(const std::vector<LineElement*>& made) {
   for (LineElement* e : made) {
     if (columns.Contains(e))
-      addedColumns.push_back(e);
+      changeLog.addedColumns.push_back(e);
     else if (beams.Contains(e))
-      addedBeams.push_back(e);
+      changeLog.addedBeams.push_back(e);
     else if (braces.Contains(e))
-      addedBraces.push_back(e);
+      changeLog.addedBraces.push_back(e);
   }
 }
 
@@ -286,9 +286,9 @@ void ElementDB::MergeLineElements(const std::vector<LineElement*>& elements) {
   auto dropMade = [&made](std::vector<LineElement*>& log) {
     std::erase_if(log, [&made](const LineElement* e) { return made.count(e) != 0; });
   };
-  dropMade(removedColumns);
-  dropMade(removedBeams);
-  dropMade(removedBraces);
+  dropMade(changeLog.removedColumns);
+  dropMade(changeLog.removedBeams);
+  dropMade(changeLog.removedBraces);
   LogAdded(madeByMerge);
 
   pendingMerges.Clear();

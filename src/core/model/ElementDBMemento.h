@@ -10,6 +10,9 @@ class PanelElement;
 // and owns none: destroying a memento destroys no element.
 class ElementDBMemento {
  public:
+  ElementDBMemento() = default;
+  ElementDBMemento(ElementDBMemento&&) = default;
+  ElementDBMemento& operator=(ElementDBMemento&&) = default;
   virtual ~ElementDBMemento() = default;
 
   std::vector<LineElement*> addedColumns;

@@ -283,7 +283,7 @@ Node* NodeDB::AddNode(float x, float y, float z) {
   EnterInMap(primeSecondMap, second, node);
   primeNodes.PushBack(node);
   IndexPrime(node);
-  addedPrimeNodes.push_back(node);
+  changeLog.addedPrimeNodes.push_back(node);
   lastNode = node;
   return node;
 }
@@ -352,7 +352,7 @@ Node* NodeDB::AddSecondaryNodes(std::vector<Node*> primes) {
     EnterInMap(secondarySecondMap, second, node);
     secondaryNodes.PushBack(node);
     IndexSecondary(node);
-    addedSecondaryNodes.push_back(node);
+    changeLog.addedSecondaryNodes.push_back(node);
     lastNode = node;
   }
   return lastNode;
@@ -562,11 +562,7 @@ std::string NodeDB::FormatValue(float value) const {
 // Change records
 
 NodeDBMemento* NodeDB::CreateMemento() {
-  auto* memento = new NodeDBMemento();
-  memento->addedPrimeNodes = std::exchange(addedPrimeNodes, {});
-  memento->removedPrimeNodes = std::exchange(removedPrimeNodes, {});
-  memento->addedSecondaryNodes = std::exchange(addedSecondaryNodes, {});
-  memento->removedSecondaryNodes = std::exchange(removedSecondaryNodes, {});
+  auto* memento = new NodeDBMemento(std::exchange(changeLog, {}));
   lastMemento = memento;
   return memento;
 }
@@ -598,7 +594,7 @@ void NodeDB::RemoveNode(Node* node) {
   // skipped silently and not recorded.
   if (!node || !primeNodes.Contains(node) || !node->IsFree()) return;
   node->ReleaseConstraint();
-  removedPrimeNodes.push_back(node);
+  changeLog.removedPrimeNodes.push_back(node);
   primeNodes.Remove(node);
   UnindexPrime(node);
 }
@@ -611,7 +607,7 @@ void NodeDB::RemoveSecondaryNodes(const std::vector<Node*>& nodes) {
   for (Node* n : nodes) {
     if (!n || !secondaryNodes.Contains(n) || !n->IsFree()) continue;
     n->ReleaseConstraint();
-    removedSecondaryNodes.push_back(n);
+    changeLog.removedSecondaryNodes.push_back(n);
     secondaryNodes.Remove(n);
     UnindexSecondary(n);
   }
@@ -619,7 +615,7 @@ void NodeDB::RemoveSecondaryNodes(const std::vector<Node*>& nodes) {
 
 void NodeDB::RemoveSecondaryNode(Node* node) {
   if (!node || !secondaryNodes.Contains(node) || !node->IsFree()) return;
-  removedSecondaryNodes.push_back(node);
+  changeLog.removedSecondaryNodes.push_back(node);
   secondaryNodes.Remove(node);
   UnindexSecondary(node);
 }
@@ -638,10 +634,7 @@ void NodeDB::Clear() {
   secondaryByName.clear();
   primeByLevel.clear();
   primeByPosition.Clear();
-  addedPrimeNodes.clear();
-  removedPrimeNodes.clear();
-  addedSecondaryNodes.clear();
-  removedSecondaryNodes.clear();
+  changeLog = {};
   absOutputNodes.clear();
   relOutputNodes.clear();
   // A constraint may outlive its nodes for a moment during a reset; leave it
@@ -669,7 +662,7 @@ Node* NodeDB::FindOrAddNodeAt(float x, float y, float z) {
   Adopt(node);
   primeNodes.PushBack(node);
   IndexPrime(node);
-  addedPrimeNodes.push_back(node);
+  changeLog.addedPrimeNodes.push_back(node);
   EnterInViewTables(node);
   lastNode = node;
   return node;

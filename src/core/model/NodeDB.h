@@ -85,10 +85,10 @@ class NodeDB {
   void RemoveNodes(const std::vector<Node*>& nodes);
   void RemoveSecondaryNodes(const std::vector<Node*>& nodes);
   void RemoveSecondaryNode(Node* node);
-  const std::vector<Node*>& AddedPrimeNodes() const { return addedPrimeNodes; }
-  const std::vector<Node*>& RemovedPrimeNodes() const { return removedPrimeNodes; }
-  const std::vector<Node*>& AddedSecondaryNodes() const { return addedSecondaryNodes; }
-  const std::vector<Node*>& RemovedSecondaryNodes() const { return removedSecondaryNodes; }
+  const std::vector<Node*>& AddedPrimeNodes() const { return changeLog.addedPrimeNodes; }
+  const std::vector<Node*>& RemovedPrimeNodes() const { return changeLog.removedPrimeNodes; }
+  const std::vector<Node*>& AddedSecondaryNodes() const { return changeLog.addedSecondaryNodes; }
+  const std::vector<Node*>& RemovedSecondaryNodes() const { return changeLog.removedSecondaryNodes; }
   NodeDBMemento* LastMemento() const { return lastMemento; }
 
   // --- records ---------------------------------------------------------------
@@ -176,10 +176,8 @@ class NodeDB {
 
   GridDB* gridDB;
   NodeDBMemento* lastMemento = nullptr;
-  std::vector<Node*> addedPrimeNodes;
-  std::vector<Node*> removedPrimeNodes;
-  std::vector<Node*> addedSecondaryNodes;
-  std::vector<Node*> removedSecondaryNodes;
+  // What the edit under way added and removed; CreateMemento hands it on.
+  NodeDBMemento changeLog;
 
   SlotList<Node> primeNodes;
   SlotList<Node> secondaryNodes;

@@ -7,6 +7,9 @@ class Node;
 // The nodes one edit added and removed. It refers to nodes and owns none.
 class NodeDBMemento {
  public:
+  NodeDBMemento() = default;
+  NodeDBMemento(NodeDBMemento&&) = default;
+  NodeDBMemento& operator=(NodeDBMemento&&) = default;
   virtual ~NodeDBMemento() = default;
 
   std::vector<Node*> addedPrimeNodes;

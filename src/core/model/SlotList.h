@@ -25,11 +25,17 @@ class SlotList {
   std::size_t size() const { return live_; }
   bool empty() const { return live_ == 0; }
   bool Contains(const T* item) const {
-    std::size_t s = item->ListSlot();
+    if (!item) return false;
+    const std::size_t s = item->ListSlot();
     return s < slots_.size() && slots_[s] == item;
   }
-  // First entry in list order, or null.
+  // First and last entry in list order, or null.
   T* Front() const { return empty() ? nullptr : *begin(); }
+  T* Back() const {
+    for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
+      if (*it) return *it;
+    return nullptr;
+  }
 
   // Appends `item`; an item already in this list is left where it is.
   void PushBack(T* item) {
@@ -45,7 +51,10 @@ class SlotList {
     slots_[item->ListSlot()] = nullptr;
     item->ListSlot() = kNoSlot;
     --live_;
-    if (slots_.size() > 64 && live_ < slots_.size() / 2) Compact();
+    if (live_ == 0)
+      slots_.clear();
+    else if (slots_.size() > 64 && live_ < slots_.size() / 2)
+      Compact();
     return true;
   }
 
