@@ -174,32 +174,18 @@ std::vector<std::string> RCSectionFamily::UnknownBarSizes() const {
 
 // ---- writing -------------------------------------------------------------------
 
-void RCSectionFamily::WriteLineHead(std::ostream& os) const {
-  os << "GUI_Section " << GetType() << " " << GetTag() << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
-}
-
 void RCSectionFamily::Write(std::ostream& os) const {
   WriteGUISectionLine(os);
   const std::string& tag = GetTag();
   if (WritesFactorsAndRebars()) {
-    os << "GUI_SECTION_PROPERTY_FACTOR " << tag << " ";
-    for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << FactorAt(k) << " ";
-    os << "\n";
+    WriteFactorLine(os);
     for (const auto& bar : Rebars) {
       os << "GUI_REBAR " << tag << " " << bar->DepthPosition << " " << bar->WidthPosition << " "
          << bar->BarSize << " " << bar->YieldStrength << " " << bar->Area << " " << bar->Diameter
          << " " << bar->Radius << "\n";
     }
   }
-  os << "GUI_SECTION_DISPLAY_COLOR " << tag << " " << Color[0] << "  " << Color[1] << "  "
-     << Color[2] << "  \n";
-  os << "Section  BCSection03 " << tag << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
-  os << "\n";
+  WriteColorAndSolverLines(os);
 }
 
 void RCSectionFamily::CopyInto(RCSectionFamily& clone) const {

@@ -118,9 +118,6 @@ class RCSectionFamily : public SectionFlyweight {
   // False for the brick wall, which writes no factor and no bar lines.
   virtual bool WritesFactorsAndRebars() const { return true; }
 
-  // Writes "GUI_Section ", the type, the tag, the nine hinge-material tags
-  // and the surface name, each followed by one blank.
-  void WriteLineHead(std::ostream& os) const;
   // The clone's share of every kind: property list, factor list, bars,
   // colour, parent name (this tag) and a copy of the length unit.
   void CopyInto(RCSectionFamily& clone) const;
