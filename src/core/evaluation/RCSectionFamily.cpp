@@ -53,14 +53,6 @@ void RCSectionFamily::BuildFamily(const std::array<double, 8>& factors) {
   DisplayProperties = Properties;
 }
 
-float RCSectionFamily::BuildColumnFamily(unsigned fractureSlots, float fcp) {
-  static constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
-  BuildFamily(kColumnFactors);
-  const float E = 15000.0f * std::sqrt(fcp);
-  AttachHingeMaterials(fractureSlots, E, fcp, 0.2);
-  return E;
-}
-
 void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu) {
   MaterialFlyweightFactory* registry = MaterialFlyweightFactory::Instance();
   for (std::size_t k = 0; k < SlotCount; ++k) {
