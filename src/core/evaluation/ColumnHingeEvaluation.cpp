@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "evaluation/ColumnHingeReport.h"
+#include "evaluation/RCSectionFamily.h"
 #include "properties/ElasticFlyweight.h"
 #include "properties/FractureSecondFlyweight.h"
 #include "properties/MaterialFlyweight.h"
@@ -26,12 +27,6 @@ ColumnHingeEvaluation::~ColumnHingeEvaluation() = default;
 
 bool ColumnHingeEvaluation::IsFractureSlot(std::size_t slot) {
   return slot == MzI || slot == MzJ || slot == MyI || slot == MyJ || slot == VyI || slot == VzI;
-}
-
-const char* ColumnHingeEvaluation::SlotName(std::size_t slot) {
-  static const char* const kNames[SlotCount] = {"Mz_i", "Mz_j", "My_i", "My_j", "Vy_i",
-                                                "Vy_j", "Vz_i", "Vz_j", "P_T"};
-  return slot < SlotCount ? kNames[slot] : "";
 }
 
 bool ColumnHingeEvaluation::Fits(const MaterialFlyweight* material, std::size_t slot) {
@@ -248,7 +243,7 @@ void ColumnHingeEvaluation::Commit() {
   const auto materials = Section.GetHingeMaterials();
   for (std::size_t slot = 0; slot < SlotCount; ++slot)
     if (Writable[slot]) materials[slot]->values = Staged[slot];
-  Section.Color = {1.0f, 1.0f, 0.0f};
+  Section.Color = RCSectionFamily::kEvaluatedColor;
 }
 
 // ---- the evaluation -----------------------------------------------------------------------

@@ -85,7 +85,6 @@ class ColumnHingeEvaluation {
   // of twenty values (else an Elastic one of two).
   enum Slot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
   static bool IsFractureSlot(std::size_t slot);
-  static const char* SlotName(std::size_t slot);
   // Whether `material` is of the kind and size the evaluation writes into
   // `slot`.
   static bool Fits(const MaterialFlyweight* material, std::size_t slot);
@@ -191,7 +190,6 @@ class ColumnHingeEvaluation {
   bool ReportFailedSearch(const char* what, std::ostream& report);
   void StageMomentMaterials(BendingAxis axis);
   void StageShearMaterial(BendingAxis axis);
-  void WriteListing(std::size_t slot, std::ostream& report) const;
   bool StagedValuesFinite() const;
   void Commit();
 
