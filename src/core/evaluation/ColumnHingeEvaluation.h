@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evaluation/NeutralAxisSearch.h"
+#include "evaluation/RCSectionFamily.h"
 #include "properties/SectionFlyweight.h"
 
 class MaterialFlyweight;
@@ -80,10 +81,11 @@ class ColumnHingeEvaluation {
   // Text of the last failure or refusal; empty after a success.
   const std::string& LastMessage() const { return Message; }
 
-  // The hinge material slots, in the order Mz-i, Mz-j, My-i, My-j, Vy-i,
-  // Vy-j, Vz-i, Vz-j, P-T, and whether a slot takes a Fracture02 material
-  // of twenty values (else an Elastic one of two).
-  enum Slot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
+  // The hinge material slots of the section family (Mz-i, Mz-j, My-i,
+  // My-j, Vy-i, Vy-j, Vz-i, Vz-j, P-T), and whether a slot takes a
+  // Fracture02 material of twenty values (else an Elastic one of two).
+  using Slot = RCSectionFamily::HingeSlot;
+  static constexpr std::size_t SlotCount = RCSectionFamily::SlotCount;
   static bool IsFractureSlot(std::size_t slot);
   // Whether `material` is of the kind and size the evaluation writes into
   // `slot`.
