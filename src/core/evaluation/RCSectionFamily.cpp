@@ -73,42 +73,15 @@ void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, floa
   }
 }
 
-std::array<MaterialFlyweight*, RCSectionFamily::SlotCount> RCSectionFamily::HingeSlots() const {
-  return GetHingeMaterials();
-}
-
 void RCSectionFamily::SetHingeSlot(HingeSlot slot, MaterialFlyweight* material) {
-  switch (slot) {
-    case MzI:
-      SetMaterialMzI(material);
-      break;
-    case MzJ:
-      SetMaterialMzJ(material);
-      break;
-    case MyI:
-      SetMaterialMyI(material);
-      break;
-    case MyJ:
-      SetMaterialMyJ(material);
-      break;
-    case VyI:
-      SetMaterialVyI(material);
-      break;
-    case VyJ:
-      SetMaterialVyJ(material);
-      break;
-    case VzI:
-      SetMaterialVzI(material);
-      break;
-    case VzJ:
-      SetMaterialVzJ(material);
-      break;
-    case PT:
-      SetMaterialPT(material);
-      break;
-    default:
-      break;
-  }
+  using Setter = void (SectionFlyweight::*)(MaterialFlyweight*);
+  static constexpr std::array<Setter, SlotCount> kSetters{
+      &SectionFlyweight::SetMaterialMzI, &SectionFlyweight::SetMaterialMzJ,
+      &SectionFlyweight::SetMaterialMyI, &SectionFlyweight::SetMaterialMyJ,
+      &SectionFlyweight::SetMaterialVyI, &SectionFlyweight::SetMaterialVyJ,
+      &SectionFlyweight::SetMaterialVzI, &SectionFlyweight::SetMaterialVzJ,
+      &SectionFlyweight::SetMaterialPT};
+  if (slot < SlotCount) (this->*kSetters[slot])(material);
 }
 
 // ---- states ------------------------------------------------------------------
@@ -121,13 +94,13 @@ void RCSectionFamily::SetPlaceholderBackbone(MaterialFlyweight* material) {
 
 void RCSectionFamily::MakeElastic() {
   Color = kElasticColor;
-  const auto slots = HingeSlots();
+  const auto slots = GetHingeMaterials();
   for (HingeSlot slot : ElasticSlots()) SetPlaceholderBackbone(slots[slot]);
 }
 
 void RCSectionFamily::RemoveShearFailure() {
   Color = kNoShearFailureColor;
-  const auto slots = HingeSlots();
+  const auto slots = GetHingeMaterials();
   for (HingeSlot slot : ShearSlots()) SetPlaceholderBackbone(slots[slot]);
 }
 

@@ -117,7 +117,6 @@ class RCSectionFamily : public SectionFlyweight {
                         const char* keyword, std::vector<std::string>& messages);
 
  private:
-  std::array<MaterialFlyweight*, SlotCount> HingeSlots() const;
   void SetHingeSlot(HingeSlot slot, MaterialFlyweight* material);
   static void ScaleProperties(SectionProperties& properties, double factor);
 };
