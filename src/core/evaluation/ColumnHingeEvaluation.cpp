@@ -25,13 +25,8 @@ ColumnHingeEvaluation::ColumnHingeEvaluation(SectionFlyweight& section) : Sectio
 ColumnHingeEvaluation::~ColumnHingeEvaluation() = default;
 
 bool ColumnHingeEvaluation::IsFractureSlot(std::size_t slot) {
-  return slot == MzI || slot == MzJ || slot == MyI || slot == MyJ || slot == VyI || slot == VzI;
-}
-
-const char* ColumnHingeEvaluation::SlotName(std::size_t slot) {
-  static const char* const kNames[SlotCount] = {"Mz_i", "Mz_j", "My_i", "My_j", "Vy_i",
-                                                "Vy_j", "Vz_i", "Vz_j", "P_T"};
-  return slot < SlotCount ? kNames[slot] : "";
+  return slot == Slot::MzI || slot == Slot::MzJ || slot == Slot::MyI || slot == Slot::MyJ ||
+         slot == Slot::VyI || slot == Slot::VzI;
 }
 
 bool ColumnHingeEvaluation::Fits(const MaterialFlyweight* material, std::size_t slot) {
@@ -202,8 +197,8 @@ void ColumnHingeEvaluation::StageMomentMaterials(BendingAxis axis) {
   using namespace SectionProperty;
   const std::size_t s = PropertyIndex(axis, Sz, Sy);
   const float modulus = static_cast<float>(Section.Properties[s] * Section.Factors[s]);
-  const std::size_t slotI = axis == BendingAxis::Z ? MzI : MyI;
-  const std::size_t slotJ = axis == BendingAxis::Z ? MzJ : MyJ;
+  const std::size_t slotI = axis == BendingAxis::Z ? Slot::MzI : Slot::MyI;
+  const std::size_t slotJ = axis == BendingAxis::Z ? Slot::MzJ : Slot::MyJ;
   auto stage = [&](std::size_t slot, float fy, const std::array<float, 8>& own,
                    const std::array<float, 8>& other, float u) {
     if (!Writable[slot]) return;
@@ -221,7 +216,7 @@ void ColumnHingeEvaluation::StageMomentMaterials(BendingAxis axis) {
 void ColumnHingeEvaluation::StageShearMaterial(BendingAxis axis) {
   using namespace SectionProperty;
   const std::size_t a = PropertyIndex(axis, Avy, Avz);
-  const std::size_t slot = axis == BendingAxis::Z ? VyI : VzI;
+  const std::size_t slot = axis == BendingAxis::Z ? Slot::VyI : Slot::VzI;
   const float fy = V_n / static_cast<float>(Section.Properties[a] * Section.Factors[a]);
   if (!Writable[slot]) return;
   std::vector<double>& values = Staged[slot];
@@ -248,7 +243,7 @@ void ColumnHingeEvaluation::Commit() {
   const auto materials = Section.GetHingeMaterials();
   for (std::size_t slot = 0; slot < SlotCount; ++slot)
     if (Writable[slot]) materials[slot]->values = Staged[slot];
-  Section.Color = {1.0f, 1.0f, 0.0f};
+  Section.Color = RCSectionFamily::kEvaluatedColor;
 }
 
 // ---- the evaluation -----------------------------------------------------------------------
@@ -294,8 +289,8 @@ bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std:
 
   // (G): moment materials.
   StageMomentMaterials(axis);
-  const std::size_t slotI = axis == BendingAxis::Z ? MzI : MyI;
-  const std::size_t slotJ = axis == BendingAxis::Z ? MzJ : MyJ;
+  const std::size_t slotI = axis == BendingAxis::Z ? Slot::MzI : Slot::MyI;
+  const std::size_t slotJ = axis == BendingAxis::Z ? Slot::MzJ : Slot::MyJ;
   static const std::vector<double> kNone;
   ColumnHingeReport::MomentMaterials(report, labels, tag, Writable[slotI] ? Staged[slotI] : kNone,
                                      Writable[slotJ] ? Staged[slotJ] : kNone);
@@ -316,7 +311,7 @@ bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std:
 
   // (K): shear material.
   StageShearMaterial(axis);
-  const std::size_t shearSlot = axis == BendingAxis::Z ? VyI : VzI;
+  const std::size_t shearSlot = axis == BendingAxis::Z ? Slot::VyI : Slot::VzI;
   ColumnHingeReport::ShearMaterial(report, labels, tag,
                                    Writable[shearSlot] ? Staged[shearSlot] : kNone);
   return true;

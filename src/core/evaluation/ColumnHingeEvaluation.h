@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evaluation/NeutralAxisSearch.h"
+#include "evaluation/RCSectionFamily.h"
 #include "properties/SectionFlyweight.h"
 
 class MaterialFlyweight;
@@ -80,12 +81,12 @@ class ColumnHingeEvaluation {
   // Text of the last failure or refusal; empty after a success.
   const std::string& LastMessage() const { return Message; }
 
-  // The hinge material slots, in the order Mz-i, Mz-j, My-i, My-j, Vy-i,
-  // Vy-j, Vz-i, Vz-j, P-T, and whether a slot takes a Fracture02 material
-  // of twenty values (else an Elastic one of two).
-  enum Slot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
+  // The hinge material slots of the section family (Mz-i, Mz-j, My-i,
+  // My-j, Vy-i, Vy-j, Vz-i, Vz-j, P-T), and whether a slot takes a
+  // Fracture02 material of twenty values (else an Elastic one of two).
+  using Slot = RCSectionFamily::HingeSlot;
+  static constexpr std::size_t SlotCount = RCSectionFamily::SlotCount;
   static bool IsFractureSlot(std::size_t slot);
-  static const char* SlotName(std::size_t slot);
   // Whether `material` is of the kind and size the evaluation writes into
   // `slot`.
   static bool Fits(const MaterialFlyweight* material, std::size_t slot);
@@ -191,7 +192,6 @@ class ColumnHingeEvaluation {
   bool ReportFailedSearch(const char* what, std::ostream& report);
   void StageMomentMaterials(BendingAxis axis);
   void StageShearMaterial(BendingAxis axis);
-  void WriteListing(std::size_t slot, std::ostream& report) const;
   bool StagedValuesFinite() const;
   void Commit();
 

@@ -11,9 +11,8 @@ constexpr double kPi = 3.141592654;
 }  // namespace
 
 RCCIRCLESection::RCCIRCLESection(std::string tag, double t3, double fcp)
-    : RCSectionFamily(std::move(tag), kKeyword), t3(t3), fcp(static_cast<float>(fcp)) {
-  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI),
-                          this->fcp);
+    : RCColumnSection(std::move(tag), kKeyword, fcp), t3(t3) {
+  BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI));
 }
 
 void RCCIRCLESection::BuildOutline() {
@@ -37,14 +36,14 @@ void RCCIRCLESection::ComputeProperties() {
 void RCCIRCLESection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
   os << t3 << " ";
-  WriteColumnFields(os, *this);
+  WriteColumnFields(os);
   os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCCIRCLESection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCCIRCLESection>(tag, t3, fcp);
   CopyInto(*clone);
-  CopyColumnFields(*this, *clone);
+  CopyColumnFields(*clone);
   return clone;
 }
 
@@ -54,7 +53,7 @@ std::unique_ptr<RCCIRCLESection> RCCIRCLESection::FromWords(const std::vector<st
   if (words.size() < kMinimumWords) return nullptr;
   auto section =
       std::make_unique<RCCIRCLESection>(words[2], RealWord(words[13]), RealWord(words[14]));
-  ReadColumnFields(*section, words, 14);
+  section->ReadColumnFields(words, 14);
   CompleteFromWords(*section, words, words.size() == kWords ? 22 : -1);
   return section;
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCColumnSection.h"
 
 // Circular reinforced-concrete column or beam section of diameter t3, with
 // the same reinforcement data and hinge materials as the rectangle.
-class RCCIRCLESection : public RCSectionFamily {
+class RCCIRCLESection : public RCColumnSection {
  public:
   static constexpr const char* kKeyword = "RC_CIRCLE_SECTION";
   static constexpr std::size_t kWords = 23;
@@ -34,20 +34,6 @@ class RCCIRCLESection : public RCSectionFamily {
                                  std::vector<std::string>& messages);
 
   double t3;               // diameter
-  float fcp;               // concrete strength f'c
-  float fyl = 0.0f;        // yield strength of the longitudinal bars
-  float fyt = 0.0f;        // yield strength of the hoops
-  float cover = 0.0f;      // concrete cover
-  float hoop = 0.0f;       // bar number of the hoops
-  float spacing = 0.0f;    // hoop spacing
-  int num_hoop = 0;        // number of hoop legs
-  int TR = 0;              // 1 with transverse reinforcement
-  float A_g = 0.0f;        // gross area
-  float I_g = 0.0f;        // gross moment of inertia
-  float E_s = 2038902.0f;  // steel modulus
-  float E_c = 0.0f;        // concrete modulus 15000 sqrt(fcp)
-  float P = 0.0f;          // axial load of the current evaluation
-  float pi = 3.1415925f;   // the single-precision pi of the RC formulas
   float L = 0.0f;          // member length of the current evaluation
 
  protected:

@@ -6,9 +6,8 @@
 #include "properties/RectSectionFlyweight.h"
 
 RCRectangularSection::RCRectangularSection(std::string tag, double t3, double t2, double fcp)
-    : RCSectionFamily(std::move(tag), kKeyword), t3(t3), t2(t2), fcp(static_cast<float>(fcp)) {
-  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI),
-                          this->fcp);
+    : RCColumnSection(std::move(tag), kKeyword, fcp), t3(t3), t2(t2) {
+  BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(MyI) | Bit(MyJ) | Bit(VyI) | Bit(VzI));
 }
 
 void RCRectangularSection::BuildOutline() {
@@ -28,14 +27,14 @@ void RCRectangularSection::ComputeProperties() {
 void RCRectangularSection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
   os << t3 << " " << t2 << " ";
-  WriteColumnFields(os, *this);
+  WriteColumnFields(os);
   os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCRectangularSection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCRectangularSection>(tag, t3, t2, fcp);
   CopyInto(*clone);
-  CopyColumnFields(*this, *clone);
+  CopyColumnFields(*clone);
   return clone;
 }
 
@@ -48,7 +47,7 @@ std::unique_ptr<RCRectangularSection> RCRectangularSection::FromWords(
   if (words.size() < kMinimumWords) return nullptr;
   auto section = std::make_unique<RCRectangularSection>(words[2], RealWord(words[13]),
                                                         RealWord(words[14]), RealWord(words[15]));
-  ReadColumnFields(*section, words, 15);
+  section->ReadColumnFields(words, 15);
   CompleteFromWords(*section, words, words.size() == kWords ? 23 : -1);
   return section;
 }

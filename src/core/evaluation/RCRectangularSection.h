@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCColumnSection.h"
 #include "evaluation/RectangularColumnEvaluation.h"
 
 // Rectangular reinforced-concrete column or beam section: depth t3, width
 // t2 and the reinforcement data of the section dialog's page or of its
 // "GUI_Section" line. Lengths in cm, stresses in kgf/cm^2, forces in kgf.
 // Its hinge materials Mz, My (both ends), Vy-i and Vz-i are Fracture02.
-class RCRectangularSection : public RCSectionFamily {
+class RCRectangularSection : public RCColumnSection {
  public:
   static constexpr const char* kKeyword = "RC_RECTANGULAR_SECTION";
   // The older spelling of the keyword that the reader also accepts.
@@ -44,20 +44,6 @@ class RCRectangularSection : public RCSectionFamily {
 
   double t3;               // depth
   double t2;               // width
-  float fcp;               // concrete strength f'c
-  float fyl = 0.0f;        // yield strength of the longitudinal bars
-  float fyt = 0.0f;        // yield strength of the hoops
-  float cover = 0.0f;      // concrete cover
-  float hoop = 0.0f;       // bar number of the hoops (3 for "#3")
-  float spacing = 0.0f;    // hoop spacing
-  int num_hoop = 0;        // number of hoop legs
-  int TR = 0;              // 1 with transverse reinforcement
-  float A_g = 0.0f;        // gross area
-  float I_g = 0.0f;        // gross moment of inertia (Iz after ComputeProperties)
-  float E_s = 2038902.0f;  // steel modulus
-  float E_c = 0.0f;        // concrete modulus 15000 sqrt(fcp)
-  float P = 0.0f;          // axial load of the current evaluation
-  float pi = 3.1415925f;   // the single-precision pi of the RC formulas
   float L = 0.0f;          // member length of the current evaluation
 
   // ---- column hinge evaluation ---------------------------------------------
@@ -67,7 +53,7 @@ class RCRectangularSection : public RCSectionFamily {
   // the nine hinge materials; the section turns yellow. Inputs that would
   // divide by zero, and a load no neutral axis can balance, are told to the
   // user and change no material, no colour and not E_c; the result is then
-  // Failed. The fields P, L, E_c, E_s, I_g and A_g above follow the
+  // Failed. The fields P, L, E_c, E_s, I_g and A_g follow the
   // evaluation; its other working values and results are in Evaluation().
   SectionEvaluation EvaluateColumnHinges(float L, float P, std::ostream& report) override;
   // Drift capacities of the direction the evaluation last set up.

@@ -12,14 +12,13 @@ double Cube(double x) { return x * x * x; }
 
 RCSWSection::RCSWSection(std::string tag, double t3, double t2, double tf, double tw, double fcp,
                          int wing_direction)
-    : RCSectionFamily(std::move(tag), kKeyword),
+    : RCColumnSection(std::move(tag), kKeyword, fcp),
       t3(t3),
       t2(t2),
       tf(tf),
       tw(tw),
-      wing_direction(wing_direction),
-      fcp(static_cast<float>(fcp)) {
-  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI), this->fcp);
+      wing_direction(wing_direction) {
+  BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI));
 }
 
 void RCSWSection::BuildOutline() {
@@ -60,14 +59,14 @@ void RCSWSection::ComputeProperties() {
 void RCSWSection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
   os << t3 << " " << t2 << " " << tf << " " << tw << " ";
-  WriteColumnFields(os, *this);
+  WriteColumnFields(os);
   os << wing_direction << " " << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCSWSection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCSWSection>(tag, t3, t2, tf, tw, fcp, wing_direction);
   CopyInto(*clone);
-  CopyColumnFields(*this, *clone);
+  CopyColumnFields(*clone);
   return clone;
 }
 
@@ -78,7 +77,7 @@ std::unique_ptr<RCSWSection> RCSWSection::FromWords(const std::vector<std::strin
   auto section = std::make_unique<RCSWSection>(words[2], RealWord(words[13]), RealWord(words[14]),
                                                RealWord(words[15]), RealWord(words[16]),
                                                RealWord(words[17]), IntegerWord(words[25]));
-  ReadColumnFields(*section, words, 17);
+  section->ReadColumnFields(words, 17);
   CompleteFromWords(*section, words, words.size() == kWords ? 26 : -1);
   return section;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCSectionFamily.h"
+#include "evaluation/RCColumnSection.h"
 
 // Reinforced-concrete column with a wing wall on one side (an L shape): a
 // column tw wide and t3 deep at one end of the overall width t2, and a wall
 // tf thick flush with the column's top face running to the other end.
 // Hinge materials Mz (both ends) and Vy-i are Fracture02.
-class RCSWSection : public RCSectionFamily {
+class RCSWSection : public RCColumnSection {
  public:
   static constexpr const char* kKeyword = "RC_SW_SECTION";
   static constexpr std::size_t kWords = 27;
@@ -43,20 +43,6 @@ class RCSWSection : public RCSectionFamily {
   double tf;               // wall thickness
   double tw;               // column width
   int wing_direction;      // 0 "+Z", 1 "-Z "
-  float fcp;               // concrete strength f'c
-  float fyl = 0.0f;        // yield strength of the longitudinal bars
-  float fyt = 0.0f;        // yield strength of the hoops
-  float cover = 0.0f;      // concrete cover
-  float hoop = 0.0f;       // bar number of the hoops
-  float spacing = 0.0f;    // hoop spacing
-  int num_hoop = 0;        // number of hoop legs
-  int TR = 0;              // 1 with transverse reinforcement
-  float A_g = 0.0f;        // gross area
-  float I_g = 0.0f;        // gross moment of inertia (Iz)
-  float E_s = 2038902.0f;  // steel modulus
-  float E_c = 0.0f;        // concrete modulus 15000 sqrt(fcp)
-  float P = 0.0f;          // axial load of the current evaluation
-  float pi = 3.1415925f;   // the single-precision pi of the RC formulas
 
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }

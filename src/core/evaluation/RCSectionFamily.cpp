@@ -53,14 +53,6 @@ void RCSectionFamily::BuildFamily(const std::array<double, 8>& factors) {
   DisplayProperties = Properties;
 }
 
-float RCSectionFamily::BuildColumnFamily(unsigned fractureSlots, float fcp) {
-  static constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
-  BuildFamily(kColumnFactors);
-  const float E = 15000.0f * std::sqrt(fcp);
-  AttachHingeMaterials(fractureSlots, E, fcp, 0.2);
-  return E;
-}
-
 void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu) {
   MaterialFlyweightFactory* registry = MaterialFlyweightFactory::Instance();
   for (std::size_t k = 0; k < SlotCount; ++k) {
@@ -81,42 +73,15 @@ void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, floa
   }
 }
 
-std::array<MaterialFlyweight*, RCSectionFamily::SlotCount> RCSectionFamily::HingeSlots() const {
-  return GetHingeMaterials();
-}
-
 void RCSectionFamily::SetHingeSlot(HingeSlot slot, MaterialFlyweight* material) {
-  switch (slot) {
-    case MzI:
-      SetMaterialMzI(material);
-      break;
-    case MzJ:
-      SetMaterialMzJ(material);
-      break;
-    case MyI:
-      SetMaterialMyI(material);
-      break;
-    case MyJ:
-      SetMaterialMyJ(material);
-      break;
-    case VyI:
-      SetMaterialVyI(material);
-      break;
-    case VyJ:
-      SetMaterialVyJ(material);
-      break;
-    case VzI:
-      SetMaterialVzI(material);
-      break;
-    case VzJ:
-      SetMaterialVzJ(material);
-      break;
-    case PT:
-      SetMaterialPT(material);
-      break;
-    default:
-      break;
-  }
+  using Setter = void (SectionFlyweight::*)(MaterialFlyweight*);
+  static constexpr std::array<Setter, SlotCount> kSetters{
+      &SectionFlyweight::SetMaterialMzI, &SectionFlyweight::SetMaterialMzJ,
+      &SectionFlyweight::SetMaterialMyI, &SectionFlyweight::SetMaterialMyJ,
+      &SectionFlyweight::SetMaterialVyI, &SectionFlyweight::SetMaterialVyJ,
+      &SectionFlyweight::SetMaterialVzI, &SectionFlyweight::SetMaterialVzJ,
+      &SectionFlyweight::SetMaterialPT};
+  if (slot < SlotCount) (this->*kSetters[slot])(material);
 }
 
 // ---- states ------------------------------------------------------------------
@@ -129,13 +94,13 @@ void RCSectionFamily::SetPlaceholderBackbone(MaterialFlyweight* material) {
 
 void RCSectionFamily::MakeElastic() {
   Color = kElasticColor;
-  const auto slots = HingeSlots();
+  const auto slots = GetHingeMaterials();
   for (HingeSlot slot : ElasticSlots()) SetPlaceholderBackbone(slots[slot]);
 }
 
 void RCSectionFamily::RemoveShearFailure() {
   Color = kNoShearFailureColor;
-  const auto slots = HingeSlots();
+  const auto slots = GetHingeMaterials();
   for (HingeSlot slot : ShearSlots()) SetPlaceholderBackbone(slots[slot]);
 }
 
@@ -174,32 +139,18 @@ std::vector<std::string> RCSectionFamily::UnknownBarSizes() const {
 
 // ---- writing -------------------------------------------------------------------
 
-void RCSectionFamily::WriteLineHead(std::ostream& os) const {
-  os << "GUI_Section " << GetType() << " " << GetTag() << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
-}
-
 void RCSectionFamily::Write(std::ostream& os) const {
   WriteGUISectionLine(os);
   const std::string& tag = GetTag();
   if (WritesFactorsAndRebars()) {
-    os << "GUI_SECTION_PROPERTY_FACTOR " << tag << " ";
-    for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << FactorAt(k) << " ";
-    os << "\n";
+    WriteFactorLine(os);
     for (const auto& bar : Rebars) {
       os << "GUI_REBAR " << tag << " " << bar->DepthPosition << " " << bar->WidthPosition << " "
          << bar->BarSize << " " << bar->YieldStrength << " " << bar->Area << " " << bar->Diameter
          << " " << bar->Radius << "\n";
     }
   }
-  os << "GUI_SECTION_DISPLAY_COLOR " << tag << " " << Color[0] << "  " << Color[1] << "  "
-     << Color[2] << "  \n";
-  os << "Section  BCSection03 " << tag << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
-  os << "\n";
+  WriteColorAndSolverLines(os);
 }
 
 void RCSectionFamily::CopyInto(RCSectionFamily& clone) const {

@@ -92,35 +92,12 @@ class RCSectionFamily : public SectionFlyweight {
   // by name is linked as it is.
   void AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu);
   static constexpr unsigned Bit(HingeSlot slot) { return 1u << slot; }
-  // The construction of the column kinds (rectangle, circle, wing wall,
-  // tee): BuildFamily with the column factors (1, 0.35, 0.35, 1, 1, 1, 1, 1),
-  // then the hinge materials with E = 15000 sqrt(fcp), fy = fcp and nu = 0.2.
-  // Gives that E back.
-  float BuildColumnFamily(unsigned fractureSlots, float fcp);
-
-  // The concrete and hoop fields every column kind has: fcp, fyl, fyt,
-  // cover, hoop, spacing, num_hoop and TR.
-  // The clone's copy of them.
-  template <class Kind>
-  static void CopyColumnFields(const Kind& from, Kind& to);
-  // Each followed by one blank, in the order above.
-  template <class Kind>
-  static void WriteColumnFields(std::ostream& os, const Kind& section);
-  // From eight words of a "GUI_Section" line starting at word `first`, in
-  // the order above (hoop, num_hoop and TR as integer words).
-  template <class Kind>
-  static void ReadColumnFields(Kind& section, const std::vector<std::string>& words,
-                               std::size_t first);
-
   // The slots MakeElastic and RemoveShearFailure treat, in their order.
   virtual std::vector<HingeSlot> ElasticSlots() const = 0;
   virtual std::vector<HingeSlot> ShearSlots() const = 0;
   // False for the brick wall, which writes no factor and no bar lines.
   virtual bool WritesFactorsAndRebars() const { return true; }
 
-  // Writes "GUI_Section ", the type, the tag, the nine hinge-material tags
-  // and the surface name, each followed by one blank.
-  void WriteLineHead(std::ostream& os) const;
   // The clone's share of every kind: property list, factor list, bars,
   // colour, parent name (this tag) and a copy of the length unit.
   void CopyInto(RCSectionFamily& clone) const;
@@ -140,42 +117,7 @@ class RCSectionFamily : public SectionFlyweight {
                         const char* keyword, std::vector<std::string>& messages);
 
  private:
-  std::array<MaterialFlyweight*, SlotCount> HingeSlots() const;
   void SetHingeSlot(HingeSlot slot, MaterialFlyweight* material);
   static void ScaleProperties(SectionProperties& properties, double factor);
 };
 
-// ---------------------------------------------------------------------------
-// Column kinds' shared fields
-
-template <class Kind>
-void RCSectionFamily::CopyColumnFields(const Kind& from, Kind& to) {
-  to.fcp = from.fcp;
-  to.fyl = from.fyl;
-  to.fyt = from.fyt;
-  to.cover = from.cover;
-  to.hoop = from.hoop;
-  to.spacing = from.spacing;
-  to.num_hoop = from.num_hoop;
-  to.TR = from.TR;
-}
-
-template <class Kind>
-void RCSectionFamily::WriteColumnFields(std::ostream& os, const Kind& section) {
-  os << section.fcp << " " << section.fyl << " " << section.fyt << " " << section.cover << " "
-     << section.hoop << " " << section.spacing << " " << section.num_hoop << " " << section.TR
-     << " ";
-}
-
-template <class Kind>
-void RCSectionFamily::ReadColumnFields(Kind& section, const std::vector<std::string>& words,
-                                       std::size_t first) {
-  section.fcp = static_cast<float>(RealWord(words[first]));
-  section.fyl = static_cast<float>(RealWord(words[first + 1]));
-  section.fyt = static_cast<float>(RealWord(words[first + 2]));
-  section.cover = static_cast<float>(RealWord(words[first + 3]));
-  section.hoop = static_cast<float>(IntegerWord(words[first + 4]));
-  section.spacing = static_cast<float>(RealWord(words[first + 5]));
-  section.num_hoop = IntegerWord(words[first + 6]);
-  section.TR = IntegerWord(words[first + 7]);
-}

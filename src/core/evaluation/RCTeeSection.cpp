@@ -11,13 +11,12 @@ double Cube(double x) { return x * x * x; }
 }  // namespace
 
 RCTeeSection::RCTeeSection(std::string tag, double t3, double t2, double tf, double tw, double fcp)
-    : RCSectionFamily(std::move(tag), kKeyword),
+    : RCColumnSection(std::move(tag), kKeyword, fcp),
       t3(t3),
       t2(t2),
       tf(tf),
-      tw(tw),
-      fcp(static_cast<float>(fcp)) {
-  E_c = BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI), this->fcp);
+      tw(tw) {
+  BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI));
 }
 
 void RCTeeSection::BuildOutline() {
@@ -52,14 +51,14 @@ void RCTeeSection::ComputeProperties() {
 void RCTeeSection::WriteGUISectionLine(std::ostream& os) const {
   WriteLineHead(os);
   os << t3 << " " << t2 << " " << tf << " " << tw << " ";
-  WriteColumnFields(os, *this);
+  WriteColumnFields(os);
   os << ParentSection << "\n";
 }
 
 std::unique_ptr<SectionFlyweight> RCTeeSection::Clone(const std::string& tag) const {
   auto clone = std::make_unique<RCTeeSection>(tag, t3, t2, tf, tw, fcp);
   CopyInto(*clone);
-  CopyColumnFields(*this, *clone);
+  CopyColumnFields(*clone);
   return clone;
 }
 
@@ -70,7 +69,7 @@ std::unique_ptr<RCTeeSection> RCTeeSection::FromWords(const std::vector<std::str
   auto section =
       std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
                                      RealWord(words[15]), RealWord(words[16]), RealWord(words[17]));
-  ReadColumnFields(*section, words, 17);
+  section->ReadColumnFields(words, 17);
   CompleteFromWords(*section, words, words.size() == kWords ? 25 : -1);
   return section;
 }

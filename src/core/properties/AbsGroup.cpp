@@ -1,6 +1,5 @@
 #include "properties/AbsGroup.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "util/UserPort.h"
@@ -20,8 +19,7 @@ GroupRegistry::GroupRegistry(std::string keyword, std::string duplicateNotice)
 AbsGroup* GroupRegistry::Append(const std::string& name) {
   owned.push_back(MakeGroup(name));
   AbsGroup* group = owned.back().get();
-  groups.push_back(group);
-  byName.emplace(name, group);
+  groups.Append(group, name);
   return group;
 }
 
@@ -39,13 +37,10 @@ AbsGroup* GroupRegistry::GetGroup(const std::string& name) {
   return Append(name);
 }
 
-AbsGroup* GroupRegistry::FindGroup(const std::string& name) const {
-  auto it = byName.find(name);
-  return it == byName.end() ? nullptr : it->second;
-}
+AbsGroup* GroupRegistry::FindGroup(const std::string& name) const { return groups.First(name); }
 
 std::vector<AbsGroup*> GroupRegistry::GetGroups(const std::string& name) const {
-  if (name == "All Groups") return groups;
+  if (name == "All Groups") return groups.Items();
   std::vector<AbsGroup*> result;
   if (AbsGroup* group = FindGroup(name)) result.push_back(group);
   return result;
@@ -54,39 +49,32 @@ std::vector<AbsGroup*> GroupRegistry::GetGroups(const std::string& name) const {
 std::vector<std::string> GroupRegistry::GetGroupNames() const {
   std::vector<std::string> names;
   names.reserve(groups.size());
-  for (const AbsGroup* group : groups) names.push_back(group->Name());
+  for (const AbsGroup* group : groups.Items()) names.push_back(group->Name());
   return names;
 }
 
 void GroupRegistry::RemoveGroup(const std::string& name) {
-  auto it = byName.find(name);
-  if (it == byName.end()) {
+  AbsGroup* group = groups.First(name);
+  if (!group) {
     UserPort::Current().Notify("Not Found");
     return;
   }
-  AbsGroup* group = it->second;
   if (!group->LineElements().empty()) {
     UserPort::Current().Notify("It has observers!");
     return;
   }
-  byName.erase(it);
-  groups.erase(std::find(groups.begin(), groups.end(), group));
+  groups.Remove(group, name);
 }
 
-void GroupRegistry::Clear() {
-  groups.clear();
-  byName.clear();
-}
+void GroupRegistry::Clear() { groups.Clear(); }
 
 void GroupRegistry::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<AbsGroup>& group) {
-    auto it = byName.find(group->Name());
-    return it == byName.end() || it->second != group.get();
-  });
+  std::erase_if(owned,
+                [this](const std::unique_ptr<AbsGroup>& group) { return !groups.Contains(group.get()); });
 }
 
 void GroupRegistry::Write(std::ostream& os) const {
   os << keyword;
-  for (const AbsGroup* group : groups) os << group->Name() << "  ";
+  for (const AbsGroup* group : groups.Items()) os << group->Name() << "  ";
   os << "\n";
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/MemberList.h"
+#include "properties/TagIndexedList.h"
 
 class LineElement;
 class PanelElement;
@@ -82,7 +82,7 @@ class GroupRegistry {
   // One line: the keyword, then every name followed by two blanks.
   void Write(std::ostream& os) const;
 
-  const std::vector<AbsGroup*>& Groups() const { return groups; }
+  const std::vector<AbsGroup*>& Groups() const { return groups.Items(); }
   int Count() const { return static_cast<int>(groups.size()); }
   bool IsEmpty() const { return groups.empty(); }
 
@@ -97,10 +97,9 @@ class GroupRegistry {
 
   std::string keyword;
   std::string duplicateNotice;
-  // Groups in order of creation.
-  std::vector<AbsGroup*> groups;
-  // Listed groups by name (names are unique in the list).
-  std::unordered_map<std::string, AbsGroup*> byName;
+  // Listed groups in order of creation, found by name (names are unique
+  // in the list).
+  TagIndexedList<AbsGroup> groups;
   // Every group the registry made.
   std::vector<std::unique_ptr<AbsGroup>> owned;
 };

@@ -31,10 +31,7 @@ void ElementLoad::RemoveLoad(ElementLoad*) {}
 ElementLoad::Parts::const_iterator ElementLoad::PartsBegin() const { return NoParts().begin(); }
 ElementLoad::Parts::const_iterator ElementLoad::PartsEnd() const { return NoParts().end(); }
 
-bool ElementLoad::UpdateFixedEndForces(const ElementGeometry&) {
-  fixedEndForces.assign(12, 0.0);
-  return true;
-}
+bool ElementLoad::UpdateFixedEndForces(const ElementGeometry&) { return true; }
 
 void ElementLoad::Subdivide(std::vector<float>&, float, float) const {}
 

@@ -56,8 +56,8 @@ class ElementLoad {
   virtual Parts::const_iterator PartsBegin() const;
   virtual Parts::const_iterator PartsEnd() const;
 
-  // Brings `fixedEndForces` up to date for the element; the base sets
-  // twelve zeros. Always true.
+  // Brings `fixedEndForces` up to date for the element (composites); a
+  // simple load leaves its own as they are. Always true.
   virtual bool UpdateFixedEndForces(const ElementGeometry& element);
   // Writes `prefix` (the beginning of the "GUI_ElementLoad FEF" record that
   // the line element built), the load's own tail and the end of line.

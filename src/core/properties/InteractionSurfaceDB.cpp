@@ -12,7 +12,7 @@ bool InteractionSurfaceDB::AddSurface(InteractionSurface* surface) {
   if (!surface || surfaces.Has(surface->GetName())) return false;
   surfaces.Append(surface, surface->GetName());
   // A surface removed earlier and added again is owned already.
-  if (ownedSet.insert(surface).second) owned.emplace_back(surface);
+  owned.Adopt(surface);
   return true;
 }
 
@@ -46,11 +46,7 @@ void InteractionSurfaceDB::RenameSurface(InteractionSurface* surface, const std:
 void InteractionSurfaceDB::Clear() { surfaces.Clear(); }
 
 void InteractionSurfaceDB::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<InteractionSurface>& s) {
-    if (surfaces.Contains(s.get())) return false;
-    ownedSet.erase(s.get());
-    return true;
-  });
+  owned.DestroyIf([this](const InteractionSurface* s) { return !surfaces.Contains(s); });
 }
 
 void InteractionSurfaceDB::Write(std::ostream& os) const {

@@ -8,6 +8,7 @@
 
 #include "properties/InteractionSurface.h"
 #include "properties/TagIndexedList.h"
+#include "util/OwnedObjects.h"
 
 // The single registry of interaction surfaces, in order of addition. Names
 // are compared exactly (case-sensitive) and are unique on adding.
@@ -63,6 +64,5 @@ class InteractionSurfaceDB {
   // Listed surfaces in order of addition, indexed by name.
   TagIndexedList<InteractionSurface> surfaces;
   // Every surface the registry took over, listed or not.
-  std::vector<std::unique_ptr<InteractionSurface>> owned;
-  std::unordered_set<const InteractionSurface*> ownedSet;
+  OwnedObjects<InteractionSurface> owned;
 };

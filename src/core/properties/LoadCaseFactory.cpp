@@ -1,7 +1,5 @@
 #include "properties/LoadCaseFactory.h"
 
-#include <algorithm>
-
 #include "util/UserPort.h"
 
 LoadCaseFactory* LoadCaseFactory::Instance() {
@@ -12,8 +10,7 @@ LoadCaseFactory* LoadCaseFactory::Instance() {
 LoadCase* LoadCaseFactory::Make(const std::string& name) {
   owned.push_back(std::make_unique<LoadCase>(name));
   LoadCase* lc = owned.back().get();
-  loadCases.push_back(lc);
-  byName[name].push_back(lc);
+  loadCases.Append(lc, name);
   return lc;
 }
 
@@ -27,39 +24,28 @@ LoadCase* LoadCaseFactory::GetLoadCase(const std::string& name) {
 }
 
 LoadCase* LoadCaseFactory::FindLoadCase(const std::string& name) const {
-  auto it = byName.find(name);
-  return it == byName.end() ? nullptr : it->second.front();
+  return loadCases.First(name);
 }
 
 void LoadCaseFactory::RemoveLoadCase(const std::string& name) {
-  auto it = byName.find(name);
-  if (it == byName.end()) {
+  LoadCase* lc = loadCases.Last(name);
+  if (!lc) {
     UserPort::Current().Notify("Not Found");
     return;
   }
-  LoadCase* lc = it->second.back();
-  it->second.pop_back();
-  if (it->second.empty()) byName.erase(it);
-  loadCases.erase(std::find(loadCases.rbegin(), loadCases.rend(), lc).base() - 1);
+  loadCases.Remove(lc, name);
 }
 
-void LoadCaseFactory::Clear() {
-  loadCases.clear();
-  byName.clear();
-}
-
-bool LoadCaseFactory::IsListed(const LoadCase* lc) const {
-  auto it = byName.find(lc->Name());
-  return it != byName.end() && std::find(it->second.begin(), it->second.end(), lc) != it->second.end();
-}
+void LoadCaseFactory::Clear() { loadCases.Clear(); }
 
 void LoadCaseFactory::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<LoadCase>& lc) { return !IsListed(lc.get()); });
+  std::erase_if(owned,
+                [this](const std::unique_ptr<LoadCase>& lc) { return !loadCases.Contains(lc.get()); });
 }
 
 void LoadCaseFactory::Write(std::ostream& os) const {
   os << "GUI_LoadCase  ";
-  for (const LoadCase* lc : loadCases) os << lc->Name() << "  ";
+  for (const LoadCase* lc : loadCases.Items()) os << lc->Name() << "  ";
   os << "\n";
   os << "GUI_AREA_LOAD_ASSIGNED_TYPE  " << areaLoadMode << "\n";
 }
@@ -67,6 +53,6 @@ void LoadCaseFactory::Write(std::ostream& os) const {
 std::vector<std::string> LoadCaseFactory::GetLoadCaseNames() const {
   std::vector<std::string> names;
   names.reserve(loadCases.size());
-  for (const LoadCase* lc : loadCases) names.push_back(lc->Name());
+  for (const LoadCase* lc : loadCases.Items()) names.push_back(lc->Name());
   return names;
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "properties/LoadCase.h"
+#include "properties/TagIndexedList.h"
 
 // The single registry of load cases, in the order they were made, with the
 // model's area-load distribution mode. Names are compared exactly
@@ -46,7 +46,7 @@ class LoadCaseFactory {
   // writer calls it only when the registry is not empty.
   void Write(std::ostream& os) const;
 
-  const std::vector<LoadCase*>& GetLoadCases() const { return loadCases; }
+  const std::vector<LoadCase*>& GetLoadCases() const { return loadCases.Items(); }
   std::vector<std::string> GetLoadCaseNames() const;
   int Count() const { return static_cast<int>(loadCases.size()); }
   bool IsEmpty() const { return loadCases.empty(); }
@@ -57,12 +57,9 @@ class LoadCaseFactory {
  private:
   LoadCaseFactory() = default;
   LoadCase* Make(const std::string& name);
-  bool IsListed(const LoadCase* lc) const;
 
-  // Cases in the order they were made.
-  std::vector<LoadCase*> loadCases;
-  // Listed cases by name, in list order.
-  std::unordered_map<std::string, std::vector<LoadCase*>> byName;
+  // Listed cases in the order they were made, found by name.
+  TagIndexedList<LoadCase> loadCases;
   // Every case the registry made.
   std::vector<std::unique_ptr<LoadCase>> owned;
 };

@@ -27,7 +27,7 @@ bool MaterialFlyweightFactory::Append(MaterialFlyweight* material) {
   if (materials.Has(material->GetTag())) return false;
   materials.Append(material, material->GetTag());
   // A material that was removed and is added again is owned already.
-  if (ownedSet.insert(material).second) owned.emplace_back(material);
+  owned.Adopt(material);
   return true;
 }
 
@@ -61,8 +61,7 @@ void MaterialFlyweightFactory::PurgeUnusedMaterials() {
   }
   if (purged.empty()) return;
   materials.Reset(kept, [](const MaterialFlyweight* m) { return m->GetTag(); });
-  for (const MaterialFlyweight* m : purged) ownedSet.erase(m);
-  std::erase_if(owned, [&purged](const std::unique_ptr<MaterialFlyweight>& m) { return purged.count(m.get()) != 0; });
+  owned.DestroyIf([&purged](const MaterialFlyweight* m) { return purged.count(m) != 0; });
 }
 
 bool MaterialFlyweightFactory::RenameMaterial(MaterialFlyweight* material, const std::string& newTag) {
@@ -79,11 +78,7 @@ bool MaterialFlyweightFactory::RenameMaterial(MaterialFlyweight* material, const
 void MaterialFlyweightFactory::Clear() { materials.Clear(); }
 
 void MaterialFlyweightFactory::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<MaterialFlyweight>& m) {
-    if (materials.Contains(m.get())) return false;
-    ownedSet.erase(m.get());
-    return true;
-  });
+  owned.DestroyIf([this](const MaterialFlyweight* m) { return !materials.Contains(m); });
 }
 
 void MaterialFlyweightFactory::Write(std::ostream& os) const {

@@ -8,6 +8,7 @@
 
 #include "properties/MaterialFlyweight.h"
 #include "properties/TagIndexedList.h"
+#include "util/OwnedObjects.h"
 
 class UnitControlCenter;
 
@@ -74,11 +75,9 @@ class MaterialFlyweightFactory {
   // Appends `material` unless its tag is taken; the registration step of
   // MaterialFlyweight::AddToFactory.
   bool Append(MaterialFlyweight* material);
-  bool Owns(const MaterialFlyweight* material) const { return ownedSet.count(material) != 0; }
 
   TagIndexedList<MaterialFlyweight> materials;
   // Every material the registry accepted, listed or not.
-  std::vector<std::unique_ptr<MaterialFlyweight>> owned;
-  std::unordered_set<const MaterialFlyweight*> ownedSet;
+  OwnedObjects<MaterialFlyweight> owned;
   UnitControlCenter* unitCenter;
 };

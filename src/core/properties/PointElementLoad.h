@@ -11,7 +11,6 @@ class PointElementLoad final : public ElementLoad {
   explicit PointElementLoad(std::string loadCaseName);
   ~PointElementLoad() override = default;
 
-  bool UpdateFixedEndForces(const ElementGeometry&) override { return true; }
   // prefix, "  PointElementLoad", "  ", direction, " ", P, "  ", a.
   void Write(std::ostream& os, const std::string& prefix) const override;
   bool ComputeFixedEndForces(const ElementGeometry& element,

@@ -9,6 +9,7 @@
 
 #include "properties/TagIndexedList.h"
 #include "properties/WritableTag.h"
+#include "util/OwnedObjects.h"
 #include "util/UserPort.h"
 
 // The registry design shared by the joint, panel and damper property sets:
@@ -43,7 +44,7 @@ class PropertySetRegistry {
   // a set that is already listed. A set removed earlier may be added again.
   bool AddProperties(T* set) {
     if (!set || sets.Contains(set)) return false;
-    if (ownedSet.insert(set).second) owned.emplace_back(set);
+    owned.Adopt(set);
     sets.Append(set, set->GetTag());
     return true;
   }
@@ -86,11 +87,7 @@ class PropertySetRegistry {
   // Destroys every owned set that is not in the list. Called by the model
   // reset after all registries were cleared.
   void DestroyUnlisted() {
-    std::erase_if(owned, [this](const std::unique_ptr<T>& p) {
-      if (sets.Contains(p.get())) return false;
-      ownedSet.erase(p.get());
-      return true;
-    });
+    owned.DestroyIf([this](const T* set) { return !sets.Contains(set); });
   }
 
   // The lines of every set in list order; nothing before or after.
@@ -116,6 +113,5 @@ class PropertySetRegistry {
  private:
   TagIndexedList<T> sets;
   // Every set the registry accepted, listed or not.
-  std::vector<std::unique_ptr<T>> owned;
-  std::unordered_set<const T*> ownedSet;
+  OwnedObjects<T> owned;
 };

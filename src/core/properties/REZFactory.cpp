@@ -28,7 +28,7 @@ bool REZFactory::AddREZ(REZ* zone) {
   }
   zones.Append(zone, zone->GetTag());
   // A zone removed earlier and added again is owned already.
-  if (ownedSet.insert(zone).second) owned.emplace_back(zone);
+  owned.Adopt(zone);
   return true;
 }
 
@@ -58,11 +58,7 @@ void REZFactory::PurgeUnused() {
   }
   if (purged.empty()) return;
   zones.Reset(kept, [](const REZ* zone) { return zone->GetTag(); });
-  std::erase_if(owned, [&](const std::unique_ptr<REZ>& zone) {
-    if (!purged.count(zone.get())) return false;
-    ownedSet.erase(zone.get());
-    return true;
-  });
+  owned.DestroyIf([&purged](const REZ* zone) { return purged.count(zone) != 0; });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
@@ -74,11 +70,7 @@ void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
 void REZFactory::Clear() { zones.Clear(); }
 
 void REZFactory::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<REZ>& zone) {
-    if (zones.Contains(zone.get())) return false;
-    ownedSet.erase(zone.get());
-    return true;
-  });
+  owned.DestroyIf([this](const REZ* zone) { return !zones.Contains(zone); });
 }
 
 void REZFactory::Write(std::ostream& os) const {

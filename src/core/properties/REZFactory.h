@@ -8,6 +8,7 @@
 
 #include "properties/REZ.h"
 #include "properties/TagIndexedList.h"
+#include "util/OwnedObjects.h"
 
 // The single registry of rigid end zones, in order of addition. Tags are
 // compared exactly (case-sensitive) and are unique on adding.
@@ -65,6 +66,5 @@ class REZFactory {
   // Listed zones in order of addition, indexed by tag.
   TagIndexedList<REZ> zones;
   // Every zone the registry took over, listed or not.
-  std::vector<std::unique_ptr<REZ>> owned;
-  std::unordered_set<const REZ*> ownedSet;
+  OwnedObjects<REZ> owned;
 };

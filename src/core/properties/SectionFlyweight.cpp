@@ -10,7 +10,6 @@
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/Rebar.h"
 #include "properties/SectionFlyweightFactory.h"
-#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -185,9 +184,26 @@ void SectionFlyweight::WriteHingeMaterials(std::ostream& os) const {
   for (const MaterialFlyweight* material : GetHingeMaterials()) os << TagOrZero(material) << " ";
 }
 
-std::string SectionFlyweight::FormatValue(double value) const {
-  return FormatNumber(value, FormatLower, FormatUpper, FormatSmallPattern, FormatLargePattern,
-                      FormatFixedPattern);
+void SectionFlyweight::WriteLineHead(std::ostream& os) const {
+  os << "GUI_Section " << Type << " " << Tag << " ";
+  WriteHingeMaterials(os);
+  os << SurfaceNameOrZero() << " ";
+}
+
+void SectionFlyweight::WriteFactorLine(std::ostream& os) const {
+  os << "GUI_SECTION_PROPERTY_FACTOR " << Tag << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << FactorAt(k) << " ";
+  os << "\n";
+}
+
+void SectionFlyweight::WriteColorAndSolverLines(std::ostream& os) const {
+  os << "GUI_SECTION_DISPLAY_COLOR " << Tag << " " << Color[0] << "  " << Color[1] << "  "
+     << Color[2] << "  \n";
+  os << "Section  BCSection03 " << Tag << " ";
+  WriteHingeMaterials(os);
+  os << SurfaceNameOrZero() << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
+  os << "\n";
 }
 
 // ---- calculation helpers -------------------------------------------------------
@@ -290,26 +306,13 @@ void SectionFlyweight::AppendCircle(double radius) {
 
 void SectionFlyweight::WriteShapeRecords(std::ostream& os, const std::vector<double>& dimensions,
                                          bool blankAfterDimensions) const {
-  os << "GUI_Section " << Type << " " << Tag << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
+  WriteLineHead(os);
   for (std::size_t i = 0; i < dimensions.size(); ++i) {
     if (i > 0) os << " ";
     os << dimensions[i];
   }
   if (blankAfterDimensions) os << " ";
   os << "\n";
-
-  os << "GUI_SECTION_PROPERTY_FACTOR " << Tag << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << FactorAt(k) << " ";
-  os << "\n";
-
-  os << "GUI_SECTION_DISPLAY_COLOR " << Tag << " " << Color[0] << "  " << Color[1] << "  "
-     << Color[2] << "  \n";
-
-  os << "Section  BCSection03 " << Tag << " ";
-  WriteHingeMaterials(os);
-  os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
-  os << "\n";
+  WriteFactorLine(os);
+  WriteColorAndSolverLines(os);
 }

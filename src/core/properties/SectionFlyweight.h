@@ -199,8 +199,14 @@ class SectionFlyweight {
   std::string SurfaceNameOrZero() const;
   // Writes the nine hinge-material tags (or "0"), each followed by " ".
   void WriteHingeMaterials(std::ostream& os) const;
-  // Number text by the dialog rule with this section's format settings.
-  std::string FormatValue(double value) const;
+  // Writes "GUI_Section ", the type, the tag, the nine hinge-material tags
+  // and the surface name, each followed by one blank.
+  void WriteLineHead(std::ostream& os) const;
+  // The "GUI_SECTION_PROPERTY_FACTOR" line with the eight factors.
+  void WriteFactorLine(std::ostream& os) const;
+  // The colour line, then the "Section  BCSection03 " line with the
+  // factored properties.
+  void WriteColorAndSolverLines(std::ostream& os) const;
 
   // The kind's construction steps after its dimensions are stored: the
   // outline, eight zero properties, the preset, then the computed values.
@@ -227,13 +233,6 @@ class SectionFlyweight {
                          bool blankAfterDimensions) const;
 
   MaterialFlyweightFactory* MaterialRegistry;
-
-  // Settings of the number rule used by the reinforced-concrete reports.
-  float FormatUpper = 1e10f;
-  float FormatLower = 0.00999f;
-  std::string FormatSmallPattern = "0.000E+00";
-  std::string FormatLargePattern = "0.000E+00";
-  std::string FormatFixedPattern = "0.000";
 
  private:
   // Unlinks the main material and the nine hinge materials.

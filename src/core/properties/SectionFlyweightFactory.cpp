@@ -60,7 +60,7 @@ bool SectionFlyweightFactory::Append(SectionFlyweight* section) {
   if (sections.Has(section->GetTag())) return false;
   sections.Append(section, section->GetTag());
   // A section that was removed and is added again is owned already.
-  if (ownedSet.insert(section).second) owned.emplace_back(section);
+  owned.Adopt(section);
   return true;
 }
 
@@ -92,10 +92,7 @@ void SectionFlyweightFactory::PurgeDerivedSections() {
   if (purged.empty()) return;
   sections.Reset(kept, TagOf);
   if (purged.count(Current)) Current = nullptr;
-  for (const SectionFlyweight* s : purged) ownedSet.erase(s);
-  std::erase_if(owned, [&purged](const std::unique_ptr<SectionFlyweight>& s) {
-    return purged.count(s.get()) != 0;
-  });
+  owned.DestroyIf([&purged](const SectionFlyweight* s) { return purged.count(s) != 0; });
 }
 
 bool SectionFlyweightFactory::RenameSection(SectionFlyweight* section, const std::string& newTag) {
@@ -126,10 +123,9 @@ void SectionFlyweightFactory::Write(std::ostream& os) const {
 void SectionFlyweightFactory::Clear() { sections.Clear(); }
 
 void SectionFlyweightFactory::DestroyUnlisted() {
-  std::erase_if(owned, [this](const std::unique_ptr<SectionFlyweight>& s) {
-    if (sections.Contains(s.get())) return false;
-    if (Current == s.get()) Current = nullptr;
-    ownedSet.erase(s.get());
+  owned.DestroyIf([this](const SectionFlyweight* s) {
+    if (sections.Contains(s)) return false;
+    if (Current == s) Current = nullptr;
     return true;
   });
 }

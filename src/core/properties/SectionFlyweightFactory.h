@@ -8,6 +8,7 @@
 
 #include "properties/SectionFlyweight.h"
 #include "properties/TagIndexedList.h"
+#include "util/OwnedObjects.h"
 
 class UnitControlCenter;
 
@@ -87,6 +88,5 @@ class SectionFlyweightFactory {
   UnitControlCenter* Units;
   TagIndexedList<SectionFlyweight> sections;
   // Every section the registry accepted, listed or not.
-  std::vector<std::unique_ptr<SectionFlyweight>> owned;
-  std::unordered_set<const SectionFlyweight*> ownedSet;
+  OwnedObjects<SectionFlyweight> owned;
 };

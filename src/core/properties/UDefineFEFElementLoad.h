@@ -11,7 +11,6 @@ class UDefineFEFElementLoad final : public ElementLoad {
   explicit UDefineFEFElementLoad(std::string loadCaseName);
   ~UDefineFEFElementLoad() override = default;
 
-  bool UpdateFixedEndForces(const ElementGeometry&) override { return true; }
   // prefix, "  User_Define_FEF", "  ", direction, " ", the twelve values each
   // followed by two blanks.
   void Write(std::ostream& os, const std::string& prefix) const override;

@@ -11,7 +11,6 @@ class UniformElementLoad final : public ElementLoad {
   explicit UniformElementLoad(std::string loadCaseName);
   ~UniformElementLoad() override = default;
 
-  bool UpdateFixedEndForces(const ElementGeometry&) override { return true; }
   // prefix, " UniformElementLoad ", direction, " ", w.
   void Write(std::ostream& os, const std::string& prefix) const override;
   bool ComputeFixedEndForces(const ElementGeometry& element,
