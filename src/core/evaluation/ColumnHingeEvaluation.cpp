@@ -30,8 +30,12 @@ bool ColumnHingeEvaluation::IsFractureSlot(std::size_t slot) {
 }
 
 bool ColumnHingeEvaluation::Fits(const MaterialFlyweight* material, std::size_t slot) {
+  return FitsKind(material, IsFractureSlot(slot));
+}
+
+bool ColumnHingeEvaluation::FitsKind(const MaterialFlyweight* material, bool fracture) {
   if (!material) return false;
-  if (IsFractureSlot(slot))
+  if (fracture)
     return material->GetType() == "Fracture02" &&
            material->values.size() == FractureSecondFlyweight::kValueCount;
   return material->GetType() == "Elastic" &&

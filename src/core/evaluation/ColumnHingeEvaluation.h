@@ -90,6 +90,9 @@ class ColumnHingeEvaluation {
   // Whether `material` is of the kind and size the evaluation writes into
   // `slot`.
   static bool Fits(const MaterialFlyweight* material, std::size_t slot);
+  // Whether `material` is a Fracture02 material of twenty values (when
+  // `fracture`) or an Elastic one of two.
+  static bool FitsKind(const MaterialFlyweight* material, bool fracture);
 
   ColumnSectionInput Input;
 

@@ -123,7 +123,13 @@ void ColumnHingeReport::MomentHingeEnd(std::ostream& os, const Labels& labels,
 
 void ColumnHingeReport::Listing(std::ostream& os, const char* name,
                                 const std::vector<double>& values) {
-  os << '[' << name << "] Fracture02 Material of RC Column for VORTAN\n";
+  MaterialListing(os, std::string("[") + name + "] Fracture02 Material of RC Column for VORTAN",
+                  values, "----");
+}
+
+void ColumnHingeReport::MaterialListing(std::ostream& os, const std::string& title,
+                                        const std::vector<double>& values, const char* separator) {
+  os << title << '\n';
   if (values.size() != FractureSecondFlyweight::kValueCount) {
     os << "  (not a Fracture02 material of twenty values: left unchanged)\n" << kDashes << '\n';
     return;
@@ -132,9 +138,9 @@ void ColumnHingeReport::Listing(std::ostream& os, const char* name,
                                            "  Dx = ", "  Dy = ", "  Ex = ", "  Ey = "};
   static const char* const kNegative[8] = {"  B'x = ", "  B'y = ", "  C'x = ", "  C'y = ",
                                            "  D'x = ", "  D'y = ", "  E'x = ", "  E'y = "};
-  os << "  Ei = " << N(values[0]) << '\n' << "  Fy = " << N(values[1]) << '\n' << "----\n";
+  os << "  Ei = " << N(values[0]) << '\n' << "  Fy = " << N(values[1]) << '\n' << separator << '\n';
   for (int k = 0; k < 8; ++k) os << kPositive[k] << N(values[4 + k]) << '\n';
-  os << "----\n";
+  os << separator << '\n';
   for (int k = 0; k < 8; ++k) os << kNegative[k] << N(values[12 + k]) << '\n';
   os << kDashes << '\n';
 }

@@ -56,6 +56,12 @@ class ColumnHingeReport {
 
   // The label of the axial load's sign.
   static const char* SignLabel(float p);
+  // The listing of a Fracture02 material's values under the title line
+  // `title`: Ei and Fy, `separator`, B to E, `separator`, B' to E', and a
+  // closing line of dashes. `values` that are not twenty (a material that is
+  // missing or of another kind) are said to be left unchanged.
+  static void MaterialListing(std::ostream& os, const std::string& title,
+                              const std::vector<double>& values, const char* separator);
 
  private:
   static void Listing(std::ostream& os, const char* name, const std::vector<double>& values);

@@ -29,6 +29,7 @@ bool NeutralAxisSearch::MoveAxis() {
   Cs = 0.0f;
   T = 0.0f;
   X = Residual > 0.0f ? std::fabs(X + Step) : std::fabs(X - Step);
+  if (Rule == StrainRule::Yield && !(X < XMax)) return false;
   return X > 0.0f && std::isfinite(X);
 }
 

@@ -21,8 +21,9 @@ struct BarAtDepth {
 // through the compressed concrete area as a function of the depth x.
 //
 // Unlike an unbounded search it stops after kPassLimit passes, or as soon as
-// x reaches 0 or a value stops being a finite number; Balanced is then
-// false and the moment is not computed.
+// x reaches 0 or a value stops being a finite number, or under the Yield
+// rule x reaches XMax (where the strain rule divides by zero); Balanced is
+// then false and the moment is not computed.
 class NeutralAxisSearch {
  public:
   static constexpr long kPassLimit = 100000;
@@ -82,7 +83,7 @@ class NeutralAxisSearch {
  private:
   void Begin();
   // One move of the neutral axis; false when x is no longer positive and
-  // finite.
+  // finite, or under the Yield rule no longer above the deepest bar.
   bool MoveAxis();
   // Concrete and bar forces at the current x and Acc, the residual and the
   // next step; false when the residual is not a finite number.

@@ -59,6 +59,11 @@ std::unique_ptr<SectionFlyweight> RCBRICKWALLSection::Clone(const std::string& t
   return clone;
 }
 
+SectionEvaluation RCBRICKWALLSection::EvaluateBrickWallHinges(float width, float height,
+                                                            std::ostream& report) {
+  return Strut.EvaluateBrickWallHinges(width, height, report);
+}
+
 bool RCBRICKWALLSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
 std::unique_ptr<RCBRICKWALLSection> RCBRICKWALLSection::FromWords(

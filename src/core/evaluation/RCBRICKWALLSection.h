@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/BrickWallEvaluation.h"
 #include "evaluation/RCSectionFamily.h"
 
 // Brick infill wall carried as a diagonal strut on truss braces: its only
@@ -59,8 +60,22 @@ class RCBRICKWALLSection : public RCSectionFamily {
   float W_b = 100.0f;  // net width of the wall
   float H_b = 100.0f;  // net height of the wall; depth of the outline
 
+  // Evaluates the wall as a diagonal strut in a frame panel `width` x
+  // `height` (cm, before the offsets): W_b and H_b, the P-T hinge
+  // material, the area (the strut's square) and the colour yellow, with
+  // the step-by-step report. The outline keeps its depth. Refused codes and
+  // sizes and failed steps are told to the user and change none of these
+  // (Failed).
+  SectionEvaluation EvaluateBrickWallHinges(float width, float height,
+                                            std::ostream& report) override;
+  BrickWallEvaluation& Evaluation() { return Strut; }
+  const BrickWallEvaluation& Evaluation() const { return Strut; }
+
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {PT}; }
   std::vector<HingeSlot> ShearSlots() const override { return {}; }
   bool WritesFactorsAndRebars() const override { return false; }
+
+ private:
+  BrickWallEvaluation Strut{*this};
 };

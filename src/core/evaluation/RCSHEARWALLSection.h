@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/NeutralAxisSearch.h"
 #include "evaluation/RCSectionFamily.h"
+#include "evaluation/ShearWallEvaluation.h"
 
 // Reinforced-concrete shear wall, an I shape along its length lw: a web tw
 // thick between the boundary element t2 x tf at the positive end and t2b x
@@ -71,7 +73,62 @@ class RCSHEARWALLSection : public RCSectionFamily {
   float E_c = 0.0f;           // concrete modulus 15000 sqrt(f_c)
   float pi = 3.1415925f;      // the single-precision pi of the RC formulas
 
+  // ---- moment strengths ------------------------------------------------------
+  // The four moment strengths of the wall under the current P, by the
+  // neutral-axis search over the flanged compression zone: the nominal
+  // strength (strain 0.003 at the compressed end) and the yield moment
+  // (the yield strain f_y / E_s at the deepest bar), with the positive end
+  // (t2 x tf) or the negative end (t2b x tfb) compressed. Each stores its
+  // result and the working fields below; false (result unchanged) when no
+  // neutral-axis depth balances the forces, or under the yield rule when
+  // the neutral axis reaches the deepest bar.
+  virtual bool ComputeMnPositive();
+  virtual bool ComputeMnNegative();
+  virtual bool ComputeMyPositive();
+  virtual bool ComputeMyNegative();
+
+  float beta1 = 0.0f;     // depth factor of the concrete stress block
+  float hn = 0.0f;        // lw, the depth in the bending direction
+  float hn_half = 0.0f;   // hn / 2
+  float Acc = 0.0f;       // area of the compression zone
+  float residual = 0.0f;  // force residual of the last pass
+  float x = 0.0f;         // neutral-axis depth from the compressed end
+  float step0 = 1.0f;     // first step of the search
+  float step = 1.0f;      // step of the next pass
+  float Cs = 0.0f;        // forces of the bars in the compression zone
+  float Cc = 0.0f;        // force of the concrete stress block
+  float Mn = 0.0f;        // moment of the last operation
+  float T = 0.0f;         // forces of the other bars
+  float Mn_pos = 0.0f;
+  float Mn_neg = 0.0f;
+  float My_pos = 0.0f;
+  float My_neg = 0.0f;
+  float Asp = 0.0f;   // bar area in the compression zone
+  float As = 0.0f;    // bar area outside it
+  float RHOp = 0.0f;  // Asp / A_g
+  float RHO = 0.0f;   // As / A_g
+  float PHI = 0.0f;   // curvature of the last operation
+  long SearchPasses = 0;  // passes of the last search
+
+  // ---- hinge evaluation --------------------------------------------------------
+  // Evaluates the wall under the axial load P (kgf, compression positive):
+  // flexural and shear backbones into Mz_i, Mz_j and Vy_i, E_c into every
+  // hinge material, the ETABS M3 and V2 tables, the step-by-step report,
+  // and the colour yellow. Refused inputs and failed steps are told to the
+  // user and change no material, no colour and not E_c (Failed).
+  SectionEvaluation EvaluateShearWallHinges(float P, std::ostream& report) override;
+  // Parts (A) to (M) of the evaluation; false when a step failed.
+  bool ComputeHingePoints(float P, std::ostream& report);
+  ShearWallEvaluation& Evaluation() { return Wall; }
+  const ShearWallEvaluation& Evaluation() const { return Wall; }
+
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VyI}; }
+
+ private:
+  // The common moment operation: the compressed end, and the strain rule.
+  bool Moment(bool positiveEnd, NeutralAxisSearch::StrainRule rule, float& result);
+
+  ShearWallEvaluation Wall{*this};
 };
