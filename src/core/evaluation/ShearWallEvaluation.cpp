@@ -21,8 +21,8 @@ constexpr unsigned kFractureSlots = HingeMaterialStaging::Bit(Slot::MzI) |
 
 bool Positive(double value) { return value > 0.0 && std::isfinite(value); }
 
-// The lever-arm terms of part (D): aw and d of the wall under P.
-float LeverDepth(const RCSHEARWALLSection& wall, float P) {
+// The depth aw of the compression strut of part (D) under the axial load P.
+float StrutDepth(const RCSHEARWALLSection& wall, float P) {
   const double Aw = static_cast<float>(wall.lw * wall.tw);
   return static_cast<float>((0.85 * P / Aw / wall.f_c + 0.25) * wall.lw);
 }
@@ -51,7 +51,7 @@ std::string ShearWallEvaluation::RefusalText(float axialLoad) const {
   if (reason.empty() && w.Rebars.empty()) reason = "it has no bars";
   if (reason.empty() && !std::isfinite(axialLoad)) reason = "the axial load must be a number";
   if (reason.empty()) {
-    const float aw = LeverDepth(w, axialLoad);
+    const float aw = StrutDepth(w, axialLoad);
     const float d = static_cast<float>(0.8 * w.lw);
     if (!(d > aw))
       reason = "under the axial load " + StreamNumber(axialLoad) + " kgf the depth aw = " +
@@ -135,7 +135,7 @@ bool ShearWallEvaluation::ComputeHingePoints(float axialLoad, std::ostream& repo
   Ds_y = static_cast<float>(ShearDeformation(Vy));
   Df_y = static_cast<float>(FlexuralDeformation(Vy, 8.4));
   Aw = static_cast<float>(lw * tw);
-  aw = static_cast<float>((0.85 * P / Aw / fc + 0.25) * lw);
+  aw = StrutDepth(w, P);
   u = static_cast<float>(1.6 * root);
   d = static_cast<float>(0.8 * lw);
   Dslip_y = static_cast<float>(SlipDeformation(Vy));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,4 +100,32 @@ TEST(NeutralAxisSearch, BalancesForcesAndTakesTheMomentAboutMidDepth) {
   EXPECT_NEAR(search.Mn, moment, moment * 1e-5);
   EXPECT_EQ(search.Asp, top.Area);
   EXPECT_EQ(search.As, bottom.Area);
+}
+
+// Under the yield rule the strain divides by XMax - x: an axis that would
+// have to reach the deepest bar finds no balance, and the search stops
+// there rather than going on with strains of the wrong sign.
+TEST(NeutralAxisSearch, YieldRuleStopsWhereTheAxisReachesTheDeepestBar) {
+  Rebar bar("#8", 0.0f, 0.0f, 4200.0f);
+  NeutralAxisSearch search;
+  search.Fc = 280.0f;
+  search.HnHalf = 25.0f;
+  search.Rule = NeutralAxisSearch::StrainRule::Yield;
+  search.YieldStrain = 4200.0f / 2038902.0f;
+  search.XMax = 44.0f;
+  search.Start = 20.0f;
+  std::vector<BarAtDepth> bars{{&bar, 44.0f}};
+  float deepest = 0.0f;
+  auto area = [&](float x) {
+    deepest = std::max(deepest, x);
+    return x * 40.0f;
+  };
+  search.P = 1.0e6f;  // more than the whole depth can carry
+  EXPECT_FALSE(search.Run(bars, area));
+  EXPECT_LT(deepest, 44.0f);
+  EXPECT_GE(search.X, 44.0f);
+  search.P = 1.0e5f;  // balanced above the bar
+  EXPECT_TRUE(search.Run(bars, area));
+  EXPECT_LT(search.X, 44.0f);
+  EXPECT_NEAR(search.Residual, 0.0f, 1.0f);
 }
