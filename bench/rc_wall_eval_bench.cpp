@@ -11,39 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCBRICKWALLSection.h"
-#include "evaluation/RCSHEARWALLSection.h"
+#include "../tests/core/evaluation/WallTestSupport.h"
 #include "model/ModelReset.h"
-#include "properties/Rebar.h"
 
 namespace {
-
-// 300 cm long, 40 x 40 boundary elements, a 20 cm web, 600 cm high; #8
-// bars in the boundary elements, #4 along the web.
-std::unique_ptr<RCSHEARWALLSection> MakeWall(const std::string& tag) {
-  auto wall = std::make_unique<RCSHEARWALLSection>(tag, 300.0, 40.0, 40.0, 20.0, 40.0, 40.0, 280.0);
-  wall->H = 600.0f;
-  wall->Hn = 560.0f;
-  wall->db_sz = "#8";
-  wall->f_y = 4200.0f;
-  wall->dbh_sz = "#4";
-  wall->f_yh = 4200.0f;
-  wall->nh = 8.0f;
-  wall->dbv_sz = "#4";
-  wall->f_yv = 4200.0f;
-  wall->nv = 8.0f;
-  for (float top : {6.0f, 34.0f, 266.0f, 294.0f})
-    for (float left : {6.0f, 34.0f})
-      wall->Rebars.push_back(std::make_unique<Rebar>("#8", top, left, 4200.0f));
-  for (float top : {75.0f, 112.5f, 150.0f, 187.5f, 225.0f})
-    for (float left : {5.0f, 15.0f})
-      wall->Rebars.push_back(std::make_unique<Rebar>("#4", top, left, 4200.0f));
-  return wall;
-}
-
-std::unique_ptr<RCBRICKWALLSection> MakeBrickWall(const std::string& tag) {
-  return std::make_unique<RCBRICKWALLSection>(tag, 20.0f, 100.0f, 200.0f, 0.0f, 3, 2, 0.0f, 0.0f);
-}
 
 template <class Make, class Evaluate>
 void One(benchmark::State& state, Make make, Evaluate evaluate) {
@@ -85,13 +56,17 @@ SectionEvaluation EvaluateBrick(RCBRICKWALLSection& wall, std::ostream& report) 
   return wall.EvaluateBrickWallHinges(300.0f, 250.0f, report);
 }
 
-void BM_OneShearWallEvaluation(benchmark::State& state) { One(state, MakeWall, EvaluateWall); }
+// SW1 and W1 of the tests, under 100 000 kgf and in a 300 x 250 panel.
+std::unique_ptr<RCSHEARWALLSection> Wall(const std::string& tag) { return MakeWall(tag); }
+std::unique_ptr<RCBRICKWALLSection> Brick(const std::string& tag) { return MakeBrickWall(tag); }
+
+void BM_OneShearWallEvaluation(benchmark::State& state) { One(state, Wall, EvaluateWall); }
 void BM_ThousandShearWallEvaluations(benchmark::State& state) {
-  Thousand(state, MakeWall, EvaluateWall);
+  Thousand(state, Wall, EvaluateWall);
 }
-void BM_OneBrickWallEvaluation(benchmark::State& state) { One(state, MakeBrickWall, EvaluateBrick); }
+void BM_OneBrickWallEvaluation(benchmark::State& state) { One(state, Brick, EvaluateBrick); }
 void BM_ThousandBrickWallEvaluations(benchmark::State& state) {
-  Thousand(state, MakeBrickWall, EvaluateBrick);
+  Thousand(state, Brick, EvaluateBrick);
 }
 
 }  // namespace

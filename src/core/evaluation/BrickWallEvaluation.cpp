@@ -207,11 +207,6 @@ SectionEvaluation BrickWallEvaluation::EvaluateBrickWallHinges(float width, floa
   w.H_b = H_b;
   BrickWallReport::Material(report, tag, Staging.ValuesOrNone(Slot::PT));
   BrickWallReport::Closing(report, tag);
-  Message.clear();
-  if (!skipped.empty()) {
-    Message = "These hinge materials are not of the kind the evaluation writes and were left "
-              "unchanged: " + skipped + ".";
-    UserPort::Current().Notify(Message);
-  }
+  Message = HingeMaterialStaging::NotifySkipped(skipped);
   return SectionEvaluation::Evaluated;
 }

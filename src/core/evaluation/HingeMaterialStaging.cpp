@@ -5,6 +5,7 @@
 #include "evaluation/ColumnHingeEvaluation.h"
 #include "properties/MaterialFlyweight.h"
 #include "properties/SectionFlyweight.h"
+#include "util/UserPort.h"
 
 std::string HingeMaterialStaging::Begin(const SectionFlyweight& section, unsigned writtenSlots,
                                         unsigned fractureSlots) {
@@ -46,4 +47,13 @@ void HingeMaterialStaging::Commit(const SectionFlyweight& section) const {
   const auto materials = section.GetHingeMaterials();
   for (std::size_t slot = 0; slot < SlotCount; ++slot)
     if (Fits[slot]) materials[slot]->values = Staged[slot];
+}
+
+std::string HingeMaterialStaging::NotifySkipped(const std::string& skipped) {
+  if (skipped.empty()) return {};
+  const std::string text =
+      "These hinge materials are not of the kind the evaluation writes and were left unchanged: " +
+      skipped + ".";
+  UserPort::Current().Notify(text);
+  return text;
 }

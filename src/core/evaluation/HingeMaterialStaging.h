@@ -36,6 +36,9 @@ class HingeMaterialStaging {
   bool Finite() const;
   // Writes the staged values into the section's materials.
   void Commit(const SectionFlyweight& section) const;
+  // Tells the user of the materials Begin left alone (`skipped`); returns
+  // the notice, or empty when there were none.
+  static std::string NotifySkipped(const std::string& skipped);
 
  private:
   std::array<std::vector<double>, SlotCount> Staged;

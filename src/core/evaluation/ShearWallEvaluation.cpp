@@ -359,11 +359,6 @@ SectionEvaluation ShearWallEvaluation::EvaluateShearWallHinges(float axialLoad,
   ShearWallReport::Materials(report, tag, Staging.ValuesOrNone(Slot::MzI),
                              Staging.ValuesOrNone(Slot::MzJ), Staging.ValuesOrNone(Slot::VyI));
   ShearWallReport::Closing(report, tag);
-  Message.clear();
-  if (!skipped.empty()) {
-    Message = "These hinge materials are not of the kind the evaluation writes and were left "
-              "unchanged: " + skipped + ".";
-    UserPort::Current().Notify(Message);
-  }
+  Message = HingeMaterialStaging::NotifySkipped(skipped);
   return SectionEvaluation::Evaluated;
 }

@@ -194,16 +194,5 @@ TEST_F(BrickWallEvaluationTest, WritesTheReportLineForLine) {
   std::ostringstream report;
   report.precision(2);  // the report's numbers do not depend on the stream's settings
   ASSERT_EQ(wall->EvaluateBrickWallHinges(300.0f, 250.0f, report), SectionEvaluation::Evaluated);
-  const std::string actual = report.str();
-  std::ifstream golden(KELMIR_CORE_TEST_DIR "/evaluation/data/BRICKWALL W1.txt", std::ios::binary);
-  ASSERT_TRUE(golden.good());
-  std::stringstream expected;
-  expected << golden.rdbuf();
-  const auto expectedLines = Lines(expected.str());
-  const auto actualLines = Lines(actual);
-  EXPECT_EQ(actualLines.size(), 105u);
-  ASSERT_EQ(actualLines.size(), expectedLines.size());
-  for (std::size_t k = 0; k < actualLines.size(); ++k)
-    EXPECT_EQ(actualLines[k], expectedLines[k]) << "line " << k + 1;
-  EXPECT_EQ(actual.find('\r'), std::string::npos);
+  ExpectGoldenReport(report.str(), "BRICKWALL W1.txt", 105u);
 }

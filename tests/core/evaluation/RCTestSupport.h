@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,4 +55,21 @@ inline std::vector<double> Placeholders() {
 // Values 4 to 19 of a Fracture02 material.
 inline std::vector<double> Backbone(const MaterialFlyweight* m) {
   return {m->values.begin() + 4, m->values.end()};
+}
+
+// Compares a report with the golden file `name` of the test data, line for
+// line; it has `lineCount` lines, each ended by '\n' alone.
+inline void ExpectGoldenReport(const std::string& actual, const std::string& name,
+                               std::size_t lineCount) {
+  std::ifstream golden(KELMIR_CORE_TEST_DIR "/evaluation/data/" + name, std::ios::binary);
+  ASSERT_TRUE(golden.good()) << name;
+  std::stringstream expected;
+  expected << golden.rdbuf();
+  const auto expectedLines = Lines(expected.str());
+  const auto actualLines = Lines(actual);
+  EXPECT_EQ(actualLines.size(), lineCount);
+  ASSERT_EQ(actualLines.size(), expectedLines.size());
+  for (std::size_t k = 0; k < actualLines.size(); ++k)
+    EXPECT_EQ(actualLines[k], expectedLines[k]) << "line " << k + 1;
+  EXPECT_EQ(actual.find('\r'), std::string::npos);
 }

@@ -43,7 +43,30 @@ std::unique_ptr<RCSHEARWALLSection> MakeEndBarWall() {
   return wall;
 }
 
-class ShearWallEvaluationTest : public SectionFixture {};
+class ShearWallEvaluationTest : public SectionFixture {
+ protected:
+  // One case of a table of evaluations that must fail: the wall spoilt by
+  // `spoil` is evaluated under `load` (which spoil may change); nothing may
+  // change, and the one notice must hold `text`. Returns the report.
+  std::string ExpectFailure(const char* name, void (*spoil)(RCSHEARWALLSection&, float& load),
+                            const char* text) {
+    user.Reset();
+    auto wall = MakeWall();
+    const auto before = ValuesOf(*wall);
+    const float ec = wall->E_c = 1234.0f;
+    float load = 100000.0f;
+    spoil(*wall, load);
+    std::ostringstream report;
+    EXPECT_EQ(wall->EvaluateShearWallHinges(load, report), SectionEvaluation::Failed) << name;
+    EXPECT_EQ(ValuesOf(*wall), before) << name;
+    EXPECT_EQ(wall->Color, kCyan) << name;
+    EXPECT_EQ(wall->E_c, ec) << name;
+    EXPECT_EQ(user.Notices().size(), 1u) << name;
+    if (user.Notices().empty()) return report.str();
+    EXPECT_NE(user.Notices()[0].find(text), std::string::npos) << name << user.Notices()[0];
+    return report.str();
+  }
+};
 
 }  // namespace
 
@@ -250,20 +273,8 @@ TEST_F(ShearWallEvaluationTest, RefusesInputsTheFormulasHaveNoAnswerFor) {
       {"fyv", [](RCSHEARWALLSection& w, float&) { w.f_yv = -1.0f; }, "f_yv must be positive"},
   };
   for (const Case& c : cases) {
-    user.Reset();
-    auto wall = MakeWall();
-    const auto before = ValuesOf(*wall);
-    const float ec = wall->E_c;
-    float load = 100000.0f;
-    c.spoil(*wall, load);
-    std::ostringstream report;
-    EXPECT_EQ(wall->EvaluateShearWallHinges(load, report), SectionEvaluation::Failed) << c.name;
-    EXPECT_EQ(ValuesOf(*wall), before) << c.name;
-    EXPECT_EQ(wall->Color, kCyan) << c.name;
-    EXPECT_EQ(wall->E_c, ec) << c.name;
-    ASSERT_EQ(user.Notices().size(), 1u) << c.name;
-    EXPECT_NE(user.Notices()[0].find(c.reason), std::string::npos) << c.name << user.Notices()[0];
-    EXPECT_EQ(report.str(), user.Notices()[0] + "\n") << c.name;
+    const std::string report = ExpectFailure(c.name, c.spoil, c.reason);
+    if (!user.Notices().empty()) EXPECT_EQ(report, user.Notices()[0] + "\n") << c.name;
   }
 }
 
@@ -289,22 +300,9 @@ TEST_F(ShearWallEvaluationTest, AFailedStepChangesNothingAndSaysWhere) {
        "not finite"},
   };
   for (const Case& c : cases) {
-    user.Reset();
-    auto wall = MakeWall();
-    const auto before = ValuesOf(*wall);
-    const float ec = wall->E_c = 1234.0f;
-    float load = 100000.0f;
-    c.spoil(*wall, load);
-    std::ostringstream report;
-    EXPECT_EQ(wall->EvaluateShearWallHinges(load, report), SectionEvaluation::Failed) << c.name;
-    EXPECT_EQ(ValuesOf(*wall), before) << c.name;
-    EXPECT_EQ(wall->Color, kCyan) << c.name;
-    EXPECT_EQ(wall->E_c, ec) << c.name;
-    ASSERT_EQ(user.Notices().size(), 1u) << c.name;
-    EXPECT_NE(user.Notices()[0].find(c.part), std::string::npos) << c.name << user.Notices()[0];
-    const auto lines = Lines(report.str());
+    const auto lines = Lines(ExpectFailure(c.name, c.spoil, c.part));
     ASSERT_GE(lines.size(), 3u) << c.name;
-    EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]) << c.name;
+    if (!user.Notices().empty()) EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]) << c.name;
   }
 }
 
@@ -330,16 +328,5 @@ TEST_F(ShearWallEvaluationTest, WritesTheReportLineForLine) {
   std::ostringstream report;
   report.precision(2);  // the report's numbers do not depend on the stream's settings
   ASSERT_EQ(wall->EvaluateShearWallHinges(100000.0f, report), SectionEvaluation::Evaluated);
-  const std::string actual = report.str();
-  std::ifstream golden(KELMIR_CORE_TEST_DIR "/evaluation/data/SHEARWALL SW1.txt", std::ios::binary);
-  ASSERT_TRUE(golden.good());
-  std::stringstream expected;
-  expected << golden.rdbuf();
-  const auto expectedLines = Lines(expected.str());
-  const auto actualLines = Lines(actual);
-  EXPECT_EQ(actualLines.size(), 264u);
-  ASSERT_EQ(actualLines.size(), expectedLines.size());
-  for (std::size_t k = 0; k < actualLines.size(); ++k)
-    EXPECT_EQ(actualLines[k], expectedLines[k]) << "line " << k + 1;
-  EXPECT_EQ(actual.find('\r'), std::string::npos);
+  ExpectGoldenReport(report.str(), "SHEARWALL SW1.txt", 264u);
 }
