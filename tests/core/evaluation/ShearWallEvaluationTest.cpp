@@ -274,7 +274,9 @@ TEST_F(ShearWallEvaluationTest, RefusesInputsTheFormulasHaveNoAnswerFor) {
   };
   for (const Case& c : cases) {
     const std::string report = ExpectFailure(c.name, c.spoil, c.reason);
-    if (!user.Notices().empty()) EXPECT_EQ(report, user.Notices()[0] + "\n") << c.name;
+    if (!user.Notices().empty()) {
+      EXPECT_EQ(report, user.Notices()[0] + "\n") << c.name;
+    }
   }
 }
 
@@ -302,7 +304,9 @@ TEST_F(ShearWallEvaluationTest, AFailedStepChangesNothingAndSaysWhere) {
   for (const Case& c : cases) {
     const auto lines = Lines(ExpectFailure(c.name, c.spoil, c.part));
     ASSERT_GE(lines.size(), 3u) << c.name;
-    if (!user.Notices().empty()) EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]) << c.name;
+    if (!user.Notices().empty()) {
+      EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]) << c.name;
+    }
   }
 }
 
