@@ -27,21 +27,31 @@ BrickWallEvaluation::BrickWallEvaluation(RCBRICKWALLSection& wall) : Wall(wall) 
 
 const char* BrickWallEvaluation::BondText(int bond) {
   switch (bond) {
-    case 1: return "[1] 英國式砌法(English Bond)";
-    case 2: return "[2] 法國式砌法(Flemish Bond)";
-    case 3: return "[3] 二順一丁砌法";
-    case 4: return "[4] 順砌法(Stretching Bond)";
-    default: return "";
+    case 1:
+      return "[1] 英國式砌法(English Bond)";
+    case 2:
+      return "[2] 法國式砌法(Flemish Bond)";
+    case 3:
+      return "[3] 二順一丁砌法";
+    case 4:
+      return "[4] 順砌法(Stretching Bond)";
+    default:
+      return "";
   }
 }
 
 const char* BrickWallEvaluation::ConfinementText(int confinement) {
   switch (confinement) {
-    case 2: return "台度磚牆(windowsill)";
-    case 3: return "三面圍束(wing wall)";
-    case 4: return "四面圍束(4-sides)";
-    case 5: return "無側邊圍束磚牆";
-    default: return "";
+    case 2:
+      return "台度磚牆(windowsill)";
+    case 3:
+      return "三面圍束(wing wall)";
+    case 4:
+      return "四面圍束(4-sides)";
+    case 5:
+      return "無側邊圍束磚牆";
+    default:
+      return "";
   }
 }
 
@@ -51,8 +61,7 @@ std::string BrickWallEvaluation::RefusalText(float width, float height) const {
   if (w.bond < 1 || w.bond > 4)
     reason = "its bond " + std::to_string(w.bond) + " is not one of the patterns 1 to 4";
   else if (w.confinement < 2 || w.confinement > 5)
-    reason = "its confinement " + std::to_string(w.confinement) +
-             " is not one of the kinds 2 to 5";
+    reason = "its confinement " + std::to_string(w.confinement) + " is not one of the kinds 2 to 5";
   else if (!Positive(w.thick))
     reason = "its thickness must be positive";
   else if (!Positive(w.f_mc))
@@ -69,7 +78,8 @@ std::string BrickWallEvaluation::RefusalText(float width, float height) const {
   return "The brick wall " + w.GetTag() + " cannot be evaluated: " + reason + ".";
 }
 
-SectionEvaluation BrickWallEvaluation::Fail(const char* block, const std::string& what, std::ostream& report) {
+SectionEvaluation BrickWallEvaluation::Fail(const char* block, const std::string& what,
+                                            std::ostream& report) {
   Message = "The evaluation of brick wall " + Wall.GetTag() + " stopped at block (" + block +
             "): " + what + kNotChanged;
   ColumnHingeReport::Failure(report, Message);
@@ -108,13 +118,18 @@ SectionEvaluation BrickWallEvaluation::EvaluateBrickWallHinges(float width, floa
   k_bt = 0.45f;
   const double course = static_cast<double>(H_brick) + bed_joint;
   switch (w.bond) {
-    case 1: tanTHETA = Stored(course / (static_cast<double>(W_brick) + head_joint)); break;
-    case 2:
-      tanTHETA = Stored(2.0 * course /
-                        (static_cast<double>(W_brick) + L_brick + 2.0 * head_joint));
+    case 1:
+      tanTHETA = Stored(course / (static_cast<double>(W_brick) + head_joint));
       break;
-    case 3: tanTHETA = Stored(3.0 * course / (2.0 * (static_cast<double>(W_brick) + head_joint))); break;
-    default: tanTHETA = Stored(2.0 * course / (static_cast<double>(L_brick) + head_joint)); break;
+    case 2:
+      tanTHETA = Stored(2.0 * course / (static_cast<double>(W_brick) + L_brick + 2.0 * head_joint));
+      break;
+    case 3:
+      tanTHETA = Stored(3.0 * course / (2.0 * (static_cast<double>(W_brick) + head_joint)));
+      break;
+    default:
+      tanTHETA = Stored(2.0 * course / (static_cast<double>(L_brick) + head_joint));
+      break;
   }
   TAU_f = Stored(0.0337 * std::pow(fmc, 0.885) + (0.0005047 * fmc + 0.654) * w.SIGMA_N);
   f_mbt = Stored(1.079 * std::pow(fmc, 0.338));
@@ -126,17 +141,24 @@ SectionEvaluation BrickWallEvaluation::EvaluateBrickWallHinges(float width, floa
   H_bp = Stored(std::min(Hb, Wb));
   H_2 = Stored(std::min(0.5 * Wb * tanTHETA, Hb));
   switch (w.confinement) {
-    case 2: V_n = Stored(t * (0.7 * Wb * TAU_f + static_cast<double>(k_mbt) * H_2 * f_mbt)); break;
-    case 3: V_n = Stored(t * (Wb * TAU_f + static_cast<double>(k_mbt) * H_2 * f_mbt)); break;
+    case 2:
+      V_n = Stored(t * (0.7 * Wb * TAU_f + static_cast<double>(k_mbt) * H_2 * f_mbt));
+      break;
+    case 3:
+      V_n = Stored(t * (Wb * TAU_f + static_cast<double>(k_mbt) * H_2 * f_mbt));
+      break;
     case 4:
       if (Hb / Wb <= tanTHETA)
         V_n = Stored(t * (Wb * TAU_f + static_cast<double>(k_mbt) * Hb * f_mbt));
       else
-        V_n = Stored(t * (Wb * TAU_f + static_cast<double>(k_mbt) * H_1 * f_mbt +
-                          0.5 * (static_cast<double>(k_mbt) * f_mbt + static_cast<double>(k_bt) * f_bt) *
-                              (static_cast<double>(H_bp) - H_1)));
+        V_n = Stored(
+            t * (Wb * TAU_f + static_cast<double>(k_mbt) * H_1 * f_mbt +
+                 0.5 * (static_cast<double>(k_mbt) * f_mbt + static_cast<double>(k_bt) * f_bt) *
+                     (static_cast<double>(H_bp) - H_1)));
       break;
-    default: V_n = Stored(t * Wb * TAU_f); break;
+    default:
+      V_n = Stored(t * Wb * TAU_f);
+      break;
   }
   BrickWallReport::LateralStrength(report, tag, ConfinementText(w.confinement), *this);
   if (!(V_n > 0.0f)) return Fail("B", "the lateral strength V_n is not positive", report);
@@ -185,8 +207,8 @@ SectionEvaluation BrickWallEvaluation::EvaluateBrickWallHinges(float width, floa
 
   // (G) The P-T material and the area.
   const double area = static_cast<double>(W_d) * W_d;
-  const std::array<float, 8> positive{1.0f, 1.0f, Stored(std::min(2.0, s)), Stored(r),
-                                      Stored(s),  Stored(r), Stored(s),       0.0f};
+  const std::array<float, 8> positive{
+      1.0f, 1.0f, Stored(std::min(2.0, s)), Stored(r), Stored(s), Stored(r), Stored(s), 0.0f};
   for (std::size_t k = 0; k < 8; ++k) {
     backbone_P[k] = positive[k];
     backbone_P[8 + k] = -positive[k];

@@ -96,12 +96,21 @@ void BrickWallReport::AxialHinge(std::ostream& os, const std::string& tag,
      << "[ETABS][P] DISPSFP = " << N(e.DISPSFP) << '\n'
      << kDashes << '\n'
      << "[P] Hinge Properties of Brickwall for ETABS\n"
-     << "  Points " << " Force/SF " << " Disp./SF " << '\n'
-     << "    A    " << "     0     " << "    0   " << '\n'
-     << "    B    " << "     1     " << "    0   " << '\n'
-     << "    C    " << "     " << N(e.C_force) << "    " << N(e.C_disp) << '\n'
-     << "    D    " << "     " << N(e.D_force) << "    " << N(e.D_disp) << '\n'
-     << "    E    " << "     " << N(e.E_force) << "    " << N(e.E_disp) << '\n'
+     << "  Points "
+     << " Force/SF "
+     << " Disp./SF " << '\n'
+     << "    A    "
+     << "     0     "
+     << "    0   " << '\n'
+     << "    B    "
+     << "     1     "
+     << "    0   " << '\n'
+     << "    C    "
+     << "     " << N(e.C_force) << "    " << N(e.C_disp) << '\n'
+     << "    D    "
+     << "     " << N(e.D_force) << "    " << N(e.D_disp) << '\n'
+     << "    E    "
+     << "     " << N(e.E_force) << "    " << N(e.E_disp) << '\n'
      << kDashes << '\n'
      << kLongEnd << '\n';
 }
@@ -116,10 +125,5 @@ void BrickWallReport::Material(std::ostream& os, const std::string& tag,
 }
 
 void BrickWallReport::Closing(std::ostream& os, const std::string& tag) {
-  os << kName << tag << '\n'
-     << "分析計算結束!!!\n"
-     << '\n'
-     << kStars << '\n'
-     << '\n'
-     << '\n';
+  os << kName << tag << '\n' << "分析計算結束!!!\n" << '\n' << kStars << '\n' << '\n' << '\n';
 }

@@ -15,8 +15,7 @@ std::string HingeMaterialStaging::Begin(const SectionFlyweight& section, unsigne
     Staged[slot].clear();
     Fits[slot] = false;
     if (!(writtenSlots & Bit(slot))) continue;
-    Fits[slot] =
-        ColumnHingeEvaluation::FitsKind(materials[slot], (fractureSlots & Bit(slot)) != 0);
+    Fits[slot] = ColumnHingeEvaluation::FitsKind(materials[slot], (fractureSlots & Bit(slot)) != 0);
     if (Fits[slot])
       Staged[slot] = materials[slot]->values;
     else if (materials[slot])

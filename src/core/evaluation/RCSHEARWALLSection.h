@@ -119,8 +119,8 @@ class RCSHEARWALLSection : public RCSectionFamily {
   SectionEvaluation EvaluateShearWallHinges(float P, std::ostream& report) override;
   // Parts (A) to (M) of the evaluation; false when a step failed.
   bool ComputeHingePoints(float P, std::ostream& report);
-  ShearWallEvaluation& Evaluation() { return Wall; }
-  const ShearWallEvaluation& Evaluation() const { return Wall; }
+  ShearWallEvaluation& Evaluation() { return Hinges; }
+  const ShearWallEvaluation& Evaluation() const { return Hinges; }
 
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }
@@ -130,5 +130,5 @@ class RCSHEARWALLSection : public RCSectionFamily {
   // The common moment operation: the compressed end, and the strain rule.
   bool Moment(bool positiveEnd, NeutralAxisSearch::StrainRule rule, float& result);
 
-  ShearWallEvaluation Wall{*this};
+  ShearWallEvaluation Hinges{*this};
 };

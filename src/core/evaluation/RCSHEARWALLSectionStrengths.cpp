@@ -22,8 +22,7 @@ bool RCSHEARWALLSection::Moment(bool positiveEnd, NeutralAxisSearch::StrainRule 
   bars.reserve(Rebars.size());
   float xMax = 0.0f;
   for (auto& bar : Rebars) {
-    const float y =
-        positiveEnd ? bar->DepthPosition : static_cast<float>(lw - bar->DepthPosition);
+    const float y = positiveEnd ? bar->DepthPosition : static_cast<float>(lw - bar->DepthPosition);
     bars.push_back(BarAtDepth{bar.get(), y});
     if (y > xMax) xMax = y;
   }
@@ -84,10 +83,10 @@ bool RCSHEARWALLSection::ComputeMyNegative() {
 }
 
 SectionEvaluation RCSHEARWALLSection::EvaluateShearWallHinges(float axialLoad,
-                                                             std::ostream& report) {
-  return Wall.EvaluateShearWallHinges(axialLoad, report);
+                                                              std::ostream& report) {
+  return Hinges.EvaluateShearWallHinges(axialLoad, report);
 }
 
 bool RCSHEARWALLSection::ComputeHingePoints(float axialLoad, std::ostream& report) {
-  return Wall.ComputeHingePoints(axialLoad, report);
+  return Hinges.ComputeHingePoints(axialLoad, report);
 }

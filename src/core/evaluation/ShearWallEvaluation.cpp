@@ -39,14 +39,14 @@ std::string ShearWallEvaluation::RefusalText(float axialLoad) const {
   const struct {
     const char* name;
     double value;
-  } positives[] = {{"H", w.H},     {"lw", w.lw},     {"tw", w.tw},    {"f_c", w.f_c},
-                   {"f_y", w.f_y}, {"f_yh", w.f_yh}, {"f_yv", w.f_yv}, {"nh", w.nh},
-                   {"nv", w.nv}};
+  } positives[] = {{"H", w.H},       {"lw", w.lw},     {"tw", w.tw}, {"f_c", w.f_c}, {"f_y", w.f_y},
+                   {"f_yh", w.f_yh}, {"f_yv", w.f_yv}, {"nh", w.nh}, {"nv", w.nv}};
   for (const auto& p : positives)
     if (reason.empty() && !Positive(p.value)) reason = std::string(p.name) + " must be positive";
   if (reason.empty()) {
     const auto unknown = w.UnknownBarSizes();
-    if (!unknown.empty()) reason = "the bar size \"" + unknown.front() + "\" is not in the bar table";
+    if (!unknown.empty())
+      reason = "the bar size \"" + unknown.front() + "\" is not in the bar table";
   }
   if (reason.empty() && w.Rebars.empty()) reason = "it has no bars";
   if (reason.empty() && !std::isfinite(axialLoad)) reason = "the axial load must be a number";
@@ -54,9 +54,9 @@ std::string ShearWallEvaluation::RefusalText(float axialLoad) const {
     const float aw = StrutDepth(w, axialLoad);
     const float d = static_cast<float>(0.8 * w.lw);
     if (!(d > aw))
-      reason = "under the axial load " + StreamNumber(axialLoad) + " kgf the depth aw = " +
-               StreamNumber(aw) + " of the compression strut reaches the lever d = " +
-               StreamNumber(d);
+      reason = "under the axial load " + StreamNumber(axialLoad) +
+               " kgf the depth aw = " + StreamNumber(aw) +
+               " of the compression strut reaches the lever d = " + StreamNumber(d);
   }
   if (reason.empty()) return {};
   return "The shear wall " + w.GetTag() + " cannot be evaluated: " + reason + ".";
@@ -114,14 +114,17 @@ bool ShearWallEvaluation::ComputeHingePoints(float axialLoad, std::ostream& repo
   // (B) and (C) Strengths.
   w.P = P;
   if (!w.ComputeMnPositive())
-    return Fail("B", "no neutral-axis depth balances the forces of Mn(+) under the axial load " +
-                         StreamNumber(P) + " kgf",
+    return Fail("B",
+                "no neutral-axis depth balances the forces of Mn(+) under the axial load " +
+                    StreamNumber(P) + " kgf",
                 report);
   phiu = w.PHI;
   ShearWallReport::Strength(report, tag, true, w, phiu);
   if (!w.ComputeMyPositive())
-    return Fail("C", "no neutral-axis depth below the deepest bar balances the forces of My(+) "
-                     "under the axial load " + StreamNumber(P) + " kgf",
+    return Fail("C",
+                "no neutral-axis depth below the deepest bar balances the forces of My(+) "
+                "under the axial load " +
+                    StreamNumber(P) + " kgf",
                 report);
   phiy = w.PHI;
   ShearWallReport::Strength(report, tag, false, w, phiy);
@@ -169,8 +172,8 @@ bool ShearWallEvaluation::ComputeHingePoints(float axialLoad, std::ostream& repo
   Vscr1 = static_cast<float>(0.87 * root * tw * d + static_cast<double>(P) * d * 0.25 / lw);
   const double clear = 0.5 * H - 0.5 * lw;
   if (clear > 0.0)
-    Vscr2 = static_cast<float>(((0.33 * root + 0.2 * P / lw / tw) * lw / clear + 0.16 * root) *
-                               tw * d);
+    Vscr2 =
+        static_cast<float>(((0.33 * root + 0.2 * P / lw / tw) * lw / clear + 0.16 * root) * tw * d);
   else
     Vscr2 = Vscr1;
   Vscr = SectionFlyweight::MinOf(Vscr1, Vscr2);
@@ -199,12 +202,13 @@ bool ShearWallEvaluation::ComputeHingePoints(float axialLoad, std::ostream& repo
   Atv = static_cast<float>(static_cast<double>(dbv) * dbv * 0.75 * w.nv * w.pi * 0.25);
   Fyh = static_cast<float>(static_cast<double>(Ath) * w.f_yh);
   Fyv = static_cast<float>(static_cast<double>(Atv) * w.f_yv);
-  Kh = Fh_bar == 0.0f ? 1.0f
-                      : static_cast<float>((static_cast<double>(Kh_bar) - 1.0) * Fyh / Fh_bar + 1.0);
+  Kh = Fh_bar == 0.0f
+           ? 1.0f
+           : static_cast<float>((static_cast<double>(Kh_bar) - 1.0) * Fyh / Fh_bar + 1.0);
   Kh = SectionFlyweight::MinOf(Kh, Kh_bar);
   Kv = Fv_bar == 0.0f ? 1.0f
-                      : static_cast<float>((0.75 * P + Fyv) * (static_cast<double>(Kv_bar) - 1.0) /
-                                               Fv_bar + 1.0);
+                      : static_cast<float>(
+                            (0.75 * P + Fyv) * (static_cast<double>(Kv_bar) - 1.0) / Fv_bar + 1.0);
   Kv = SectionFlyweight::MinOf(Kv, Kv_bar);
   Vsu = static_cast<float>(std::cos(static_cast<double>(theta)) *
                            (static_cast<double>(Kh) + Kv - 1.0) * strut);
@@ -215,8 +219,7 @@ bool ShearWallEvaluation::ComputeHingePoints(float axialLoad, std::ostream& repo
   Fh = static_cast<float>((1.0 - rv) * rh / coupling * Vsu);
   Fv = static_cast<float>(std::tan(static_cast<double>(theta)) * (1.0 - rh) * rv / coupling * Vsu);
   strainh = static_cast<float>(static_cast<double>(Fh) / Ath / w.E_s);
-  strainv = SectionFlyweight::MaxOf(
-      static_cast<float>((Fv - 0.75 * P) / Atv / w.E_s), 0.0f);
+  strainv = SectionFlyweight::MaxOf(static_cast<float>((Fv - 0.75 * P) / Atv / w.E_s), 0.0f);
   strain0 = SectionFlyweight::MaxOf(
       static_cast<float>((fc - 204.0) * 0.001 * 0.001226241569589209 + 0.002), 0.002f);
   straind = static_cast<float>(-static_cast<double>(zeta) * strain0);

@@ -33,8 +33,8 @@ void ShearWallReport::Opening(std::ostream& os, const std::string& tag) {
      << '\n';
 }
 
-void ShearWallReport::Data(std::ostream& os, const std::string& tag,
-                           const RCSHEARWALLSection& wall, const ShearWallEvaluation& e) {
+void ShearWallReport::Data(std::ostream& os, const std::string& tag, const RCSHEARWALLSection& wall,
+                           const ShearWallEvaluation& e) {
   Head(os, "===========(A)============", "========剪力牆資料=========", tag);
   os << "P = " << N(e.P) << '\n'
      << "fc = " << N(wall.f_c) << '\n'
@@ -106,16 +106,26 @@ void ShearWallReport::FlexuralResidual(std::ostream& os, const std::string& tag,
   os << "Vfp = " << N(e.Vfp) << '\n' << "Dfp = " << N(e.Dfp) << '\n' << kBar << '\n' << '\n';
 }
 
-void ShearWallReport::HingeTable(std::ostream& os, const char* title, const char* columns,
-                                 float b, float de) {
+void ShearWallReport::HingeTable(std::ostream& os, const char* title, const char* columns, float b,
+                                 float de) {
   os << kDashes << '\n'
      << title << '\n'
      << columns << '\n'
-     << "    A    " << "     0     " << "    0   " << '\n'
-     << "    B    " << "     " << N(b) << "    " << "    0   " << '\n'
-     << "    C    " << "     1     " << "     1     " << '\n'
-     << "    D    " << "     0.4     " << "   " << N(de) << '\n'
-     << "    E    " << "     0.4     " << "   " << N(de) << '\n'
+     << "    A    "
+     << "     0     "
+     << "    0   " << '\n'
+     << "    B    "
+     << "     " << N(b) << "    "
+     << "    0   " << '\n'
+     << "    C    "
+     << "     1     "
+     << "     1     " << '\n'
+     << "    D    "
+     << "     0.4     "
+     << "   " << N(de) << '\n'
+     << "    E    "
+     << "     0.4     "
+     << "   " << N(de) << '\n'
      << kDashes << '\n'
      << kBar << '\n'
      << '\n';
@@ -151,11 +161,12 @@ void ShearWallReport::ShearStrength(std::ostream& os, const std::string& tag,
                                     const ShearWallEvaluation& e) {
   Head(os, "===========(I)===========", "===計算剪力極限強度Vsu===", tag);
   const std::pair<const char*, float> lines[] = {
-      {"Astr = ", e.Astr},     {"zeta = ", e.zeta},     {"lh = ", e.lh},     {"theta = ", e.theta},
-      {"rh = ", e.rh},         {"rv = ", e.rv},         {"Kh_bar = ", e.Kh_bar},
-      {"Kv_bar = ", e.Kv_bar}, {"Fh_bar = ", e.Fh_bar}, {"Fv_bar = ", e.Fv_bar},
-      {"Ath = ", e.Ath},       {"Atv = ", e.Atv},       {"Fyh = ", e.Fyh},   {"Fyv = ", e.Fyv},
-      {"Kh = ", e.Kh},         {"Kv = ", e.Kv},         {"Vsu = ", e.Vsu}};
+      {"Astr = ", e.Astr},     {"zeta = ", e.zeta},     {"lh = ", e.lh},
+      {"theta = ", e.theta},   {"rh = ", e.rh},         {"rv = ", e.rv},
+      {"Kh_bar = ", e.Kh_bar}, {"Kv_bar = ", e.Kv_bar}, {"Fh_bar = ", e.Fh_bar},
+      {"Fv_bar = ", e.Fv_bar}, {"Ath = ", e.Ath},       {"Atv = ", e.Atv},
+      {"Fyh = ", e.Fyh},       {"Fyv = ", e.Fyv},       {"Kh = ", e.Kh},
+      {"Kv = ", e.Kv},         {"Vsu = ", e.Vsu}};
   for (const auto& [label, value] : lines) os << label << N(value) << '\n';
   os << "============================\n" << '\n';
 }
@@ -163,11 +174,18 @@ void ShearWallReport::ShearStrength(std::ostream& os, const std::string& tag,
 void ShearWallReport::ShearDisplacement(std::ostream& os, const std::string& tag,
                                         const ShearWallEvaluation& e) {
   Head(os, "===========(J)===========", "===計算剪力極限位移Dsu===", tag);
-  const std::pair<const char*, float> lines[] = {
-      {"Fh = ", e.Fh},           {"Fv = ", e.Fv},           {"strainh = ", e.strainh},
-      {"strainv = ", e.strainv}, {"strain0 = ", e.strain0}, {"straind = ", e.straind},
-      {"strainr = ", e.strainr}, {"gammavh = ", e.gammavh}, {"Ds_u = ", e.Ds_u},
-      {"Df_su = ", e.Df_su},     {"Dslip_su = ", e.Dslip_su}, {"Dsu = ", e.Dsu}};
+  const std::pair<const char*, float> lines[] = {{"Fh = ", e.Fh},
+                                                 {"Fv = ", e.Fv},
+                                                 {"strainh = ", e.strainh},
+                                                 {"strainv = ", e.strainv},
+                                                 {"strain0 = ", e.strain0},
+                                                 {"straind = ", e.straind},
+                                                 {"strainr = ", e.strainr},
+                                                 {"gammavh = ", e.gammavh},
+                                                 {"Ds_u = ", e.Ds_u},
+                                                 {"Df_su = ", e.Df_su},
+                                                 {"Dslip_su = ", e.Dslip_su},
+                                                 {"Dsu = ", e.Dsu}};
   for (const auto& [label, value] : lines) os << label << N(value) << '\n';
   os << kBar << '\n' << '\n';
 }

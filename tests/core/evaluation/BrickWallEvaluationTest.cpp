@@ -1,5 +1,3 @@
-#include "evaluation/BrickWallEvaluation.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "core/evaluation/RCTestSupport.h"
 #include "core/evaluation/WallTestSupport.h"
+#include "evaluation/BrickWallEvaluation.h"
 #include "properties/ElasticFlyweight.h"
 
 namespace {
@@ -46,14 +45,30 @@ TEST_F(BrickWallEvaluationTest, EvaluatesTheStrutOfAWindowsillWall) {
     double actual;
     double expected;
   } values[] = {
-      {"tanTHETA", e.tanTHETA, 0.8784}, {"TAU_f", e.TAU_f, 1.984},   {"f_mbt", e.f_mbt, 5.117},
-      {"f_bt", e.f_bt, 44},             {"H_1", e.H_1, 263.5},       {"H_bp", e.H_bp, 250},
-      {"H_2", e.H_2, 131.8},            {"V_n", e.V_n, 1.440e4},     {"gamma", e.gamma, 0.8333},
-      {"E_u", e.E_u, 4153},             {"LAMBDA", e.LAMBDA, 4.943}, {"u_u", e.u_u, 0.8570},
-      {"V_r", e.V_r, 8334.5},           {"PHI", e.PHI, 0.6947},      {"L_d", e.L_d, 390.5},
-      {"W_d", e.W_d, 20},               {"E_d", e.E_d, 2.780e4},     {"FORCESFP", e.FORCESFP, 1.875e4},
-      {"DISPSFP", e.DISPSFP, 0.6584},   {"C force", e.C_force, 0.5787}, {"C disp", e.C_disp, 1.421},
-      {"D force", e.D_force, 0.5787},   {"D disp", e.D_disp, 5.256}, {"E disp", e.E_disp, 5.256},
+      {"tanTHETA", e.tanTHETA, 0.8784},
+      {"TAU_f", e.TAU_f, 1.984},
+      {"f_mbt", e.f_mbt, 5.117},
+      {"f_bt", e.f_bt, 44},
+      {"H_1", e.H_1, 263.5},
+      {"H_bp", e.H_bp, 250},
+      {"H_2", e.H_2, 131.8},
+      {"V_n", e.V_n, 1.440e4},
+      {"gamma", e.gamma, 0.8333},
+      {"E_u", e.E_u, 4153},
+      {"LAMBDA", e.LAMBDA, 4.943},
+      {"u_u", e.u_u, 0.8570},
+      {"V_r", e.V_r, 8334.5},
+      {"PHI", e.PHI, 0.6947},
+      {"L_d", e.L_d, 390.5},
+      {"W_d", e.W_d, 20},
+      {"E_d", e.E_d, 2.780e4},
+      {"FORCESFP", e.FORCESFP, 1.875e4},
+      {"DISPSFP", e.DISPSFP, 0.6584},
+      {"C force", e.C_force, 0.5787},
+      {"C disp", e.C_disp, 1.421},
+      {"D force", e.D_force, 0.5787},
+      {"D disp", e.D_disp, 5.256},
+      {"E disp", e.E_disp, 5.256},
   };
   for (const auto& v : values) ExpectNear(v.actual, v.expected, 5e-4, v.name);
   EXPECT_EQ(e.E_force, 0.0f);
@@ -62,8 +77,8 @@ TEST_F(BrickWallEvaluationTest, EvaluatesTheStrutOfAWindowsillWall) {
   // The P-T material: Ei, fy, Nu and Ufac kept, then the backbone.
   const std::vector<double>& pt = wall->GetMaterialPT()->values;
   ASSERT_EQ(pt.size(), 20u);
-  const double expected[] = {2.780e4, 46.87, 0, 0, 1, 1, 2, 0.5787, 5.834, 0.5787, 5.834, 0,
-                             -1, -1, -2, -0.5787, -5.834, -0.5787, -5.834, 0};
+  const double expected[] = {2.780e4, 46.87, 0,  0,  1,  1,       2,      0.5787,  5.834,  0.5787,
+                             5.834,   0,     -1, -1, -2, -0.5787, -5.834, -0.5787, -5.834, 0};
   for (std::size_t k = 0; k < 20; ++k)
     if (k != 2 && k != 3) ExpectNear(pt[k], expected[k], 5e-4, "P_T value " + std::to_string(k));
   EXPECT_EQ(pt[0], e.E_d);
@@ -145,8 +160,8 @@ TEST_F(BrickWallEvaluationTest, RefusesCodesAndSizesTheFormulasHaveNoAnswerFor) 
 TEST_F(BrickWallEvaluationTest, ALateralStrengthThatIsNotPositiveChangesNothing) {
   // A vertical tension takes the joints' friction below zero; the wall
   // without side confinement then has no strength.
-  auto wall = std::make_unique<RCBRICKWALLSection>("W1", 20.0f, 100.0f, 200.0f, -10.0f, 3, 5,
-                                                   0.0f, 0.0f);
+  auto wall =
+      std::make_unique<RCBRICKWALLSection>("W1", 20.0f, 100.0f, 200.0f, -10.0f, 3, 5, 0.0f, 0.0f);
   const std::vector<double> before = wall->GetMaterialPT()->values;
   std::ostringstream report;
   EXPECT_EQ(wall->EvaluateBrickWallHinges(300.0f, 250.0f, report), SectionEvaluation::Failed);
@@ -173,7 +188,8 @@ TEST_F(BrickWallEvaluationTest, LeavesAnAxialMaterialOfAnotherKindAlone) {
   EXPECT_EQ(wall->Color, kYellow);
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_NE(user.Notices()[0].find("W1_Mat_P_T"), std::string::npos);
-  EXPECT_TRUE(Has(Lines(report.str()), "  (not a Fracture02 material of twenty values: left unchanged)"));
+  EXPECT_TRUE(
+      Has(Lines(report.str()), "  (not a Fracture02 material of twenty values: left unchanged)"));
 }
 
 TEST_F(BrickWallEvaluationTest, MakeElasticAfterAnEvaluationKeepsTheModulusAndStrength) {

@@ -1,5 +1,3 @@
-#include "evaluation/ShearWallEvaluation.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 
 #include "core/evaluation/RCTestSupport.h"
 #include "core/evaluation/WallTestSupport.h"
+#include "evaluation/ShearWallEvaluation.h"
 #include "properties/ElasticFlyweight.h"
 
 namespace {
@@ -95,7 +94,8 @@ TEST_F(ShearWallEvaluationTest, CompressionZoneFollowsTheFlangesOfTheCompressedE
   // Unequal ends: the positive end 60 wide and 50 long, the negative end
   // 30 wide and 30 long. Without bars the zone balances the load alone, so
   // Acc = P / (0.85 f'c beta1) to within the search's 1 kgf.
-  auto wall = std::make_unique<RCSHEARWALLSection>("SW2", 300.0, 60.0, 50.0, 20.0, 30.0, 30.0, 280.0);
+  auto wall =
+      std::make_unique<RCSHEARWALLSection>("SW2", 300.0, 60.0, 50.0, 20.0, 30.0, 30.0, 280.0);
   wall->f_y = 4200.0f;
   const float block = 0.85f * 280.0f * 0.85f;
   struct Case {
@@ -142,18 +142,30 @@ TEST_F(ShearWallEvaluationTest, ComputesThePointsOfBothBackbones) {
     double actual;
     double expected;
   } values[] = {
-      {"Mn(+)", wall->Mn_pos, 4.475e7}, {"My(+)", wall->My_pos, 3.975e7},
-      {"Vy", e.Vy, 1.325e5},            {"Dy", e.Dy, 0.5718},
-      {"Vfu", e.Vfu, 1.492e5},          {"Dfu", e.Dfu, 8.1385},
-      {"Dfp", e.Dfp, 12},               {"RotationSF", e.RotationSF, 0.01249},
-      {"dm", e.dm, 1.567},              {"em", e.em, 0.8881},
-      {"Vscr1", e.Vscr1, 8.988e4},      {"Vscr2", e.Vscr2, 9.786e4},
-      {"Vscr", e.Vscr, 8.988e4},        {"zeta", e.zeta, 0.52},
-      {"theta", e.theta, 1.190},        {"rh", e.rh, 1},
-      {"Kh", e.Kh, 1.131},              {"Vsu", e.Vsu, 1.103e5},
-      {"strain0", e.strain0, 0.002093}, {"Dsu", e.Dsu, 4.498},
-      {"DispSF", e.DispSF, 4.022},      {"cm", e.cm, 2.936},
-      {"fm", e.fm, 0.8152},             {"d", e.d, 240},
+      {"Mn(+)", wall->Mn_pos, 4.475e7},
+      {"My(+)", wall->My_pos, 3.975e7},
+      {"Vy", e.Vy, 1.325e5},
+      {"Dy", e.Dy, 0.5718},
+      {"Vfu", e.Vfu, 1.492e5},
+      {"Dfu", e.Dfu, 8.1385},
+      {"Dfp", e.Dfp, 12},
+      {"RotationSF", e.RotationSF, 0.01249},
+      {"dm", e.dm, 1.567},
+      {"em", e.em, 0.8881},
+      {"Vscr1", e.Vscr1, 8.988e4},
+      {"Vscr2", e.Vscr2, 9.786e4},
+      {"Vscr", e.Vscr, 8.988e4},
+      {"zeta", e.zeta, 0.52},
+      {"theta", e.theta, 1.190},
+      {"rh", e.rh, 1},
+      {"Kh", e.Kh, 1.131},
+      {"Vsu", e.Vsu, 1.103e5},
+      {"strain0", e.strain0, 0.002093},
+      {"Dsu", e.Dsu, 4.498},
+      {"DispSF", e.DispSF, 4.022},
+      {"cm", e.cm, 2.936},
+      {"fm", e.fm, 0.8152},
+      {"d", e.d, 240},
   };
   for (const auto& v : values) ExpectNear(v.actual, v.expected, 5e-4, v.name);
   EXPECT_EQ(e.rv, 0.0f);
