@@ -1,0 +1,166 @@
+#include "editing/OutputSettingPages.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "editing/StrictNumber.h"
+#include "model/NodeDB.h"
+#include "properties/OutputSettings.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+// The interval fields of the settings in the dialog's order.
+constexpr int OutputSettings::*kIntervalFields[OutputSettingPages::kIntervalCount] = {
+    &OutputSettings::nodeInterval, &OutputSettings::elementInterval, &OutputSettings::envelopeInterval,
+    &OutputSettings::energyGroupInterval, &OutputSettings::forceGroupInterval};
+
+// Alphabetical order without regard to case; names that differ only in case
+// keep byte order, so the order is total and the same on every opening.
+bool NameBefore(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
+    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+// Boxes of one code: 0 the first alone, 2 the second alone, 1 both, any
+// other value none.
+void ShowCode(int code, bool& first, bool& second) {
+  first = code == 0 || code == 1;
+  second = code == 2 || code == 1;
+}
+
+// The code of two boxes: the first alone 0, the second alone 2, both or
+// neither 1.
+int CodeOf(bool first, bool second) {
+  if (first && !second) return 0;
+  if (second && !first) return 2;
+  return 1;
+}
+
+}  // namespace
+
+OutputSettingPages::OutputSettingPages(NodeDB* nodes, OutputSettings* settings) : nodes_(nodes), settings_(settings) {
+  nodes_->ValidateAbsOutputNodes();
+  nodes_->ValidateRelOutputNodes();
+}
+
+std::vector<std::string> OutputSettingPages::NodeBoxNames() const {
+  std::vector<std::string> names;
+  names.reserve(nodes_->PrimeNodes().size() + nodes_->SecondaryNodes().size());
+  for (const Node* n : nodes_->PrimeNodes()) names.push_back(n->Name());
+  for (const Node* n : nodes_->SecondaryNodes()) names.push_back(n->Name());
+  std::sort(names.begin(), names.end(), NameBefore);
+  return names;
+}
+
+// --- page 1 -------------------------------------------------------------------
+
+void OutputSettingPages::LoadSettings() {
+  for (int i = 0; i < kIntervalCount; ++i) intervals[i] = std::to_string(settings_->*kIntervalFields[i]);
+  outputEnabled = settings_->solverOutputOn;
+  ShowCode(settings_->nodeCode, codeBoxes[kNodeAbsDisp], codeBoxes[kNodeDispRecord]);
+  ShowCode(settings_->elementCode, codeBoxes[kElement], codeBoxes[kElementRecord]);
+  LoadAbsList();
+  LoadRelList();
+}
+
+bool OutputSettingPages::SaveSettings() {
+  std::array<int, kIntervalCount> values{};
+  for (int i = 0; i < kIntervalCount; ++i) {
+    if (!ParseStrictInt(intervals[i], values[i])) {
+      UserPort::Current().Notify("Please check your input data!");
+      return false;
+    }
+  }
+  for (int i = 0; i < kIntervalCount; ++i) settings_->*kIntervalFields[i] = values[i];
+  settings_->solverOutputOn = outputEnabled;
+  settings_->nodeCode = CodeOf(codeBoxes[kNodeAbsDisp], codeBoxes[kNodeDispRecord]);
+  settings_->elementCode = CodeOf(codeBoxes[kElement], codeBoxes[kElementRecord]);
+  return true;
+}
+
+bool OutputSettingPages::ClickCodeBox(CodeBox box, bool checked) {
+  // The boxes pair up: 0 with 1, 2 with 3.
+  const int partner = box ^ 1;
+  codeBoxes[box] = checked || !codeBoxes[partner];
+  return codeBoxes[box];
+}
+
+// --- page 2 -------------------------------------------------------------------
+
+void OutputSettingPages::LoadAbsList() {
+  absEnabled = nodes_->absOutputOn;
+  absNames.assign(nodes_->absOutputNodes.begin(), nodes_->absOutputNodes.end());
+}
+
+bool OutputSettingPages::AddAbsNode(const std::string& name) {
+  if (name.empty()) return false;
+  nodes_->absOutputNodes.insert(name);
+  LoadAbsList();
+  return true;
+}
+
+bool OutputSettingPages::RemoveAbsNode(const std::string& name) {
+  if (name.empty()) return false;
+  nodes_->absOutputNodes.erase(name);
+  LoadAbsList();
+  return true;
+}
+
+// --- page 3 -------------------------------------------------------------------
+
+void OutputSettingPages::LoadRelList() {
+  relEnabled = nodes_->relOutputOn;
+  grid.clear();
+  for (const auto& [direction, pairs] : nodes_->relOutputNodes)
+    for (const auto& [first, second] : pairs) grid.push_back({direction, first, second});
+  if (grid.empty()) grid.push_back({});
+}
+
+bool OutputSettingPages::IsRelPairListed(const std::string& direction, const std::string& first,
+                                         const std::string& second) const {
+  const auto it = nodes_->relOutputNodes.find(direction);
+  if (it == nodes_->relOutputNodes.end()) return false;
+  return std::find(it->second.begin(), it->second.end(), std::pair(first, second)) != it->second.end();
+}
+
+bool OutputSettingPages::AddRelPair(const std::string& direction, const std::string& first,
+                                    const std::string& second) {
+  if (direction.empty() || first.empty() || second.empty()) return false;
+  // The direction goes into the solver's line as it is: one the file could
+  // not carry would give the solver a malformed line.
+  if (!IsWritableTag(direction)) return false;
+  if (first == second || IsRelPairListed(direction, first, second)) return false;
+  nodes_->relOutputNodes[direction].emplace_back(first, second);
+  LoadRelList();
+  return true;
+}
+
+bool OutputSettingPages::RemoveRelPair(const std::string& direction, const std::string& first,
+                                       const std::string& second) {
+  if (direction.empty() || first.empty() || second.empty()) return false;
+  const auto it = nodes_->relOutputNodes.find(direction);
+  if (it != nodes_->relOutputNodes.end()) {
+    auto& pairs = it->second;
+    const auto pair = std::find(pairs.begin(), pairs.end(), std::pair(first, second));
+    if (pair != pairs.end()) pairs.erase(pair);
+  }
+  LoadRelList();
+  return true;
+}
+
+// --- OK -----------------------------------------------------------------------
+
+bool OutputSettingPages::Ok() {
+  if (!SaveSettings()) return false;
+  nodes_->absOutputOn = absEnabled;
+  nodes_->relOutputOn = relEnabled;
+  return true;
+}
