@@ -72,6 +72,9 @@ TOutputSettingForm::TOutputSettingForm(QWidget* parent)
   setWindowTitle(QStringLiteral("OutputSettingForm"));
 
   PageControl1 = new QTabWidget;
+  // Every page caption shown whole: the dialog is as wide as its tabs.
+  PageControl1->setUsesScrollButtons(false);
+  PageControl1->setElideMode(Qt::ElideNone);
   PageControl1->addTab(BuildIntervalPage(), QStringLiteral("1.Interval Setting Command"));
   PageControl1->addTab(BuildAbsolutePage(), QStringLiteral("2.Nodal Abs. Response"));
   PageControl1->addTab(BuildRelativePage(), QStringLiteral("3.Nodal Rel.Response"));
@@ -181,6 +184,7 @@ QWidget* TOutputSettingForm::BuildRelativePage() {
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Direction"), QStringLiteral("First node"),
                                           QStringLiteral("Second node")});
   StringGrid1->verticalHeader()->hide();
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

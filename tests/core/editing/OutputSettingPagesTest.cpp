@@ -181,6 +181,12 @@ TEST_F(OutputSettingPagesTest, OpeningPurgesNamesOfNoPrimeNodeAndListsPrimeThenS
   Node* renamed = Prime(3);
   renamed->SetName("beam_top");
   Secondary(4);
+  // Lower case after upper case where only the case differs; long names
+  // sorted on their whole length.
+  Prime(5)->SetName("n1");
+  Prime(6)->SetName("column_line_A_level_9");
+  Prime(7)->SetName("COLUMN_LINE_A_LEVEL_2");
+  Prime(8)->SetName("column_line_A_level_10");
   nodes->absOutputNodes = {"N1", "N4", "NX", "beam_top"};
   nodes->relOutputNodes["UX"] = {{"N1", "N2"}, {"N1", "N4"}, {"NX", "N2"}};
   nodes->relOutputNodes["RZ"] = {{"N4", "N1"}};
@@ -189,7 +195,8 @@ TEST_F(OutputSettingPagesTest, OpeningPurgesNamesOfNoPrimeNodeAndListsPrimeThenS
   EXPECT_EQ(nodes->absOutputNodes, (std::set<std::string>{"N1", "beam_top"}));
   EXPECT_EQ(pages.absNames, (Names{"N1", "beam_top"}));
   EXPECT_EQ(pages.grid, (std::vector<Row>{{"UX", "N1", "N2"}}));
-  EXPECT_EQ(pages.NodeBoxNames(), (Names{"beam_top", "N1", "N10", "N2", "N4"}));
+  EXPECT_EQ(pages.NodeBoxNames(), (Names{"beam_top", "column_line_A_level_10", "COLUMN_LINE_A_LEVEL_2",
+                                         "column_line_A_level_9", "N1", "n1", "N10", "N2", "N4"}));
 }
 
 TEST_F(OutputSettingPagesTest, AbsoluteListAddsAndRemovesAtOnce) {

@@ -95,6 +95,18 @@ TEST_F(TOutputSettingFormTest, OpensFromTheAnalyzeMenuOnTheStartUpSettings) {
   EXPECT_EQ(dialog->ComboBox2->itemText(5), "RZ");
 }
 
+TEST_F(TOutputSettingFormTest, CtrlAltOOpensAnotherDialogEachTime) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(form->findChildren<TOutputSettingForm*>().size(), 2);
+}
+
 TEST_F(TOutputSettingFormTest, CodeBoxesKeepOneOfTheirGroupChecked) {
   settings->nodeCode = 1;
   TOutputSettingForm* dialog = Open();
