@@ -93,6 +93,9 @@ TOutputSettingForm::TOutputSettingForm(QWidget* parent)
   // A fixed border: the dialog keeps the size of its contents.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // Enter in a field does not press a button: OK only by its own click.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &TOutputSettingForm::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &TOutputSettingForm::BitBtn3Click);
