@@ -52,7 +52,10 @@ void FillLists(int nodeCount, int count) {
   }
 }
 
-void BM_OpenOutputSettingPages(benchmark::State& state) {
+// Builds the model of the benchmark's size and times `open` once per
+// iteration, both lists refilled before each.
+template <class Open>
+void TimeOpenings(benchmark::State& state, Open open) {
   const int nodeCount = static_cast<int>(state.range(0));
   const int listCount = static_cast<int>(state.range(1));
   BuildModel(nodeCount);
@@ -60,32 +63,31 @@ void BM_OpenOutputSettingPages(benchmark::State& state) {
     state.PauseTiming();
     FillLists(nodeCount, listCount);
     state.ResumeTiming();
+    open(state);
+  }
+  ModelReset::ClearRegistries();
+}
+
+void BM_OpenOutputSettingPages(benchmark::State& state) {
+  TimeOpenings(state, [](benchmark::State&) {
     OutputSettingPages pages(NodeDB::Instance(), OutputSettings::Instance());
     std::vector<std::string> names = pages.NodeBoxNames();
     pages.LoadSettings();
     benchmark::DoNotOptimize(names.data());
     benchmark::DoNotOptimize(pages.grid.data());
-  }
-  ModelReset::ClearRegistries();
+  });
 }
 
 void BM_OpenOutputSettingForm(benchmark::State& state) {
-  const int nodeCount = static_cast<int>(state.range(0));
-  const int listCount = static_cast<int>(state.range(1));
-  BuildModel(nodeCount);
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillLists(nodeCount, listCount);
-    state.ResumeTiming();
+  TimeOpenings(state, [](benchmark::State& timer) {
     auto* form = new TOutputSettingForm;
     form->LoadSettings();
     form->show();
     QCoreApplication::processEvents();
-    state.PauseTiming();
+    timer.PauseTiming();
     delete form;
-    state.ResumeTiming();
-  }
-  ModelReset::ClearRegistries();
+    timer.ResumeTiming();
+  });
 }
 
 BENCHMARK(BM_OpenOutputSettingPages)->Args({10000, 1000})->Args({100000, 10000})->Unit(benchmark::kMillisecond);
