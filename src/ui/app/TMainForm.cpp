@@ -369,7 +369,8 @@ void TMainForm::BuildMenus() {
 
   QMenu* analyze = bar->addMenu(QStringLiteral("Analyze"));
   later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-  later(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+  OutputSetting = item(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+  connect(OutputSetting, &QAction::triggered, this, &TMainForm::OutputSettingExecute);
   later(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
   later(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
   later(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));

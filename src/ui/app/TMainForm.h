@@ -161,6 +161,11 @@ class TMainForm : public QMainWindow {
   void Tolerance1Click();
   void ContactUs1Click();
 
+  // --- analyze: output settings (TMainFormAnalysis.cpp) ----------------------
+  QAction* OutputSetting = nullptr;  // Analyze > "Output Setting"
+  // Opens a new output settings dialog over the current settings, modeless.
+  void OutputSettingExecute();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
