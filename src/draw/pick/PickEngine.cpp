@@ -126,8 +126,9 @@ void PickEngine::PickRegion(double cx, double cy, double w, double h, const Pass
   std::size_t words = std::max(kMinimumHitWords, 4 * (names + 2));
   int hits = RunSelection(cx, cy, w, h, pass, words);
   if (hits < 0) {
+    // The pass has just counted its names: twice the room they need.
     ++passesRerun;
-    words *= 2;
+    words = 2 * std::max(kMinimumHitWords, 4 * (static_cast<std::size_t>(PickCounter) + 2));
     hits = RunSelection(cx, cy, w, h, pass, words);
   }
   ProcessHits(hits, hitBuffer.data());

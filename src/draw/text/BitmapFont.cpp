@@ -81,8 +81,10 @@ void CompileGlyph(FT_Face face, FT_UInt glyphIndex, int advance) {
     originX = static_cast<float>(-face->glyph->bitmap_left);
     originY = static_cast<float>(height - face->glyph->bitmap_top);
   }
-  glBitmap(width, height, originX, originY, static_cast<float>(advance), 0,
-           rows.empty() ? nullptr : rows.data());
+  // Display lists drop a bitmap without data, advance and all: a glyph
+  // without pixels (the blank) still hands over one byte.
+  if (rows.empty()) rows.push_back(0);
+  glBitmap(width, height, originX, originY, static_cast<float>(advance), 0, rows.data());
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ void ModelViewForm::initializeGL() {
   }
 }
 
+void ModelViewForm::paintGL() {
+  if (usableContext_) DrawView();
+}
+
 void ModelViewForm::ReplaceFont(BitmapFont*& font, int height) {
   if (!usableContext_) return;
   if (QOpenGLContext::currentContext() != context()) makeCurrent();

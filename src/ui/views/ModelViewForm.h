@@ -37,6 +37,10 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   explicit ModelViewForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
   void initializeGL() override;
+  // Paints through DrawView only when the view has a usable context.
+  void paintGL() final;
+  // The view's own picture; the context is current.
+  virtual void DrawView() = 0;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
