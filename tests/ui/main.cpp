@@ -2,6 +2,10 @@
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "support/TestFiles.h"
+
 int main(int argc, char** argv) {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -10,7 +14,14 @@ int main(int argc, char** argv) {
   format.setDepthBufferSize(24);
   QSurfaceFormat::setDefaultFormat(format);
 
+  // The display preference files of the person running the tests must not
+  // reach them: the user preference folder is a fresh one.
+  const std::filesystem::path config = MakeTempFolder("ui-tests-config");
+  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  RemoveTempFolder(config);
+  return result;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/ElementDBMemento.h"
+#include "model/ElementDisplayCopy.h"
 #include "model/ElementType.h"
 #include "model/MergeWorkList.h"
 #include "model/SlotIterator.h"
@@ -311,6 +312,8 @@ class ElementDB {
   List<PanelElement> panels;
   List<AREA> areas;
   List<JointElement> joints;
+  // What the element drawing shows, in which sizes and colours.
+  ElementDisplayCopy display;
 
  private:
   ElementDB();

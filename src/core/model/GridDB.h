@@ -55,6 +55,8 @@ class GridDB {
   int clientHeight = 0;
   int clientWidth = 0;
   std::array<float, 4> gridColor{0.5f, 0.5f, 0.5f, 1.0f};
+  // Axis triads, plane captions and other reference marks.
+  std::array<float, 4> refWordColor{1.0f, 1.0f, 1.0f, 1.0f};
   float currentPlaneCoordinate = 0;
   int currentViewType = kPlaneX;
   double scale = 1.0;  // model units per pixel

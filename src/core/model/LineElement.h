@@ -185,6 +185,10 @@ class LineElement : public AbsElement {
   double GetLength();
   // The points at labelFraction of the length from each end.
   void UpdateLabelPoints();
+  // The ends of the shrunken line the views draw: 0.1 and 0.9 of the way
+  // from end i to end j, from where the end nodes are now (so a moved node
+  // moves them too). Both at the origin without both nodes.
+  std::array<std::array<float, 3>, 2> ShrunkEndPoints() const;
   // Local axes for the angle (degrees) about x, the length and the
   // difference end j - end i. A zero length gives zero vectors, never NaN.
   static LocalAxes ComputeLocalAxes(double angle, double length, double dx, double dy,

@@ -11,6 +11,7 @@
 
 #include "model/Node.h"
 #include "model/NodeDBMemento.h"
+#include "model/NodeDisplayCopy.h"
 #include "model/NodeNameTable.h"
 #include "model/NodePositionIndex.h"
 #include "model/SlotList.h"
@@ -152,6 +153,8 @@ class NodeDB {
   bool absOutputOn = true;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> relOutputNodes;
   bool relOutputOn = true;
+  // What the node drawing shows, in which sizes and colours.
+  NodeDisplayCopy display;
 
  private:
   friend class Node;

@@ -133,10 +133,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
   ElementSearchOption = NodeSearchOption = 2;
 
-  // 5. Display defaults: the output settings and the nonlinearity code.
-  OutputSettings::Instance()->Reset();
-  ModelSession::Instance()->Reset();
-  DisplayGrid = true;
+  // 5. Display settings: defaults, then the preference files, then the
+  // pushes into the stores (the size defaults also reset the output
+  // settings, the nonlinearity code and the result-display state).
+  preferenceFiles = PreferenceFiles(PreferenceFiles::DefaultUserFolder(),
+                                    QCoreApplication::applicationDirPath().toStdString());
+  InitDisplaySizes();
+  InitDisplayItems();
+  SetDefaultDisplayColors();
+  ReadDisplayColorFile();
+  PushDisplayColors();
 
   // 6. No project; fixed values; the area-load mode.
   session.projectClosed = true;
@@ -570,6 +576,7 @@ void TMainForm::StopTimers() {
 }
 
 bool TMainForm::ConfirmViewClose() {
+  StopTimers();
   if (session.projectClosed) return true;
   if (!UserPort::Current().Confirm("Do you want to close the project?", kPleaseNote)) return false;
   CloseAllExecute();
@@ -784,7 +791,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
       UserPort::Current().Confirm("Quickly Initialize Model?", kPleaseNote))
     QuickModelGeneration();
   ApplyUnitText(QString::fromStdString(read.forceUnitWord + "-" + read.lengthUnitWord));
-  if (!gridDB_->HasGrid()) DisplayGrid = false;
+  if (!gridDB_->HasGrid()) display.DisplayGrid = false;
   ResetTolerances();
   New1Click();
   SpeedButton9Click();

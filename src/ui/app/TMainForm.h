@@ -3,13 +3,16 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/QtUserPort.h"
+#include "editing/DisplaySettings.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
+#include "editing/PreferenceFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 
@@ -52,7 +55,6 @@ class TMainForm : public QMainWindow {
   bool DeformedShapeMode = false;
   bool HingeMode = false;
   bool GroupMode = false;
-  bool DisplayGrid = true;
   int ElementSearchOption = 2;
   int NodeSearchOption = 2;
   double PickAperture = 5.0;
@@ -64,6 +66,35 @@ class TMainForm : public QMainWindow {
   int StippleFactor2 = 3, StipplePattern2 = 0x5555;
   float Alpha = 0, Beta = 0;
   bool MousePressed = false;
+
+  // --- display settings ----------------------------------------------------
+  // The items, sizes and colours both views draw with, and where their
+  // preference files are read and written.
+  DisplaySettings display;
+  PreferenceFiles preferenceFiles{PreferenceFiles::DefaultUserFolder(), std::string()};
+  // Result-display state the display defaults reset: the plastic-hinge
+  // display scale, the hinge "State" choice, the options "Animation", "Show
+  // Deformed Shape" and "Show Analysis Step", the mode number and the hinge
+  // step shown.
+  float HingeDisplayScale = 0.01f;
+  int HingeStateIndex = 0;
+  std::array<bool, 3> ResultDisplayOptions{};
+  int ModeNumber = 1;
+  int HingeStep = 0;
+
+  void InitDisplaySizes();
+  void InitDisplayItems();
+  void SetDefaultDisplayColors();
+  void ReadDisplayColorFile();
+  void ReadDisplaySizeFile();
+  void ReadDisplayItemsFile();
+  // Each writes its file into the user's preference folder; true when written.
+  bool WriteDisplayColorFile();
+  bool WriteDisplaySizeFile();
+  bool WriteDisplayItemsFile();
+  void PushDisplayColors();
+  void PushDisplaySizes();
+  void PushDisplayFlags();
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;

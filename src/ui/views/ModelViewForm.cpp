@@ -3,16 +3,66 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QOpenGLContext>
 
 #include "app/TMainForm.h"
+#include "text/BitmapFont.h"
+#include "util/UserPort.h"
 
 ModelViewForm::ModelViewForm(TMainForm* mainForm, QWidget* parent) : QOpenGLWidget(parent), mainForm_(mainForm) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ModelViewForm::FormPaint() { update(); }
+ModelViewForm::~ModelViewForm() {
+  if (usableContext_ && (nodeTagFont_ || elementTagFont_)) {
+    makeCurrent();
+    DestroyBitmapFont(nodeTagFont_);
+    DestroyBitmapFont(elementTagFont_);
+    doneCurrent();
+  }
+}
 
-void ModelViewForm::initializeGL() { initializeOpenGLFunctions(); }
+void ModelViewForm::FormPaint() {
+  if (usableContext_) repaint();
+}
+
+void ModelViewForm::initializeGL() {
+  QOpenGLContext* made = context();
+  // Immediate mode, display-list fonts and GL_SELECT need a compatibility
+  // profile.
+  if (!made || !made->isValid() || made->format().profile() == QSurfaceFormat::CoreProfile ||
+      made->isOpenGLES()) {
+    UserPort::Current().Notify("像點格式選取失敗!!");
+    return;
+  }
+  if (QOpenGLContext::currentContext() != made) {
+    UserPort::Current().Notify("像點格式設定失敗!!");
+    return;
+  }
+  initializeOpenGLFunctions();
+  usableContext_ = true;
+  glEnable(GL_POINT_SMOOTH);
+  setCursor(Qt::CrossCursor);
+  if (mainForm_) {
+    SetNodeTagFontSize(mainForm_->display.Node_Info_Tag_Size);
+    SetElementTagFontSize(mainForm_->display.Element_Info_Tag_Size);
+  }
+}
+
+void ModelViewForm::paintGL() {
+  if (usableContext_) DrawView();
+}
+
+void ModelViewForm::ReplaceFont(BitmapFont*& font, int height) {
+  if (!usableContext_) return;
+  if (QOpenGLContext::currentContext() != context()) makeCurrent();
+  DestroyBitmapFont(font);
+  font = CreateBitmapFont("Arial", height, 400, false);
+}
+
+void ModelViewForm::SetNodeTagFontSize(int height) { ReplaceFont(nodeTagFont_, height); }
+
+void ModelViewForm::SetElementTagFontSize(int height) { ReplaceFont(elementTagFont_, height); }
 
 void ModelViewForm::closeEvent(QCloseEvent* event) {
   if (mainForm_ && !mainForm_->ConfirmViewClose()) {

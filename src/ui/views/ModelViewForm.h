@@ -3,26 +3,53 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+struct BitmapFont;
 class TMainForm;
 class QCloseEvent;
 class QContextMenuEvent;
 
 // What the plane view and the 3D view share: an OpenGL child window of the
-// main frame that opens the main pop-up menu on a right click and, while a
-// project is open, asks before it closes and then closes the whole project.
+// main frame with its node-tag and element-tag fonts, which opens the main
+// pop-up menu on a right click and, while a project is open, asks before it
+// closes and then closes the whole project.
 class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   Q_OBJECT
 
  public:
-  // Repaints the view.
+  ~ModelViewForm() override;
+
+  // Paints the view at once.
   void FormPaint();
+
+  // Make the view's context current and replace its node-tag (element-tag)
+  // font by an "Arial" font of `height` pixels, normal weight, not italic.
+  void SetNodeTagFontSize(int height);
+  void SetElementTagFontSize(int height);
+
+  // False when the view has no usable compatibility-profile context; it
+  // then stays blank and neither paints nor picks.
+  bool HasUsableContext() const { return usableContext_; }
+
+  const BitmapFont* NodeTagFont() const { return nodeTagFont_; }
+  const BitmapFont* ElementTagFont() const { return elementTagFont_; }
 
  protected:
   explicit ModelViewForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
   void initializeGL() override;
+  // Paints through DrawView only when the view has a usable context.
+  void paintGL() final;
+  // The view's own picture; the context is current.
+  virtual void DrawView() = 0;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
   TMainForm* mainForm_;
+
+ private:
+  void ReplaceFont(BitmapFont*& font, int height);
+
+  bool usableContext_ = false;
+  BitmapFont* nodeTagFont_ = nullptr;
+  BitmapFont* elementTagFont_ = nullptr;
 };

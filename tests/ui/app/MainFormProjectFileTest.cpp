@@ -131,7 +131,7 @@ TEST_F(MainFormProjectFileTest, OpenReadsProjectFilesOfAnyCaseAndTakesWhatWasRea
     // Units, grid display, views and the open project.
     EXPECT_EQ(form->UnitComboBox->currentText(), "kN-m");
     EXPECT_EQ(form->StatusText(3), "units: kN-m   ");
-    EXPECT_TRUE(form->DisplayGrid);
+    EXPECT_TRUE(form->display.DisplayGrid);
     EXPECT_TRUE(form->PlaneView && form->View3D);
     EXPECT_FALSE(form->session.projectClosed);
     EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
@@ -208,7 +208,7 @@ TEST_F(MainFormProjectFileTest, UnitWordsOutsideTheTableAreSaidAndShown) {
   EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "mm");
   // The grid step always leaves grid lines (0 and 10 where the nodes give
   // fewer than two): the display stays on; a node means no question.
-  EXPECT_TRUE(form->DisplayGrid);
+  EXPECT_TRUE(form->display.DisplayGrid);
   EXPECT_TRUE(user.Confirmations().empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(MainFormProjectFileTest, AReadFailingBeforeTheGridStepOpensWithoutGridOrQ
   Open("broken.ipt");
   ASSERT_TRUE(form->PlaneView && form->View3D);
   EXPECT_TRUE(GridDB::Instance()->IsEmpty());
-  EXPECT_FALSE(form->DisplayGrid);
+  EXPECT_FALSE(form->display.DisplayGrid);
   EXPECT_TRUE(user.Confirmations().empty());
   EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
   EXPECT_EQ(form->StatusText(3), "units: kN-m   ");

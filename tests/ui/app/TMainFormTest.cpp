@@ -85,7 +85,7 @@ TEST_F(MainFormStartTest, FetchesTheRegistriesInOrderAndSetsTheDisplayDefaults) 
   EXPECT_EQ(form->PickAperture, 5.0);
   EXPECT_EQ(form->MinimumElementLength, 0.001);
   EXPECT_EQ(form->ResultChunkBudget, 700000);
-  EXPECT_TRUE(form->DisplayGrid);
+  EXPECT_TRUE(form->display.DisplayGrid);
   EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 1);
   EXPECT_EQ(OutputSettings::Instance()->nodeInterval, 1);
   EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);

@@ -5,7 +5,7 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent) : ModelViewForm(m
   resize(662, 574);
 }
 
-void TOpenGLForm::paintGL() {
+void TOpenGLForm::DrawView() {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

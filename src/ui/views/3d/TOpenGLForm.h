@@ -11,5 +11,5 @@ class TOpenGLForm : public ModelViewForm {
   explicit TOpenGLForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
  protected:
-  void paintGL() override;
+  void DrawView() override;
 };

@@ -5,7 +5,7 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent) : ModelViewForm(mai
   resize(840, 502);
 }
 
-void TChildForm::paintGL() {
+void TChildForm::DrawView() {
   glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -11,5 +11,5 @@ class TChildForm : public ModelViewForm {
   explicit TChildForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
  protected:
-  void paintGL() override;
+  void DrawView() override;
 };

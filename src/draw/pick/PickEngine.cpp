@@ -1,0 +1,210 @@
+#include "pick/PickEngine.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The smallest hit buffer a pass gets, in words.
+constexpr std::size_t kMinimumHitWords = 512;
+
+void Multiply(const double* a, const double* b, std::array<double, 16>& out) {
+  // Column-major 4 × 4: out = a · b.
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
+      out[static_cast<std::size_t>(column * 4 + row)] = sum;
+    }
+}
+
+}  // namespace
+
+void PickEngine::BeginModelPass() {
+  PickCounter = 0;
+  PickNames.Clear();
+}
+
+int PickEngine::NameObject(int kind, std::string_view tag) {
+  ++PickCounter;
+  PickNames.Add(PickCounter, kind, tag);
+  if (picking) {
+    if (nameLoaded) {
+      glLoadName(static_cast<GLuint>(PickCounter));
+    } else {
+      // Until the first object the name stack stays empty, so what is drawn
+      // before it (the grid) names nothing.
+      glPushName(static_cast<GLuint>(PickCounter));
+      nameLoaded = true;
+    }
+  }
+  return PickCounter;
+}
+
+void PickEngine::EndNamedObjects() {
+  if (!picking) return;
+  if (nameLoaded) {
+    glLoadName(0);
+  } else {
+    glPushName(0);
+    nameLoaded = true;
+  }
+}
+
+bool PickEngine::OutsidePickRegion(const float* xyz, int count) const {
+  if (!picking || count <= 0) return false;
+  const std::array<double, 16>& m = regionTransform;
+  // For each side of the clip volume, is every point beyond it? A point is
+  // taken as beyond only by a margin, so rounding never skips an object that
+  // OpenGL would still report.
+  bool beyond[6] = {true, true, true, true, true, true};
+  for (int p = 0; p < count; ++p) {
+    const double x = xyz[3 * p], y = xyz[3 * p + 1], z = xyz[3 * p + 2];
+    double clip[4];
+    for (int row = 0; row < 4; ++row)
+      clip[row] = m[static_cast<std::size_t>(row)] * x + m[static_cast<std::size_t>(4 + row)] * y +
+                  m[static_cast<std::size_t>(8 + row)] * z + m[static_cast<std::size_t>(12 + row)];
+    const double w = clip[3];
+    const double margin = 1e-5 * std::fabs(w) + 1e-12;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (!(clip[axis] < -w - margin)) beyond[2 * axis] = false;
+      if (!(clip[axis] > w + margin)) beyond[2 * axis + 1] = false;
+    }
+    if (!(beyond[0] || beyond[1] || beyond[2] || beyond[3] || beyond[4] || beyond[5])) return false;
+  }
+  return true;
+}
+
+int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pass& pass,
+                             std::size_t bufferWords) {
+  ++passesRun;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  hitBuffer.assign(bufferWords, 0u);
+  glSelectBuffer(static_cast<GLsizei>(bufferWords), hitBuffer.data());
+
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glRenderMode(GL_SELECT);
+  glLoadIdentity();
+  gluPickMatrix(cx, cy, w, h, viewport);
+  if (pass.projection) pass.projection();
+
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  if (pass.modelview) pass.modelview();
+  double projection[16], modelview[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  Multiply(projection, modelview, regionTransform);
+
+  glInitNames();
+  nameLoaded = false;
+  picking = true;
+  if (pass.model) pass.model();
+  picking = false;
+
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  const int hits = glRenderMode(GL_RENDER);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  return hits;
+}
+
+void PickEngine::PickRegion(double cx, double cy, double w, double h, const Pass& pass) {
+  // Room for one four-word record per name of the last pass, the record of
+  // the neutral name and one spare; the model may have grown since, so an
+  // overflow runs the pass once more with twice the room.
+  const std::size_t names = static_cast<std::size_t>(std::max(PickCounter, 0));
+  std::size_t words = std::max(kMinimumHitWords, 4 * (names + 2));
+  int hits = RunSelection(cx, cy, w, h, pass, words);
+  if (hits < 0) {
+    // The pass has just counted its names: twice the room they need.
+    ++passesRerun;
+    words = 2 * std::max(kMinimumHitWords, 4 * (static_cast<std::size_t>(PickCounter) + 2));
+    hits = RunSelection(cx, cy, w, h, pass, words);
+  }
+  ProcessHits(hits, hitBuffer.data());
+}
+
+void PickEngine::PickAtPoint(int x, int y, double aperture, const Pass& pass) {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  PickRegion(x, viewport[3] - y, aperture, aperture, pass);
+}
+
+void PickEngine::PickInRectangle(int x1, int y1, int x2, int y2, const Pass& pass) {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // A region without width or height would not restrict GLU's pick matrix
+  // at all: it is at least one pixel each way.
+  const double w = std::max(1, std::abs(x1 - x2));
+  const double h = std::max(1, std::abs(y1 - y2));
+  PickRegion((x1 + x2) / 2.0, viewport[3] - (y1 + y2) / 2.0, w, h, pass);
+}
+
+void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int height,
+                                  const Pass& pass) {
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  PickInRectangle(x1, y1, x2, y2, pass);
+  SavePickNames();
+  const int strips[4][4] = {
+      {0, 0, width, top}, {0, bottom, width, height}, {0, 0, left, height}, {right, 0, width, height}};
+  for (const auto& strip : strips) {
+    // A strip without area lies beyond the border: nothing to take away.
+    if (strip[2] <= strip[0] || strip[3] <= strip[1]) continue;
+    PickInRectangle(strip[0], strip[1], strip[2], strip[3], pass);
+    RemoveOutsidePicks();
+    SavePickNames();
+  }
+  PickNames = SavedPickNames;
+}
+
+void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
+  const int limit = PickNames.NameLimit();
+  std::vector<char> hit(static_cast<std::size_t>(std::max(limit, 0)), 0);
+  if (hits > 0 && buffer) {
+    // Each record: the number of names, the two depths, then the names.
+    // Records stay within the buffer the pass was given.
+    const std::size_t size = hitBuffer.data() == buffer ? hitBuffer.size() : ~std::size_t{0};
+    std::size_t at = 0;
+    for (int record = 0; record < hits && at + 3 <= size; ++record) {
+      const std::size_t count = buffer[at];
+      at += 3;
+      for (std::size_t k = 0; k < count && at < size; ++k, ++at) {
+        const unsigned name = buffer[at];
+        if (name < hit.size()) hit[name] = 1;
+      }
+    }
+  }
+  for (int name = 1; name < limit; ++name) {
+    const int kind = PickNames.KindOf(name);
+    if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)])
+      PickNames.Erase(name);
+  }
+}
+
+void PickEngine::SavePickNames() { SavedPickNames = PickNames; }
+
+void PickEngine::SubtractPickNames(PickNameSet& a, const PickNameSet& b) {
+  const int limit = a.NameLimit();
+  for (int name = 0; name < limit; ++name) {
+    const int kind = a.KindOf(name);
+    if (kind < 0) continue;
+    if (a.TagOf(name, kind).empty() || !b.TagOf(name, kind).empty()) a.Erase(name);
+  }
+}
+
+void PickEngine::RemoveOutsidePicks() {
+  StripPickNames = PickNames;
+  SubtractPickNames(SavedPickNames, StripPickNames);
+  PickNames = SavedPickNames;
+}

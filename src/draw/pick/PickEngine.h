@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "pick/PickNameSet.h"
+
+// Picking through OpenGL's selection mode, shared by the plane view and the
+// 3D view. The drawing pass that shows the model names every object it
+// draws (`NameObject`), so the pick names run 1, 2, 3, … in drawing order
+// and the maps record which name stands for which object tag. A pick pass
+// runs the same drawing in selection mode, restricted to a small region
+// around the pointer or to a rubber-band rectangle, and reduces the maps to
+// the names that fell inside the region.
+//
+// The view hands each pass its projection, its modelview and its model
+// drawing; the engine brackets them so that both matrix stacks are left as
+// it found them.
+class PickEngine {
+ public:
+  struct Pass {
+    // Multiplies the view's projection onto the current (projection) matrix.
+    std::function<void()> projection;
+    // Sets up the modelview on an identity matrix (zoom, pan, camera).
+    std::function<void()> modelview;
+    // The model drawing, naming each object it draws.
+    std::function<void()> model;
+  };
+
+  // --- naming, used by the drawing pass ----------------------------------
+  // Starts a model pass: the counter goes to 0 and the maps are emptied.
+  void BeginModelPass();
+  // Names the next object: raises the counter, records (name, tag) in the
+  // map of `kind` and, in a pick pass, makes the name current. Returns it.
+  int NameObject(int kind, std::string_view tag);
+  // Drawing that follows the last named object (highlights, boxes, triads)
+  // belongs to no object: in a pick pass it runs under the neutral name 0.
+  void EndNamedObjects();
+
+  // True while a pick pass runs.
+  bool Picking() const { return picking; }
+  // In a pick pass: true when every one of the `count` model points lies
+  // outside one side of the pick region, so the object can be skipped (its
+  // name still taken). Always false outside a pick pass.
+  bool OutsidePickRegion(const float* xyz, int count) const;
+
+  // --- picking ---------------------------------------------------------------
+  // A pass over the `aperture` × `aperture` square centred on client pixel
+  // (x, y) (y grows downward).
+  void PickAtPoint(int x, int y, double aperture, const Pass& pass);
+  // A pass over the rectangle of corners (x1, y1) and (x2, y2), in any
+  // order: everything that touches it. A rectangle narrower than one pixel
+  // is widened to one pixel.
+  void PickInRectangle(int x1, int y1, int x2, int y2, const Pass& pass);
+  // A window pick: everything that lies wholly inside the rectangle, found
+  // as what touches it less what touches any of the four strips around it
+  // within the `width` × `height` client area. A strip without area (the
+  // rectangle on the border) is skipped.
+  void PickInsideWindow(int x1, int y1, int x2, int y2, int width, int height, const Pass& pass);
+
+  // Reduces the maps of kinds 0 to 4 to the names among the `hits` records
+  // of `buffer`; none when `hits` is 0 or negative. Kinds 5 to 9 stay.
+  void ProcessHits(int hits, const unsigned* buffer);
+  // SavedPickNames := PickNames.
+  void SavePickNames();
+  // a := the entries of a with a non-empty tag whose name has no non-empty
+  // tag in b, map by map.
+  static void SubtractPickNames(PickNameSet& a, const PickNameSet& b);
+  // Takes what the last pass hit out of the saved maps and makes the result
+  // the current maps.
+  void RemoveOutsidePicks();
+
+  int PickCounter = 0;
+  PickNameSet PickNames;
+  PickNameSet StripPickNames;
+  PickNameSet SavedPickNames;
+
+  // Passes run and passes that overflowed their hit buffer and ran again
+  // (for the tests).
+  int passesRun = 0;
+  int passesRerun = 0;
+
+ private:
+  // One selection-mode pass of `pass` restricted to the region centred on
+  // (cx, cy) in window coordinates (y up) of the given size. Returns the
+  // number of hit records, -1 on overflow; the records are in `hitBuffer`.
+  int RunSelection(double cx, double cy, double w, double h, const Pass& pass,
+                   std::size_t bufferWords);
+  void PickRegion(double cx, double cy, double w, double h, const Pass& pass);
+
+  bool picking = false;
+  bool nameLoaded = false;
+  // Projection (pick matrix included) times modelview of the pass running.
+  std::array<double, 16> regionTransform{};
+  std::vector<unsigned> hitBuffer;
+};

@@ -1,0 +1,270 @@
+#include "editing/DisplaySettings.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editing/PreferenceFiles.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "support/ModelFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+DisplaySettings ReadSizes(const std::string& text) {
+  DisplaySettings settings;
+  std::istringstream in(text);
+  settings.ReadSizes(in);
+  return settings;
+}
+
+}  // namespace
+
+TEST(DisplaySettingsTest, DefaultFilesHaveEveryLineInTableOrder) {
+  const DisplaySettings settings;
+  const std::vector<std::string> items = Lines(settings.ItemsText());
+  const std::vector<std::string> sizes = Lines(settings.SizesText());
+  const std::vector<std::string> colors = Lines(settings.ColorsText());
+  ASSERT_EQ(items.size(), 25u);
+  ASSERT_EQ(sizes.size(), 16u);
+  ASSERT_EQ(colors.size(), 37u);
+  EXPECT_EQ(items[0], "DisplayNode  ON");
+  EXPECT_EQ(items[2], "DisplayNodeTag  OFF");
+  EXPECT_EQ(items[10], "DisplayGrid  ON");
+  EXPECT_EQ(items[24], "Display_Local_Axis  OFF");
+  EXPECT_EQ(sizes[0], "GroupLineSize  1");
+  EXPECT_EQ(sizes[4], "REZ_Line_size  3");
+  EXPECT_EQ(sizes[7], "NodePointSize  1.5");
+  EXPECT_EQ(sizes[13], "OffsetRatio  0.05");
+  EXPECT_EQ(sizes[14], "SecondaryNodePointSize  7.5");
+  EXPECT_EQ(colors[0], "Background  0  0  0");
+  EXPECT_EQ(colors[2], "Grid  0.4  0.4  0.4  0.5");
+  EXPECT_EQ(colors[7], "Beam  1  1  0");
+  EXPECT_EQ(colors[18], "DblNode_Tag  0.7  0.4  0.5");
+  EXPECT_EQ(colors[22], "DblNode_Tag  0.7  0.4  0.5");
+  EXPECT_EQ(colors[36], "AREA  1  1  0  0.4");
+  EXPECT_EQ(settings.ItemsText().back(), '\n');
+}
+
+TEST(DisplaySettingsTest, WrittenFilesReadBackToTheSameSettings) {
+  DisplaySettings changed;
+  changed.DisplayNode = false;
+  changed.Display_Local_Axis = true;
+  changed.ColumnLineSize = 2.25f;
+  changed.Node_Info_Tag_Size = 17;
+  changed.OffsetRatio = 0.123457f;
+  changed.Beam = {0.1f, 0.2f, 0.3f, 1};
+  changed.AREA = {0.9f, 0.8f, 0.7f, 0.25f};
+  changed.DblNode_Tag = {0.25f, 0.5f, 0.75f, 1};
+
+  DisplaySettings read;
+  std::istringstream items(changed.ItemsText()), sizes(changed.SizesText()),
+      colors(changed.ColorsText());
+  read.ReadItems(items);
+  read.ReadSizes(sizes);
+  read.ReadColors(colors);
+  EXPECT_EQ(read.ItemsText(), changed.ItemsText());
+  EXPECT_EQ(read.SizesText(), changed.SizesText());
+  EXPECT_EQ(read.ColorsText(), changed.ColorsText());
+  EXPECT_FALSE(read.DisplayNode);
+  EXPECT_EQ(read.Node_Info_Tag_Size, 17);
+  EXPECT_EQ(read.AREA, changed.AREA);
+}
+
+TEST(DisplaySettingsTest, ColourLine23DecidesTheSecondaryTagColourAndIsWrittenTwice) {
+  DisplaySettings settings;
+  std::vector<std::string> lines = Lines(settings.ColorsText());
+  lines[18] = "DblNode_Tag  0.1  0.2  0.3";
+  lines[22] = "DblNode_Tag  0.9  0.8  0.7";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  std::istringstream in(text);
+  settings.ReadColors(in);
+  EXPECT_EQ(settings.DblNode_Tag, (DisplayColor{0.9f, 0.8f, 0.7f, 1}));
+  const std::vector<std::string> written = Lines(settings.ColorsText());
+  EXPECT_EQ(written[18], "DblNode_Tag  0.9  0.8  0.7");
+  EXPECT_EQ(written[22], "DblNode_Tag  0.9  0.8  0.7");
+}
+
+TEST(DisplaySettingsTest, ItemsAreOnOnlyForAnUpperCaseOnAndOnlyByPosition) {
+  DisplaySettings settings;
+  std::vector<std::string> lines = Lines(settings.ItemsText());
+  lines[10] = "DisplayGrid  on";
+  lines[2] = "SomethingElse  ON";  // the key is not compared
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  std::istringstream in(text);
+  settings.ReadItems(in);
+  EXPECT_FALSE(settings.DisplayGrid);
+  EXPECT_TRUE(settings.DisplayNodeTag);
+}
+
+TEST(DisplaySettingsTest, ShortOrEmptyFilesLeaveWhatTheyDoNotReachAtTheirDefaults) {
+  const DisplaySettings defaults;
+  {
+    DisplaySettings settings;
+    std::istringstream empty("");
+    settings.ReadItems(empty);
+    EXPECT_EQ(settings.ItemsText(), defaults.ItemsText());
+  }
+  {
+    DisplaySettings settings;
+    std::istringstream three("DisplayNode  OFF\nDisplayElement  ON\nDisplayNodeTag  ON\n");
+    settings.ReadItems(three);
+    EXPECT_FALSE(settings.DisplayNode);
+    EXPECT_TRUE(settings.DisplayNodeTag);
+    EXPECT_FALSE(settings.DisplayElementTag);  // item 4 keeps its default
+    EXPECT_TRUE(settings.DisplayGrid);
+  }
+  {
+    // A colour cut short keeps the components it read.
+    DisplaySettings settings;
+    std::istringstream colors("Background  0.5  0.25");
+    settings.ReadColors(colors);
+    EXPECT_EQ(settings.Background, (DisplayColor{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(settings.Grid, defaults.Grid);
+  }
+}
+
+TEST(DisplaySettingsTest, SizeWordsAreReadFromTheirStartAndAFailureStopsTheReading) {
+  // A letter on line 5: the four line sizes before it are read, REZ_Line_size
+  // and every later size keep their defaults.
+  const DisplaySettings stopped = ReadSizes(
+      "GroupLineSize 9\nColumnLineSize 2\nBraceLineSize 3\nBeamLineSize 4\nREZ_Line_size x\n"
+      "GridLineSize 8\nSnapPointSize 8\nNodePointSize 8\n");
+  EXPECT_EQ(stopped.ColumnLineSize, 2);
+  EXPECT_EQ(stopped.BeamLineSize, 4);
+  EXPECT_EQ(stopped.REZ_Line_size, 3);
+  EXPECT_EQ(stopped.GridLineSize, 2);
+  EXPECT_EQ(stopped.NodePointSize, 1.5f);
+
+  struct Case {
+    const char* word;
+    int rezLineSize;  // what REZ_Line_size becomes
+    float gridLineSize;  // the next size, read only when the word converted
+  };
+  const Case cases[] = {
+      {"12.7", 12, 6},   // an integer stops at the first non-digit
+      {"-4", -4, 6},     // no range check
+      {"+5px", 5, 6},
+      {"x5", 3, 2},
+      {".", 3, 2},
+  };
+  for (const Case& c : cases) {
+    const DisplaySettings read = ReadSizes(std::string("a 1\nb 1\nc 1\nd 1\nREZ_Line_size ") +
+                                           c.word + "\nGridLineSize 6\n");
+    EXPECT_EQ(read.REZ_Line_size, c.rezLineSize) << c.word;
+    EXPECT_EQ(read.GridLineSize, c.gridLineSize) << c.word;
+  }
+  // A real number is also taken from the start of its word.
+  EXPECT_EQ(ReadSizes("GroupLineSize 1\nColumnLineSize 2.5e1mm\n").ColumnLineSize, 25);
+  EXPECT_EQ(ReadSizes("GroupLineSize 1\nColumnLineSize -.5\n").ColumnLineSize, -0.5f);
+}
+
+class DisplayPushTest : public ModelFixture {};
+
+TEST_F(DisplayPushTest, PushesFillTheStoresAndDeriveTheLineSizes) {
+  NodeDB& nodes = *NodeDB::Instance();
+  ElementDB& elements = *ElementDB::Instance();
+  GridDB& grid = *GridDB::Instance();
+  const NodeDisplayCopy nodeCopy = nodes.display;
+  const ElementDisplayCopy elementCopy = elements.display;
+  const auto gridColor = grid.gridColor, refWordColor = grid.refWordColor;
+
+  DisplaySettings settings;
+  settings.ColumnLineSize = 4;
+  settings.BraceLineSize = 1;
+  settings.BeamLineSize = 2;
+  settings.GroupLineSize = 99;
+  settings.Node_Info_Tag_Size = 20;
+  settings.REZ_Line_size = 6;
+  settings.Grid = {0.1f, 0.2f, 0.3f, 0.4f};
+  settings.RefWord = {0.5f, 0.5f, 0.5f, 1};
+  settings.DblNode_Tag = {0.3f, 0.3f, 0.3f, 1};
+  settings.AREA = {0, 0, 1, 0.5f};
+  settings.DisplayLoadTag = true;
+  settings.DisplayNodeTag = true;
+  settings.Display_Area = false;
+  settings.PushSizes(nodes, elements);
+  settings.PushColors(nodes, elements, grid);
+  settings.PushFlags(nodes, elements);
+
+  EXPECT_EQ(settings.LargestLineSize, 4);
+  EXPECT_EQ(settings.HighlightLineWidth, 8);
+  EXPECT_EQ(Lines(settings.SizesText())[0], "GroupLineSize  4");
+  EXPECT_EQ(nodes.display.Node_Info_Tag_Size, 20);
+  EXPECT_EQ(elements.display.ColumnLineSize, 4);
+  EXPECT_EQ(elements.display.REZ_Line_size, 6);
+  EXPECT_EQ(grid.gridColor, settings.Grid);
+  EXPECT_EQ(grid.refWordColor, settings.RefWord);
+  EXPECT_EQ(nodes.display.DblNode_Tag, settings.DblNode_Tag);
+  EXPECT_EQ(nodes.display.nMoment_Value, (DisplayColor{0, 1, 0, 1}));
+  EXPECT_EQ(elements.display.AREA, settings.AREA);
+  EXPECT_TRUE(nodes.display.DisplayLoadTag);
+  EXPECT_TRUE(elements.display.DisplayLoadTag);
+  EXPECT_TRUE(nodes.display.DisplayNodeTag);
+  EXPECT_FALSE(elements.display.Display_Area);
+
+  nodes.display = nodeCopy;
+  elements.display = elementCopy;
+  grid.gridColor = gridColor;
+  grid.refWordColor = refWordColor;
+}
+
+TEST(PreferenceFilesTest, TheUserFolderWinsAndIsTheOnlyOneWritten) {
+  TempFolder root("preferences");
+  const std::filesystem::path user = root / "config" / "kelmir";
+  const std::filesystem::path program = root / "program";
+  std::filesystem::create_directories(program);
+  const PreferenceFiles files(user.string(), program.string());
+
+  EXPECT_EQ(files.PathToRead("DisplaySize.txt"), "");
+  Spit(program / "DisplaySize.txt", "program");
+  EXPECT_EQ(files.PathToRead("DisplaySize.txt"), (program / "DisplaySize.txt").string());
+
+  // Writing makes the user folder and puts the file there only.
+  ASSERT_TRUE(files.Write("DisplaySize.txt", "user\n"));
+  EXPECT_EQ(Slurp(user / "DisplaySize.txt"), "user\n");
+  EXPECT_EQ(Slurp(program / "DisplaySize.txt"), "program");
+  EXPECT_EQ(files.PathToRead("DisplaySize.txt"), (user / "DisplaySize.txt").string());
+  EXPECT_FALSE(std::filesystem::exists(user / "DisplaySize.txt.saving~"));
+}
+
+TEST(PreferenceFilesTest, AFolderThatRefusesTheWriteReportsNotWritten) {
+  TempFolder root("preferences");
+  const PreferenceFiles files((root / "user").string(), (root / "program").string());
+  ASSERT_TRUE(files.Write("DisplayItems.txt", "old\n"));
+  // A directory where the temporary file goes stops the write even as root.
+  std::filesystem::create_directories(root / "user" / "DisplayItems.txt.saving~");
+  EXPECT_FALSE(files.Write("DisplayItems.txt", "new\n"));
+  EXPECT_EQ(Slurp(root / "user" / "DisplayItems.txt"), "old\n");
+  // A user folder that cannot be made.
+  Spit(root / "plain-file", "");
+  EXPECT_FALSE(PreferenceFiles((root / "plain-file" / "kelmir").string(), "").Write("a", "b"));
+  EXPECT_FALSE(PreferenceFiles("", "").Write("a", "b"));
+}
+
+TEST(PreferenceFilesTest, TheUserFolderFollowsXdgConfigHome) {
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = oldConfig ? oldConfig : "";
+  setenv("XDG_CONFIG_HOME", "/some/where", 1);
+  EXPECT_EQ(PreferenceFiles::DefaultUserFolder(), "/some/where/kelmir");
+  setenv("XDG_CONFIG_HOME", "", 1);
+  const char* home = std::getenv("HOME");
+  if (home && *home)
+    EXPECT_EQ(PreferenceFiles::DefaultUserFolder(), std::string(home) + "/.config/kelmir");
+  if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}

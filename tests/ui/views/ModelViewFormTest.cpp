@@ -1,0 +1,61 @@
+#include <QCoreApplication>
+#include <QSurfaceFormat>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "text/BitmapFont.h"
+#include "ui/MainFormFixture.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+class ModelViewFormTest : public MainFormFixture {};
+
+TEST_F(ModelViewFormTest, ViewsMakeTheirTagFontsAndRebuildThemAtEverySizePush) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->New1Click();
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->PlaneView.data()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->View3D.data()));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form->PlaneView->HasUsableContext());
+  ASSERT_TRUE(form->View3D->HasUsableContext());
+  ASSERT_NE(form->PlaneView->NodeTagFont(), nullptr);
+  EXPECT_EQ(form->PlaneView->NodeTagFont()->height, 12);
+  EXPECT_EQ(form->View3D->ElementTagFont()->height, 12);
+
+  form->display.Node_Info_Tag_Size = 20;
+  form->display.Element_Info_Tag_Size = 9;
+  form->PushDisplaySizes();
+  EXPECT_EQ(form->PlaneView->NodeTagFont()->height, 20);
+  EXPECT_EQ(form->PlaneView->ElementTagFont()->height, 9);
+  EXPECT_EQ(form->View3D->NodeTagFont()->height, 20);
+  EXPECT_EQ(form->View3D->ElementTagFont()->height, 9);
+  // A paint runs at once and leaves no error.
+  form->RefreshViews();
+  EXPECT_TRUE(user.Notices().empty());
+}
+
+TEST_F(ModelViewFormTest, AViewWithoutACompatibilityContextSaysSoAndStaysBlank) {
+  auto* view = new TChildForm(form.get());
+  QSurfaceFormat core;
+  core.setRenderableType(QSurfaceFormat::OpenGL);
+  core.setVersion(3, 3);
+  core.setProfile(QSurfaceFormat::CoreProfile);
+  view->setFormat(core);
+  view->resize(200, 100);
+  view->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"像點格式選取失敗!!"});
+  EXPECT_FALSE(view->HasUsableContext());
+  EXPECT_EQ(view->NodeTagFont(), nullptr);
+  view->FormPaint();
+  view->SetNodeTagFontSize(14);
+  EXPECT_EQ(view->NodeTagFont(), nullptr);
+  delete view;
+}
+
+}  // namespace
