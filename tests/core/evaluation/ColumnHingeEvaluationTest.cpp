@@ -15,27 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::array<std::vector<double>, 9> ValuesOf(const SectionFlyweight& section) {
-  std::array<std::vector<double>, 9> values;
-  const auto materials = section.GetHingeMaterials();
-  for (std::size_t k = 0; k < 9; ++k) values[k] = materials[k]->values;
-  return values;
-}
-
-// Index of the first line equal to `text` at or after `from`.
-std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
-  for (std::size_t k = from; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
-
 class ColumnHingeEvaluationTest : public SectionFixture {};
 
 }  // namespace
@@ -332,20 +311,5 @@ TEST_F(ColumnHingeEvaluationTest, WritesTheReportLineForLine) {
   std::ostringstream report;
   report.precision(2);  // the report's numbers do not depend on the stream's settings
   ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, report), SectionEvaluation::Evaluated);
-  const std::string actual = report.str();
-  std::ifstream golden(KELMIR_CORE_TEST_DIR "/evaluation/data/SCHOOL SECTION.txt", std::ios::binary);
-  ASSERT_TRUE(golden.good());
-  std::stringstream expected;
-  expected << golden.rdbuf();
-  if (actual != expected.str()) {
-    std::ofstream out("SCHOOL SECTION.actual.txt", std::ios::binary);
-    out << actual;
-  }
-  const auto expectedLines = Lines(expected.str());
-  const auto actualLines = Lines(actual);
-  EXPECT_EQ(actualLines.size(), 490u);
-  ASSERT_EQ(actualLines.size(), expectedLines.size());
-  for (std::size_t k = 0; k < actualLines.size(); ++k)
-    EXPECT_EQ(actualLines[k], expectedLines[k]) << "line " << k + 1;
-  EXPECT_EQ(actual.find('\r'), std::string::npos);
+  ExpectGoldenReport(report.str(), "SCHOOL SECTION.txt", 490);
 }
