@@ -313,3 +313,26 @@ TEST_F(ColumnHingeEvaluationTest, WritesTheReportLineForLine) {
   ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, report), SectionEvaluation::Evaluated);
   ExpectGoldenReport(report.str(), "SCHOOL SECTION.txt", 490);
 }
+
+// A compression the section cannot carry balances only far beyond the
+// outline, where the moment is negative: nothing is written.
+TEST_F(ColumnHingeEvaluationTest, AStrengthThatIsNotPositiveLeavesEverythingAsItWas) {
+  auto section = MakeReportColumn();
+  section->P = 2.0e6f;
+  ASSERT_TRUE(section->ComputeMnzPositive());
+  ASSERT_LT(section->Evaluation().Mn_pos, 0.0f);
+  const auto before = ValuesOf(*section);
+  std::ostringstream report;
+  EXPECT_EQ(section->EvaluateColumnHinges(300.0f, 2.0e6f, report), SectionEvaluation::Failed);
+  EXPECT_EQ(ValuesOf(*section), before);
+  EXPECT_EQ(section->Color, RCSectionFamily::kConstructedColor);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("The strength Mn_z(+) of section C1 under the axial load 2e+06 kgf"),
+            std::string::npos)
+      << user.Notices()[0];
+  // The report ends after (B) with the reason.
+  const auto lines = Lines(report.str());
+  EXPECT_LT(Find(lines, "===========(B)=========="), lines.size());
+  EXPECT_EQ(Find(lines, "===========(C)=========="), lines.size());
+  EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]);
+}
