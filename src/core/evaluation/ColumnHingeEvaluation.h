@@ -47,11 +47,12 @@ struct ColumnSectionInput {
 //
 // The evaluation first refuses inputs that would divide by zero, with a
 // message through the user port. It changes the hinge materials, the
-// colour and E_c only when every search found a balance and every value
-// is a finite number; otherwise the report says why and the evaluation
-// returns Failed. A hinge material of another kind or size than the one
-// the evaluation writes is left alone and named in the report and in a
-// notice.
+// colour and E_c only when every search found a balance, every strength
+// is positive (a balance far beyond the outline gives a moment that is
+// not) and every value is a finite number; otherwise the report says why
+// and the evaluation returns Failed. A hinge material of another kind or
+// size than the one the evaluation writes is left alone and named in the
+// report and in a notice.
 class ColumnHingeEvaluation {
  public:
   explicit ColumnHingeEvaluation(SectionFlyweight& section);
@@ -177,7 +178,7 @@ class ColumnHingeEvaluation {
   // sets only E of an Elastic one); by default IsFractureSlot.
   virtual bool TakesFracture(std::size_t slot) const { return IsFractureSlot(slot); }
   // Why the kind's own dimensions cannot be evaluated; empty when they can.
-  // Checked before the common refusals.
+  // Asked when the common inputs pass, before the core is checked.
   virtual std::string ShapeRefusal() const { return {}; }
 
   // Runs the neutral-axis search on the section's bars with the depths
