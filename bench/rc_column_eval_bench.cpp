@@ -1,8 +1,10 @@
-// Column hinge evaluation of a rectangular RC column: one evaluation (both
-// directions, eight neutral-axis searches, the 490-line report), and 1 000
+// Column hinge evaluation of the RC column kinds: for the rectangle and the
+// circle one evaluation (both directions, eight neutral-axis searches, the
+// 490-line report), for the one- and two-wing columns one evaluation (z
+// only, four searches, the 252-line report); and for each kind 1 000
 // sections evaluated in a row, whose time should stay 1 000 times that of
-// one evaluation (no cost that grows with the number of sections or
-// hinge materials in the registries).
+// one evaluation (no cost that grows with the number of sections or hinge
+// materials in the registries).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSWSection.h"
+#include "evaluation/RCTeeSection.h"
 #include "model/ModelReset.h"
 #include "properties/Rebar.h"
 
@@ -35,10 +40,57 @@ std::unique_ptr<RCRectangularSection> MakeColumn(const std::string& tag) {
   return section;
 }
 
+// A circular column of 60 cm, f'c 350, eight #8 bars round it, #4 hoops
+// in two legs at 12 cm.
+std::unique_ptr<RCCIRCLESection> MakeCircle(const std::string& tag) {
+  auto section = std::make_unique<RCCIRCLESection>(tag, 60.0, 350.0);
+  section->fyl = 4200.0f;
+  section->fyt = 2800.0f;
+  section->cover = 5.0f;
+  section->hoop = 4.0f;
+  section->spacing = 12.0f;
+  section->num_hoop = 2;
+  const float tops[8] = {7.5f, 14.1f, 14.1f, 30, 30, 45.9f, 45.9f, 52.5f};
+  const float lefts[8] = {30, 14.1f, 45.9f, 7.5f, 52.5f, 14.1f, 45.9f, 30};
+  for (int k = 0; k < 8; ++k)
+    section->Rebars.push_back(std::make_unique<Rebar>("#8", tops[k], lefts[k], 4200.0f));
+  return section;
+}
+
+// A column 40 x 60 with a wall 200 wide and 15 thick (one wall, or two),
+// f'c 210, six #8 in the column and five #4 in the wall.
+template <class Section, class... Direction>
+std::unique_ptr<Section> MakeWing(const std::string& tag, Direction... direction) {
+  auto section = std::make_unique<Section>(tag, 60.0, 200.0, 15.0, 40.0, 210.0, direction...);
+  section->fyl = 4200.0f;
+  section->fyt = 2800.0f;
+  section->cover = 4.0f;
+  section->hoop = 3.0f;
+  section->spacing = 15.0f;
+  section->num_hoop = 2;
+  section->TR = 1;
+  for (float top : {6.0f, 30.0f, 54.0f})
+    for (float left : {6.0f, 34.0f})
+      section->Rebars.push_back(std::make_unique<Rebar>("#8", top, left, 4200.0f));
+  for (float left : {60.0f, 90.0f, 120.0f, 150.0f, 180.0f})
+    section->Rebars.push_back(std::make_unique<Rebar>("#4", 7.5f, left, 4200.0f));
+  return section;
+}
+
+std::unique_ptr<RCColumnSection> MakeKind(int kind, const std::string& tag) {
+  switch (kind) {
+    case 1: return MakeCircle(tag);
+    case 2: return MakeWing<RCSWSection>(tag, 0);
+    case 3: return MakeWing<RCTeeSection>(tag);
+    default: return MakeColumn(tag);
+  }
+}
+
+// Argument: 0 rectangle, 1 circle, 2 one wing, 3 two wings.
 void BM_OneColumnEvaluation(benchmark::State& state) {
   ModelReset::ClearRegistries();
   {
-    auto column = MakeColumn("C1");
+    auto column = MakeKind(static_cast<int>(state.range(0)), "C1");
     std::ostringstream report;
     for (auto _ : state) {
       report.str("");
@@ -50,8 +102,9 @@ void BM_OneColumnEvaluation(benchmark::State& state) {
 
 void BM_ThousandColumnEvaluations(benchmark::State& state) {
   ModelReset::ClearRegistries();
-  std::vector<std::unique_ptr<RCRectangularSection>> columns;
-  for (int i = 0; i < 1000; ++i) columns.push_back(MakeColumn("C" + std::to_string(i)));
+  std::vector<std::unique_ptr<RCColumnSection>> columns;
+  for (int i = 0; i < 1000; ++i)
+    columns.push_back(MakeKind(static_cast<int>(state.range(0)), "C" + std::to_string(i)));
   std::ostringstream report;
   for (auto _ : state) {
     for (auto& column : columns) {
@@ -66,7 +119,7 @@ void BM_ThousandColumnEvaluations(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OneColumnEvaluation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThousandColumnEvaluations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneColumnEvaluation)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandColumnEvaluations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

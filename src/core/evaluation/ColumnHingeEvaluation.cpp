@@ -70,8 +70,10 @@ std::string ColumnHingeEvaluation::RefusalText(float length, float axialLoad) co
     reason = "the axial load must be a number";
   else if (!std::isfinite(in.cover) || in.cover < 0.0f)
     reason = "the cover must not be negative";
+  else
+    reason = ShapeRefusal();
   if (reason.empty()) {
-    for (BendingAxis axis : {BendingAxis::Z, BendingAxis::Y}) {
+    for (BendingAxis axis : Directions()) {
       const float depth = DirectionDepth(axis);
       if (!(depth - 2.0f * in.cover - SectionFlyweight::BarDiameter(n) > 0.0f))
         reason = "the cover and the hoops leave no core";
@@ -137,12 +139,16 @@ void ColumnHingeEvaluation::TakeSearchResults() {
 void ColumnHingeEvaluation::ComputeVn(BendingAxis axis) {
   h = DirectionDepth(axis);
   b = DirectionWidth(axis);
+  ShearStrength(h * b, 140.0f * A_g);
+}
+
+void ColumnHingeEvaluation::ShearStrength(float stressArea, float concreteArea) {
   const float fc = Input.fcp;
-  SIGMA = P / (h * b);
+  SIGMA = P / stressArea;
   f_t = 1.06f * std::sqrt(fc);
   THETA_p = 0.5f * std::atan(SIGMA / (2.0f * f_t * std::sqrt(SIGMA / f_t + 1.0f))) + 0.25f * pi;
   V_s = std::fabs(std::tan(THETA_p)) * A_st * Input.fyt * d / Input.spacing;
-  V_c = 0.53f * (1.0f + P / (140.0f * A_g)) * std::sqrt(fc) * b * d;
+  V_c = 0.53f * (1.0f + P / concreteArea) * std::sqrt(fc) * b * d;
   V_n = V_s + V_c;
 }
 
@@ -259,11 +265,22 @@ bool ColumnHingeEvaluation::ReportFailedSearch(const char* what, std::ostream& r
   return false;
 }
 
+bool ColumnHingeEvaluation::CheckStrength(const std::string& what, float strength,
+                                          std::ostream& report) {
+  if (strength > 0.0f) return true;
+  Message = "The strength " + what + " of section " + Section.GetTag() + " under the axial load " +
+            StreamNumber(P) + " kgf is " + StreamNumber(strength) +
+            ", not positive: the forces balance only beyond the section" + kNotChanged;
+  ColumnHingeReport::Failure(report, Message);
+  return false;
+}
+
 bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std::ostream& report) {
   using namespace SectionProperty;
-  const ColumnHingeReport::Labels& labels = ColumnHingeReport::LabelsOf(axis);
+  const ColumnHingeReport::Labels& labels =
+      NamesAxes() ? ColumnHingeReport::LabelsOf(axis) : ColumnHingeReport::AxislessLabels();
   const std::string& tag = Section.GetTag();
-  const std::string what = std::string("Mn_") + labels.axis;
+  const std::string what = ColumnHingeReport::MomentTitle(labels);
 
   // Direction start.
   E_s = 2038902.0f;
@@ -276,7 +293,9 @@ bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std:
     const bool positive = block % 2 == 0;
     P = block < 2 ? 0.0f : axialLoad;
     const bool balanced = positive ? ComputeMnPositive(axis) : ComputeMnNegative(axis);
-    if (!balanced) return ReportFailedSearch((what + (positive ? "(+)" : "(-)")).c_str(), report);
+    const std::string strength = what + (positive ? "(+)" : "(-)");
+    if (!balanced) return ReportFailedSearch(strength.c_str(), report);
+    if (!CheckStrength(strength, Mn, report)) return false;
     ColumnHingeReport::Strength(report, labels, block, tag, *this);
   }
 
@@ -300,12 +319,13 @@ bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std:
                                      Writable[slotJ] ? Staged[slotJ] : kNone);
 
   // (H) and (I): shear strengths.
-  P = 0.0f;
-  ComputeVn(axis);
-  ColumnHingeReport::Shear(report, labels, true, tag, *this);
-  P = axialLoad;
-  ComputeVn(axis);
-  ColumnHingeReport::Shear(report, labels, false, tag, *this);
+  for (bool withoutAxialLoad : {true, false}) {
+    P = withoutAxialLoad ? 0.0f : axialLoad;
+    ComputeVn(axis);
+    // A shear strength that is not a number fails the finiteness check.
+    if (std::isfinite(V_n) && !CheckStrength(labels.shearTitle, V_n, report)) return false;
+    ColumnHingeReport::Shear(report, labels, withoutAxialLoad, tag, *this);
+  }
 
   // (J): shear hinge.
   ETABS_c = SectionFlyweight::MinOf(D_an / L, 0.04f);
@@ -343,7 +363,7 @@ SectionEvaluation ColumnHingeEvaluation::EvaluateColumnHinges(float length, floa
   const auto materials = Section.GetHingeMaterials();
   std::string skipped;
   for (std::size_t slot = 0; slot < SlotCount; ++slot) {
-    Writable[slot] = Fits(materials[slot], slot);
+    Writable[slot] = FitsKind(materials[slot], TakesFracture(slot));
     Staged[slot].clear();
     if (Writable[slot]) {
       Staged[slot] = materials[slot]->values;
@@ -353,7 +373,7 @@ SectionEvaluation ColumnHingeEvaluation::EvaluateColumnHinges(float length, floa
     }
   }
 
-  for (BendingAxis axis : {BendingAxis::Z, BendingAxis::Y}) {
+  for (BendingAxis axis : Directions()) {
     if (!RunDirection(axis, axialLoad, report)) {
       E_c = previousEc;
       UserPort::Current().Notify(Message);

@@ -47,11 +47,12 @@ struct ColumnSectionInput {
 //
 // The evaluation first refuses inputs that would divide by zero, with a
 // message through the user port. It changes the hinge materials, the
-// colour and E_c only when every search found a balance and every value
-// is a finite number; otherwise the report says why and the evaluation
-// returns Failed. A hinge material of another kind or size than the one
-// the evaluation writes is left alone and named in the report and in a
-// notice.
+// colour and E_c only when every search found a balance, every strength
+// is positive (a balance far beyond the outline gives a moment that is
+// not) and every value is a finite number; otherwise the report says why
+// and the evaluation returns Failed. A hinge material of another kind or
+// size than the one the evaluation writes is left alone and named in the
+// report and in a notice.
 class ColumnHingeEvaluation {
  public:
   explicit ColumnHingeEvaluation(SectionFlyweight& section);
@@ -73,8 +74,9 @@ class ColumnHingeEvaluation {
   virtual bool ComputeMnPositive(BendingAxis axis) = 0;
   virtual bool ComputeMnNegative(BendingAxis axis) = 0;
   // Shear strength along local y (axis Z) or local z (axis Y) under the
-  // current P; needs A_st and d of the preceding drift computation.
-  void ComputeVn(BendingAxis axis);
+  // current P; needs A_st and d of the preceding drift computation. A kind
+  // with its own effective shear area overrides it.
+  virtual void ComputeVn(BendingAxis axis);
 
   // Text refusing the inputs, or empty when they can be evaluated.
   std::string RefusalText(float L, float P) const;
@@ -167,6 +169,17 @@ class ColumnHingeEvaluation {
   virtual float DirectionWidth(BendingAxis axis) const = 0;
   // The shape named in the report head ("矩形" for a rectangle).
   virtual const char* ShapeName() const = 0;
+  // The direction passes the evaluation runs, in order: both by default.
+  virtual std::vector<BendingAxis> Directions() const { return {BendingAxis::Z, BendingAxis::Y}; }
+  // Whether the block titles name the axis ("Mn_z(+)", "Vn_y"); a kind that
+  // bends one way only writes "Mn(+)" and "Vn".
+  virtual bool NamesAxes() const { return true; }
+  // Whether the evaluation writes `slot` as a Fracture02 material (else it
+  // sets only E of an Elastic one); by default IsFractureSlot.
+  virtual bool TakesFracture(std::size_t slot) const { return IsFractureSlot(slot); }
+  // Why the kind's own dimensions cannot be evaluated; empty when they can.
+  // Asked when the common inputs pass, before the core is checked.
+  virtual std::string ShapeRefusal() const { return {}; }
 
   // Runs the neutral-axis search on the section's bars with the depths
   // `depthOf(bar)` and stores its results into the fields above (x, Mn,
@@ -181,6 +194,10 @@ class ColumnHingeEvaluation {
     return balanced;
   }
 
+  // The shear strength with h and b set: SIGMA = P / stressArea and
+  // V_c = 0.53 (1 + P / concreteArea) sqrt(f'c) b d.
+  void ShearStrength(float stressArea, float concreteArea);
+
   SectionFlyweight& Section;
 
  private:
@@ -193,6 +210,9 @@ class ColumnHingeEvaluation {
   // failed search.
   bool RunDirection(BendingAxis axis, float axialLoad, std::ostream& report);
   bool ReportFailedSearch(const char* what, std::ostream& report);
+  // False (with Message set and the report told) when `strength` is not
+  // positive: a balance found beyond the outline.
+  bool CheckStrength(const std::string& what, float strength, std::ostream& report);
   void StageMomentMaterials(BendingAxis axis);
   void StageShearMaterial(BendingAxis axis);
   bool StagedValuesFinite() const;

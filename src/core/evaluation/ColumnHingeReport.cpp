@@ -31,6 +31,16 @@ const ColumnHingeReport::Labels& ColumnHingeReport::LabelsOf(BendingAxis axis) {
   return axis == BendingAxis::Z ? z : y;
 }
 
+const ColumnHingeReport::Labels& ColumnHingeReport::AxislessLabels() {
+  static const Labels labels{{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"},
+                             "", "M3", "Mz_i", "Mz_j", "Vn", "V2", "Vy_i"};
+  return labels;
+}
+
+std::string ColumnHingeReport::MomentTitle(const Labels& labels) {
+  return *labels.axis ? std::string("Mn_") + labels.axis : std::string("Mn");
+}
+
 const char* ColumnHingeReport::SignLabel(float p) {
   if (p > 0.0f) return "[壓力Compression]";
   if (p < 0.0f) return "[拉力Tension]";
@@ -53,7 +63,7 @@ void ColumnHingeReport::Strength(std::ostream& os, const Labels& labels, int blo
   const bool positive = block % 2 == 0;
   const bool withoutAxialLoad = block < 2;
   os << BlockBar(labels.letters[block], block == 0) << '\n'
-     << "=====斷面分析-計算Mn_" << labels.axis << (positive ? "(+)" : "(-)") << "=====\n"
+     << "=====斷面分析-計算" << MomentTitle(labels) << (positive ? "(+)" : "(-)") << "=====\n"
      << "斷面名稱: " << tag << '\n'
      << "軸力P = " << N(e.P) << " (kgf) " << SignLabel(e.P) << '\n';
   if (withoutAxialLoad) os << "[無軸力彎矩強度分析]\n";
@@ -104,13 +114,17 @@ void ColumnHingeReport::HingeTable(std::ostream& os, const char* header, const c
      << "    C    " << "     " << c << "     " << "   " << N(cValue) << '\n'
      << "    D    " << "     " << d << "     " << "   " << N(dValue) << '\n'
      << "    E    " << "     0     " << "   " << N(eValue) << '\n'
-     << kDashes << '\n'
-     << kBar << '\n'
-     << '\n';
+     << kDashes << '\n';
 }
 
 void ColumnHingeReport::MomentHingeEnd(std::ostream& os, const Labels& labels,
                                        const ColumnHingeEvaluation& e) {
+  MomentHingeParameters(os, labels, e);
+  os << kBar << '\n' << '\n';
+}
+
+void ColumnHingeReport::MomentHingeParameters(std::ostream& os, const Labels& labels,
+                                              const ColumnHingeEvaluation& e) {
   os << "[ETABS][" << labels.momentHinge << "] a = " << N(e.ETABS_a) << '\n'
      << "[ETABS][" << labels.momentHinge << "] b = " << N(e.ETABS_b) << '\n'
      << "[ETABS][" << labels.momentHinge << "] MSF = " << N(e.MSF) << '\n'
@@ -194,6 +208,7 @@ void ColumnHingeReport::ShearHinge(std::ostream& os, const Labels& labels, const
                              " Force/SF " + " Disp./SF ";
   const float tenC = 10.0f * e.ETABS_c;
   HingeTable(os, header.c_str(), "0", "0", e.ETABS_c, tenC, tenC);
+  os << kBar << '\n' << '\n';
 }
 
 void ColumnHingeReport::ShearMaterial(std::ostream& os, const Labels& labels,

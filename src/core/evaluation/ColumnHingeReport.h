@@ -25,6 +25,11 @@ class ColumnHingeReport {
     const char* shearMaterial;  // "Vy_i" or "Vz_i"
   };
   static const Labels& LabelsOf(BendingAxis axis);
+  // The labels of a column that bends about z only: the blocks (A) to (K)
+  // and the materials of z, with titles that name no axis ("Mn(+)", "Vn").
+  static const Labels& AxislessLabels();
+  // "Mn_z", "Mn_y", or "Mn" for the axisless labels.
+  static std::string MomentTitle(const Labels& labels);
 
   static void Head(std::ostream& os, const std::string& tag, const char* shape);
   // Blocks (A) to (D): block 0 and 1 are the strengths without axial load
@@ -37,6 +42,10 @@ class ColumnHingeReport {
                                const std::string& tag, float mn);
   static void DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e);
   static void MomentHingeEnd(std::ostream& os, const Labels& labels, const ColumnHingeEvaluation& e);
+  // Lines 21 to 33 of blocks (E)/(F): the ETABS parameters a, b and MSF and
+  // their hinge table, without the closing bar.
+  static void MomentHingeParameters(std::ostream& os, const Labels& labels,
+                                    const ColumnHingeEvaluation& e);
   // Block (G): the listings of the i and j moment materials. `values` is
   // empty for a material that is missing or of another kind.
   static void MomentMaterials(std::ostream& os, const Labels& labels, const std::string& tag,

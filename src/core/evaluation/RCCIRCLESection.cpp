@@ -63,3 +63,46 @@ bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, 
   if (!CheckLine(words, index, kMinimumWords, kKeyword, messages)) return false;
   return Register(FromWords(words));
 }
+
+// ---- column hinge evaluation ------------------------------------------------------
+
+void RCCIRCLESection::LoadEvaluation() { RCColumnSection::LoadEvaluation(Column, t3, t3); }
+
+SectionEvaluation RCCIRCLESection::EvaluateColumnHinges(float length, float axialLoad,
+                                                        std::ostream& report) {
+  return EvaluateColumn(Column, t3, t3, length, axialLoad, report);
+}
+
+void RCCIRCLESection::ComputeDriftCapacities(float Mn, std::ostream& report) {
+  DriftCapacities(Column, t3, t3, Mn, report);
+}
+
+bool RCCIRCLESection::ComputeMnzPositive() {
+  LoadEvaluation();
+  return Column.ComputeMnzPositive();
+}
+
+bool RCCIRCLESection::ComputeMnzNegative() {
+  LoadEvaluation();
+  return Column.ComputeMnzNegative();
+}
+
+void RCCIRCLESection::ComputeVny() {
+  LoadEvaluation();
+  Column.ComputeVny();
+}
+
+bool RCCIRCLESection::ComputeMnyPositive() {
+  LoadEvaluation();
+  return Column.ComputeMnyPositive();
+}
+
+bool RCCIRCLESection::ComputeMnyNegative() {
+  LoadEvaluation();
+  return Column.ComputeMnyNegative();
+}
+
+void RCCIRCLESection::ComputeVnz() {
+  LoadEvaluation();
+  Column.ComputeVnz();
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/CircularColumnEvaluation.h"
 #include "evaluation/RCColumnSection.h"
 
 // Circular reinforced-concrete column or beam section of diameter t3, with
@@ -34,9 +35,30 @@ class RCCIRCLESection : public RCColumnSection {
                                  std::vector<std::string>& messages);
 
   double t3;               // diameter
-  float L = 0.0f;          // member length of the current evaluation
+
+  // ---- column hinge evaluation ---------------------------------------------
+  // As RCRectangularSection::EvaluateColumnHinges, with the diameter as
+  // the depth and the width of both directions and the head "圓形".
+  SectionEvaluation EvaluateColumnHinges(float L, float P, std::ostream& report) override;
+  // Drift capacities of the direction the evaluation last set up.
+  void ComputeDriftCapacities(float Mn, std::ostream& report) override;
+  // The six strength operations under the current P (false: no neutral axis
+  // balances the forces).
+  bool ComputeMnzPositive();
+  bool ComputeMnzNegative();
+  void ComputeVny();
+  bool ComputeMnyPositive();
+  bool ComputeMnyNegative();
+  void ComputeVnz();
+  CircularColumnEvaluation& Evaluation() { return Column; }
+  const CircularColumnEvaluation& Evaluation() const { return Column; }
 
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, MyI, MyJ, VzI, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
+
+ private:
+  void LoadEvaluation();
+
+  CircularColumnEvaluation Column{*this};
 };

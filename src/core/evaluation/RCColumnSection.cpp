@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "evaluation/ColumnHingeEvaluation.h"
+
 RCColumnSection::RCColumnSection(std::string tag, const char* type, double fcp)
     : RCSectionFamily(std::move(tag), type), fcp(static_cast<float>(fcp)) {}
 
@@ -40,4 +42,51 @@ void RCColumnSection::ReadColumnFields(const std::vector<std::string>& words, st
   spacing = static_cast<float>(RealWord(words[first + 5]));
   num_hoop = IntegerWord(words[first + 6]);
   TR = IntegerWord(words[first + 7]);
+}
+
+void RCColumnSection::LoadEvaluation(ColumnHingeEvaluation& evaluation, double depth,
+                                     double width) const {
+  ColumnSectionInput& in = evaluation.Input;
+  in.t3 = depth;
+  in.t2 = width;
+  in.fcp = fcp;
+  in.fyl = fyl;
+  in.fyt = fyt;
+  in.cover = cover;
+  in.hoop = hoop;
+  in.spacing = spacing;
+  in.num_hoop = num_hoop;
+  in.TR = TR;
+  evaluation.pi = pi;
+  evaluation.A_g = A_g;
+  evaluation.I_g = I_g;
+  evaluation.E_s = E_s;
+  evaluation.E_c = E_c;
+  evaluation.P = P;
+  evaluation.L = L;
+}
+
+void RCColumnSection::TakeEvaluation(const ColumnHingeEvaluation& evaluation) {
+  I_g = evaluation.I_g;
+  E_s = evaluation.E_s;
+  E_c = evaluation.E_c;
+  P = evaluation.P;
+  L = evaluation.L;
+}
+
+SectionEvaluation RCColumnSection::EvaluateColumn(ColumnHingeEvaluation& evaluation, double depth,
+                                                  double width, float length, float axialLoad,
+                                                  std::ostream& report) {
+  LoadEvaluation(evaluation, depth, width);
+  const SectionEvaluation result = evaluation.EvaluateColumnHinges(length, axialLoad, report);
+  // ComputeProperties ran again inside; a refused evaluation keeps the rest.
+  TakeEvaluation(evaluation);
+  return result;
+}
+
+void RCColumnSection::DriftCapacities(ColumnHingeEvaluation& evaluation, double depth,
+                                      double width, float Mn, std::ostream& report) {
+  LoadEvaluation(evaluation, depth, width);
+  evaluation.ComputeDriftCapacities(Mn, report);
+  TakeEvaluation(evaluation);
 }

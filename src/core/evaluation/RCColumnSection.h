@@ -7,6 +7,8 @@
 
 #include "evaluation/RCSectionFamily.h"
 
+class ColumnHingeEvaluation;
+
 // What the column kinds (rectangle, circle, wing wall, tee) share beyond the
 // family: the concrete and hoop fields, the working values of an evaluation,
 // and the construction, copy, writing and reading of those fields.
@@ -28,6 +30,7 @@ class RCColumnSection : public RCSectionFamily {
   float E_c = 0.0f;        // concrete modulus 15000 sqrt(fcp)
   float P = 0.0f;          // axial load of the current evaluation
   float pi = 3.1415925f;   // the single-precision pi of the RC formulas
+  float L = 0.0f;          // member length of the current evaluation
 
  protected:
   RCColumnSection(std::string tag, const char* type, double fcp);
@@ -45,4 +48,16 @@ class RCColumnSection : public RCSectionFamily {
   // from eight words of a "GUI_Section" line starting at word `first`, in
   // that order (hoop, num_hoop and TR as integer words).
   void ReadColumnFields(const std::vector<std::string>& words, std::size_t first);
+
+  // Hands the section's fields to its evaluation (`depth` and `width` as
+  // the evaluation's t3 and t2), and takes back those the evaluation
+  // changes (I_g, E_s, E_c, P, L; A_g comes from ComputeProperties).
+  void LoadEvaluation(ColumnHingeEvaluation& evaluation, double depth, double width) const;
+  void TakeEvaluation(const ColumnHingeEvaluation& evaluation);
+  // The column hinge evaluation and the drift capacities through
+  // `evaluation`, with the hand-over before and after.
+  SectionEvaluation EvaluateColumn(ColumnHingeEvaluation& evaluation, double depth, double width,
+                                   float length, float axialLoad, std::ostream& report);
+  void DriftCapacities(ColumnHingeEvaluation& evaluation, double depth, double width, float Mn,
+                       std::ostream& report);
 };

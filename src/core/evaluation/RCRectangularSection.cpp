@@ -60,49 +60,15 @@ bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& wo
 
 // ---- column hinge evaluation ------------------------------------------------------
 
-void RCRectangularSection::LoadEvaluation() {
-  ColumnSectionInput& in = Column.Input;
-  in.t3 = t3;
-  in.t2 = t2;
-  in.fcp = fcp;
-  in.fyl = fyl;
-  in.fyt = fyt;
-  in.cover = cover;
-  in.hoop = hoop;
-  in.spacing = spacing;
-  in.num_hoop = num_hoop;
-  in.TR = TR;
-  Column.pi = pi;
-  Column.A_g = A_g;
-  Column.I_g = I_g;
-  Column.E_s = E_s;
-  Column.E_c = E_c;
-  Column.P = P;
-  Column.L = L;
-}
-
-void RCRectangularSection::TakeEvaluation() {
-  // A_g comes from ComputeProperties, which the evaluation runs itself.
-  I_g = Column.I_g;
-  E_s = Column.E_s;
-  E_c = Column.E_c;
-  P = Column.P;
-  L = Column.L;
-}
+void RCRectangularSection::LoadEvaluation() { RCColumnSection::LoadEvaluation(Column, t3, t2); }
 
 SectionEvaluation RCRectangularSection::EvaluateColumnHinges(float length, float axialLoad,
                                                              std::ostream& report) {
-  LoadEvaluation();
-  const SectionEvaluation result = Column.EvaluateColumnHinges(length, axialLoad, report);
-  // ComputeProperties ran again inside; a refused evaluation keeps the rest.
-  TakeEvaluation();
-  return result;
+  return EvaluateColumn(Column, t3, t2, length, axialLoad, report);
 }
 
 void RCRectangularSection::ComputeDriftCapacities(float Mn, std::ostream& report) {
-  LoadEvaluation();
-  Column.ComputeDriftCapacities(Mn, report);
-  TakeEvaluation();
+  DriftCapacities(Column, t3, t2, Mn, report);
 }
 
 bool RCRectangularSection::ComputeMnzPositive() {

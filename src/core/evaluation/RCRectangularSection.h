@@ -44,7 +44,6 @@ class RCRectangularSection : public RCColumnSection {
 
   double t3;               // depth
   double t2;               // width
-  float L = 0.0f;          // member length of the current evaluation
 
   // ---- column hinge evaluation ---------------------------------------------
   // Evaluates the section as a column of length L (cm) under the axial load
@@ -74,10 +73,8 @@ class RCRectangularSection : public RCColumnSection {
   std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
 
  private:
-  // Hands the section's data to the evaluation, and takes back the fields
-  // the evaluation changes.
+  // Hands the section's data to the evaluation.
   void LoadEvaluation();
-  void TakeEvaluation();
 
   RectangularColumnEvaluation Column{*this};
 };

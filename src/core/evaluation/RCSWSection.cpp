@@ -12,11 +12,7 @@ double Cube(double x) { return x * x * x; }
 
 RCSWSection::RCSWSection(std::string tag, double t3, double t2, double tf, double tw, double fcp,
                          int wing_direction)
-    : RCColumnSection(std::move(tag), kKeyword, fcp),
-      t3(t3),
-      t2(t2),
-      tf(tf),
-      tw(tw),
+    : RCWingColumnSection(std::move(tag), kKeyword, "單翼", t3, t2, tf, tw, fcp),
       wing_direction(wing_direction) {
   BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI));
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCColumnSection.h"
+#include "evaluation/RCWingColumnSection.h"
 
 // Reinforced-concrete column with a wing wall on one side (an L shape): a
 // column tw wide and t3 deep at one end of the overall width t2, and a wall
 // tf thick flush with the column's top face running to the other end.
 // Hinge materials Mz (both ends) and Vy-i are Fracture02.
-class RCSWSection : public RCColumnSection {
+class RCSWSection : public RCWingColumnSection {
  public:
   static constexpr const char* kKeyword = "RC_SW_SECTION";
   static constexpr std::size_t kWords = 27;
@@ -38,10 +38,6 @@ class RCSWSection : public RCColumnSection {
   static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
                                  std::vector<std::string>& messages);
 
-  double t3;               // overall depth, depth of the column
-  double t2;               // overall width: column width plus wall length
-  double tf;               // wall thickness
-  double tw;               // column width
   int wing_direction;      // 0 "+Z", 1 "-Z "
 
  protected:

@@ -11,11 +11,7 @@ double Cube(double x) { return x * x * x; }
 }  // namespace
 
 RCTeeSection::RCTeeSection(std::string tag, double t3, double t2, double tf, double tw, double fcp)
-    : RCColumnSection(std::move(tag), kKeyword, fcp),
-      t3(t3),
-      t2(t2),
-      tf(tf),
-      tw(tw) {
+    : RCWingColumnSection(std::move(tag), kKeyword, "雙翼T型", t3, t2, tf, tw, fcp) {
   BuildColumnFamily(Bit(MzI) | Bit(MzJ) | Bit(VyI));
 }
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/RCColumnSection.h"
+#include "evaluation/RCWingColumnSection.h"
 
 // Reinforced-concrete column with wing walls on both sides (a T shape): a
 // column tw wide and t3 deep in the middle of the overall width t2, with a
 // wall tf thick flush with its top face on each side. Hinge materials Mz
 // (both ends) and Vy-i are Fracture02.
-class RCTeeSection : public RCColumnSection {
+class RCTeeSection : public RCWingColumnSection {
  public:
   static constexpr const char* kKeyword = "RC_TEE_SECTION";
   static constexpr std::size_t kWords = 26;
@@ -33,11 +33,6 @@ class RCTeeSection : public RCColumnSection {
   // As RCRectangularSection::ReadGUISectionLine, for this kind's line.
   static bool ReadGUISectionLine(const std::vector<std::string>& words, int index,
                                  std::vector<std::string>& messages);
-
-  double t3;               // overall depth
-  double t2;               // overall width from tip to tip of the walls
-  double tf;               // wall thickness
-  double tw;               // column width
 
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }

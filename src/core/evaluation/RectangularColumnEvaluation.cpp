@@ -7,8 +7,9 @@ bool RectangularColumnEvaluation::Moment(double width, double depth, DepthOf dep
                                          float& result) {
   bn = static_cast<float>(width);
   const float zoneWidth = bn;
-  const bool balanced =
-      SearchMoment(static_cast<float>(depth), depthOf, [zoneWidth](float x) { return x * zoneWidth; });
+  const bool balanced = SearchMoment(static_cast<float>(depth), depthOf, [this, zoneWidth](float x) {
+    return CompressedArea(zoneWidth, x);
+  });
   if (balanced) result = Mn;
   return balanced;
 }

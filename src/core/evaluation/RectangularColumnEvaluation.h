@@ -26,6 +26,9 @@ class RectangularColumnEvaluation : public ColumnHingeEvaluation {
   float DirectionDepth(BendingAxis axis) const override;
   float DirectionWidth(BendingAxis axis) const override;
   const char* ShapeName() const override { return "矩形"; }
+  // Compressed concrete area at neutral-axis depth x of a compression zone
+  // `width` wide: x times the width.
+  virtual float CompressedArea(float width, float x) const { return x * width; }
 
  private:
   // The common moment operation: compression-zone width and depth of the

@@ -15,27 +15,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::array<std::vector<double>, 9> ValuesOf(const SectionFlyweight& section) {
-  std::array<std::vector<double>, 9> values;
-  const auto materials = section.GetHingeMaterials();
-  for (std::size_t k = 0; k < 9; ++k) values[k] = materials[k]->values;
-  return values;
-}
-
-// Index of the first line equal to `text` at or after `from`.
-std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
-  for (std::size_t k = from; k < lines.size(); ++k)
-    if (lines[k] == text) return k;
-  return lines.size();
-}
-
 class ColumnHingeEvaluationTest : public SectionFixture {};
 
 }  // namespace
@@ -332,20 +311,28 @@ TEST_F(ColumnHingeEvaluationTest, WritesTheReportLineForLine) {
   std::ostringstream report;
   report.precision(2);  // the report's numbers do not depend on the stream's settings
   ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, report), SectionEvaluation::Evaluated);
-  const std::string actual = report.str();
-  std::ifstream golden(KELMIR_CORE_TEST_DIR "/evaluation/data/SCHOOL SECTION.txt", std::ios::binary);
-  ASSERT_TRUE(golden.good());
-  std::stringstream expected;
-  expected << golden.rdbuf();
-  if (actual != expected.str()) {
-    std::ofstream out("SCHOOL SECTION.actual.txt", std::ios::binary);
-    out << actual;
-  }
-  const auto expectedLines = Lines(expected.str());
-  const auto actualLines = Lines(actual);
-  EXPECT_EQ(actualLines.size(), 490u);
-  ASSERT_EQ(actualLines.size(), expectedLines.size());
-  for (std::size_t k = 0; k < actualLines.size(); ++k)
-    EXPECT_EQ(actualLines[k], expectedLines[k]) << "line " << k + 1;
-  EXPECT_EQ(actual.find('\r'), std::string::npos);
+  ExpectGoldenReport(report.str(), "SCHOOL SECTION.txt", 490);
+}
+
+// A compression the section cannot carry balances only far beyond the
+// outline, where the moment is negative: nothing is written.
+TEST_F(ColumnHingeEvaluationTest, AStrengthThatIsNotPositiveLeavesEverythingAsItWas) {
+  auto section = MakeReportColumn();
+  section->P = 2.0e6f;
+  ASSERT_TRUE(section->ComputeMnzPositive());
+  ASSERT_LT(section->Evaluation().Mn_pos, 0.0f);
+  const auto before = ValuesOf(*section);
+  std::ostringstream report;
+  EXPECT_EQ(section->EvaluateColumnHinges(300.0f, 2.0e6f, report), SectionEvaluation::Failed);
+  EXPECT_EQ(ValuesOf(*section), before);
+  EXPECT_EQ(section->Color, RCSectionFamily::kConstructedColor);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_NE(user.Notices()[0].find("The strength Mn_z(+) of section C1 under the axial load 2e+06 kgf"),
+            std::string::npos)
+      << user.Notices()[0];
+  // The report ends after (B) with the reason.
+  const auto lines = Lines(report.str());
+  EXPECT_LT(Find(lines, "===========(B)=========="), lines.size());
+  EXPECT_EQ(Find(lines, "===========(C)=========="), lines.size());
+  EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]);
 }

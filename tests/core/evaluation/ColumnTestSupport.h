@@ -1,12 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "evaluation/RCRectangularSection.h"
+#include "properties/MaterialFlyweight.h"
 #include "properties/Rebar.h"
 
-inline void AddBar(RCRectangularSection& section, const std::string& size, float top, float left,
+inline void AddBar(SectionFlyweight& section, const std::string& size, float top, float left,
                    float fy) {
   section.Rebars.push_back(std::make_unique<Rebar>(size, top, left, fy));
 }
@@ -36,4 +44,58 @@ inline std::unique_ptr<RCRectangularSection> MakeReportColumn(const std::string&
         AddBar(*section, size, top, left, 4200.0f);
       }
   return section;
+}
+
+// The lines of a report, without their line ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The values of the nine hinge materials of a section, in slot order.
+inline std::array<std::vector<double>, 9> ValuesOf(const SectionFlyweight& section) {
+  std::array<std::vector<double>, 9> values;
+  const auto materials = section.GetHingeMaterials();
+  for (std::size_t k = 0; k < 9; ++k) values[k] = materials[k]->values;
+  return values;
+}
+
+// Index of the first line equal to `text` at or after `from`.
+inline std::size_t Find(const std::vector<std::string>& lines, const std::string& text,
+                        std::size_t from = 0) {
+  for (std::size_t k = from; k < lines.size(); ++k)
+    if (lines[k] == text) return k;
+  return lines.size();
+}
+
+// Compares a report with the golden file `name` of the evaluation test data,
+// line for line; on a difference the actual report is left beside the test
+// as `name` with ".actual" before its extension.
+inline void ExpectGoldenReport(const std::string& actual, const std::string& name,
+                               std::size_t lineCount) {
+  std::ifstream golden(std::string(KELMIR_CORE_TEST_DIR "/evaluation/data/") + name,
+                       std::ios::binary);
+  ASSERT_TRUE(golden.good()) << name;
+  std::stringstream expected;
+  expected << golden.rdbuf();
+  if (actual != expected.str()) {
+    std::ofstream out(name.substr(0, name.rfind('.')) + ".actual.txt", std::ios::binary);
+    out << actual;
+  }
+  const auto expectedLines = Lines(expected.str());
+  const auto actualLines = Lines(actual);
+  EXPECT_EQ(actualLines.size(), lineCount);
+  ASSERT_EQ(actualLines.size(), expectedLines.size());
+  for (std::size_t k = 0; k < actualLines.size(); ++k)
+    EXPECT_EQ(actualLines[k], expectedLines[k]) << name << " line " << k + 1;
+  EXPECT_EQ(actual.find('\r'), std::string::npos);
+}
+
+// `actual` agrees with `expected` to the `digits` significant digits the
+// figure is given with (within half a unit of its last digit).
+inline void ExpectDigits(double actual, double expected, int digits, const std::string& what) {
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - digits + 1);
+  EXPECT_NEAR(actual, expected, 0.5 * unit + std::fabs(expected) * 1e-9) << what;
 }
