@@ -1,12 +1,10 @@
 #include "editing/ProjectFiles.h"
 
 #include <cctype>
-#include <exception>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
-#include "editing/FileSystem.h"
+#include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
 #include "files/ModelSession.h"
@@ -48,35 +46,13 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
 }
 
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error) {
-  FileSystem& files = FileSystem::Current();
-  const std::string temporary = path + ".saving~";
-  std::unique_ptr<std::ostream> out = files.Create(temporary);
-  if (!out) {
-    error = "Cannot create the file " + temporary;
-    return false;
-  }
-  bool written = false;
-  try {
-    UseFileLocale(*out);
-    writer.Write(*out, path);
-    written = static_cast<bool>(*out);
-  } catch (const std::exception&) {
-    // A writer that gives up (out of memory, say) is a failed write.
-    written = false;
-  }
-  written = files.Close(*out, temporary) && written;
-  out.reset();
-  if (!written) {
-    files.Remove(temporary);
-    error = "Cannot write the file " + temporary;
-    return false;
-  }
-  if (!files.Rename(temporary, path)) {
-    files.Remove(temporary);
-    error = "Cannot replace the file " + path;
-    return false;
-  }
-  return true;
+  return WriteFileReplacing(
+      path,
+      [&](std::ostream& out) {
+        UseFileLocale(out);
+        writer.Write(out, path);
+      },
+      error);
 }
 
 bool SaveProjectFile(const std::string& path, ProjectSession& session) {
