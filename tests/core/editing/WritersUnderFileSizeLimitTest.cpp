@@ -1,4 +1,4 @@
-// Saving and reading on a disk that fills up: each case runs the program's
+// Saving, reading and reporting on a disk that fills up: each case runs the program's
 // own writers in a child process whose files may not grow past a limit, so
 // that a real write to a real file fails (EFBIG, as ENOSPC on a full disk).
 // The child reports what it saw; the parent checks it and the files.
@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "EditingFixture.h"
+#include "core/evaluation/ColumnTestSupport.h"
+#include "core/properties/SectionTestSupport.h"
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
+#include "editing/ReportFile.h"
 #include "editing/UnitText.h"
 #include "files/ModelSession.h"
 #include "files/ProjectFileWriter.h"
@@ -276,6 +279,68 @@ TEST_F(SaveUnderFileSizeLimitTest, TheRoundTripToolFailsCleanly) {
     EXPECT_EQ(Slurp(dir / "old.ipt"), old);
     EXPECT_EQ(Listing(dir).find(FileReplacement::kTemporarySuffix), std::string::npos) << Listing(dir);
   }
+}
+
+// The column evaluation's report: the evaluation goes through, the old
+// report stays whole and the user is told once.
+class ReportCaseTest : public SectionFixture, public ::testing::WithParamInterface<SaveCase> {
+ protected:
+  TempFolder dir{"kelmir_report_limit"};
+};
+
+TEST_P(ReportCaseTest, TheEvaluationGoesThroughAndTheOldReportStays) {
+  const SaveCase& c = GetParam();
+  auto section = MakeReportColumn();
+  std::ostringstream expectedReport;
+  ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, expectedReport), SectionEvaluation::Evaluated);
+  ASSERT_TRUE(user.Notices().empty());
+  const std::string expected = expectedReport.str();
+  const std::uint64_t limit = LimitFor(c.limit, expected.size());
+  const fs::path report = dir / kSchoolSectionReport;
+  const std::string old = "the report of an earlier evaluation\n";
+  if (c.overOldFile) Spit(report, old);
+  const std::string before = Listing(dir);
+
+  const ChildOutcome child = RunUnderFileSizeLimit(limit, [&] {
+    std::ostringstream r;
+    SectionEvaluation result = SectionEvaluation::NotEvaluated;
+    const auto evaluate = [&](std::ostream& os) { result = section->EvaluateColumnHinges(300.0f, 50000.0f, os); };
+    r << "written: " << WriteReportFile(report.string(), evaluate) << "\n" << Notices(user);
+    r << "evaluated: " << (result == SectionEvaluation::Evaluated) << "\n";
+    r << "report: " << FileState(report, old) << "\nfolder: " << Listing(dir) << "\n";
+    LiftFileSizeLimit();
+    user.Reset();
+    r << "written again: " << WriteReportFile(report.string(), evaluate) << "\n" << Notices(user);
+    r << "whole: " << (Slurp(report) == expected) << "\n";
+    return r.str();
+  });
+
+  EXPECT_TRUE(child.exitedNormally) << "signal " << child.signal;
+  EXPECT_EQ(child.text, "written: 0\nnotice: " + std::string(kReportNotWritten) + "Cannot write the file " +
+                            report.string() + ": File too large\nevaluated: 1\nreport: " +
+                            (c.overOldFile ? "old" : "absent") + "\nfolder: " + before +
+                            "\nwritten again: 1\nwhole: 1\n");
+  EXPECT_EQ(Listing(dir).find(FileReplacement::kTemporarySuffix), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ReportCaseTest,
+    ::testing::Values(SaveCase{"ZeroOverOld", Limit::kZero, true}, SaveCase{"OneByteNew", Limit::kOneByte, false},
+                      SaveCase{"FourKiBOverOld", Limit::k4KiB, true}, SaveCase{"HalfNew", Limit::kHalf, false},
+                      SaveCase{"AllButOneByteOverOld", Limit::kAllButOneByte, true}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// A report that cannot even be created: the evaluation still runs to its end.
+TEST_F(SectionFixture, AReportInAFolderThatIsGoneIsSaidOnceAndTheEvaluationRuns) {
+  auto section = MakeReportColumn();
+  SectionEvaluation result = SectionEvaluation::NotEvaluated;
+  EXPECT_FALSE(WriteReportFile("/nonexistent folder/report.txt", [&](std::ostream& os) {
+    result = section->EvaluateColumnHinges(300.0f, 50000.0f, os);
+  }));
+  EXPECT_EQ(result, SectionEvaluation::Evaluated);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportNotWritten) +
+                                                     "Cannot create the file /nonexistent folder/report.txt: "
+                                                     "No such file or directory"});
 }
 
 }  // namespace
