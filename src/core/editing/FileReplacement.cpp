@@ -8,8 +8,8 @@
 #include "editing/FileSystem.h"
 #include "util/FileOutput.h"
 
-FileReplacement::FileReplacement(std::string target)
-    : path(std::move(target)), temporary(path + kTemporarySuffix) {
+FileReplacement::FileReplacement(std::string target, Durability durability)
+    : path(std::move(target)), temporary(path + kTemporarySuffix), durability(durability) {
   out = FileSystem::Current().Create(temporary, createCause);
   pending = out != nullptr;
 }
@@ -24,7 +24,7 @@ void FileReplacement::Abandon() {
   try {
     if (out) {
       std::string ignored;
-      FileSystem::Current().Close(*out, temporary, ignored);
+      FileSystem::Current().Close(*out, temporary, false, ignored);
     }
   } catch (...) {
     // Closing only releases the file here; its text is thrown away anyway.
@@ -40,7 +40,7 @@ bool FileReplacement::Commit(std::string& error) {
   }
   FileSystem& files = FileSystem::Current();
   std::string cause;
-  const bool closed = files.Close(*out, temporary, cause);
+  const bool closed = files.Close(*out, temporary, durability == Durability::kDurable, cause);
   out.reset();
   if (!closed) {
     Abandon();

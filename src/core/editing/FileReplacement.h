@@ -7,7 +7,7 @@
 
 // A file written under a temporary name beside its target (the target's
 // name followed by ".saving~") that takes the target's place only once all
-// of it is on the disk. Every writer that replaces a file goes through it
+// of it is written (and, for a durable file, on the disk). Every writer that replaces a file goes through it
 // (and through the current FileSystem), so that a failed write, an
 // exception or an early return leaves the target as it was and no
 // temporary file behind.
@@ -15,8 +15,19 @@ class FileReplacement {
  public:
   static constexpr const char* kTemporarySuffix = ".saving~";
 
+  // How sure the file must be to survive a crash of the system.
+  enum class Durability {
+    // Its text is on the disk before it takes the target's place, so that a
+    // crash right after leaves the old file or the whole new one: files the
+    // user keeps (projects, reports).
+    kDurable,
+    // Left to the system's own writing: files the program makes again on
+    // every run (the echo log).
+    kLog,
+  };
+
   // Creates the temporary file for `path`.
-  explicit FileReplacement(std::string path);
+  explicit FileReplacement(std::string path, Durability durability = Durability::kDurable);
   // Removes the temporary file unless Commit put it in place.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -39,6 +50,7 @@ class FileReplacement {
  private:
   std::string path;
   std::string temporary;
+  Durability durability;
   std::string createCause;
   std::unique_ptr<std::ostream> out;
   std::ostream dropped{nullptr};

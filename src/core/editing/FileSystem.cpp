@@ -20,7 +20,7 @@ class DiskFileSystem final : public FileSystem {
     return out;
   }
 
-  bool Close(std::ostream& out, const std::string&, std::string& cause) override {
+  bool Close(std::ostream& out, const std::string&, bool durable, std::string& cause) override {
     bool ok = static_cast<bool>(out);
     auto* file = dynamic_cast<FileOutput*>(&out);
     if (!file) {
@@ -28,9 +28,7 @@ class DiskFileSystem final : public FileSystem {
       out.flush();
       return ok && static_cast<bool>(out);
     }
-    // The text reaches the disk before the file takes the place of the old
-    // one, so that a crash right after the rename leaves a whole file.
-    ok = file->Close(true) && ok;
+    ok = file->Close(durable) && ok;
     cause = file->ErrorText();
     return ok;
   }

@@ -16,9 +16,10 @@ class FileSystem {
   // A stream that writes the file at `path` (created or emptied); null when
   // the file cannot be created.
   virtual std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) = 0;
-  // Writes out and closes a stream from Create and makes its file durable;
-  // false when any of it failed (also when an earlier write failed).
-  virtual bool Close(std::ostream& out, const std::string& path, std::string& cause) = 0;
+  // Writes out and closes a stream from Create and, when `durable`, waits
+  // until its file is on the disk; false when any of it failed (also when
+  // an earlier write failed).
+  virtual bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) = 0;
   // Replaces `to` by `from` in one step; false when it cannot.
   virtual bool Rename(const std::string& from, const std::string& to, std::string& cause) = 0;
   // Removes the file if it exists; failures are ignored.

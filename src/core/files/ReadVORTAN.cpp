@@ -123,7 +123,7 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
 
   // The echo log replaces the old one only when it is whole. It is a log: a
   // failure to write it is said once and the reading goes on.
-  FileReplacement echoFile(path + "_echo");
+  FileReplacement echoFile(path + "_echo", FileReplacement::Durability::kLog);
   echo.imbue(std::locale::classic());
   echo.rdbuf(echoFile.Stream().rdbuf());
 

@@ -77,14 +77,14 @@ class FaultyFileSystem final : public FileSystem {
     if (at == FailAt::kMiddleWrite) return std::make_unique<LimitedStream>(path, 20);
     return Disk().Create(path, cause);
   }
-  bool Close(std::ostream& out, const std::string& path, std::string& cause) override {
+  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
     if (auto* limited = dynamic_cast<LimitedStream*>(&out)) {
       limited->flush();
       const bool ok = static_cast<bool>(*limited);
       limited->buf.close();
       return ok;
     }
-    const bool closed = Disk().Close(out, path, cause);
+    const bool closed = Disk().Close(out, path, durable, cause);
     return at == FailAt::kClose ? false : closed;
   }
   bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
