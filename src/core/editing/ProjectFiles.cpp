@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
@@ -32,8 +34,23 @@ ModelFileKind ChooseModelFileKind(const std::string& path) {
 }
 
 void MakeBackupCopy(const std::string& path) {
+  // The copy is written like any replaced file, so that a full disk leaves
+  // no half copy, which would stay as the backup from then on.
+  const std::string copy = path + "_COPY";
   std::error_code ec;
-  fs::copy_file(fs::u8path(path), fs::u8path(path + "_COPY"), fs::copy_options::skip_existing, ec);
+  if (fs::exists(fs::u8path(copy), ec) || ec) return;
+  std::ifstream in(fs::u8path(path), std::ios::binary);
+  if (!in) return;
+  std::string error;
+  WriteFileReplacing(
+      copy,
+      [&in](std::ostream& out) {
+        std::vector<char> buffer(64 * 1024);
+        while (out && (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0))
+          out.write(buffer.data(), in.gcount());
+        if (in.bad()) out.setstate(std::ios_base::badbit);
+      },
+      error);
 }
 
 std::string WithIptExtension(const std::string& name) {

@@ -13,7 +13,7 @@ ModelFileKind ChooseModelFileKind(const std::string& path);
 inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
 
 // Copies `path` to `path` + "_COPY" unless a file of that name exists; a
-// copy that cannot be made is not reported.
+// copy that cannot be made is not reported and leaves no file behind.
 void MakeBackupCopy(const std::string& path);
 
 // `name` with ".ipt" appended unless it ends in ".ipt" (any case).

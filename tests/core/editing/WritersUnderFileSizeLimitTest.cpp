@@ -281,6 +281,26 @@ TEST_F(SaveUnderFileSizeLimitTest, TheRoundTripToolFailsCleanly) {
   }
 }
 
+// The backup copy that Open makes: a copy that does not fit leaves nothing,
+// so that the next Open makes it whole instead of keeping half of it.
+TEST_F(SaveUnderFileSizeLimitTest, ABackupCopyThatDoesNotFitLeavesNoFile) {
+  const std::string text = Slurp(source);
+  for (const std::uint64_t limit : {std::uint64_t{0}, std::uint64_t{text.size() / 2}}) {
+    SCOPED_TRACE(limit);
+    const std::string before = Listing(dir);
+    const ChildOutcome child = RunUnderFileSizeLimit(limit, [&] {
+      MakeBackupCopy(source);
+      const std::string failed = Listing(dir);
+      LiftFileSizeLimit();
+      MakeBackupCopy(source);
+      return failed + "| " + std::to_string(Slurp(source + "_COPY") == text);
+    });
+    EXPECT_TRUE(child.exitedNormally) << "signal " << child.signal;
+    EXPECT_EQ(child.text, before + "| 1");
+    fs::remove(source + "_COPY");
+  }
+}
+
 // The column evaluation's report: the evaluation goes through, the old
 // report stays whole and the user is told once.
 class ReportCaseTest : public SectionFixture, public ::testing::WithParamInterface<SaveCase> {
