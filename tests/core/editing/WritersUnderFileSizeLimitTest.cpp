@@ -134,6 +134,29 @@ struct SaveCase {
   bool overOldFile;  // Save over an existing file, or Save as to a new name
 };
 
+// Every limit, over an old file and to a new name.
+const SaveCase kEveryCase[] = {
+    {"ZeroOverOld", Limit::kZero, true},
+    {"ZeroNew", Limit::kZero, false},
+    {"OneByteOverOld", Limit::kOneByte, true},
+    {"OneByteNew", Limit::kOneByte, false},
+    {"FourKiBOverOld", Limit::k4KiB, true},
+    {"FourKiBNew", Limit::k4KiB, false},
+    {"HalfOverOld", Limit::kHalf, true},
+    {"HalfNew", Limit::kHalf, false},
+    {"AllButOneByteOverOld", Limit::kAllButOneByte, true},
+    {"AllButOneByteNew", Limit::kAllButOneByte, false},
+};
+// Every limit once, over an old file or to a new name.
+const SaveCase kEveryLimit[] = {
+    {"ZeroOverOld", Limit::kZero, true},
+    {"OneByteNew", Limit::kOneByte, false},
+    {"FourKiBOverOld", Limit::k4KiB, true},
+    {"HalfNew", Limit::kHalf, false},
+    {"AllButOneByteOverOld", Limit::kAllButOneByte, true},
+};
+std::string CaseName(const ::testing::TestParamInfo<SaveCase>& info) { return info.param.name; }
+
 class SaveCaseTest : public SaveUnderFileSizeLimitTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveCaseTest, FailsWithOneNoticeKeepsEverythingAndSucceedsOnceThereIsRoom) {
@@ -187,16 +210,7 @@ TEST_P(SaveCaseTest, FailsWithOneNoticeKeepsEverythingAndSucceedsOnceThereIsRoom
   EXPECT_EQ(after.find(FileReplacement::kTemporarySuffix), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, SaveCaseTest,
-    ::testing::Values(SaveCase{"ZeroOverOld", Limit::kZero, true}, SaveCase{"ZeroNew", Limit::kZero, false},
-                      SaveCase{"OneByteOverOld", Limit::kOneByte, true},
-                      SaveCase{"OneByteNew", Limit::kOneByte, false},
-                      SaveCase{"FourKiBOverOld", Limit::k4KiB, true}, SaveCase{"FourKiBNew", Limit::k4KiB, false},
-                      SaveCase{"HalfOverOld", Limit::kHalf, true}, SaveCase{"HalfNew", Limit::kHalf, false},
-                      SaveCase{"AllButOneByteOverOld", Limit::kAllButOneByte, true},
-                      SaveCase{"AllButOneByteNew", Limit::kAllButOneByte, false}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, SaveCaseTest, ::testing::ValuesIn(kEveryCase), CaseName);
 
 // A full disk is named as such: the temporary file is made a way to a
 // device that is always full.
@@ -254,12 +268,7 @@ TEST_P(EchoCaseTest, ReadingGoesOnAndTheUserIsToldOnce) {
   EXPECT_EQ(Listing(dir).find(FileReplacement::kTemporarySuffix), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, EchoCaseTest,
-    ::testing::Values(SaveCase{"ZeroOverOld", Limit::kZero, true}, SaveCase{"ZeroNew", Limit::kZero, false},
-                      SaveCase{"FourKiBOverOld", Limit::k4KiB, true}, SaveCase{"HalfNew", Limit::kHalf, false},
-                      SaveCase{"AllButOneByteOverOld", Limit::kAllButOneByte, true}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, EchoCaseTest, ::testing::ValuesIn(kEveryLimit), CaseName);
 
 // The round-trip tool fails the way Save does: its write-failure exit code,
 // the notice on standard error, the old file whole and no temporary file.
@@ -343,12 +352,7 @@ TEST_P(ReportCaseTest, TheEvaluationGoesThroughAndTheOldReportStays) {
   EXPECT_EQ(Listing(dir).find(FileReplacement::kTemporarySuffix), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ReportCaseTest,
-    ::testing::Values(SaveCase{"ZeroOverOld", Limit::kZero, true}, SaveCase{"OneByteNew", Limit::kOneByte, false},
-                      SaveCase{"FourKiBOverOld", Limit::k4KiB, true}, SaveCase{"HalfNew", Limit::kHalf, false},
-                      SaveCase{"AllButOneByteOverOld", Limit::kAllButOneByte, true}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, ReportCaseTest, ::testing::ValuesIn(kEveryLimit), CaseName);
 
 // A report that cannot even be created: the evaluation still runs to its end.
 TEST_F(SectionFixture, AReportInAFolderThatIsGoneIsSaidOnceAndTheEvaluationRuns) {
