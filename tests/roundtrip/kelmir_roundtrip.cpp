@@ -6,6 +6,7 @@
 // written, 1 the file could not be read, 2 wrong arguments, 3 the project
 // file could not be written.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -44,6 +45,10 @@ int main(int argc, char* argv[]) {
   }
   const std::string in = argv[1];
   const std::string out = argv[2];
+
+  // As in the program: a write past the file-size limit fails like a write
+  // to a full disk instead of ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   StderrUserPort port;
   UserPort::Install(&port);

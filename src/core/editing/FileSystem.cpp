@@ -1,11 +1,9 @@
 #include "editing/FileSystem.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "util/FileOutput.h"
 
 namespace fs = std::filesystem;
 
@@ -13,32 +11,32 @@ namespace {
 
 class DiskFileSystem final : public FileSystem {
  public:
-  std::unique_ptr<std::ostream> Create(const std::string& path) override {
-    auto out = std::make_unique<std::ofstream>(fs::u8path(path), std::ios::binary | std::ios::trunc);
-    if (!*out) return nullptr;
+  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
+    auto out = std::make_unique<FileOutput>(path);
+    if (!out->IsOpen()) {
+      cause = out->ErrorText();
+      return nullptr;
+    }
     return out;
   }
 
-  bool Close(std::ostream& out, const std::string& path) override {
-    out.flush();
+  bool Close(std::ostream& out, const std::string&, bool durable, std::string& cause) override {
     bool ok = static_cast<bool>(out);
-    if (auto* file = dynamic_cast<std::ofstream*>(&out)) {
-      file->close();
-      ok = ok && !file->fail();
+    auto* file = dynamic_cast<FileOutput*>(&out);
+    if (!file) {
+      // Not a stream of this file system: all that can be done is to flush.
+      out.flush();
+      return ok && static_cast<bool>(out);
     }
-    if (!ok) return false;
-    // The text reaches the disk before the file takes the place of the old
-    // one, so that a crash right after the rename leaves a whole file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    ok = file->Close(durable) && ok;
+    cause = file->ErrorText();
+    return ok;
   }
 
-  bool Rename(const std::string& from, const std::string& to) override {
+  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
     std::error_code ec;
     fs::rename(fs::u8path(from), fs::u8path(to), ec);
+    if (ec) cause = ec.message();
     return !ec;
   }
 

@@ -4,21 +4,24 @@
 #include <ostream>
 #include <string>
 
-// The few file operations that saving a project needs, behind one seam so
-// that tests can make each of them fail. The program uses the disk; a test
-// installs its own and puts the disk back afterwards.
+// The few file operations that saving a file needs, behind one seam so that
+// tests can make each of them fail. The program uses the disk; a test
+// installs its own and puts the disk back afterwards. Where an operation
+// fails, `cause` receives the system's reason ("No space left on device",
+// ...) or stays empty when there is none to give.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
   // A stream that writes the file at `path` (created or emptied); null when
   // the file cannot be created.
-  virtual std::unique_ptr<std::ostream> Create(const std::string& path) = 0;
-  // Flushes and closes a stream from Create and makes its file durable;
-  // false when any of it failed (also when an earlier write failed).
-  virtual bool Close(std::ostream& out, const std::string& path) = 0;
+  virtual std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) = 0;
+  // Writes out and closes a stream from Create and, when `durable`, waits
+  // until its file is on the disk; false when any of it failed (also when
+  // an earlier write failed).
+  virtual bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) = 0;
   // Replaces `to` by `from` in one step; false when it cannot.
-  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual bool Rename(const std::string& from, const std::string& to, std::string& cause) = 0;
   // Removes the file if it exists; failures are ignored.
   virtual void Remove(const std::string& path) = 0;
 

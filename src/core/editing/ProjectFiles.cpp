@@ -1,12 +1,12 @@
 #include "editing/ProjectFiles.h"
 
 #include <cctype>
-#include <exception>
 #include <filesystem>
-#include <memory>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
-#include "editing/FileSystem.h"
+#include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
 #include "files/ModelSession.h"
@@ -34,8 +34,23 @@ ModelFileKind ChooseModelFileKind(const std::string& path) {
 }
 
 void MakeBackupCopy(const std::string& path) {
+  // The copy is written like any replaced file, so that a full disk leaves
+  // no half copy, which would stay as the backup from then on.
+  const std::string copy = path + "_COPY";
   std::error_code ec;
-  fs::copy_file(fs::u8path(path), fs::u8path(path + "_COPY"), fs::copy_options::skip_existing, ec);
+  if (fs::exists(fs::u8path(copy), ec) || ec) return;
+  std::ifstream in(fs::u8path(path), std::ios::binary);
+  if (!in) return;
+  std::string error;
+  WriteFileReplacing(
+      copy,
+      [&in](std::ostream& out) {
+        std::vector<char> buffer(64 * 1024);
+        while (out && (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0))
+          out.write(buffer.data(), in.gcount());
+        if (in.bad()) out.setstate(std::ios_base::badbit);
+      },
+      error);
 }
 
 std::string WithIptExtension(const std::string& name) {
@@ -48,35 +63,13 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
 }
 
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error) {
-  FileSystem& files = FileSystem::Current();
-  const std::string temporary = path + ".saving~";
-  std::unique_ptr<std::ostream> out = files.Create(temporary);
-  if (!out) {
-    error = "Cannot create the file " + temporary;
-    return false;
-  }
-  bool written = false;
-  try {
-    UseFileLocale(*out);
-    writer.Write(*out, path);
-    written = static_cast<bool>(*out);
-  } catch (const std::exception&) {
-    // A writer that gives up (out of memory, say) is a failed write.
-    written = false;
-  }
-  written = files.Close(*out, temporary) && written;
-  out.reset();
-  if (!written) {
-    files.Remove(temporary);
-    error = "Cannot write the file " + temporary;
-    return false;
-  }
-  if (!files.Rename(temporary, path)) {
-    files.Remove(temporary);
-    error = "Cannot replace the file " + path;
-    return false;
-  }
-  return true;
+  return WriteFileReplacing(
+      path,
+      [&](std::ostream& out) {
+        UseFileLocale(out);
+        writer.Write(out, path);
+      },
+      error);
 }
 
 bool SaveProjectFile(const std::string& path, ProjectSession& session) {

@@ -13,7 +13,7 @@ ModelFileKind ChooseModelFileKind(const std::string& path);
 inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
 
 // Copies `path` to `path` + "_COPY" unless a file of that name exists; a
-// copy that cannot be made is not reported.
+// copy that cannot be made is not reported and leaves no file behind.
 void MakeBackupCopy(const std::string& path);
 
 // `name` with ".ipt" appended unless it ends in ".ipt" (any case).
@@ -25,12 +25,13 @@ std::string ImportedProjectPath(const std::string& s2kPath);
 
 struct ProjectSession;
 
-// Writes the project file at `path` through `writer` and the current
-// FileSystem: the text goes to a temporary file beside it, which is flushed
-// to the disk and then replaces the file. On any failure (the temporary file
-// cannot be created, a write or the close fails, the writer throws, the
-// replacement fails) the temporary file is removed, the file at `path` is
-// left as it was, `error` describes the failure and false is returned.
+// Writes the project file at `path` through `writer` and a FileReplacement:
+// the text goes to a temporary file beside it, which is flushed to the disk
+// and then replaces the file. On any failure (the temporary file cannot be
+// created, a write or the close fails, the writer throws, the replacement
+// fails) the temporary file is removed, the file at `path` is left as it
+// was, `error` says what failed and why ("Cannot write the file P: No space
+// left on device") and false is returned. Never throws.
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error);
 
 // Save and Save as: writes the model to `path` through the installed writer.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -193,7 +194,9 @@ class AbsReader {
   // Writes a number to the echo log as the stream's default format does (six
   // significant digits), without the stream's formatting machinery.
   void EchoNumber(double value);
-  std::ofstream echo;
+  // The echo log, while a reader writes one (see ReadVORTAN::Read);
+  // otherwise a stream that drops what it is given.
+  std::ostream echo{nullptr};
 
   NodeDB* nodeDB;
   ElementDB* elementDB;

@@ -1,7 +1,5 @@
 #include "files/ProjectWriter.h"
 
-#include <locale>
-
 #include "files/ModelSession.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -21,24 +19,29 @@
 #include "properties/RecorderDB.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
+#include "util/FileNumberFormat.h"
 
 void ProjectWriter::Write(std::ostream& os, Mode mode, const std::string& targetPath,
                           const std::function<void(int)>& progress) {
-  auto step = [&progress](int value) {
+  // After each stage: false (and nothing more is written) once a write has
+  // failed, so that a full disk ends the writing at once.
+  auto step = [&progress, &os](int value) {
+    if (!os) return false;
     if (progress) progress(value);
+    return true;
   };
   // Numbers are written the same whatever the program's locale.
-  const std::locale previous = os.imbue(std::locale::classic());
+  FileNumberFormat format(os);
   const SessionState& session = ModelSession::Instance()->state;
 
   os << "VORTAN\n";
-  step(6);
+  if (!step(6)) return;
   os << session.title << "\n";
-  step(12);
+  if (!step(12)) return;
   UnitControlCenter::Instance()->Write(os);
-  step(18);
+  if (!step(18)) return;
   os << "ControlData    GeometricNL  " << session.geometricNL << "\n";
-  step(25);
+  if (!step(25)) return;
 
   AnalysisFactory* analyses = AnalysisFactory::Instance();
   NodeDB* nodes = NodeDB::Instance();
@@ -49,44 +52,43 @@ void ProjectWriter::Write(std::ostream& os, Mode mode, const std::string& target
   } else {
     analyses->WriteAllForGravity(os);
   }
-  step(31);
+  if (!step(31)) return;
 
   GridDB::Instance()->Write(os);
-  step(37);
+  if (!step(37)) return;
   nodes->Write(os);
-  step(43);
+  if (!step(43)) return;
   ConstraintDB::Instance()->Write(os);
-  step(50);
+  if (!step(50)) return;
   if (mode == Mode::kGravityWithoutBraces)
     ElementDB::Instance()->WriteWithoutBraces(os);
   else
     ElementDB::Instance()->Write(os);
-  step(56);
+  if (!step(56)) return;
 
   MaterialFlyweightFactory::Instance()->Write(os);
-  step(62);
+  if (!step(62)) return;
   SectionFlyweightFactory::Instance()->Write(os);
-  step(68);
+  if (!step(68)) return;
   REZFactory::Instance()->Write(os);
-  step(75);
+  if (!step(75)) return;
   InteractionSurfaceDB::Instance()->Write(os);
-  step(81);
+  if (!step(81)) return;
 
   if (!LoadCaseFactory::Instance()->IsEmpty()) LoadCaseFactory::Instance()->Write(os);
   if (!ForceGpDB::Instance()->IsEmpty()) ForceGpDB::Instance()->Write(os);
   if (!EnergyGpDB::Instance()->IsEmpty()) EnergyGpDB::Instance()->Write(os);
-  step(87);
+  if (!step(87)) return;
 
   OutputSettings::Instance()->Write(os);
   nodes->WriteAbsOutputNodes(os);
   nodes->WriteRelOutputNodes(os);
   RecorderDB::Instance()->Write(os);
-  step(93);
+  if (!step(93)) return;
 
   VelocityDepPropertiesFactory::Instance()->Write(os);
   JointElementPropertiesFactory::Instance()->Write(os);
   PanelElementPropertiesFactory::Instance()->Write(os);
   os << "STOP\n";
   step(100);
-  os.imbue(previous);
 }

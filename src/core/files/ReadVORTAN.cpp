@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "editing/FileReplacement.h"
 #include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
 #include "properties/BilinearElasticFlyweight.h"
@@ -120,16 +121,23 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
 
-  echo.open(path + "_echo", std::ios::binary | std::ios::trunc);
+  // The echo log replaces the old one only when it is whole. It is a log: a
+  // failure to write it is said once and the reading goes on.
+  FileReplacement echoFile(path + "_echo", FileReplacement::Durability::kLog);
   echo.imbue(std::locale::classic());
+  echo.rdbuf(echoFile.Stream().rdbuf());
 
   session.forceUnitWord = CommandCount() > 0 ? Text(0, 0) : std::string();
   session.lengthUnitWord = CommandCount() > 1 ? Text(1, 0) : std::string();
 
   RunSteps(this, StepTable());
 
-  echo.close();
+  if (echo.bad()) echoFile.Stream().setstate(std::ios_base::badbit);
+  echo.rdbuf(nullptr);
+  std::string echoError;
+  const bool echoWritten = echoFile.Commit(echoError);
   UserPort::Current().ProgressEnd();
+  if (!echoWritten) UserPort::Current().Notify(kEchoLogNotWritten + echoError);
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);

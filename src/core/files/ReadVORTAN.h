@@ -24,12 +24,16 @@ class SectionFlyweight;
 // after it are skipped; what was read stays.
 class ReadVORTAN : public AbsReader {
  public:
+  static constexpr const char* kEchoLogNotWritten = "The echo log could not be written: ";
+
   ReadVORTAN();
   ~ReadVORTAN() override;
 
   // Reads the file. A file that cannot be opened is reported with "Cannot
   // open file sample " and answers kNotOpened; nothing is read then and no
-  // echo log is written. Otherwise the echo log "<path>_echo" is written.
+  // echo log is written. Otherwise the echo log "<path>_echo" is written;
+  // when it cannot be, the user is told once (kEchoLogNotWritten and the
+  // reason), the old log stays as it was and the reading is not affected.
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file

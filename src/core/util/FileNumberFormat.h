@@ -9,18 +9,27 @@
 // floating-point notation with six significant digits, no field width. The
 // stream's own settings come back when the scope ends, so a writer can be
 // handed any stream.
+//
+// The locale is changed only when the stream does not have the classic one
+// already, which is never the case for the files this program writes
+// (FileOutput has it from the start): changing the locale of a file stream
+// makes it write out its buffer, and a file buffer whose write fails there
+// is left broken (its next write throws). So the streams this writes files
+// through keep their locale untouched, and a failed write stays a plain
+// failure of the stream.
 class FileNumberFormat {
  public:
   explicit FileNumberFormat(std::ostream& os)
-      : os(os), locale(os.getloc()), flags(os.flags()), precision(os.precision()),
-        width(os.width()), fill(os.fill()) {
-    os.imbue(std::locale::classic());
+      : os(os), flags(os.flags()), precision(os.precision()), width(os.width()), fill(os.fill()),
+        imbued(!(os.getloc() == std::locale::classic())) {
+    if (imbued) locale = os.imbue(std::locale::classic());
     os.flags(std::ios_base::dec | std::ios_base::skipws);
     os.precision(6);
     os.width(0);
   }
   ~FileNumberFormat() {
-    os.imbue(locale);
+    // A failed stream is left as it is: it writes nothing more anyway.
+    if (imbued && !os.bad()) os.imbue(locale);
     os.flags(flags);
     os.precision(precision);
     os.width(width);
@@ -31,9 +40,10 @@ class FileNumberFormat {
 
  private:
   std::ostream& os;
-  std::locale locale;
   std::ios_base::fmtflags flags;
   std::streamsize precision;
   std::streamsize width;
   char fill;
+  bool imbued;
+  std::locale locale;
 };

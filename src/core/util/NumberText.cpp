@@ -177,6 +177,8 @@ std::string StreamNumber(double value) {
 }
 
 std::ostream& UseFileLocale(std::ostream& os) {
-  os.imbue(std::locale::classic());
+  // A stream that already has it is left alone: giving a file stream a
+  // locale makes it write out its buffer, and a failure there breaks it.
+  if (!(os.getloc() == std::locale::classic())) os.imbue(std::locale::classic());
   return os;
 }

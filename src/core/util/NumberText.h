@@ -30,5 +30,7 @@ std::string FormatNumber(double value, float lower = 0.00999f, float upper = 1e1
 std::string StreamNumber(double value);
 
 // Gives `os` the classic locale, so that numbers are written the same way
-// whatever the user's locale; returns `os`.
+// whatever the user's locale; returns `os`. A stream that has it already is
+// not touched. Call it before the first write: files are opened as
+// FileOutput, which has the classic locale from the start.
 std::ostream& UseFileLocale(std::ostream& os);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSurfaceFormat>
+#include <csignal>
 #include <exception>
 
 #include "app/TMainForm.h"
@@ -11,6 +12,10 @@
 #include "model/UnitControlCenter.h"
 
 int main(int argc, char* argv[]) {
+  // A write past the file-size limit then fails like a write to a full disk
+  // (and is reported as a failed save) instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   // The views draw with OpenGL 1.x immediate mode and pick with GL_SELECT,
   // which need a compatibility-profile context.
   QSurfaceFormat format;

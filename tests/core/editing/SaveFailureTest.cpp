@@ -71,24 +71,24 @@ class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FailAt at) : at(at) {}
 
-  std::unique_ptr<std::ostream> Create(const std::string& path) override {
+  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
     if (at == FailAt::kCreate) return nullptr;
     if (at == FailAt::kFirstWrite) return std::make_unique<LimitedStream>(path, 0);
     if (at == FailAt::kMiddleWrite) return std::make_unique<LimitedStream>(path, 20);
-    return Disk().Create(path);
+    return Disk().Create(path, cause);
   }
-  bool Close(std::ostream& out, const std::string& path) override {
+  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
     if (auto* limited = dynamic_cast<LimitedStream*>(&out)) {
       limited->flush();
       const bool ok = static_cast<bool>(*limited);
       limited->buf.close();
       return ok;
     }
-    const bool closed = Disk().Close(out, path);
+    const bool closed = Disk().Close(out, path, durable, cause);
     return at == FailAt::kClose ? false : closed;
   }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return at == FailAt::kRename ? false : Disk().Rename(from, to);
+  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
+    return at == FailAt::kRename ? false : Disk().Rename(from, to, cause);
   }
   void Remove(const std::string& path) override { Disk().Remove(path); }
 

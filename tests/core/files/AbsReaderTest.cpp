@@ -158,13 +158,11 @@ class EchoNumberProbe : public AbsReader {
   std::string Format(double v) {
     std::ostringstream expected;
     expected << v;
-    const std::string path = (std::filesystem::temp_directory_path() / ("kelmir_echo_probe_" + std::to_string(::getpid()))).string();
-    echo.open(path, std::ios::binary | std::ios::trunc);
+    std::ostringstream log;
+    echo.rdbuf(log.rdbuf());
     EchoNumber(v);
-    echo.close();
-    std::ifstream in(path, std::ios::binary);
-    std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
+    echo.rdbuf(nullptr);
+    const std::string got = log.str();
     return got == expected.str() ? "" : got + " != " + expected.str();
   }
 };

@@ -21,9 +21,13 @@ namespace {
 // The disk, except that replacing a file fails.
 class RenameFails final : public FileSystem {
  public:
-  std::unique_ptr<std::ostream> Create(const std::string& path) override { return Disk().Create(path); }
-  bool Close(std::ostream& out, const std::string& path) override { return Disk().Close(out, path); }
-  bool Rename(const std::string&, const std::string&) override { return false; }
+  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
+    return Disk().Create(path, cause);
+  }
+  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
+    return Disk().Close(out, path, durable, cause);
+  }
+  bool Rename(const std::string&, const std::string&, std::string&) override { return false; }
   void Remove(const std::string& path) override { Disk().Remove(path); }
 };
 

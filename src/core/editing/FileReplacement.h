@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+// A file written under a temporary name beside its target (the target's
+// name followed by ".saving~") that takes the target's place only once all
+// of it is written (and, for a durable file, on the disk). Every writer that replaces a file goes through it
+// (and through the current FileSystem), so that a failed write, an
+// exception or an early return leaves the target as it was and no
+// temporary file behind.
+class FileReplacement {
+ public:
+  static constexpr const char* kTemporarySuffix = ".saving~";
+
+  // How sure the file must be to survive a crash of the system.
+  enum class Durability {
+    // Its text is on the disk before it takes the target's place, so that a
+    // crash right after leaves the old file or the whole new one: files the
+    // user keeps (projects, reports).
+    kDurable,
+    // Left to the system's own writing: files the program makes again on
+    // every run (the echo log).
+    kLog,
+  };
+
+  // Creates the temporary file for `path`.
+  explicit FileReplacement(std::string path, Durability durability = Durability::kDurable);
+  // Removes the temporary file unless Commit put it in place.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Where the text goes. When the temporary file could not be created, a
+  // bad stream that drops everything.
+  std::ostream& Stream();
+
+  // Closes the temporary file and puts it in the target's place. False when
+  // anything failed since the file was to be created, with `error` saying
+  // what: "Cannot create the file P", "Cannot write the file P" or "Cannot
+  // replace the file P" (P the target), followed by ": " and the system's
+  // reason when there is one; the temporary file is gone then and the
+  // target untouched.
+  bool Commit(std::string& error);
+  // Gives up: removes the temporary file; the target stays as it was.
+  void Abandon();
+
+ private:
+  std::string path;
+  std::string temporary;
+  Durability durability;
+  std::string createCause;
+  std::unique_ptr<std::ostream> out;
+  std::ostream dropped{nullptr};
+  bool pending = false;  // a temporary file exists that has not been put in place
+};
+
+// "Cannot <what> the file <path>" followed by ": <cause>" when the cause is
+// known.
+std::string FileFailureText(const std::string& what, const std::string& path, const std::string& cause);
+
+// The reason an exception gives, as a failure cause ("Cannot allocate
+// memory" for an allocation failure).
+std::string ExceptionCause(std::exception_ptr exception);
+
+// Writes the file at `path` by `write` through a FileReplacement. An
+// exception from `write` counts as a failed write. True when the file was
+// replaced; otherwise `error` says why (as FileReplacement::Commit does) and
+// the file at `path` is as it was. Never throws.
+bool WriteFileReplacing(const std::string& path, const std::function<void(std::ostream&)>& write,
+                        std::string& error);

@@ -1,0 +1,128 @@
+#include "util/FileOutput.h"
+
+#include <cerrno>
+#include <cstring>
+#include <locale>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+}  // namespace
+
+// ---- the buffer ----------------------------------------------------------------------
+
+FileOutput::Buffer::Buffer() = default;
+
+FileOutput::Buffer::~Buffer() {
+  if (fd >= 0) ::close(fd);
+}
+
+bool FileOutput::Buffer::Open(const std::string& path) {
+  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Fail(errno);
+    return false;
+  }
+  space.resize(kBufferSize);
+  setp(space.data(), space.data() + space.size());
+  return true;
+}
+
+void FileOutput::Buffer::Fail(int code) {
+  if (error == 0) error = code != 0 ? code : EIO;
+  // Nothing more is taken: every later write overflows and is refused.
+  setp(nullptr, nullptr);
+}
+
+bool FileOutput::Buffer::WriteAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+      return false;
+    }
+    if (written == 0) {
+      // A regular file that takes nothing is full.
+      Fail(ENOSPC);
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool FileOutput::Buffer::Flush() {
+  if (error != 0 || fd < 0) return false;
+  const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
+  if (pending == 0) return true;
+  if (!WriteAll(pbase(), pending)) return false;
+  setp(space.data(), space.data() + space.size());
+  return true;
+}
+
+FileOutput::Buffer::int_type FileOutput::Buffer::overflow(int_type c) {
+  if (!Flush()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+std::streamsize FileOutput::Buffer::xsputn(const char* s, std::streamsize n) {
+  if (error != 0 || fd < 0 || n <= 0) return 0;
+  const auto size = static_cast<std::size_t>(n);
+  const auto room = static_cast<std::size_t>(epptr() - pptr());
+  if (size <= room) {
+    std::memcpy(pptr(), s, size);
+    pbump(static_cast<int>(size));
+    return n;
+  }
+  // Too long for what is left: the buffer goes first, then a text longer
+  // than the whole buffer goes straight to the file.
+  if (!Flush()) return 0;
+  if (size >= space.size()) return WriteAll(s, size) ? n : 0;
+  std::memcpy(pptr(), s, size);
+  pbump(static_cast<int>(size));
+  return n;
+}
+
+int FileOutput::Buffer::sync() { return Flush() ? 0 : -1; }
+
+bool FileOutput::Buffer::Close(bool durable) {
+  if (fd < 0) return error == 0;
+  Flush();
+  if (durable && error == 0 && ::fsync(fd) != 0) Fail(errno);
+  if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+  fd = -1;
+  setp(nullptr, nullptr);
+  return error == 0;
+}
+
+// ---- the stream ----------------------------------------------------------------------
+
+FileOutput::FileOutput() : std::ostream(nullptr) { imbue(std::locale::classic()); }
+
+FileOutput::FileOutput(const std::string& path) : std::ostream(nullptr) {
+  imbue(std::locale::classic());
+  rdbuf(&buffer);
+  if (!buffer.Open(path)) setstate(std::ios_base::badbit);
+}
+
+FileOutput::~FileOutput() = default;
+
+bool FileOutput::Close(bool durable) {
+  const bool closed = buffer.Close(durable);
+  setstate(std::ios_base::badbit);
+  return closed;
+}
+
+std::string FileOutput::ErrorText() const { return Error() != 0 ? ErrorText(Error()) : std::string(); }
+
+std::string FileOutput::ErrorText(int error) { return std::generic_category().message(error); }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+// An output stream on a file: the one way this program writes the bytes of
+// its files (project files, the echo log, reports). It writes through the
+// file descriptor with its own buffer, so that a write error is a plain
+// failure of the stream and never leaves a file buffer in a state that a
+// later write or a change of locale turns into an exception:
+//
+// - The stream has the classic locale from the start ("." as decimal point,
+//   no digit grouping); changing its locale later touches no file state.
+// - The first failed write (full disk, file-size limit, I/O error) is kept
+//   with its errno; from then on everything written is dropped and the
+//   stream is bad, so a writer stops writing at once and the file holds no
+//   bytes after the failure.
+// - Close says whether every byte reached the file.
+class FileOutput : public std::ostream {
+ public:
+  // A stream on no file: it is bad and drops what is written.
+  FileOutput();
+  // Creates the file at `path` (or empties it); see IsOpen and Error.
+  explicit FileOutput(const std::string& path);
+  ~FileOutput() override;
+  FileOutput(const FileOutput&) = delete;
+  FileOutput& operator=(const FileOutput&) = delete;
+
+  bool IsOpen() const { return buffer.IsOpen(); }
+  // The errno of the first failure (creating, writing, syncing or closing
+  // the file); 0 while there has been none.
+  int Error() const { return buffer.Error(); }
+  // The system's text for Error() ("No space left on device", "File too
+  // large", ...); empty while there has been no failure.
+  std::string ErrorText() const;
+
+  // Writes out what is still buffered, then (when `durable`) waits until
+  // the file is on the disk, and closes it. False when this or any earlier
+  // step failed; the stream is bad afterwards either way. A stream that goes
+  // without Close drops what it still buffers.
+  bool Close(bool durable = false);
+
+  // The system's text for an errno value.
+  static std::string ErrorText(int error);
+
+ private:
+  class Buffer : public std::streambuf {
+   public:
+    Buffer();
+    ~Buffer() override;
+    bool Open(const std::string& path);
+    bool IsOpen() const { return fd >= 0; }
+    int Error() const { return error; }
+    bool Close(bool durable);
+
+   protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+   private:
+    // Writes [data, data + size) to the file, however many calls it takes;
+    // false (with `error` set) when a call fails.
+    bool WriteAll(const char* data, std::size_t size);
+    bool Flush();
+    void Fail(int code);
+
+    std::vector<char> space;
+    int fd = -1;
+    int error = 0;
+  };
+
+  Buffer buffer;
+};
