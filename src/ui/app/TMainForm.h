@@ -12,6 +12,7 @@
 #include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
+#include "results/ResultState.h"
 
 class QAction;
 class QComboBox;
@@ -64,6 +65,11 @@ class TMainForm : public QMainWindow {
   int StippleFactor2 = 3, StipplePattern2 = 0x5555;
   float Alpha = 0, Beta = 0;
   bool MousePressed = false;
+
+  // --- results ---------------------------------------------------------------
+  // Header values, history readers and playback run flags of the result
+  // displays; FreeResultReaders stops the playbacks and frees the readers.
+  ResultState Results;
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
