@@ -21,6 +21,22 @@ std::vector<unsigned char>& StepBuffer() {
   return buffer;
 }
 
+// The nodes of the pass under way in visiting order (prime, then
+// secondary) with the index of each one's record.
+struct PassNodes {
+  std::vector<Node*> nodes;
+  std::vector<std::uint32_t> records;
+};
+PassNodes& ThePass() {
+  thread_local PassNodes pass;
+  return pass;
+}
+
+// How many nodes ahead a pass asks for the memory it will touch: node
+// objects lie far apart, and waiting for each in turn would cost more than
+// the read of the file.
+constexpr std::size_t kLookAhead = 16;
+
 // Keeps the file open for one pass and closes it at the end.
 class PassFile {
  public:
@@ -93,12 +109,25 @@ void ReadNodeDis3D::ReportMismatch() const {
 }
 
 const unsigned char* ReadNodeDis3D::ReadStepBlock() {
-  // The model must still be the one the file was checked against.
+  // The model must still be the one the file was checked against. The
+  // nodes and their records are gathered here, in visiting order, so that
+  // the pass that writes walks a plain array and touches each node once.
+  PassNodes& pass = ThePass();
+  pass.nodes.clear();
+  pass.records.clear();
   bool fits = nodeCount > 0 && nodeDB->GetNodeCount() == nodeCount;
   if (fits) {
-    auto inRange = [this](const Node* n) { return n->number >= 1 && n->number <= nodeCount; };
-    for (const Node* n : nodeDB->PrimeNodes()) fits = fits && inRange(n);
-    for (const Node* n : nodeDB->SecondaryNodes()) fits = fits && inRange(n);
+    pass.nodes.reserve(static_cast<std::size_t>(nodeCount));
+    for (Node* n : nodeDB->PrimeNodes()) pass.nodes.push_back(n);
+    for (Node* n : nodeDB->SecondaryNodes()) pass.nodes.push_back(n);
+    pass.records.resize(pass.nodes.size());
+    const std::size_t count = pass.nodes.size();
+    for (std::size_t i = 0; i < count && fits; ++i) {
+      if (i + kLookAhead < count) __builtin_prefetch(&pass.nodes[i + kLookAhead]->number);
+      const int number = pass.nodes[i]->number;
+      fits = number >= 1 && number <= nodeCount;
+      pass.records[i] = static_cast<std::uint32_t>(number - 1);
+    }
   }
   const std::int64_t offset = BlockOffset(step);
   if (!fits || offset < 0) {
@@ -108,8 +137,8 @@ const unsigned char* ReadNodeDis3D::ReadStepBlock() {
   const std::size_t bytes = static_cast<std::size_t>(nodeCount) * kRecordBytes;
   std::vector<unsigned char>& buffer = StepBuffer();
   if (buffer.size() < bytes) buffer.resize(bytes);
-  PassFile pass(file, filePath);
-  if (!pass.IsOpen()) {
+  PassFile once(file, filePath);
+  if (!once.IsOpen()) {
     UserPort::Current().Notify(DoesNotExistMessage(fileName));
     return nullptr;
   }
@@ -120,19 +149,31 @@ const unsigned char* ReadNodeDis3D::ReadStepBlock() {
   return buffer.data();
 }
 
+template <class Visit>
+void ReadNodeDis3D::VisitNodes(const unsigned char* block, Visit visit) {
+  const PassNodes& pass = ThePass();
+  const std::size_t count = pass.nodes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kLookAhead < count) {
+      // The line a pass reads and writes of a node ahead: its number,
+      // position and results lie together.
+      Node* ahead = pass.nodes[i + kLookAhead];
+      __builtin_prefetch(&ahead->displacements, 1);
+    }
+    visit(pass.nodes[i], block + pass.records[i] * kRecordBytes);
+  }
+}
+
 bool ReadNodeDis3D::StoreNodeResults() {
   const unsigned char* block = ReadStepBlock();
   if (!block) return false;
   const double time = LittleEndianDouble(block);
-  auto store = [block, time](Node* n) {
-    const unsigned char* record = block + (n->number - 1) * kRecordBytes;
+  VisitNodes(block, [time](Node* n, const unsigned char* record) {
     n->stepResults.clear();
     n->stepResults.reserve(kColumns);
     n->stepResults.push_back(time);
     for (int j = 1; j < kColumns; ++j) n->stepResults.push_back(LittleEndianDouble(record + 8 * j));
-  };
-  for (Node* n : nodeDB->PrimeNodes()) store(n);
-  for (Node* n : nodeDB->SecondaryNodes()) store(n);
+  });
   return true;
 }
 
@@ -140,16 +181,13 @@ bool ReadNodeDis3D::ComputeNodePositions() {
   const unsigned char* block = ReadStepBlock();
   if (!block) return false;
   const double factor = scale;
-  auto place = [block, factor](Node* n) {
-    const unsigned char* record = block + (n->number - 1) * kRecordBytes;
+  VisitNodes(block, [factor](Node* n, const unsigned char* record) {
     for (int d = 0; d < 6; ++d)
       n->displacements[d] = static_cast<float>(LittleEndianDouble(record + 8 * (d + 1)) * factor);
     n->deformedX = n->X() + n->displacements[0];
     n->deformedY = n->Y() + n->displacements[1];
     n->deformedZ = n->Z() + n->displacements[2];
-  };
-  for (Node* n : nodeDB->PrimeNodes()) place(n);
-  for (Node* n : nodeDB->SecondaryNodes()) place(n);
+  });
   return true;
 }
 

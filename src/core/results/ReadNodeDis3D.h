@@ -67,9 +67,13 @@ class ReadNodeDis3D {
   // Reads column `column` of node k at step s; false when it is not there.
   bool ReadValue(int s, int column, int k, double& value);
   double ReadColumn(int s, int column, int k);
-  // Reads the block of the current step into the scratch buffer; reports
-  // and gives null when the file or the model does not fit.
+  // Finds every node's record and reads the block of the current step into
+  // the scratch buffer; reports and gives null when the file or the model
+  // does not fit.
   const unsigned char* ReadStepBlock();
+  // visit(node, its record in `block`) for every prime, then secondary node.
+  template <class Visit>
+  void VisitNodes(const unsigned char* block, Visit visit);
   // Byte offset of the current step's block; -1 before this part.
   std::int64_t BlockOffset(int s) const;
   void ReportMismatch() const;
