@@ -434,6 +434,24 @@ class ElementDB {
   // Resets every node's displacements, then rebuilds every line element's
   // eleven-point curve from its end displacements.
   void ComputeDeformedShapes();
+  // Rebuilds the curve of every beam, then column, then brace from the
+  // displacements its end nodes hold now (the result readers set them).
+  void ComputeCurves();
+  // One element's eleven-point curve from its end nodes' displacements:
+  // cubic Hermite deflection in its local axes, point 0 at node i's
+  // displaced position. An element without both nodes gets no points.
+  static void ComputeCurve(LineElement* e);
+  // The line elements of one role list by kind.
+  struct KindCounts {
+    int beamColumns = 0;
+    int trusses = 0;
+    int dampers = 0;
+  };
+  struct LineElementCounts {
+    KindCounts beams, columns, braces;
+  };
+  // Recounts the beams, columns and braces by kind; changes nothing.
+  LineElementCounts CountLineElementsByKind() const;
   // Gives the elements that carry a derived reinforced-concrete section
   // their parent section back and removes the derived sections.
   void RestoreParentSections();

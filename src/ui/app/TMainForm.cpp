@@ -558,7 +558,9 @@ void TMainForm::ClearCommandHistory() {
 }
 
 void TMainForm::FreeResultReaders() {
-  // No result reader exists before the result displays.
+  // The playbacks stop before their readers go.
+  StopTimers();
+  Results.FreeResultReaders();
 }
 
 void TMainForm::ResetModel() { session.ResetModel(); }
@@ -734,6 +736,7 @@ void TMainForm::DataReadExecute() {
 }
 
 void TMainForm::ReopenClick() {
+  FreeResultReaders();
   // A model imported from a SAP2000 file and not saved since is imported
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;

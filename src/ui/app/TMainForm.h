@@ -15,6 +15,7 @@
 #include "editing/PreferenceFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
+#include "results/ResultState.h"
 
 class QAction;
 class QComboBox;
@@ -95,6 +96,11 @@ class TMainForm : public QMainWindow {
   void PushDisplayColors();
   void PushDisplaySizes();
   void PushDisplayFlags();
+
+  // --- results ---------------------------------------------------------------
+  // Header values, history readers and playback run flags of the result
+  // displays; FreeResultReaders stops the playbacks and frees the readers.
+  ResultState Results;
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
