@@ -310,6 +310,7 @@ TEST_F(ElementEditAreaLoadTest, DividedAndMergedBeamsCarryTheShareARereadGives) 
   ASSERT_EQ(pieces.size(), 2u);
   for (LineElement* piece : pieces) EXPECT_FLOAT_EQ(AreaShare(piece), 2.4f);
   EXPECT_EQ(TwinLoadsInModel(), 5);
+  for (LineElement* e : ElementDB::Instance()->beams) EXPECT_FLOAT_EQ(AreaShare(e), 2.4f);
 
   selection.whole.lineElements = pieces;
   EXPECT_TRUE(Actions().MergeSelected());
