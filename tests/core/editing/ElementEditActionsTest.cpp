@@ -32,6 +32,7 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
+#include "support/LoadedAreaFloor.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -240,35 +241,19 @@ TEST_F(ElementEditActionsTest, DeletingAJointLeavesNoRemovedSecondaryNodeSelecte
 // ---------------------------------------------------------------------------
 // Area loads after the actions
 
-// One area of 6 x 4 at Y = 3 with q = 2 in DL of the enabled gravity
-// analysis, framed by beam-columns of lengths 6, 4, 6, 4 (2.4 each).
+// The loaded area floor with its loads distributed (2.4 on each beam).
 class ElementEditAreaLoadTest : public ElementEditActionsTest {
  protected:
   void SetUp() override {
     ElementEditActionsTest::SetUp();
-    NodeDB* nodes = NodeDB::Instance();
-    Node* c[4] = {nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0), nodes->FindOrAddNodeAt(6, 3, 4),
-                  nodes->FindOrAddNodeAt(0, 3, 4)};
-    for (int k = 0; k < 4; ++k) {
-      beams[k] = new LineElement(kBeamColumn, c[k], c[(k + 1) % 4]);
-      ElementDB::Instance()->AddLineElement(beams[k]);
-    }
-    area = new AREA(c[0], c[1], c[2], c[3]);
-    ElementDB::Instance()->areas.push_back(area);
-    area->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), 2.0f);
-    AnalyseDL();
+    const LoadedAreaFloor floor = LoadedAreaFloor::Build();
+    std::copy(std::begin(floor.beams), std::end(floor.beams), beams);
+    area = floor.area;
     DistributeAreaLoads(kBeamSpanLoadMode);
     for (LineElement* beam : beams) EXPECT_FLOAT_EQ(AreaShare(beam), 2.4f);
   }
   // The uniform value of the element's load of the twin case of DL, or 0.
-  static double AreaShare(const LineElement* e) {
-    double total = 0;
-    for (ElementLoad* load : e->ElementLoads()) {
-      if (load->LoadCaseName() != "GUI_AREA_LOAD_DL") continue;
-      for (auto it = load->PartsBegin(); it != load->PartsEnd(); ++it) total += (*it)->value;
-    }
-    return total;
-  }
+  static double AreaShare(const LineElement* e) { return UniformLoadOf(e, "GUI_AREA_LOAD_DL"); }
   static int TwinLoadsInModel() {
     int count = 0;
     for (LineElement* e : ElementDB::Instance()->GetLineElements())

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "properties/ElementLoad.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
+#include "support/LoadedAreaFloor.h"
 #include "ui/MainFormFixture.h"
 #include "views/plane/TChildForm.h"
 
@@ -54,9 +57,8 @@ QMenu* MenuOf(TMainForm& form, const char* title) {
 
 }  // namespace
 
-// An open model: one area of 6 x 4 at the story Y = 3 with q = 2 in DL of
-// the enabled gravity analysis, framed by beam-columns of lengths 6, 4, 6, 4,
-// and both views.
+// An open model of the loaded area floor with its loads distributed, and
+// both views.
 class MainFormEditTest : public MainFormFixture {
  protected:
   void SetUp() override {
@@ -65,20 +67,9 @@ class MainFormEditTest : public MainFormFixture {
     grid->SetXZGrid(1, 6, 1, 4);
     grid->SetStoryGrid(1, 3, 3);
     ElementDB::Instance()->SetView(kPlaneStory, 2);
-    NodeDB* nodes = NodeDB::Instance();
-    Node* c[4] = {nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0), nodes->FindOrAddNodeAt(6, 3, 4),
-                  nodes->FindOrAddNodeAt(0, 3, 4)};
-    for (int k = 0; k < 4; ++k) {
-      beams[k] = new LineElement(kBeamColumn, c[k], c[(k + 1) % 4]);
-      ElementDB::Instance()->AddLineElement(beams[k]);
-    }
-    area = new AREA(c[0], c[1], c[2], c[3]);
-    ElementDB::Instance()->areas.push_back(area);
-    area->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), 2.0f);
-    auto* gravity = new OneStepNLSAnalysisCommand();
-    gravity->SetTag("G");
-    gravity->caseFactors["DL"] = 1.0f;
-    AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+    const LoadedAreaFloor floor = LoadedAreaFloor::Build();
+    std::copy(std::begin(floor.beams), std::end(floor.beams), beams);
+    area = floor.area;
     form->New1Click();
     form->session.projectClosed = false;
     form->DistributeAreaLoads();
@@ -88,14 +79,7 @@ class MainFormEditTest : public MainFormFixture {
     form->session.projectClosed = true;
     MainFormFixture::TearDown();
   }
-  static double AreaShare(const LineElement* e) {
-    double total = 0;
-    for (ElementLoad* load : e->ElementLoads()) {
-      if (load->LoadCaseName() != "GUI_AREA_LOAD_DL") continue;
-      for (auto it = load->PartsBegin(); it != load->PartsEnd(); ++it) total += (*it)->value;
-    }
-    return total;
-  }
+  static double AreaShare(const LineElement* e) { return UniformLoadOf(e, "GUI_AREA_LOAD_DL"); }
   QAction* Popup(std::initializer_list<const char*> path) { return ItemAt(form->MainPopupMenu, path); }
   QAction* DeleteButton() {
     for (QAction* a : form->findChildren<QAction*>())
