@@ -23,13 +23,19 @@
 
 namespace {
 
-// Tells the user on standard error and answers every question with OK.
+// Tells the user on standard error, answers every question with OK and every
+// input box with its default text.
 class StderrUserPort final : public UserPort {
  public:
   void Notify(const std::string& text) override { std::cerr << "kelmir-roundtrip: " << text << '\n'; }
   bool Confirm(const std::string& text, const std::string& title) override {
     std::cerr << "kelmir-roundtrip: [" << title << "] " << text << " -> OK\n";
     return true;
+  }
+  std::string InputText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override {
+    std::cerr << "kelmir-roundtrip: [" << caption << "] " << prompt << " -> " << defaultText << '\n';
+    return defaultText;
   }
   void ProgressBegin(const std::string&, int) override {}
   void ProgressStep(int) override {}

@@ -12,6 +12,15 @@ bool RecordingUserPort::Confirm(const std::string& text, const std::string& titl
   return answer;
 }
 
+std::string RecordingUserPort::InputText(const std::string& caption, const std::string& prompt,
+                                         const std::string& defaultText) {
+  entries.push_back({Entry::kInput, prompt, caption, defaultText});
+  if (inputs.empty()) return defaultText;
+  std::optional<std::string> typed = inputs.front();
+  inputs.pop_front();
+  return typed ? *typed : defaultText;
+}
+
 void RecordingUserPort::ProgressBegin(const std::string&, int) { ++progressBegun; }
 void RecordingUserPort::ProgressStep(int position) {
   lastProgress = position;
@@ -23,9 +32,14 @@ void RecordingUserPort::ScriptAnswers(std::initializer_list<bool> list) {
   answers.insert(answers.end(), list.begin(), list.end());
 }
 
+void RecordingUserPort::ScriptInputs(std::initializer_list<std::optional<std::string>> list) {
+  inputs.insert(inputs.end(), list.begin(), list.end());
+}
+
 void RecordingUserPort::Reset() {
   entries.clear();
   answers.clear();
+  inputs.clear();
   progressBegun = progressEnded = lastProgress = 0;
   progressSteps.clear();
 }
@@ -41,5 +55,12 @@ std::vector<std::string> RecordingUserPort::Confirmations() const {
   std::vector<std::string> out;
   for (const Entry& e : entries)
     if (e.kind == Entry::kConfirm) out.push_back(e.text);
+  return out;
+}
+
+std::vector<RecordingUserPort::Entry> RecordingUserPort::Inputs() const {
+  std::vector<Entry> out;
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kInput) out.push_back(e);
   return out;
 }

@@ -1,38 +1,53 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "util/UserPort.h"
 
-// A user port for tests: records every notice and confirmation and answers
-// confirmations from a script (OK when the script is empty).
+// A user port for tests: records every notice, confirmation and input box and
+// answers confirmations and input boxes from their scripts (OK, resp. the
+// default text, when a script is empty).
 class RecordingUserPort final : public UserPort {
  public:
   struct Entry {
-    enum Kind { kNotice, kConfirm } kind;
+    enum Kind { kNotice, kConfirm, kInput } kind;
+    // The notice, the question, or the input box's prompt.
     std::string text;
+    // The confirmation's title, or the input box's caption.
     std::string title;
+    // The input box's default text.
+    std::string defaultText = {};
   };
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  std::string InputText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
   void ProgressStep(int position) override;
   void ProgressEnd() override;
 
   // Queues the answers of the next confirmations (true OK, false Cancel).
   void ScriptAnswers(std::initializer_list<bool> answers);
+  // Queues what the next input boxes give: a text is typed and confirmed
+  // with OK; std::nullopt presses Cancel (the box gives its default text).
+  void ScriptInputs(std::initializer_list<std::optional<std::string>> inputs);
   void Reset();
 
   // Texts of all notices, in order.
   std::vector<std::string> Notices() const;
   // Texts of all confirmations, in order.
   std::vector<std::string> Confirmations() const;
+  // The input boxes asked, in order (caption, prompt, default text).
+  std::vector<Entry> Inputs() const;
 
   std::vector<Entry> entries;
   std::deque<bool> answers;
+  std::deque<std::optional<std::string>> inputs;
   int progressBegun = 0;
   int progressEnded = 0;
   int lastProgress = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "editing/ProjectSession.h"
@@ -20,6 +22,8 @@
 namespace {
 
 constexpr float kLevelTolerance = 0.0001f;
+// Distance within which a node counts as an area's corner.
+constexpr float kCornerTolerance = 0.0001f;
 
 // The intensity of the area for the case; an area without one stores 0 for
 // it (linked to the case like any other area load), so that it afterwards
@@ -35,6 +39,144 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
 void RemoveTwinLoads(const std::string& twin) {
   ElementDB::Instance()->RemoveElementLoadByName(twin);
   NodeDB::Instance()->RemoveLoadByName(twin);
+}
+
+// The plan box (x and z) of an area's corners.
+struct PlanBox {
+  float minX, maxX, minZ, maxZ;
+};
+
+// False when the area has no corner.
+bool PlanBoxOf(const AREA& area, PlanBox& box) {
+  bool any = false;
+  for (const Node* c : {area.node1, area.node2, area.node3, area.node4}) {
+    if (!c) continue;
+    if (!any) {
+      box = {c->X(), c->X(), c->Z(), c->Z()};
+      any = true;
+    }
+    box.minX = std::min(box.minX, c->X());
+    box.maxX = std::max(box.maxX, c->X());
+    box.minZ = std::min(box.minZ, c->Z());
+    box.maxZ = std::max(box.maxZ, c->Z());
+  }
+  return any;
+}
+
+// The beam-columns of the beam list with both nodes, filed by the plan cell
+// (x, z) and the height band of node i. An area asks for the beams whose
+// node i lies in its plan box, widened by the corner tolerance, and within
+// the level tolerance of its level: every node an area contains (a corner,
+// a point within 0.0001 of one, or a point on an edge in plan) lies in that
+// box, and prime node names are unique, so no support is missed. Beams
+// whose node i has a position that does not compare are offered to every
+// area.
+class BeamPlanIndex {
+ public:
+  struct Entry {
+    std::size_t place;  // position in the beam list
+    LineElement* beam;
+  };
+
+  BeamPlanIndex(const ElementDB::List<LineElement>& beams, double cellSize) : cell(cellSize) {
+    std::size_t place = 0;
+    for (LineElement* beam : beams) {
+      const std::size_t here = place++;
+      if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+      const Node* i = beam->GetNodeI();
+      Key key;
+      if (KeyOf(i->X(), i->Y(), i->Z(), key))
+        cells[key].push_back({here, beam});
+      else
+        unordered.push_back({here, beam});
+    }
+  }
+
+  // Appends the candidates of `area` at `level` (in no particular order).
+  void Collect(const AREA& area, float level, std::vector<const Entry*>& out) const {
+    for (const Entry& e : unordered) out.push_back(&e);
+    PlanBox box;
+    if (!PlanBoxOf(area, box)) return;
+    // Widened by more than the corner tolerance, so that rounding of the
+    // cell arithmetic never drops a node at the edge of the box.
+    const double pad = 2.0 * kCornerTolerance;
+    Key low, high;
+    if (!KeyOf(box.minX - pad, level - 2.0 * kLevelTolerance, box.minZ - pad, low) ||
+        !KeyOf(box.maxX + pad, level + 2.0 * kLevelTolerance, box.maxZ + pad, high)) {
+      // A box that does not compare: every filed beam is a candidate.
+      for (const auto& [key, entries] : cells)
+        for (const Entry& e : entries) out.push_back(&e);
+      return;
+    }
+    const double span = static_cast<double>(high.x - low.x + 1) * static_cast<double>(high.z - low.z + 1) *
+                        static_cast<double>(high.y - low.y + 1);
+    if (span > static_cast<double>(cells.size())) {
+      // A box over more cells than are filled: walk the filled ones.
+      for (const auto& [key, entries] : cells)
+        if (key.x >= low.x && key.x <= high.x && key.y >= low.y && key.y <= high.y && key.z >= low.z &&
+            key.z <= high.z)
+          for (const Entry& e : entries) out.push_back(&e);
+      return;
+    }
+    for (std::int64_t x = low.x; x <= high.x; ++x)
+      for (std::int64_t z = low.z; z <= high.z; ++z)
+        for (std::int64_t y = low.y; y <= high.y; ++y) {
+          auto it = cells.find(Key{x, y, z});
+          if (it == cells.end()) continue;
+          for (const Entry& e : it->second) out.push_back(&e);
+        }
+  }
+
+ private:
+  struct Key {
+    std::int64_t x, y, z;
+    bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+      h ^= static_cast<std::uint64_t>(k.z) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+      h ^= static_cast<std::uint64_t>(k.y) + 0x8CB92BA72F3D8DD7ull + (h << 6) + (h >> 2);
+      return static_cast<std::size_t>(h);
+    }
+  };
+
+  // The cell of a point; false when a coordinate does not compare or is too
+  // large for a cell number.
+  bool KeyOf(double x, double y, double z, Key& key) const {
+    const double cx = std::floor(x / cell);
+    const double cy = std::floor(y / kHeightBand);
+    const double cz = std::floor(z / cell);
+    constexpr double kLimit = 1e15;
+    if (!(std::fabs(cx) < kLimit && std::fabs(cy) < kLimit && std::fabs(cz) < kLimit)) return false;
+    key = {static_cast<std::int64_t>(cx), static_cast<std::int64_t>(cy), static_cast<std::int64_t>(cz)};
+    return true;
+  }
+
+  // Height bands wider than the level window, so that a level spans at most
+  // two of them.
+  static constexpr double kHeightBand = 0.001;
+  double cell;
+  std::unordered_map<Key, std::vector<Entry>, KeyHash> cells;
+  std::vector<Entry> unordered;
+};
+
+// A plan cell about the size of a typical area: the median of the areas'
+// larger plan extents (1 when there is none that compares).
+double PlanCellSize(const ElementDB::List<AREA>& areas) {
+  std::vector<double> extents;
+  extents.reserve(areas.size());
+  for (const AREA* a : areas) {
+    PlanBox box;
+    if (!PlanBoxOf(*a, box)) continue;
+    const double extent =
+        std::max(static_cast<double>(box.maxX) - box.minX, static_cast<double>(box.maxZ) - box.minZ);
+    if (std::isfinite(extent) && extent > 0) extents.push_back(extent);
+  }
+  if (extents.empty()) return 1.0;
+  std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2),
+                   extents.end());
+  return extents[extents.size() / 2];
 }
 
 }  // namespace
@@ -65,44 +207,26 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   LoadCase* loadCase = cases->GetLoadCase(caseName);
   ElementDB* elements = ElementDB::Instance();
 
-  // The beam-columns with both nodes, ordered by the height of node i, so
-  // that each area looks only at the beams whose node i lies at its level.
-  // A beam's place in the beam list goes with it: the supports of an area
-  // are summed in list order.
-  struct Candidate {
-    float y;
-    std::size_t place;
-    LineElement* beam;
-  };
-  std::vector<Candidate> byLevel;
-  std::vector<Candidate> unordered;  // node i at a height that does not compare
-  std::size_t place = 0;
-  for (LineElement* beam : elements->beams) {
-    const std::size_t here = place++;
-    if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-    const float y = beam->GetNodeI()->Y();
-    (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
-  }
-  std::sort(byLevel.begin(), byLevel.end(),
-            [](const Candidate& a, const Candidate& b) { return a.y < b.y || (a.y == b.y && a.place < b.place); });
+  // Each area looks only at the beams whose node i lies in its plan box at
+  // its level, found through an index of the beam-columns by the cell of
+  // node i, so that a big building costs linear time and not beams x areas.
+  const BeamPlanIndex index(elements->beams, PlanCellSize(elements->areas));
 
-  std::vector<const Candidate*> found;
+  std::vector<const BeamPlanIndex::Entry*> found;
   std::vector<LineElement*> supports;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
     const float level = area->centroid[1];
     found.clear();
-    // The heights whose difference to the level is below the tolerance form
-    // one run of the ordered list.
-    auto it = std::partition_point(byLevel.begin(), byLevel.end(),
-                                   [level](const Candidate& c) { return c.y - level <= -kLevelTolerance; });
-    for (; it != byLevel.end() && it->y - level < kLevelTolerance; ++it) found.push_back(&*it);
-    for (const Candidate& c : unordered) found.push_back(&c);
-    std::sort(found.begin(), found.end(), [](const Candidate* a, const Candidate* b) { return a->place < b->place; });
+    index.Collect(*area, level, found);
+    // A beam's place in the beam list goes with it: the supports of an area
+    // are summed in list order.
+    std::sort(found.begin(), found.end(),
+              [](const BeamPlanIndex::Entry* a, const BeamPlanIndex::Entry* b) { return a->place < b->place; });
 
     supports.clear();
     double totalLength = 0.0;
-    for (const Candidate* c : found) {
+    for (const BeamPlanIndex::Entry* c : found) {
       LineElement* beam = c->beam;
       Node* i = beam->GetNodeI();
       Node* j = beam->GetNodeJ();

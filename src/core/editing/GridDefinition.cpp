@@ -6,18 +6,6 @@
 
 namespace {
 
-bool ReadInt(const std::string& text, int& value) {
-  if (ParseStrictInt(text, value)) return true;
-  UserPort::Current().Notify("'" + text + "' is not a valid integer value");
-  return false;
-}
-
-bool ReadReal(const std::string& text, double& value) {
-  if (ParseStrictReal(text, value)) return true;
-  UserPort::Current().Notify("'" + text + "' is not a valid floating point value");
-  return false;
-}
-
 // Tells the user `message`; gives false.
 bool Refuse(const char* message) {
   UserPort::Current().Notify(message);
@@ -28,22 +16,22 @@ bool Refuse(const char* message) {
 
 bool DefineGrid(const GridDefinitionTexts& texts) {
   int stories = 0, xBays = 0, zBays = 0;
-  if (!ReadInt(texts.stories, stories)) return false;
+  if (!ReadStrictInt(texts.stories, stories)) return false;
   if (stories >= 1000) return Refuse("The Sotry Number  must be less than 1000.");
   if (stories < 1) return Refuse("The Story Number must be at least 1.");
-  if (!ReadInt(texts.xBays, xBays)) return false;
+  if (!ReadStrictInt(texts.xBays, xBays)) return false;
   if (xBays >= 1000) return Refuse("Bays in X Dir. must be less than 1000.");
-  if (!ReadInt(texts.zBays, zBays)) return false;
+  if (!ReadStrictInt(texts.zBays, zBays)) return false;
   if (zBays >= 1000) return Refuse("Bays in Z Dir. must be less than 1000.");
 
   double xSpacing = 0, zSpacing = 0, bottom = 0, general = 0;
-  if (!ReadReal(texts.xSpacing, xSpacing)) return false;
+  if (!ReadStrictReal(texts.xSpacing, xSpacing)) return false;
   if (xSpacing == 0) return Refuse("The Spacing in X Direction must not be zero.");
-  if (!ReadReal(texts.zSpacing, zSpacing)) return false;
+  if (!ReadStrictReal(texts.zSpacing, zSpacing)) return false;
   if (zSpacing == 0) return Refuse("The Spacing in Z Direction must not be zero.");
-  if (!ReadReal(texts.bottomStoryHeight, bottom)) return false;
+  if (!ReadStrictReal(texts.bottomStoryHeight, bottom)) return false;
   if (bottom == 0) return Refuse("The Bottom Story Height must not be zero.");
-  if (!ReadReal(texts.generalStoryHeight, general)) return false;
+  if (!ReadStrictReal(texts.generalStoryHeight, general)) return false;
   if (general == 0 && stories >= 2)
     return Refuse("The General Story Height must not be zero when there are two or more stories.");
 

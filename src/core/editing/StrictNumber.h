@@ -7,3 +7,9 @@
 // locale. False, with `value` untouched, otherwise.
 bool ParseStrictInt(const std::string& text, int& value);
 bool ParseStrictReal(const std::string& text, double& value);
+
+// The same conversions for a number the user typed: a text that does not
+// convert is reported as "'abc' is not a valid integer value" (or "... valid
+// floating point value") and gives false, `value` untouched.
+bool ReadStrictInt(const std::string& text, int& value);
+bool ReadStrictReal(const std::string& text, double& value);

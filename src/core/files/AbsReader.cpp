@@ -316,7 +316,14 @@ void AbsReader::BuildElementIndex() {
   }
   for (int line : Lines("GUI_ELEMENT")) {
     guiElementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
-    elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(line - 1);
+    // A damper whose stiffness is a number writes its "Material Elastic"
+    // line between its solver line and its twin; the twin still takes the
+    // number of the solver line, which the solver's result files use.
+    int solverLine = line - 1;
+    if (solverLine >= 1 && SameText(Word(solverLine, 0), "Material") &&
+        SameText(Word(solverLine, 1), "Elastic"))
+      solverLine -= 1;
+    elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(solverLine);
   }
 }
 

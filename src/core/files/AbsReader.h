@@ -124,7 +124,9 @@ class AbsReader {
   const std::vector<int>& ElementLines(const std::string& key) const;
   const std::vector<int>& GuiElementLines(const std::string& key) const;
   // The element number of a line: the k-th "Element" line has k; a
-  // "GUI_Element" line has the number of the line just before it; others 0.
+  // "GUI_Element" line has the number of the line just before it (of the
+  // line before that when the line just before is a "Material Elastic"
+  // line, as a damper with a numeric stiffness writes); others 0.
   int ElementNumber(int lineNumber) const;
 
   // ---- grid coordinates -----------------------------------------------------

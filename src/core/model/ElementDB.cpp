@@ -138,6 +138,7 @@ void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
   if (!element || element->Name() == newName) return;
   const std::string oldName = element->Name();
   element->SetName(newName);
+  RaiseNameCounter(newName);
   switch (element->Kind()) {
     case kTruss:
     case kBeamColumn:
@@ -650,8 +651,14 @@ void ElementDB::DeletePanelElements(const std::vector<PanelElement*>& doomed) {
 
 void ElementDB::ResetLocalAxes() {
   for (const List<LineElement>* list : {&beams, &columns, &braces})
-    for (LineElement* e : *list)
-      if (e->HasBothNodes()) e->OrderEndNodes();
+    for (LineElement* e : *list) {
+      if (!e->HasBothNodes()) continue;
+      const Node* before = e->GetNodeI();
+      e->OrderEndNodes();
+      // The loads keep their definitions relative to end i; their end forces
+      // follow the element's new local axes, as a re-read computes them.
+      if (e->GetNodeI() != before) e->UpdateElementLoadEndForces();
+    }
 }
 
 void ElementDB::ClearElementResults() {

@@ -167,7 +167,10 @@ class ElementDB {
 
   // --- names --------------------------------------------------------------
   // Renames an element or an area and keeps the name index true. Use these
-  // instead of changing a listed object's name directly.
+  // instead of changing a listed object's name directly. An element name "E",
+  // "P" or "J" followed by a number raises that prefix's automatic-name
+  // counter to the number when it is higher, so that no automatic name
+  // repeats it.
   void RenameElement(AbsElement* element, const std::string& newName);
   void RenameArea(AREA* area, const std::string& newName);
 
@@ -245,7 +248,8 @@ class ElementDB {
   const std::vector<JointElement*>& RemovedJoints() const { return changeLog.removedJoints; }
 
   // --- walks over all elements ----------------------------------------------
-  // Default end-node order of every beam, column and brace.
+  // Default end-node order of every beam, column and brace; an element whose
+  // ends were swapped recomputes the end forces of its loads.
   void ResetLocalAxes();
   // Empties the result values of every line element, panel and joint.
   void ClearElementResults();
@@ -268,8 +272,11 @@ class ElementDB {
   // Braces still take their solver numbers.
   void WriteWithoutBraces(std::ostream& os);
   // The serials behind "E", "P" and "J" names := the largest number in use
-  // in names of that form (0 when none).
+  // in names of that form in any element list (0 when none).
   void ResetNameCounters();
+  // Raises the serial of the prefix of `name` ("E", "P" or "J" followed by a
+  // number) to that number when it is higher.
+  static void RaiseNameCounter(const std::string& name);
 
   // Destroys every element and area (listed or kept by mementos), empties
   // the lists, maps and logs and zeroes the element name counters. View
@@ -434,6 +441,24 @@ class ElementDB {
   // Resets every node's displacements, then rebuilds every line element's
   // eleven-point curve from its end displacements.
   void ComputeDeformedShapes();
+  // Rebuilds the curve of every beam, then column, then brace from the
+  // displacements its end nodes hold now (the result readers set them).
+  void ComputeCurves();
+  // One element's eleven-point curve from its end nodes' displacements:
+  // cubic Hermite deflection in its local axes, point 0 at node i's
+  // displaced position. An element without both nodes gets no points.
+  static void ComputeCurve(LineElement* e);
+  // The line elements of one role list by kind.
+  struct KindCounts {
+    int beamColumns = 0;
+    int trusses = 0;
+    int dampers = 0;
+  };
+  struct LineElementCounts {
+    KindCounts beams, columns, braces;
+  };
+  // Recounts the beams, columns and braces by kind; changes nothing.
+  LineElementCounts CountLineElementsByKind() const;
   // Gives the elements that carry a derived reinforced-concrete section
   // their parent section back and removes the derived sections.
   void RestoreParentSections();

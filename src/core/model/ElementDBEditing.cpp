@@ -303,57 +303,75 @@ void ElementDB::MergeLineElements(const std::vector<LineElement*>& elements) {
 
 void ElementDB::ComputeDeformedShapes() {
   nodeDB->ResetDisplacements(0);
-  for (const List<LineElement>* list : {&beams, &columns, &braces}) {
-    for (LineElement* e : *list) {
-      e->curve.clear();
-      if (!e->HasBothNodes()) continue;
-      const Node* ni = e->GetNodeI();
-      const Node* nj = e->GetNodeJ();
-      Load6 di{}, dj{};
-      for (int k = 0; k < 6; ++k) {
-        di[k] = ni->displacements[k];
-        dj[k] = nj->displacements[k];
-      }
-      const double dx = static_cast<double>(nj->X()) - ni->X();
-      const double dy = static_cast<double>(nj->Y()) - ni->Y();
-      const double dz = static_cast<double>(nj->Z()) - ni->Z();
-      const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-      // A zero length gives zero axes, so every point sits on node i.
-      const LocalAxes axes = LineElement::ComputeLocalAxes(e->localAxisAngle, length, dx, dy, dz);
-      const Load6 ui = LineElement::GlobalToLocal(di, axes);
-      const Load6 uj = LineElement::GlobalToLocal(dj, axes);
-      const double deformed = length + uj[0] - ui[0];
+  ComputeCurves();
+}
 
-      double v[11], w[11];
-      for (int k = 0; k <= 10; ++k) {
-        // With no deformed length the position along the element is still
-        // k / 10 of it; the terms that divide by the length vanish.
-        const double x = deformed != 0.0 ? k * 0.1 * deformed : 0.0;
-        const double s = deformed != 0.0 ? x / deformed : k * 0.1;
-        const double n1 = 1.0 - 3.0 * s * s + 2.0 * s * s * s;
-        const double n3 = 3.0 * s * s - 2.0 * s * s * s;
-        const double tail = x * (1.0 - s) * (1.0 - s);
-        const double far =
-            deformed != 0.0 ? x * x / deformed - x * x * x / (deformed * deformed) : 0.0;
-        w[k] = n1 * ui[2] - tail * ui[4] + n3 * uj[2] + far * uj[4];
-        v[k] = n1 * ui[1] + tail * ui[5] + n3 * uj[1] - far * uj[5];
-      }
-      const double w0 = w[0], v0 = v[0];
-      for (int k = 0; k <= 10; ++k) {
-        w[k] -= w0;
-        v[k] -= v0;
-      }
-      e->curve.reserve(11);
-      for (int k = 0; k <= 10; ++k) {
-        const double along = k * 0.1 * deformed;
-        Point3f p;
-        const double origin[3] = {ni->X() + di[0], ni->Y() + di[1], ni->Z() + di[2]};
-        for (int c = 0; c < 3; ++c)
-          p[c] = static_cast<float>(origin[c] + axes.x[c] * along + axes.y[c] * v[k] +
-                                    axes.z[c] * w[k]);
-        e->curve.push_back(p);
-      }
+void ElementDB::ComputeCurves() {
+  for (const List<LineElement>* list : {&beams, &columns, &braces})
+    for (LineElement* e : *list) ComputeCurve(e);
+}
+
+ElementDB::LineElementCounts ElementDB::CountLineElementsByKind() const {
+  auto count = [](const List<LineElement>& list) {
+    KindCounts c;
+    for (const LineElement* e : list) {
+      if (e->Kind() == kBeamColumn) ++c.beamColumns;
+      else if (e->Kind() == kTruss) ++c.trusses;
+      else if (e->Kind() == kDamper) ++c.dampers;
     }
+    return c;
+  };
+  return {count(beams), count(columns), count(braces)};
+}
+
+void ElementDB::ComputeCurve(LineElement* e) {
+  e->curve.clear();
+  if (!e->HasBothNodes()) return;
+  const Node* ni = e->GetNodeI();
+  const Node* nj = e->GetNodeJ();
+  Load6 di{}, dj{};
+  for (int k = 0; k < 6; ++k) {
+    di[k] = ni->displacements[k];
+    dj[k] = nj->displacements[k];
+  }
+  const double dx = static_cast<double>(nj->X()) - ni->X();
+  const double dy = static_cast<double>(nj->Y()) - ni->Y();
+  const double dz = static_cast<double>(nj->Z()) - ni->Z();
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  // A zero length gives zero axes, so every point sits on node i.
+  const LocalAxes axes = LineElement::ComputeLocalAxes(e->localAxisAngle, length, dx, dy, dz);
+  const Load6 ui = LineElement::GlobalToLocal(di, axes);
+  const Load6 uj = LineElement::GlobalToLocal(dj, axes);
+  const double deformed = length + uj[0] - ui[0];
+
+  double v[11], w[11];
+  for (int k = 0; k <= 10; ++k) {
+    // With no deformed length the position along the element is still
+    // k / 10 of it; the terms that divide by the length vanish.
+    const double x = deformed != 0.0 ? k * 0.1 * deformed : 0.0;
+    const double s = deformed != 0.0 ? x / deformed : k * 0.1;
+    const double n1 = 1.0 - 3.0 * s * s + 2.0 * s * s * s;
+    const double n3 = 3.0 * s * s - 2.0 * s * s * s;
+    const double tail = x * (1.0 - s) * (1.0 - s);
+    const double far =
+        deformed != 0.0 ? x * x / deformed - x * x * x / (deformed * deformed) : 0.0;
+    w[k] = n1 * ui[2] - tail * ui[4] + n3 * uj[2] + far * uj[4];
+    v[k] = n1 * ui[1] + tail * ui[5] + n3 * uj[1] - far * uj[5];
+  }
+  const double w0 = w[0], v0 = v[0];
+  for (int k = 0; k <= 10; ++k) {
+    w[k] -= w0;
+    v[k] -= v0;
+  }
+  e->curve.reserve(11);
+  for (int k = 0; k <= 10; ++k) {
+    const double along = k * 0.1 * deformed;
+    Point3f p;
+    const double origin[3] = {ni->X() + di[0], ni->Y() + di[1], ni->Z() + di[2]};
+    for (int c = 0; c < 3; ++c)
+      p[c] = static_cast<float>(origin[c] + axes.x[c] * along + axes.y[c] * v[k] +
+                                axes.z[c] * w[k]);
+    e->curve.push_back(p);
   }
 }
 

@@ -69,17 +69,36 @@ void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
 }
 
 void ElementDB::ResetNameCounters() {
+  // A name of any element counts, whatever its kind: a panel renamed "E7"
+  // keeps the next automatic line-element name above it.
   std::int32_t lineMax = 0;
   std::int32_t panelMax = 0;
   std::int32_t jointMax = 0;
-  RaiseByNames(beams, 'E', lineMax);
-  RaiseByNames(columns, 'E', lineMax);
-  RaiseByNames(braces, 'E', lineMax);
-  RaiseByNames(panels, 'P', panelMax);
-  RaiseByNames(joints, 'J', jointMax);
+  auto count = [&](const auto& list) {
+    RaiseByNames(list, 'E', lineMax);
+    RaiseByNames(list, 'P', panelMax);
+    RaiseByNames(list, 'J', jointMax);
+  };
+  count(beams);
+  count(columns);
+  count(braces);
+  count(panels);
+  count(joints);
   LineElement::serialCounter = lineMax;
   PanelElement::serialCounter = panelMax;
   JointElement::serialCounter = jointMax;
+}
+
+void ElementDB::RaiseNameCounter(const std::string& name) {
+  struct Prefix {
+    char letter;
+    std::int32_t* counter;
+  };
+  for (Prefix p : {Prefix{'E', &LineElement::serialCounter}, Prefix{'P', &PanelElement::serialCounter},
+                   Prefix{'J', &JointElement::serialCounter}}) {
+    std::int32_t n = 0;
+    if (NameNumber(name, p.letter, n) && n > *p.counter) *p.counter = n;
+  }
 }
 
 void ElementDB::Write(std::ostream& os) { WriteBlock(os, false); }

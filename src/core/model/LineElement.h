@@ -139,6 +139,9 @@ class LineElement : public AbsElement {
   bool HasElementLoadIn(const std::set<std::string>& caseNames) const;
   // Length and local axes for the end-force computations of the loads.
   ElementGeometry Geometry() const;
+  // Every held load recomputes its end forces for the element as it now
+  // lies (after its end nodes or its local-axis angle changed).
+  void UpdateElementLoadEndForces();
 
   // --- records ----------------------------------------------------------------
   // The element's records of the project file by kind (beam-column line;

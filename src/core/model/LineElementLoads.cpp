@@ -33,6 +33,11 @@ ElementGeometry LineElement::Geometry() const {
   return g;
 }
 
+void LineElement::UpdateElementLoadEndForces() {
+  const ElementGeometry geometry = Geometry();
+  for (ElementLoad* load : elementLoads) load->UpdateFixedEndForces(geometry);
+}
+
 ElementLoad* LineElement::LastLoadOfCase(const std::string& caseName) const {
   for (auto it = elementLoads.rbegin(); it != elementLoads.rend(); ++it)
     if ((*it)->LoadCaseName() == caseName) return *it;

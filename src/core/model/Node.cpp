@@ -32,7 +32,7 @@ Vec3d AxisVector(int choice) {
 }  // namespace
 
 Node::Node(int number, float x, float y, float z)
-    : number(number), name("N" + std::to_string(number)), x(x), y(y), z(z) {
+    : number(number), x(x), y(y), z(z), name("N" + std::to_string(number)) {
   deformedX = x;
   deformedY = y;
   deformedZ = z;

@@ -124,7 +124,6 @@ class Node final {
   int symbolCode1 = 0;
   int symbolCode2 = 0;
   bool prime = true;
-  int number = 0;
   int supportFlag = 0;
   // Support kinds per plane: 0 none, 1 fixed, 2 pinned, 3 roller.
   int supportX = 0;
@@ -139,8 +138,16 @@ class Node final {
   std::vector<double> mass;
   float planeU = 0, planeV = 0;
   float deformedPlaneU = 0, deformedPlaneV = 0;
+  // What a result pass reads and writes of every node lies together, so
+  // that a pass over a big building touches one or two cache lines a node.
+  int number = 0;
   float deformedX = 0, deformedY = 0, deformedZ = 0;
   std::array<float, 6> displacements{};
+
+ private:
+  float x = 0, y = 0, z = 0;
+
+ public:
   std::vector<double> stepResults;
   std::array<int, 6> dofCodes{};
 
@@ -159,7 +166,6 @@ class Node final {
   std::vector<AREA*> areas;
   std::string name;
   Constraint* constraint = nullptr;
-  float x = 0, y = 0, z = 0;
   // Link names are rare; they live outside the node until one is set.
   std::unique_ptr<std::array<std::string, 6>> linkNames;
   std::size_t listSlot = SIZE_MAX;

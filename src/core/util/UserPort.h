@@ -3,10 +3,11 @@
 #include <string>
 
 // The one way the model talks to the person using the program: plain notices,
-// OK/Cancel confirmations and progress. The desktop program installs an
-// implementation with message boxes; tests install a recorder with scripted
-// answers. With nothing installed, notices are dropped, confirmations answer
-// OK and progress is ignored.
+// OK/Cancel confirmations, single values asked for in an input box, and
+// progress. The desktop program installs an implementation with message
+// boxes; tests install a recorder with scripted answers. With nothing
+// installed, notices are dropped, confirmations answer OK, input boxes give
+// their default text and progress is ignored.
 class UserPort {
  public:
   virtual ~UserPort() = default;
@@ -15,6 +16,11 @@ class UserPort {
   virtual void Notify(const std::string& text) = 0;
   // A box titled `title` with OK and Cancel; true on OK.
   virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+  // An input box captioned `caption` that asks for one value with `prompt`
+  // and shows `defaultText` ready to edit. The text on OK; `defaultText` on
+  // Cancel, so the caller goes on exactly as if it had been typed.
+  virtual std::string InputText(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) = 0;
 
   // Progress of a long read or write: Begin, any number of Step, then End.
   virtual void ProgressBegin(const std::string& caption, int maximum) = 0;

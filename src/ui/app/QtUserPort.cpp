@@ -1,6 +1,7 @@
 #include "app/QtUserPort.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 void QtUserPort::Notify(const std::string& text) {
@@ -11,6 +12,14 @@ bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
   return QMessageBox::question(parent_, QString::fromStdString(title), QString::fromStdString(text),
                                QMessageBox::Ok | QMessageBox::Cancel,
                                QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+std::string QtUserPort::InputText(const std::string& caption, const std::string& prompt,
+                                  const std::string& defaultText) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, QString::fromStdString(caption), QString::fromStdString(prompt),
+                                             QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
+  return ok ? text.toStdString() : defaultText;
 }
 
 void QtUserPort::ProgressBegin(const std::string& caption, int maximum) {

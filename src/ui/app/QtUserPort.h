@@ -7,13 +7,16 @@
 
 class QWidget;
 
-// Tells and asks the user through message boxes and a progress dialog.
+// Tells and asks the user through message boxes, input boxes and a progress
+// dialog.
 class QtUserPort final : public UserPort {
  public:
   explicit QtUserPort(QWidget* parent = nullptr) : parent_(parent) {}
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  std::string InputText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
   void ProgressStep(int position) override;
   void ProgressEnd() override;

@@ -245,7 +245,7 @@ void TMainForm::BuildToolBars() {
   bar2->addWidget(SpeedButton28)->setVisible(false);
   bar2->addAction(QStringLiteral("Search and Select"))->setEnabled(false);
   connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
-  bar2->addAction(QStringLiteral("Delete"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Delete")), &QAction::triggered, this, &TMainForm::SpeedButton17Click);
   ShowPlaneComboBox = new QComboBox(this);
   ShowPlaneComboBox->setEditable(true);
   ShowPlaneComboBox->setMinimumContentsLength(10);
@@ -314,7 +314,10 @@ void TMainForm::BuildMenus() {
   connect(item(edit, QStringLiteral("Quick Model Generation"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
           &QAction::triggered, this, &TMainForm::QuickModelGeneration1Click);
   QMenu* editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
-  for (const char* t : {"Divide", "Merge", "Default Local Axes"}) later(editLines, QString::fromLatin1(t));
+  connect(item(editLines, QStringLiteral("Divide")), &QAction::triggered, this, &TMainForm::DivideElemClick);
+  connect(item(editLines, QStringLiteral("Merge")), &QAction::triggered, this, &TMainForm::MergeElemClick);
+  connect(item(editLines, QStringLiteral("Default Local Axes")), &QAction::triggered, this,
+          &TMainForm::DefaultLocalAxis1Click);
   QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
   for (const char* t : {"Rename", "Move Nodes"}) later(editNodes, QString::fromLatin1(t));
 
@@ -362,8 +365,9 @@ void TMainForm::BuildMenus() {
   later(assignLine, QStringLiteral("Assign Section"));
   later(assignLine, QStringLiteral("Assign Element Load"));
   QMenu* editBC = assignLine->addMenu(QStringLiteral("Edit BeamColumn"));
-  for (const char* t : {"Assign Phi angle", "Assign Rigid End Zone", "Modify Flexural Stiffness"})
-    later(editBC, QString::fromLatin1(t));
+  connect(item(editBC, QStringLiteral("Assign Phi angle")), &QAction::triggered, this,
+          &TMainForm::AssignElemPhiExecute);
+  for (const char* t : {"Assign Rigid End Zone", "Modify Flexural Stiffness"}) later(editBC, QString::fromLatin1(t));
   later(assignLine->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
   QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
   for (const char* t : {"Set Node Degrees of Freedom", "Assign Nodal Mass", "Assign Nodal Loads",
@@ -426,23 +430,30 @@ void TMainForm::BuildMenus() {
   later(MainPopupMenu, QStringLiteral("Assign Section"));
   later(MainPopupMenu, QStringLiteral("Assign Element Load"));
   QMenu* changeType = MainPopupMenu->addMenu(QStringLiteral("Change Type"));
-  for (const char* t : {"Convert to BeamColumn", "Convert to Damper", "Convert to Truss"})
-    later(changeType, QString::fromLatin1(t));
+  connect(item(changeType, QStringLiteral("Convert to BeamColumn")), &QAction::triggered, this,
+          &TMainForm::ConvertToBCExecute);
+  connect(item(changeType, QStringLiteral("Convert to Damper")), &QAction::triggered, this,
+          &TMainForm::ConvertToDamperExecute);
+  connect(item(changeType, QStringLiteral("Convert to Truss")), &QAction::triggered, this,
+          &TMainForm::ConvertToTrussExecute);
   QMenu* popBC = MainPopupMenu->addMenu(QStringLiteral("Edit BeamColumn"));
-  for (const char* t : {"Assign Rigid End Zone", "Assign Phi angle", "Modify Flexural Stiffness"})
-    later(popBC, QString::fromLatin1(t));
+  later(popBC, QStringLiteral("Assign Rigid End Zone"));
+  connect(item(popBC, QStringLiteral("Assign Phi angle")), &QAction::triggered, this,
+          &TMainForm::AssignElemPhiExecute);
+  later(popBC, QStringLiteral("Modify Flexural Stiffness"));
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
-  later(MainPopupMenu, QStringLiteral("Rename Line Element"));
+  connect(item(MainPopupMenu, QStringLiteral("Rename Line Element")), &QAction::triggered, this,
+          &TMainForm::RenameLineElementExecute);
   later(MainPopupMenu, QStringLiteral("Add Panel Element"));
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Panel")), QStringLiteral("Assign Panel Element Properties"));
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Joint Element")),
         QStringLiteral("Assign Joint Element Properties"));
   QMenu* geoNL = MainPopupMenu->addMenu(QStringLiteral("Set Geometric Nonlinear"));
-  later(geoNL, QStringLiteral("On"));
-  later(geoNL, QStringLiteral("Off"));
+  connect(item(geoNL, QStringLiteral("On")), &QAction::triggered, this, &TMainForm::On2Click);
+  connect(item(geoNL, QStringLiteral("Off")), &QAction::triggered, this, &TMainForm::Off2Click);
   QMenu* outResp = MainPopupMenu->addMenu(QStringLiteral("Output Element Response"));
-  later(outResp, QStringLiteral("On"));
-  later(outResp, QStringLiteral("Off"));
+  connect(item(outResp, QStringLiteral("On")), &QAction::triggered, this, &TMainForm::On1Click);
+  connect(item(outResp, QStringLiteral("Off")), &QAction::triggered, this, &TMainForm::Off1Click);
   QMenu* popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
   later(popGroup, QStringLiteral("Assign Force Group"));
   later(popGroup, QStringLiteral("Assign Energy Group"));
@@ -558,7 +569,9 @@ void TMainForm::ClearCommandHistory() {
 }
 
 void TMainForm::FreeResultReaders() {
-  // No result reader exists before the result displays.
+  // The playbacks stop before their readers go.
+  StopTimers();
+  Results.FreeResultReaders();
 }
 
 void TMainForm::ResetModel() { session.ResetModel(); }
@@ -734,6 +747,7 @@ void TMainForm::DataReadExecute() {
 }
 
 void TMainForm::ReopenClick() {
+  FreeResultReaders();
   // A model imported from a SAP2000 file and not saved since is imported
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;

@@ -15,6 +15,7 @@
 #include "editing/PreferenceFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
+#include "results/ResultState.h"
 
 class QAction;
 class QComboBox;
@@ -95,6 +96,11 @@ class TMainForm : public QMainWindow {
   void PushDisplayColors();
   void PushDisplaySizes();
   void PushDisplayFlags();
+
+  // --- results ---------------------------------------------------------------
+  // Header values, history readers and playback run flags of the result
+  // displays; FreeResultReaders stops the playbacks and frees the readers.
+  ResultState Results;
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
@@ -196,6 +202,32 @@ class TMainForm : public QMainWindow {
   QAction* OutputSetting = nullptr;  // Analyze > "Output Setting"
   // Opens a new output settings dialog over the current settings, modeless.
   void OutputSettingExecute();
+
+  // --- element editing (TMainFormEdit.cpp) ------------------------------------
+  // Delete, Edit > "Edit Line Elements", "Assign Phi angle" and the pop-up's
+  // "Change Type", "Rename Line Element" and flag items.
+  // The divide window's values, written by it before it divides.
+  int DivideCount = 2;
+  float DivideRatio = 1.0f;
+  void SpeedButton17Click();  // "Delete"
+  void RenameLineElementExecute();
+  void ConvertToBCExecute();
+  void ConvertToTrussExecute();
+  void ConvertToDamperExecute();
+  void AssignElemPhiExecute();
+  void On2Click();   // "Set Geometric Nonlinear" > "On"
+  void Off2Click();  // "Set Geometric Nonlinear" > "Off"
+  void On1Click();   // "Output Element Response" > "On"
+  void Off1Click();  // "Output Element Response" > "Off"
+  void DefaultLocalAxis1Click();
+  void MergeElemClick();
+  void DivideElemClick();  // opens TDivideElemForm
+  void DivideSelectedElements();
+  // Turns the area loads into loads the solver reads, in the session's
+  // area-load mode.
+  void DistributeAreaLoads();
+  // Gives each shown group its colour; no group can be shown yet.
+  void AssignGroupColors();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

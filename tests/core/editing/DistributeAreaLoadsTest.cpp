@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <vector>
+
 #include "EditingFixture.h"
 #include "editing/ProjectSession.h"
 #include "model/AREA.h"
@@ -128,4 +132,78 @@ TEST_F(DistributeAreaLoadsTest, AnAreaWithoutIntensityForTheCaseStoresZero) {
   DistributeAreaLoads(kNodalLoadMode);
   ASSERT_TRUE(other->loads.count("DL"));
   EXPECT_EQ(other->loads.at("DL"), 0.0f);
+}
+
+TEST_F(DistributeAreaLoadsTest, EveryAreaFindsTheBeamsAScanOfAllBeamsFinds) {
+  // Besides the fixture's floor at Y = 3: a second floor at Y = 6 of three
+  // bays with its X beams halved (pieces between mid-edge nodes and no
+  // corner), a distinct node within 0.0001 of a corner, a big area over the
+  // whole floor and a small one, trusses and a beam just off the level.
+  NodeDB* nodes = NodeDB::Instance();
+  ElementDB* db = ElementDB::Instance();
+  int number = 1000;
+  auto node = [&](float x, float y, float z) {
+    auto* n = new Node(++number, x, y, z);
+    nodes->AppendPrimeNode(n);
+    return n;
+  };
+  auto beam = [&](Node* a, Node* b, ElementType kind = kBeamColumn) {
+    auto* e = new LineElement(kind, a, b);
+    db->AddLineElement(e);
+    return e;
+  };
+  auto area = [&](Node* a, Node* b, Node* c, Node* d, float q) {
+    auto* ar = new AREA(a, b, c, d);
+    db->areas.push_back(ar);
+    ar->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), q);
+  };
+  Node* g[4][2];
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 2; ++k) g[i][k] = node(5.0f * i, 6, 4.0f * k);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 2; ++k) {
+      Node* mid = node(5.0f * i + 2.5f, 6, 4.0f * k);
+      beam(g[i][k], mid);
+      beam(mid, g[i + 1][k]);
+    }
+  for (int i = 0; i < 4; ++i) beam(g[i][0], g[i][1], i == 2 ? kTruss : kBeamColumn);
+  Node* nearCorner = node(15.00005f, 6, 0);
+  beam(nearCorner, g[3][1]);
+  beam(node(15, 6, -3), nearCorner);  // one end outside every area
+  beam(node(0, 6.001f, 0), node(0, 6.001f, 4));  // off the level
+  for (int i = 0; i < 3; ++i) area(g[i][0], g[i + 1][0], g[i + 1][1], g[i][1], 1.0f + i);
+  area(g[0][0], g[3][0], g[3][1], g[0][1], 0.5f);  // the whole floor
+  area(node(1, 6, 1), node(2, 6, 1), node(2, 6, 2), node(1, 6, 2), 7.0f);  // no beam
+
+  // The reference: every beam tested against every area, in list order.
+  std::map<LineElement*, double> expected;
+  for (AREA* a : db->areas) {
+    a->ComputeArea();
+    const float level = a->centroid[1];
+    std::vector<LineElement*> supports;
+    double total = 0;
+    for (LineElement* e : db->beams) {
+      if (e->Kind() != kBeamColumn) continue;
+      Node* i = e->GetNodeI();
+      Node* j = e->GetNodeJ();
+      if (std::fabs(i->Y() - level) >= 0.0001f || std::fabs(j->Y() - level) >= 0.0001f) continue;
+      if (!a->ContainsNode(i) || !a->ContainsNode(j)) continue;
+      supports.push_back(e);
+      total += e->GetLength();
+    }
+    const float q = a->loads.count("DL") ? a->loads.at("DL") : 0.0f;
+    if (total == 0) continue;
+    const float w = static_cast<float>(q * static_cast<double>(a->area) / total);
+    for (LineElement* e : supports) expected[e] += w;
+  }
+  ASSERT_GT(expected.size(), 10u);
+
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  for (LineElement* e : db->GetLineElements()) {
+    double got = 0;
+    for (ElementLoad* load : e->ElementLoads())
+      if (load->LoadCaseName() == "GUI_AREA_LOAD_DL")
+        for (auto it = load->PartsBegin(); it != load->PartsEnd(); ++it) got += (*it)->value;
+    EXPECT_NEAR(got, expected.count(e) ? expected[e] : 0.0, 1e-5) << e->Name();
+  }
 }

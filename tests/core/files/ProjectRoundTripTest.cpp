@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,8 @@
 #include "properties/ElasticFlyweight.h"
 #include "properties/UniformElementLoad.h"
 #include "properties/CompositeElementLoad.h"
+#include "properties/VelocityDepProperties.h"
+#include "properties/VelocityDepPropertiesFactory.h"
 
 namespace fs = std::filesystem;
 
@@ -234,4 +237,39 @@ TEST_F(ProjectRoundTripTest, TheWriterHandsTheQueueTheFirstNodeAndThePathAndWrit
   EXPECT_NE(gravity.str().find("Element  Truss   E6"), std::string::npos);
   EXPECT_NE(withoutBraces.str().find("GUI_Element  VD_Element "), std::string::npos);
   EXPECT_LT(withoutBraces.str().size(), gravity.str().size());
+}
+
+// A damper whose stiffness is a number writes a "Material Elastic" line
+// between its solver line and its twin; reopened, it keeps the solver number
+// the save gave it, by which the result files index it.
+TEST_F(ProjectRoundTripTest, AStiffnessDefinedDamperKeepsItsSolverNumberWhenReopened) {
+  NodeDB* nodes = NodeDB::Instance();
+  ElementDB* db = ElementDB::Instance();
+  Node* n[4] = {nodes->FindOrAddNodeAt(0, 0, 0), nodes->FindOrAddNodeAt(0, 3, 0),
+                nodes->FindOrAddNodeAt(6, 3, 0), nodes->FindOrAddNodeAt(6, 0, 0)};
+  db->AddLineElement(new LineElement(kBeamColumn, n[0], n[1]));
+  db->AddLineElement(new LineElement(kBeamColumn, n[1], n[2]));
+  auto* damper = new LineElement(kDamper, n[3], n[1]);
+  db->AddLineElement(damper);
+  db->AddLineElement(new LineElement(kBeamColumn, n[3], n[2]));
+  auto* properties =
+      new VelocityDepProperties("VD1", "KELVIN_MODEL", "DEFINED_By_STIFFNESS", "DEFINED_By_DAMPER");
+  properties->stiffness = 100;
+  ASSERT_TRUE(VelocityDepPropertiesFactory::Instance()->AddProperties(properties));
+  damper->SetVelocityDepProperties(properties);
+
+  const std::string saved = Save("first.ipt");
+  ASSERT_NE(saved.find("Material Elastic GUI_dp0xMat0f_of_"), std::string::npos);
+  std::map<std::string, int> numbers;
+  for (const auto* list : {&db->beams, &db->columns, &db->braces})
+    for (const LineElement* e : *list) numbers[e->Name()] = e->solverNumber;
+  ASSERT_EQ(numbers.size(), 4u);
+
+  ASSERT_TRUE(Open("first.ipt").complete);
+  for (const auto& [name, number] : numbers) {
+    SCOPED_TRACE(name);
+    const LineElement* e = ElementDB::Instance()->FindLineElement(name);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->solverNumber, number);
+  }
 }

@@ -47,6 +47,23 @@ TEST_F(ReadElementsTest, ElementNumbersFollowTheElementLinesAndTheirTwins) {
   EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSection("T1_SEC"), nullptr);
 }
 
+TEST_F(ReadElementsTest, ADamperTwinAfterItsElasticMaterialLineKeepsTheSolverNumber) {
+  // A damper with a numeric stiffness writes its solver line, its
+  // "Material Elastic" line, then its twin; the result files index it by
+  // the solver line's number.
+  ReadBody(std::string(kNodes) +
+           "Element  BeamColumn  B1 N3 N4 Undefined! 0 0 0 0 0 0 0 0\n"
+           "Element  Damper  D1 N1 N3 GUI_dp0xMat0f_of_D1 1  100  0.5  0 0 0 0\n"
+           "Material Elastic GUI_dp0xMat0f_of_D1  300  0\n"
+           "GUI_Element  VD_Element  D1 N1 N3 Undefined!  0 0 0\n"
+           "Element  BeamColumn  B2 N4 N5 Undefined! 0 0 0 0 0 0 0 0\n");
+  ElementDB* db = ElementDB::Instance();
+  ASSERT_NE(db->FindLineElement("D1"), nullptr);
+  EXPECT_EQ(db->FindLineElement("B1")->solverNumber, 1);
+  EXPECT_EQ(db->FindLineElement("D1")->solverNumber, 2);
+  EXPECT_EQ(db->FindLineElement("B2")->solverNumber, 3);
+}
+
 TEST_F(ReadElementsTest, BeamColumnFieldsAndDefaults) {
   ReadBody(std::string(kNodes) +
            "Section  BCSection  S1  M1  0  0.02 1 1 1 1 1\n"

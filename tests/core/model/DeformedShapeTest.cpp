@@ -78,4 +78,75 @@ TEST_F(DeformedShapeTest, AModelWithoutLineElementsOnlyResetsTheNodes) {
   EXPECT_EQ(n->deformedY, 2.0f);
 }
 
+// Curves from displacements the result readers set (amplified values): the
+// deflection follows the cubic Hermite functions in the local axes.
+TEST_F(DeformedShapeTest, CurvesFollowTheEndDisplacementsInTheLocalAxes) {
+  struct Case {
+    const char* what;
+    std::array<float, 3> i, j;
+    float angle;
+    std::array<float, 6> atJ;
+    int point;
+    std::array<double, 3> expected;
+  };
+  const std::vector<Case> cases = {
+      {"beam, UY at j, midpoint", {0, 0, 0}, {10, 0, 0}, 0, {0, 1, 0, 0, 0, 0}, 5, {5, 0.5, 0}},
+      {"beam, UY at j, end", {0, 0, 0}, {10, 0, 0}, 0, {0, 1, 0, 0, 0, 0}, 10, {10, 1, 0}},
+      {"beam, RZ at j", {0, 0, 0}, {10, 0, 0}, 0, {0, 0, 0, 0, 0, 0.1f}, 5, {5, -0.125, 0}},
+      {"beam, RY at j", {0, 0, 0}, {10, 0, 0}, 0, {0, 0, 0, 0, 0.1f, 0}, 5, {5, 0, 0.125}},
+      {"beam, UX at j stretches", {0, 0, 0}, {10, 0, 0}, 0, {2, 0, 0, 0, 0, 0}, 5, {6, 0, 0}},
+      // A column takes its reference from Z: e2 = (-1, 0, 0).
+      {"column, UX at the top", {0, 0, 0}, {0, 3, 0}, 0, {1, 0, 0, 0, 0, 0}, 5, {0.5, 1.5, 0}},
+      // Angle 90: e2 = (0, 0, 1), e3 = (0, -1, 0).
+      {"beam at 90 degrees, UY at j", {0, 0, 0}, {10, 0, 0}, 90, {0, 1, 0, 0, 0, 0}, 5, {5, 0.5, 0}},
+      {"beam at 90 degrees, RZ at j", {0, 0, 0}, {10, 0, 0}, 90, {0, 0, 0, 0, 0, 0.1f}, 5,
+       {5, -0.125, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestoreStartupState();
+    LineElement* e = Make(c.i, c.j, c.angle);
+    Node* j = e->GetNodeJ();
+    j->displacements = c.atJ;
+    db->ComputeCurves();
+    ASSERT_EQ(e->curve.size(), 11u);
+    for (int a = 0; a < 3; ++a) EXPECT_NEAR(e->curve[c.point][a], c.expected[a], 1e-5);
+  }
+}
+
+TEST_F(DeformedShapeTest, LocalAxesAtNinetyDegreesSwapTheDeflections) {
+  // With angle 90 a deflection along local y (e2 = global Z) comes from the
+  // displacement UZ; at angle 0 UZ deflects along local z.
+  LineElement* turned = Make({0, 0, 0}, {10, 0, 0}, 90);
+  turned->GetNodeJ()->displacements = {0, 0, 1, 0, 0, 0};
+  const LocalAxes axes = turned->ComputeLocalAxes();
+  EXPECT_NEAR(axes.y[2], 1, 1e-12);
+  EXPECT_NEAR(axes.z[1], -1, 1e-12);
+  db->ComputeCurves();
+  EXPECT_NEAR(turned->curve[5][2], 0.5, 1e-6);
+}
+
+TEST_F(DeformedShapeTest, ScaleZeroGivesStraightTenthsAndAShortenedElementGivesNoNaN) {
+  LineElement* e = Make({0, 0, 0}, {10, 0, 0});
+  db->ComputeCurves();  // no displacements: straight tenths
+  for (int k = 0; k <= 10; ++k) EXPECT_NEAR(e->curve[k][0], k, 1e-6);
+  // UX -10 at j folds the element to no length.
+  e->GetNodeJ()->displacements = {-10, 1, 0, 0, 0, 0.1f};
+  db->ComputeCurves();
+  for (const auto& p : e->curve)
+    for (float v : p) EXPECT_FALSE(std::isnan(v));
+}
+
+TEST_F(DeformedShapeTest, CountLineElementsByKindCountsEachRoleList) {
+  Make({0, 3, 0}, {0, 3, 6});
+  LineElement* truss = Make({0, 0, 0}, {4, 3, 6});
+  truss->ChangeToTruss();
+  Make({4, 0, 6}, {4, 3, 6});
+  const ElementDB::LineElementCounts counts = db->CountLineElementsByKind();
+  EXPECT_EQ(counts.beams.beamColumns, 1);
+  EXPECT_EQ(counts.columns.beamColumns, 1);
+  EXPECT_EQ(counts.braces.trusses, 1);
+  EXPECT_EQ(counts.braces.beamColumns + counts.braces.dampers, 0);
+}
+
 }  // namespace

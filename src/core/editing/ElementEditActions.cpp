@@ -1,0 +1,214 @@
+#include "editing/ElementEditActions.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editing/ElementEditHost.h"
+#include "editing/MainNumberText.h"
+#include "editing/Selection.h"
+#include "editing/StrictNumber.h"
+#include "model/CommandHistoryCenter.h"
+#include "model/DeleteElementCommand.h"
+#include "model/DeleteNodeCommand.h"
+#include "model/DivideLineElementCommand.h"
+#include "model/ElementDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/MergeLineElementCommand.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+bool ModelHasAreas() { return !ElementDB::Instance()->areas.empty(); }
+
+// Runs `command`, then hands it to the history, which owns it from then on.
+void ExecuteAndRecord(AbsCommand* command) {
+  command->Execute();
+  CommandHistoryCenter::Instance()->AddCommand(command);
+}
+
+// The secondary nodes of `nodes` that the node store still lists.
+void KeepListedSecondaryNodes(std::vector<Node*>& nodes) {
+  const SlotList<Node>& listed = NodeDB::Instance()->SecondaryNodes();
+  std::erase_if(nodes, [&listed](const Node* n) { return !listed.Contains(n); });
+}
+
+}  // namespace
+
+void ElementEditActions::DropRemovedFromSelection() {
+  for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
+    lists->lineElements.clear();
+    lists->jointElements.clear();
+    lists->panelElements.clear();
+    lists->nodes.clear();
+    // A joint takes its secondary node with it when nothing else uses it.
+    KeepListedSecondaryNodes(lists->secondaryNodes);
+  }
+}
+
+void ElementEditActions::RedistributeIf(bool hadAreas) {
+  if (hadAreas || ModelHasAreas()) host.DistributeAreaLoads();
+}
+
+bool ElementEditActions::DeleteSelection() {
+  UserPort& user = UserPort::Current();
+  if (!user.Confirm("Delete Areas, Nodes or Elements?", kPleaseNote)) return false;
+  if (!host.HasPlaneView()) return false;
+  const bool hadAreas = ModelHasAreas();
+  Selection::Lists& whole = selection.whole;
+  bool removedBeamsOrAreas = false;
+
+  if (!whole.lineElements.empty() || !whole.jointElements.empty() || !whole.panelElements.empty()) {
+    // Elements first; selected nodes stay unless their elements free them.
+    removedBeamsOrAreas = !whole.lineElements.empty();
+    ExecuteAndRecord(new DeleteElementCommand(whole.lineElements, whole.jointElements, whole.panelElements));
+    host.SelectViewPlane();
+    DropRemovedFromSelection();
+    host.UpdateButtons();
+  } else if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) {
+    // Only free nodes go; a node still in use stays, silently.
+    ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
+    host.SelectViewPlane();
+    for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
+      lists->nodes.clear();
+      lists->secondaryNodes.clear();
+    }
+    host.UpdateButtons();
+  }
+
+  if (!whole.areas.empty()) {
+    // Not an edit command: the areas cannot be brought back.
+    ElementDB::Instance()->DeleteAreas(whole.areas);
+    removedBeamsOrAreas = true;
+    user.Notify("Delete the AREAs Successfully!!");
+    host.SelectViewPlane();
+    DropRemovedFromSelection();
+    selection.inPlane.areas.clear();
+    whole.areas.clear();
+    host.UpdateButtons();
+  }
+
+  if (removedBeamsOrAreas && hadAreas) host.DistributeAreaLoads();
+  return true;
+}
+
+bool ElementEditActions::RenameLineElement() {
+  if (selection.whole.lineElements.empty()) {
+    UserPort::Current().Notify("Please select an element!");
+    return false;
+  }
+  host.ClearCommandHistory();
+  LineElement* first = selection.whole.lineElements.front();
+  const std::string name = UserPort::Current().InputText("Rename the element", "New Tag", first->Name());
+  // A name the project file could not carry back is refused before the
+  // store looks for a duplicate.
+  ElementDB* elements = ElementDB::Instance();
+  if (!IsWritableTag(name) || !elements->IsNewElementTag(name)) return false;
+  elements->RenameElement(first, name);
+  selection.DeselectAll();
+  return true;
+}
+
+bool ElementEditActions::ChangeType(ElementType kind) {
+  const std::vector<LineElement*>& lines = selection.whole.lineElements;
+  if (lines.empty()) return false;
+  const char* question = kind == kTruss    ? "Convert to Truss!"
+                         : kind == kDamper ? "Convert to Damper!"
+                                           : "Convert to BeamColumn!";
+  if (UserPort::Current().Confirm(question, kPleaseNote)) {
+    for (LineElement* e : lines) {
+      // An element of that kind already is left as it is.
+      if (kind == kTruss)
+        e->ChangeToTruss();
+      else if (kind == kDamper)
+        e->ChangeToDamper();
+      else
+        e->ChangeToBeamColumn();
+    }
+    host.ClearCommandHistory();
+    // Only beam-columns carry area loads.
+    RedistributeIf(false);
+  }
+  selection.DeselectAll();
+  return true;
+}
+
+bool ElementEditActions::AssignPhiAngle() {
+  const std::vector<LineElement*>& lines = selection.whole.lineElements;
+  if (lines.empty()) return false;
+  host.ClearCommandHistory();
+  const std::string defaultText =
+      lines.size() == 1 ? MainFormNumber(static_cast<double>(lines.front()->localAxisAngle)) : "90";
+  double angle = 0;
+  if (!ReadStrictReal(UserPort::Current().InputText("Set Phi angle", "Phi angle", defaultText), angle)) return false;
+  for (LineElement* e : lines) {
+    e->localAxisAngle = static_cast<float>(angle);
+    // Loads in local or global directions act along the turned axes.
+    e->UpdateElementLoadEndForces();
+  }
+  selection.DeselectAll();
+  return true;
+}
+
+bool ElementEditActions::SetGeometricNonlinear(bool on) {
+  const std::vector<LineElement*>& lines = selection.whole.lineElements;
+  if (lines.empty()) return false;
+  host.ClearCommandHistory();
+  if (on && !UserPort::Current().Confirm("Do you want to set geometric nonlinear?", kPleaseNote)) return false;
+  for (LineElement* e : lines) e->geometricNonlinear = on;
+  selection.DeselectAll();
+  return true;
+}
+
+bool ElementEditActions::SetOutputResponse(bool on) {
+  const Selection::Lists& whole = selection.whole;
+  if (whole.lineElements.empty() && whole.jointElements.empty() && whole.panelElements.empty()) return false;
+  host.ClearCommandHistory();
+  if (on && !UserPort::Current().Confirm("Do you want to output response?", kPleaseNote)) return false;
+  for (LineElement* e : whole.lineElements) e->outputResponse = on;
+  for (JointElement* e : whole.jointElements) e->outputResponse = on;
+  for (PanelElement* e : whole.panelElements) e->outputResponse = on;
+  selection.DeselectAll();
+  return true;
+}
+
+bool ElementEditActions::DefaultLocalAxes() {
+  if (!UserPort::Current().Confirm("Reset the local axis by the default setting?", "Please note")) return false;
+  ElementDB::Instance()->ResetLocalAxes();
+  RedistributeIf(false);
+  return true;
+}
+
+bool ElementEditActions::MergeSelected() {
+  if (selection.whole.lineElements.empty()) return false;
+  const bool hadAreas = ModelHasAreas();
+  auto* command = new MergeLineElementCommand(selection.whole.lineElements);
+  command->Execute();
+  UserPort::Current().Notify("Done!");
+  CommandHistoryCenter::Instance()->AddCommand(command);
+  host.SelectViewPlane();
+  DropRemovedFromSelection();
+  host.UpdateButtons();
+  // A merge is not undone.
+  host.ClearCommandHistory();
+  host.AssignGroupColors();
+  RedistributeIf(hadAreas);
+  return true;
+}
+
+bool ElementEditActions::DivideSelected(int count, float ratio) {
+  if (selection.whole.lineElements.empty()) return false;
+  const bool hadAreas = ModelHasAreas();
+  ExecuteAndRecord(new DivideLineElementCommand(selection.whole.lineElements, count, ratio));
+  host.SelectViewPlane();
+  DropRemovedFromSelection();
+  host.UpdateButtons();
+  // A division is not undone.
+  host.ClearCommandHistory();
+  RedistributeIf(hadAreas);
+  return true;
+}

@@ -1,0 +1,105 @@
+// The main window's element editing commands: each hands the whole selection
+// to the core's ElementEditActions and repaints when the action ran through.
+#include "app/TMainForm.h"
+#include "dialogs/TDivideElemForm.h"
+#include "editing/DistributeAreaLoads.h"
+#include "editing/ElementEditActions.h"
+#include "editing/ElementEditHost.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+// The main window's services as the editing actions ask for them.
+class MainFormEditHost final : public ElementEditHost {
+ public:
+  explicit MainFormEditHost(TMainForm& form) : form(form) {}
+  bool HasPlaneView() const override { return form.PlaneView != nullptr; }
+  void SelectViewPlane() override { form.SelectViewPlane(); }
+  // The window offers no undo or redo button; the Save button follows the
+  // project file.
+  void UpdateButtons() override { form.UpdateSaveButton(); }
+  void ClearCommandHistory() override { form.ClearCommandHistory(); }
+  void DistributeAreaLoads() override { form.DistributeAreaLoads(); }
+  void AssignGroupColors() override { form.AssignGroupColors(); }
+
+ private:
+  TMainForm& form;
+};
+
+// Runs `action` on the selection; repaints when it ran through.
+template <class Action>
+bool RunEditAction(TMainForm& form, Action action) {
+  MainFormEditHost host(form);
+  ElementEditActions actions(form.selection, host);
+  if (!action(actions)) return false;
+  form.RefreshViews();
+  return true;
+}
+
+}  // namespace
+
+void TMainForm::SpeedButton17Click() {
+  // The panel reads "Erase", not the selection summary.
+  if (RunEditAction(*this, [](ElementEditActions& a) { return a.DeleteSelection(); }))
+    SetStatusText(0, QStringLiteral("Erase"));
+}
+
+void TMainForm::RenameLineElementExecute() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.RenameLineElement(); });
+}
+
+void TMainForm::ConvertToBCExecute() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.ChangeType(kBeamColumn); });
+}
+
+void TMainForm::ConvertToTrussExecute() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.ChangeType(kTruss); });
+}
+
+void TMainForm::ConvertToDamperExecute() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.ChangeType(kDamper); });
+}
+
+void TMainForm::AssignElemPhiExecute() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.AssignPhiAngle(); });
+}
+
+void TMainForm::On2Click() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.SetGeometricNonlinear(true); });
+}
+
+void TMainForm::Off2Click() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.SetGeometricNonlinear(false); });
+}
+
+void TMainForm::On1Click() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.SetOutputResponse(true); });
+}
+
+void TMainForm::Off1Click() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.SetOutputResponse(false); });
+}
+
+void TMainForm::DefaultLocalAxis1Click() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.DefaultLocalAxes(); });
+}
+
+void TMainForm::MergeElemClick() {
+  RunEditAction(*this, [](ElementEditActions& a) { return a.MergeSelected(); });
+}
+
+void TMainForm::DivideElemClick() {
+  auto* form = new TDivideElemForm(this);
+  form->MainForm = this;
+  form->show();
+}
+
+void TMainForm::DivideSelectedElements() {
+  const int count = DivideCount;
+  const float ratio = DivideRatio;
+  RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); });
+}
+
+void TMainForm::DistributeAreaLoads() { ::DistributeAreaLoads(session.areaLoadMode); }
+
+void TMainForm::AssignGroupColors() {}
