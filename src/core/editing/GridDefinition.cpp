@@ -12,12 +12,6 @@ bool ReadInt(const std::string& text, int& value) {
   return false;
 }
 
-bool ReadReal(const std::string& text, double& value) {
-  if (ParseStrictReal(text, value)) return true;
-  UserPort::Current().Notify("'" + text + "' is not a valid floating point value");
-  return false;
-}
-
 // Tells the user `message`; gives false.
 bool Refuse(const char* message) {
   UserPort::Current().Notify(message);
@@ -37,13 +31,13 @@ bool DefineGrid(const GridDefinitionTexts& texts) {
   if (zBays >= 1000) return Refuse("Bays in Z Dir. must be less than 1000.");
 
   double xSpacing = 0, zSpacing = 0, bottom = 0, general = 0;
-  if (!ReadReal(texts.xSpacing, xSpacing)) return false;
+  if (!ReadDialogReal(texts.xSpacing, xSpacing)) return false;
   if (xSpacing == 0) return Refuse("The Spacing in X Direction must not be zero.");
-  if (!ReadReal(texts.zSpacing, zSpacing)) return false;
+  if (!ReadDialogReal(texts.zSpacing, zSpacing)) return false;
   if (zSpacing == 0) return Refuse("The Spacing in Z Direction must not be zero.");
-  if (!ReadReal(texts.bottomStoryHeight, bottom)) return false;
+  if (!ReadDialogReal(texts.bottomStoryHeight, bottom)) return false;
   if (bottom == 0) return Refuse("The Bottom Story Height must not be zero.");
-  if (!ReadReal(texts.generalStoryHeight, general)) return false;
+  if (!ReadDialogReal(texts.generalStoryHeight, general)) return false;
   if (general == 0 && stories >= 2)
     return Refuse("The General Story Height must not be zero when there are two or more stories.");
 

@@ -1,7 +1,28 @@
 #include "editing/Selection.h"
 
+#include "model/AREA.h"
 #include "model/ElementDB.h"
+#include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+
+bool Selection::CreationOrder::operator()(const LineElement* a, const LineElement* b) const {
+  return a->creationSerial < b->creationSerial;
+}
+bool Selection::CreationOrder::operator()(const JointElement* a, const JointElement* b) const {
+  return a->creationSerial < b->creationSerial;
+}
+bool Selection::CreationOrder::operator()(const PanelElement* a, const PanelElement* b) const {
+  return a->creationSerial < b->creationSerial;
+}
+bool Selection::CreationOrder::operator()(const Node* a, const Node* b) const {
+  return a->creationSerial < b->creationSerial;
+}
+bool Selection::CreationOrder::operator()(const AREA* a, const AREA* b) const {
+  return a->creationSerial < b->creationSerial;
+}
 
 void Selection::Lists::Clear() {
   lineElements.clear();
@@ -40,13 +61,102 @@ void Filter(const std::vector<T*>& from, std::vector<T*>& to, Test inView) {
 }  // namespace
 
 void Selection::UpdatePlaneSelection() {
+  UpdatePlaneElementSelection();
+  UpdatePlaneNodeSelection();
+}
+
+void Selection::UpdatePlaneElementSelection() {
   const ElementDB* db = ElementDB::Instance();
   Filter(whole.lineElements, inPlane.lineElements, [db](const LineElement* e) { return db->IsLineElementInView(e); });
   Filter(whole.jointElements, inPlane.jointElements, [db](const JointElement* e) { return db->IsJointElementInView(e); });
   Filter(whole.panelElements, inPlane.panelElements, [db](const PanelElement* e) { return db->IsPanelElementInView(e); });
   Filter(whole.areas, inPlane.areas, [db](const AREA* a) { return db->IsAreaInView(a); });
+}
+
+void Selection::UpdatePlaneNodeSelection() {
+  const ElementDB* db = ElementDB::Instance();
   Filter(whole.nodes, inPlane.nodes, [db](const Node* n) { return db->IsNodeInView(n); });
   Filter(whole.secondaryNodes, inPlane.secondaryNodes, [db](const Node* n) { return db->IsNodeInView(n); });
+}
+
+void Selection::CommitPlaneSelection() { whole = inPlane; }
+
+// ---------------------------------------------------------------------------
+// Merging a pick
+
+namespace {
+
+template <class T>
+void Load(const std::vector<T*>& from, Selection::Set<T>& set) {
+  set.clear();
+  set.insert(from.begin(), from.end());
+}
+
+template <class T>
+void Toggle(const std::vector<T*>& picked, Selection::Set<T>& set) {
+  for (T* item : picked) {
+    auto [at, inserted] = set.insert(item);
+    if (!inserted) set.erase(at);
+  }
+}
+
+template <class T>
+void Store(const Selection::Set<T>& set, std::vector<T*>& to) {
+  to.assign(set.begin(), set.end());
+}
+
+}  // namespace
+
+void Selection::LoadSelectionSets() {
+  Load(whole.lineElements, lineElementSet);
+  Load(whole.panelElements, panelElementSet);
+  Load(whole.jointElements, jointElementSet);
+  Load(whole.areas, areaSet);
+  Load(whole.nodes, nodeSet);
+}
+
+void Selection::TogglePickedSelection() {
+  Toggle(whole.lineElements, lineElementSet);
+  Toggle(whole.panelElements, panelElementSet);
+  Toggle(whole.jointElements, jointElementSet);
+  Toggle(whole.areas, areaSet);
+  Toggle(whole.nodes, nodeSet);
+}
+
+void Selection::AddPickedSelection() {
+  lineElementSet.insert(whole.lineElements.begin(), whole.lineElements.end());
+  panelElementSet.insert(whole.panelElements.begin(), whole.panelElements.end());
+  jointElementSet.insert(whole.jointElements.begin(), whole.jointElements.end());
+  areaSet.insert(whole.areas.begin(), whole.areas.end());
+  nodeSet.insert(whole.nodes.begin(), whole.nodes.end());
+}
+
+void Selection::StoreSelectionSets() {
+  Store(lineElementSet, whole.lineElements);
+  Store(panelElementSet, whole.panelElements);
+  Store(jointElementSet, whole.jointElements);
+  Store(areaSet, whole.areas);
+  Store(nodeSet, whole.nodes);
+  UpdatePlaneSelection();
+}
+
+void Selection::TakePickedObjects(const PickedNames& picked) {
+  const ElementDB* elements = ElementDB::Instance();
+  whole.lineElements = elements->GetLineElementsByNames(picked.lineElements);
+  whole.panelElements = elements->GetPanelElementsByNames(picked.panelElements);
+  whole.jointElements = elements->GetJointElementsByNames(picked.jointElements);
+  whole.areas = elements->GetAreasByNames(picked.areas);
+  whole.nodes = NodeDB::Instance()->FindNodes(picked.nodes);
+}
+
+void Selection::MergePick(const PickedNames& picked, bool pointPick) {
+  LoadSelectionSets();
+  TakePickedObjects(picked);
+  if (pointPick)
+    TogglePickedSelection();
+  else
+    AddPickedSelection();
+  StoreSelectionSets();
 }
 
 std::string Selection::Summary() const {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "util/UserPort.h"
+
 bool ParseStrictInt(const std::string& text, int& value) {
   const char* first = text.data();
   const char* last = first + text.size();
@@ -23,4 +25,10 @@ bool ParseStrictReal(const std::string& text, double& value) {
   if (ec != std::errc() || ptr != last || first == last || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
+}
+
+bool ReadDialogReal(const std::string& text, double& value) {
+  if (ParseStrictReal(text, value)) return true;
+  UserPort::Current().Notify("'" + text + "' is not a valid floating point value");
+  return false;
 }

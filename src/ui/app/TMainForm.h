@@ -128,6 +128,18 @@ class TMainForm : public QMainWindow {
   void SpeedButton20Click();  // "Deselect"
   void ShowSelectionSummary();
   void UpdatePlaneSelection();
+  // The selection model's operations (TMainFormSelect.cpp).
+  void UpdatePlaneElementSelection();
+  void UpdatePlaneNodeSelection();
+  void CommitPlaneSelection();
+  void LoadSelectionSets();
+  void TogglePickedSelection();
+  void AddPickedSelection();
+  void StoreSelectionSets();
+  // Merges the objects a view picked into the selection (toggling them for a
+  // point pick, adding them for a rubber band), writes the summary and
+  // repaints both views.
+  void MergePickedSelection(const Selection::PickedNames& picked, bool pointPick);
 
   // --- units -----------------------------------------------------------------
   void UnitComboBoxChange();

@@ -1,0 +1,23 @@
+// The Select menu area of the main window: the selection model's operations,
+// the merging of picks and the search window.
+#include "app/TMainForm.h"
+
+void TMainForm::UpdatePlaneElementSelection() { selection.UpdatePlaneElementSelection(); }
+
+void TMainForm::UpdatePlaneNodeSelection() { selection.UpdatePlaneNodeSelection(); }
+
+void TMainForm::CommitPlaneSelection() { selection.CommitPlaneSelection(); }
+
+void TMainForm::LoadSelectionSets() { selection.LoadSelectionSets(); }
+
+void TMainForm::TogglePickedSelection() { selection.TogglePickedSelection(); }
+
+void TMainForm::AddPickedSelection() { selection.AddPickedSelection(); }
+
+void TMainForm::StoreSelectionSets() { selection.StoreSelectionSets(); }
+
+void TMainForm::MergePickedSelection(const Selection::PickedNames& picked, bool pointPick) {
+  selection.MergePick(picked, pointPick);
+  ShowSelectionSummary();
+  RefreshViews();
+}
