@@ -17,7 +17,9 @@ class SlotIterator {
   using pointer = T* const*;
   using reference = T* const&;
   SlotIterator() = default;
-  SlotIterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+  // Not "slots": Qt defines that word as a macro, which would leave the
+  // iterator without its list in any file that includes Qt.
+  SlotIterator(const std::vector<T*>* list, std::size_t i) : slots_(list), i_(i) { Skip(); }
   T* operator*() const { return (*slots_)[i_]; }
   SlotIterator& operator++() {
     ++i_;

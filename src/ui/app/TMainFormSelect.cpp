@@ -2,6 +2,8 @@
 // the merging of picks and the search window.
 #include "app/TMainForm.h"
 
+#include "app/TSelectionForm.h"
+
 void TMainForm::UpdatePlaneElementSelection() { selection.UpdatePlaneElementSelection(); }
 
 void TMainForm::UpdatePlaneNodeSelection() { selection.UpdatePlaneNodeSelection(); }
@@ -20,4 +22,25 @@ void TMainForm::MergePickedSelection(const Selection::PickedNames& picked, bool 
   selection.MergePick(picked, pointPick);
   ShowSelectionSummary();
   RefreshViews();
+}
+
+void TMainForm::RenewSearchWindow() {
+  if (SelectionForm) {
+    SelectionForm->close();
+    SelectionForm->deleteLater();
+  }
+  ElementSearchOption = 2;
+  NodeSearchOption = 2;
+  SelectionForm = new TSelectionForm(this);
+  SelectionForm->MainForm = this;
+}
+
+void TMainForm::SearchAndSelectClick() {
+  if (!SelectionForm) {
+    SelectionForm = new TSelectionForm(this);
+    SelectionForm->MainForm = this;
+  }
+  SelectionForm->show();
+  SelectionForm->raise();
+  SelectionForm->RefreshLists();
 }
