@@ -87,6 +87,11 @@ TSelectionForm::TSelectionForm(QWidget* parent)
   connect(SelectNodeRadioGroup, &QButtonGroup::idClicked, this, &TSelectionForm::SelectNodeRadioGroupClick);
   connect(Eleme_Group_RadioGroup, &QButtonGroup::idClicked, this, &TSelectionForm::Eleme_Group_RadioGroupClick);
 
+  // Every page shown, each page control takes the size of its largest
+  // page, so that the window keeps one size whichever tabs are shown.
+  PageControl1->setMinimumSize(PageControl1->sizeHint());
+  PageControl2->setMinimumSize(PageControl2->sizeHint());
+
   // Steps 1 to 8 of the refresh; no main window is set yet.
   RefreshLists();
 
