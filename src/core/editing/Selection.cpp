@@ -8,22 +8,6 @@
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
 
-bool Selection::CreationOrder::operator()(const LineElement* a, const LineElement* b) const {
-  return a->creationSerial < b->creationSerial;
-}
-bool Selection::CreationOrder::operator()(const JointElement* a, const JointElement* b) const {
-  return a->creationSerial < b->creationSerial;
-}
-bool Selection::CreationOrder::operator()(const PanelElement* a, const PanelElement* b) const {
-  return a->creationSerial < b->creationSerial;
-}
-bool Selection::CreationOrder::operator()(const Node* a, const Node* b) const {
-  return a->creationSerial < b->creationSerial;
-}
-bool Selection::CreationOrder::operator()(const AREA* a, const AREA* b) const {
-  return a->creationSerial < b->creationSerial;
-}
-
 void Selection::Lists::Clear() {
   lineElements.clear();
   nodes.clear();
@@ -87,22 +71,29 @@ void Selection::CommitPlaneSelection() { whole = inPlane; }
 namespace {
 
 template <class T>
+void Add(const std::vector<T*>& picked, Selection::Set<T>& set) {
+  for (T* item : picked) set.emplace(item->creationSerial, item);
+}
+
+template <class T>
 void Load(const std::vector<T*>& from, Selection::Set<T>& set) {
   set.clear();
-  set.insert(from.begin(), from.end());
+  Add(from, set);
 }
 
 template <class T>
 void Toggle(const std::vector<T*>& picked, Selection::Set<T>& set) {
   for (T* item : picked) {
-    auto [at, inserted] = set.insert(item);
+    auto [at, inserted] = set.emplace(item->creationSerial, item);
     if (!inserted) set.erase(at);
   }
 }
 
 template <class T>
 void Store(const Selection::Set<T>& set, std::vector<T*>& to) {
-  to.assign(set.begin(), set.end());
+  to.clear();
+  to.reserve(set.size());
+  for (const auto& [serial, item] : set) to.push_back(item);
 }
 
 }  // namespace
@@ -124,11 +115,11 @@ void Selection::TogglePickedSelection() {
 }
 
 void Selection::AddPickedSelection() {
-  lineElementSet.insert(whole.lineElements.begin(), whole.lineElements.end());
-  panelElementSet.insert(whole.panelElements.begin(), whole.panelElements.end());
-  jointElementSet.insert(whole.jointElements.begin(), whole.jointElements.end());
-  areaSet.insert(whole.areas.begin(), whole.areas.end());
-  nodeSet.insert(whole.nodes.begin(), whole.nodes.end());
+  Add(whole.lineElements, lineElementSet);
+  Add(whole.panelElements, panelElementSet);
+  Add(whole.jointElements, jointElementSet);
+  Add(whole.areas, areaSet);
+  Add(whole.nodes, nodeSet);
 }
 
 void Selection::StoreSelectionSets() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,16 +26,11 @@ class PanelElement;
 // the order the objects were made, the same on every run.
 class Selection {
  public:
-  // Orders objects by the serial they took when they were made.
-  struct CreationOrder {
-    bool operator()(const LineElement* a, const LineElement* b) const;
-    bool operator()(const JointElement* a, const JointElement* b) const;
-    bool operator()(const PanelElement* a, const PanelElement* b) const;
-    bool operator()(const Node* a, const Node* b) const;
-    bool operator()(const AREA* a, const AREA* b) const;
-  };
+  // A selection set: the objects keyed by the serial they took when they
+  // were made, so that it iterates in creation order. Keeping the key in the
+  // set lets a merge of a big pick compare without visiting the objects.
   template <class T>
-  using Set = std::set<T*, CreationOrder>;
+  using Set = std::map<std::uint64_t, T*>;
 
   struct Lists {
     std::vector<LineElement*> lineElements;

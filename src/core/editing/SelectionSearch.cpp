@@ -1,6 +1,7 @@
 #include "editing/SelectionSearch.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "model/AREA.h"
@@ -33,10 +34,16 @@ bool Ticked(const SelectionSearch::Flags& flags, const std::string& key) {
   return it != flags.end() && it->second;
 }
 
-bool Listed(const SelectionSearch::NameSet& names, const std::string& name) { return names.count(name) != 0; }
+// The names of a filter, hashed: a search over a big building looks up one
+// name per candidate.
+using NameLookup = std::unordered_set<std::string>;
+
+NameLookup Lookup(const SelectionSearch::NameSet& names) { return NameLookup(names.begin(), names.end()); }
+
+bool Listed(const NameLookup& names, const std::string& name) { return names.count(name) != 0; }
 
 template <class Group>
-bool GroupListed(const SelectionSearch::NameSet& names, const Group* group) {
+bool GroupListed(const NameLookup& names, const Group* group) {
   return group && Listed(names, group->Name());
 }
 
@@ -221,21 +228,24 @@ void SelectionSearch::ElementsByCoordinate(Range range, const Box& box) {
   });
 }
 
-void SelectionSearch::ElementsByTag(Range range, const NameSet& names) {
+void SelectionSearch::ElementsByTag(Range range, const NameSet& tags) {
+  const NameLookup names = Lookup(tags);
   Selection::Lists& l = ListsOf(range);
   KeepIf(l.lineElements, [&names](const LineElement* e) { return Listed(names, e->Name()); });
   KeepIf(l.jointElements, [&names](const JointElement* e) { return Listed(names, e->Name()); });
   KeepIf(l.panelElements, [&names](const PanelElement* e) { return Listed(names, e->Name()); });
 }
 
-void SelectionSearch::ByForceGroup(Range range, const NameSet& names) {
+void SelectionSearch::ByForceGroup(Range range, const NameSet& groups) {
+  const NameLookup names = Lookup(groups);
   Selection::Lists& l = ListsOf(range);
   KeepIf(l.lineElements, [&names](const LineElement* e) { return GroupListed(names, e->GetForceGroup()); });
   if (range == Range::All) l.jointElements.clear();
   KeepIf(l.panelElements, [&names](const PanelElement* e) { return GroupListed(names, e->GetForceGroup()); });
 }
 
-void SelectionSearch::ByEnergyGroup(Range range, const NameSet& names) {
+void SelectionSearch::ByEnergyGroup(Range range, const NameSet& groups) {
+  const NameLookup names = Lookup(groups);
   Selection::Lists& l = ListsOf(range);
   KeepIf(l.lineElements, [&names](const LineElement* e) { return GroupListed(names, e->GetEnergyGroup()); });
   KeepIf(l.jointElements, [&names](const JointElement* e) { return GroupListed(names, e->GetEnergyGroup()); });
@@ -285,7 +295,8 @@ void SelectionSearch::NodesByCoordinate(Range range, const Box& box) {
   KeepIf(l.secondaryNodes, [&](const Node* n) { return InBox(n, box, axes); });
 }
 
-void SelectionSearch::NodesByName(Range range, const NameSet& names) {
+void SelectionSearch::NodesByName(Range range, const NameSet& nodeNames) {
+  const NameLookup names = Lookup(nodeNames);
   Selection::Lists& l = ListsOf(range);
   KeepIf(l.nodes, [&names](const Node* n) { return Listed(names, n->Name()); });
   KeepIf(l.secondaryNodes, [&names](const Node* n) { return Listed(names, n->Name()); });
