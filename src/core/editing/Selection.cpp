@@ -98,36 +98,34 @@ void Store(const Selection::Set<T>& set, std::vector<T*>& to) {
 
 }  // namespace
 
+namespace {
+
+// Calls fn(whole list, set) for each of the five kinds that have a set.
+template <class Fn>
+void EachSetKind(Selection& s, Fn fn) {
+  fn(s.whole.lineElements, s.lineElementSet);
+  fn(s.whole.panelElements, s.panelElementSet);
+  fn(s.whole.jointElements, s.jointElementSet);
+  fn(s.whole.areas, s.areaSet);
+  fn(s.whole.nodes, s.nodeSet);
+}
+
+}  // namespace
+
 void Selection::LoadSelectionSets() {
-  Load(whole.lineElements, lineElementSet);
-  Load(whole.panelElements, panelElementSet);
-  Load(whole.jointElements, jointElementSet);
-  Load(whole.areas, areaSet);
-  Load(whole.nodes, nodeSet);
+  EachSetKind(*this, [](auto& list, auto& set) { Load(list, set); });
 }
 
 void Selection::TogglePickedSelection() {
-  Toggle(whole.lineElements, lineElementSet);
-  Toggle(whole.panelElements, panelElementSet);
-  Toggle(whole.jointElements, jointElementSet);
-  Toggle(whole.areas, areaSet);
-  Toggle(whole.nodes, nodeSet);
+  EachSetKind(*this, [](auto& list, auto& set) { Toggle(list, set); });
 }
 
 void Selection::AddPickedSelection() {
-  Add(whole.lineElements, lineElementSet);
-  Add(whole.panelElements, panelElementSet);
-  Add(whole.jointElements, jointElementSet);
-  Add(whole.areas, areaSet);
-  Add(whole.nodes, nodeSet);
+  EachSetKind(*this, [](auto& list, auto& set) { Add(list, set); });
 }
 
 void Selection::StoreSelectionSets() {
-  Store(lineElementSet, whole.lineElements);
-  Store(panelElementSet, whole.panelElements);
-  Store(jointElementSet, whole.jointElements);
-  Store(areaSet, whole.areas);
-  Store(nodeSet, whole.nodes);
+  EachSetKind(*this, [](auto& list, auto& set) { Store(set, list); });
   UpdatePlaneSelection();
 }
 

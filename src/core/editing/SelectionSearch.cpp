@@ -147,13 +147,24 @@ SelectionSearch::NameSet SelectionSearch::CollectConstraintNodeNames(const NameS
 // ---------------------------------------------------------------------------
 // Candidates
 
-void SelectionSearch::BeginElementSearch() {
+void SelectionSearch::ClearElementLists() {
   for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
     lists->lineElements.clear();
     lists->jointElements.clear();
     lists->panelElements.clear();
     lists->areas.clear();
   }
+}
+
+void SelectionSearch::ClearNodeLists() {
+  for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
+    lists->nodes.clear();
+    lists->secondaryNodes.clear();
+  }
+}
+
+void SelectionSearch::BeginElementSearch() {
+  ClearElementLists();
   const ElementDB* db = ElementDB::Instance();
   selection.whole.lineElements = db->GetLineElements();
   selection.whole.jointElements = db->GetJointElements();
@@ -162,12 +173,7 @@ void SelectionSearch::BeginElementSearch() {
 }
 
 void SelectionSearch::BeginPlaneElementSearch() {
-  for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
-    lists->lineElements.clear();
-    lists->jointElements.clear();
-    lists->panelElements.clear();
-    lists->areas.clear();
-  }
+  ClearElementLists();
   const ElementDB* db = ElementDB::Instance();
   selection.inPlane.lineElements = db->GetViewLineElements();
   selection.inPlane.jointElements = db->GetViewJointElements();
@@ -177,20 +183,14 @@ void SelectionSearch::BeginPlaneElementSearch() {
 }
 
 void SelectionSearch::BeginNodeSearch() {
-  for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
-    lists->nodes.clear();
-    lists->secondaryNodes.clear();
-  }
+  ClearNodeLists();
   const NodeDB* db = NodeDB::Instance();
   selection.whole.nodes = db->GetPrimaryNodes();
   selection.whole.secondaryNodes = db->GetSecondaryNodes();
 }
 
 void SelectionSearch::BeginPlaneNodeSearch() {
-  for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
-    lists->nodes.clear();
-    lists->secondaryNodes.clear();
-  }
+  ClearNodeLists();
   const NodeDB* db = NodeDB::Instance();
   selection.inPlane.nodes = db->GetPrimaryNodesInView();
   selection.inPlane.secondaryNodes = db->GetSecondaryNodesInView();

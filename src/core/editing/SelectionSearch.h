@@ -159,6 +159,10 @@ class SelectionSearch {
   void FilterPlaneNodesByMass();
 
  private:
+  // Empty the element (line, joint, panel, area) or the node (prime,
+  // secondary) lists of both groups.
+  void ClearElementLists();
+  void ClearNodeLists();
   Selection::Lists& ListsOf(Range range) {
     return range == Range::All ? selection.whole : selection.inPlane;
   }

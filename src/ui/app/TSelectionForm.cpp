@@ -63,6 +63,27 @@ void ShowTabs(QTabWidget* pages, std::initializer_list<const QCheckBox*> criteri
 
 QString NumberText(float value) { return QString::fromStdString(FormatNumber(value)); }
 
+// A titled group of check boxes, one under the other.
+QGroupBox* CheckGroup(const QString& title, std::initializer_list<QCheckBox*> boxes, QWidget* owner) {
+  auto* group = new QGroupBox(title, owner);
+  auto* layout = new QVBoxLayout(group);
+  for (QCheckBox* b : boxes) layout->addWidget(b);
+  layout->addStretch();
+  return group;
+}
+
+// One side of the window: the options and the criterion boxes side by side
+// above the criteria's pages.
+void LayOutSide(QGroupBox* side, QGroupBox* options, QVBoxLayout* criteria, QTabWidget* pages) {
+  criteria->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(options);
+  top->addLayout(criteria);
+  auto* layout = new QVBoxLayout(side);
+  layout->addLayout(top);
+  layout->addWidget(pages);
+}
+
 }  // namespace
 
 TSelectionForm::TSelectionForm(QWidget* parent)
@@ -116,27 +137,22 @@ QWidget* TSelectionForm::BuildElementSide() {
   PageControl1->addTab(BuildRangePage(elementRows_), QStringLiteral("Coordinate"));
 
   auto* typePage = new QWidget;
-  auto* types = new QGroupBox(QStringLiteral("Element/Area Types"), typePage);
-  auto* typesLayout = new QVBoxLayout(types);
   BeamColumnElem_CheckBox = CheckBox(QStringLiteral("BeamColumn"), true);
   TrussElem_CheckBox = CheckBox(QStringLiteral("Truss"), true);
   DamperElem_CheckBox = CheckBox(QStringLiteral("Damper"), true);
   PanelElem_CheckBox = CheckBox(QStringLiteral("Panel"), true);
   JointElem_CheckBox = CheckBox(QStringLiteral("Joint"), true);
   AREA_CheckBox = CheckBox(QStringLiteral("AREA"), false);
-  for (QCheckBox* b : {BeamColumnElem_CheckBox, TrussElem_CheckBox, DamperElem_CheckBox, PanelElem_CheckBox,
-                       JointElem_CheckBox, AREA_CheckBox})
-    typesLayout->addWidget(b);
-  auto* geometric = new QGroupBox(QStringLiteral("Geometric Types"), typePage);
-  auto* geometricLayout = new QVBoxLayout(geometric);
   Beam_CheckBox = CheckBox(QStringLiteral("Beam"), true);
   Column_CheckBox = CheckBox(QStringLiteral("Column"), true);
   Brace_CheckBox = CheckBox(QStringLiteral("Brace"), true);
-  for (QCheckBox* b : {Beam_CheckBox, Column_CheckBox, Brace_CheckBox}) geometricLayout->addWidget(b);
-  geometricLayout->addStretch();
   auto* typeLayout = new QHBoxLayout(typePage);
-  typeLayout->addWidget(types);
-  typeLayout->addWidget(geometric);
+  typeLayout->addWidget(CheckGroup(QStringLiteral("Element/Area Types"),
+                                   {BeamColumnElem_CheckBox, TrussElem_CheckBox, DamperElem_CheckBox,
+                                    PanelElem_CheckBox, JointElem_CheckBox, AREA_CheckBox},
+                                   typePage));
+  typeLayout->addWidget(
+      CheckGroup(QStringLiteral("Geometric Types"), {Beam_CheckBox, Column_CheckBox, Brace_CheckBox}, typePage));
   PageControl1->addTab(typePage, QStringLiteral("Type"));
 
   auto* groupPage = new QWidget;
@@ -163,13 +179,7 @@ QWidget* TSelectionForm::BuildElementSide() {
     });
     ++page;
   }
-  criteria->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(options);
-  top->addLayout(criteria);
-  auto* layout = new QVBoxLayout(side);
-  layout->addLayout(top);
-  layout->addWidget(PageControl1);
+  LayOutSide(side, options, criteria, PageControl1);
   return side;
 }
 
@@ -188,15 +198,11 @@ QWidget* TSelectionForm::BuildNodeSide() {
   PageControl2->addTab(BuildRangePage(nodeRows_), QStringLiteral("Coordinate"));
 
   auto* typePage = new QWidget;
-  auto* types = new QGroupBox(QStringLiteral("Node Types"), typePage);
-  auto* typesLayout = new QVBoxLayout(types);
   PrimeNode_CheckBox = CheckBox(QStringLiteral("Prime Node"), true);
   SecondaryNode_CheckBox = CheckBox(QStringLiteral("Secondary Node "), true);
-  typesLayout->addWidget(PrimeNode_CheckBox);
-  typesLayout->addWidget(SecondaryNode_CheckBox);
-  typesLayout->addStretch();
   auto* typeLayout = new QVBoxLayout(typePage);
-  typeLayout->addWidget(types);
+  typeLayout->addWidget(
+      CheckGroup(QStringLiteral("Node Types"), {PrimeNode_CheckBox, SecondaryNode_CheckBox}, typePage));
   PageControl2->addTab(typePage, QStringLiteral("Type"));
 
   auto* constraintPage = new QWidget;
@@ -230,13 +236,7 @@ QWidget* TSelectionForm::BuildNodeSide() {
     });
   }
   criteria->addWidget(Mass_CheckBox);
-  criteria->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(options);
-  top->addLayout(criteria);
-  auto* layout = new QVBoxLayout(side);
-  layout->addLayout(top);
-  layout->addWidget(PageControl2);
+  LayOutSide(side, options, criteria, PageControl2);
   return side;
 }
 
