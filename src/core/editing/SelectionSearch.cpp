@@ -88,19 +88,17 @@ void SelectionSearch::SearchElements(Range range, const ElementCriteria& c) {
     BeginElementSearch();
   else
     BeginPlaneElementSearch();
-  if (c.byType) {
-    ByType(range, c.types);
-    ByMemberType(range, c.memberKinds);
-  }
-  if (c.byCoordinate) ElementsByCoordinate(range, c.box);
-  if (c.byTag) ElementsByTag(range, c.tags);
-  if (c.byGroup) {
-    if (c.energyGroups)
-      ByEnergyGroup(range, c.groups);
-    else
-      ByForceGroup(range, c.groups);
-  }
-  if (c.byLoadCase) ElementsByLoadCase(range, c.loadCases);
+  // The filters are independent tests that each keep a subset in order, so
+  // they run as one pass that visits each candidate once.
+  ElementTests tests;
+  tests.types = c.byType ? &c.types : nullptr;
+  tests.memberKinds = c.byType ? &c.memberKinds : nullptr;
+  tests.box = c.byCoordinate ? &c.box : nullptr;
+  tests.tags = c.byTag ? &c.tags : nullptr;
+  tests.forceGroups = c.byGroup && !c.energyGroups ? &c.groups : nullptr;
+  tests.energyGroups = c.byGroup && c.energyGroups ? &c.groups : nullptr;
+  tests.loadCases = c.byLoadCase ? &c.loadCases : nullptr;
+  FilterElements(range, tests);
   if (range == Range::All)
     selection.UpdatePlaneElementSelection();
   else
@@ -112,12 +110,14 @@ void SelectionSearch::SearchNodes(Range range, const NodeCriteria& c) {
     BeginNodeSearch();
   else
     BeginPlaneNodeSearch();
-  if (c.byType) NodesByType(range, c.types);
-  if (c.byCoordinate) NodesByCoordinate(range, c.box);
-  if (c.byConstraint) NodesByName(range, c.constraintNodes);
-  if (c.byTag) NodesByName(range, c.tags);
-  if (c.byLoadCase) NodesByLoadCase(range, c.loadCases);
-  if (c.byMass) NodesByMass(range);
+  NodeTests tests;
+  tests.types = c.byType ? &c.types : nullptr;
+  tests.box = c.byCoordinate ? &c.box : nullptr;
+  tests.constraintNodes = c.byConstraint ? &c.constraintNodes : nullptr;
+  tests.tags = c.byTag ? &c.tags : nullptr;
+  tests.loadCases = c.byLoadCase ? &c.loadCases : nullptr;
+  tests.mass = c.byMass;
+  FilterNodes(range, tests);
   if (range == Range::All) {
     selection.UpdatePlaneNodeSelection();
   } else {
@@ -197,132 +197,223 @@ void SelectionSearch::BeginPlaneNodeSearch() {
 }
 
 // ---------------------------------------------------------------------------
-// Element filters
+// Filters
 
-void SelectionSearch::ByType(Range range, const ElementTypes& types) {
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.lineElements, [&types](const LineElement* e) { return Ticked(types, e->Kind()); });
-  if (!Ticked(types, kJoint)) l.jointElements.clear();
-  if (!Ticked(types, kPanel)) l.panelElements.clear();
-  if (!Ticked(types, kAreaFilter)) l.areas.clear();
-}
+namespace {
 
-void SelectionSearch::ByMemberType(Range range, const Flags& kinds) {
-  KeepIf(ListsOf(range).lineElements, [&kinds](const LineElement* e) { return Ticked(kinds, e->GetGeometricType()); });
-}
-
-void SelectionSearch::ElementsByCoordinate(Range range, const Box& box) {
-  const Axes axes = AxesOf(range);
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.lineElements, [&](const LineElement* e) {
-    return InBox(e->GetNodeI(), box, axes) && InBox(e->GetNodeJ(), box, axes);
-  });
-  KeepIf(l.jointElements, [&](const JointElement* e) { return InBox(e->GetNodeI(), box, axes); });
-  KeepIf(l.panelElements, [&](const PanelElement* e) {
-    return InBox(e->GetCorner1(), box, axes) && InBox(e->GetCorner2(), box, axes) &&
-           InBox(e->GetCorner3(), box, axes) && InBox(e->GetCorner4(), box, axes);
-  });
-  KeepIf(l.areas, [&](const AREA* a) {
-    return InBox(a->node1, box, axes) && InBox(a->node2, box, axes) && InBox(a->node3, box, axes) &&
-           InBox(a->node4, box, axes);
-  });
-}
-
-void SelectionSearch::ElementsByTag(Range range, const NameSet& tags) {
-  const NameLookup names = Lookup(tags);
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.lineElements, [&names](const LineElement* e) { return Listed(names, e->Name()); });
-  KeepIf(l.jointElements, [&names](const JointElement* e) { return Listed(names, e->Name()); });
-  KeepIf(l.panelElements, [&names](const PanelElement* e) { return Listed(names, e->Name()); });
-}
-
-void SelectionSearch::ByForceGroup(Range range, const NameSet& groups) {
-  const NameLookup names = Lookup(groups);
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.lineElements, [&names](const LineElement* e) { return GroupListed(names, e->GetForceGroup()); });
-  if (range == Range::All) l.jointElements.clear();
-  KeepIf(l.panelElements, [&names](const PanelElement* e) { return GroupListed(names, e->GetForceGroup()); });
-}
-
-void SelectionSearch::ByEnergyGroup(Range range, const NameSet& groups) {
-  const NameLookup names = Lookup(groups);
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.lineElements, [&names](const LineElement* e) { return GroupListed(names, e->GetEnergyGroup()); });
-  KeepIf(l.jointElements, [&names](const JointElement* e) { return GroupListed(names, e->GetEnergyGroup()); });
-  KeepIf(l.panelElements, [&names](const PanelElement* e) { return GroupListed(names, e->GetEnergyGroup()); });
-}
-
-void SelectionSearch::ElementsByLoadCase(Range range, const NameSet& names) {
-  KeepIf(ListsOf(range).lineElements, [&names](const LineElement* e) { return e->HasElementLoadIn(names); });
-}
-
-void SelectionSearch::FilterElementsByType(const ElementTypes& t) { ByType(Range::All, t); }
-void SelectionSearch::FilterPlaneElementsByType(const ElementTypes& t) { ByType(Range::InPlane, t); }
-void SelectionSearch::FilterLineElementsByMemberType(const Flags& k) { ByMemberType(Range::All, k); }
-void SelectionSearch::FilterPlaneLineElementsByMemberType(const Flags& k) { ByMemberType(Range::InPlane, k); }
-void SelectionSearch::FilterElementsByCoordinate(const Box& b) { ElementsByCoordinate(Range::All, b); }
-void SelectionSearch::FilterPlaneElementsByCoordinate(const Box& b) { ElementsByCoordinate(Range::InPlane, b); }
-void SelectionSearch::FilterElementsByTag(const NameSet& n) { ElementsByTag(Range::All, n); }
-void SelectionSearch::FilterPlaneElementsByTag(const NameSet& n) { ElementsByTag(Range::InPlane, n); }
-void SelectionSearch::FilterElementsByForceGroup(const NameSet& n) { ByForceGroup(Range::All, n); }
-void SelectionSearch::FilterPlaneElementsByForceGroup(const NameSet& n) { ByForceGroup(Range::InPlane, n); }
-void SelectionSearch::FilterElementsByEnergyGroup(const NameSet& n) { ByEnergyGroup(Range::All, n); }
-void SelectionSearch::FilterPlaneElementsByEnergyGroup(const NameSet& n) { ByEnergyGroup(Range::InPlane, n); }
-void SelectionSearch::FilterElementsByLoadCase(const NameSet& n) { ElementsByLoadCase(Range::All, n); }
-void SelectionSearch::FilterPlaneElementsByLoadCase(const NameSet& n) { ElementsByLoadCase(Range::InPlane, n); }
-
-// ---------------------------------------------------------------------------
-// Node filters
-
-void SelectionSearch::NodesByType(Range range, const Flags& types) {
-  const bool prime = Ticked(types, "PRIME");
-  const bool secondary = Ticked(types, "SECONDARY");
-  std::vector<Node*>& nodes = ListsOf(range).nodes;
-  if (prime && secondary) return;
-  if (!prime && !secondary) {
-    nodes.clear();
-    return;
+// A name test, or none.
+struct NameTest {
+  explicit NameTest(const SelectionSearch::NameSet* names) : on(names != nullptr) {
+    if (names) lookup = Lookup(*names);
   }
-  // Only "PRIME" keeps the nodes whose degrees of freedom are their own;
-  // only "SECONDARY" those with a degree of freedom linked to another node.
-  KeepIf(nodes, [prime](const Node* n) { return n->HasNoLinkedDof() == prime; });
+  bool Keeps(const std::string& name) const { return !on || Listed(lookup, name); }
+  // The group is asked for only when the test runs: reading a field that no
+  // test needs costs a cache miss per candidate on a big building.
+  template <class Element, class Group>
+  bool KeepsGroup(const Element* e, Group* (Element::*group)() const) const {
+    return !on || GroupListed(lookup, (e->*group)());
+  }
+  bool on;
+  NameLookup lookup;
+};
+
+bool AllInBox(std::initializer_list<const Node*> nodes, const SelectionSearch::Box& box, Axes axes) {
+  for (const Node* n : nodes)
+    if (!InBox(n, box, axes)) return false;
+  return true;
 }
 
-void SelectionSearch::NodesByCoordinate(Range range, const Box& box) {
+}  // namespace
+
+void SelectionSearch::FilterElements(Range range, const ElementTests& t) {
   const Axes axes = AxesOf(range);
+  const NameTest tags(t.tags), forceGroups(t.forceGroups), energyGroups(t.energyGroups);
+  const SelectionSearch::ElementTypes* types = t.types;
+  const Box* box = t.box;
   Selection::Lists& l = ListsOf(range);
-  KeepIf(l.nodes, [&](const Node* n) { return InBox(n, box, axes); });
-  KeepIf(l.secondaryNodes, [&](const Node* n) { return InBox(n, box, axes); });
+
+  // The tests that read only the element come before those that visit its
+  // nodes, so that on a big building most candidates are decided without
+  // touching their nodes.
+  KeepIf(l.lineElements, [&](const LineElement* e) {
+    if (types && !Ticked(*types, e->Kind())) return false;
+    if (!tags.Keeps(e->Name()) || !forceGroups.KeepsGroup(e, &LineElement::GetForceGroup) ||
+        !energyGroups.KeepsGroup(e, &LineElement::GetEnergyGroup) || (t.loadCases && !e->HasElementLoadIn(*t.loadCases)))
+      return false;
+    if (t.memberKinds && !Ticked(*t.memberKinds, e->GetGeometricType())) return false;
+    return !box || AllInBox({e->GetNodeI(), e->GetNodeJ()}, *box, axes);
+  });
+  // Joints have no force group: the model-wide search drops them all, the
+  // plane's search lets them pass.
+  if ((types && !Ticked(*types, kJoint)) || (forceGroups.on && range == Range::All)) l.jointElements.clear();
+  KeepIf(l.jointElements, [&](const JointElement* e) {
+    if (!tags.Keeps(e->Name()) || !energyGroups.KeepsGroup(e, &JointElement::GetEnergyGroup)) return false;
+    return !box || InBox(e->GetNodeI(), *box, axes);
+  });
+  if (types && !Ticked(*types, kPanel)) l.panelElements.clear();
+  KeepIf(l.panelElements, [&](const PanelElement* e) {
+    if (!tags.Keeps(e->Name()) || !forceGroups.KeepsGroup(e, &PanelElement::GetForceGroup) ||
+        !energyGroups.KeepsGroup(e, &PanelElement::GetEnergyGroup))
+      return false;
+    return !box || AllInBox({e->GetCorner1(), e->GetCorner2(), e->GetCorner3(), e->GetCorner4()}, *box, axes);
+  });
+  // Areas pass the tag, group and load-case tests.
+  if (types && !Ticked(*types, kAreaFilter)) l.areas.clear();
+  if (box)
+    KeepIf(l.areas, [&](const AREA* a) { return AllInBox({a->node1, a->node2, a->node3, a->node4}, *box, axes); });
 }
 
-void SelectionSearch::NodesByName(Range range, const NameSet& nodeNames) {
-  const NameLookup names = Lookup(nodeNames);
+void SelectionSearch::FilterNodes(Range range, const NodeTests& t) {
+  const Axes axes = AxesOf(range);
+  const NameTest constraintNodes(t.constraintNodes), tags(t.tags);
+  const Box* box = t.box;
   Selection::Lists& l = ListsOf(range);
-  KeepIf(l.nodes, [&names](const Node* n) { return Listed(names, n->Name()); });
-  KeepIf(l.secondaryNodes, [&names](const Node* n) { return Listed(names, n->Name()); });
+  const auto keep = [&](const Node* n) {
+    if (box && !InBox(n, *box, axes)) return false;
+    return constraintNodes.Keeps(n->Name()) && tags.Keeps(n->Name()) &&
+           (!t.loadCases || n->HasLoadCaseIn(*t.loadCases)) && (!t.mass || n->HasMass());
+  };
+  // Node types: both ticked keep every prime node; only "PRIME" keeps those
+  // whose degrees of freedom are their own, only "SECONDARY" those with one
+  // linked to another node; neither drops them all. Secondary nodes pass.
+  const bool prime = t.types && Ticked(*t.types, "PRIME");
+  const bool secondary = t.types && Ticked(*t.types, "SECONDARY");
+  const bool byType = t.types && !(prime && secondary);
+  if (t.types && !prime && !secondary) l.nodes.clear();
+  KeepIf(l.nodes, [&](const Node* n) { return (!byType || n->HasNoLinkedDof() == prime) && keep(n); });
+  KeepIf(l.secondaryNodes, keep);
 }
 
-void SelectionSearch::NodesByLoadCase(Range range, const NameSet& names) {
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.nodes, [&names](const Node* n) { return n->HasLoadCaseIn(names); });
-  KeepIf(l.secondaryNodes, [&names](const Node* n) { return n->HasLoadCaseIn(names); });
+// The single filters: one test each.
+
+void SelectionSearch::FilterElementsByType(const ElementTypes& types) {
+  ElementTests t;
+  t.types = &types;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByType(const ElementTypes& types) {
+  ElementTests t;
+  t.types = &types;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterLineElementsByMemberType(const Flags& kinds) {
+  ElementTests t;
+  t.memberKinds = &kinds;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneLineElementsByMemberType(const Flags& kinds) {
+  ElementTests t;
+  t.memberKinds = &kinds;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterElementsByCoordinate(const Box& box) {
+  ElementTests t;
+  t.box = &box;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByCoordinate(const Box& box) {
+  ElementTests t;
+  t.box = &box;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterElementsByTag(const NameSet& names) {
+  ElementTests t;
+  t.tags = &names;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByTag(const NameSet& names) {
+  ElementTests t;
+  t.tags = &names;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterElementsByForceGroup(const NameSet& names) {
+  ElementTests t;
+  t.forceGroups = &names;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByForceGroup(const NameSet& names) {
+  ElementTests t;
+  t.forceGroups = &names;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterElementsByEnergyGroup(const NameSet& names) {
+  ElementTests t;
+  t.energyGroups = &names;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByEnergyGroup(const NameSet& names) {
+  ElementTests t;
+  t.energyGroups = &names;
+  FilterElements(Range::InPlane, t);
+}
+void SelectionSearch::FilterElementsByLoadCase(const NameSet& names) {
+  ElementTests t;
+  t.loadCases = &names;
+  FilterElements(Range::All, t);
+}
+void SelectionSearch::FilterPlaneElementsByLoadCase(const NameSet& names) {
+  ElementTests t;
+  t.loadCases = &names;
+  FilterElements(Range::InPlane, t);
 }
 
-void SelectionSearch::NodesByMass(Range range) {
-  Selection::Lists& l = ListsOf(range);
-  KeepIf(l.nodes, [](const Node* n) { return n->HasMass(); });
-  KeepIf(l.secondaryNodes, [](const Node* n) { return n->HasMass(); });
+void SelectionSearch::FilterNodesByType(const Flags& types) {
+  NodeTests t;
+  t.types = &types;
+  FilterNodes(Range::All, t);
 }
-
-void SelectionSearch::FilterNodesByType(const Flags& t) { NodesByType(Range::All, t); }
-void SelectionSearch::FilterPlaneNodesByType(const Flags& t) { NodesByType(Range::InPlane, t); }
-void SelectionSearch::FilterNodesByCoordinate(const Box& b) { NodesByCoordinate(Range::All, b); }
-void SelectionSearch::FilterPlaneNodesByCoordinate(const Box& b) { NodesByCoordinate(Range::InPlane, b); }
-void SelectionSearch::FilterNodesByConstraint(const NameSet& n) { NodesByName(Range::All, n); }
-void SelectionSearch::FilterPlaneNodesByConstraint(const NameSet& n) { NodesByName(Range::InPlane, n); }
-void SelectionSearch::FilterNodesByTag(const NameSet& n) { NodesByName(Range::All, n); }
-void SelectionSearch::FilterPlaneNodesByTag(const NameSet& n) { NodesByName(Range::InPlane, n); }
-void SelectionSearch::FilterNodesByLoadCase(const NameSet& n) { NodesByLoadCase(Range::All, n); }
-void SelectionSearch::FilterPlaneNodesByLoadCase(const NameSet& n) { NodesByLoadCase(Range::InPlane, n); }
-void SelectionSearch::FilterNodesByMass() { NodesByMass(Range::All); }
-void SelectionSearch::FilterPlaneNodesByMass() { NodesByMass(Range::InPlane); }
+void SelectionSearch::FilterPlaneNodesByType(const Flags& types) {
+  NodeTests t;
+  t.types = &types;
+  FilterNodes(Range::InPlane, t);
+}
+void SelectionSearch::FilterNodesByCoordinate(const Box& box) {
+  NodeTests t;
+  t.box = &box;
+  FilterNodes(Range::All, t);
+}
+void SelectionSearch::FilterPlaneNodesByCoordinate(const Box& box) {
+  NodeTests t;
+  t.box = &box;
+  FilterNodes(Range::InPlane, t);
+}
+void SelectionSearch::FilterNodesByConstraint(const NameSet& names) {
+  NodeTests t;
+  t.constraintNodes = &names;
+  FilterNodes(Range::All, t);
+}
+void SelectionSearch::FilterPlaneNodesByConstraint(const NameSet& names) {
+  NodeTests t;
+  t.constraintNodes = &names;
+  FilterNodes(Range::InPlane, t);
+}
+void SelectionSearch::FilterNodesByTag(const NameSet& names) {
+  NodeTests t;
+  t.tags = &names;
+  FilterNodes(Range::All, t);
+}
+void SelectionSearch::FilterPlaneNodesByTag(const NameSet& names) {
+  NodeTests t;
+  t.tags = &names;
+  FilterNodes(Range::InPlane, t);
+}
+void SelectionSearch::FilterNodesByLoadCase(const NameSet& names) {
+  NodeTests t;
+  t.loadCases = &names;
+  FilterNodes(Range::All, t);
+}
+void SelectionSearch::FilterPlaneNodesByLoadCase(const NameSet& names) {
+  NodeTests t;
+  t.loadCases = &names;
+  FilterNodes(Range::InPlane, t);
+}
+void SelectionSearch::FilterNodesByMass() {
+  NodeTests t;
+  t.mass = true;
+  FilterNodes(Range::All, t);
+}
+void SelectionSearch::FilterPlaneNodesByMass() {
+  NodeTests t;
+  t.mass = true;
+  FilterNodes(Range::InPlane, t);
+}

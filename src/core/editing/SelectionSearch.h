@@ -166,18 +166,29 @@ class SelectionSearch {
   Selection::Lists& ListsOf(Range range) {
     return range == Range::All ? selection.whole : selection.inPlane;
   }
-  void ByType(Range range, const ElementTypes& types);
-  void ByMemberType(Range range, const Flags& kinds);
-  void ElementsByCoordinate(Range range, const Box& box);
-  void ElementsByTag(Range range, const NameSet& names);
-  void ByForceGroup(Range range, const NameSet& names);
-  void ByEnergyGroup(Range range, const NameSet& names);
-  void ElementsByLoadCase(Range range, const NameSet& names);
-  void NodesByType(Range range, const Flags& types);
-  void NodesByCoordinate(Range range, const Box& box);
-  void NodesByName(Range range, const NameSet& names);
-  void NodesByLoadCase(Range range, const NameSet& names);
-  void NodesByMass(Range range);
+  // The tests of one filter pass; a null test is not run.
+  struct ElementTests {
+    const ElementTypes* types = nullptr;
+    const Flags* memberKinds = nullptr;
+    const Box* box = nullptr;
+    const NameSet* tags = nullptr;
+    const NameSet* forceGroups = nullptr;
+    const NameSet* energyGroups = nullptr;
+    const NameSet* loadCases = nullptr;
+  };
+  struct NodeTests {
+    const Flags* types = nullptr;
+    const Box* box = nullptr;
+    const NameSet* constraintNodes = nullptr;
+    const NameSet* tags = nullptr;
+    const NameSet* loadCases = nullptr;
+    bool mass = false;
+  };
+  // Keeps the candidates of `range` that pass every test, in their order.
+  // The filters are independent, so running them together in one pass
+  // gives what running them one after the other gives.
+  void FilterElements(Range range, const ElementTests& tests);
+  void FilterNodes(Range range, const NodeTests& tests);
 
   Selection& selection;
 };

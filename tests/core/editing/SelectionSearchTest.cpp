@@ -303,3 +303,68 @@ TEST_F(SelectionSearchTest, FinishingBringsTheOtherListsIntoLine) {
     if (e->GetGeometricType() == "COLUMN") columns.push_back(e);
   EXPECT_EQ(selection.whole.lineElements, columns);
 }
+
+TEST_F(SelectionSearchTest, OneSearchGivesWhatTheFiltersGiveOneAfterTheOther) {
+  StoryPlane(2);
+  SelectionSearch::ElementCriteria e;
+  e.byType = true;
+  e.types = {{kBeamColumn, true}, {kTruss, true}, {kPanel, true}, {kAreaFilter, true}};
+  e.memberKinds = {{"BEAM", true}, {"COLUMN", true}};
+  e.byCoordinate = true;
+  e.box = {0, 6, 0, 3, 0, 8};
+  e.byTag = true;
+  e.tags = {beam->Name(), truss->Name(), ElementDB::Instance()->panels.front()->Name()};
+  e.byGroup = true;
+  e.groups = {"FG"};
+  SelectionSearch::NodeCriteria n;
+  n.byType = true;
+  n.types = {{"PRIME", true}};
+  n.byCoordinate = true;
+  n.box = {0, 6, 3, 6, 0, 8};
+  n.byLoadCase = true;
+  n.loadCases = {"DL"};
+
+  for (Range range : {Range::All, Range::InPlane}) {
+    const bool all = range == Range::All;
+    search.SearchElements(range, e);
+    search.SearchNodes(range, n);
+    const Selection::Lists& l = all ? selection.whole : selection.inPlane;
+    const Selection::Lists searched = l;
+
+    if (all) {
+      search.BeginElementSearch();
+      search.FilterElementsByType(e.types);
+      search.FilterLineElementsByMemberType(e.memberKinds);
+      search.FilterElementsByCoordinate(e.box);
+      search.FilterElementsByTag(e.tags);
+      search.FilterElementsByForceGroup(e.groups);
+      search.BeginNodeSearch();
+      search.FilterNodesByType(n.types);
+      search.FilterNodesByCoordinate(n.box);
+      search.FilterNodesByLoadCase(n.loadCases);
+    } else {
+      search.BeginPlaneElementSearch();
+      search.FilterPlaneElementsByType(e.types);
+      search.FilterPlaneLineElementsByMemberType(e.memberKinds);
+      search.FilterPlaneElementsByCoordinate(e.box);
+      search.FilterPlaneElementsByTag(e.tags);
+      search.FilterPlaneElementsByForceGroup(e.groups);
+      search.BeginPlaneNodeSearch();
+      search.FilterPlaneNodesByType(n.types);
+      search.FilterPlaneNodesByCoordinate(n.box);
+      search.FilterPlaneNodesByLoadCase(n.loadCases);
+    }
+    SCOPED_TRACE(all ? "All" : "In-Plane");
+    EXPECT_EQ(l.lineElements, searched.lineElements);
+    EXPECT_EQ(l.jointElements, searched.jointElements);
+    EXPECT_EQ(l.panelElements, searched.panelElements);
+    EXPECT_EQ(l.areas, searched.areas);
+    EXPECT_EQ(l.nodes, searched.nodes);
+    EXPECT_EQ(l.secondaryNodes, searched.secondaryNodes);
+    EXPECT_EQ(searched.lineElements, std::vector<LineElement*>{beam});
+    EXPECT_EQ(searched.panelElements.size(), 1u);
+    EXPECT_EQ(searched.areas.size(), 1u);
+    EXPECT_TRUE(searched.jointElements.empty());  // joints not ticked
+    EXPECT_EQ(searched.nodes, std::vector<Node*>{c});
+  }
+}
