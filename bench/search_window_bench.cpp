@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 
+#include "app/NameChooser.h"
 #include "app/TMainForm.h"
 #include "app/TSelectionForm.h"
 #include "editing/QuickModel.h"
@@ -48,8 +50,27 @@ void BM_ShowSearchWindow(benchmark::State& state) {
   ModelReset::ClearRegistries();
 }
 
+// Dropping down the element tag offer of about 100 000 names.
+void BM_DropDownElementTagOffer(benchmark::State& state) {
+  TMainForm form;
+  BuildFrame();
+  form.SearchAndSelectClick();
+  QComboBox* combo = form.SelectionForm->ElemTagChooser->Combo;
+  for (auto _ : state) {
+    combo->showPopup();
+    QApplication::processEvents();
+    state.PauseTiming();
+    combo->hidePopup();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["offered"] = static_cast<double>(combo->count());
+  ModelReset::ClearRegistries();
+}
+
 }  // namespace
 
+BENCHMARK(BM_DropDownElementTagOffer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ShowSearchWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QListView>
 #include <QListWidget>
 #include <QStringListModel>
 #include <QToolButton>
@@ -16,6 +17,7 @@ NameChooser::NameChooser(const QString& title, QWidget* parent) : QGroupBox(titl
   Combo->setMinimumContentsLength(12);
   offers_ = new QStringListModel(this);
   Combo->setModel(offers_);
+  if (auto* view = qobject_cast<QListView*>(Combo->view())) view->setUniformItemSizes(true);
   List = new QListWidget(this);
   List->setSortingEnabled(false);
   AddButton = new QToolButton(this);
