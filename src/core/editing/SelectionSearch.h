@@ -73,15 +73,17 @@ class SelectionSearch {
   explicit SelectionSearch(Selection& selection) : selection(selection) {}
 
   // --- whole searches ---------------------------------------------------------
-  // Loads the candidates, runs the filters whose switches are on in the
-  // order type (then member kind), coordinates, tag, group, load case, and
-  // finishes: "All" updates the in-plane element lists from the survivors;
-  // "In-Plane" commits the in-plane lists (every kind) to the whole lists.
+  // Loads the candidates, keeps those that pass the filters whose switches
+  // are on (type, which also tests the member kind, coordinates, tag,
+  // group, load case), and finishes: "All" updates the in-plane element
+  // lists from the survivors; "In-Plane" commits the in-plane lists (every
+  // kind) to the whole lists.
   void SearchElements(Range range, const ElementCriteria& criteria);
-  // Loads the candidates, runs the filters in the order type, coordinates,
-  // constraint, tag, load case, mass, and finishes: "All" updates the
-  // in-plane node lists; "In-Plane" copies the two in-plane node lists to
-  // the whole lists and leaves the element lists alone.
+  // Loads the candidates, keeps those that pass the filters whose switches
+  // are on (type, coordinates, constraint, tag, load case, mass), and
+  // finishes: "All" updates the in-plane node lists; "In-Plane" copies the
+  // two in-plane node lists to the whole lists and leaves the element lists
+  // alone.
   void SearchNodes(Range range, const NodeCriteria& criteria);
 
   // The names of the nodes the listed constraints stand for, in name order:
