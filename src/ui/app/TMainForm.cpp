@@ -243,7 +243,8 @@ void TMainForm::BuildToolBars() {
   bar2->addWidget(SelectSpeedButton);
   bar2->addWidget(RBSpeedButton);
   bar2->addWidget(SpeedButton28)->setVisible(false);
-  bar2->addAction(QStringLiteral("Search and Select"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Search and Select")), &QAction::triggered, this,
+          &TMainForm::SearchAndSelectClick);
   connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
   connect(bar2->addAction(QStringLiteral("Delete")), &QAction::triggered, this, &TMainForm::SpeedButton17Click);
   ShowPlaneComboBox = new QComboBox(this);
@@ -356,7 +357,8 @@ void TMainForm::BuildMenus() {
             SetModeButtonDown(RBSpeedButton);
             RBSpeedButtonClick();
           });
-  later(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  connect(item(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+          &QAction::triggered, this, &TMainForm::SearchAndSelectClick);
   connect(item(select, QStringLiteral("Deselect"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
           &QAction::triggered, this, &TMainForm::SpeedButton20Click);
 
@@ -509,8 +511,7 @@ void TMainForm::New1Click() {
   ResetTolerances();
   Vertical1Click();
 
-  ElementSearchOption = 2;
-  NodeSearchOption = 2;
+  RenewSearchWindow();
 }
 
 void TMainForm::Vertical1Click() {

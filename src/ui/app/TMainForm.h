@@ -25,6 +25,7 @@ class QMenu;
 class QToolButton;
 class TChildForm;
 class TOpenGLForm;
+class TSelectionForm;
 class ConstraintDB;
 class ElementDB;
 class GridDB;
@@ -165,6 +166,26 @@ class TMainForm : public QMainWindow {
   void SpeedButton20Click();  // "Deselect"
   void ShowSelectionSummary();
   void UpdatePlaneSelection();
+  // The selection model's operations (TMainFormSelect.cpp).
+  void UpdatePlaneElementSelection();
+  void UpdatePlaneNodeSelection();
+  void CommitPlaneSelection();
+  void LoadSelectionSets();
+  void TogglePickedSelection();
+  void AddPickedSelection();
+  void StoreSelectionSets();
+  // Merges the objects a view picked into the selection (toggling them for a
+  // point pick, adding them for a rubber band), writes the summary and
+  // repaints both views.
+  void MergePickedSelection(const Selection::PickedNames& picked, bool pointPick);
+  // The search window of the current model, or none.
+  QPointer<TSelectionForm> SelectionForm;
+  // Closes the search window of an earlier model and makes a new hidden one;
+  // both search options := 2.
+  void RenewSearchWindow();
+  // "Search and Select": makes the window when there is none, shows it and
+  // refreshes it.
+  void SearchAndSelectClick();
 
   // --- units -----------------------------------------------------------------
   void UnitComboBoxChange();
