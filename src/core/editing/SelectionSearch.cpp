@@ -217,6 +217,14 @@ struct NameTest {
   NameLookup lookup;
 };
 
+// Tests with only `member` set.
+template <class Tests, class Value>
+Tests With(Value Tests::*member, Value value) {
+  Tests tests;
+  tests.*member = value;
+  return tests;
+}
+
 bool AllInBox(std::initializer_list<const Node*> nodes, const SelectionSearch::Box& box, Axes axes) {
   for (const Node* n : nodes)
     if (!InBox(n, box, axes)) return false;
@@ -238,7 +246,8 @@ void SelectionSearch::FilterElements(Range range, const ElementTests& t) {
   KeepIf(l.lineElements, [&](const LineElement* e) {
     if (types && !Ticked(*types, e->Kind())) return false;
     if (!tags.Keeps(e->Name()) || !forceGroups.KeepsGroup(e, &LineElement::GetForceGroup) ||
-        !energyGroups.KeepsGroup(e, &LineElement::GetEnergyGroup) || (t.loadCases && !e->HasElementLoadIn(*t.loadCases)))
+        !energyGroups.KeepsGroup(e, &LineElement::GetEnergyGroup) ||
+        (t.loadCases && !e->HasElementLoadIn(*t.loadCases)))
       return false;
     if (t.memberKinds && !Ticked(*t.memberKinds, e->GetGeometricType())) return false;
     return !box || AllInBox({e->GetNodeI(), e->GetNodeJ()}, *box, axes);
@@ -287,133 +296,76 @@ void SelectionSearch::FilterNodes(Range range, const NodeTests& t) {
 // The single filters: one test each.
 
 void SelectionSearch::FilterElementsByType(const ElementTypes& types) {
-  ElementTests t;
-  t.types = &types;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::types, &types));
 }
 void SelectionSearch::FilterPlaneElementsByType(const ElementTypes& types) {
-  ElementTests t;
-  t.types = &types;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::types, &types));
 }
 void SelectionSearch::FilterLineElementsByMemberType(const Flags& kinds) {
-  ElementTests t;
-  t.memberKinds = &kinds;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::memberKinds, &kinds));
 }
 void SelectionSearch::FilterPlaneLineElementsByMemberType(const Flags& kinds) {
-  ElementTests t;
-  t.memberKinds = &kinds;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::memberKinds, &kinds));
 }
 void SelectionSearch::FilterElementsByCoordinate(const Box& box) {
-  ElementTests t;
-  t.box = &box;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::box, &box));
 }
 void SelectionSearch::FilterPlaneElementsByCoordinate(const Box& box) {
-  ElementTests t;
-  t.box = &box;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::box, &box));
 }
 void SelectionSearch::FilterElementsByTag(const NameSet& names) {
-  ElementTests t;
-  t.tags = &names;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::tags, &names));
 }
 void SelectionSearch::FilterPlaneElementsByTag(const NameSet& names) {
-  ElementTests t;
-  t.tags = &names;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::tags, &names));
 }
 void SelectionSearch::FilterElementsByForceGroup(const NameSet& names) {
-  ElementTests t;
-  t.forceGroups = &names;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::forceGroups, &names));
 }
 void SelectionSearch::FilterPlaneElementsByForceGroup(const NameSet& names) {
-  ElementTests t;
-  t.forceGroups = &names;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::forceGroups, &names));
 }
 void SelectionSearch::FilterElementsByEnergyGroup(const NameSet& names) {
-  ElementTests t;
-  t.energyGroups = &names;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::energyGroups, &names));
 }
 void SelectionSearch::FilterPlaneElementsByEnergyGroup(const NameSet& names) {
-  ElementTests t;
-  t.energyGroups = &names;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::energyGroups, &names));
 }
 void SelectionSearch::FilterElementsByLoadCase(const NameSet& names) {
-  ElementTests t;
-  t.loadCases = &names;
-  FilterElements(Range::All, t);
+  FilterElements(Range::All, With(&ElementTests::loadCases, &names));
 }
 void SelectionSearch::FilterPlaneElementsByLoadCase(const NameSet& names) {
-  ElementTests t;
-  t.loadCases = &names;
-  FilterElements(Range::InPlane, t);
+  FilterElements(Range::InPlane, With(&ElementTests::loadCases, &names));
 }
-
 void SelectionSearch::FilterNodesByType(const Flags& types) {
-  NodeTests t;
-  t.types = &types;
-  FilterNodes(Range::All, t);
+  FilterNodes(Range::All, With(&NodeTests::types, &types));
 }
 void SelectionSearch::FilterPlaneNodesByType(const Flags& types) {
-  NodeTests t;
-  t.types = &types;
-  FilterNodes(Range::InPlane, t);
+  FilterNodes(Range::InPlane, With(&NodeTests::types, &types));
 }
 void SelectionSearch::FilterNodesByCoordinate(const Box& box) {
-  NodeTests t;
-  t.box = &box;
-  FilterNodes(Range::All, t);
+  FilterNodes(Range::All, With(&NodeTests::box, &box));
 }
 void SelectionSearch::FilterPlaneNodesByCoordinate(const Box& box) {
-  NodeTests t;
-  t.box = &box;
-  FilterNodes(Range::InPlane, t);
+  FilterNodes(Range::InPlane, With(&NodeTests::box, &box));
 }
 void SelectionSearch::FilterNodesByConstraint(const NameSet& names) {
-  NodeTests t;
-  t.constraintNodes = &names;
-  FilterNodes(Range::All, t);
+  FilterNodes(Range::All, With(&NodeTests::constraintNodes, &names));
 }
 void SelectionSearch::FilterPlaneNodesByConstraint(const NameSet& names) {
-  NodeTests t;
-  t.constraintNodes = &names;
-  FilterNodes(Range::InPlane, t);
+  FilterNodes(Range::InPlane, With(&NodeTests::constraintNodes, &names));
 }
 void SelectionSearch::FilterNodesByTag(const NameSet& names) {
-  NodeTests t;
-  t.tags = &names;
-  FilterNodes(Range::All, t);
+  FilterNodes(Range::All, With(&NodeTests::tags, &names));
 }
 void SelectionSearch::FilterPlaneNodesByTag(const NameSet& names) {
-  NodeTests t;
-  t.tags = &names;
-  FilterNodes(Range::InPlane, t);
+  FilterNodes(Range::InPlane, With(&NodeTests::tags, &names));
 }
 void SelectionSearch::FilterNodesByLoadCase(const NameSet& names) {
-  NodeTests t;
-  t.loadCases = &names;
-  FilterNodes(Range::All, t);
+  FilterNodes(Range::All, With(&NodeTests::loadCases, &names));
 }
 void SelectionSearch::FilterPlaneNodesByLoadCase(const NameSet& names) {
-  NodeTests t;
-  t.loadCases = &names;
-  FilterNodes(Range::InPlane, t);
+  FilterNodes(Range::InPlane, With(&NodeTests::loadCases, &names));
 }
-void SelectionSearch::FilterNodesByMass() {
-  NodeTests t;
-  t.mass = true;
-  FilterNodes(Range::All, t);
-}
-void SelectionSearch::FilterPlaneNodesByMass() {
-  NodeTests t;
-  t.mass = true;
-  FilterNodes(Range::InPlane, t);
-}
+void SelectionSearch::FilterNodesByMass() { FilterNodes(Range::All, With(&NodeTests::mass, true)); }
+void SelectionSearch::FilterPlaneNodesByMass() { FilterNodes(Range::InPlane, With(&NodeTests::mass, true)); }

@@ -453,9 +453,10 @@ SelectionSearch::NodeCriteria TSelectionForm::NodeCriteria() const {
   c.byCoordinate = N_Position_CheckBox->isChecked();
   c.box = nodeBox_;
   c.byConstraint = Constraint_CheckBox->isChecked();
-  if (c.byConstraint)
-    c.constraintNodes = SelectionSearch::CollectConstraintNodeNames(
-        ConstraintChooser->Chosen(), static_cast<SelectionSearch::ConstraintNodes>(ConstraintRadioGroup->checkedId()));
+  if (c.byConstraint) {
+    const auto which = static_cast<SelectionSearch::ConstraintNodes>(ConstraintRadioGroup->checkedId());
+    c.constraintNodes = SelectionSearch::CollectConstraintNodeNames(ConstraintChooser->Chosen(), which);
+  }
   c.byTag = N_Tag_CheckBox->isChecked();
   c.tags = NodeTagChooser->Chosen();
   c.byLoadCase = N_Load_CheckBox->isChecked();
