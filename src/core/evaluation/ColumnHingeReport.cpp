@@ -12,13 +12,8 @@ constexpr const char* kDashes = "------------------------";
 std::string N(double value) { return StreamNumber(value); }
 
 // "===========(X)==========", or with 13 and 12 signs for the long bars.
-std::string BlockBar(const char* letter, bool longBar) {
-  std::string line(longBar ? 13 : 11, '=');
-  line += '(';
-  line += letter;
-  line += ')';
-  line += std::string(longBar ? 12 : 10, '=');
-  return line;
+std::string LetterBar(const char* letter, bool longBar) {
+  return ColumnHingeReport::BlockBar(letter, longBar ? 13 : 11, longBar ? 12 : 10);
 }
 
 }  // namespace
@@ -47,10 +42,19 @@ const char* ColumnHingeReport::SignLabel(float p) {
   return "[無軸力]";
 }
 
+std::string ColumnHingeReport::BlockBar(const char* letter, int left, int right) {
+  return std::string(left, '=') + '(' + letter + ')' + std::string(right, '=');
+}
+
 void ColumnHingeReport::Head(std::ostream& os, const std::string& tag, const char* shape) {
+  Head(os, "[RC柱]非線性塑鉸計算", "HINGE PROPERTIES OF COLUMN", tag, shape);
+}
+
+void ColumnHingeReport::Head(std::ostream& os, const char* title, const char* english,
+                             const std::string& tag, const char* shape) {
   os << kStars << '\n'
-     << "[RC柱]非線性塑鉸計算\n"
-     << "HINGE PROPERTIES OF COLUMN\n"
+     << title << '\n'
+     << english << '\n'
      << "斷面名稱: " << tag << '\n'
      << "斷面型式: " << shape << '\n'
      << '\n'
@@ -60,13 +64,19 @@ void ColumnHingeReport::Head(std::ostream& os, const std::string& tag, const cha
 
 void ColumnHingeReport::Strength(std::ostream& os, const Labels& labels, int block,
                                  const std::string& tag, const ColumnHingeEvaluation& e) {
-  const bool positive = block % 2 == 0;
-  const bool withoutAxialLoad = block < 2;
-  os << BlockBar(labels.letters[block], block == 0) << '\n'
-     << "=====斷面分析-計算" << MomentTitle(labels) << (positive ? "(+)" : "(-)") << "=====\n"
+  StrengthBlock(os, LetterBar(labels.letters[block], block == 0), MomentTitle(labels),
+                block % 2 == 0, block < 2, tag, e);
+}
+
+void ColumnHingeReport::StrengthBlock(std::ostream& os, const std::string& bar,
+                                      const std::string& momentTitle, bool positive,
+                                      bool noAxialLoadLine, const std::string& tag,
+                                      const ColumnHingeEvaluation& e) {
+  os << bar << '\n'
+     << "=====斷面分析-計算" << momentTitle << (positive ? "(+)" : "(-)") << "=====\n"
      << "斷面名稱: " << tag << '\n'
      << "軸力P = " << N(e.P) << " (kgf) " << SignLabel(e.P) << '\n';
-  if (withoutAxialLoad) os << "[無軸力彎矩強度分析]\n";
+  if (noAxialLoadLine) os << "[無軸力彎矩強度分析]\n";
   if (positive)
     os << "正彎矩Mn(+) = " << N(e.Mn_pos) << " (kgf-cm)\n";
   else
@@ -80,8 +90,15 @@ void ColumnHingeReport::Strength(std::ostream& os, const Labels& labels, int blo
 
 void ColumnHingeReport::MomentHingeStart(std::ostream& os, const Labels& labels, bool positive,
                                          const std::string& tag, float mn) {
-  os << BlockBar(labels.letters[positive ? 4 : 5], false) << '\n'
-     << "====[ETABS][" << labels.momentHinge << "]彎矩塑鉸計算===\n"
+  MomentHingeStart(os, LetterBar(labels.letters[positive ? 4 : 5], false), labels.momentHinge,
+                   positive, tag, mn);
+}
+
+void ColumnHingeReport::MomentHingeStart(std::ostream& os, const std::string& bar,
+                                         const char* hinge, bool positive, const std::string& tag,
+                                         float mn) {
+  os << bar << '\n'
+     << "====[ETABS][" << hinge << "]彎矩塑鉸計算===\n"
      << "斷面名稱: " << tag << '\n'
      << (positive ? "Mn = Mn(+) = " : "Mn = Mn(-) = ") << N(mn) << " (kgf-cm)\n";
 }
@@ -162,20 +179,28 @@ void ColumnHingeReport::MaterialListing(std::ostream& os, const std::string& tit
 void ColumnHingeReport::MomentMaterials(std::ostream& os, const Labels& labels,
                                         const std::string& tag, const std::vector<double>& valuesI,
                                         const std::vector<double>& valuesJ) {
-  os << '\n'
-     << BlockBar(labels.letters[6], true) << '\n'
+  os << '\n';
+  MaterialsBlock(os, labels.letters[6], tag, {{labels.materialI, valuesI}, {labels.materialJ, valuesJ}});
+}
+
+void ColumnHingeReport::MaterialsBlock(std::ostream& os, const char* letter, const std::string& tag,
+                                       std::initializer_list<NamedValues> listings) {
+  os << LetterBar(letter, true) << '\n'
      << "====VORTAN非線性材料設定====\n"
      << "斷面名稱: " << tag << '\n'
      << kDashes << '\n';
-  Listing(os, labels.materialI, valuesI);
-  os << '\n';
-  Listing(os, labels.materialJ, valuesJ);
+  bool first = true;
+  for (const NamedValues& listing : listings) {
+    if (!first) os << '\n';
+    first = false;
+    Listing(os, listing.name, listing.values);
+  }
   os << kBar << '\n' << '\n';
 }
 
 void ColumnHingeReport::Shear(std::ostream& os, const Labels& labels, bool withoutAxialLoad,
                               const std::string& tag, const ColumnHingeEvaluation& e) {
-  os << BlockBar(labels.letters[withoutAxialLoad ? 7 : 8], false) << '\n'
+  os << LetterBar(labels.letters[withoutAxialLoad ? 7 : 8], false) << '\n'
      << "=====斷面分析-計算" << labels.shearTitle << "=====\n"
      << "斷面名稱: " << tag << '\n'
      << "P = " << N(e.P) << " (kgf)" << SignLabel(e.P) << '\n';
@@ -193,7 +218,7 @@ void ColumnHingeReport::Shear(std::ostream& os, const Labels& labels, bool witho
 void ColumnHingeReport::ShearHinge(std::ostream& os, const Labels& labels, const std::string& tag,
                                    const ColumnHingeEvaluation& e) {
   const float shearYield = e.V_n * (e.L * e.L * e.L) / (12.0f * e.EI_c);
-  os << BlockBar(labels.letters[9], false) << '\n'
+  os << LetterBar(labels.letters[9], false) << '\n'
      << "======[ETABS][" << labels.shearHinge << "]剪力塑鉸計算====\n"
      << "斷面名稱: " << tag << '\n'
      << "D_an = " << N(e.D_an) << " (cm)\n"
@@ -213,12 +238,7 @@ void ColumnHingeReport::ShearHinge(std::ostream& os, const Labels& labels, const
 
 void ColumnHingeReport::ShearMaterial(std::ostream& os, const Labels& labels,
                                       const std::string& tag, const std::vector<double>& values) {
-  os << BlockBar(labels.letters[10], true) << '\n'
-     << "====VORTAN非線性材料設定====\n"
-     << "斷面名稱: " << tag << '\n'
-     << kDashes << '\n';
-  Listing(os, labels.shearMaterial, values);
-  os << kBar << '\n' << '\n';
+  MaterialsBlock(os, labels.letters[10], tag, {{labels.shearMaterial, values}});
 }
 
 void ColumnHingeReport::Tail(std::ostream& os, const std::string& tag) {
