@@ -17,7 +17,7 @@ constexpr const char* kNotChanged = "; the hinge materials, the colour and E_c w
 constexpr unsigned kAllSlots = (1u << RCSectionFamily::SlotCount) - 1u;
 // The Poisson's ratio the column kinds give their hinge materials, taken
 // for a material the evaluation does not write.
-constexpr double kFamilyNu = 0.2;
+constexpr double kFamilyNu = 0.2f;
 // Turns the shear stress ratio formed in kgf and cm into the pound-inch
 // measure of the beam table (1 / 0.27).
 constexpr double kShearRatioFactor = 3.7037037037037033;
