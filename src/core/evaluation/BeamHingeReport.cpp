@@ -32,14 +32,8 @@ void BeamHingeReport::MomentHingeStart(std::ostream& os, bool positive, const st
 
 void BeamHingeReport::HingeParameters(std::ostream& os, const ColumnHingeEvaluation& e,
                                       const BeamHingeEvaluation& beam) {
-  os << "L = " << N(e.L) << '\n'
-     << "h = " << N(e.h) << '\n'
-     << "b = " << N(e.b) << '\n'
-     << "E_c = " << N(e.E_c) << '\n'
-     << "E_s = " << N(e.E_s) << '\n'
-     << "A_st = " << N(e.A_st) << '\n'
-     << "d = " << N(e.d) << '\n'
-     << "EI_c = " << N(e.EI_c) << '\n'
+  ColumnHingeReport::MemberLines(os, e);
+  os << "EI_c = " << N(e.EI_c) << '\n'
      << "RHObal = " << N(beam.RHObal) << '\n'
      << "bm_RHO = " << N(beam.bm_RHO) << '\n'
      << "bm_V = " << N(beam.bm_V) << '\n';
@@ -55,13 +49,9 @@ void BeamHingeReport::MomentHingeEnd(std::ostream& os, float a, float b, float c
 
 void BeamHingeReport::HingeTable(std::ostream& os, const char* hinge, const char* heads,
                                  float cValue, float ratio, float dValue, float eValue) {
-  os << kDashes << '\n'
-     << '[' << hinge << "] Hinge Properties of RC Beam for ETABS\n"
-     << heads << '\n'
-     << "    A    " << "     0     " << "    0   " << '\n'
-     << "    B    " << "     1     " << "    0   " << '\n'
-     << "    C    " << "     1     " << "   " << N(cValue) << '\n'
-     << "    D    " << "     " << N(ratio) << "      " << "   " << N(dValue) << '\n'
+  ColumnHingeReport::HingeTableTop(
+      os, std::string("[") + hinge + "] Hinge Properties of RC Beam for ETABS\n" + heads, "1", cValue);
+  os << "    D    " << "     " << N(ratio) << "      " << "   " << N(dValue) << '\n'
      << "    E    " << "     " << N(ratio) << "      " << "   " << N(eValue) << '\n'
      << kDashes << '\n'
      << kBar << '\n'

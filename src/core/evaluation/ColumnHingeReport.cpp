@@ -103,15 +103,19 @@ void ColumnHingeReport::MomentHingeStart(std::ostream& os, const std::string& ba
      << (positive ? "Mn = Mn(+) = " : "Mn = Mn(-) = ") << N(mn) << " (kgf-cm)\n";
 }
 
-void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e) {
+void ColumnHingeReport::MemberLines(std::ostream& os, const ColumnHingeEvaluation& e) {
   os << "L = " << N(e.L) << '\n'
      << "h = " << N(e.h) << '\n'
      << "b = " << N(e.b) << '\n'
      << "E_c = " << N(e.E_c) << '\n'
      << "E_s = " << N(e.E_s) << '\n'
      << "A_st = " << N(e.A_st) << '\n'
-     << "d = " << N(e.d) << '\n'
-     << "d_c = " << N(e.d_c) << '\n'
+     << "d = " << N(e.d) << '\n';
+}
+
+void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e) {
+  MemberLines(os, e);
+  os << "d_c = " << N(e.d_c) << '\n'
      << "EI_c = " << N(e.EI_c) << '\n'
      << "RHO = A_st/(b*spacing) = " << N(e.RHO) << '\n'
      << "v = (2*M_n/L)/(b*d) = " << N(e.v) << '\n'
@@ -122,14 +126,19 @@ void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvalu
      << "D_a = " << N(e.D_a) << " (cm)\n";
 }
 
-void ColumnHingeReport::HingeTable(std::ostream& os, const char* header, const char* c,
-                                   const char* d, float cValue, float dValue, float eValue) {
+void ColumnHingeReport::HingeTableTop(std::ostream& os, const std::string& header, const char* c,
+                                      float cValue) {
   os << kDashes << '\n'
      << header << '\n'
      << "    A    " << "     0     " << "    0   " << '\n'
      << "    B    " << "     1     " << "    0   " << '\n'
-     << "    C    " << "     " << c << "     " << "   " << N(cValue) << '\n'
-     << "    D    " << "     " << d << "     " << "   " << N(dValue) << '\n'
+     << "    C    " << "     " << c << "     " << "   " << N(cValue) << '\n';
+}
+
+void ColumnHingeReport::HingeTable(std::ostream& os, const char* header, const char* c,
+                                   const char* d, float cValue, float dValue, float eValue) {
+  HingeTableTop(os, header, c, cValue);
+  os << "    D    " << "     " << d << "     " << "   " << N(dValue) << '\n'
      << "    E    " << "     0     " << "   " << N(eValue) << '\n'
      << kDashes << '\n';
 }

@@ -57,6 +57,13 @@ class ColumnHingeReport {
   static void MomentHingeStart(std::ostream& os, const std::string& bar, const char* hinge,
                                bool positive, const std::string& tag, float mn);
   static void DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e);
+  // The first lines of the drift capacities and of the beam's hinge
+  // parameters: L, h, b, E_c, E_s, A_st and d.
+  static void MemberLines(std::ostream& os, const ColumnHingeEvaluation& e);
+  // The head of a hinge table: dashes, `header` (title and column heads),
+  // the points A (0, 0), B (1, 0) and C (`c`, `cValue`).
+  static void HingeTableTop(std::ostream& os, const std::string& header, const char* c,
+                            float cValue);
   static void MomentHingeEnd(std::ostream& os, const Labels& labels, const ColumnHingeEvaluation& e);
   // Lines 21 to 33 of blocks (E)/(F): the ETABS parameters a, b and MSF and
   // their hinge table, without the closing bar.
