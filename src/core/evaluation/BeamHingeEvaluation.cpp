@@ -75,8 +75,8 @@ void BeamHingeEvaluation::ComputeBeamHingeParameters(ColumnHingeEvaluation& e,
   const double fy = in.fyl;
   e.E_c = static_cast<float>(15000.0 * std::sqrt(fc));
   e.E_s = 2038902.0f;
-  e.A_st = static_cast<float>(static_cast<double>(SectionFlyweight::BarArea(static_cast<int>(in.hoop))) *
-                              in.num_hoop);
+  e.A_st = static_cast<float>(
+      static_cast<double>(SectionFlyweight::BarArea(static_cast<int>(in.hoop))) * in.num_hoop);
   e.d = static_cast<float>(0.8 * e.h);
   e.EI_c = static_cast<float>(Section.Factors[SectionProperty::Iz] * e.E_c * e.I_g);
   if (fc <= 280.0)
@@ -107,8 +107,8 @@ double BeamHingeEvaluation::YieldDisplacement(const ColumnHingeEvaluation& e, do
   return V * 2.0 * (1.0 + nu) * L / (shearArea * e.E_c) + V * L * L * L / (12.0 * e.EI_c);
 }
 
-void BeamHingeEvaluation::MomentHinge(ColumnHingeEvaluation& e, const BeamKind& kind,
-                                      bool positive, std::ostream& report) {
+void BeamHingeEvaluation::MomentHinge(ColumnHingeEvaluation& e, const BeamKind& kind, bool positive,
+                                      std::ostream& report) {
   const std::string& tag = Section.GetTag();
   BeamHingeReport::MomentHingeStart(report, positive, tag, positive ? e.Mn_pos : e.Mn_neg);
   e.h = kind.h;
@@ -212,7 +212,8 @@ void BeamHingeEvaluation::ShearHinge(ColumnHingeEvaluation& e, const BeamKind& k
 SectionEvaluation BeamHingeEvaluation::Fail(const std::string& what, ColumnHingeEvaluation& e,
                                             float previousEc, std::ostream& report) {
   e.E_c = previousEc;
-  Message = "The beam evaluation of section " + Section.GetTag() + " stopped: " + what + kNotChanged;
+  Message =
+      "The beam evaluation of section " + Section.GetTag() + " stopped: " + what + kNotChanged;
   ColumnHingeReport::Failure(report, Message);
   UserPort::Current().Notify(Message);
   return SectionEvaluation::Failed;

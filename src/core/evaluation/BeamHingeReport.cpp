@@ -50,9 +50,14 @@ void BeamHingeReport::MomentHingeEnd(std::ostream& os, float a, float b, float c
 void BeamHingeReport::HingeTable(std::ostream& os, const char* hinge, const char* heads,
                                  float cValue, float ratio, float dValue, float eValue) {
   ColumnHingeReport::HingeTableTop(
-      os, std::string("[") + hinge + "] Hinge Properties of RC Beam for ETABS\n" + heads, "1", cValue);
-  os << "    D    " << "     " << N(ratio) << "      " << "   " << N(dValue) << '\n'
-     << "    E    " << "     " << N(ratio) << "      " << "   " << N(eValue) << '\n'
+      os, std::string("[") + hinge + "] Hinge Properties of RC Beam for ETABS\n" + heads, "1",
+      cValue);
+  os << "    D    "
+     << "     " << N(ratio) << "      "
+     << "   " << N(dValue) << '\n'
+     << "    E    "
+     << "     " << N(ratio) << "      "
+     << "   " << N(eValue) << '\n'
      << kDashes << '\n'
      << kBar << '\n'
      << '\n';
@@ -79,8 +84,7 @@ void BeamHingeReport::ShearStrength(std::ostream& os, const std::string& tag,
 }
 
 void BeamHingeReport::ShearTable(std::ostream& os, const BeamHingeEvaluation& beam) {
-  HingeTable(os, "V2", "  Points  Force/SF  Disp./SF ", beam.bv_d, beam.bv_c, beam.bv_d,
-             beam.bv_e);
+  HingeTable(os, "V2", "  Points  Force/SF  Disp./SF ", beam.bv_d, beam.bv_c, beam.bv_d, beam.bv_e);
 }
 
 void BeamHingeReport::ShearMaterial(std::ostream& os, const std::string& tag,

@@ -26,15 +26,19 @@ class BeamHingeReport {
                               const BeamHingeEvaluation& beam);
   // The rest of block (C) or (D): a, b, MSF when `scaleLine`, and the M3
   // table with a, b and c.
-  static void MomentHingeEnd(std::ostream& os, float a, float b, float c, bool scaleLine, float msf);
+  static void MomentHingeEnd(std::ostream& os, float a, float b, float c, bool scaleLine,
+                             float msf);
   // Block (E): the listings of Mz_i and Mz_j.
   static void MomentMaterials(std::ostream& os, const std::string& tag,
-                              const std::vector<double>& valuesI, const std::vector<double>& valuesJ);
+                              const std::vector<double>& valuesI,
+                              const std::vector<double>& valuesJ);
   // Block (F) to the V2 table's scale factors, and its table.
-  static void ShearStrength(std::ostream& os, const std::string& tag, const ColumnHingeEvaluation& e);
+  static void ShearStrength(std::ostream& os, const std::string& tag,
+                            const ColumnHingeEvaluation& e);
   static void ShearTable(std::ostream& os, const BeamHingeEvaluation& beam);
   // Block (G): the listing of Vy_i.
-  static void ShearMaterial(std::ostream& os, const std::string& tag, const std::vector<double>& values);
+  static void ShearMaterial(std::ostream& os, const std::string& tag,
+                            const std::vector<double>& values);
   static void Tail(std::ostream& os, const std::string& tag);
 
  private:

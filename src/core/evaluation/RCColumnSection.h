@@ -12,7 +12,9 @@ class ColumnHingeEvaluation;
 
 // What the column kinds (rectangle, circle, wing wall, tee) share beyond the
 // family: the concrete and hoop fields, the working values of an evaluation,
-// and the construction, copy, writing and reading of those fields.
+// the construction, copy, writing and reading of those fields, and the beam
+// hinge evaluation, which each kind serves through its column evaluation
+// (LoadedEvaluation) and its share of the beam (BeamKindOf).
 class RCColumnSection : public RCSectionFamily {
  public:
   ~RCColumnSection() override = default;

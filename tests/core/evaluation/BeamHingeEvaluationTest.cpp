@@ -1,5 +1,3 @@
-#include "evaluation/BeamHingeEvaluation.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +13,7 @@
 #include "core/evaluation/ColumnTestSupport.h"
 #include "core/properties/SectionTestSupport.h"
 #include "editing/ReportFile.h"
+#include "evaluation/BeamHingeEvaluation.h"
 #include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCSWSection.h"
 #include "evaluation/RCTeeSection.h"
@@ -76,8 +75,10 @@ TEST_F(BeamHingeEvaluationTest, StressBlockFactorAndBalancedRatio) {
   const struct {
     float fcp, fyl, beta1;
     double rhoBal;  // 0: not checked
-  } cases[] = {{280.0f, 4200.0f, 0.85f, 0.0}, {560.0f, 4200.0f, 0.65f, 0.0},
-               {420.0f, 4200.0f, 0.75f, 0.0}, {210.0f, 2800.0f, 0.85f, 0.0371780}};
+  } cases[] = {{280.0f, 4200.0f, 0.85f, 0.0},
+               {560.0f, 4200.0f, 0.65f, 0.0},
+               {420.0f, 4200.0f, 0.75f, 0.0},
+               {210.0f, 2800.0f, 0.85f, 0.0371780}};
   for (const auto& c : cases) {
     auto section = MakeBeam();
     section->fcp = c.fcp;
@@ -119,17 +120,18 @@ TEST_F(BeamHingeEvaluationTest, LooksUpThePlasticRotations) {
     int flag;
     double a, b;
   } cases[] = {
-      {0.25f, 4.5f, 1, 0.02, 0.035},   {0.25f, 4.5f, 0, 0.01125, 0.0175},
-      {0.0f, 3.0f, 1, 0.025, 0.05},    {0.0f, 6.0f, 1, 0.02, 0.04},
-      {0.5f, 6.0f, 0, 0.005, 0.01},    {0.5f, 3.0f, 1, 0.02, 0.03},
-      {-0.3f, 3.0f, 1, 0.025, 0.05},   {0.8f, 6.0f, 0, 0.005, 0.01},
-      {0.25f, 1.0f, 1, 0.0225, 0.04},  {0.25f, 9.0f, 1, 0.0175, 0.03},
-      {-0.3f, 9.0f, 0, 0.01, 0.015},   {0.8f, 1.0f, 0, 0.01, 0.015},
+      {0.25f, 4.5f, 1, 0.02, 0.035},  {0.25f, 4.5f, 0, 0.01125, 0.0175},
+      {0.0f, 3.0f, 1, 0.025, 0.05},   {0.0f, 6.0f, 1, 0.02, 0.04},
+      {0.5f, 6.0f, 0, 0.005, 0.01},   {0.5f, 3.0f, 1, 0.02, 0.03},
+      {-0.3f, 3.0f, 1, 0.025, 0.05},  {0.8f, 6.0f, 0, 0.005, 0.01},
+      {0.25f, 1.0f, 1, 0.0225, 0.04}, {0.25f, 9.0f, 1, 0.0175, 0.03},
+      {-0.3f, 9.0f, 0, 0.01, 0.015},  {0.8f, 1.0f, 0, 0.01, 0.015},
   };
   auto section = MakeBeam();
   for (const auto& c : cases) {
     section->LookUpBeamRotations(c.x, c.v, c.flag);
-    const std::string what = StreamNumber(c.x) + ", " + StreamNumber(c.v) + ", " + std::to_string(c.flag);
+    const std::string what =
+        StreamNumber(c.x) + ", " + StreamNumber(c.v) + ", " + std::to_string(c.flag);
     EXPECT_FLOAT_EQ(section->bm_a, static_cast<float>(c.a)) << what;
     EXPECT_FLOAT_EQ(section->bm_b, static_cast<float>(c.b)) << what;
   }
@@ -172,12 +174,14 @@ TEST_F(BeamHingeEvaluationTest, EvaluatesTheBeamIntoMzAndVy) {
   EXPECT_LT(Find(lines, "    C         1        0.003"), lines.size());
 
   const auto after = ValuesOf(*section);
-  const std::vector<double> mzI{2.510e+05, 177.5,   1,       1,       2.856,  1,
-                                2.622,     0.2,     3.9125,  0.2,     -1.316, -1.316,
-                                -3.099,    -1.316,  -2.687,  -0.2632, -3.683, -0.2632};
-  const std::size_t positions[18] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  const std::vector<double> mzI{2.510e+05, 177.5,  1,      1,       2.856,  1,
+                                2.622,     0.2,    3.9125, 0.2,     -1.316, -1.316,
+                                -3.099,    -1.316, -2.687, -0.2632, -3.683, -0.2632};
+  const std::size_t positions[18] = {0,  1,  4,  5,  6,  7,  8,  9,  10,
+                                     11, 12, 13, 14, 15, 16, 17, 18, 19};
   for (std::size_t k = 0; k < 18; ++k)
-    ExpectDigits(after[Slot::MzI][positions[k]], mzI[k], 4, "Mz_i value " + std::to_string(positions[k]));
+    ExpectDigits(after[Slot::MzI][positions[k]], mzI[k], 4,
+                 "Mz_i value " + std::to_string(positions[k]));
   ExpectDigits(after[Slot::MzJ][1], 233.6, 4, "Mz_j fy");
   // The positive backbone sits in Mz_j; it gives back the moment yield
   // displacement of the mended shear term: 1.05 (t / thetaY + 0.2) = Dx with
@@ -349,10 +353,12 @@ TEST_F(BeamHingeEvaluationTest, RefusedInputsChangeNothing) {
   } cases[] = {
       {"L 0", [](RCRectangularSection&, float& L) { L = 0.0f; }, "member length"},
       {"spacing 0", [](RCRectangularSection& s, float&) { s.spacing = 0.0f; }, "spacing"},
-      {"hoop 12", [](RCRectangularSection& s, float&) { s.hoop = 12.0f; }, "#12 is not in the bar table"},
+      {"hoop 12", [](RCRectangularSection& s, float&) { s.hoop = 12.0f; },
+       "#12 is not in the bar table"},
       {"fyl 0", [](RCRectangularSection& s, float&) { s.fyl = 0.0f; }, "fyl must be positive"},
       {"fc 0", [](RCRectangularSection& s, float&) { s.fcp = 0.0f; }, "f'c"},
-      {"Avy factor", [](RCRectangularSection& s, float&) { s.Factors[6] = 0.0; }, "modification factors"},
+      {"Avy factor", [](RCRectangularSection& s, float&) { s.Factors[6] = 0.0; },
+       "modification factors"},
   };
   for (const auto& c : cases) {
     auto section = MakeBeam();
@@ -398,7 +404,8 @@ TEST_F(BeamHingeEvaluationTest, SkipsAHingeMaterialOfAnotherKind) {
   EXPECT_EQ(elastic->values, (std::vector<double>{5.0, 0.3}));
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_NE(user.Notices()[0].find("B1_Mat_Mz_i"), std::string::npos);
-  EXPECT_LT(Find(lines, "  (not a Fracture02 material of twenty values: left unchanged)"), lines.size());
+  EXPECT_LT(Find(lines, "  (not a Fracture02 material of twenty values: left unchanged)"),
+            lines.size());
   // The other materials are written as with a fitting Mz_i.
   const auto values = ValuesOf(*section);
   section.reset();
@@ -432,5 +439,6 @@ TEST_F(BeamHingeEvaluationTest, EvaluatingAgainGivesTheSameReportAndValues) {
   ASSERT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, column), SectionEvaluation::Evaluated);
   EXPECT_EQ(Evaluated(*section, 600.0f, 0.0f), first);
   const auto again = ValuesOf(*section);
-  for (std::size_t slot : {Slot::MzI, Slot::MzJ, Slot::VyI}) EXPECT_EQ(again[slot], values[slot]) << slot;
+  for (std::size_t slot : {Slot::MzI, Slot::MzJ, Slot::VyI})
+    EXPECT_EQ(again[slot], values[slot]) << slot;
 }
