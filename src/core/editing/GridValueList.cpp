@@ -62,7 +62,7 @@ bool GridValueList::Values(std::vector<double>& values) const {
   return true;
 }
 
-bool WriteGridLists(std::initializer_list<const GridValueList*> lists) {
+bool WriteGridLists(const std::vector<const GridValueList*>& lists) {
   std::vector<std::pair<int, std::vector<double>>> read;
   for (const GridValueList* list : lists) {
     std::vector<double> values;

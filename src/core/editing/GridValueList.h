@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,4 +51,4 @@ class GridValueList {
 // store is left as it was. Otherwise each list's direction gets its distinct
 // values in ascending order, and the store's extents and scale follow. True
 // when written. The caller resets the tolerances.
-bool WriteGridLists(std::initializer_list<const GridValueList*> lists);
+bool WriteGridLists(const std::vector<const GridValueList*>& lists);

@@ -1,0 +1,60 @@
+#include "dialogs/TEditStoryGridDataForm.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dialogs/GridFormSteps.h"
+#include "dialogs/GridValueGroup.h"
+#include "dialogs/ModelResetClose.h"
+#include "model/ViewPlaneType.h"
+
+TEditStoryGridDataForm::TEditStoryGridDataForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setWindowTitle(QStringLiteral("Edit Story Grid Data"));
+
+  StoryGroup = new GridValueGroup(QStringLiteral("Story Grid Data"), QStringLiteral("Story - Item"),
+                                  QStringLiteral("Y Grid"), GridValueList(kPlaneStory, "Y - ", "Story - ", true), this);
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BitBtn1);
+  buttons->addWidget(BitBtn2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(StoryGroup);
+  layout->addLayout(buttons);
+
+  StoryGroup->AddButton->disconnect();
+  connect(StoryGroup->AddButton, &QToolButton::clicked, this, &TEditStoryGridDataForm::SpeedButton1Click);
+  connect(StoryGroup, &GridValueGroup::RowDoubleClicked, this, &TEditStoryGridDataForm::ValueListEditor1DblClick);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, &TEditStoryGridDataForm::BitBtn2Click);
+  CloseOnModelReset(this);
+  FillGridList();
+}
+
+void TEditStoryGridDataForm::FillGridList() {
+  StoryGroup->list.Fill();
+  StoryGroup->ShowRows();
+}
+
+bool TEditStoryGridDataForm::ApplyGridList() { return WriteGridGroups(MainForm, {StoryGroup}); }
+
+void TEditStoryGridDataForm::SpeedButton1Click() { StoryGroup->AddValue(); }
+
+void TEditStoryGridDataForm::ValueListEditor1DblClick(int row) {
+  if (StoryGroup->DeleteRow(row) && ApplyGridList()) FillGridList();
+}
+
+bool TEditStoryGridDataForm::BitBtn1Click() {
+  if (!ApplyGridList()) return false;
+  ShowWrittenGrid(MainForm);
+  close();
+  return true;
+}
+
+void TEditStoryGridDataForm::BitBtn2Click() { close(); }
