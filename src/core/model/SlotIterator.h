@@ -17,7 +17,9 @@ class SlotIterator {
   using pointer = T* const*;
   using reference = T* const&;
   SlotIterator() = default;
-  SlotIterator(const std::vector<T*>* slots, std::size_t i) : slots_(slots), i_(i) { Skip(); }
+  // The parameter is not called "slots": Qt defines that word away, which
+  // would leave the iterator without its list in code that includes Qt.
+  SlotIterator(const std::vector<T*>* entries, std::size_t i) : slots_(entries), i_(i) { Skip(); }
   T* operator*() const { return (*slots_)[i_]; }
   SlotIterator& operator++() {
     ++i_;
