@@ -22,7 +22,9 @@ TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("Tag"), QString(), QString()});
   StringGrid1->verticalHeader()->setVisible(false);
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   (new QVBoxLayout(group))->addWidget(StringGrid1);
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -33,6 +35,7 @@ TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(buttons);
+  resize(480, 320);
 
   connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int column) { StringGrid1DblClick(row + 1, column); });
