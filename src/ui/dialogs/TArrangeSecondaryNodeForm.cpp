@@ -8,14 +8,12 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "model/Node.h"
 
 TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("Set node-to-elemet relationship"));
+  SetUpModelessDialog(this, QStringLiteral("Set node-to-elemet relationship"));
 
   auto* group = new QGroupBox(QStringLiteral("Node-to-Element Relationship"), this);
   StringGrid1 = new QTableWidget(0, 4, group);
@@ -26,12 +24,7 @@ TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
   StringGrid1->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   StringGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   (new QVBoxLayout(group))->addWidget(StringGrid1);
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(buttons);
@@ -43,7 +36,6 @@ TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
           [this](int column) { StringGrid1DblClick(0, column); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &TArrangeSecondaryNodeForm::BitBtn2Click);
-  CloseOnModelReset(this);
 }
 
 void TArrangeSecondaryNodeForm::ShowObservers(Node* node1, Node* node2) {

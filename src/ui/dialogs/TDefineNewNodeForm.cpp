@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "model/NodeDB.h"
 #include "util/UserPort.h"
 
@@ -36,9 +36,7 @@ QComboBox* NodeBox(QStringListModel* names, QWidget* parent) {
 
 TDefineNewNodeForm::TDefineNewNodeForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), nodeNames(new QStringListModel(this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("Define a New Node"));
+  SetUpModelessDialog(this, QStringLiteral("Define a New Node"));
 
   Edit1 = new QLineEdit(this);
   auto* position = new QGroupBox(QStringLiteral("Position"), this);
@@ -77,12 +75,7 @@ TDefineNewNodeForm::TDefineNewNodeForm(QWidget* parent)
     connect(DofChoices[dof], &QButtonGroup::idClicked, this, [this, dof] { RadioGroupClick(dof); });
   }
 
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
 
   auto* top = new QFormLayout;
   top->addRow(QStringLiteral("Tag"), Edit1);
@@ -102,7 +95,6 @@ TDefineNewNodeForm::TDefineNewNodeForm(QWidget* parent)
   connect(CopyComboBox, &QComboBox::currentTextChanged, this, &TDefineNewNodeForm::CopyComboBoxChange);
   connect(BitBtn1, &QPushButton::clicked, this, &TDefineNewNodeForm::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TDefineNewNodeForm::BitBtn2Click);
-  CloseOnModelReset(this);
   for (int dof = 0; dof < 6; ++dof) RadioGroupClick(dof);
 }
 

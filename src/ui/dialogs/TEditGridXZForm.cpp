@@ -7,28 +7,21 @@
 
 #include "dialogs/GridFormSteps.h"
 #include "dialogs/GridValueGroup.h"
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "model/ViewPlaneType.h"
 
 TEditGridXZForm::TEditGridXZForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("Edit Grid X-Z Data"));
+  SetUpModelessDialog(this, QStringLiteral("Edit Grid X-Z Data"));
 
   XGroup = new GridValueGroup(QStringLiteral("X Grid Data"), QStringLiteral("X - Number"), QStringLiteral("X Grid"),
                               GridValueList(kPlaneX, "X - ", "X - ", false), this);
   ZGroup = new GridValueGroup(QStringLiteral("Z Grid Data"), QStringLiteral("Z - Number"), QStringLiteral("Z Grid"),
                               GridValueList(kPlaneZ, "Z - ", "Z - ", false), this);
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(XGroup);
   groups->addWidget(ZGroup);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(groups);
   layout->addLayout(buttons);
@@ -42,7 +35,6 @@ TEditGridXZForm::TEditGridXZForm(QWidget* parent) : QDialog(parent, Qt::Dialog |
   connect(ZGroup, &GridValueGroup::RowDoubleClicked, this, &TEditGridXZForm::ValueListEditor2DblClick);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &TEditGridXZForm::BitBtn2Click);
-  CloseOnModelReset(this);
   FillGridLists();
 }
 

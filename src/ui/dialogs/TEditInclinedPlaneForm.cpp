@@ -13,15 +13,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "editing/InclinedPlaneSolver.h"
 #include "model/GridDB.h"
 
 TEditInclinedPlaneForm::TEditInclinedPlaneForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("EditInclinedPlaneForm"));
+  SetUpModelessDialog(this, QStringLiteral("EditInclinedPlaneForm"));
 
   // --- "Edit Inclined Plane" ------------------------------------------------
   auto* planes = new QGroupBox(QStringLiteral("Edit Inclined Plane"), this);
@@ -104,7 +102,6 @@ TEditInclinedPlaneForm::TEditInclinedPlaneForm(QWidget* parent)
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TEditInclinedPlaneForm::ListBox1DblClick);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-  CloseOnModelReset(this);
 }
 
 bool TEditInclinedPlaneForm::Button1Click() {

@@ -7,23 +7,16 @@
 
 #include "dialogs/GridFormSteps.h"
 #include "dialogs/GridValueGroup.h"
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "model/ViewPlaneType.h"
 
 TEditStoryGridDataForm::TEditStoryGridDataForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("Edit Story Grid Data"));
+  SetUpModelessDialog(this, QStringLiteral("Edit Story Grid Data"));
 
   StoryGroup = new GridValueGroup(QStringLiteral("Story Grid Data"), QStringLiteral("Story - Item"),
                                   QStringLiteral("Y Grid"), GridValueList(kPlaneStory, "Y - ", "Story - ", true), this);
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StoryGroup);
   layout->addLayout(buttons);
@@ -33,7 +26,6 @@ TEditStoryGridDataForm::TEditStoryGridDataForm(QWidget* parent)
   connect(StoryGroup, &GridValueGroup::RowDoubleClicked, this, &TEditStoryGridDataForm::ValueListEditor1DblClick);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &TEditStoryGridDataForm::BitBtn2Click);
-  CloseOnModelReset(this);
   FillGridList();
 }
 

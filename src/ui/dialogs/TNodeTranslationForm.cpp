@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 #include "editing/NodeTranslation.h"
 #include "editing/ProjectSession.h"
 #include "model/Node.h"
@@ -23,18 +23,12 @@ TNodeTranslationForm::TNodeTranslationForm(QWidget* parent) : TBaseNodeAssignmen
   form->addRow(QStringLiteral("Delta X"), DeltaXEdit);
   form->addRow(QStringLiteral("Delta Y"), DeltaYEdit);
   form->addRow(QStringLiteral("Delta Z"), DeltaZEdit);
-  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(buttons);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, &TNodeTranslationForm::BitBtn2Click);
-  CloseOnModelReset(this);
 }
 
 void TNodeTranslationForm::FillControls() {

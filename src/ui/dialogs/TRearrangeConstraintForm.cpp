@@ -10,13 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ModelResetClose.h"
+#include "dialogs/ModelessDialog.h"
 
 TRearrangeConstraintForm::TRearrangeConstraintForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setWindowTitle(QStringLiteral("Constraint Data"));
+  SetUpModelessDialog(this, QStringLiteral("Constraint Data"));
 
   auto* constraint = new QGroupBox(QStringLiteral("Constraint "), this);
   TagEdit = new QLineEdit(constraint);
@@ -65,7 +63,6 @@ TRearrangeConstraintForm::TRearrangeConstraintForm(QWidget* parent)
   connect(BitBtn4, &QPushButton::clicked, this, &TRearrangeConstraintForm::BitBtn4Click);
   connect(SpeedButton4, &QToolButton::clicked, this, &TRearrangeConstraintForm::SpeedButton4Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TRearrangeConstraintForm::BitBtn2Click);
-  CloseOnModelReset(this);
 }
 
 void TRearrangeConstraintForm::ShowTexts() {

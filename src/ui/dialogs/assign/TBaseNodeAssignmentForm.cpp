@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "dialogs/ModelessDialog.h"
 #include "model/NodeDB.h"
 #include "util/NumberText.h"
 
 TBaseNodeAssignmentForm::TBaseNodeAssignmentForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), nodeDB(NodeDB::Instance()) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+  // Modeless, freed when closed, and closed when the model is reset: the
+  // node lists must never outlive their nodes.
+  SetUpModelessDialog(this, QString());
 }
 
 void TBaseNodeAssignmentForm::SetNodes(std::vector<Node*> nodes) {
