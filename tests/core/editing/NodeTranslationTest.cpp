@@ -21,6 +21,7 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
 #include "support/TempFolder.h"
+#include "support/UniformLoad.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ class NodeTranslationTest : public EditingFixture {
     gravity->SetTag("G");
     gravity->caseFactors["DL"] = 1.0f;
     AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
-  }
-  static CompositeElementLoad* Uniform(const std::string& caseName, const char* dir, float w) {
-    auto* part = new UniformElementLoad(caseName);
-    part->direction = dir;
-    part->value = w;
-    auto* c = new CompositeElementLoad(caseName);
-    c->AddLoad(part);
-    return c;
   }
   // The "ElementLoad  FEF" line of the element's loads.
   static std::string FefLine(LineElement* e) {
@@ -98,7 +91,7 @@ TEST_F(NodeTranslationTest, AMovedBeamEndRecomputesItsFixedEndForcesAsAReReadGiv
   n2->SetName("N2");
   auto* beam = new LineElement(kBeamColumn, "E5", n1, n2);
   ElementDB::Instance()->AddLineElement(beam);
-  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), Uniform("DL", "LOAD_DIR_GY", 2.5f));
+  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), UniformLoad("DL", "LOAD_DIR_GY", 2.5f));
   EXPECT_EQ(FefLine(beam), "ElementLoad  FEF  E5_DL  0  0  -5  0  0  0  -3.33333  0  -5  0  0  0  3.33333  ");
 
   ASSERT_TRUE(MoveNodes({n2}, {}, "2", "0", "0", kBeamSpanLoadMode));

@@ -14,6 +14,7 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
+#include "support/UniformLoad.h"
 
 namespace {
 
@@ -94,12 +95,7 @@ TEST_F(TNodeTranslationFormTest, MovingABeamEndRecomputesItsEndForcesAndClearsTh
   AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
   auto* beam = new LineElement(kBeamColumn, "E5", prime, n2);
   ElementDB::Instance()->AddLineElement(beam);
-  auto* part = new UniformElementLoad("DL");
-  part->direction = "LOAD_DIR_GY";
-  part->value = 2.5f;
-  auto* load = new CompositeElementLoad("DL");
-  load->AddLoad(part);
-  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), load);
+  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), UniformLoad("DL", "LOAD_DIR_GY", 2.5f));
 
   TNodeTranslationForm* d = Open({n2}, {});
   Type(d, "2", "0", "0");
