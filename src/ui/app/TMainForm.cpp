@@ -309,9 +309,9 @@ void TMainForm::BuildMenus() {
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
   QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
-  later(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-  later(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
-  hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3))->setEnabled(false);
+  EditStoryGridData = item(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  EditXZGridData = item(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  EditInclinedPlane1 = hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3));
   connect(item(edit, QStringLiteral("Quick Model Generation"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
           &QAction::triggered, this, &TMainForm::QuickModelGeneration1Click);
   QMenu* editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
@@ -320,7 +320,8 @@ void TMainForm::BuildMenus() {
   connect(item(editLines, QStringLiteral("Default Local Axes")), &QAction::triggered, this,
           &TMainForm::DefaultLocalAxis1Click);
   QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
-  for (const char* t : {"Rename", "Move Nodes"}) later(editNodes, QString::fromLatin1(t));
+  later(editNodes, QStringLiteral("Rename"));
+  Moveodes1 = item(editNodes, QStringLiteral("Move Nodes"));
 
   QMenu* define = bar->addMenu(QStringLiteral("Define"));
   for (const char* t : {"Define Material Properties", "Define Frame Sections",
@@ -331,7 +332,7 @@ void TMainForm::BuildMenus() {
     later(define, QString::fromLatin1(t));
 
   QMenu* draw = bar->addMenu(QStringLiteral("Draw"));
-  later(draw, QStringLiteral("Define New Nodes"));
+  DrawaNode1 = item(draw, QStringLiteral("Define New Nodes"));
   QMenu* snap = draw->addMenu(QStringLiteral("Snap to"));
   SanptoGridIntersections1 = item(snap, QStringLiteral("Sanp to Grid Intersections"));
   SnaptoNodes1 = item(snap, QStringLiteral("Snap to Nodes"));
@@ -459,17 +460,18 @@ void TMainForm::BuildMenus() {
   QMenu* popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
   later(popGroup, QStringLiteral("Assign Force Group"));
   later(popGroup, QStringLiteral("Assign Energy Group"));
-  later(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
+  ArrangeSecondaryNode = item(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
   for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
                         "Assign Nodal Linear Spring", "Rename"})
     later(popNode, QString::fromLatin1(t));
   QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
-  later(popGrid, QStringLiteral("Edit X - Z Grid Data"));
-  later(popGrid, QStringLiteral("Edit Story Grid Data"));
+  PopupEditXZGridData = item(popGrid, QStringLiteral("Edit X - Z Grid Data"));
+  PopupEditStoryGridData = item(popGrid, QStringLiteral("Edit Story Grid Data"));
   later(MainPopupMenu, QStringLiteral("Add AREA"));
   later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+  ConnectGeometryItems();
 }
 
 void TMainForm::BuildStatusBar() {
@@ -575,7 +577,10 @@ void TMainForm::FreeResultReaders() {
   Results.FreeResultReaders();
 }
 
-void TMainForm::ResetModel() { session.ResetModel(); }
+void TMainForm::ResetModel() {
+  session.ResetModel();
+  emit ModelReset();
+}
 
 void TMainForm::ResetTolerances() {
   const bool beamSpan = ::ResetTolerances(session);

@@ -26,6 +26,13 @@ class QToolButton;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+
+class TArrangeSecondaryNodeForm;
+class TDefineNewNodeForm;
+class TEditGridXZForm;
+class TEditInclinedPlaneForm;
+class TEditStoryGridDataForm;
+class TNodeTranslationForm;
 class ConstraintDB;
 class ElementDB;
 class GridDB;
@@ -250,6 +257,35 @@ class TMainForm : public QMainWindow {
   // Gives each shown group its colour; no group can be shown yet.
   void AssignGroupColors();
 
+  // --- geometry and node dialogs (TMainFormGeometry.cpp) ---------------------
+  void EditStoryGridDataExecute();     // Edit > "Edit Story Grid Data"
+  void EditXZGridDataExecute();        // Edit > "Edit X - Z Grid Data"
+  void EditInclinedPlane1Click();      // Ctrl+F3, not shown
+  void DrawaNode1Click();              // Draw > "Define New Nodes"
+  void Moveodes1Click();               // Edit > "Edit Nodes" > "Move Nodes"
+  void ArrangeSecondaryNodeExecute();  // pop-up "Set node-to-element relationship"
+  QAction* EditStoryGridData = nullptr;
+  QAction* EditXZGridData = nullptr;
+  QAction* EditInclinedPlane1 = nullptr;
+  QAction* DrawaNode1 = nullptr;
+  QAction* Moveodes1 = nullptr;
+  QAction* ArrangeSecondaryNode = nullptr;
+  QAction* PopupEditXZGridData = nullptr;
+  QAction* PopupEditStoryGridData = nullptr;
+  // The last window of each kind opened.
+  QPointer<TEditStoryGridDataForm> EditStoryGridDataForm;
+  QPointer<TEditGridXZForm> EditGridXZForm;
+  QPointer<TEditInclinedPlaneForm> EditInclinedPlaneForm;
+  QPointer<TDefineNewNodeForm> DefineNewNodeForm;
+  QPointer<TNodeTranslationForm> NodeTranslationForm;
+  QPointer<TArrangeSecondaryNodeForm> ArrangeSecondaryNodeForm;
+
+ signals:
+  // The model has been reset (open, new model, Close All): the modeless
+  // dialogs that edit model objects close, so that none acts on a destroyed
+  // object.
+  void ModelReset();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -268,6 +304,8 @@ class TMainForm : public QMainWindow {
   // Writes the project to `path`; reports a failure. True when written.
   bool WriteProject(const std::string& path);
   void ShowNoProject();
+  // Enables and connects the items of the geometry and node dialogs.
+  void ConnectGeometryItems();
 
   GridDB* gridDB_;
   ElementDB* elementDB_;
