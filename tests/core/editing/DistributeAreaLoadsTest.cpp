@@ -206,6 +206,7 @@ TEST_F(DistributeAreaLoadsTest, EveryAreaFindsTheBeamsAScanOfAllBeamsFinds) {
         for (auto it = load->PartsBegin(); it != load->PartsEnd(); ++it) got += (*it)->value;
     EXPECT_NEAR(got, expected.count(e) ? expected[e] : 0.0, 1e-5) << e->Name();
   }
+}
 
 TEST_F(DistributeAreaLoadsTest, BeamsOnAnEdgeFarFromTheCornersFindTheirAreaAmongManySmallOnes) {
   // At Y = 9: a 2 x 1 area framed by five beams, one edge split at (1, 0),
