@@ -277,6 +277,7 @@ TEST_F(ElementDBRecordsTest, WithoutBracesLeavesOutOnlyTheBraces) {
   EXPECT_EQ(Block(true),
             "Element  BeamColumn   E1 N4 N3 W14 0 0 0  0 0 0  0  0   \n"
             "Element  BeamColumn   E5 N1 N4 Undefined!  0 0 0  0 0 0  0  0   \n"
+            "GUI_Element  BeamColumn   E2 N1 N3 Undefined!  0 0 0  0 0 0  0  0   \n"
             "Element  Truss   E3 N2 N4 STEEL 0  0 0  0 0 0  0  \n"
             "GUI_Element  Truss   E3 N2 N4 W14  0 0  0 0 0  0  \n"
             "GUI_Element  VD_Element   E4 N1 N3 DA  0 0  0  \n");
