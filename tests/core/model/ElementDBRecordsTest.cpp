@@ -375,8 +375,10 @@ TEST_F(ModelRecordsTest, GravityRunFileWritesOnlyTheGravitySolverLines) {
   }
   EXPECT_NE(normal.find("Analysis  LoadControl  "), std::string::npos);
   EXPECT_EQ(gravityRun.find("Analysis  LoadControl  "), gravityRun.find("GUI_Analysis  LoadControl  ") + 4);
-  EXPECT_NE(normal.find("E2 N1 N3"), std::string::npos);
-  EXPECT_EQ(gravityRun.find("E2 N1 N3"), std::string::npos);
+  EXPECT_NE(normal.find("\nElement  BeamColumn   E2 N1 N3"), std::string::npos);
+  // The solver skips the brace's line; this program reads it back.
+  EXPECT_EQ(gravityRun.find("\nElement  BeamColumn   E2 N1 N3"), std::string::npos);
+  EXPECT_NE(gravityRun.find("\nGUI_Element  BeamColumn   E2 N1 N3"), std::string::npos);
 }
 
 }  // namespace
