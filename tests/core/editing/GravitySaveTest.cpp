@@ -18,75 +18,20 @@
 #include "files/ModelSession.h"
 #include "files/ProjectFileReader.h"
 #include "files/ProjectFileWriter.h"
-#include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "properties/AnalysisCommand.h"
 #include "properties/AnalysisFactory.h"
+#include "support/BracedFrame.h"
+#include "support/NoEdit.h"
+#include "support/RenameFails.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A frame of a beam and two columns, braced by the beam-column B1, the truss
-// T1 and the damper D1, with a modal analysis M1 and the gravity analysis G1
-// of the case DL, which loads node N3.
-const char* const kBracedFrame =
-    "VORTAN\n"
-    "Braced frame\n"
-    "kN\n"
-    "m\n"
-    "ControlData    GeometricNL  1\n"
-    "GUI_Analysis  ModeShape  M1  3  1  2  0.05  0.05  ON\n"
-    "GUI_Analysis  Gravity  G1  DL  1  ON\n"
-    "GUI_GRID  XDIR  0  4\n"
-    "GUI_GRID  YDIR  0  3\n"
-    "GUI_GRID  ZDIR  0\n"
-    "Node  N1 0 0 0\n"
-    "Node  N2 4 0 0\n"
-    "Node  N3 4 3 0\n"
-    "Node  N4 0 3 0\n"
-    "DOF  N1 -1 -1 -1 -1 -1 -1\n"
-    "DOF  N2 -1 -1 -1 -1 -1 -1\n"
-    "GUI_LoadPattern  NodalLoad  DL N3 10 0 0 0 0 0\n"
-    "Element  BeamColumn   E1 N4 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   E2 N1 N4 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   E3 N2 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   B1 N1 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Element  Truss   T1 N2 N4 M1 0.12  0 0  0 0 0  0\n"
-    "GUI_Element  Truss   T1 N2 N4 R1  0 0  0 0 0  0\n"
-    "GUI_Element  VD_Element  D1 N1 N3 V1  0 0  0\n"
-    "Material  Elastic  M1  2e8  0.3\n"
-    "GUI_Section  RECTANGULAR_SECTION  R1  M1 M1 M1 M1 M1 M1 M1 M1 M1  0  0.4  0.3\n"
-    "GUI_LoadCase  DL\n"
-    "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\n"
-    "GUI_DAPMER_PROPERTIES  V1  KELVIN_MODEL  DEFINED_By_STIFFNESS  100  DEFINED_By_DAMPER  5  0.5\n"
-    "STOP\n";
-
-class NoEdit : public AbsCommand {
- public:
-  void Execute() override {}
-  void Unexecute() override {}
-};
-
-// The disk, except that no file takes another's place.
-class NoRenameFileSystem final : public FileSystem {
- public:
-  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
-    return Disk().Create(path, cause);
-  }
-  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
-    return Disk().Close(out, path, durable, cause);
-  }
-  bool Rename(const std::string&, const std::string&, std::string& cause) override {
-    cause = "Permission denied";
-    return false;
-  }
-  void Remove(const std::string& path) override { Disk().Remove(path); }
-};
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -105,7 +50,7 @@ class GravitySaveTest : public EditingFixture {
   void SetUp() override {
     EditingFixture::SetUp();
     ProjectFileWriter::InstallProjectFileIO();
-    path = folder.Write("frame.ipt", kBracedFrame);
+    path = folder.Write("frame.ipt", kBracedFrameProject);
     Open();
   }
   void TearDown() override {
@@ -211,7 +156,7 @@ TEST_F(GravitySaveTest, NothingIsWrittenWithoutAProjectFileThePlaneViewOrAfterCa
       EXPECT_FALSE(GravitySave(withoutBraces, c.planeView));
       EXPECT_EQ(frees, 0);
       EXPECT_TRUE(user.entries.empty());
-      EXPECT_EQ(Slurp(path), kBracedFrame);
+      EXPECT_EQ(Slurp(path), kBracedFrameProject);
       EXPECT_FALSE(fs::exists(folder / "gone.ipt"));
       EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
     }
@@ -224,7 +169,7 @@ TEST_F(GravitySaveTest, NothingIsWrittenWithoutAProjectFileThePlaneViewOrAfterCa
   user.ScriptAnswers({false});
   EXPECT_FALSE(GravitySave(true));
   EXPECT_EQ(user.Confirmations().size(), 1u);
-  EXPECT_EQ(Slurp(path), kBracedFrame);
+  EXPECT_EQ(Slurp(path), kBracedFrameProject);
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
   // On OK it writes, and the next save asks nothing.
   user.ScriptAnswers({true});
@@ -234,17 +179,17 @@ TEST_F(GravitySaveTest, NothingIsWrittenWithoutAProjectFileThePlaneViewOrAfterCa
 
 TEST_F(GravitySaveTest, AFailedWriteLeavesTheFileAsItWasAndSaysWhyOnce) {
   CommandHistoryCenter::Instance()->AddCommand(new NoEdit);
-  NoRenameFileSystem faulty;
+  RenameFails faulty;
   FileSystem::Install(&faulty);
   for (bool withoutBraces : {false, true}) {
     SCOPED_TRACE(withoutBraces);
     user.Reset();
     EXPECT_FALSE(GravitySave(withoutBraces));
-    EXPECT_EQ(Slurp(path), kBracedFrame);
+    EXPECT_EQ(Slurp(path), kBracedFrameProject);
     EXPECT_FALSE(fs::exists(path + FileReplacement::kTemporarySuffix));
     const std::vector<std::string> notices = user.Notices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "The project was not saved. Cannot replace the file " + path + ": Permission denied");
+    EXPECT_EQ(notices[0], "The project was not saved. Cannot replace the file " + path);
     EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
   }
 }

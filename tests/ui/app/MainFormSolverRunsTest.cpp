@@ -18,6 +18,7 @@
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
+#include "support/BracedFrame.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
@@ -27,36 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A portal frame braced by the beam-column B1, with a modal analysis M1 and
-// the gravity analysis G1 of the case DL.
-const char* const kFrame =
-    "VORTAN\n"
-    "Braced frame\n"
-    "kN\n"
-    "m\n"
-    "ControlData    GeometricNL  1\n"
-    "GUI_Analysis  ModeShape  M1  3  1  2  0.05  0.05  ON\n"
-    "GUI_Analysis  Gravity  G1  DL  1  ON\n"
-    "GUI_GRID  XDIR  0  4\n"
-    "GUI_GRID  YDIR  0  3\n"
-    "GUI_GRID  ZDIR  0\n"
-    "Node  N1 0 0 0\n"
-    "Node  N2 4 0 0\n"
-    "Node  N3 4 3 0\n"
-    "Node  N4 0 3 0\n"
-    "DOF  N1 -1 -1 -1 -1 -1 -1\n"
-    "DOF  N2 -1 -1 -1 -1 -1 -1\n"
-    "GUI_LoadPattern  NodalLoad  DL N3 10 0 0 0 0 0\n"
-    "Element  BeamColumn   E1 N4 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   E2 N1 N4 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   E3 N2 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Element  BeamColumn   B1 N1 N3 R1 0 0 0  0 0 0  0  0\n"
-    "Material  Elastic  M1  2e8  0.3\n"
-    "GUI_Section  RECTANGULAR_SECTION  R1  M1 M1 M1 M1 M1 M1 M1 M1 M1  0  0.4  0.3\n"
-    "GUI_LoadCase  DL\n"
-    "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\n"
-    "STOP\n";
 
 using Shown = std::vector<std::pair<std::string, std::string>>;
 
@@ -84,7 +55,7 @@ class MainFormSolverRunsTest : public MainFormFixture {
     MainFormFixture::TearDown();
   }
   void OpenProject() {
-    Spit(project, kFrame);
+    Spit(project, kBracedFrameProject);
     openName = QString::fromStdString(project);
     form->DataReadExecute();
     ASSERT_EQ(form->session.projectPath, project);
@@ -188,7 +159,7 @@ TEST_F(MainFormSolverRunsTest, WithoutAProjectAPickedInputFileRunsAndNoProjectSt
 
   // "FRAME.IPT" runs as it is.
   user.Reset();
-  openName = QString::fromStdString(folder.Write("FRAME.IPT", kFrame));
+  openName = QString::fromStdString(folder.Write("FRAME.IPT", kBracedFrameProject));
   form->RunAnalysisExecute();
   const auto runs = StandInRuns(1);
   ASSERT_EQ(runs.size(), 1u);
@@ -207,7 +178,7 @@ TEST_F(MainFormSolverRunsTest, PickingWithANewModelOpenKeepsTheModel) {
   form->session.ClearProjectPath();
   const std::size_t nodes = NodeDB::Instance()->GetNodeCount();
   const std::size_t elements = ElementDB::Instance()->GetLineElements().size();
-  openName = QString::fromStdString(folder.Write("other.ipt", kFrame));
+  openName = QString::fromStdString(folder.Write("other.ipt", kBracedFrameProject));
   form->RunGravityAnalysis1Click();
   ASSERT_EQ(StandInRuns(1).size(), 1u);
   EXPECT_EQ(NodeDB::Instance()->GetNodeCount(), nodes);
@@ -215,7 +186,7 @@ TEST_F(MainFormSolverRunsTest, PickingWithANewModelOpenKeepsTheModel) {
   EXPECT_TRUE(form->PlaneView && form->View3D);
   EXPECT_GT(form->ShowPlaneComboBox->count(), 0);
   // The picked file ran unchanged.
-  EXPECT_EQ(Slurp((folder / "other.ipt").string()), kFrame);
+  EXPECT_EQ(Slurp((folder / "other.ipt").string()), kBracedFrameProject);
 }
 
 TEST_F(MainFormSolverRunsTest, AGravityRunOfADeletedProjectFileStartsNothing) {
