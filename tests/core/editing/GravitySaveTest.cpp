@@ -110,6 +110,8 @@ TEST_F(GravitySaveTest, OnlyTheGravityAnalysesReachTheSolverAndEveryAnalysisCome
 }
 
 TEST_F(GravitySaveTest, WithoutBracesTheSolverSeesNoBeamColumnBraceAndTheProjectKeepsIt) {
+  // The ordinary save, reopened and saved.
+  ASSERT_TRUE(SaveProjectFile(path, session));
   const std::string ordinary = OpenAndSave(path);
   Open();
   ASSERT_TRUE(GravitySave(true));
