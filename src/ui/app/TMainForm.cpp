@@ -211,9 +211,12 @@ void TMainForm::BuildToolBars() {
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
   for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
-                           "Set Building View Options", "Define Analysis Method", "RUN VORTAN", "Show Mode Shape",
-                           "Show Deformed Shape", "Show Plastic Hinges", "Display Energy Distribution",
-                           "Plot Function"})
+                           "Set Building View Options", "Define Analysis Method"})
+    tool(QString::fromLatin1(hint), false);
+  RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
+  connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
+  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges",
+                           "Display Energy Distribution", "Plot Function"})
     tool(QString::fromLatin1(hint), false);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
   tool(QStringLiteral("Show Loads"), false);
@@ -384,9 +387,12 @@ void TMainForm::BuildMenus() {
   later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
   OutputSetting = item(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
   connect(OutputSetting, &QAction::triggered, this, &TMainForm::OutputSettingExecute);
-  later(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  later(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
-  later(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
+  RunAnalysis = item(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  RunGravityAnalysis1 = item(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  RunMRFGravityAnalysis1 = item(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
+  connect(RunAnalysis, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
+  connect(RunGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunGravityAnalysis1Click);
+  connect(RunMRFGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunMRFGravityAnalysis1Click);
   for (const char* t : {"Open the *.ipt file", "Open the *.ECHO file", "Open the *.EIGEN file",
                         "Open the *.ENERGY file"})
     later(analyze, QString::fromLatin1(t));

@@ -231,6 +231,22 @@ class TMainForm : public QMainWindow {
   // Opens a new output settings dialog over the current settings, modeless.
   void OutputSettingExecute();
 
+  // --- analyze: solver runs (TMainFormAnalysis.cpp) --------------------------
+  QAction* RunAnalysis = nullptr;             // "Run All Analyses" (Ctrl+P)
+  QAction* RunVortanButton = nullptr;         // the tool button "RUN VORTAN"
+  QAction* RunGravityAnalysis1 = nullptr;     // "Run Gravity Analysis" (Ctrl+G)
+  QAction* RunMRFGravityAnalysis1 = nullptr;  // "Run Gravity Analysis W/O Braces"
+  // The folder of the solver "vortan"; empty: the program's own folder.
+  QString SolverFolder;
+  // Shows the input stem in "FilePath" and on OK starts the solver on it.
+  void LaunchSolver();
+  void RunAnalysisExecute();           // "Run All Analyses"
+  void RunGravityAnalysis1Click();     // "Run Gravity Analysis"
+  void RunMRFGravityAnalysis1Click();  // "Run Gravity Analysis W/O Braces"
+  // The saves before a gravity run; true when the file was written.
+  bool SaveForGravityAnalysis();
+  bool SaveForGravityAnalysisWithoutBraces();
+
   // --- element editing (TMainFormEdit.cpp) ------------------------------------
   // Delete, Edit > "Edit Line Elements", "Assign Phi angle" and the pop-up's
   // "Change Type", "Rename Line Element" and flag items.
