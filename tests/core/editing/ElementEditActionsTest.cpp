@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EditingFixture.h"
+#include "EditActionSupport.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/DivideSettings.h"
 #include "editing/ElementEditHost.h"
@@ -34,51 +35,6 @@
 #include "properties/UniformElementLoad.h"
 #include "support/LoadedAreaFloor.h"
 #include "support/TempFolder.h"
-
-namespace {
-
-// The main window's side of the actions: records what it was asked to do and
-// does what the window does to the model.
-class RecordingEditHost final : public ElementEditHost {
- public:
-  bool HasPlaneView() const override { return planeView; }
-  void SelectViewPlane() override {
-    calls.push_back("SelectViewPlane");
-    ElementDB* db = ElementDB::Instance();
-    db->SetView(db->viewType, db->planeIndex);
-  }
-  void UpdateButtons() override { calls.push_back("UpdateButtons"); }
-  void ClearCommandHistory() override {
-    calls.push_back("ClearCommandHistory");
-    CommandHistoryCenter::Instance()->Clear();
-  }
-  void DistributeAreaLoads() override {
-    calls.push_back("DistributeAreaLoads");
-    ::DistributeAreaLoads(kBeamSpanLoadMode);
-  }
-  void AssignGroupColors() override { calls.push_back("AssignGroupColors"); }
-
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call;
-    return n;
-  }
-
-  bool planeView = true;
-  std::vector<std::string> calls;
-};
-
-// Pushes an executed do-nothing command, so that a test sees whether the
-// history was left alone or cleared.
-class MarkerCommand final : public AbsCommand {
- public:
-  void Execute() override {}
-  void Unexecute() override {}
-};
-
-void MarkHistory() { CommandHistoryCenter::Instance()->AddCommand(new MarkerCommand); }
-
-}  // namespace
 
 // A plan of 6 x 4 at the story Y = 3, the story plane current.
 class ElementEditActionsTest : public EditingFixture {
