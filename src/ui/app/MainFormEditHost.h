@@ -2,6 +2,7 @@
 
 #include "app/TMainForm.h"
 #include "editing/ElementEditHost.h"
+#include "views/plane/TChildForm.h"
 
 // The main window's services as the editing actions ask for them.
 class MainFormEditHost final : public ElementEditHost {

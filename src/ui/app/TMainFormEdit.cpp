@@ -5,7 +5,6 @@
 #include "dialogs/TDivideElemForm.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/ElementEditActions.h"
-#include "views/plane/TChildForm.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "editing/DistributeAreaLoads.h"
 #include "editing/ElementEditHost.h"
 #include "editing/ProjectSession.h"
-#include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
+#include "support/HistoryMarker.h"
 
 // The main window's side of the editing actions: records what it was asked
 // to do and does what the window does to the model.
@@ -44,12 +44,3 @@ class RecordingEditHost final : public ElementEditHost {
   std::vector<std::string> calls;
 };
 
-// Pushes an executed do-nothing command, so that a test sees whether the
-// history was left alone or cleared.
-class MarkerCommand final : public AbsCommand {
- public:
-  void Execute() override {}
-  void Unexecute() override {}
-};
-
-inline void MarkHistory() { CommandHistoryCenter::Instance()->AddCommand(new MarkerCommand); }
