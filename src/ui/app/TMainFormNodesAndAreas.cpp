@@ -2,6 +2,7 @@
 // and the choice of how area loads reach the solver. The work is the core's
 // NodeAndAreaActions; the handlers repaint when an action ran through.
 #include <QAction>
+#include <string>
 
 #include "app/MainFormEditHost.h"
 #include "app/TMainForm.h"
@@ -17,6 +18,17 @@ void RunNodeAction(TMainForm& form, Action action) {
   MainFormEditHost host(form);
   NodeAndAreaActions actions(form.selection, host);
   if (action(actions)) form.RefreshViews();
+}
+
+// "Show Structure", the check mark on the item of `mode` alone, then the
+// mode change with its distribution and "Done!".
+void SwitchAreaLoadMode(TMainForm& form, const char* mode) {
+  form.SpeedButton9Click();
+  const bool beamSpan = std::string(mode) == kBeamSpanLoadMode;
+  form.BeamSpanLoad1->setChecked(beamSpan);
+  form.NodalLoad1->setChecked(!beamSpan);
+  MainFormEditHost host(form);
+  ChangeAreaLoadMode(form.session, mode, host);
 }
 
 }  // namespace
@@ -54,18 +66,6 @@ void TMainForm::ShowAreaDataClick() {
   if (OpenAreaDataForm) OpenAreaDataForm(selection.whole.areas.front());
 }
 
-void TMainForm::byBeamSpanLoadClick() {
-  SpeedButton9Click();
-  BeamSpanLoad1->setChecked(true);
-  NodalLoad1->setChecked(false);
-  MainFormEditHost host(*this);
-  ChangeAreaLoadMode(session, kBeamSpanLoadMode, host);
-}
+void TMainForm::byBeamSpanLoadClick() { SwitchAreaLoadMode(*this, kBeamSpanLoadMode); }
 
-void TMainForm::byNodalLoadClick() {
-  SpeedButton9Click();
-  BeamSpanLoad1->setChecked(false);
-  NodalLoad1->setChecked(true);
-  MainFormEditHost host(*this);
-  ChangeAreaLoadMode(session, kNodalLoadMode, host);
-}
+void TMainForm::byNodalLoadClick() { SwitchAreaLoadMode(*this, kNodalLoadMode); }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +16,10 @@
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 #include "files/ProjectFileReader.h"
-#include "files/ProjectFileWriter.h"
 #include "model/AREA.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -34,6 +31,7 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
 #include "support/LoadedAreaFloor.h"
+#include "support/ProjectSave.h"
 #include "support/TempFolder.h"
 
 // A plan of 6 x 4 at the story Y = 3, the story plane current.
@@ -41,10 +39,7 @@ class ElementEditActionsTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
-    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    LoadedAreaFloor::UseFloorGrid();
   }
 
   static LineElement* Make(float x1, float y1, float z1, float x2, float y2, float z2,
@@ -538,14 +533,7 @@ TEST_F(ElementEditActionsTest, DefaultLocalAxesRecomputesTheEndForcesAsAReread) 
 
   // A save now and a save after reopening write the same lines.
   TempFolder folder("kelmir_local_axes");
-  auto save = [&folder](const std::string& name) {
-    const std::string path = (folder / name).string();
-    {
-      std::ofstream out(path, std::ios::binary);
-      ProjectFileWriter::Instance()->Write(out, path);
-    }
-    return Slurp(path);
-  };
+  auto save = [&folder](const std::string& name) { return SaveProjectText(folder / name); };
   const std::string first = save("first.ipt");
   EXPECT_NE(first.find("ElementLoad  FEF"), std::string::npos);
   RestoreStartupState();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +13,9 @@
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 #include "files/ProjectFileReader.h"
-#include "files/ProjectFileWriter.h"
 #include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -31,18 +28,15 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/RecorderDB.h"
 #include "support/LoadedAreaFloor.h"
+#include "support/ProjectSave.h"
 #include "support/TempFolder.h"
-#include "support/TestFiles.h"
 
 // A plan of 6 x 4 at the story Y = 3, the story plane current.
 class NodeAndAreaActionsTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
-    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    LoadedAreaFloor::UseFloorGrid();
   }
 
   static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
@@ -255,14 +249,7 @@ TEST_F(NodeAndAreaActionsTest, RenameCarriesTheNameToLinksOutputListsAndMonitorN
   EXPECT_EQ(recorder->items.front(), "M4");
 
   TempFolder folder("kelmir_node_rename");
-  auto save = [&folder](const std::string& name) {
-    const std::string path = (folder / name).string();
-    {
-      std::ofstream out(path, std::ios::binary);
-      ProjectFileWriter::Instance()->Write(out, path);
-    }
-    return Slurp(path);
-  };
+  auto save = [&folder](const std::string& name) { return SaveProjectText(folder / name); };
   const std::string first = save("first.ipt");
   EXPECT_NE(first.find("DOF  N40 M4  M4 M4 M4 M4 M4 \n"), std::string::npos);
   EXPECT_NE(first.find("GUI_Output  NodeAbs  M4  N5"), std::string::npos) << first;

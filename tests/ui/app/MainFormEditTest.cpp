@@ -18,7 +18,6 @@
 #include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -38,10 +37,7 @@ class MainFormEditTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
-    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    LoadedAreaFloor::UseFloorGrid();
     const LoadedAreaFloor floor = LoadedAreaFloor::Build();
     std::copy(std::begin(floor.beams), std::end(floor.beams), beams);
     area = floor.area;

@@ -9,7 +9,6 @@
 #include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -28,9 +27,7 @@ class MainFormNodesAndAreasTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
+    LoadedAreaFloor::UseFloorGrid();
     floor = LoadedAreaFloor::Build();
     form->New1Click();
     form->session.projectClosed = false;
