@@ -115,9 +115,8 @@ void BM_SwitchAreaLoadModeBothWays(benchmark::State& state) {
   }
   state.counters["elements"] = static_cast<double>(ElementDB::Instance()->GetElementCount());
   state.counters["areas"] = static_cast<double>(building.areas);
-  state.counters["per_area"] = benchmark::Counter(static_cast<double>(building.areas),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_area"] = benchmark::Counter(
+      static_cast<double>(building.areas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SwitchAreaLoadModeBothWays)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

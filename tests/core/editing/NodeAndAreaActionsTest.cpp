@@ -164,10 +164,10 @@ TEST_F(NodeAndAreaActionsTest, RenameRefusesNamesTheFileCannotCarryAndChangesNot
       {"Undefined!", {"Invalid Tag!"}},
       {"0", {"Invalid Tag!"}},
       {"", {"Invalid Tag!"}},
-      {"N2", {}},                  // another prime node's name
-      {secondary->Name(), {}},    // a secondary node's name
-      {"N1", {}},                  // its own name
-      {std::nullopt, {}},          // Cancel gives the default, its own name
+      {"N2", {}},               // another prime node's name
+      {secondary->Name(), {}},  // a secondary node's name
+      {"N1", {}},               // its own name
+      {std::nullopt, {}},       // Cancel gives the default, its own name
   };
   for (const Case& k : cases) {
     user.Reset();
@@ -364,6 +364,8 @@ TEST_F(AreaLoadModeTest, SwitchingModesMovesTheLoadBetweenCornersAndBeams) {
 }
 
 TEST_F(AreaLoadModeTest, WithoutAnEnabledGravityAnalysisNoLoadChanges) {
+  // Loads of an earlier distribution stay as they are.
+  ChangeAreaLoadMode(session, kBeamSpanLoadMode, host);
   floor.gravity->enabled = false;
   AnalysisFactory::Instance()->CollectAnalysisLoadCases();
   for (const char* mode : {kNodalLoadMode, kBeamSpanLoadMode}) {
@@ -372,6 +374,6 @@ TEST_F(AreaLoadModeTest, WithoutAnEnabledGravityAnalysisNoLoadChanges) {
     EXPECT_EQ(session.areaLoadMode, mode);
     EXPECT_EQ(user.Notices(), std::vector<std::string>{"Done!"});
     for (const Node* c : floor.corners) EXPECT_FALSE(c->HasNodalLoads());
-    for (const LineElement* b : floor.beams) EXPECT_FALSE(b->HasElementLoads());
+    for (const LineElement* b : floor.beams) EXPECT_NEAR(UniformLoadOf(b, "GUI_AREA_LOAD_DL"), 2.4, 1e-5);
   }
 }
