@@ -1,11 +1,238 @@
 #include "views/3d/TOpenGLForm.h"
 
-TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent) : ModelViewForm(mainForm, parent) {
+#include <GL/gl.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/TMainForm.h"
+#include "editing/DisplaySettings.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "text/BitmapFont.h"
+#include "view3d/Scene3D.h"
+
+namespace {
+enum { kSelect, kRubberBand, kTranslate, kRotate };
+}
+
+TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
+    : ModelViewForm(mainForm, parent),
+      gridDB(GridDB::Instance()),
+      elementDB(ElementDB::Instance()),
+      nodeDB(NodeDB::Instance()),
+      constraintDB(ConstraintDB::Instance()) {
   setWindowTitle(QStringLiteral("3D Perspective View"));
   resize(662, 574);
+  camera = InitialCamera(gridDB->scale);
+  if (!mainForm) ownDisplay_ = std::make_unique<DisplaySettings>();
+  scene_ = std::make_unique<Scene3D>(mainForm ? mainForm->display : *ownDisplay_, pickEngine);
+}
+
+TOpenGLForm::~TOpenGLForm() {
+  if (HasUsableContext() && (labelFont_ || axisFont_)) {
+    makeCurrent();
+    DestroyBitmapFont(labelFont_);
+    DestroyBitmapFont(axisFont_);
+    doneCurrent();
+  }
+}
+
+void TOpenGLForm::initializeGL() {
+  // A new context: the old fonts' display lists went with the old one.
+  DestroyBitmapFont(labelFont_);
+  DestroyBitmapFont(axisFont_);
+  labelFont_ = axisFont_ = nullptr;
+  ModelViewForm::initializeGL();
+  if (!HasUsableContext()) return;
+  labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
+  axisFont_ = CreateBitmapFont("Arial", 18, 400, true);
+}
+
+void TOpenGLForm::SyncScene() {
+  Scene3D& s = *scene_;
+  if (mainForm_) {
+    s.modes.StructureMode = mainForm_->StructureMode;
+    s.modes.ModeShapeMode = mainForm_->ModeShapeMode;
+    s.modes.DeformedShapeMode = mainForm_->DeformedShapeMode;
+    s.modes.HingeMode = mainForm_->HingeMode;
+    s.modes.GroupMode = mainForm_->GroupMode;
+    s.modes.ElementSearchOption = mainForm_->ElementSearchOption;
+    s.modes.NodeSearchOption = mainForm_->NodeSearchOption;
+  }
+  s.fonts.LabelFont = labelFont_;
+  s.fonts.AxisFont = axisFont_;
+  s.fonts.NodeTagFont = NodeTagFont();
+  s.fonts.ElementTagFont = ElementTagFont();
 }
 
 void TOpenGLForm::DrawView() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  SyncScene();
+  const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
+  glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLineWidth(2);
+  const qreal ratio = devicePixelRatioF();
+  glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  ApplyPerspective(width(), height());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+  const GLfloat light[4] = {200, 200, -1000, 0};
+  glLightfv(GL_LIGHT0, GL_POSITION, light);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_NORMALIZE);
+  glEnable(GL_COLOR_MATERIAL);
+  glDisable(GL_LIGHTING);
+  glEnable(GL_DEPTH_TEST);
+  glPushMatrix();
+  ApplyCamera(camera, *gridDB);
+  scene_->DrawScene();
+  glPopMatrix();
+  glFlush();
+}
+
+PickEngine::Pass TOpenGLForm::ScenePass() {
+  SyncScene();
+  PickEngine::Pass pass;
+  const int w = width(), h = height();
+  pass.projection = [w, h] { ApplyPerspective(w, h); };
+  pass.modelview = [this] { ApplyCamera(camera, *gridDB); };
+  pass.model = [this] { scene_->DrawScene(); };
+  return pass;
+}
+
+void TOpenGLForm::PickPoint(int x, int y) {
+  if (!HasUsableContext()) return;
+  makeCurrent();
+  pickEngine.PickAtPoint(x, y, mainForm_ ? mainForm_->PickAperture : 5.0, ScenePass());
+  doneCurrent();
+}
+
+void TOpenGLForm::PickWindow(int x1, int y1, int x2, int y2) {
+  if (!HasUsableContext()) return;
+  makeCurrent();
+  pickEngine.PickInsideWindow(x1, y1, x2, y2, width(), height(), ScenePass());
+  doneCurrent();
+}
+
+void TOpenGLForm::PickCrossing(int x1, int y1, int x2, int y2) {
+  if (!HasUsableContext()) return;
+  makeCurrent();
+  pickEngine.PickInRectangle(x1, y1, x2, y2, ScenePass());
+  doneCurrent();
+}
+
+void TOpenGLForm::keyPressEvent(QKeyEvent* event) {
+  CameraKey key = CameraKey::Other;
+  switch (event->key()) {
+    case Qt::Key_Left: key = CameraKey::Left; break;
+    case Qt::Key_Right: key = CameraKey::Right; break;
+    case Qt::Key_Up: key = CameraKey::Up; break;
+    case Qt::Key_Down: key = CameraKey::Down; break;
+    case Qt::Key_A: key = CameraKey::A; break;
+    case Qt::Key_D: key = CameraKey::D; break;
+    case Qt::Key_E: key = CameraKey::E; break;
+    case Qt::Key_Q: key = CameraKey::Q; break;
+    case Qt::Key_S: key = CameraKey::S; break;
+    case Qt::Key_W: key = CameraKey::W; break;
+    default: break;
+  }
+  ApplyCameraKey(camera, key);
+  FormPaint();
+}
+
+bool TOpenGLForm::ButtonDown(int which) const {
+  if (!mainForm_) return false;
+  switch (which) {
+    case kSelect: return mainForm_->SelectSpeedButton->isChecked();
+    case kRubberBand: return mainForm_->RBSpeedButton->isChecked();
+    case kTranslate: return mainForm_->SpeedButton19->isChecked();
+    default: return mainForm_->SpeedButton24->isChecked();
+  }
+}
+
+void TOpenGLForm::RefreshAll() {
+  if (mainForm_)
+    mainForm_->RefreshViews();
+  else
+    FormPaint();
+}
+
+void TOpenGLForm::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPointF p = event->position();
+  if (p.x() < 0 || p.x() > width() || p.y() < 0 || p.y() > height()) return;
+  DownX = static_cast<int>(p.x());
+  DownY = static_cast<int>(p.y());
+  pressX = LastX = static_cast<float>(DownX);
+  pressY = LastY = static_cast<float>(DownY);
+  if (mainForm_) mainForm_->MousePressed = true;
+}
+
+void TOpenGLForm::mouseMoveEvent(QMouseEvent* event) {
+  if (!mainForm_ || !mainForm_->MousePressed || !ButtonDown(kRotate)) return;
+  const float x = static_cast<float>(static_cast<int>(event->position().x()));
+  const float y = static_cast<float>(static_cast<int>(event->position().y()));
+  RotateDrag(camera, LastX, LastY, x, y);
+  FormPaint();
+  LastX = x;
+  LastY = y;
+}
+
+void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (!mainForm_ || !mainForm_->MousePressed) return;
+  const int x = static_cast<int>(event->position().x());
+  const int y = static_cast<int>(event->position().y());
+  if (x < 0 || x > width() || y < 0 || y > height()) {
+    mainForm_->MousePressed = false;
+    mainForm_->RefreshViews();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (ButtonDown(kSelect)) {
+    PickPoint(x, y);
+    ApplyPointSelection();
+  } else if (ButtonDown(kRubberBand)) {
+    if (std::abs(DownX - x) < 0.01 && std::abs(DownY - y) < 0.01) {
+      mainForm_->MousePressed = false;
+      mainForm_->RefreshViews();
+      return;
+    }
+    if (DownX < x)
+      PickWindow(DownX, DownY, x, y);
+    else
+      PickCrossing(DownX, DownY, x, y);
+    ApplyRubberBandSelection();
+  } else {
+    releaseX = static_cast<float>(x);
+    releaseY = static_cast<float>(y);
+    mainForm_->MousePressed = false;
+    if (ButtonDown(kTranslate)) {
+      TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
+      FormPaint();
+    }
+    return;
+  }
+  mainForm_->MousePressed = false;
+  mainForm_->RefreshViews();
+}
+
+void TOpenGLForm::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta > 0) {
+    WheelUp(camera);
+    FormPaint();
+  } else if (delta < 0 && WheelDown(camera)) {
+    FormPaint();
+  }
 }

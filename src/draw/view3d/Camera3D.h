@@ -1,0 +1,43 @@
+#pragma once
+
+class GridDB;
+
+// The 3D view's camera: rotation about X, Y and Z in degrees, zoom factors
+// along the three axes and an offset in eye units. Nothing else stores a
+// view direction.
+struct Camera3D {
+  float RotationX = 0, RotationY = 0, RotationZ = 0;
+  float ScaleX = 1, ScaleY = 1, ScaleZ = 1;
+  float PanX = 0, PanY = 0, PanZ = 0;
+};
+
+// The keys that move the camera; any other key only repaints.
+enum class CameraKey { Left, Right, Up, Down, A, D, E, Q, S, W, Other };
+
+// A new view: no rotation or pan, every zoom factor 1 ÷ the grid scale
+// (model units per pixel).
+Camera3D InitialCamera(double gridScale);
+// Arrow keys turn by 5 degrees, A/D, E/Q and S/W pan by 5 eye units.
+void ApplyCameraKey(Camera3D& camera, CameraKey key);
+// One step of a rotate drag from (lastX, lastY) to (x, y): a tenth of a
+// degree per pixel, dragging down or right increases the angle.
+void RotateDrag(Camera3D& camera, float lastX, float lastY, float x, float y);
+// A translate drag released at (x, y) after a press at (pressX, pressY):
+// the pixel difference in eye units, y growing upward.
+void TranslateDrag(Camera3D& camera, float pressX, float pressY, float x, float y);
+// Wheel up multiplies every zoom factor by 1.1; wheel down divides by 1.1
+// while ScaleX is above 0 and returns false (nothing done) otherwise.
+void WheelUp(Camera3D& camera);
+bool WheelDown(Camera3D& camera);
+
+// Width ÷ height; 1 for a client height of 0.
+double PerspectiveAspect(int width, int height);
+// Multiplies the perspective (30 degrees, near 1, far 2000) onto the
+// current matrix.
+void ApplyPerspective(int width, int height);
+// Recomputes the grid bounds and returns the centring shift
+// (−extent X ÷ 2.1, −extent Y ÷ 2.1, 0); an empty direction shifts by 0.
+void SceneCentring(GridDB& grid, float out[3]);
+// Multiplies the camera onto the current (modelview) matrix: back 1000,
+// the pan, the rotations about X, Y and Z, the zoom, then the centring.
+void ApplyCamera(const Camera3D& camera, GridDB& grid);

@@ -1,0 +1,681 @@
+#include "view3d/Scene3D.h"
+
+#include <GL/freeglut.h>
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "editing/DisplaySettings.h"
+#include "model/AREA.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/PanelElement.h"
+#include "model/ViewPlaneType.h"
+#include "pick/PickEngine.h"
+#include "properties/JointElementProperties.h"
+#include "properties/PanelElementProperties.h"
+#include "properties/REZ.h"
+#include "properties/SectionFlyweight.h"
+#include "properties/VelocityDepProperties.h"
+#include "text/BitmapFont.h"
+#include "util/NumberText.h"
+
+namespace {
+
+void Colour(const DisplayColor& c) { glColor4f(c[0], c[1], c[2], c[3]); }
+void Colour(const DisplayColor& c, float alpha) { glColor4f(c[0], c[1], c[2], alpha); }
+
+void Blend(bool on) {
+  if (on) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
+void Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {
+  glRasterPos3f(x, y, z);
+  PrintBitmapText(font, alignment, "%s", text.c_str());
+}
+
+const char* KindText(ElementType kind) {
+  switch (kind) {
+    case kTruss: return "Truss";
+    case kDamper: return "Damper";
+    default: return "BeamColumn";
+  }
+}
+
+// The arrow of one global axis (0 X, 1 Y, 2 Z) with its tip at p and
+// signed length L: shaft, two barbs and the base joining them.
+void Arrow(int axis, const float p[3], float L) {
+  float tail[3] = {p[0], p[1], p[2]}, b1[3] = {p[0], p[1], p[2]}, b2[3] = {p[0], p[1], p[2]};
+  tail[axis] -= L;
+  const float t = 0.1f * L;
+  if (axis == 0) {
+    b1[0] -= t, b1[1] += t, b2[0] -= t, b2[1] -= t;
+  } else if (axis == 1) {
+    b1[0] += t, b1[1] -= t, b2[0] -= t, b2[1] -= t;
+  } else {
+    b1[1] += t, b1[2] -= t, b2[1] -= t, b2[2] -= t;
+  }
+  glVertex3fv(p), glVertex3fv(tail);
+  glVertex3fv(p), glVertex3fv(b1);
+  glVertex3fv(p), glVertex3fv(b2);
+  glVertex3fv(b1), glVertex3fv(b2);
+}
+
+void EnsureGlut() {
+  static bool done = false;
+  if (done) return;
+  int argc = 1;
+  char name[] = "kelmir";
+  char* argv[] = {name, nullptr};
+  glutInit(&argc, argv);
+  done = true;
+}
+
+}  // namespace
+
+void DrawJointOutline(float size) {
+  EnsureGlut();
+  glutWireCube(size);
+}
+
+void DrawJointFill(float size) {
+  EnsureGlut();
+  glutSolidCube(size);
+}
+
+const std::vector<float>& SymbolPoints(const LineElement& element) { return element.symbol; }
+
+Scene3D::Scene3D(const DisplaySettings& display, PickEngine& engine)
+    : display(display), engine(engine), grid(*GridDB::Instance()) {}
+
+bool Scene3D::Picking() const { return engine.Picking(); }
+
+bool Scene3D::Name(int kind, const std::string& tag, const float* points, int count) {
+  if (!engine.Picking()) return false;
+  engine.NameObject(kind, tag);
+  return engine.OutsidePickRegion(points, count);
+}
+
+void Scene3D::DrawScene() {
+  S = static_cast<float>(grid.scale);
+  engine.BeginModelPass();
+  const DisplaySettings& d = display;
+  if (modes.StructureMode) {
+    if (d.DisplayGrid) DrawGrid();
+    if (d.DisplayElement) {
+      DrawColumns();
+      DrawBeams();
+      DrawBraces();
+      DrawJoints();
+      DrawPanels();
+      if (d.Display_Area) DrawAREAs();
+    }
+    if (d.DisplayNode) {
+      if (d.DisplayConstraint) DrawConstraints();
+      DrawNodes();
+      if (d.DisplayNodalMass) DrawMasses();
+    }
+    if (Picking()) engine.EndNamedObjects();
+    if (d.DisplayIndexRect) DrawIndexRectangle();
+    if (modes.ElementSearchOption != 2) DrawElementSearchBox();
+    if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
+  } else if (modes.ModeShapeMode) {
+    DrawResultShapes();
+    DrawSupports();
+  } else if (modes.DeformedShapeMode) {
+    if (d.DisplayGrid) DrawGrid();
+    DrawResultShapes();
+    if (modes.HingeMode) DrawPlasticHinges();
+    DrawSupports();
+  } else if (modes.GroupMode) {
+    if (d.DisplayGrid) DrawGrid();
+    DrawGroups();
+  }
+  if (Picking()) engine.EndNamedObjects();
+  if (d.DisplayCoordinateRef) DrawAxes();
+}
+
+void Scene3D::DrawGrid() {
+  const std::vector<float>& xs = grid.Lines(kPlaneX);
+  const std::vector<float>& ys = grid.Lines(kPlaneStory);
+  const std::vector<float>& zs = grid.Lines(kPlaneZ);
+  if (xs.empty() || ys.empty() || zs.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  Blend(true);
+  Colour(display.Grid, 0.5f);
+  glLineWidth(1);
+  const float y0 = ys.front(), y1 = ys.back(), x0 = xs.front(), x1 = xs.back(), z0 = zs.front(), z1 = zs.back();
+  glBegin(GL_LINES);
+  for (float x : xs)
+    for (float z : zs) glVertex3f(x, y1, z), glVertex3f(x, y0, z);
+  for (float x : xs) glVertex3f(x, y0, z1), glVertex3f(x, y0, z0);
+  for (float y : ys)
+    for (float x : xs) glVertex3f(x, y, z1), glVertex3f(x, y, z0);
+  for (float z : zs) glVertex3f(x1, y0, z), glVertex3f(x0, y0, z);
+  for (float y : ys)
+    for (float z : zs) glVertex3f(x1, y, z), glVertex3f(x0, y, z);
+  glEnd();
+  Blend(false);
+  glEnable(GL_DEPTH_TEST);
+}
+
+template <class List>
+void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& colour) {
+  const bool shrink = display.DisplayShrinkage;
+  const bool crossSection = display.DisplayCrossSection;
+  auto ends = [shrink](const LineElement& e, float out[6]) {
+    if (shrink) {
+      const auto p = e.ShrunkEndPoints();
+      for (int k = 0; k < 3; ++k) out[k] = p[0][k], out[3 + k] = p[1][k];
+    } else {
+      const Node* i = e.GetNodeI();
+      const Node* j = e.GetNodeJ();
+      out[0] = i->X(), out[1] = i->Y(), out[2] = i->Z(), out[3] = j->X(), out[4] = j->Y(), out[5] = j->Z();
+    }
+  };
+  auto colourOf = [&](const LineElement& e) -> DisplayColor {
+    const VelocityDepProperties* damper = e.GetVelocityDepProperties();
+    if (crossSection && e.Kind() == kDamper && damper)
+      return {damper->color[0], damper->color[1], damper->color[2], 1.0f};
+    return {colour[0], colour[1], colour[2], 1.0f};
+  };
+  const bool labels = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec;
+  const bool extras = display.DisplayREZ || display.Display_Local_Axis;
+  glLineWidth(width);
+  if (!Picking()) {
+    // One batch of segments, then the symbols, then per-element extras.
+    glBegin(GL_LINES);
+    for (const LineElement* e : list) {
+      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      float p[6];
+      ends(*e, p);
+      Colour(colourOf(*e));
+      glVertex3fv(p), glVertex3fv(p + 3);
+    }
+    glEnd();
+    for (const LineElement* e : list) {
+      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      const std::vector<float>& sym = SymbolPoints(*e);
+      if (sym.empty()) continue;
+      Colour(colourOf(*e));
+      if (e->Kind() == kTruss) {
+        glPointSize(3 * width);
+        glEnable(GL_POINT_SMOOTH);
+        Blend(true);
+        glBegin(GL_POINTS);
+        for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+        glEnd();
+        Blend(false);
+      } else {
+        glBegin(GL_LINES);
+        for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+        glEnd();
+      }
+    }
+    if (labels || extras) {
+      for (LineElement* e : list) {
+        if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+        if (labels) DrawLineLabels(*e);
+        if (display.DisplayREZ && e->GetREZ()) DrawRigidEndZones(*e);
+        DrawLocalAxes(*e);
+        glLineWidth(width);
+      }
+    }
+    return;
+  }
+  for (LineElement* e : list) {
+    if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+    float p[6];
+    ends(*e, p);
+    const float full[6] = {e->GetNodeI()->X(), e->GetNodeI()->Y(), e->GetNodeI()->Z(),
+                           e->GetNodeJ()->X(), e->GetNodeJ()->Y(), e->GetNodeJ()->Z()};
+    if (Name(kPickLineElement, e->Name(), full, 2)) continue;
+    glLineWidth(width);
+    Colour(colourOf(*e));
+    glBegin(GL_LINES);
+    glVertex3fv(p), glVertex3fv(p + 3);
+    const std::vector<float>& sym = SymbolPoints(*e);
+    for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+    glEnd();
+    if (labels) DrawLineLabels(*e);
+    if (display.DisplayREZ && e->GetREZ()) DrawRigidEndZones(*e);
+    DrawLocalAxes(*e);
+  }
+}
+
+void Scene3D::DrawLineLabels(const LineElement& e) {
+  const Node* i = e.GetNodeI();
+  const Node* j = e.GetNodeJ();
+  const float mx = (i->X() + j->X()) / 2, my = (i->Y() + j->Y()) / 2, mz = (i->Z() + j->Z()) / 2;
+  Colour(display.Element_Tag);
+  const BitmapFont* font = fonts.ElementTagFont;
+  if (display.DisplayElementTag) Label(font, mx, my, mz, 0, e.Name());
+  const float tx = std::trunc(mx), ty = std::trunc(my), tz = std::trunc(mz);
+  if (display.DisplayElemType) Label(font, tx, ty, tz, 0, KindText(e.Kind()));
+  if (display.DisplayElemSec) {
+    std::string text = "?";
+    if (e.Kind() == kDamper) {
+      if (e.GetVelocityDepProperties()) text = e.GetVelocityDepProperties()->GetTag();
+    } else if (e.GetSection()) {
+      text = e.GetSection()->GetTag();
+    }
+    Label(font, tx, ty, tz, 0, text);
+  }
+}
+
+void Scene3D::DrawColumns() { DrawLinePass(ElementDB::Instance()->columns, display.ColumnLineSize, display.Column); }
+void Scene3D::DrawBeams() { DrawLinePass(ElementDB::Instance()->beams, display.BeamLineSize, display.Beam); }
+void Scene3D::DrawBraces() { DrawLinePass(ElementDB::Instance()->braces, display.BraceLineSize, display.Brace); }
+
+void Scene3D::DrawRigidEndZones(const LineElement& element) {
+  LineElement& e = const_cast<LineElement&>(element);
+  const double L = e.GetLength();
+  if (!(L > 0)) return;  // a zero-length element has no end zones
+  const Node* i = e.GetNodeI();
+  const Node* j = e.GetNodeJ();
+  const float d[3] = {j->X() - i->X(), j->Y() - i->Y(), j->Z() - i->Z()};
+  const float fi = static_cast<float>(e.GetREZ()->GetILength() / L);
+  const float fj = static_cast<float>(e.GetREZ()->GetJLength() / L);
+  glLineWidth(static_cast<float>(display.REZ_Line_size));
+  Colour(display.REZ);
+  glBegin(GL_LINES);
+  glVertex3f(i->X(), i->Y(), i->Z());
+  glVertex3f(i->X() + fi * d[0], i->Y() + fi * d[1], i->Z() + fi * d[2]);
+  glVertex3f(j->X() - fj * d[0], j->Y() - fj * d[1], j->Z() - fj * d[2]);
+  glVertex3f(j->X(), j->Y(), j->Z());
+  glEnd();
+}
+
+void Scene3D::DrawLocalAxes(const LineElement& e) {
+  if (!display.Display_Local_Axis) return;
+  const Node* i = e.GetNodeI();
+  const Node* j = e.GetNodeJ();
+  const float m[3] = {(i->X() + j->X()) / 2, (i->Y() + j->Y()) / 2, (i->Z() + j->Z()) / 2};
+  const float len = 10 * S;
+  const Point3f axes[3] = {e.LocalToGlobal(len, 0, 0), e.LocalToGlobal(0, len, 0), e.LocalToGlobal(0, 0, len)};
+  static const DisplayColor colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}};
+  glDisable(GL_DEPTH_TEST);
+  glLineWidth(display.HighlightLineWidth / 2);
+  glBegin(GL_LINES);
+  for (int k = 0; k < 3; ++k) {
+    Colour(colours[k]);
+    glVertex3fv(m);
+    glVertex3f(m[0] + axes[k][0], m[1] + axes[k][1], m[2] + axes[k][2]);
+  }
+  glEnd();
+  glEnable(GL_DEPTH_TEST);
+}
+
+void Scene3D::DrawJoints() {
+  const float r = 2 * display.JointElementSize * S;
+  for (const JointElement* joint : ElementDB::Instance()->joints) {
+    const Node* i = joint->GetNodeI();
+    if (!i) continue;
+    const float p[3] = {i->X(), i->Y(), i->Z()};
+    if (Name(kPickJoint, joint->Name(), p, 1)) continue;
+    Blend(true);
+    Colour(display.Joint, 0.8f);
+    glPushMatrix();
+    glTranslatef(p[0], p[1], p[2]);
+    DrawJointOutline(r);
+    if (const JointElementProperties* props = joint->GetProperties()) {
+      glColor4f(props->color[0], props->color[1], props->color[2], 0.7f);
+      DrawJointFill(r);
+    }
+    glPopMatrix();
+    Blend(false);
+    Colour(display.Element_Tag);
+    if (display.DisplayElementTag) Label(fonts.LabelFont, p[0], p[1], p[2], 0, joint->Name());
+    if (display.DisplayElemType) Label(fonts.LabelFont, p[0], p[1], p[2], 0, "Joint");
+  }
+}
+
+void Scene3D::DrawPanels() {
+  for (const PanelElement* panel : ElementDB::Instance()->panels) {
+    float c[12];
+    bool complete = true;
+    for (int k = 0; k < 4; ++k) {
+      const Node* n = panel->GetCorner(k);
+      if (!n) {
+        complete = false;
+        break;
+      }
+      c[3 * k] = n->X(), c[3 * k + 1] = n->Y(), c[3 * k + 2] = n->Z();
+    }
+    if (!complete) continue;
+    if (Name(kPickPanel, panel->Name(), c, 4)) continue;
+    if (display.DisplayShrinkage) {
+      // Each corner pulled 10 % of the way toward the centre.
+      for (int k = 0; k < 12; ++k) c[k] += 0.1f * (panel->centre[k % 3] - c[k]);
+    }
+    Blend(true);
+    const PanelElementProperties* props = panel->GetProperties();
+    if (display.DisplayCrossSection && props)
+      glColor4f(props->color[0], props->color[1], props->color[2], 0.5f);
+    else
+      Colour(display.Panel, 0.5f);
+    glBegin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
+    glEnd();
+    Blend(false);
+    const Vec3f& m = panel->centre;
+    Colour(display.Element_Tag);
+    if (display.DisplayElementTag) Label(fonts.LabelFont, m[0], m[1], m[2], 0, panel->Name());
+    if (display.DisplayElemType) Label(fonts.LabelFont, m[0], m[1], m[2], 0, "Panel");
+  }
+}
+
+void Scene3D::DrawAREAs() {
+  for (const AREA* area : ElementDB::Instance()->areas) {
+    const Node* nodes[4] = {area->node1, area->node2, area->node3, area->node4};
+    if (!nodes[0] || !nodes[1] || !nodes[2] || !nodes[3]) continue;
+    float c[12];
+    for (int k = 0; k < 4; ++k) c[3 * k] = nodes[k]->X(), c[3 * k + 1] = nodes[k]->Y(), c[3 * k + 2] = nodes[k]->Z();
+    if (Name(kPickArea, area->name, c, 4)) continue;
+    if (display.DisplayShrinkage)
+      for (int k = 0; k < 4; ++k)
+        for (int a = 0; a < 3; ++a) c[3 * k + a] = area->insetCorners[k][a];
+    Blend(true);
+    Colour(display.AREA);
+    glBegin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
+    glEnd();
+    Blend(false);
+    const Vec3f& m = area->centroid;
+    Colour(display.Element_Tag);
+    const BitmapFont* font = fonts.ElementTagFont;
+    if (display.DisplayElementTag) Label(font, m[0], m[1], m[2], 0, area->name);
+    if (display.DisplayElemType) Label(font, m[0], m[1], m[2], 0, "AREA");
+    if (display.DisplayLoadTag && !area->labelText.empty())
+      Label(font, m[0], m[1], m[2], 0, FormatNumber(area->labelValue));
+  }
+}
+
+void Scene3D::DrawConstraints() {
+  Blend(true);
+  Colour(display.Constraint);
+  for (const Constraint* constraint : ConstraintDB::Instance()->Constraints()) {
+    if (constraint->MemberCount() < 2) continue;  // nothing to join, no name
+    const Node* master = constraint->Master();
+    const float p[3] = {master->X(), master->Y(), master->Z()};
+    if (Picking()) {
+      std::vector<float> points;
+      for (const Node* n : constraint->Members()) points.insert(points.end(), {n->X(), n->Y(), n->Z()});
+      if (Name(kPickConstraint, constraint->Name(), points.data(), static_cast<int>(points.size() / 3))) continue;
+    }
+    glBegin(GL_LINES);
+    for (const Node* n : constraint->Members()) {
+      if (n == master) continue;
+      glVertex3fv(p);
+      glVertex3f(n->X(), n->Y(), n->Z());
+    }
+    glEnd();
+  }
+  Blend(false);
+}
+
+void Scene3D::DrawNodes() {
+  SupportedNodes.clear();
+  MassNodes.clear();
+  NodeDB& nodes = *NodeDB::Instance();
+  const bool picking = Picking();
+  glPointSize(display.NodePointSize);
+  Colour(display.Node);
+  if (!picking) glBegin(GL_POINTS);
+  for (Node* n : nodes.PrimeNodes()) {
+    if (n->supportFlag) SupportedNodes.push_back(n);
+    if (n->HasMass()) MassNodes.push_back(n);
+    const float p[3] = {n->X(), n->Y(), n->Z()};
+    if (picking) {
+      if (Name(kPickNode, n->Name(), p, 1)) continue;
+      Colour(display.Node);
+      glBegin(GL_POINTS);
+      glVertex3fv(p);
+      glEnd();
+    } else {
+      glVertex3fv(p);
+    }
+  }
+  if (!picking) glEnd();
+  const bool tags = display.DisplayNodeTag;
+  const bool loads = display.DisplayNodalLoad;
+  if (tags || loads) {
+    for (Node* n : nodes.PrimeNodes()) {
+      if (tags) {
+        Colour(display.Node_Tag);
+        Label(fonts.NodeTagFont, n->X(), n->Y(), n->Z(), -1, n->Name());
+      }
+      if (loads) DrawNodalLoad(*n);
+    }
+  }
+  glPointSize(display.SecondaryNodePointSize);
+  Blend(true);
+  Colour(display.DblNode, 0.5f);
+  for (Node* n : nodes.SecondaryNodes()) {
+    const float p[3] = {n->X(), n->Y(), n->Z()};
+    if (Name(kPickNode, n->Name(), p, 1)) continue;
+    glBegin(GL_POINTS);
+    glVertex3fv(p);
+    glEnd();
+    if (display.DisplayDoubleNodeTag) {
+      Colour(display.DblNode_Tag);
+      Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, n->Name());
+      Colour(display.DblNode, 0.5f);
+    }
+  }
+  Blend(false);
+  if (display.DisplayBoundaryCondition) DrawSupports();
+}
+
+void Scene3D::DrawSupports() {
+  S = static_cast<float>(grid.scale);
+  Blend(true);
+  Colour(display.BoundaryCondition);
+  for (const Node* n : SupportedNodes) {
+    const float x = n->X(), y = n->Y(), z = n->Z();
+    const float p[3] = {x, y, z};
+    if (Name(kPickSupport, n->Name(), p, 1)) continue;
+    glLineWidth(5);
+    auto loop = [&](auto point) {
+      glLineWidth(2);
+      glBegin(GL_LINE_LOOP);
+      for (int k = 0; k < 20; ++k) {
+        const float a = static_cast<float>(k * 6.283185 * 0.05);
+        point(5 * S * std::cos(a), 5 * S * std::sin(a));
+      }
+      glEnd();
+    };
+    const int xy = n->supportZ, yz = n->supportX, xz = n->supportStory;
+    if (xy == 1) {
+      glBegin(GL_QUADS);
+      glVertex3f(x - 8 * S, y, z), glVertex3f(x + 8 * S, y, z);
+      glVertex3f(x + 8 * S, y - 10 * S, z), glVertex3f(x - 8 * S, y - 10 * S, z);
+      glEnd();
+    } else if (xy == 2) {
+      glBegin(GL_TRIANGLES);
+      glVertex3f(x, y, z), glVertex3f(x - 10 * S, y - 8 * S, z), glVertex3f(x + 10 * S, y - 8 * S, z);
+      glEnd();
+    } else if (xy == 3) {
+      loop([&](float c, float s) { glVertex3f(x + c, y - 5 * S + s, z); });
+    }
+    if (yz == 1) {
+      glBegin(GL_QUADS);
+      glVertex3f(x, y, z - 8 * S), glVertex3f(x, y, z + 8 * S);
+      glVertex3f(x, y - 10 * S, z + 8 * S), glVertex3f(x, y - 10 * S, z - 8 * S);
+      glEnd();
+    } else if (yz == 2) {
+      glBegin(GL_TRIANGLES);
+      glVertex3f(x, y, z), glVertex3f(x, y - 10 * S, z - 8 * S), glVertex3f(x, y - 10 * S, z + 8 * S);
+      glEnd();
+    } else if (yz == 3) {
+      loop([&](float c, float s) { glVertex3f(x, y - 5 * S + s, z + c); });
+    }
+    if (xy == 0 && yz == 0) {
+      if (xz == 1) {
+        glLineWidth(5);
+        glBegin(GL_LINES);
+        glVertex3f(x, y, z), glVertex3f(x, y, z - 2);
+        glVertex3f(x - 5, y, z - 2), glVertex3f(x + 5, y, z - 2);
+        glEnd();
+      } else if (xz == 2) {
+        glBegin(GL_TRIANGLES);
+        glVertex3f(x, y, z), glVertex3f(x - 2, y, z - 2), glVertex3f(x + 2, y, z - 2);
+        glEnd();
+      } else if (xz == 3) {
+        loop([&](float c, float s) { glVertex3f(x + c, y, z - 5 * S + s); });
+      }
+    }
+  }
+  Blend(false);
+}
+
+void Scene3D::DrawMasses() {
+  const float size = 3 * display.NodePointSize;
+  for (const Node* n : MassNodes) {
+    const float p[3] = {n->X(), n->Y(), n->Z()};
+    if (Name(kPickMass, n->Name(), p, 1)) continue;
+    glPointSize(size);
+    Colour(display.Mass);
+    Blend(true);
+    glEnable(GL_POINT_SMOOTH);
+    glBegin(GL_POINTS);
+    glVertex3fv(p);
+    glEnd();
+    glDisable(GL_POINT_SMOOTH);
+    Blend(false);
+  }
+}
+
+void Scene3D::DrawNodalLoad(const Node& node) {
+  const std::vector<double>& load = node.displayedLoad;
+  if (!display.DisplayNodalLoad || load.size() < 6) return;
+  const NodeDB& nodes = *NodeDB::Instance();
+  const float p[3] = {node.X(), node.Y(), node.Z()};
+  glLineWidth(1);
+  for (int k = 0; k < 6; ++k) {
+    if (load[k] == 0) continue;
+    const bool force = k < 3;
+    Colour(force ? display.nLoad : display.nMoment);
+    const float L = static_cast<float>(load[k]) * (force ? nodes.forceScale : nodes.momentScale);
+    glBegin(GL_LINES);
+    Arrow(k % 3, p, L);
+    glEnd();
+    if (display.DisplayLoadTag) {
+      Colour(force ? display.nLoad_Value : display.nMoment_Value);
+      Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(load[k]));
+    }
+  }
+}
+
+void Scene3D::DrawIndexRectangle() {
+  const int type = ElementDB::Instance()->GetViewType();
+  if (type != kPlaneX && type != kPlaneStory && type != kPlaneZ) return;
+  if (grid.Lines(kPlaneX).empty() || grid.Lines(kPlaneStory).empty() || grid.Lines(kPlaneZ).empty()) return;
+  grid.UpdateBounds();
+  const float c = grid.currentPlaneCoordinate;
+  const float m = std::trunc(10 * static_cast<float>(grid.scale));
+  const float x0 = grid.boundXMin - m, x1 = grid.boundXMax + m;
+  const float y0 = grid.boundYMin - m, y1 = grid.boundYMax + m;
+  const float z0 = grid.boundZMin - m, z1 = grid.boundZMax + m;
+  float corners[4][3];
+  if (type == kPlaneX) {
+    glColor3f(1, 0, 1);
+    const float v[4][3] = {{c, y1, z1}, {c, y0, z1}, {c, y0, z0}, {c, y1, z0}};
+    std::copy(&v[0][0], &v[0][0] + 12, &corners[0][0]);
+  } else if (type == kPlaneStory) {
+    glColor3f(0, 1, 1);
+    const float v[4][3] = {{x1, c, z1}, {x0, c, z1}, {x0, c, z0}, {x1, c, z0}};
+    std::copy(&v[0][0], &v[0][0] + 12, &corners[0][0]);
+  } else {
+    glColor3f(1, 1, 0);
+    const float v[4][3] = {{x1, y1, c}, {x0, y1, c}, {x0, y0, c}, {x1, y0, c}};
+    std::copy(&v[0][0], &v[0][0] + 12, &corners[0][0]);
+  }
+  glLineWidth(5);
+  glBegin(GL_LINE_STRIP);
+  for (int k = 0; k < 5; ++k) glVertex3fv(corners[k % 4]);
+  glEnd();
+}
+
+void Scene3D::DrawSearchBox(const float r[6], const DisplayColor& colour) {
+  Blend(true);
+  Colour(colour);
+  const float x0 = r[0], x1 = r[1], y0 = r[2], y1 = r[3], z0 = r[4], z1 = r[5];
+  glBegin(GL_QUADS);
+  for (float z : {z0, z1}) glVertex3f(x0, y0, z), glVertex3f(x1, y0, z), glVertex3f(x1, y1, z), glVertex3f(x0, y1, z);
+  for (float y : {y0, y1}) glVertex3f(x0, y, z0), glVertex3f(x1, y, z0), glVertex3f(x1, y, z1), glVertex3f(x0, y, z1);
+  for (float x : {x0, x1}) glVertex3f(x, y0, z0), glVertex3f(x, y1, z0), glVertex3f(x, y1, z1), glVertex3f(x, y0, z1);
+  glEnd();
+  Blend(false);
+}
+
+void Scene3D::DrawElementSearchBox() { DrawSearchBox(grid.elementSelectionRange.data(), {0.25f, 0.1f, 0.3f, 0.5f}); }
+void Scene3D::DrawNodeSearchBox() { DrawSearchBox(grid.nodeSelectionRange.data(), {0.05f, 0.51f, 0.7f, 0.5f}); }
+
+void Scene3D::DrawAxes() {
+  const std::vector<float>& xs = grid.Lines(kPlaneX);
+  const std::vector<float>& ys = grid.Lines(kPlaneStory);
+  const std::vector<float>& zs = grid.Lines(kPlaneZ);
+  if (xs.empty() || ys.empty() || zs.empty()) return;
+  S = static_cast<float>(grid.scale);
+  const float o[3] = {xs.front(), ys.front(), zs.front()};
+  glDisable(GL_DEPTH_TEST);
+  Colour(display.RefWord);
+  glLineWidth(display.GridLineSize);
+  const float len = 120 * S, base = 110 * S, side = 10 * S;
+  auto at = [&](int axis, float d) {
+    std::array<float, 3> p{o[0], o[1], o[2]};
+    p[axis] += d;
+    return p;
+  };
+  glBegin(GL_LINES);
+  for (int axis : {1, 0, 2}) {
+    glVertex3fv(o);
+    glVertex3fv(at(axis, len).data());
+  }
+  glEnd();
+  static const char* const letters[3] = {"X", "Y", "Z"};
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto p = at(axis, 130 * S);
+    glRasterPos3f(std::trunc(p[0]), std::trunc(p[1]), std::trunc(p[2]));
+    PrintBitmapText(fonts.AxisFont, -1, "%s", letters[axis]);
+  }
+  glBegin(GL_TRIANGLES);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int other = 0; other < 3; ++other) {
+      if (other == axis) continue;
+      auto tip = at(axis, len), b1 = at(axis, base), b2 = at(axis, base);
+      b1[other] += side;
+      b2[other] -= side;
+      glVertex3fv(tip.data()), glVertex3fv(b1.data()), glVertex3fv(b2.data());
+    }
+  }
+  glEnd();
+  Blend(true);
+  const float c = 20 * S;
+  const float x0 = o[0], y0 = o[1], z0 = o[2], x1 = o[0] + c, y1 = o[1] + c, z1 = o[2] + c;
+  glBegin(GL_QUADS);
+  glColor4f(1, 1, 0, 0.5f);
+  for (float z : {z0, z1}) glVertex3f(x0, y0, z), glVertex3f(x1, y0, z), glVertex3f(x1, y1, z), glVertex3f(x0, y1, z);
+  glColor4f(0, 1, 1, 0.5f);
+  for (float y : {y0, y1}) glVertex3f(x0, y, z0), glVertex3f(x1, y, z0), glVertex3f(x1, y, z1), glVertex3f(x0, y, z1);
+  glColor4f(1, 0, 1, 0.5f);
+  for (float x : {x0, x1}) glVertex3f(x, y0, z0), glVertex3f(x, y1, z0), glVertex3f(x, y1, z1), glVertex3f(x, y0, z1);
+  glEnd();
+  Blend(false);
+  glEnable(GL_DEPTH_TEST);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/DisplayColor.h"
+
+struct BitmapFont;
+class DisplaySettings;
+class GridDB;
+class LineElement;
+class Node;
+class PickEngine;
+
+// What the main window's display mode and search window ask the 3D view to
+// show.
+struct SceneModes {
+  bool StructureMode = true;
+  bool ModeShapeMode = false;
+  bool DeformedShapeMode = false;
+  bool HingeMode = false;
+  bool GroupMode = false;
+  // 0 "All", 1 "In-Plane", 2 "None".
+  int ElementSearchOption = 2;
+  int NodeSearchOption = 2;
+};
+
+// The four bitmap fonts of the 3D view, owned by the view.
+struct SceneFonts {
+  const BitmapFont* LabelFont = nullptr;
+  const BitmapFont* AxisFont = nullptr;
+  const BitmapFont* NodeTagFont = nullptr;
+  const BitmapFont* ElementTagFont = nullptr;
+};
+
+// The 3D view's drawing of the model in model coordinates (the camera is
+// already on the matrix stack). Every pickable object is named through the
+// pick engine in a pick pass, and may be skipped when it lies outside the
+// pick region; an ordinary paint names nothing and batches primitives of
+// equal state, so a frame of a large building costs little more than its
+// segments. The grid, index rectangle, search boxes and triad carry name 0.
+class Scene3D {
+ public:
+  Scene3D(const DisplaySettings& display, PickEngine& engine);
+
+  SceneModes modes;
+  SceneFonts fonts;
+  // Refilled by every node pass: prime nodes with a support and with a
+  // mass; not owned.
+  std::vector<Node*> SupportedNodes;
+  std::vector<Node*> MassNodes;
+
+  // One frame's content by display mode; the triad last in every mode.
+  void DrawScene();
+
+  void DrawGrid();
+  void DrawColumns();
+  void DrawBeams();
+  void DrawBraces();
+  void DrawJoints();
+  void DrawPanels();
+  void DrawAREAs();
+  void DrawConstraints();
+  void DrawNodes();
+  // The support symbols of SupportedNodes at the nodes' model coordinates.
+  void DrawSupports();
+  void DrawMasses();
+  void DrawIndexRectangle();
+  void DrawElementSearchBox();
+  void DrawNodeSearchBox();
+  void DrawAxes();
+  void DrawRigidEndZones(const LineElement& element);
+  void DrawLocalAxes(const LineElement& element);
+  void DrawNodalLoad(const Node& node);
+
+  // Result, hinge and group displays; drawn by their own views' code.
+  void DrawResultShapes() {}
+  void DrawPlasticHinges() {}
+  void DrawGroups() {}
+
+ private:
+  template <class List>
+  void DrawLinePass(const List& list, float width, const DisplayColor& colour);
+  void DrawLineLabels(const LineElement& element);
+  void DrawSearchBox(const float range[6], const DisplayColor& colour);
+  // Names the object in a pick pass (nothing in a paint); true when the
+  // pick pass may skip it because all `count` points lie outside the region.
+  bool Name(int kind, const std::string& tag, const float* points, int count);
+  bool Picking() const;
+
+  const DisplaySettings& display;
+  PickEngine& engine;
+  GridDB& grid;
+  // The grid scale S (model units per pixel) of the frame being drawn.
+  float S = 1;
+};
+
+// One-size joint shapes centred on the current origin: the wire cube
+// outline and the solid cube fill. freeglut is initialised on first use.
+void DrawJointOutline(float size);
+void DrawJointFill(float size);
+
+// The segments of a line element's truss or damper figure, two points per
+// segment (x, y, z each); empty for a beam-column.
+const std::vector<float>& SymbolPoints(const LineElement& element);
