@@ -1,0 +1,293 @@
+#include "view3d/Scene3D.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "editing/DisplaySettings.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+#include "pick/PickEngine.h"
+#include "support/ModelFixture.h"
+#include "support/gl/GLFixture.h"
+#include "text/BitmapFont.h"
+
+namespace {
+
+using Vertex = std::array<float, 7>;  // x, y, z (model), r, g, b, a
+
+struct Primitive {
+  GLenum token;  // GL_LINE_TOKEN (resets too), GL_POLYGON_TOKEN, GL_POINT_TOKEN, GL_BITMAP_TOKEN
+  std::vector<Vertex> vertices;
+};
+
+constexpr int kSide = 1000;
+
+// Draws in a 1000 × 1000 context under an orthographic box of ±500 in X
+// and Y and ±1000 in Z, so that feedback window coordinates turn back into
+// model coordinates exactly.
+class Scene3DTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    gl = std::make_unique<GLContext>(kSide, kSide);
+    ASSERT_TRUE(gl->Valid());
+    GridDB::Instance()->FitToClient(840, 502);
+  }
+  void TearDown() override {
+    gl.reset();
+    ModelFixture::TearDown();
+  }
+
+  static void Box() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-500, 500, -500, 500, -1000, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+
+  std::vector<Primitive> Feedback(const std::function<void()>& draw) {
+    Box();
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw();
+    const int used = glRenderMode(GL_RENDER);
+    std::vector<Primitive> out;
+    auto vertex = [&](int& k) {
+      Vertex v{buffer[k] - 500, buffer[k + 1] - 500, 1000 * (1 - 2 * buffer[k + 2]), buffer[k + 3],
+               buffer[k + 4], buffer[k + 5], buffer[k + 6]};
+      k += 7;
+      return v;
+    };
+    for (int k = 0; k < used;) {
+      const GLenum token = static_cast<GLenum>(buffer[k++]);
+      Primitive p{token, {}};
+      if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+        p.token = GL_LINE_TOKEN;
+        p.vertices = {vertex(k), vertex(k)};
+      } else if (token == GL_POLYGON_TOKEN) {
+        const int n = static_cast<int>(buffer[k++]);
+        for (int v = 0; v < n; ++v) p.vertices.push_back(vertex(k));
+      } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN || token == GL_DRAW_PIXEL_TOKEN ||
+                 token == GL_COPY_PIXEL_TOKEN) {
+        p.vertices = {vertex(k)};
+      } else if (token == GL_PASS_THROUGH_TOKEN) {
+        ++k;
+        continue;
+      }
+      out.push_back(p);
+    }
+    return out;
+  }
+
+  static std::vector<Primitive> Of(const std::vector<Primitive>& all, GLenum token) {
+    std::vector<Primitive> out;
+    for (const Primitive& p : all)
+      if (p.token == token) out.push_back(p);
+    return out;
+  }
+
+  static void ExpectPoint(const Vertex& v, float x, float y, float z) {
+    EXPECT_NEAR(v[0], x, 2e-3);
+    EXPECT_NEAR(v[1], y, 2e-3);
+    EXPECT_NEAR(v[2], z, 2e-2);
+  }
+
+  DisplaySettings display;
+  PickEngine engine;
+  std::unique_ptr<GLContext> gl;
+};
+
+TEST_F(Scene3DTest, TheIndexRectangleOfTheCurrentStoryIsACyanLoopWithTheTruncatedMargin) {
+  ElementDB::Instance()->viewType = kPlaneStory;
+  GridDB::Instance()->currentPlaneCoordinate = 120;
+  Scene3D scene(display, engine);
+  const auto lines = Of(Feedback([&] { scene.DrawIndexRectangle(); }), GL_LINE_TOKEN);
+  ASSERT_EQ(lines.size(), 4u);
+  const float corners[5][3] = {{248, 120, 248}, {-8, 120, 248}, {-8, 120, -8}, {248, 120, -8}, {248, 120, 248}};
+  for (int k = 0; k < 4; ++k) {
+    ExpectPoint(lines[k].vertices[0], corners[k][0], corners[k][1], corners[k][2]);
+    ExpectPoint(lines[k].vertices[1], corners[k + 1][0], corners[k + 1][1], corners[k + 1][2]);
+    EXPECT_FLOAT_EQ(lines[k].vertices[0][3], 0.0f);
+    EXPECT_FLOAT_EQ(lines[k].vertices[0][4], 1.0f);
+    EXPECT_FLOAT_EQ(lines[k].vertices[0][5], 1.0f);
+  }
+  // An inclined plane shows none.
+  ElementDB::Instance()->viewType = 4;
+  EXPECT_TRUE(Feedback([&] { scene.DrawIndexRectangle(); }).empty());
+}
+
+TEST_F(Scene3DTest, SupportSymbolsFollowThePlaneKindsAndTheStoryKindOnlyAlone) {
+  NodeDB& nodes = *NodeDB::Instance();
+  Node& fixedXY = *nodes.AddNode(40, 0, 0);
+  fixedXY.supportZ = 1;
+  Node& storyOnly = *nodes.AddNode(80, 0, 40);
+  storyOnly.supportStory = 1;
+  Node& both = *nodes.AddNode(0, 40, 80);
+  both.supportX = 2;
+  both.supportStory = 1;  // hidden by the Y-Z symbol
+  Scene3D scene(display, engine);
+
+  scene.SupportedNodes = {&fixedXY};
+  auto polygons = Of(Feedback([&] { scene.DrawSupports(); }), GL_POLYGON_TOKEN);
+  ASSERT_FALSE(polygons.empty());
+  float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  for (const Primitive& p : polygons)
+    for (const Vertex& v : p.vertices) {
+      minX = std::min(minX, v[0]), maxX = std::max(maxX, v[0]);
+      minY = std::min(minY, v[1]), maxY = std::max(maxY, v[1]);
+      EXPECT_NEAR(v[2], 0, 2e-2);
+    }
+  EXPECT_NEAR(minX, 32.8287, 2e-3);
+  EXPECT_NEAR(maxX, 47.1713, 2e-3);
+  EXPECT_NEAR(minY, -8.96414, 2e-3);
+  EXPECT_NEAR(maxY, 0, 2e-3);
+
+  scene.SupportedNodes = {&storyOnly};
+  const auto bars = Of(Feedback([&] { scene.DrawSupports(); }), GL_LINE_TOKEN);
+  ASSERT_EQ(bars.size(), 2u);
+  ExpectPoint(bars[0].vertices[0], 80, 0, 40);
+  ExpectPoint(bars[0].vertices[1], 80, 0, 38);
+  ExpectPoint(bars[1].vertices[0], 75, 0, 38);
+  ExpectPoint(bars[1].vertices[1], 85, 0, 38);
+
+  scene.SupportedNodes = {&both};
+  const auto shown = Feedback([&] { scene.DrawSupports(); });
+  EXPECT_TRUE(Of(shown, GL_LINE_TOKEN).empty());
+  const auto pin = Of(shown, GL_POLYGON_TOKEN);
+  ASSERT_EQ(pin.size(), 1u);  // the Y-Z pin triangle
+  for (const Vertex& v : pin[0].vertices) EXPECT_NEAR(v[0], 0, 2e-3);
+}
+
+TEST_F(Scene3DTest, TheGridLaysTheFirstStoryTwiceInHalfAlphaWithTheDepthTestLeftOn) {
+  const GridDB& grid = *GridDB::Instance();
+  const std::size_t nx = grid.Lines(kPlaneX).size(), ny = grid.Lines(kPlaneStory).size(),
+                    nz = grid.Lines(kPlaneZ).size();
+  display.Grid = {0.2f, 0.4f, 0.6f, 1.0f};
+  Scene3D scene(display, engine);
+  glEnable(GL_DEPTH_TEST);
+  const auto lines = Of(Feedback([&] { scene.DrawGrid(); }), GL_LINE_TOKEN);
+  EXPECT_EQ(lines.size(), nx * nz + nx + ny * nx + nz + ny * nz);
+  for (const Primitive& p : lines) EXPECT_NEAR(p.vertices[0][6], 0.5f, 1e-3);
+  EXPECT_NEAR(lines[0].vertices[0][4], 0.4f, 1e-3);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+
+  // No grid, index rectangle or triad without lines in a direction.
+  GridDB::Instance()->gridLines[kPlaneZ].clear();
+  display.DisplayCoordinateRef = true;
+  EXPECT_TRUE(Feedback([&] {
+                scene.DrawGrid();
+                scene.DrawAxes();
+                scene.DrawIndexRectangle();
+              }).empty());
+}
+
+TEST_F(Scene3DTest, TheAxisLettersStandAtTheTruncatedLengthOf130Pixels) {
+  BitmapFont* font = CreateBitmapFont("Arial", 18, 400, true);
+  ASSERT_NE(font, nullptr);
+  Scene3D scene(display, engine);
+  scene.fonts.AxisFont = font;
+  const auto all = Feedback([&] { scene.DrawAxes(); });
+  DestroyBitmapFont(font);
+  // Right-aligned, each letter's text ends at its position: the first bitmap
+  // of each letter sits at the position itself.
+  const auto bitmaps = Of(all, GL_BITMAP_TOKEN);
+  auto has = [&](float x, float y, float z) {
+    for (const Primitive& p : bitmaps)
+      if (std::abs(p.vertices[0][0] - x) < 1e-3 && std::abs(p.vertices[0][1] - y) < 1e-3 &&
+          std::abs(p.vertices[0][2] - z) < 2e-2)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(has(116, 0, 0));
+  EXPECT_TRUE(has(0, 116, 0));
+  EXPECT_TRUE(has(0, 0, 116));
+  // Shafts of 120 pixels.
+  const auto lines = Of(all, GL_LINE_TOKEN);
+  ASSERT_EQ(lines.size(), 3u);
+  ExpectPoint(lines[1].vertices[1], 120 * 0.896414f, 0, 0);
+}
+
+TEST_F(Scene3DTest, PickPassesNameEveryObjectAndAConstraintOfOneMemberTakesNoName) {
+  NodeDB& nodes = *NodeDB::Instance();
+  Node* a = nodes.AddNode(0, 120, 0);
+  // Nodes of the default plane view differ in Y or Z.
+  Node* b = nodes.AddNode(40, 120, 40);
+  Node* c = nodes.AddNode(40, 120, 80);
+  ConstraintDB& constraints = *ConstraintDB::Instance();
+  constraints.CreateConstraint("D1");
+  Constraint* lonely = constraints.Constraints().back();
+  a->SetConstraint(lonely);
+  constraints.CreateConstraint("D2");
+  Constraint* pair = constraints.Constraints().back();
+  b->SetConstraint(pair);
+  c->SetConstraint(pair);
+  display.DisplayConstraint = true;
+  display.DisplayElement = false;
+  Scene3D scene(display, engine);
+  PickEngine::Pass pass;
+  pass.projection = [] { glOrtho(-500, 500, -500, 500, -1000, 1000); };
+  pass.modelview = [] {};
+  pass.model = [&] { scene.DrawScene(); };
+  engine.PickInRectangle(0, 0, kSide, kSide, pass);
+  EXPECT_EQ(engine.PickCounter, 4);  // D2 and three nodes
+  EXPECT_EQ(engine.PickNames.Tags(kPickConstraint), std::vector<std::string>{"D2"});
+  EXPECT_EQ(engine.PickNames.Count(kPickNode), 3u);
+}
+
+TEST_F(Scene3DTest, ResultModesShowSupportsWhateverTheBoundaryConditionItemSays) {
+  Node& pinned = *NodeDB::Instance()->AddNode(40, 0, 0);
+  pinned.supportZ = 2;
+  display.DisplayBoundaryCondition = false;
+  display.DisplayCoordinateRef = false;
+  display.DisplayGrid = false;
+  Scene3D scene(display, engine);
+  scene.SupportedNodes = {&pinned};
+  scene.modes.StructureMode = false;
+  scene.modes.ModeShapeMode = true;
+  EXPECT_EQ(Of(Feedback([&] { scene.DrawScene(); }), GL_POLYGON_TOKEN).size(), 1u);
+  scene.modes.ModeShapeMode = false;
+  scene.modes.DeformedShapeMode = true;
+  EXPECT_EQ(Of(Feedback([&] { scene.DrawScene(); }), GL_POLYGON_TOKEN).size(), 1u);
+}
+
+TEST_F(Scene3DTest, NodalLoadsShowSixArrowsAtPrimeNodesOnly) {
+  NodeDB& nodes = *NodeDB::Instance();
+  Node* prime = nodes.AddNode(0, 120, 0);
+  prime->displayedLoad = {1, 2, 3, 4, 5, 6};
+  Node* secondary = nodes.AddSecondaryNodes({prime});
+  ASSERT_NE(secondary, nullptr);
+  secondary->displayedLoad = {1, 1, 1, 1, 1, 1};
+  display.nLoad = {1, 0, 0, 1};
+  display.nMoment = {0, 0, 1, 1};
+  display.DisplayGrid = false;
+  display.DisplayCoordinateRef = false;
+  display.DisplayIndexRect = false;
+  display.DisplayBoundaryCondition = false;
+  Scene3D scene(display, engine);
+  const auto lines = Of(Feedback([&] { scene.DrawScene(); }), GL_LINE_TOKEN);
+  ASSERT_EQ(lines.size(), 24u);  // six arrows of four segments
+  int force = 0, moment = 0;
+  for (const Primitive& p : lines) (p.vertices[0][3] == 1.0f ? force : moment)++;
+  EXPECT_EQ(force, 12);
+  EXPECT_EQ(moment, 12);
+  // The Fz arrow: tip at the node, tail 3 × scale toward -Z.
+  const float scale = nodes.forceScale;
+  ExpectPoint(lines[8].vertices[0], 0, 120, 0);
+  ExpectPoint(lines[8].vertices[1], 0, 120, -3 * scale);
+}
+
+}  // namespace
