@@ -29,6 +29,9 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
       constraintDB(ConstraintDB::Instance()) {
   setWindowTitle(QStringLiteral("3D Perspective View"));
   resize(662, 574);
+  // Moves arrive with or without a button down; the rotate drag follows the
+  // main window's pressed flag.
+  setMouseTracking(true);
   camera = InitialCamera(gridDB->scale);
   if (!mainForm) ownDisplay_ = std::make_unique<DisplaySettings>();
   scene_ = std::make_unique<Scene3D>(mainForm ? mainForm->display : *ownDisplay_, pickEngine);

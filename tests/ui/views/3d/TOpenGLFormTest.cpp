@@ -1,0 +1,160 @@
+#include "views/3d/TOpenGLForm.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "editing/QuickModel.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "ui/MainFormFixture.h"
+#include "view3d/Camera3D.h"
+
+namespace {
+
+// The main window over a quick-model frame of 2 × 1 bays and 2 stories,
+// with both views made and shown.
+class TOpenGLFormTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    GridDB* grid = GridDB::Instance();
+    grid->SetXZGrid(2, 6, 1, 8);
+    grid->SetStoryGrid(2, 3, 3);
+    QuickModelGeneration();
+    form->resize(1200, 900);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->New1Click();
+    view = form->View3D;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->HasUsableContext());
+  }
+
+  // Turns the frame so that no two nodes line up along the line of sight.
+  void Turn() {
+    view->camera.RotationX = 20;
+    view->camera.RotationY = 30;
+    view->FormPaint();
+  }
+
+  // The client pixel (y down) at which the view shows a model point.
+  QPoint Project(float x, float y, float z) {
+    view->makeCurrent();
+    GLdouble projection[16], modelview[16];
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyPerspective(view->width(), view->height());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyCamera(view->camera, *GridDB::Instance());
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
+    view->doneCurrent();
+    const GLint viewport[4] = {0, 0, view->width(), view->height()};
+    GLdouble wx, wy, wz;
+    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
+    return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
+  }
+
+  void Wheel(int delta) {
+    QWheelEvent event(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &event);
+  }
+
+  TOpenGLForm* view = nullptr;
+};
+
+TEST_F(TOpenGLFormTest, ANewViewZoomsByTheInverseGridScaleUnrotated) {
+  EXPECT_EQ(view->windowTitle(), "3D Perspective View");
+  EXPECT_FLOAT_EQ(view->camera.ScaleX, static_cast<float>(1.0 / GridDB::Instance()->scale));
+  EXPECT_EQ(view->camera.RotationY, 0.0f);
+  EXPECT_NE(view->LabelFont(), nullptr);
+  EXPECT_NE(view->AxisFont(), nullptr);
+}
+
+TEST_F(TOpenGLFormTest, AClickOnANodeInSelectModeTogglesIt) {
+  Turn();
+  form->SelectSpeedButton->click();
+  Node* node = NodeDB::Instance()->FindNode(NodeDB::Instance()->GetPrimaryNodes().back()->Name());
+  const QPoint at = Project(node->X(), node->Y(), node->Z());
+  QTest::mouseClick(view, Qt::LeftButton, {}, at);
+  ASSERT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  EXPECT_FALSE(form->MousePressed);
+  QTest::mouseClick(view, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(form->selection.whole.nodes.empty());
+}
+
+TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {
+  Turn();
+  form->RBSpeedButton->click();
+  Node* node = NodeDB::Instance()->GetPrimaryNodes().back();
+  const QPoint at = Project(node->X(), node->Y(), node->Z());
+  QTest::mouseClick(view, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_FALSE(form->MousePressed);
+
+  const QPoint a = at - QPoint(6, 6), b = at + QPoint(6, 6);
+  QTest::mousePress(view, Qt::LeftButton, {}, a);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, b);
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  EXPECT_TRUE(form->selection.whole.lineElements.empty());
+
+  form->selection.whole.Clear();
+  QTest::mousePress(view, Qt::LeftButton, {}, b);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, a);
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  EXPECT_FALSE(form->selection.whole.lineElements.empty());
+}
+
+TEST_F(TOpenGLFormTest, KeysDragsAndTheWheelMoveTheCamera) {
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_FLOAT_EQ(view->camera.RotationY, -5.0f);
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_FLOAT_EQ(view->camera.RotationY, 0.0f);
+
+  if (!form->SpeedButton24->isChecked()) form->SpeedButton24->click();  // Rotate
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+  QTest::mouseMove(view, QPoint(110, 100));
+  EXPECT_FLOAT_EQ(view->camera.RotationY, 1.0f);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(110, 100));
+  EXPECT_FALSE(form->MousePressed);
+
+  form->SpeedButton19->click();  // Translate
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 300));
+  QTest::mouseMove(view, QPoint(250, 280));
+  EXPECT_EQ(view->camera.PanX, 0.0f);  // the picture does not follow the drag
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(300, 250));
+  EXPECT_FLOAT_EQ(view->camera.PanX, 100.0f);
+  EXPECT_FLOAT_EQ(view->camera.PanY, 50.0f);
+
+  // A right-button release changes nothing.
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 300));
+  QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(300, 250));
+  EXPECT_FLOAT_EQ(view->camera.PanX, 100.0f);
+  EXPECT_TRUE(form->MousePressed);
+  form->MousePressed = false;
+
+  const float zoom = view->camera.ScaleX;
+  Wheel(120);
+  EXPECT_FLOAT_EQ(view->camera.ScaleX, zoom * 1.1f);
+  view->camera.ScaleX = 0;
+  view->camera.ScaleY = 2;
+  Wheel(-120);
+  EXPECT_EQ(view->camera.ScaleY, 2.0f);
+}
+
+}  // namespace
