@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "editing/DisplaySettings.h"
@@ -21,6 +22,7 @@
 #include "model/PanelElement.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "properties/ElementLoad.h"
 #include "properties/JointElementProperties.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/REZ.h"
@@ -98,6 +100,15 @@ void DrawJointFill(float size) {
 }
 
 const std::vector<float>& SymbolPoints(const LineElement& element) { return element.symbol; }
+
+void DamperSegments(const std::vector<float>& points) {
+  if (points.size() < 18) return;
+  static const int pairs[4][2] = {{0, 1}, {2, 3}, {0, 4}, {1, 5}};
+  for (const auto& pair : pairs) {
+    glVertex3fv(&points[3 * pair[0]]);
+    glVertex3fv(&points[3 * pair[1]]);
+  }
+}
 
 Scene3D::Scene3D(const DisplaySettings& display, PickEngine& engine)
     : display(display), engine(engine), grid(*GridDB::Instance()) {}
@@ -220,19 +231,16 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
         for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
         glEnd();
         Blend(false);
-      } else {
+      } else if (e->Kind() == kDamper) {
         glBegin(GL_LINES);
-        for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+        DamperSegments(sym);
         glEnd();
       }
     }
-    if (labels || extras) {
+    if (labels || extras || display.DisplayElementLoad) {
       for (LineElement* e : list) {
         if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-        if (labels) DrawLineLabels(*e);
-        if (display.DisplayREZ && e->GetREZ()) DrawRigidEndZones(*e);
-        DrawLocalAxes(*e);
-        glLineWidth(width);
+        DrawLineExtras(*e, width);
       }
     }
     return;
@@ -249,11 +257,123 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     glBegin(GL_LINES);
     glVertex3fv(p), glVertex3fv(p + 3);
     const std::vector<float>& sym = SymbolPoints(*e);
-    for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+    if (e->Kind() == kDamper) DamperSegments(sym);
     glEnd();
-    if (labels) DrawLineLabels(*e);
-    if (display.DisplayREZ && e->GetREZ()) DrawRigidEndZones(*e);
-    DrawLocalAxes(*e);
+    if (e->Kind() == kTruss && !sym.empty()) {
+      glPointSize(3 * width);
+      glBegin(GL_POINTS);
+      for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+      glEnd();
+    }
+    DrawLineExtras(*e, width);
+  }
+}
+
+void Scene3D::DrawLineExtras(LineElement& e, float width) {
+  if (display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec) DrawLineLabels(e);
+  DrawElementLoad(e);
+  if (display.DisplayREZ && e.GetREZ()) DrawRigidEndZones(e);
+  DrawLocalAxes(e);
+  glLineWidth(width);
+}
+
+void Scene3D::DrawElementLoad(const LineElement& element) {
+  const ElementLoad* load = element.GetDisplayedLoad();
+  if (!display.DisplayElementLoad || !load) return;
+  if (load->IsAllUserDefined())
+    DrawFixedEndForceLoad(element);
+  else
+    DrawSpanLoad(element);
+}
+
+void Scene3D::DrawSpanLoad(const LineElement& element) {
+  const ElementLoad* load = element.GetDisplayedLoad();
+  if (!load || load->IsAllUserDefined()) return;
+  const Node* i = element.GetNodeI();
+  const Node* j = element.GetNodeJ();
+  // Relative position to the global load vector.
+  std::map<float, Point3f> stations;
+  const std::string& dir = load->direction;
+  for (const auto& [a, v] : load->diagram) {
+    Point3f g{0, 0, 0};
+    if (dir == kLoadDirLX) g = element.LocalToGlobal(v, 0, 0);
+    else if (dir == kLoadDirLY) g = element.LocalToGlobal(0, v, 0);
+    else if (dir == kLoadDirLZ) g = element.LocalToGlobal(0, 0, v);
+    else if (dir == kLoadDirGX) g = {v, 0, 0};
+    else if (dir == kLoadDirGY) g = {0, v, 0};
+    else if (dir == kLoadDirGZ) g = {0, 0, v};
+    else if (dir == kLoadDirGravity) g = {0, -v, 0};
+    else return;
+    stations[a] = g;
+  }
+  if (stations.empty()) return;
+  const float scale = ElementDB::Instance()->loadScales[0];
+  const bool allPoint = load->IsAllPoint();
+  const float pi[3] = {i->X(), i->Y(), i->Z()};
+  const float d[3] = {j->X() - i->X(), j->Y() - i->Y(), j->Z() - i->Z()};
+  glLineWidth(1);
+  for (const auto& [a, g] : stations) {
+    const float p[3] = {pi[0] + a * d[0], pi[1] + a * d[1], pi[2] + a * d[2]};
+    for (int axis = 0; axis < 3; ++axis) {
+      if (g[axis] == 0) continue;
+      Colour(allPoint ? display.pLoad : display.tLoad);
+      glBegin(GL_LINES);
+      Arrow(axis, p, g[axis] * scale);
+      glEnd();
+      if (allPoint && display.DisplayLoadTag) {
+        Colour(display.pLoad_Value);
+        Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(g[axis]));
+      }
+    }
+  }
+  if (!load->IsAllUniform()) return;
+  const Point3f& c0 = stations.begin()->second;
+  const Point3f& c1 = stations.rbegin()->second;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (c0[axis] == 0) continue;
+    float from[3] = {i->X(), i->Y(), i->Z()}, to[3] = {j->X(), j->Y(), j->Z()};
+    from[axis] -= c0[axis] * scale;
+    to[axis] -= c1[axis] * scale;
+    Colour(display.tLoad);
+    glBegin(GL_LINES);
+    glVertex3fv(from), glVertex3fv(to);
+    glEnd();
+    if (display.DisplayLoadTag) {
+      Colour(display.tLoad_Value);
+      Label(fonts.NodeTagFont, pi[0] + d[0] / 2, pi[1] + d[1] / 2, pi[2] + d[2] / 2, -1, FormatNumber(c0[axis]));
+    }
+  }
+}
+
+void Scene3D::DrawFixedEndForceLoad(const LineElement& element) {
+  const ElementLoad* load = element.GetDisplayedLoad();
+  if (!load || !load->IsAllUserDefined() || load->fixedEndForces.size() != 12) return;
+  const Node* i = element.GetNodeI();
+  const Node* j = element.GetNodeJ();
+  const float d[3] = {j->X() - i->X(), j->Y() - i->Y(), j->Z() - i->Z()};
+  const float inset = 0.05f;
+  const float pi[3] = {i->X() + inset * d[0], i->Y() + inset * d[1], i->Z() + inset * d[2]};
+  const float pj[3] = {j->X() - inset * d[0], j->Y() - inset * d[1], j->Z() - inset * d[2]};
+  const std::vector<double>& f = load->fixedEndForces;
+  const bool local = load->IsUserDefinedLocal();
+  const ElementDB& elements = *ElementDB::Instance();
+  glLineWidth(1);
+  // Force i, moment i, force j, moment j.
+  for (int t = 0; t < 4; ++t) {
+    Point3f v{static_cast<float>(f[3 * t]), static_cast<float>(f[3 * t + 1]), static_cast<float>(f[3 * t + 2])};
+    if (local) v = element.LocalToGlobal(v[0], v[1], v[2]);
+    const bool force = t % 2 == 0;
+    const float* at = t < 2 ? pi : pj;
+    const DisplayColor& colour = force ? display.FEF_Load : display.FEF_Moment;
+    const float scale = force ? elements.loadScales[1] : elements.loadScales[2];
+    for (int axis = 0; axis < 3; ++axis) {
+      if (v[axis] == 0) continue;
+      Colour(colour);
+      glBegin(GL_LINES);
+      Arrow(axis, at, v[axis] * scale);
+      glEnd();
+      if (display.DisplayLoadTag) Label(fonts.NodeTagFont, at[0], at[1], at[2], -1, FormatNumber(v[axis]));
+    }
   }
 }
 

@@ -72,6 +72,11 @@ class Scene3D {
   void DrawRigidEndZones(const LineElement& element);
   void DrawLocalAxes(const LineElement& element);
   void DrawNodalLoad(const Node& node);
+  // The element's displayed load: user-given fixed-end forces or the point
+  // and uniform loads, every global component.
+  void DrawElementLoad(const LineElement& element);
+  void DrawSpanLoad(const LineElement& element);
+  void DrawFixedEndForceLoad(const LineElement& element);
 
   // Result, hinge and group displays; drawn by their own views' code.
   void DrawResultShapes() {}
@@ -82,6 +87,8 @@ class Scene3D {
   template <class List>
   void DrawLinePass(const List& list, float width, const DisplayColor& colour);
   void DrawLineLabels(const LineElement& element);
+  // Labels, loads, rigid end zones and local axes of one element.
+  void DrawLineExtras(LineElement& element, float width);
   void DrawSearchBox(const float range[6], const DisplayColor& colour);
   // Names the object in a pick pass (nothing in a paint); true when the
   // pick pass may skip it because all `count` points lie outside the region.
@@ -100,6 +107,10 @@ class Scene3D {
 void DrawJointOutline(float size);
 void DrawJointFill(float size);
 
-// The segments of a line element's truss or damper figure, two points per
-// segment (x, y, z each); empty for a beam-column.
+// The points of a line element's truss or damper figure (x, y, z each):
+// the two truss points, or the six damper points P0 … P5; empty for a
+// beam-column.
 const std::vector<float>& SymbolPoints(const LineElement& element);
+// Draws the damper figure of six points as the segments P0–P1, P2–P3,
+// P0–P4 and P1–P5 (inside glBegin(GL_LINES)).
+void DamperSegments(const std::vector<float>& points);

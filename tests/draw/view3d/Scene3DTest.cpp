@@ -14,11 +14,14 @@
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "properties/LoadCase.h"
 #include "support/ModelFixture.h"
+#include "support/UniformLoad.h"
 #include "support/gl/GLFixture.h"
 #include "text/BitmapFont.h"
 
@@ -107,6 +110,8 @@ class Scene3DTest : public ModelFixture {
 
   DisplaySettings display;
   PickEngine engine;
+  // Outlives the model reset that releases the elements loaded in it.
+  LoadCase dl{"DL"};
   std::unique_ptr<GLContext> gl;
 };
 
@@ -288,6 +293,41 @@ TEST_F(Scene3DTest, NodalLoadsShowSixArrowsAtPrimeNodesOnly) {
   const float scale = nodes.forceScale;
   ExpectPoint(lines[8].vertices[0], 0, 120, 0);
   ExpectPoint(lines[8].vertices[1], 0, 120, -3 * scale);
+}
+
+TEST_F(Scene3DTest, AGlobalZUniformLoadShowsElevenZArrowsAndTheLoadLineThroughTheirTails) {
+  GridDB::Instance()->scale = 0.9;
+  NodeDB& nodes = *NodeDB::Instance();
+  nodes.viewType = kPlaneZ;  // the two ends differ in X only
+  Node* a = nodes.AddNode(0, 120, 0);
+  Node* b = nodes.AddNode(40, 120, 0);
+  ElementDB& elements = *ElementDB::Instance();
+  auto* beam = new LineElement(kBeamColumn, a, b);
+  elements.beams.push_back(beam);
+  ASSERT_TRUE(beam->AddElementLoad(&dl, UniformLoad("DL", kLoadDirGZ, 2)));
+  ASSERT_TRUE(elements.SetDisplayedElementLoad("DL"));
+  EXPECT_NEAR(elements.loadScales[0], 22.5f, 1e-4);
+
+  display.tLoad = {0, 0, 1, 1};
+  display.Beam = {1, 1, 0, 1};
+  display.DisplayElementLoad = true;
+  Scene3D scene(display, engine);
+  std::vector<Primitive> load;
+  for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN))
+    if (p.vertices[0][5] == 1.0f) load.push_back(p);
+  ASSERT_EQ(load.size(), 11u * 4 + 1);
+  for (int k = 0; k < 11; ++k) {
+    const Primitive& shaft = load[4 * k];
+    ExpectPoint(shaft.vertices[0], 4.0f * k, 120, 0);
+    ExpectPoint(shaft.vertices[1], 4.0f * k, 120, -45);
+  }
+  ExpectPoint(load.back().vertices[0], 0, 120, -45);
+  ExpectPoint(load.back().vertices[1], 40, 120, -45);
+
+  // Off, or a mixed load of point and uniform parts: no load line.
+  display.DisplayElementLoad = false;
+  for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN))
+    EXPECT_NE(p.vertices[0][5], 1.0f);
 }
 
 }  // namespace
