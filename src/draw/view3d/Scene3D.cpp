@@ -204,26 +204,39 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
       return {damper->color[0], damper->color[1], damper->color[2], 1.0f};
     return {colour[0], colour[1], colour[2], 1.0f};
   };
+  const DisplayColor passColour{colour[0], colour[1], colour[2], 1.0f};
   const bool labels = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec;
   const bool extras = display.DisplayREZ || display.Display_Local_Axis;
   glLineWidth(width);
   if (!Picking()) {
-    // One batch of segments, then the symbols, then per-element extras.
-    glBegin(GL_LINES);
+    // The segments in the pass colour as one vertex array; dampers in their
+    // own colour and the symbols after it.
+    batch_.clear();
+    symbolElements_.clear();
     for (const LineElement* e : list) {
       if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      if (!SymbolPoints(*e).empty() || (crossSection && e->Kind() == kDamper && e->GetVelocityDepProperties())) {
+        symbolElements_.push_back(e);
+        continue;
+      }
+      float p[6];
+      ends(*e, p);
+      batch_.insert(batch_.end(), p, p + 6);
+    }
+    Colour(passColour);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, batch_.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(batch_.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    for (const LineElement* e : symbolElements_) {
       float p[6];
       ends(*e, p);
       Colour(colourOf(*e));
+      glBegin(GL_LINES);
       glVertex3fv(p), glVertex3fv(p + 3);
-    }
-    glEnd();
-    for (const LineElement* e : list) {
-      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      glEnd();
       const std::vector<float>& sym = SymbolPoints(*e);
-      if (sym.empty()) continue;
-      Colour(colourOf(*e));
-      if (e->Kind() == kTruss) {
+      if (e->Kind() == kTruss && !sym.empty()) {
         glPointSize(3 * width);
         glEnable(GL_POINT_SMOOTH);
         Blend(true);
@@ -555,7 +568,7 @@ void Scene3D::DrawNodes() {
   const bool picking = Picking();
   glPointSize(display.NodePointSize);
   Colour(display.Node);
-  if (!picking) glBegin(GL_POINTS);
+  batch_.clear();
   for (Node* n : nodes.PrimeNodes()) {
     if (n->supportFlag) SupportedNodes.push_back(n);
     if (n->HasMass()) MassNodes.push_back(n);
@@ -567,10 +580,15 @@ void Scene3D::DrawNodes() {
       glVertex3fv(p);
       glEnd();
     } else {
-      glVertex3fv(p);
+      batch_.insert(batch_.end(), p, p + 3);
     }
   }
-  if (!picking) glEnd();
+  if (!picking) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, batch_.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch_.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+  }
   const bool tags = display.DisplayNodeTag;
   const bool loads = display.DisplayNodalLoad;
   if (tags || loads) {

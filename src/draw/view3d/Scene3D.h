@@ -100,6 +100,9 @@ class Scene3D {
   GridDB& grid;
   // The grid scale S (model units per pixel) of the frame being drawn.
   float S = 1;
+  // Vertex arrays of a paint, kept for the next frame.
+  std::vector<float> batch_;
+  std::vector<const LineElement*> symbolElements_;
 };
 
 // One-size joint shapes centred on the current origin: the wire cube
