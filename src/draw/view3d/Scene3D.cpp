@@ -142,6 +142,7 @@ void Scene3D::DrawScene() {
     }
     if (Picking()) engine.EndNamedObjects();
     if (d.DisplayIndexRect) DrawIndexRectangle();
+    DrawSelectionHighlights();
     if (modes.ElementSearchOption != 2) DrawElementSearchBox();
     if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
   } else if (modes.ModeShapeMode) {
@@ -250,7 +251,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
         glEnd();
       }
     }
-    if (labels || extras || display.DisplayElementLoad) {
+    if (labels || extras || display.DisplayElementLoad || display.DisplayCrossSection) {
       for (LineElement* e : list) {
         if (!e->GetNodeI() || !e->GetNodeJ()) continue;
         DrawLineExtras(*e, width);
@@ -283,6 +284,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
 }
 
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
+  if (display.DisplayCrossSection) DrawSectionSolid(e);
   if (display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec) DrawLineLabels(e);
   DrawElementLoad(e);
   if (display.DisplayREZ && e.GetREZ()) DrawRigidEndZones(e);

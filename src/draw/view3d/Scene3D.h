@@ -78,10 +78,13 @@ class Scene3D {
   void DrawSpanLoad(const LineElement& element);
   void DrawFixedEndForceLoad(const LineElement& element);
 
-  // Result, hinge and group displays; drawn by their own views' code.
+  // Result, hinge and group displays, the selection highlights and the
+  // section solids; each is drawn by its own display's code.
   void DrawResultShapes() {}
   void DrawPlasticHinges() {}
   void DrawGroups() {}
+  void DrawSelectionHighlights() {}
+  void DrawSectionSolid(const LineElement&) {}
 
  private:
   template <class List>

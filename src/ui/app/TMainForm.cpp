@@ -516,8 +516,10 @@ void TMainForm::New1Click() {
   UpdatePlaneSelection();
   RefreshViews();
 
-  View3D = new TOpenGLForm(this);
+  // The plane view fits the grid scale to its client area; the 3D view then
+  // takes its first zoom from that scale.
   PlaneView = new TChildForm(this);
+  View3D = new TOpenGLForm(this);
   QMdiSubWindow* sub3D = MdiArea->addSubWindow(View3D);
   QMdiSubWindow* subPlane = MdiArea->addSubWindow(PlaneView);
   sub3D->show();
