@@ -4,17 +4,12 @@
 // skips the segments outside its region, and a crossing band that takes
 // every segment.
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GLBenchMain.h"
 #include "pick/PickEngine.h"
 
 namespace {
@@ -123,25 +118,4 @@ BENCHMARK(BM_CrossingBandTakingAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  QSurfaceFormat::setDefaultFormat(format);
-  QGuiApplication app(argc, argv);
-  QOffscreenSurface surface;
-  surface.create();
-  QOpenGLContext context;
-  if (!context.create() || !context.makeCurrent(&surface)) {
-    std::fprintf(stderr, "no OpenGL context: run under Xvfb\n");
-    return 1;
-  }
-  QOpenGLFramebufferObject framebuffer(kWidth, kHeight);
-  framebuffer.bind();
-  glViewport(0, 0, kWidth, kHeight);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGLBenchmarks(argc, argv, kWidth, kHeight); }

@@ -7,16 +7,11 @@
 // and pick times per element should not grow with the model.
 #include <GL/gl.h>
 
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "GLBenchMain.h"
 #include "editing/DisplaySettings.h"
 #include "editing/QuickModel.h"
 #include "model/ElementDB.h"
@@ -140,26 +135,4 @@ BENCHMARK(BM_PointPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
-  QGuiApplication app(argc, argv);
-  QOffscreenSurface surface;
-  surface.create();
-  QOpenGLContext context;
-  if (!context.create() || !context.makeCurrent(&surface)) {
-    std::fprintf(stderr, "no OpenGL context: run under Xvfb\n");
-    return 1;
-  }
-  QOpenGLFramebufferObject framebuffer(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
-  framebuffer.bind();
-  glViewport(0, 0, kWidth, kHeight);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunGLBenchmarks(argc, argv, kWidth, kHeight); }
