@@ -127,6 +127,8 @@ void BM_PointPick(benchmark::State& state) {
     benchmark::DoNotOptimize(f.engine.PickNames.NameLimit());
   }
   PerElement(state, f.elements);
+  state.counters["reruns"] = f.engine.passesRerun;
+  state.counters["picked"] = static_cast<double>(f.engine.PickNames.Count(kPickLineElement));
 }
 
 BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -261,12 +261,13 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   }
   for (LineElement* e : list) {
     if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-    float p[6];
-    ends(*e, p);
     const float full[6] = {e->GetNodeI()->X(), e->GetNodeI()->Y(), e->GetNodeI()->Z(),
                            e->GetNodeJ()->X(), e->GetNodeJ()->Y(), e->GetNodeJ()->Z()};
-    if (Name(kPickLineElement, e->Name(), full, 2)) continue;
-    glLineWidth(width);
+    // Load arrows reach beyond the element: such an element is never skipped.
+    const bool outside = Name(kPickLineElement, e->Name(), full, 2);
+    if (outside && !(display.DisplayElementLoad && e->GetDisplayedLoad())) continue;
+    float p[6];
+    ends(*e, p);
     Colour(colourOf(*e));
     glBegin(GL_LINES);
     glVertex3fv(p), glVertex3fv(p + 3);
@@ -286,10 +287,18 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
   if (display.DisplayCrossSection) DrawSectionSolid(e);
   if (display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec) DrawLineLabels(e);
-  DrawElementLoad(e);
-  if (display.DisplayREZ && e.GetREZ()) DrawRigidEndZones(e);
-  DrawLocalAxes(e);
-  glLineWidth(width);
+  if (e.GetDisplayedLoad()) {
+    DrawElementLoad(e);
+    glLineWidth(width);
+  }
+  if (display.DisplayREZ && e.GetREZ()) {
+    DrawRigidEndZones(e);
+    glLineWidth(width);
+  }
+  if (display.Display_Local_Axis) {
+    DrawLocalAxes(e);
+    glLineWidth(width);
+  }
 }
 
 void Scene3D::DrawElementLoad(const LineElement& element) {
@@ -570,17 +579,30 @@ void Scene3D::DrawNodes() {
   const bool picking = Picking();
   glPointSize(display.NodePointSize);
   Colour(display.Node);
+  const bool tags = display.DisplayNodeTag;
+  const bool loads = display.DisplayNodalLoad;
+  // A node's tag and loads, drawn under its name.
+  auto extras = [&](const Node& n) {
+    if (tags) {
+      Colour(display.Node_Tag);
+      Label(fonts.NodeTagFont, n.X(), n.Y(), n.Z(), -1, n.Name());
+    }
+    if (loads && !n.displayedLoad.empty()) DrawNodalLoad(n);
+  };
   batch_.clear();
   for (Node* n : nodes.PrimeNodes()) {
     if (n->supportFlag) SupportedNodes.push_back(n);
     if (n->HasMass()) MassNodes.push_back(n);
     const float p[3] = {n->X(), n->Y(), n->Z()};
     if (picking) {
-      if (Name(kPickNode, n->Name(), p, 1)) continue;
+      // Load arrows reach beyond the node: such a node is never skipped.
+      const bool outside = Name(kPickNode, n->Name(), p, 1);
+      if (outside && !(loads && !n->displayedLoad.empty())) continue;
       Colour(display.Node);
       glBegin(GL_POINTS);
       glVertex3fv(p);
       glEnd();
+      extras(*n);
     } else {
       batch_.insert(batch_.end(), p, p + 3);
     }
@@ -590,17 +612,8 @@ void Scene3D::DrawNodes() {
     glVertexPointer(3, GL_FLOAT, 0, batch_.data());
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch_.size() / 3));
     glDisableClientState(GL_VERTEX_ARRAY);
-  }
-  const bool tags = display.DisplayNodeTag;
-  const bool loads = display.DisplayNodalLoad;
-  if (tags || loads) {
-    for (Node* n : nodes.PrimeNodes()) {
-      if (tags) {
-        Colour(display.Node_Tag);
-        Label(fonts.NodeTagFont, n->X(), n->Y(), n->Z(), -1, n->Name());
-      }
-      if (loads) DrawNodalLoad(*n);
-    }
+    if (tags || loads)
+      for (Node* n : nodes.PrimeNodes()) extras(*n);
   }
   glPointSize(display.SecondaryNodePointSize);
   Blend(true);
