@@ -34,6 +34,22 @@ class ResultFile {
   int fd_ = -1;
 };
 
+// Opens a result file for one pass of a reader and closes it at the end.
+class ResultFilePass {
+ public:
+  ResultFilePass(ResultFile& file, const std::string& path) : file_(file) {
+    open_ = file_.Open(path);
+  }
+  ~ResultFilePass() { file_.Close(); }
+  ResultFilePass(const ResultFilePass&) = delete;
+  ResultFilePass& operator=(const ResultFilePass&) = delete;
+  bool IsOpen() const { return open_; }
+
+ private:
+  ResultFile& file_;
+  bool open_;
+};
+
 // Values stored little-endian in the result files.
 inline std::int32_t LittleEndianInt32(const unsigned char* p) {
   const std::uint32_t v = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

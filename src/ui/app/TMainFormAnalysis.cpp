@@ -8,3 +8,10 @@ void TMainForm::OutputSettingExecute() {
   form->LoadSettings();
   form->show();
 }
+
+bool TMainForm::ReadEigenFile() {
+  if (!Results.ReadEigenFile(session.resultStem)) return false;
+  Alpha = Results.EigenReader->Alpha;
+  Beta = Results.EigenReader->Beta;
+  return true;
+}
