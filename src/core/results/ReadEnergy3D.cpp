@@ -3,33 +3,34 @@
 ReadEnergy3D::ReadEnergy3D(const std::string& path, std::uint32_t rowCount, const std::string& name)
     : TextResultReader(path, name, rowCount) {
   if (!usable) return;
-  if (!ReadRows(static_cast<std::uint64_t>(rowCount) + 3)) {
-    ReleaseRows();
-    ReportIncomplete();
-    return;
-  }
   BuildColumns();
-  ReleaseRows();
+  CloseFile();
 }
 
 void ReadEnergy3D::BuildColumns() {
-  const std::vector<std::string>& first = rows[1];
-  const std::vector<std::string>& second = rows[2];
-  const std::size_t columns = first.size();
-  for (std::size_t c = 0; c < columns; ++c)
-    Titles[static_cast<int>(c)] = c < second.size() ? first[c] + second[c] : first[c];
-  for (std::size_t r = 3; r < rows.size(); ++r) {
-    if (rows[r].size() < columns) {
-      Titles.clear();
-      Columns.clear();
-      ReportIncomplete();
-      return;
+  std::vector<std::string> first;
+  std::vector<std::vector<float>*> columns;
+  const bool complete = ReadRows(static_cast<std::uint64_t>(rowCount) + 3,
+                                 [&](std::uint64_t row, const std::vector<std::string>& words) {
+    if (row == 1) first = words;
+    if (row == 2) {
+      // Row 2 completes the titles of row 1; missing words leave them as
+      // they are.
+      for (std::size_t c = 0; c < first.size(); ++c) {
+        Titles[static_cast<int>(c)] = c < words.size() ? first[c] + words[c] : first[c];
+        columns.push_back(&Columns[static_cast<int>(c)]);
+      }
     }
-  }
-  for (std::size_t c = 0; c < columns; ++c) {
-    std::vector<float>& column = Columns[static_cast<int>(c)];
-    column.reserve(rows.size() - 3);
-    for (std::size_t r = 3; r < rows.size(); ++r) column.push_back(TextNumber(rows[r][c]));
+    if (row < 3) return true;
+    // A short data row would leave its columns shorter than the others.
+    if (words.size() < columns.size()) return false;
+    for (std::size_t c = 0; c < columns.size(); ++c) columns[c]->push_back(TextNumber(words[c]));
+    return true;
+  });
+  if (!complete) {
+    Titles.clear();
+    Columns.clear();
+    ReportIncomplete();
   }
 }
 

@@ -3,29 +3,33 @@
 ReadGroup3D::ReadGroup3D(const std::string& path, std::uint32_t rowCount, const std::string& name)
     : TextResultReader(path, name, rowCount) {
   if (!usable) return;
-  if (!ReadRows(static_cast<std::uint64_t>(rowCount) + 2)) {
-    ReleaseRows();
-    ReportIncomplete();
-    return;
-  }
   BuildColumns();
-  ReleaseRows();
+  CloseFile();
 }
 
 void ReadGroup3D::BuildColumns() {
-  const std::vector<std::string>& titles = rows[1];
   std::vector<std::vector<float>*> byPosition;
-  for (std::size_t c = 0; c < titles.size(); ++c) {
-    Titles[static_cast<int>(c)] = titles[c];
-    byPosition.push_back(&Columns[titles[c]]);
-  }
   std::vector<float>* extra = nullptr;
-  for (std::size_t r = 2; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+  const bool complete = ReadRows(static_cast<std::uint64_t>(rowCount) + 2,
+                                 [&](std::uint64_t row, const std::vector<std::string>& words) {
+    if (row == 1) {
+      for (std::size_t c = 0; c < words.size(); ++c) {
+        Titles[static_cast<int>(c)] = words[c];
+        byPosition.push_back(&Columns[words[c]]);
+      }
+    }
+    if (row < 2) return true;
+    for (std::size_t c = 0; c < words.size(); ++c) {
       std::vector<float>* column = c < byPosition.size() ? byPosition[c] : nullptr;
       if (!column) column = extra ? extra : (extra = &Columns[std::string()]);
-      column->push_back(TextNumber(rows[r][c]));
+      column->push_back(TextNumber(words[c]));
     }
+    return true;
+  });
+  if (!complete) {
+    Titles.clear();
+    Columns.clear();
+    ReportIncomplete();
   }
 }
 

@@ -15,10 +15,6 @@ constexpr std::size_t kReadBuffer = 1 << 16;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
-bool BeginsRow(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
 locale_t ClassicNumbers() {
   static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
   return classic;
@@ -81,27 +77,23 @@ bool TextResultReader::ReadLine(std::string& line) {
 }
 
 void TextResultReader::SplitLine(const std::string& line, std::vector<std::string>& words) {
-  words.clear();
+  // The strings of `words` are reused from line to line.
+  std::size_t count = 0;
   std::size_t i = 0;
   const std::size_t n = line.size();
-  while (i < n && words.size() < kMostWords) {
+  while (i < n && count < kMostWords) {
     while (i < n && IsSeparator(line[i])) ++i;
     const std::size_t start = i;
     while (i < n && !IsSeparator(line[i])) ++i;
-    if (i > start) words.emplace_back(line, start, i - start);
+    if (i == start) continue;
+    if (count < words.size()) {
+      words[count].assign(line, start, i - start);
+    } else {
+      words.emplace_back(line, start, i - start);
+    }
+    ++count;
   }
-}
-
-bool TextResultReader::ReadRows(std::uint64_t wanted) {
-  rows.clear();
-  std::string line;
-  std::vector<std::string> words;
-  while (rows.size() < wanted && ReadLine(line)) {
-    SplitLine(line, words);
-    if (words.empty() || !BeginsRow(words.front().front())) continue;
-    rows.push_back(words);
-  }
-  return rows.size() >= wanted;
+  words.resize(count);
 }
 
 void TextResultReader::ReportIncomplete() {
@@ -109,9 +101,7 @@ void TextResultReader::ReportIncomplete() {
   UserPort::Current().Notify(IsIncompleteMessage(fileName));
 }
 
-void TextResultReader::ReleaseRows() {
-  rows.clear();
-  rows.shrink_to_fit();
+void TextResultReader::CloseFile() {
   if (file) std::fclose(file);
   file = nullptr;
 }

@@ -16,7 +16,8 @@ float TextNumber(const std::string& word);
 // carriage return before it is dropped) and holds at most 1999 characters;
 // its words are the runs of characters other than blank, tab and comma, at
 // most 500 of them. A row is kept when its first word begins with a letter
-// or a digit; other lines are skipped and do not count.
+// or a digit; other lines are skipped and do not count. Each kept row is
+// taken into the columns as it is read.
 class TextResultReader {
  public:
   virtual ~TextResultReader();
@@ -40,20 +41,37 @@ class TextResultReader {
   bool ReadLine(std::string& line);
   // The words of `line` into `words`.
   static void SplitLine(const std::string& line, std::vector<std::string>& words);
-  // Reads lines until `wanted` rows are kept or the file ends; true when
-  // all were kept.
-  bool ReadRows(std::uint64_t wanted);
+  // Reads lines until `wanted` rows are kept or the file ends, handing each
+  // kept row to `keep` (its index among the kept rows, its words) as it
+  // comes, so that no row outlives its line; `keep` gives false to stop.
+  // True when all were kept and taken.
+  template <class Keep>
+  bool ReadRows(std::uint64_t wanted, Keep keep) {
+    std::string line;
+    std::vector<std::string> words;
+    std::uint64_t kept = 0;
+    while (kept < wanted && ReadLine(line)) {
+      SplitLine(line, words);
+      if (words.empty() || !BeginsRow(words.front().front())) continue;
+      if (!keep(kept, words)) return false;
+      ++kept;
+    }
+    return kept == wanted;
+  }
+  // True when a word beginning with `c` begins a kept row: a letter or a
+  // digit.
+  static bool BeginsRow(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  }
   // Marks the reader not usable and tells the user "<name>  is incomplete!".
   void ReportIncomplete();
-  // Lets go of the rows and the file once the columns are built.
-  void ReleaseRows();
+  // Lets go of the file once the columns are built.
+  void CloseFile();
 
   std::string filePath;
   std::string fileName;
   // R, the data rows wanted.
   std::uint32_t rowCount;
-  // The kept rows in file order.
-  std::vector<std::vector<std::string>> rows;
   bool usable = false;
 
  private:
