@@ -75,6 +75,13 @@ TEST_F(ReadModeShape3DTest, TheFileNameComesFromTheProjectPath) {
   std::filesystem::rename(Name(".showMode"), folder / "frame.showMode");
   ReadModeShape3D renamed(project());
   EXPECT_TRUE(renamed.IsUsable());
+  // A project path longer than 99 characters is kept whole.
+  const std::filesystem::path deep = folder / std::string(120, 'd');
+  std::filesystem::create_directory(deep);
+  std::filesystem::copy_file(folder / "frame.showMode", deep / "FRAME.showMode");
+  ReadModeShape3D far((deep / "frame.ipt").string());
+  EXPECT_TRUE(far.IsUsable());
+  EXPECT_EQ(far.FileName(), (deep / "FRAME.showMode").string());
   EXPECT_TRUE(user.Notices().empty());
 }
 

@@ -144,6 +144,22 @@ TEST_F(TextResultReadersTest, GeneratedFilesReadByTitleAndByColumn) {
   EXPECT_NE(state.EnergyReader, nullptr);
 }
 
+TEST_F(TextResultReadersTest, TheEnergyReadNeedsTheHeaderAndAFileThatOpens) {
+  ResultState state;
+  state.header.energyRows = 7;
+  EXPECT_FALSE(state.ReadEnergy(inputStem));
+  EXPECT_EQ(state.header.energyRows, 0);
+  EXPECT_EQ(state.EnergyReader, nullptr);
+  auto o = Files();
+  o.energyRows = 2;
+  Generate(o);  // the header alone
+  EXPECT_FALSE(state.ReadEnergy(inputStem));
+  ASSERT_NE(state.EnergyReader, nullptr);
+  EXPECT_FALSE(state.EnergyReader->IsUsable());
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{Name(".ZEMLOR") + "  does not exist!", "Cannot open file sample "}));
+}
+
 TEST_F(TextResultReadersTest, ForceGroupFilesEndingEarlyOrMissingAreTold) {
   ReadGroup3D shortFile(Write(".SectionZ", "H\nTime/Step A\n1 2\n"), 2, Name(".SectionZ"));
   EXPECT_FALSE(shortFile.IsUsable());
