@@ -35,27 +35,15 @@ ReadNodeDis3D::ReadNodeDis3D(const std::string& path, const std::string& name)
 ReadNodeDis3D::~ReadNodeDis3D() = default;
 
 std::int64_t ReadNodeDis3D::BlockOffset(int s) const {
-  const std::int64_t index = static_cast<std::int64_t>(s) - FirstStep - 1;
-  if (index < 0) return -1;
-  return index * nodeCount * kRecordBytes;
+  return StepBlockOffset(s, FirstStep, nodeCount, kRecordBytes);
 }
 
 bool ReadNodeDis3D::ReadValue(int s, int column, int k, double& value) {
   if (column < 0 || column >= kColumns || k < 1 || k > nodeCount) return false;
   const std::int64_t block = BlockOffset(s);
   if (block < 0) return false;
-  const std::int64_t offset = block + (static_cast<std::int64_t>(k) - 1) * kRecordBytes + 8 * column;
-  unsigned char bytes[8];
-  bool read;
-  if (file.IsOpen()) {
-    read = file.ReadAt(offset, bytes, sizeof bytes);
-  } else {
-    ResultFilePass once(file, filePath);
-    read = once.IsOpen() && file.ReadAt(offset, bytes, sizeof bytes);
-  }
-  if (!read) return false;
-  value = LittleEndianDouble(bytes);
-  return true;
+  return ReadResultDouble(file, filePath,
+                          block + (static_cast<std::int64_t>(k) - 1) * kRecordBytes + 8 * column, value);
 }
 
 double ReadNodeDis3D::ReadColumn(int s, int column, int k) {

@@ -109,28 +109,17 @@ ReadPlasticHinge3D::ReadPlasticHinge3D(const std::string& path, const std::strin
 ReadPlasticHinge3D::~ReadPlasticHinge3D() = default;
 
 std::int64_t ReadPlasticHinge3D::BlockOffset(int s) const {
-  const std::int64_t index = static_cast<std::int64_t>(s) - FirstStep - 1;
-  if (index < 0) return -1;
-  return index * elementCount * kRecordBytes;
+  return StepBlockOffset(s, FirstStep, elementCount, kRecordBytes);
 }
 
 double ReadPlasticHinge3D::ReadValue(int a, int s, int c) {
-  lastReadFailed = true;
-  if (c < 0 || c >= kColumns || a < 1 || a > elementCount) return 0.0;
+  double value = 0;
   const std::int64_t block = BlockOffset(s);
-  if (block < 0) return 0.0;
-  const std::int64_t offset = block + (static_cast<std::int64_t>(a) - 1) * kRecordBytes + 8 * c;
-  unsigned char bytes[8];
-  bool read;
-  if (file.IsOpen()) {
-    read = file.ReadAt(offset, bytes, sizeof bytes);
-  } else {
-    ResultFilePass once(file, filePath);
-    read = once.IsOpen() && file.ReadAt(offset, bytes, sizeof bytes);
-  }
-  if (!read) return 0.0;
-  lastReadFailed = false;
-  return LittleEndianDouble(bytes);
+  lastReadFailed = c < 0 || c >= kColumns || a < 1 || a > elementCount || block < 0 ||
+                   !ReadResultDouble(file, filePath,
+                                     block + (static_cast<std::int64_t>(a) - 1) * kRecordBytes + 8 * c,
+                                     value);
+  return lastReadFailed ? 0.0 : value;
 }
 
 void ReadPlasticHinge3D::ReportMismatch() const {

@@ -41,15 +41,7 @@ TEST_F(ReadModeShape3DTest, PeriodsAndValuesLieAtTheirOffsets) {
   EXPECT_EQ(reader->mode, 1);
   EXPECT_EQ(reader->scale, 20.0);
 
-  std::ifstream raw(Name(".showMode"), std::ios::binary);
-  auto at = [&raw](std::streamoff offset) {
-    char bytes[8];
-    raw.seekg(offset);
-    raw.read(bytes, 8);
-    double v;
-    std::memcpy(&v, bytes, 8);
-    return v;
-  };
+  auto at = [this](std::streamoff offset) { return DoubleAt(".showMode", offset); };
   EXPECT_EQ(at(4), 1.0);
   EXPECT_EQ(reader->ReadPeriod(1), 1.0);
   EXPECT_EQ(reader->ReadPeriod(4), 0.25);

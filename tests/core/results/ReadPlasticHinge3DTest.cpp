@@ -90,15 +90,7 @@ TEST_F(ReadPlasticHinge3DTest, SingleValuesLieAtTheComputedOffsets) {
   ReadPlasticHinge3D* reader = state.ElementParts.Current();
   ASSERT_NE(reader, nullptr);
 
-  std::ifstream raw(Name(".showElem"), std::ios::binary);
-  auto at = [&raw](std::streamoff offset) {
-    char bytes[8];
-    raw.seekg(offset);
-    raw.read(bytes, 8);
-    double v;
-    std::memcpy(&v, bytes, 8);
-    return v;
-  };
+  auto at = [this](std::streamoff offset) { return DoubleAt(".showElem", offset); };
   EXPECT_EQ(at(17832), 3000002029.0);
   EXPECT_EQ(reader->ReadValue(2, 3, 29), 3000002029.0);
   EXPECT_EQ(at(0), 0.5);
