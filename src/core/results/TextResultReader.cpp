@@ -1,7 +1,9 @@
 #include "results/TextResultReader.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "results/ResultFileNames.h"
@@ -42,37 +44,50 @@ TextResultReader::~TextResultReader() {
   if (file) std::fclose(file);
 }
 
-int TextResultReader::NextChar() {
-  if (bufferPos == bufferEnd) {
-    if (!file) return EOF;
-    bufferEnd = std::fread(buffer.data(), 1, buffer.size(), file);
-    bufferPos = 0;
-    if (bufferEnd == 0) return EOF;
-  }
-  return static_cast<unsigned char>(buffer[bufferPos++]);
+bool TextResultReader::FillBuffer() {
+  if (bufferPos < bufferEnd) return true;
+  if (!file) return false;
+  bufferEnd = std::fread(buffer.data(), 1, buffer.size(), file);
+  bufferPos = 0;
+  return bufferEnd > 0;
 }
 
 bool TextResultReader::ReadLine(std::string& line) {
   line.clear();
-  int c = NextChar();
-  if (c == EOF) return false;
-  for (; c != EOF; c = NextChar()) {
-    if (c == '\n') {
+  if (!FillBuffer()) return false;
+  // Takes the characters up to the newline, at most a full buffer of them.
+  while (FillBuffer()) {
+    const char* start = buffer.data() + bufferPos;
+    const std::size_t room = kLineBuffer - line.size();
+    const std::size_t span = std::min(bufferEnd - bufferPos, room);
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', span));
+    if (newline) {
+      line.append(start, static_cast<std::size_t>(newline - start));
+      bufferPos += static_cast<std::size_t>(newline - start) + 1;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return true;
     }
-    line.push_back(static_cast<char>(c));
-    if (line.size() == kLineBuffer) {
-      if (line.compare(0, 4, "STOP") == 0) {
-        line = "STOP";
-        return true;
-      }
-      line.resize(kLineBuffer - 1);
-      while ((c = NextChar()) != EOF && c != '\n') {
-      }
+    line.append(start, span);
+    bufferPos += span;
+    if (line.size() < kLineBuffer) continue;
+    // No newline in the first 2000 characters.
+    if (line.compare(0, 4, "STOP") == 0) {
+      line = "STOP";
       return true;
     }
+    line.resize(kLineBuffer - 1);
+    while (FillBuffer()) {
+      const char* rest = buffer.data() + bufferPos;
+      const auto* end = static_cast<const char*>(std::memchr(rest, '\n', bufferEnd - bufferPos));
+      if (end) {
+        bufferPos += static_cast<std::size_t>(end - rest) + 1;
+        break;
+      }
+      bufferPos = bufferEnd;
+    }
+    return true;
   }
+  // The last line of the file has no newline.
   return true;
 }
 

@@ -75,7 +75,9 @@ class TextResultReader {
   bool usable = false;
 
  private:
-  int NextChar();
+  // Makes sure the buffer holds unread characters; false at the end of the
+  // file.
+  bool FillBuffer();
 
   std::FILE* file = nullptr;
   std::vector<char> buffer;
