@@ -109,6 +109,10 @@ class TMainForm : public QMainWindow {
   // Header values, history readers and playback run flags of the result
   // displays; FreeResultReaders stops the playbacks and frees the readers.
   ResultState Results;
+  // Reads the eigen summary of the open project (result stem + ".EIGEN")
+  // into Alpha and Beta; "<name>  does not exist!" and false, both kept,
+  // when there is none.
+  bool ReadEigenFile();
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
