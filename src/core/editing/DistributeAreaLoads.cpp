@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "editing/ProjectSession.h"
@@ -30,6 +36,196 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
   area->AddLoad(loadCase, 0.0f);
   return 0.0f;
 }
+
+// A beam-column that may frame an area: the height of its node i and its
+// place in the beam list.
+struct BeamCandidate {
+  float y;
+  std::size_t place;
+  LineElement* beam;
+};
+
+// Whether the boundary test of an area can hold for a node that is not at
+// the area's place in plan: the test also takes a node that has the name of
+// a corner, and a model may hold two nodes of one name at different places.
+// Such names are rare; a beam with a node of one of them is tried on every
+// area of its level.
+class NameSharing {
+ public:
+  template <class AreaList>
+  NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
+              const std::vector<BeamCandidate>& unordered) {
+    auto note = [this](const Node* node) {
+      if (!node) return;
+      auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
+      if (!inserted && it->second != node) shared.insert(it->first);
+    };
+    for (const AREA* area : areas) {
+      for (const Node* c : area->corners) note(c);
+      for (const Node* c : {area->node1, area->node2, area->node3, area->node4}) note(c);
+    }
+    for (const auto* list : {&byLevel, &unordered})
+      for (const BeamCandidate& c : *list) {
+        note(c.beam->GetNodeI());
+        note(c.beam->GetNodeJ());
+      }
+  }
+  // True when another node has the name of one of the beam's nodes.
+  bool Shared(const LineElement* beam) const {
+    if (shared.empty()) return false;
+    return shared.count(beam->GetNodeI()->Name()) > 0 || shared.count(beam->GetNodeJ()->Name()) > 0;
+  }
+
+ private:
+  std::unordered_map<std::string_view, const Node*> byName;
+  std::unordered_set<std::string_view> shared;
+};
+
+// The plan extent of a few nodes (X and Z), widened by a margin that covers
+// every way the boundary test of an area can take a node near it: a corner
+// within 0.0001 in space, a node on an edge (inside the edge's plan box up
+// to rounding). False when a coordinate is not finite.
+struct PlanBox {
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minZ = HUGE_VAL, maxZ = -HUGE_VAL;
+  bool Add(const Node* node) {
+    const double x = node->X(), z = node->Z();
+    if (!std::isfinite(x) || !std::isfinite(z)) return false;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minZ = std::min(minZ, z);
+    maxZ = std::max(maxZ, z);
+    return true;
+  }
+  void Widen() {
+    const double m = 1e-3 + 1e-5 * std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minZ), std::fabs(maxZ)});
+    minX -= m;
+    maxX += m;
+    minZ -= m;
+    maxZ += m;
+  }
+};
+
+// The beams of one level in a uniform grid of plan cells, so that an area
+// is tried only on the beams whose plan extent meets its own. A beam whose
+// nodes have no finite plan place, whose node shares a name with another
+// node, or that spans very many cells, is tried on every area.
+class LevelPlanIndex {
+ public:
+  LevelPlanIndex(const BeamCandidate* beams, std::size_t count, const NameSharing& sharing)
+      : beams(beams), count(count), stamps(count, 0) {
+    std::vector<PlanBox> boxes(count);
+    std::vector<char> indexed(count, 0);
+    PlanBox all;
+    for (std::size_t k = 0; k < count; ++k) {
+      const LineElement* beam = beams[k].beam;
+      if (!boxes[k].Add(beam->GetNodeI()) || !boxes[k].Add(beam->GetNodeJ()) || sharing.Shared(beam)) {
+        everywhere.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      indexed[k] = 1;
+      all.Add(beam->GetNodeI());
+      all.Add(beam->GetNodeJ());
+    }
+    const std::size_t placed = count - everywhere.size();
+    if (placed == 0) return;
+    originX = all.minX;
+    originZ = all.minZ;
+    const double width = all.maxX - all.minX, depth = all.maxZ - all.minZ;
+    // About one cell per beam, square in plan where the level allows.
+    const double side = std::sqrt(std::max(width * depth, 0.0) / static_cast<double>(placed));
+    columns = CellsAlong(width, side, placed);
+    rows = CellsAlong(depth, side, placed);
+    cellWidth = width > 0 ? width / static_cast<double>(columns) : 1.0;
+    cellDepth = depth > 0 ? depth / static_cast<double>(rows) : 1.0;
+
+    // Two passes: count the beams of each cell, then fill them in.
+    cellStarts.assign(columns * rows + 1, 0);
+    auto forCells = [&](const PlanBox& b, auto&& visit) {
+      const std::size_t c0 = Column(b.minX), c1 = Column(b.maxX), r0 = Row(b.minZ), r1 = Row(b.maxZ);
+      for (std::size_t r = r0; r <= r1; ++r)
+        for (std::size_t c = c0; c <= c1; ++c) visit(r * columns + c);
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!indexed[k]) continue;
+      const PlanBox& b = boxes[k];
+      const std::size_t cells = (Column(b.maxX) - Column(b.minX) + 1) * (Row(b.maxZ) - Row(b.minZ) + 1);
+      if (cells > kMostCellsPerBeam) {
+        indexed[k] = 0;
+        everywhere.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      forCells(b, [&](std::size_t cell) { ++cellStarts[cell + 1]; });
+    }
+    for (std::size_t cell = 0; cell < columns * rows; ++cell) cellStarts[cell + 1] += cellStarts[cell];
+    cellBeams.resize(cellStarts.back());
+    std::vector<std::size_t> fill(cellStarts.begin(), cellStarts.end() - 1);
+    for (std::size_t k = 0; k < count; ++k)
+      if (indexed[k]) forCells(boxes[k], [&](std::size_t cell) { cellBeams[fill[cell]++] = static_cast<std::uint32_t>(k); });
+  }
+
+  // Appends every beam of the level that the boundary test of `area` may
+  // take, each once, in no particular order.
+  void Candidates(const AREA& area, std::vector<const BeamCandidate*>& out) {
+    ++stamp;
+    auto take = [&](std::uint32_t k) {
+      if (stamps[k] == stamp) return;
+      stamps[k] = stamp;
+      out.push_back(beams + k);
+    };
+    for (std::uint32_t k : everywhere) take(k);
+    PlanBox box;
+    bool finite = true;
+    bool any = false;
+    for (const Node* c : area.corners)
+      if (c) finite = box.Add(c) && finite, any = true;
+    for (const Node* c : {area.node1, area.node2, area.node3, area.node4})
+      if (c) finite = box.Add(c) && finite, any = true;
+    if (!any || cellStarts.empty()) return;
+    if (!finite) {
+      // A corner without a finite place in plan: every beam is tried.
+      for (std::uint32_t k = 0; k < count; ++k) take(k);
+      return;
+    }
+    box.Widen();
+    const double right = originX + cellWidth * static_cast<double>(columns);
+    const double back = originZ + cellDepth * static_cast<double>(rows);
+    if (box.maxX < originX - cellWidth || box.minX > right + cellWidth || box.maxZ < originZ - cellDepth ||
+        box.minZ > back + cellDepth)
+      return;
+    const std::size_t c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minZ), r1 = Row(box.maxZ);
+    for (std::size_t r = r0; r <= r1; ++r)
+      for (std::size_t c = c0; c <= c1; ++c) {
+        const std::size_t cell = r * columns + c;
+        for (std::size_t n = cellStarts[cell]; n < cellStarts[cell + 1]; ++n) take(cellBeams[n]);
+      }
+  }
+
+ private:
+  static constexpr std::size_t kMostCellsPerBeam = 64;
+
+  static std::size_t CellsAlong(double extent, double side, std::size_t placed) {
+    if (!(extent > 0) || !(side > 0)) return 1;
+    const double cells = std::ceil(extent / side);
+    return static_cast<std::size_t>(std::clamp(cells, 1.0, static_cast<double>(placed)));
+  }
+  std::size_t Column(double x) const { return Cell(x, originX, cellWidth, columns); }
+  std::size_t Row(double z) const { return Cell(z, originZ, cellDepth, rows); }
+  static std::size_t Cell(double v, double origin, double size, std::size_t cells) {
+    const double k = std::floor((v - origin) / size);
+    if (!(k > 0)) return 0;
+    return k >= static_cast<double>(cells - 1) ? cells - 1 : static_cast<std::size_t>(k);
+  }
+
+  const BeamCandidate* beams;
+  std::size_t count;
+  std::vector<std::uint32_t> everywhere;
+  double originX = 0, originZ = 0, cellWidth = 1, cellDepth = 1;
+  std::size_t columns = 1, rows = 1;
+  std::vector<std::size_t> cellStarts;
+  std::vector<std::uint32_t> cellBeams;
+  std::vector<std::uint32_t> stamps;
+  std::uint32_t stamp = 0;
+};
 
 // Removes the loads of an earlier distribution in either mode.
 void RemoveTwinLoads(const std::string& twin) {
@@ -69,13 +265,8 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // that each area looks only at the beams whose node i lies at its level.
   // A beam's place in the beam list goes with it: the supports of an area
   // are summed in list order.
-  struct Candidate {
-    float y;
-    std::size_t place;
-    LineElement* beam;
-  };
-  std::vector<Candidate> byLevel;
-  std::vector<Candidate> unordered;  // node i at a height that does not compare
+  std::vector<BeamCandidate> byLevel;
+  std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
   std::size_t place = 0;
   for (LineElement* beam : elements->beams) {
     const std::size_t here = place++;
@@ -83,26 +274,41 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     const float y = beam->GetNodeI()->Y();
     (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
   }
-  std::sort(byLevel.begin(), byLevel.end(),
-            [](const Candidate& a, const Candidate& b) { return a.y < b.y || (a.y == b.y && a.place < b.place); });
+  std::sort(byLevel.begin(), byLevel.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
+    return a.y < b.y || (a.y == b.y && a.place < b.place);
+  });
+  const NameSharing sharing(elements->areas, byLevel, unordered);
 
-  std::vector<const Candidate*> found;
+  // One plan index per run of heights that areas ask for, made when the
+  // first area asks.
+  std::map<std::pair<std::size_t, std::size_t>, LevelPlanIndex> levels;
+  std::vector<const BeamCandidate*> found;
   std::vector<LineElement*> supports;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
     const float level = area->centroid[1];
-    found.clear();
     // The heights whose difference to the level is below the tolerance form
     // one run of the ordered list.
-    auto it = std::partition_point(byLevel.begin(), byLevel.end(),
-                                   [level](const Candidate& c) { return c.y - level <= -kLevelTolerance; });
-    for (; it != byLevel.end() && it->y - level < kLevelTolerance; ++it) found.push_back(&*it);
-    for (const Candidate& c : unordered) found.push_back(&c);
-    std::sort(found.begin(), found.end(), [](const Candidate* a, const Candidate* b) { return a->place < b->place; });
+    auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
+      return c.y - level <= -kLevelTolerance;
+    });
+    auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
+      return c.y - level < kLevelTolerance;
+    });
+    const std::pair<std::size_t, std::size_t> run(static_cast<std::size_t>(first - byLevel.begin()),
+                                                  static_cast<std::size_t>(last - byLevel.begin()));
+    auto it = levels.find(run);
+    if (it == levels.end())
+      it = levels.emplace(run, LevelPlanIndex(&*byLevel.begin() + run.first, run.second - run.first, sharing)).first;
+    found.clear();
+    it->second.Candidates(*area, found);
+    for (const BeamCandidate& c : unordered) found.push_back(&c);
+    std::sort(found.begin(), found.end(),
+              [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
 
     supports.clear();
     double totalLength = 0.0;
-    for (const Candidate* c : found) {
+    for (const BeamCandidate* c : found) {
       LineElement* beam = c->beam;
       Node* i = beam->GetNodeI();
       Node* j = beam->GetNodeJ();
