@@ -14,6 +14,7 @@
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionProperties.h"
 #include "properties/VelocityDepProperties.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void WriteAxialPart(std::ostream& os, const SectionFlyweight* section, bool zero
   if (zeroArea)
     os << '0';
   else
-    os << AreaOf(*section);
+    os << FileNumber(AreaOf(*section));
   os << "  ";
 }
 
@@ -113,11 +114,11 @@ void LineElement::Write(std::ostream& os) {
       os << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
       WriteLoadCasePart(os);
       WriteGroups(os);
-      os << localAxisAngle << "   ";
+      os << FileNumber(localAxisAngle) << "   ";
       if (KZii != 4.0f || KZjj != 4.0f || KZij != 2.0f || KYii != 4.0f || KYjj != 4.0f ||
           KYij != 2.0f)
-        os << KZii << ' ' << KZjj << ' ' << KZij << ' ' << KYii << ' ' << KYjj << ' ' << KYij
-           << ' ';
+        os << FileNumber(KZii) << ' ' << FileNumber(KZjj) << ' ' << FileNumber(KZij) << ' ' << FileNumber(KYii)
+           << ' ' << FileNumber(KYjj) << ' ' << FileNumber(KYij) << ' ';
       os << '\n';
       break;
     }
@@ -166,9 +167,9 @@ void LineElement::WriteDamper(std::ostream& os) {
         os << damperMaterialTag << " 1  ";
       }
       if (p->damperDefinition == "DEFINED_By_DAMPER")
-        os << p->coefficient << "  " << p->exponent << "  ";
+        os << FileNumber(p->coefficient) << "  " << FileNumber(p->exponent) << "  ";
       else
-        os << p->Fr << "  " << p->C1 << "  " << p->C2 << "  ";
+        os << FileNumber(p->Fr) << "  " << FileNumber(p->C1) << "  " << FileNumber(p->C2) << "  ";
       os << Flag(outputResponse) << ' ';
       WriteGroups(os);
       os << (p->model == "KELVIN_MODEL" ? "0" : "1") << "  \n";
@@ -183,7 +184,7 @@ void LineElement::WriteDamperStiffnessMaterial(std::ostream& os) {
   if (!p || p->springDefinition != "DEFINED_By_STIFFNESS") return;
   // The record's area is 1, so modulus × area ÷ L gives the stiffness back.
   const float modulus = static_cast<float>(GetLength() * p->stiffness);
-  os << "Material Elastic " << kDamperMaterialPrefix << Name() << "  " << modulus << "  0\n";
+  os << "Material Elastic " << kDamperMaterialPrefix << Name() << "  " << FileNumber(modulus) << "  0\n";
 }
 
 void LineElement::WriteDamperGUILine(std::ostream& os, const char* keyword) {
@@ -227,7 +228,7 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   os << "ElemLoadCase  " << Name() << "_ElemCase  ";
   for (const ElementLoad* load : elementLoads)
     if (const float* factor = AnalysedFactor(factors, load->LoadCaseName()))
-      os << Name() << '_' << load->LoadCaseName() << "  " << *factor << "  ";
+      os << Name() << '_' << load->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
   os << '\n';
 
   ElementGeometry geometry;
@@ -247,7 +248,7 @@ void LineElement::WriteElementLoads(std::ostream& os) {
       load->ComputeFixedEndForces(geometry, computed);
       forces = &computed;
     }
-    for (double f : *forces) os << f << "  ";
+    for (double f : *forces) os << FileNumber(f) << "  ";
     os << '\n';
   }
   os << '\n';
