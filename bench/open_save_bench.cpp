@@ -10,13 +10,16 @@
 //   the area loads over the beams, and writing the project file (through
 //   the replacing file, without waiting for the disk); open is read plus
 //   distribution.
-// - BM_OpenPeakMemory: the peak resident memory of one open, as the growth
-//   over the resident memory before it and as the process's peak, also in
-//   multiples of the file size.
+// - BM_OpenPeakMemory: the peak resident memory of one open in a fresh child
+//   process, as the growth over the resident memory before it and as the
+//   process's peak, also in multiples of the file size.
 // - BM_DistributeLevel: the distribution alone on one level of 20 x 20 and
 //   of 40 x 40 bays.
 // Times are per iteration; compare CPU times.
 #include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -147,27 +150,48 @@ void BM_Save(benchmark::State& state) {
 void BM_OpenPeakMemory(benchmark::State& state) {
   std::size_t size = 0;
   const std::string path = FrameFile(static_cast<int>(state.range(0)), &size).Path();
-  ProjectSession session;
-  double before = 0, peak = 0;
+  // Each open runs in a child process of its own, so that no memory freed
+  // by an earlier model is at hand: the child's peak less its resident
+  // memory before the open is what the open needs.
+  double before = 0, peak = 0, after = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    session.ResetModel();
-    // Starts the peak anew from the present resident memory.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    before = StatusKB("VmRSS");
-    state.ResumeTiming();
-    ProjectFileReader::Instance()->Read(path);
-    state.PauseTiming();
-    peak = StatusKB("VmHWM");
-    state.ResumeTiming();
+    int channel[2];
+    if (::pipe(channel) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      std::ofstream("/proc/self/clear_refs") << "5";
+      double figures[3] = {StatusKB("VmRSS"), 0, 0};
+      ProjectFileReader::Instance()->Read(path);
+      figures[1] = StatusKB("VmHWM");
+      figures[2] = StatusKB("VmRSS");
+      const ssize_t written = ::write(channel[1], figures, sizeof figures);
+      ::_exit(written == sizeof figures ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double figures[3] = {0, 0, 0};
+    const ssize_t got = ::read(channel[0], figures, sizeof figures);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != sizeof figures) {
+      state.SkipWithError("the child did not report");
+      return;
+    }
+    before = figures[0];
+    peak = figures[1];
+    after = figures[2];
   }
   const double mb = 1024.0 / 1e6;
   state.counters["file_MB"] = static_cast<double>(size) / 1e6;
   state.counters["peak_MB"] = peak * mb;
   state.counters["growth_MB"] = (peak - before) * mb;
+  state.counters["model_MB"] = (after - before) * mb;
   state.counters["growth_x_file"] = (peak - before) * 1024.0 / static_cast<double>(size);
   state.counters["peak_x_file"] = peak * 1024.0 / static_cast<double>(size);
-  session.ResetModel();
 }
 
 void BM_DistributeLevel(benchmark::State& state) {
@@ -186,7 +210,6 @@ void BM_DistributeLevel(benchmark::State& state) {
 
 }  // namespace
 
-// The memory first, while the process has allocated little else.
 BENCHMARK(BM_OpenPeakMemory)->Arg(25000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePass)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -160,7 +160,8 @@ class LevelPlanIndex {
     cellBeams.resize(cellStarts.back());
     std::vector<std::size_t> fill(cellStarts.begin(), cellStarts.end() - 1);
     for (std::size_t k = 0; k < count; ++k)
-      if (indexed[k]) forCells(boxes[k], [&](std::size_t cell) { cellBeams[fill[cell]++] = static_cast<std::uint32_t>(k); });
+      if (indexed[k])
+        forCells(boxes[k], [&](std::size_t cell) { cellBeams[fill[cell]++] = static_cast<std::uint32_t>(k); });
   }
 
   // Appends every beam of the level that the boundary test of `area` may
@@ -299,7 +300,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
                                                   static_cast<std::size_t>(last - byLevel.begin()));
     auto it = levels.find(run);
     if (it == levels.end())
-      it = levels.emplace(run, LevelPlanIndex(&*byLevel.begin() + run.first, run.second - run.first, sharing)).first;
+      it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
     found.clear();
     it->second.Candidates(*area, found);
     for (const BeamCandidate& c : unordered) found.push_back(&c);
