@@ -2,6 +2,7 @@
 // records of its element loads.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/LineElement.h"
 #include "properties/AnalysisFactory.h"
@@ -217,24 +218,32 @@ void LineElement::WriteWithoutBraces(std::ostream& os) {
 
 void LineElement::WriteElementLoads(std::ostream& os) {
   const auto& factors = GravityFactors();
+  // The factor of each load's case, looked up once for the three blocks.
+  std::vector<const float*> analysed(elementLoads.size());
   bool anyAnalysed = false;
-  for (const ElementLoad* load : elementLoads) {
-    if (AnalysedFactor(factors, load->LoadCaseName())) anyAnalysed = true;
-    if (load->IsNonZero())
-      load->Write(os, "GUI_ElementLoad FEF " + load->LoadCaseName() + "  " + Name() + "  ");
+  std::string prefix;
+  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+    const ElementLoad* load = elementLoads[k];
+    analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
+    if (analysed[k]) anyAnalysed = true;
+    if (load->IsNonZero()) {
+      prefix.assign("GUI_ElementLoad FEF ").append(load->LoadCaseName()).append("  ").append(Name()).append("  ");
+      load->Write(os, prefix);
+    }
   }
   if (!anyAnalysed || Kind() == kDamper) return;
 
   os << "ElemLoadCase  " << Name() << "_ElemCase  ";
-  for (const ElementLoad* load : elementLoads)
-    if (const float* factor = AnalysedFactor(factors, load->LoadCaseName()))
-      os << Name() << '_' << load->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
+  for (std::size_t k = 0; k < elementLoads.size(); ++k)
+    if (const float* factor = analysed[k])
+      os << Name() << '_' << elementLoads[k]->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
   os << '\n';
 
   ElementGeometry geometry;
   bool geometryKnown = false;
-  for (const ElementLoad* load : elementLoads) {
-    if (!AnalysedFactor(factors, load->LoadCaseName()) || !load->IsNonZero()) continue;
+  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+    const ElementLoad* load = elementLoads[k];
+    if (!analysed[k] || !load->IsNonZero()) continue;
     os << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
        << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
     const std::vector<double>* forces = &load->fixedEndForces;
