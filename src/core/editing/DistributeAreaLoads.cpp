@@ -55,6 +55,8 @@ class NameSharing {
   template <class AreaList>
   NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
               const std::vector<BeamCandidate>& unordered) {
+    // Room for every node named at once: most are named several times.
+    byName.reserve(areas.size() + byLevel.size() + unordered.size());
     auto note = [this](const Node* node) {
       if (!node) return;
       auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
@@ -113,7 +115,7 @@ class LevelPlanIndex {
  public:
   LevelPlanIndex(const BeamCandidate* beams, std::size_t count, const NameSharing& sharing)
       : beams(beams), count(count), stamps(count, 0) {
-    std::vector<PlanBox> boxes(count);
+    boxes.resize(count);
     std::vector<char> indexed(count, 0);
     PlanBox all;
     for (std::size_t k = 0; k < count; ++k) {
@@ -197,7 +199,13 @@ class LevelPlanIndex {
     for (std::size_t r = r0; r <= r1; ++r)
       for (std::size_t c = c0; c <= c1; ++c) {
         const std::size_t cell = r * columns + c;
-        for (std::size_t n = cellStarts[cell]; n < cellStarts[cell + 1]; ++n) take(cellBeams[n]);
+        for (std::size_t n = cellStarts[cell]; n < cellStarts[cell + 1]; ++n) {
+          // Both nodes must lie in the widened extent of the area; the
+          // beam itself is not visited otherwise.
+          const PlanBox& b = boxes[cellBeams[n]];
+          if (b.minX >= box.minX && b.maxX <= box.maxX && b.minZ >= box.minZ && b.maxZ <= box.maxZ)
+            take(cellBeams[n]);
+        }
       }
   }
 
@@ -220,6 +228,8 @@ class LevelPlanIndex {
   const BeamCandidate* beams;
   std::size_t count;
   std::vector<std::uint32_t> everywhere;
+  // The plan extent of each beam of the level (of its two nodes).
+  std::vector<PlanBox> boxes;
   double originX = 0, originZ = 0, cellWidth = 1, cellDepth = 1;
   std::size_t columns = 1, rows = 1;
   std::vector<std::size_t> cellStarts;
