@@ -55,9 +55,11 @@ class NameSharing {
   template <class AreaList>
   NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
               const std::vector<BeamCandidate>& unordered) {
-    // Room for every node named at once: most are named several times.
+    // Each name with the first node that has it; kept only while the names
+    // are compared.
+    std::unordered_map<std::string_view, const Node*> byName;
     byName.reserve(areas.size() + byLevel.size() + unordered.size());
-    auto note = [this](const Node* node) {
+    auto note = [this, &byName](const Node* node) {
       if (!node) return;
       auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
       if (!inserted && it->second != node) shared.insert(it->first);
@@ -79,7 +81,6 @@ class NameSharing {
   }
 
  private:
-  std::unordered_map<std::string_view, const Node*> byName;
   std::unordered_set<std::string_view> shared;
 };
 
@@ -290,29 +291,42 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   });
   const NameSharing sharing(elements->areas, byLevel, unordered);
 
-  // One plan index per run of heights that areas ask for, made when the
-  // first area asks.
-  std::map<std::pair<std::size_t, std::size_t>, LevelPlanIndex> levels;
-  std::vector<const BeamCandidate*> found;
-  std::vector<LineElement*> supports;
-  for (AREA* area : elements->areas) {
-    area->ComputeArea();
+  // The heights whose difference to an area's level is below the tolerance
+  // form one run of the ordered list; the run of each area, and the last
+  // area that asks for each run.
+  using Run = std::pair<std::size_t, std::size_t>;
+  std::vector<Run> runs;
+  runs.reserve(elements->areas.size());
+  std::map<Run, std::size_t> lastAsking;
+  for (const AREA* area : elements->areas) {
     const float level = area->centroid[1];
-    // The heights whose difference to the level is below the tolerance form
-    // one run of the ordered list.
     auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
       return c.y - level <= -kLevelTolerance;
     });
     auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
       return c.y - level < kLevelTolerance;
     });
-    const std::pair<std::size_t, std::size_t> run(static_cast<std::size_t>(first - byLevel.begin()),
-                                                  static_cast<std::size_t>(last - byLevel.begin()));
+    runs.emplace_back(static_cast<std::size_t>(first - byLevel.begin()),
+                      static_cast<std::size_t>(last - byLevel.begin()));
+    lastAsking[runs.back()] = runs.size() - 1;
+  }
+
+  // One plan index per run, made when the first area asks for it and gone
+  // after the last.
+  std::map<Run, LevelPlanIndex> levels;
+  std::vector<const BeamCandidate*> found;
+  std::vector<LineElement*> supports;
+  std::size_t areaNumber = 0;
+  for (AREA* area : elements->areas) {
+    area->ComputeArea();
+    const float level = area->centroid[1];
+    const Run run = runs[areaNumber];
     auto it = levels.find(run);
     if (it == levels.end())
       it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
     found.clear();
     it->second.Candidates(*area, found);
+    if (lastAsking[run] == areaNumber++) levels.erase(it);
     for (const BeamCandidate& c : unordered) found.push_back(&c);
     std::sort(found.begin(), found.end(),
               [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
