@@ -245,6 +245,8 @@ TEST_F(DistributeAreaLoadsTest, BeamsOnAnEdgeFarFromTheCornersFindTheirAreaAmong
   for (LineElement* beam : frame) EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 1.0f);
   // The first floor is as before.
   EXPECT_FLOAT_EQ(UniformOn(beams[0], "GUI_AREA_LOAD_DL"), 2.4f);
+}
+
 // ---- the plan index against a plain search of every beam ----------------------
 
 namespace {
