@@ -229,6 +229,14 @@ class TMainForm : public QMainWindow {
   // Gives each shown group its colour; no group can be shown yet.
   void AssignGroupColors();
 
+  // --- object data viewers (TMainFormShowData.cpp) ---------------------------
+  // Opened by a double click in the plane view with Select down, each on
+  // the whole selection of its kind; they show nothing yet.
+  void ShowPointDataExecute();
+  void ShowLineDataExecute();
+  void ShowPanelDataExecute();
+  void ShowJointDataExecute();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -1,0 +1,237 @@
+#include "views/plane/TChildForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "model/CommandHistoryCenter.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/Tolerances.h"
+#include "ui/MainFormFixture.h"
+
+namespace {
+
+// A main window after "New Model" on the default grid, showing "Z - 1",
+// with the plane view's client sized back to 840 × 502.
+class TChildFormTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    form->resize(1280, 1000);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->New1Click();
+    ASSERT_TRUE(form->PlaneView);
+    view = form->PlaneView.data();
+    form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Z - 1"));
+    form->ShowPlaneComboBoxChange();
+    ResizeClient(840, 502);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->HasUsableContext());
+  }
+
+  void ResizeClient(int w, int h) {
+    QWidget* frame = view->parentWidget();
+    frame->resize(frame->size() + (QSize(w, h) - view->size()));
+    QCoreApplication::processEvents();
+  }
+
+  void Press(QToolButton* mode) { form->SetModeButtonDown(mode); }
+
+  void Drag(int x1, int y1, int x2, int y2) {
+    view->FormMouseDown(Qt::LeftButton, x1, y1);
+    view->FormMouseMove(x2, y2);
+    view->FormMouseUp(Qt::LeftButton, x2, y2);
+  }
+
+  int CommandCount() { return CommandHistoryCenter::Instance()->Size(); }
+
+  TChildForm* view = nullptr;
+};
+
+TEST_F(TChildFormTest, DefaultGridScaleStaysThroughResizeAndZoomLeavesTolerances) {
+  GridDB& grid = *GridDB::Instance();
+  EXPECT_EQ(view->ClientWidth(), 840);
+  EXPECT_EQ(view->ClientHeight(), 502);
+  EXPECT_NEAR(grid.scale, 0.896414, 1e-6);
+  EXPECT_NEAR(grid.snapTolerance, 8.96414, 1e-4);
+  auto centre = view->PlanePointAt(420, 251);
+  EXPECT_NEAR(centre[0], 120, 1e-3);
+  EXPECT_NEAR(centre[1], 180, 1e-3);
+
+  ResizeClient(600, 400);
+  view->FormPaint();
+  EXPECT_NEAR(grid.scale, 0.896414, 1e-6);
+  ResizeClient(840, 502);
+  view->FormPaint();
+
+  view->FormMouseWheelUp();
+  centre = view->PlanePointAt(420, 251);
+  EXPECT_NEAR(centre[0], 109.091, 1e-3);
+  EXPECT_NEAR(centre[1], 163.636, 1e-3);
+  view->FormMouseWheelDown();
+  EXPECT_NEAR(view->Zoom[0], 1.0f, 1e-6);
+  EXPECT_NEAR(grid.snapTolerance, 8.96414, 1e-4);
+
+  // Arrows pan only with Translate down; Up raises the picture.
+  view->FormKeyDown(Qt::Key_Up);
+  EXPECT_EQ(view->Pan[1], 0.0f);
+  Press(form->SpeedButton19);
+  view->FormKeyDown(Qt::Key_Up);
+  view->FormKeyDown(Qt::Key_Left);
+  EXPECT_EQ(view->Pan[0], -5.0f);
+  EXPECT_EQ(view->Pan[1], 5.0f);
+  EXPECT_NEAR(grid.snapTolerance, 8.96414, 1e-4);
+}
+
+TEST_F(TChildFormTest, TranslateDragMovesThePictureWithThePointer) {
+  Press(form->SpeedButton19);
+  view->FormMouseWheelUp();
+  const auto before = view->PlanePointAt(300, 300);
+  Drag(300, 300, 350, 260);
+  // The plane point that was under (300, 300) is now under (350, 260).
+  const auto after = view->PlanePointAt(350, 260);
+  EXPECT_NEAR(after[0], before[0], 1e-3);
+  EXPECT_NEAR(after[1], before[1], 1e-3);
+}
+
+TEST_F(TChildFormTest, BeamColumnToolDrawsSnappedElementOnceAndRecordsTheDuplicate) {
+  Press(form->AddBeamColumnSpeedButton);
+  Drag(286, 318, 331, 318);
+  ElementDB& elements = *ElementDB::Instance();
+  ASSERT_EQ(elements.GetLineElements().size(), 1u);
+  LineElement* e = elements.FindLineElement("E1");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->GetNodeI()->Name(), "N1");
+  EXPECT_EQ(e->GetNodeJ()->Name(), "N2");
+  EXPECT_FLOAT_EQ(e->GetNodeI()->X(), 0);
+  EXPECT_FLOAT_EQ(e->GetNodeI()->Y(), 120);
+  EXPECT_FLOAT_EQ(e->GetNodeJ()->X(), 40);
+  EXPECT_FLOAT_EQ(e->GetNodeJ()->Y(), 120);
+  EXPECT_EQ(CommandCount(), 1);
+  EXPECT_FALSE(form->MousePressed);
+
+  Drag(286, 318, 331, 318);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{" Duplication Beam "});
+  EXPECT_EQ(elements.GetLineElements().size(), 1u);
+  EXPECT_EQ(CommandCount(), 2);
+
+  // A click without moving builds nothing.
+  Drag(420, 251, 420, 251);
+  EXPECT_EQ(CommandCount(), 2);
+
+  // The status text shows the snapped pointer in a draw mode, the plain one
+  // in Select mode.
+  view->FormMouseMove(334, 312);
+  EXPECT_EQ(form->StatusText(1), QStringLiteral("Position (X,Y):( 40.0 , 120.0 )"));
+  Press(form->SelectSpeedButton);
+  view->FormMouseMove(334, 312);
+  EXPECT_EQ(form->StatusText(1), QStringLiteral("Position (X,Y):( 42.9 , 125.3 )"));
+}
+
+TEST_F(TChildFormTest, RightReleaseLeavesTheDragOpen) {
+  Press(form->AddBeamColumnSpeedButton);
+  view->FormMouseDown(Qt::LeftButton, 286, 318);
+  view->FormMouseUp(Qt::RightButton, 331, 318);
+  EXPECT_TRUE(form->MousePressed);
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 0u);
+  view->FormMouseUp(Qt::LeftButton, 331, 318);
+  EXPECT_FALSE(form->MousePressed);
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 1u);
+}
+
+TEST_F(TChildFormTest, NodeToolPlacesTheNodeAtTheSnappedPress) {
+  Press(form->AddNodeSpeedButton);
+  Drag(286, 318, 500, 100);
+  NodeDB& nodes = *NodeDB::Instance();
+  ASSERT_EQ(nodes.GetNodeCount(), 1);
+  Node* n = nodes.FindNode("N1");
+  ASSERT_NE(n, nullptr);
+  EXPECT_FLOAT_EQ(n->X(), 0);
+  EXPECT_FLOAT_EQ(n->Y(), 120);
+  EXPECT_FLOAT_EQ(n->Z(), 0);
+}
+
+TEST_F(TChildFormTest, PointPickTogglesAndRubberBandsSelectAsTheirDirectionSays) {
+  Press(form->AddBeamColumnSpeedButton);
+  Drag(286, 318, 331, 318);  // E1 (0,120)-(40,120), pixels 286 to 331 on row 318
+  ASSERT_EQ(ElementDB::Instance()->GetLineElements().size(), 1u);
+
+  Press(form->SelectSpeedButton);
+  Drag(308, 318, 308, 318);
+  EXPECT_EQ(form->StatusText(0), QStringLiteral("1 BeamColumn selected"));
+  Drag(308, 318, 308, 318);
+  EXPECT_EQ(form->StatusText(0), QString());
+  // Pointing at empty space changes nothing.
+  Drag(600, 100, 600, 100);
+  EXPECT_TRUE(form->selection.whole.Empty());
+
+  Press(form->RBSpeedButton);
+  // A one-pixel click picks nothing.
+  Drag(250, 340, 250, 340);
+  EXPECT_TRUE(form->selection.whole.Empty());
+  // Dragged to the right: only what lies wholly inside.
+  Drag(300, 340, 360, 300);
+  EXPECT_TRUE(form->selection.whole.Empty());
+  Drag(270, 340, 360, 300);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
+  // Lower left to upper right and upper left to lower right agree.
+  form->selection.DeselectAll();
+  Drag(270, 300, 360, 340);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
+  // Dragged to the left: everything it crosses. A band adds, never toggles.
+  Drag(360, 340, 300, 300);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
+  form->selection.DeselectAll();
+  Drag(360, 340, 300, 300);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
+  EXPECT_FALSE(form->MousePressed);
+}
+
+TEST_F(TChildFormTest, PicksRunTheStructureDrawingInEveryDisplayMode) {
+  Press(form->AddBeamColumnSpeedButton);
+  Drag(286, 318, 331, 318);
+  form->StructureMode = false;
+  form->DeformedShapeMode = true;
+  Press(form->SelectSpeedButton);
+  Drag(308, 318, 308, 318);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
+}
+
+TEST_F(TChildFormTest, DoubleClickOpensTheDataViewersInOrder) {
+  Selection selection;
+  EXPECT_TRUE(TChildForm::DataViewersFor(selection).empty());
+  Press(form->AddBeamColumnSpeedButton);
+  Drag(286, 318, 331, 318);
+  Node* node = NodeDB::Instance()->FindNode("N1");
+  selection.whole.lineElements = ElementDB::Instance()->GetLineElements();
+  selection.whole.nodes = {node};
+  EXPECT_EQ(TChildForm::DataViewersFor(selection),
+            (std::vector<TChildForm::DataViewer>{TChildForm::kPointData, TChildForm::kLineData}));
+}
+
+TEST_F(TChildFormTest, PanelToolSelectsTheFourNodesAroundTheSnappedRelease) {
+  Press(form->AddNodeSpeedButton);
+  // Nodes at (0,120), (40,120), (40,160), (0,160): pixels of x 0 and 40 are
+  // 286 and 331, of y 120 and 160 rows 318 and 273.
+  for (auto [x, y] : {std::pair{286, 318}, {331, 318}, {331, 273}, {286, 273}}) Drag(x, y, x, y);
+  ASSERT_EQ(NodeDB::Instance()->GetNodeCount(), 4);
+  Press(form->AddPanelSpeedButton);
+  // The press is not snapped; the release is.
+  Drag(305, 300, 308, 296);
+  EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
+  // Outside every cell: nothing selected.
+  Drag(600, 100, 600, 100);
+  EXPECT_TRUE(form->selection.whole.nodes.empty());
+}
+
+}  // namespace
