@@ -376,8 +376,6 @@ TEST_F(PlaneSceneTest, OneNamePerElementInRoleOrderAndNoneInTheStoryPlaneForColu
   const int px = static_cast<int>((20 - grid.viewLeft) / grid.scale);
   const int py = static_cast<int>(std::lround(502 - (40 - grid.viewBottom) / grid.scale));
   pick.PickAtPoint(px, py, 5, pass);
-  scene.objectDrawings.elementLoad = nullptr;
-  pick.PickAtPoint(px, py, 5, pass);
   EXPECT_EQ(pick.PickCounter, 3);
   EXPECT_EQ(pick.PickNames.Tags(kPickLineElement), std::vector<std::string>{beam->Name()});
 

@@ -93,6 +93,34 @@ TEST_F(TChildFormTest, DefaultGridScaleStaysThroughResizeAndZoomLeavesTolerances
   EXPECT_NEAR(grid.snapTolerance, 8.96414, 1e-4);
 }
 
+TEST_F(TChildFormTest, TriadAndCaptionKeepTheirPixelsUnderZoomAndPan) {
+  // The lower-left corner of the window: triad, letters and caption.
+  const QRect corner(0, 502 - 200, 260, 200);
+  const QImage before = view->grabFramebuffer().copy(corner);
+  // The vertical axis runs up from (30, 30) in the refWord colour.
+  const QColor axis = before.pixelColor(30, 200 - 80);
+  EXPECT_EQ(axis.red(), static_cast<int>(form->display.RefWord[0] * 255));
+  view->FormMouseWheelUp();
+  view->FormMouseWheelUp();
+  Press(form->SpeedButton19);
+  view->FormKeyDown(Qt::Key_Left);
+  view->FormKeyDown(Qt::Key_Down);
+  const QImage after = view->grabFramebuffer().copy(corner);
+  EXPECT_EQ(before, after);
+}
+
+TEST_F(TChildFormTest, QtMouseEventsReachTheToolsInDevicePixels) {
+  Press(form->AddBeamColumnSpeedButton);
+  const qreal ratio = view->devicePixelRatioF();
+  auto logical = [ratio](int x, int y) { return QPoint(qRound(x / ratio), qRound(y / ratio)); };
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, logical(286, 318));
+  QTest::mouseMove(view, logical(331, 318));
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, logical(331, 318));
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 1u);
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(view->Pan[0], 0.0f);
+}
+
 TEST_F(TChildFormTest, TranslateDragMovesThePictureWithThePointer) {
   Press(form->SpeedButton19);
   view->FormMouseWheelUp();
