@@ -37,6 +37,11 @@ std::array<float, 2> PlaneScene::PlaneCoordinates(int viewType, float x, float y
       return {z, y};
     case kPlaneStory:
       return {x, z};
+    case kPlaneInclined:
+      // Along the current inclined plane's own axes from its origin.
+      if (const InclinedPlane* plane = GridDB::Instance()->currentInclinedPlane)
+        return {plane->PlaneU(x, y, z), plane->PlaneV(x, y, z)};
+      return {0, 0};
     default:
       return {x, y};
   }

@@ -67,7 +67,8 @@ class PlaneScene {
   // plane kind without caption.
   static std::string PlaneCaption(int viewType, float coordinate);
   // The two plane coordinates of a model point in plane kind `viewType`
-  // (0: z, y; 1: x, z; 2: x, y).
+  // (0: z, y; 1: x, z; 2: x, y; 4: along the current inclined plane's axes
+  // from its origin, (0, 0) without one).
   static std::array<float, 2> PlaneCoordinates(int viewType, float x, float y, float z);
 
  private:

@@ -100,12 +100,25 @@ void PlaneScene::DrawLineElements(Role role) {
   lineBatch.clear();
   pointBatch.clear();
   for (const auto& [key, list] : *subset) {
-    for (LineElement* e : list) {
+    const std::size_t size = list.size();
+    for (std::size_t k = 0; k < size; ++k) {
+      LineElement* e = list[k];
       if (picking) {
+        // A pick pass over a big plane is bound by fetching elements and
+        // nodes from memory: ask for them a few elements ahead.
+        if (k + 32 < size) {
+          __builtin_prefetch(list[k + 32]);
+          __builtin_prefetch(list[k + 32]->EndNodeLinks());
+        }
+        if (k + 16 < size) {
+          __builtin_prefetch(list[k + 16]->GetNodeI());
+          __builtin_prefetch(list[k + 16]->GetNodeJ());
+        }
         if (PickCanSkip(e)) {
-          // Outside the pick region: the name is taken, nothing is drawn.
+          // Outside the pick region: the name is taken but nothing is drawn.
+          // Only hit names keep their tags after the pass, so none is
+          // recorded.
           ++pick->PickCounter;
-          pick->PickNames.Add(pick->PickCounter, kPickLineElement, e->Name());
           continue;
         }
         pick->NameObject(kPickLineElement, e->Name());

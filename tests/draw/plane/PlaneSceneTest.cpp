@@ -179,6 +179,16 @@ TEST_F(PlaneSceneTest, InclinedPlaneShowsItsOutlineOnlyAndNoCaption) {
     EXPECT_FLOAT_EQ(f.lines[i][1].x, f.lines[(i + 1) % 4][0].x);
     EXPECT_FLOAT_EQ(f.lines[i][1].y, f.lines[(i + 1) % 4][0].y);
   }
+  // Model points reduce to the plane's own axes from its origin.
+  const InclinedPlane& ip = *grid.currentInclinedPlane;
+  const Vec3f& o = ip.origin;
+  const Vec3f& h = ip.horizontalAxis;
+  const Vec3f& v = ip.verticalAxis;
+  const auto corner = PlaneScene::PlaneCoordinates(kPlaneInclined, o[0] + 3 * h[0] + 2 * v[0],
+                                                   o[1] + 3 * h[1] + 2 * v[1], o[2] + 3 * h[2] + 2 * v[2]);
+  EXPECT_NEAR(corner[0], 3, 1e-3);
+  EXPECT_NEAR(corner[1], 2, 1e-3);
+
   const Feedback caption = Capture([&] { scene.DrawAxesAndCaption(); });
   EXPECT_TRUE(caption.lines.empty());
   EXPECT_EQ(caption.polygons, 0);
