@@ -166,6 +166,31 @@ TEST_F(TChildFormTest, BeamColumnToolDrawsSnappedElementOnceAndRecordsTheDuplica
   EXPECT_EQ(form->StatusText(1), QStringLiteral("Position (X,Y):( 42.9 , 125.3 )"));
 }
 
+TEST_F(TChildFormTest, WithoutSnappingThePointsAreUsedAsMapped) {
+  form->SanptoGridIntersections1->setChecked(false);
+  form->SnaptoNodes1->setChecked(false);
+  Press(form->AddBeamColumnSpeedButton);
+  const auto a = view->PlanePointAt(286, 318);
+  const auto b = view->PlanePointAt(331, 318);
+  Drag(286, 318, 331, 318);
+  auto all = ElementDB::Instance()->GetLineElements();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_FLOAT_EQ(all[0]->GetNodeI()->X(), a[0]);
+  EXPECT_FLOAT_EQ(all[0]->GetNodeI()->Y(), a[1]);
+  EXPECT_FLOAT_EQ(all[0]->GetNodeJ()->X(), b[0]);
+  EXPECT_NE(a[0], 0.0f);
+}
+
+TEST_F(TChildFormTest, IntersectModeReleaseSelectsNothing) {
+  Press(form->AddBeamColumnSpeedButton);
+  Drag(286, 318, 331, 318);
+  Press(form->SpeedButton28);
+  Drag(300, 340, 300, 300);
+  EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_FALSE(form->MousePressed);
+  EXPECT_EQ(CommandCount(), 1);
+}
+
 TEST_F(TChildFormTest, RightReleaseLeavesTheDragOpen) {
   Press(form->AddBeamColumnSpeedButton);
   view->FormMouseDown(Qt::LeftButton, 286, 318);
