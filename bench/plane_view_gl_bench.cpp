@@ -13,13 +13,12 @@
 #include <QSurfaceFormat>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "editing/DisplaySettings.h"
+#include "editing/PickSelection.h"
 #include "editing/Selection.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -28,6 +27,7 @@
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "pick/PickedNames.h"
 #include "plane/PlaneScene.h"
 
 namespace {
@@ -170,20 +170,12 @@ void WindowPick(benchmark::State& state) {
 void CrossingBandSelectingAll(benchmark::State& state) {
   plane->Build(static_cast<int>(state.range(0)));
   const PickEngine::Pass pass = plane->Pass();
-  ElementDB& store = *ElementDB::Instance();
   std::size_t selected = 0;
   for (auto _ : state) {
     plane->selection.DeselectAll();
     plane->pick.PickInRectangle(kWidth, kHeight, 0, 0, pass);
-    std::map<int, std::string> names;
-    const PickNameSet& set = plane->pick.PickNames;
-    for (int name = 1; name < set.NameLimit(); ++name)
-      if (set.KindOf(name) == kPickLineElement) names.emplace(name, std::string(set.TagOf(name, kPickLineElement)));
-    std::vector<LineElement*>& list = plane->selection.whole.lineElements;
-    std::unordered_set<const LineElement*> had(list.begin(), list.end());
-    for (LineElement* e : store.GetLineElementsByNames(names))
-      if (had.insert(e).second) list.push_back(e);
-    plane->selection.UpdatePlaneSelection();
+    ApplyRubberBandSelection(plane->selection, ToPickedNames(plane->pick.PickNames));
+    const std::vector<LineElement*>& list = plane->selection.whole.lineElements;
     plane->SetUpPaint();
     glClear(GL_COLOR_BUFFER_BIT);
     plane->scene.DrawModel();

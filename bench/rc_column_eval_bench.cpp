@@ -4,7 +4,8 @@
 // only, four searches, the 252-line report); and for each kind 1 000
 // sections evaluated in a row, whose time should stay 1 000 times that of
 // one evaluation (no cost that grows with the number of sections or hinge
-// materials in the registries).
+// materials in the registries). The same for the beam hinge evaluation of
+// the four kinds (two searches, the 193- or 194-line report).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,40 +87,57 @@ std::unique_ptr<RCColumnSection> MakeKind(int kind, const std::string& tag) {
   }
 }
 
-// Argument: 0 rectangle, 1 circle, 2 one wing, 3 two wings.
-void BM_OneColumnEvaluation(benchmark::State& state) {
+// The column evaluation of length 300 cm, or the beam evaluation of length
+// 600 cm, under 50 000 kgf.
+SectionEvaluation Evaluate(RCColumnSection& section, bool beam, std::ostream& report) {
+  return beam ? section.EvaluateBeamHinges(600.0f, 50000.0f, report)
+              : section.EvaluateColumnHinges(300.0f, 50000.0f, report);
+}
+
+// Arguments: the kind, 0 rectangle, 1 circle, 2 one wing, 3 two wings; 1
+// for the beam evaluation.
+void BM_OneEvaluation(benchmark::State& state) {
   ModelReset::ClearRegistries();
   {
     auto column = MakeKind(static_cast<int>(state.range(0)), "C1");
     std::ostringstream report;
     for (auto _ : state) {
       report.str("");
-      benchmark::DoNotOptimize(column->EvaluateColumnHinges(300.0f, 50000.0f, report));
+      benchmark::DoNotOptimize(Evaluate(*column, state.range(1) != 0, report));
     }
   }
   ModelReset::ClearRegistries();
 }
 
-void BM_ThousandColumnEvaluations(benchmark::State& state) {
+// Sections evaluated in a row.
+constexpr int kCount = 1000;
+
+void BM_ThousandEvaluations(benchmark::State& state) {
   ModelReset::ClearRegistries();
   std::vector<std::unique_ptr<RCColumnSection>> columns;
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < kCount; ++i)
     columns.push_back(MakeKind(static_cast<int>(state.range(0)), "C" + std::to_string(i)));
   std::ostringstream report;
   for (auto _ : state) {
     for (auto& column : columns) {
       report.str("");
-      benchmark::DoNotOptimize(column->EvaluateColumnHinges(300.0f, 50000.0f, report));
+      benchmark::DoNotOptimize(Evaluate(*column, state.range(1) != 0, report));
     }
   }
-  state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetItemsProcessed(state.iterations() * kCount);
   columns.clear();
   ModelReset::ClearRegistries();
 }
 
 }  // namespace
 
-BENCHMARK(BM_OneColumnEvaluation)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThousandColumnEvaluations)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneEvaluation)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"kind", "beam"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThousandEvaluations)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"kind", "beam"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

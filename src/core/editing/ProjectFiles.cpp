@@ -9,7 +9,9 @@
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
+#include "editing/SavePredicate.h"
 #include "files/ModelSession.h"
+#include "files/ProjectWriter.h"
 #include "model/CommandHistoryCenter.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
@@ -22,6 +24,35 @@ std::string UpperTail(const std::string& text, std::size_t count) {
   std::string tail = text.size() >= count ? text.substr(text.size() - count) : text;
   for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return tail;
+}
+
+// The project file as a gravity run needs it.
+class GravityRunWriter final : public ModelFileWriter {
+ public:
+  explicit GravityRunWriter(ProjectWriter::Mode mode) : mode(mode) {}
+  void Write(std::ostream& os, const std::string& targetPath) override {
+    ProjectWriter::Write(os, mode, targetPath);
+  }
+
+ private:
+  ProjectWriter::Mode mode;
+};
+
+bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, bool planeViewOpen,
+                       const std::function<void()>& freeResultReaders) {
+  if (!planeViewOpen || !session.importedFrom.empty() || !ProjectFileExists(session.projectPath)) return false;
+  if (freeResultReaders) freeResultReaders();
+  if (!ConfirmSaveOfIncompleteRead()) return false;
+  GravityRunWriter writer(mode);
+  std::string error;
+  if (!WriteProjectFile(session.projectPath, writer, error)) {
+    UserPort::Current().Notify("The project was not saved. " + error);
+    return false;
+  }
+  // The file now holds the model as it is: the next save asks nothing.
+  ModelSession::Instance()->ClearReadMarks();
+  CommandHistoryCenter::Instance()->Clear();
+  return true;
 }
 
 }  // namespace
@@ -95,4 +126,14 @@ bool ConfirmSaveOfIncompleteRead() {
   return !ModelSession::Instance()->ReadIncompleteOrWithLosses() ||
          UserPort::Current().Confirm(
              "The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote);
+}
+
+bool SaveForGravityAnalysis(const ProjectSession& session, bool planeViewOpen,
+                            const std::function<void()>& freeResultReaders) {
+  return SaveForGravityRun(ProjectWriter::Mode::kGravity, session, planeViewOpen, freeResultReaders);
+}
+
+bool SaveForGravityAnalysisWithoutBraces(const ProjectSession& session, bool planeViewOpen,
+                                         const std::function<void()>& freeResultReaders) {
+  return SaveForGravityRun(ProjectWriter::Mode::kGravityWithoutBraces, session, planeViewOpen, freeResultReaders);
 }

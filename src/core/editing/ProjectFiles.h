@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class ModelFileWriter;
@@ -40,6 +41,23 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::str
 // session, the read marks, the command history and the file at `path` are
 // left as they were.
 bool SaveProjectFile(const std::string& path, ProjectSession& session);
+
+// The two saves before a gravity run ("Run Gravity Analysis" and its
+// variant without braces): they rewrite the project file in place so that the
+// solver's lines hold the enabled one-step gravity analyses alone, every
+// analysis keeping its "GUI_" line; the variant without braces also leaves
+// the braces that are beam-columns out of what the solver reads. Nothing is
+// written (false) unless the project path is set, a file exists there, the
+// model is not an import still to be saved under a name of its own, and the
+// plane view is open. Then `freeResultReaders` runs, the incomplete-read
+// question is asked (Cancel: false), and the file is written as Save writes
+// it, path, stem and caption unchanged: on success the read marks and the
+// command history are emptied; on failure the user is told why, and the
+// file, the read marks and the history stay as they were.
+bool SaveForGravityAnalysis(const ProjectSession& session, bool planeViewOpen,
+                            const std::function<void()>& freeResultReaders);
+bool SaveForGravityAnalysisWithoutBraces(const ProjectSession& session, bool planeViewOpen,
+                                         const std::function<void()>& freeResultReaders);
 
 // Asked before a save replaces the file that the model was read from: when
 // the model was read incompletely or with losses, asks whether to replace it

@@ -12,13 +12,8 @@ constexpr const char* kDashes = "------------------------";
 std::string N(double value) { return StreamNumber(value); }
 
 // "===========(X)==========", or with 13 and 12 signs for the long bars.
-std::string BlockBar(const char* letter, bool longBar) {
-  std::string line(longBar ? 13 : 11, '=');
-  line += '(';
-  line += letter;
-  line += ')';
-  line += std::string(longBar ? 12 : 10, '=');
-  return line;
+std::string LetterBar(const char* letter, bool longBar) {
+  return ColumnHingeReport::BlockBar(letter, longBar ? 13 : 11, longBar ? 12 : 10);
 }
 
 }  // namespace
@@ -47,10 +42,19 @@ const char* ColumnHingeReport::SignLabel(float p) {
   return "[無軸力]";
 }
 
+std::string ColumnHingeReport::BlockBar(const char* letter, int left, int right) {
+  return std::string(left, '=') + '(' + letter + ')' + std::string(right, '=');
+}
+
 void ColumnHingeReport::Head(std::ostream& os, const std::string& tag, const char* shape) {
+  Head(os, "[RC柱]非線性塑鉸計算", "HINGE PROPERTIES OF COLUMN", tag, shape);
+}
+
+void ColumnHingeReport::Head(std::ostream& os, const char* title, const char* english,
+                             const std::string& tag, const char* shape) {
   os << kStars << '\n'
-     << "[RC柱]非線性塑鉸計算\n"
-     << "HINGE PROPERTIES OF COLUMN\n"
+     << title << '\n'
+     << english << '\n'
      << "斷面名稱: " << tag << '\n'
      << "斷面型式: " << shape << '\n'
      << '\n'
@@ -60,13 +64,19 @@ void ColumnHingeReport::Head(std::ostream& os, const std::string& tag, const cha
 
 void ColumnHingeReport::Strength(std::ostream& os, const Labels& labels, int block,
                                  const std::string& tag, const ColumnHingeEvaluation& e) {
-  const bool positive = block % 2 == 0;
-  const bool withoutAxialLoad = block < 2;
-  os << BlockBar(labels.letters[block], block == 0) << '\n'
-     << "=====斷面分析-計算" << MomentTitle(labels) << (positive ? "(+)" : "(-)") << "=====\n"
+  StrengthBlock(os, LetterBar(labels.letters[block], block == 0), MomentTitle(labels),
+                block % 2 == 0, block < 2, tag, e);
+}
+
+void ColumnHingeReport::StrengthBlock(std::ostream& os, const std::string& bar,
+                                      const std::string& momentTitle, bool positive,
+                                      bool noAxialLoadLine, const std::string& tag,
+                                      const ColumnHingeEvaluation& e) {
+  os << bar << '\n'
+     << "=====斷面分析-計算" << momentTitle << (positive ? "(+)" : "(-)") << "=====\n"
      << "斷面名稱: " << tag << '\n'
      << "軸力P = " << N(e.P) << " (kgf) " << SignLabel(e.P) << '\n';
-  if (withoutAxialLoad) os << "[無軸力彎矩強度分析]\n";
+  if (noAxialLoadLine) os << "[無軸力彎矩強度分析]\n";
   if (positive)
     os << "正彎矩Mn(+) = " << N(e.Mn_pos) << " (kgf-cm)\n";
   else
@@ -80,21 +90,32 @@ void ColumnHingeReport::Strength(std::ostream& os, const Labels& labels, int blo
 
 void ColumnHingeReport::MomentHingeStart(std::ostream& os, const Labels& labels, bool positive,
                                          const std::string& tag, float mn) {
-  os << BlockBar(labels.letters[positive ? 4 : 5], false) << '\n'
-     << "====[ETABS][" << labels.momentHinge << "]彎矩塑鉸計算===\n"
+  MomentHingeStart(os, LetterBar(labels.letters[positive ? 4 : 5], false), labels.momentHinge,
+                   positive, tag, mn);
+}
+
+void ColumnHingeReport::MomentHingeStart(std::ostream& os, const std::string& bar,
+                                         const char* hinge, bool positive, const std::string& tag,
+                                         float mn) {
+  os << bar << '\n'
+     << "====[ETABS][" << hinge << "]彎矩塑鉸計算===\n"
      << "斷面名稱: " << tag << '\n'
      << (positive ? "Mn = Mn(+) = " : "Mn = Mn(-) = ") << N(mn) << " (kgf-cm)\n";
 }
 
-void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e) {
+void ColumnHingeReport::MemberLines(std::ostream& os, const ColumnHingeEvaluation& e) {
   os << "L = " << N(e.L) << '\n'
      << "h = " << N(e.h) << '\n'
      << "b = " << N(e.b) << '\n'
      << "E_c = " << N(e.E_c) << '\n'
      << "E_s = " << N(e.E_s) << '\n'
      << "A_st = " << N(e.A_st) << '\n'
-     << "d = " << N(e.d) << '\n'
-     << "d_c = " << N(e.d_c) << '\n'
+     << "d = " << N(e.d) << '\n';
+}
+
+void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvaluation& e) {
+  MemberLines(os, e);
+  os << "d_c = " << N(e.d_c) << '\n'
      << "EI_c = " << N(e.EI_c) << '\n'
      << "RHO = A_st/(b*spacing) = " << N(e.RHO) << '\n'
      << "v = (2*M_n/L)/(b*d) = " << N(e.v) << '\n'
@@ -105,14 +126,19 @@ void ColumnHingeReport::DriftCapacities(std::ostream& os, const ColumnHingeEvalu
      << "D_a = " << N(e.D_a) << " (cm)\n";
 }
 
-void ColumnHingeReport::HingeTable(std::ostream& os, const char* header, const char* c,
-                                   const char* d, float cValue, float dValue, float eValue) {
+void ColumnHingeReport::HingeTableTop(std::ostream& os, const std::string& header, const char* c,
+                                      float cValue) {
   os << kDashes << '\n'
      << header << '\n'
      << "    A    " << "     0     " << "    0   " << '\n'
      << "    B    " << "     1     " << "    0   " << '\n'
-     << "    C    " << "     " << c << "     " << "   " << N(cValue) << '\n'
-     << "    D    " << "     " << d << "     " << "   " << N(dValue) << '\n'
+     << "    C    " << "     " << c << "     " << "   " << N(cValue) << '\n';
+}
+
+void ColumnHingeReport::HingeTable(std::ostream& os, const char* header, const char* c,
+                                   const char* d, float cValue, float dValue, float eValue) {
+  HingeTableTop(os, header, c, cValue);
+  os << "    D    " << "     " << d << "     " << "   " << N(dValue) << '\n'
      << "    E    " << "     0     " << "   " << N(eValue) << '\n'
      << kDashes << '\n';
 }
@@ -162,20 +188,28 @@ void ColumnHingeReport::MaterialListing(std::ostream& os, const std::string& tit
 void ColumnHingeReport::MomentMaterials(std::ostream& os, const Labels& labels,
                                         const std::string& tag, const std::vector<double>& valuesI,
                                         const std::vector<double>& valuesJ) {
-  os << '\n'
-     << BlockBar(labels.letters[6], true) << '\n'
+  os << '\n';
+  MaterialsBlock(os, labels.letters[6], tag, {{labels.materialI, valuesI}, {labels.materialJ, valuesJ}});
+}
+
+void ColumnHingeReport::MaterialsBlock(std::ostream& os, const char* letter, const std::string& tag,
+                                       std::initializer_list<NamedValues> listings) {
+  os << LetterBar(letter, true) << '\n'
      << "====VORTAN非線性材料設定====\n"
      << "斷面名稱: " << tag << '\n'
      << kDashes << '\n';
-  Listing(os, labels.materialI, valuesI);
-  os << '\n';
-  Listing(os, labels.materialJ, valuesJ);
+  bool first = true;
+  for (const NamedValues& listing : listings) {
+    if (!first) os << '\n';
+    first = false;
+    Listing(os, listing.name, listing.values);
+  }
   os << kBar << '\n' << '\n';
 }
 
 void ColumnHingeReport::Shear(std::ostream& os, const Labels& labels, bool withoutAxialLoad,
                               const std::string& tag, const ColumnHingeEvaluation& e) {
-  os << BlockBar(labels.letters[withoutAxialLoad ? 7 : 8], false) << '\n'
+  os << LetterBar(labels.letters[withoutAxialLoad ? 7 : 8], false) << '\n'
      << "=====斷面分析-計算" << labels.shearTitle << "=====\n"
      << "斷面名稱: " << tag << '\n'
      << "P = " << N(e.P) << " (kgf)" << SignLabel(e.P) << '\n';
@@ -193,7 +227,7 @@ void ColumnHingeReport::Shear(std::ostream& os, const Labels& labels, bool witho
 void ColumnHingeReport::ShearHinge(std::ostream& os, const Labels& labels, const std::string& tag,
                                    const ColumnHingeEvaluation& e) {
   const float shearYield = e.V_n * (e.L * e.L * e.L) / (12.0f * e.EI_c);
-  os << BlockBar(labels.letters[9], false) << '\n'
+  os << LetterBar(labels.letters[9], false) << '\n'
      << "======[ETABS][" << labels.shearHinge << "]剪力塑鉸計算====\n"
      << "斷面名稱: " << tag << '\n'
      << "D_an = " << N(e.D_an) << " (cm)\n"
@@ -213,12 +247,7 @@ void ColumnHingeReport::ShearHinge(std::ostream& os, const Labels& labels, const
 
 void ColumnHingeReport::ShearMaterial(std::ostream& os, const Labels& labels,
                                       const std::string& tag, const std::vector<double>& values) {
-  os << BlockBar(labels.letters[10], true) << '\n'
-     << "====VORTAN非線性材料設定====\n"
-     << "斷面名稱: " << tag << '\n'
-     << kDashes << '\n';
-  Listing(os, labels.shearMaterial, values);
-  os << kBar << '\n' << '\n';
+  MaterialsBlock(os, labels.letters[10], tag, {{labels.shearMaterial, values}});
 }
 
 void ColumnHingeReport::Tail(std::ostream& os, const std::string& tag) {

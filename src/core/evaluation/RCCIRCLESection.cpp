@@ -66,6 +66,15 @@ bool RCCIRCLESection::ReadGUISectionLine(const std::vector<std::string>& words, 
 
 // ---- column hinge evaluation ------------------------------------------------------
 
+ColumnHingeEvaluation& RCCIRCLESection::LoadedEvaluation() {
+  LoadEvaluation();
+  return Column;
+}
+
+BeamKind RCCIRCLESection::BeamKindOf() const {
+  return {"圓形", static_cast<float>(t3), static_cast<float>(t3), 1.05, false};
+}
+
 void RCCIRCLESection::LoadEvaluation() { RCColumnSection::LoadEvaluation(Column, t3, t3); }
 
 SectionEvaluation RCCIRCLESection::EvaluateColumnHinges(float length, float axialLoad,

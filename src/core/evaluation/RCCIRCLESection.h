@@ -56,6 +56,8 @@ class RCCIRCLESection : public RCColumnSection {
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, MyI, MyJ, VzI, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
+  ColumnHingeEvaluation& LoadedEvaluation() override;
+  BeamKind BeamKindOf() const override;
 
  private:
   void LoadEvaluation();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "evaluation/ColumnHingeEvaluation.h"
+#include "util/UserPort.h"
 
 RCColumnSection::RCColumnSection(std::string tag, const char* type, double fcp)
     : RCSectionFamily(std::move(tag), type), fcp(static_cast<float>(fcp)) {}
@@ -89,4 +90,32 @@ void RCColumnSection::DriftCapacities(ColumnHingeEvaluation& evaluation, double 
   LoadEvaluation(evaluation, depth, width);
   evaluation.ComputeDriftCapacities(Mn, report);
   TakeEvaluation(evaluation);
+}
+
+// ---- beam hinge evaluation --------------------------------------------------------
+
+SectionEvaluation RCColumnSection::EvaluateBeamHinges(float length, float axialLoad,
+                                                      std::ostream& report) {
+  ColumnHingeEvaluation& evaluation = LoadedEvaluation();
+  const SectionEvaluation result =
+      Beam.EvaluateBeamHinges(evaluation, BeamKindOf(), length, axialLoad, report);
+  TakeEvaluation(evaluation);
+  return result;
+}
+
+void RCColumnSection::ComputeBeamHingeParameters(float /*moment*/, std::ostream& report) {
+  ColumnHingeEvaluation& evaluation = LoadedEvaluation();
+  Beam.ComputeBeamHingeParameters(evaluation, report);
+  TakeEvaluation(evaluation);
+}
+
+void RCColumnSection::LookUpBeamRotations(float x, float v, int flag) {
+  if (!BeamHingeEvaluation::PlasticRotations(x, v, flag, bm_a, bm_b))
+    UserPort::Current().Notify(BeamHingeEvaluation::kFlagMessage);
+}
+
+unsigned RCColumnSection::FractureSlotBits() const {
+  unsigned bits = 0;
+  for (HingeSlot slot : ElasticSlots()) bits |= Bit(slot);
+  return bits;
 }

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/BeamHingeEvaluation.h"
 #include "evaluation/RCSectionFamily.h"
 
 class ColumnHingeEvaluation;
 
 // What the column kinds (rectangle, circle, wing wall, tee) share beyond the
 // family: the concrete and hoop fields, the working values of an evaluation,
-// and the construction, copy, writing and reading of those fields.
+// the construction, copy, writing and reading of those fields, and the beam
+// hinge evaluation, which each kind serves through its column evaluation
+// (LoadedEvaluation) and its share of the beam (BeamKindOf).
 class RCColumnSection : public RCSectionFamily {
  public:
   ~RCColumnSection() override = default;
@@ -31,6 +34,26 @@ class RCColumnSection : public RCSectionFamily {
   float P = 0.0f;          // axial load of the current evaluation
   float pi = 3.1415925f;   // the single-precision pi of the RC formulas
   float L = 0.0f;          // member length of the current evaluation
+  float bm_a = 0.0f;       // plastic rotations a and b of the last beam-table lookup
+  float bm_b = 0.0f;
+
+  // ---- beam hinge evaluation ----------------------------------------------
+  // Evaluates the section as a beam of length L (cm) under the axial load P
+  // (kgf, compression positive) bending about z: both moment strengths,
+  // their plastic rotations, the shear strength, the backbones of Mz-i,
+  // Mz-j and Vy-i and E_c into every hinge material, written step by step
+  // to `report`; the section turns yellow. Refusals and failures change no
+  // material, not the colour and not E_c, and give Failed.
+  SectionEvaluation EvaluateBeamHinges(float L, float P, std::ostream& report) override;
+  // The beam's hinge parameters of the direction the kind's evaluation was
+  // prepared for; `moment` is not used (both strengths are read).
+  void ComputeBeamHingeParameters(float moment, std::ostream& report) override;
+  // Stores the plastic rotations of the beam table for the terms x and v
+  // in bm_a and bm_b: flag 1 conforming, 0 non-conforming transverse
+  // reinforcement. Any other flag tells the user and changes nothing.
+  void LookUpBeamRotations(float x, float v, int flag);
+  BeamHingeEvaluation& BeamEvaluation() { return Beam; }
+  const BeamHingeEvaluation& BeamEvaluation() const { return Beam; }
 
  protected:
   RCColumnSection(std::string tag, const char* type, double fcp);
@@ -60,4 +83,16 @@ class RCColumnSection : public RCSectionFamily {
                                    float length, float axialLoad, std::ostream& report);
   void DriftCapacities(ColumnHingeEvaluation& evaluation, double depth, double width, float Mn,
                        std::ostream& report);
+
+  // The kind's column evaluation with the section's data handed over.
+  virtual ColumnHingeEvaluation& LoadedEvaluation() = 0;
+  // The kind's share of the beam evaluation.
+  virtual BeamKind BeamKindOf() const = 0;
+
+ private:
+  friend class BeamHingeEvaluation;
+  // The slots whose hinge materials the kind creates as Fracture02, as bits.
+  unsigned FractureSlotBits() const;
+
+  BeamHingeEvaluation Beam{*this};
 };

@@ -60,6 +60,15 @@ bool RCRectangularSection::ReadGUISectionLine(const std::vector<std::string>& wo
 
 // ---- column hinge evaluation ------------------------------------------------------
 
+ColumnHingeEvaluation& RCRectangularSection::LoadedEvaluation() {
+  LoadEvaluation();
+  return Column;
+}
+
+BeamKind RCRectangularSection::BeamKindOf() const {
+  return {"矩形", static_cast<float>(t3), static_cast<float>(t2), 1.05, false};
+}
+
 void RCRectangularSection::LoadEvaluation() { RCColumnSection::LoadEvaluation(Column, t3, t2); }
 
 SectionEvaluation RCRectangularSection::EvaluateColumnHinges(float length, float axialLoad,

@@ -71,6 +71,8 @@ class RCRectangularSection : public RCColumnSection {
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, MyI, MyJ, VzI, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VzI, VyI}; }
+  ColumnHingeEvaluation& LoadedEvaluation() override;
+  BeamKind BeamKindOf() const override;
 
  private:
   // Hands the section's data to the evaluation.

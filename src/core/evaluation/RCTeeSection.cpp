@@ -58,6 +58,12 @@ std::unique_ptr<SectionFlyweight> RCTeeSection::Clone(const std::string& tag) co
   return clone;
 }
 
+BeamKind RCTeeSection::BeamKindOf() const {
+  BeamKind kind = RCWingColumnSection::BeamKindOf();
+  kind.negativeScaleLine = true;
+  return kind;
+}
+
 bool RCTeeSection::IsKeyword(const std::string& word) { return SameWord(word, kKeyword); }
 
 std::unique_ptr<RCTeeSection> RCTeeSection::FromWords(const std::vector<std::string>& words) {

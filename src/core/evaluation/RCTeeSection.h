@@ -37,4 +37,6 @@ class RCTeeSection : public RCWingColumnSection {
  protected:
   std::vector<HingeSlot> ElasticSlots() const override { return {MzI, MzJ, VyI}; }
   std::vector<HingeSlot> ShearSlots() const override { return {VyI}; }
+  // The wing kinds' share, with the moment scale line in block (D).
+  BeamKind BeamKindOf() const override;
 };

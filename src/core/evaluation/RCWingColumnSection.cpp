@@ -9,7 +9,17 @@ RCWingColumnSection::RCWingColumnSection(std::string tag, const char* type, cons
       t2(t2),
       tf(tf),
       tw(tw),
+      Shape(shape),
       Wing(*this, shape) {}
+
+ColumnHingeEvaluation& RCWingColumnSection::LoadedEvaluation() {
+  LoadEvaluation();
+  return Wing;
+}
+
+BeamKind RCWingColumnSection::BeamKindOf() const {
+  return {Shape, static_cast<float>(t3), static_cast<float>(tw), 1.02, false};
+}
 
 void RCWingColumnSection::LoadEvaluation() {
   RCColumnSection::LoadEvaluation(Wing, t3, t2);

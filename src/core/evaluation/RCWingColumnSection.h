@@ -43,8 +43,14 @@ class RCWingColumnSection : public RCColumnSection {
   RCWingColumnSection(std::string tag, const char* type, const char* shape, double t3, double t2,
                       double tf, double tw, double fcp);
 
+  ColumnHingeEvaluation& LoadedEvaluation() override;
+  // The depth t3 and the column width tw, k 1.02, and no moment scale line
+  // in block (D).
+  BeamKind BeamKindOf() const override;
+
  private:
   void LoadEvaluation();
 
+  const char* Shape;
   WingColumnEvaluation Wing;
 };

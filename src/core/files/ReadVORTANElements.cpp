@@ -49,13 +49,14 @@ void ReadVORTAN::ReadElementDB() {
   const bool guiPanels = !GuiElementLines("PANEL").empty();
   const bool guiJoints = !GuiElementLines("JOINT").empty();
 
-  lineCounter = static_cast<int>(ElementLines("BEAMCOLUMN").size());
+  lineCounter = static_cast<int>(ElementLines("BEAMCOLUMN").size() + GuiElementLines("BEAMCOLUMN").size());
   lineCounter += static_cast<int>(guiDampers ? GuiElementLines("VD_ELEMENT").size() : ElementLines("DAMPER").size());
   lineCounter += static_cast<int>(guiTrusses ? GuiElementLines("TRUSS").size() : ElementLines("TRUSS").size());
   panelCounter = static_cast<int>(ElementLines("PANEL").size());
   jointCounter = static_cast<int>(ElementLines("JOINT").size());
 
-  elementDB->ReserveLineNames(ElementLines("BEAMCOLUMN").size() + ElementLines("FIBERBEAMCOLUMN").size() +
+  elementDB->ReserveLineNames(ElementLines("BEAMCOLUMN").size() + GuiElementLines("BEAMCOLUMN").size() +
+                              ElementLines("FIBERBEAMCOLUMN").size() +
                               ElementLines("TRUSS").size() + GuiElementLines("TRUSS").size() +
                               ElementLines("DAMPER").size() + ElementLines("BILINEARDAMPER").size() +
                               GuiElementLines("VD_ELEMENT").size());
@@ -138,8 +139,13 @@ void ReadVORTAN::FileLineElement(LineElement* element, int line) {
 
 void ReadVORTAN::ReadBeamColumn() {
   const std::vector<int>& list = ElementLines("BEAMCOLUMN");
+  // After the solver lines, the "GUI_Element  BeamColumn" lines of the
+  // braces that a gravity run left out: the solver did not number them.
+  const std::vector<int>& leftOut = GuiElementLines("BEAMCOLUMN");
   RaiseNameCounter(list, 'E', lineCounter);
-  for (int line : list) {
+  RaiseNameCounter(leftOut, 'E', lineCounter);
+  for (const std::vector<int>* lines : {&list, &leftOut})
+  for (int line : *lines) {
     currentLine = line;
     const int n = WordCount(line);
     if (n < 9) {
@@ -160,6 +166,7 @@ void ReadVORTAN::ReadBeamColumn() {
     for (int k = 0; k < 6; ++k)
       if (n > 14 + k) *coefficients[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
     FileLineElement(e, line);
+    if (lines == &leftOut) e->solverNumber = 0;
   }
 
   // Fiber beam-columns: kept as beam-columns of their section; the fiber

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CreationSerial.h"
 #include "model/InclinedPlane.h"  // Vec3f
 
 class Node;
@@ -111,6 +112,8 @@ class AREA {
   // Position in the element store's list of areas (managed by the store).
   std::size_t& ListSlot() { return listSlot; }
   std::size_t ListSlot() const { return listSlot; }
+  // Order of creation among nodes, elements and areas (see CreationSerial.h).
+  const std::uint64_t creationSerial = NextCreationSerial();
 
  private:
   void ComputeCentroid();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/CreationSerial.h"
 #include "model/ElementType.h"
 
 class ElementDB;
@@ -37,6 +38,8 @@ class AbsElement {
   bool outputResponse = false;
   // Response values of one result step (element-history reader).
   std::vector<double> resultValues;
+  // Order of creation among nodes, elements and areas (see CreationSerial.h).
+  const std::uint64_t creationSerial = NextCreationSerial();
 
  protected:
   AbsElement(ElementType kind, std::string name) : kind(kind), name(std::move(name)) {}

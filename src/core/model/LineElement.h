@@ -152,8 +152,9 @@ class LineElement : public AbsElement {
   // the total and its kind's counter and takes its kind number as solver
   // number.
   void Write(std::ostream& os);
-  // The gravity-run records of a brace: nothing for a beam-column, a truss
-  // with area 0, only the GUI twin of a damper. Counts as Write does.
+  // The gravity-run records of a brace: a beam-column's usual line behind
+  // "GUI_" (which the solver skips and the reader takes back), a truss with
+  // area 0, only the GUI twin of a damper. Counts as Write does.
   void WriteWithoutBraces(std::ostream& os);
   // The damper's solver line (when it has damper properties with a damper
   // law), its stiffness material, then its GUI twin.

@@ -195,12 +195,16 @@ void LineElement::WriteDamperGUILine(std::ostream& os, const char* keyword) {
 }
 
 void LineElement::WriteWithoutBraces(std::ostream& os) {
+  if (Kind() == kBeamColumn) {
+    // The solver skips "GUI_" lines: the brace is left out of the gravity
+    // run, yet its usual line stays in the file, so that the project read
+    // back from it still has the brace.
+    os << "GUI_";
+    Write(os);
+    return;
+  }
   ++totalCount;
   switch (Kind()) {
-    case kBeamColumn:
-      // The gravity run leaves the brace out.
-      kindNumber = solverNumber = ++beamColumnCount;
-      break;
     case kTruss:
       kindNumber = solverNumber = ++trussCount;
       WriteTruss(os, true);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CreationSerial.h"
 #include "model/InclinedPlane.h"
 
 class LineElement;
@@ -154,6 +155,8 @@ class Node final {
   // Position in the node store's list (managed by the store).
   std::size_t& ListSlot() { return listSlot; }
   std::size_t ListSlot() const { return listSlot; }
+  // Order of creation among nodes, elements and areas (see CreationSerial.h).
+  const std::uint64_t creationSerial = NextCreationSerial();
 
  private:
   friend class NodeDB;

@@ -211,9 +211,12 @@ void TMainForm::BuildToolBars() {
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
   for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
-                           "Set Building View Options", "Define Analysis Method", "RUN VORTAN", "Show Mode Shape",
-                           "Show Deformed Shape", "Show Plastic Hinges", "Display Energy Distribution",
-                           "Plot Function"})
+                           "Set Building View Options", "Define Analysis Method"})
+    tool(QString::fromLatin1(hint), false);
+  RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
+  connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
+  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges",
+                           "Display Energy Distribution", "Plot Function"})
     tool(QString::fromLatin1(hint), false);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
   tool(QStringLiteral("Show Loads"), false);
@@ -243,7 +246,8 @@ void TMainForm::BuildToolBars() {
   bar2->addWidget(SelectSpeedButton);
   bar2->addWidget(RBSpeedButton);
   bar2->addWidget(SpeedButton28)->setVisible(false);
-  bar2->addAction(QStringLiteral("Search and Select"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Search and Select")), &QAction::triggered, this,
+          &TMainForm::SearchAndSelectClick);
   connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
   connect(bar2->addAction(QStringLiteral("Delete")), &QAction::triggered, this, &TMainForm::SpeedButton17Click);
   ShowPlaneComboBox = new QComboBox(this);
@@ -308,9 +312,9 @@ void TMainForm::BuildMenus() {
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
   QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
-  later(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-  later(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
-  hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3))->setEnabled(false);
+  EditStoryGridData = item(edit, QStringLiteral("Edit Story Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+  EditXZGridData = item(edit, QStringLiteral("Edit X - Z Grid Data"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  EditInclinedPlane1 = hidden(QStringLiteral("Edit Inclined Plane"), QKeySequence(Qt::CTRL | Qt::Key_F3));
   connect(item(edit, QStringLiteral("Quick Model Generation"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_G)),
           &QAction::triggered, this, &TMainForm::QuickModelGeneration1Click);
   QMenu* editLines = edit->addMenu(QStringLiteral("Edit Line Elements"));
@@ -319,7 +323,8 @@ void TMainForm::BuildMenus() {
   connect(item(editLines, QStringLiteral("Default Local Axes")), &QAction::triggered, this,
           &TMainForm::DefaultLocalAxis1Click);
   QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
-  for (const char* t : {"Rename", "Move Nodes"}) later(editNodes, QString::fromLatin1(t));
+  later(editNodes, QStringLiteral("Rename"));
+  Moveodes1 = item(editNodes, QStringLiteral("Move Nodes"));
 
   QMenu* define = bar->addMenu(QStringLiteral("Define"));
   for (const char* t : {"Define Material Properties", "Define Frame Sections",
@@ -330,7 +335,7 @@ void TMainForm::BuildMenus() {
     later(define, QString::fromLatin1(t));
 
   QMenu* draw = bar->addMenu(QStringLiteral("Draw"));
-  later(draw, QStringLiteral("Define New Nodes"));
+  DrawaNode1 = item(draw, QStringLiteral("Define New Nodes"));
   QMenu* snap = draw->addMenu(QStringLiteral("Snap to"));
   SanptoGridIntersections1 = item(snap, QStringLiteral("Sanp to Grid Intersections"));
   SnaptoNodes1 = item(snap, QStringLiteral("Snap to Nodes"));
@@ -356,7 +361,8 @@ void TMainForm::BuildMenus() {
             SetModeButtonDown(RBSpeedButton);
             RBSpeedButtonClick();
           });
-  later(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  connect(item(select, QStringLiteral("Search"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)),
+          &QAction::triggered, this, &TMainForm::SearchAndSelectClick);
   connect(item(select, QStringLiteral("Deselect"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)),
           &QAction::triggered, this, &TMainForm::SpeedButton20Click);
 
@@ -381,9 +387,12 @@ void TMainForm::BuildMenus() {
   later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
   OutputSetting = item(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
   connect(OutputSetting, &QAction::triggered, this, &TMainForm::OutputSettingExecute);
-  later(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  later(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
-  later(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
+  RunAnalysis = item(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  RunGravityAnalysis1 = item(analyze, QStringLiteral("Run Gravity Analysis"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  RunMRFGravityAnalysis1 = item(analyze, QStringLiteral("Run Gravity Analysis W/O Braces"));
+  connect(RunAnalysis, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
+  connect(RunGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunGravityAnalysis1Click);
+  connect(RunMRFGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunMRFGravityAnalysis1Click);
   for (const char* t : {"Open the *.ipt file", "Open the *.ECHO file", "Open the *.EIGEN file",
                         "Open the *.ENERGY file"})
     later(analyze, QString::fromLatin1(t));
@@ -457,17 +466,18 @@ void TMainForm::BuildMenus() {
   QMenu* popGroup = MainPopupMenu->addMenu(QStringLiteral("Assign Group"));
   later(popGroup, QStringLiteral("Assign Force Group"));
   later(popGroup, QStringLiteral("Assign Energy Group"));
-  later(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
+  ArrangeSecondaryNode = item(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
   for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
                         "Assign Nodal Linear Spring", "Rename"})
     later(popNode, QString::fromLatin1(t));
   QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
-  later(popGrid, QStringLiteral("Edit X - Z Grid Data"));
-  later(popGrid, QStringLiteral("Edit Story Grid Data"));
+  PopupEditXZGridData = item(popGrid, QStringLiteral("Edit X - Z Grid Data"));
+  PopupEditStoryGridData = item(popGrid, QStringLiteral("Edit Story Grid Data"));
   later(MainPopupMenu, QStringLiteral("Add AREA"));
   later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+  ConnectGeometryItems();
 }
 
 void TMainForm::BuildStatusBar() {
@@ -509,8 +519,7 @@ void TMainForm::New1Click() {
   ResetTolerances();
   Vertical1Click();
 
-  ElementSearchOption = 2;
-  NodeSearchOption = 2;
+  RenewSearchWindow();
 }
 
 void TMainForm::Vertical1Click() {
@@ -574,7 +583,10 @@ void TMainForm::FreeResultReaders() {
   Results.FreeResultReaders();
 }
 
-void TMainForm::ResetModel() { session.ResetModel(); }
+void TMainForm::ResetModel() {
+  session.ResetModel();
+  emit ModelReset();
+}
 
 void TMainForm::ResetTolerances() {
   const bool beamSpan = ::ResetTolerances(session);

@@ -25,6 +25,14 @@ class QMenu;
 class QToolButton;
 class TChildForm;
 class TOpenGLForm;
+class TSelectionForm;
+
+class TArrangeSecondaryNodeForm;
+class TDefineNewNodeForm;
+class TEditGridXZForm;
+class TEditInclinedPlaneForm;
+class TEditStoryGridDataForm;
+class TNodeTranslationForm;
 class ConstraintDB;
 class ElementDB;
 class GridDB;
@@ -165,6 +173,26 @@ class TMainForm : public QMainWindow {
   void SpeedButton20Click();  // "Deselect"
   void ShowSelectionSummary();
   void UpdatePlaneSelection();
+  // The selection model's operations (TMainFormSelect.cpp).
+  void UpdatePlaneElementSelection();
+  void UpdatePlaneNodeSelection();
+  void CommitPlaneSelection();
+  void LoadSelectionSets();
+  void TogglePickedSelection();
+  void AddPickedSelection();
+  void StoreSelectionSets();
+  // Merges the objects a view picked into the selection (toggling them for a
+  // point pick, adding them for a rubber band), writes the summary and
+  // repaints both views.
+  void MergePickedSelection(const Selection::PickedNames& picked, bool pointPick);
+  // The search window of the current model, or none.
+  QPointer<TSelectionForm> SelectionForm;
+  // Closes the search window of an earlier model and makes a new hidden one;
+  // both search options := 2.
+  void RenewSearchWindow();
+  // "Search and Select": makes the window when there is none, shows it and
+  // refreshes it.
+  void SearchAndSelectClick();
 
   // --- units -----------------------------------------------------------------
   void UnitComboBoxChange();
@@ -203,6 +231,22 @@ class TMainForm : public QMainWindow {
   // Opens a new output settings dialog over the current settings, modeless.
   void OutputSettingExecute();
 
+  // --- analyze: solver runs (TMainFormAnalysis.cpp) --------------------------
+  QAction* RunAnalysis = nullptr;             // "Run All Analyses" (Ctrl+P)
+  QAction* RunVortanButton = nullptr;         // the tool button "RUN VORTAN"
+  QAction* RunGravityAnalysis1 = nullptr;     // "Run Gravity Analysis" (Ctrl+G)
+  QAction* RunMRFGravityAnalysis1 = nullptr;  // "Run Gravity Analysis W/O Braces"
+  // The folder of the solver "vortan"; empty: the program's own folder.
+  QString SolverFolder;
+  // Shows the input stem in "FilePath" and on OK starts the solver on it.
+  void LaunchSolver();
+  void RunAnalysisExecute();           // "Run All Analyses"
+  void RunGravityAnalysis1Click();     // "Run Gravity Analysis"
+  void RunMRFGravityAnalysis1Click();  // "Run Gravity Analysis W/O Braces"
+  // The saves before a gravity run; true when the file was written.
+  bool SaveForGravityAnalysis();
+  bool SaveForGravityAnalysisWithoutBraces();
+
   // --- element editing (TMainFormEdit.cpp) ------------------------------------
   // Delete, Edit > "Edit Line Elements", "Assign Phi angle" and the pop-up's
   // "Change Type", "Rename Line Element" and flag items.
@@ -229,6 +273,29 @@ class TMainForm : public QMainWindow {
   // Gives each shown group its colour; no group can be shown yet.
   void AssignGroupColors();
 
+  // --- geometry and node dialogs (TMainFormGeometry.cpp) ---------------------
+  void EditStoryGridDataExecute();     // Edit > "Edit Story Grid Data"
+  void EditXZGridDataExecute();        // Edit > "Edit X - Z Grid Data"
+  void EditInclinedPlane1Click();      // Ctrl+F3, not shown
+  void DrawaNode1Click();              // Draw > "Define New Nodes"
+  void Moveodes1Click();               // Edit > "Edit Nodes" > "Move Nodes"
+  void ArrangeSecondaryNodeExecute();  // pop-up "Set node-to-element relationship"
+  QAction* EditStoryGridData = nullptr;
+  QAction* EditXZGridData = nullptr;
+  QAction* EditInclinedPlane1 = nullptr;
+  QAction* DrawaNode1 = nullptr;
+  QAction* Moveodes1 = nullptr;
+  QAction* ArrangeSecondaryNode = nullptr;
+  QAction* PopupEditXZGridData = nullptr;
+  QAction* PopupEditStoryGridData = nullptr;
+  // The last window of each kind opened.
+  QPointer<TEditStoryGridDataForm> EditStoryGridDataForm;
+  QPointer<TEditGridXZForm> EditGridXZForm;
+  QPointer<TEditInclinedPlaneForm> EditInclinedPlaneForm;
+  QPointer<TDefineNewNodeForm> DefineNewNodeForm;
+  QPointer<TNodeTranslationForm> NodeTranslationForm;
+  QPointer<TArrangeSecondaryNodeForm> ArrangeSecondaryNodeForm;
+
   // --- object data viewers (TMainFormShowData.cpp) ---------------------------
   // Opened by a double click in the plane view with Select down, each on
   // the whole selection of its kind; they show nothing yet.
@@ -236,6 +303,12 @@ class TMainForm : public QMainWindow {
   void ShowLineDataExecute();
   void ShowPanelDataExecute();
   void ShowJointDataExecute();
+
+ signals:
+  // The model has been reset (open, new model, Close All): the modeless
+  // dialogs that edit model objects close, so that none acts on a destroyed
+  // object.
+  void ModelReset();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -255,6 +328,8 @@ class TMainForm : public QMainWindow {
   // Writes the project to `path`; reports a failure. True when written.
   bool WriteProject(const std::string& path);
   void ShowNoProject();
+  // Enables and connects the items of the geometry and node dialogs.
+  void ConnectGeometryItems();
 
   GridDB* gridDB_;
   ElementDB* elementDB_;

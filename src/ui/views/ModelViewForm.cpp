@@ -6,6 +6,8 @@
 #include <QOpenGLContext>
 
 #include "app/TMainForm.h"
+#include "editing/PickSelection.h"
+#include "pick/PickedNames.h"
 #include "text/BitmapFont.h"
 #include "util/UserPort.h"
 
@@ -63,6 +65,18 @@ void ModelViewForm::ReplaceFont(BitmapFont*& font, int height) {
 void ModelViewForm::SetNodeTagFontSize(int height) { ReplaceFont(nodeTagFont_, height); }
 
 void ModelViewForm::SetElementTagFontSize(int height) { ReplaceFont(elementTagFont_, height); }
+
+void ModelViewForm::ApplyPointSelection() {
+  if (!mainForm_) return;
+  ::ApplyPointSelection(mainForm_->selection, ToPickedNames(pickEngine.PickNames));
+  mainForm_->ShowSelectionSummary();
+}
+
+void ModelViewForm::ApplyRubberBandSelection() {
+  if (!mainForm_) return;
+  ::ApplyRubberBandSelection(mainForm_->selection, ToPickedNames(pickEngine.PickNames));
+  mainForm_->ShowSelectionSummary();
+}
 
 void ModelViewForm::closeEvent(QCloseEvent* event) {
   if (mainForm_ && !mainForm_->ConfirmViewClose()) {

@@ -3,6 +3,8 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include "pick/PickEngine.h"
+
 struct BitmapFont;
 class TMainForm;
 class QCloseEvent;
@@ -31,6 +33,14 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   bool HasUsableContext() const { return usableContext_; }
 
   const BitmapFont* NodeTagFont() const { return nodeTagFont_; }
+
+  // The view's picking: its pick names and passes.
+  PickEngine pickEngine;
+  // Merge what the last pick pass hit into the main window's selection,
+  // toggling (a point pick) or adding (a rubber band), then show the
+  // selection summary.
+  void ApplyPointSelection();
+  void ApplyRubberBandSelection();
   const BitmapFont* ElementTagFont() const { return elementTagFont_; }
 
  protected:

@@ -207,3 +207,39 @@ TEST_F(DistributeAreaLoadsTest, EveryAreaFindsTheBeamsAScanOfAllBeamsFinds) {
     EXPECT_NEAR(got, expected.count(e) ? expected[e] : 0.0, 1e-5) << e->Name();
   }
 }
+
+TEST_F(DistributeAreaLoadsTest, BeamsOnAnEdgeFarFromTheCornersFindTheirAreaAmongManySmallOnes) {
+  // At Y = 9: a 2 x 1 area framed by five beams, one edge split at (1, 0),
+  // and thirty small areas elsewhere, so that the plan is searched in cells
+  // far smaller than the big area.
+  NodeDB* nodes = NodeDB::Instance();
+  int number = 1000;
+  auto node = [&](float x, float z) {
+    auto* n = new Node(++number, x, 9, z);
+    nodes->AppendPrimeNode(n);
+    return n;
+  };
+  Node* a = node(0, 0);
+  Node* mid = node(1, 0);
+  Node* b = node(2, 0);
+  Node* c = node(2, 1);
+  Node* d = node(0, 1);
+  std::vector<LineElement*> frame;
+  for (auto [i, j] : {std::pair{a, mid}, {mid, b}, {b, c}, {c, d}, {d, a}}) {
+    frame.push_back(new LineElement(kBeamColumn, i, j));
+    ElementDB::Instance()->AddLineElement(frame.back());
+  }
+  auto* big = new AREA(a, b, c, d);
+  ElementDB::Instance()->areas.push_back(big);
+  big->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), 3.0f);
+  for (int k = 0; k < 30; ++k) {
+    const float x = 50.0f + static_cast<float>(k);
+    auto* small = new AREA(node(x, 0), node(x + 0.01f, 0), node(x + 0.01f, 0.01f), node(x, 0.01f));
+    ElementDB::Instance()->areas.push_back(small);
+  }
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  // q A / total length = 3 * 2 / 6.
+  for (LineElement* beam : frame) EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 1.0f);
+  // The first floor is as before.
+  EXPECT_FLOAT_EQ(UniformOn(beams[0], "GUI_AREA_LOAD_DL"), 2.4f);
+}

@@ -101,3 +101,92 @@ TEST_F(SelectionTest, DiaphragmCandidatesLeaveOutConstrainedNodes) {
   EXPECT_EQ(candidates, (std::vector<Node*>{n3, n1}));
   n2->ReleaseConstraint();
 }
+
+// ---------------------------------------------------------------------------
+// Merging picks
+
+namespace {
+
+Selection::PickedNames PickedLines(std::initializer_list<const LineElement*> elements) {
+  Selection::PickedNames picked;
+  int counter = 0;
+  for (const LineElement* e : elements) picked.lineElements[++counter] = e->Name();
+  return picked;
+}
+
+}  // namespace
+
+TEST_F(SelectionTest, PointPickTogglesEachPickedObjectAndRubberBandOnlyAdds) {
+  LineElement* e1 = Line(kBeamColumn, 0);
+  LineElement* e2 = Line(kBeamColumn, 1);
+  LineElement* e3 = Line(kBeamColumn, 2);
+  Selection s;
+  s.whole.lineElements = {e1};
+
+  s.MergePick(PickedLines({e1}), true);
+  EXPECT_TRUE(s.whole.lineElements.empty());
+  s.MergePick(PickedLines({e1}), true);
+  EXPECT_EQ(s.whole.lineElements, std::vector<LineElement*>{e1});
+
+  // One pick under which a selected and an unselected element lie.
+  s.MergePick(PickedLines({e1, e2}), true);
+  EXPECT_EQ(s.whole.lineElements, std::vector<LineElement*>{e2});
+
+  s.MergePick(PickedLines({e2, e3}), false);
+  EXPECT_EQ(s.whole.lineElements, (std::vector<LineElement*>{e2, e3}));
+
+  // Nodes merge the same way; a name nobody bears is skipped.
+  Selection::PickedNames nodes;
+  nodes.nodes = {{1, e1->GetNodeI()->Name()}, {2, "no such node"}};
+  s.MergePick(nodes, false);
+  EXPECT_EQ(s.whole.nodes, std::vector<Node*>{e1->GetNodeI()});
+  EXPECT_EQ(s.whole.lineElements, (std::vector<LineElement*>{e2, e3}));
+}
+
+TEST_F(SelectionTest, MergedListsComeOutInCreationOrder) {
+  LineElement* e1 = Line(kBeamColumn, 0);
+  LineElement* e2 = Line(kTruss, 1);
+  LineElement* e3 = Line(kDamper, 2);
+  for (int run = 0; run < 3; ++run) {
+    Selection s;
+    s.MergePick(PickedLines({e3, e1, e2}), false);
+    EXPECT_EQ(s.whole.lineElements, (std::vector<LineElement*>{e1, e2, e3}));
+    s.whole.lineElements = {e3, e1};
+    s.MergePick(PickedLines({e2}), true);
+    EXPECT_EQ(s.whole.lineElements, (std::vector<LineElement*>{e1, e2, e3}));
+  }
+}
+
+TEST_F(SelectionTest, PicksNeverTouchSecondaryNodes) {
+  ElementDB::Instance()->SetView(kPlaneZ, 1);
+  LineElement* e = Line(kBeamColumn, 0);
+  ElementDB::Instance()->SetView(kPlaneZ, 1);
+  Node* secondary = NodeDB::Instance()->AddSecondaryNodes({e->GetNodeI()});
+  ASSERT_NE(secondary, nullptr);
+  Selection s;
+  s.whole.secondaryNodes = {secondary};
+
+  Selection::PickedNames picked;
+  picked.nodes = {{1, secondary->Name()}, {2, e->GetNodeJ()->Name()}};
+  for (bool point : {true, false, true}) {
+    s.MergePick(picked, point);
+    EXPECT_EQ(s.whole.secondaryNodes, std::vector<Node*>{secondary});
+    EXPECT_EQ(s.inPlane.secondaryNodes, std::vector<Node*>{secondary});
+    for (const Node* n : s.whole.nodes) EXPECT_NE(n, secondary);
+  }
+}
+
+TEST_F(SelectionTest, ElementPickedOutsideThePlaneIsInTheWholeListOnlyUntilCommitted) {
+  GridDB::Instance()->SetXZGrid(2, 5, 1, 5);
+  LineElement* inside = Line(kBeamColumn, 0);
+  LineElement* outside = Line(kBeamColumn, 10);
+  ElementDB::Instance()->SetView(kPlaneX, 1);  // X = 0
+  Selection s;
+  s.MergePick(PickedLines({outside, inside}), false);
+  EXPECT_EQ(s.whole.lineElements, (std::vector<LineElement*>{inside, outside}));
+  EXPECT_EQ(s.inPlane.lineElements, std::vector<LineElement*>{inside});
+
+  s.CommitPlaneSelection();
+  EXPECT_EQ(s.whole.lineElements, std::vector<LineElement*>{inside});
+  EXPECT_EQ(s.whole.lineElements, s.inPlane.lineElements);
+}

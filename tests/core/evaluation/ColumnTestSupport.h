@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "evaluation/RCRectangularSection.h"
 #include "properties/MaterialFlyweight.h"
 #include "properties/Rebar.h"
+#include "support/RecordingUserPort.h"
 
 inline void AddBar(SectionFlyweight& section, const std::string& size, float top, float left,
                    float fy) {
@@ -98,4 +100,25 @@ inline void ExpectGoldenReport(const std::string& actual, const std::string& nam
 inline void ExpectDigits(double actual, double expected, int digits, const std::string& what) {
   const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - digits + 1);
   EXPECT_NEAR(actual, expected, 0.5 * unit + std::fabs(expected) * 1e-9) << what;
+}
+
+// Runs `evaluate` (writing into the report stream it is given) on a column
+// section it must refuse: the result is Failed, no hinge material, not the
+// colour and not E_c change, the user is told once with a text holding
+// `reason`, and the report holds that text alone. `name` labels the case.
+inline void ExpectRefused(RCColumnSection& section, RecordingUserPort& user,
+                          const std::function<SectionEvaluation(std::ostream&)>& evaluate,
+                          const std::string& reason, const std::string& name) {
+  user.Reset();
+  section.Color = {0.2f, 0.3f, 0.4f};
+  section.E_c = 1234.0f;
+  const auto before = ValuesOf(section);
+  std::ostringstream report;
+  EXPECT_EQ(evaluate(report), SectionEvaluation::Failed) << name;
+  EXPECT_EQ(ValuesOf(section), before) << name;
+  EXPECT_EQ(section.Color, (std::array<float, 3>{0.2f, 0.3f, 0.4f})) << name;
+  EXPECT_EQ(section.E_c, 1234.0f) << name;
+  ASSERT_EQ(user.Notices().size(), 1u) << name;
+  EXPECT_NE(user.Notices()[0].find(reason), std::string::npos) << name << user.Notices()[0];
+  EXPECT_EQ(report.str(), user.Notices()[0] + "\n") << name;
 }

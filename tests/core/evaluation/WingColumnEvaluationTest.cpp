@@ -256,19 +256,10 @@ TEST_F(WingColumnEvaluationTest, RefusedInputsChangeNothing) {
   };
   for (const Case& c : cases) {
     Reset();
-    user.Reset();
     auto section = c.make();
-    section->Color = {0.2f, 0.3f, 0.4f};
-    section->E_c = 1234.0f;
-    const auto before = ValuesOf(*section);
-    std::ostringstream report;
-    EXPECT_EQ(section->EvaluateColumnHinges(300.0f, 50000.0f, report), SectionEvaluation::Failed)
-        << c.name;
-    EXPECT_EQ(ValuesOf(*section), before) << c.name;
-    EXPECT_EQ(section->Color, (std::array<float, 3>{0.2f, 0.3f, 0.4f})) << c.name;
-    EXPECT_EQ(section->E_c, 1234.0f) << c.name;
-    ASSERT_EQ(user.Notices().size(), 1u) << c.name;
-    EXPECT_NE(user.Notices()[0].find(c.reason), std::string::npos) << c.name << user.Notices()[0];
-    EXPECT_EQ(report.str(), user.Notices()[0] + "\n") << c.name;
+    ExpectRefused(
+        *section, user,
+        [&](std::ostream& report) { return section->EvaluateColumnHinges(300.0f, 50000.0f, report); },
+        c.reason, c.name);
   }
 }

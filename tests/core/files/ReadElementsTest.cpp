@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST_F(ReadElementsTest, BeamColumnFieldsAndDefaults) {
   EXPECT_EQ(column->KYij, 2.5f);
   EXPECT_EQ(column->GetSection(), SectionFlyweightFactory::Instance()->GetSection("S1"));
   // E12 raises the counter: the next drawn element is E13.
+  EXPECT_EQ(LineElement::serialCounter, 12);
+}
+
+TEST_F(ReadElementsTest, BeamColumnBracesLeftOutOfAGravityRunAreReadUnnumberedAfterTheSolverLines) {
+  // The gravity run without braces keeps a beam-column brace behind "GUI_",
+  // after a beam whose number the twin must not take.
+  ReadBody(std::string(kNodes) +
+           "Element  BeamColumn  E1 N3 N4 Undefined! 0 0 0 0 0 0 0 0\n"
+           "GUI_Element  BeamColumn  E12 N1 N4 Undefined! 0 1 0 0 0 0 0 30\n"
+           "GUI_Element  BeamColumn  X N2 N3 Undefined! 0 0 0 0 0 0 0 0\n"
+           "Element  Truss  T1 N2 N3 M1 0 0 0 0 0 0 0\n"
+           "Element  BeamColumn  E2 N1 N3 Undefined! 0 0 0 0 0 0 0 0\n");
+  ElementDB* db = ElementDB::Instance();
+  // Solver lines first, then the left-out braces, then the trusses.
+  std::vector<std::string> braces;
+  for (const LineElement* e : db->braces) braces.push_back(e->Name());
+  EXPECT_EQ(braces, (std::vector<std::string>{"E12", "X", "T1"}));
+  EXPECT_EQ(db->FindLineElement("E1")->solverNumber, 1);
+  EXPECT_EQ(db->FindLineElement("E12")->solverNumber, 0);
+  EXPECT_EQ(db->FindLineElement("X")->solverNumber, 0);
+  EXPECT_EQ(db->FindLineElement("T1")->solverNumber, 2);
+  EXPECT_EQ(db->FindLineElement("E2")->solverNumber, 3);
+  const LineElement* brace = db->FindLineElement("E12");
+  EXPECT_EQ(brace->Kind(), kBeamColumn);
+  EXPECT_TRUE(brace->geometricNonlinear);
+  EXPECT_EQ(brace->localAxisAngle, 30.0f);
+  // The left-out braces count for the names: the next drawn element is E13.
   EXPECT_EQ(LineElement::serialCounter, 12);
 }
 

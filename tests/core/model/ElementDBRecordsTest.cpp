@@ -277,6 +277,7 @@ TEST_F(ElementDBRecordsTest, WithoutBracesLeavesOutOnlyTheBraces) {
   EXPECT_EQ(Block(true),
             "Element  BeamColumn   E1 N4 N3 W14 0 0 0  0 0 0  0  0   \n"
             "Element  BeamColumn   E5 N1 N4 Undefined!  0 0 0  0 0 0  0  0   \n"
+            "GUI_Element  BeamColumn   E2 N1 N3 Undefined!  0 0 0  0 0 0  0  0   \n"
             "Element  Truss   E3 N2 N4 STEEL 0  0 0  0 0 0  0  \n"
             "GUI_Element  Truss   E3 N2 N4 W14  0 0  0 0 0  0  \n"
             "GUI_Element  VD_Element   E4 N1 N3 DA  0 0  0  \n");
@@ -374,8 +375,10 @@ TEST_F(ModelRecordsTest, GravityRunFileWritesOnlyTheGravitySolverLines) {
   }
   EXPECT_NE(normal.find("Analysis  LoadControl  "), std::string::npos);
   EXPECT_EQ(gravityRun.find("Analysis  LoadControl  "), gravityRun.find("GUI_Analysis  LoadControl  ") + 4);
-  EXPECT_NE(normal.find("E2 N1 N3"), std::string::npos);
-  EXPECT_EQ(gravityRun.find("E2 N1 N3"), std::string::npos);
+  EXPECT_NE(normal.find("\nElement  BeamColumn   E2 N1 N3"), std::string::npos);
+  // The solver skips the brace's line; this program reads it back.
+  EXPECT_EQ(gravityRun.find("\nElement  BeamColumn   E2 N1 N3"), std::string::npos);
+  EXPECT_NE(gravityRun.find("\nGUI_Element  BeamColumn   E2 N1 N3"), std::string::npos);
 }
 
 }  // namespace

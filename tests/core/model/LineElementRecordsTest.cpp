@@ -194,7 +194,8 @@ TEST_F(LineElementRecordsTest, BracesOfTheGravityRun) {
   damper.SetVelocityDepProperties(&kelvin);
   LineElement::ResetWriteCounters();
 
-  EXPECT_EQ(Records(beamColumn, true), "");
+  // The solver skips the beam-column brace's line; this program reads it back.
+  EXPECT_EQ(Records(beamColumn, true), "GUI_Element  BeamColumn   E1 N1 N2 Undefined!  0 0 0  0 0 0  0  0   \n");
   EXPECT_EQ(Records(truss, true),
             "Element  Truss   E2 N1 N2 STEEL 0  0 0  0 0 0  0  \n"
             "GUI_Element  Truss   E2 N1 N2 W14  0 0  0 0 0  0  \n");

@@ -11,25 +11,13 @@
 #include "editing/FileSystem.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "support/RenameFails.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The disk, except that replacing a file fails.
-class RenameFails final : public FileSystem {
- public:
-  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
-    return Disk().Create(path, cause);
-  }
-  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
-    return Disk().Close(out, path, durable, cause);
-  }
-  bool Rename(const std::string&, const std::string&, std::string&) override { return false; }
-  void Remove(const std::string& path) override { Disk().Remove(path); }
-};
 
 class NoEdit : public AbsCommand {
  public:

@@ -39,7 +39,7 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
     mainForm_->ResetTolerances();
     Scene.display = &mainForm_->display;
   }
-  Scene.pick = &Picker;
+  Scene.pick = &pickEngine;
 }
 
 TChildForm::~TChildForm() {

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include "pick/PickEngine.h"
 #include "plane/PlaneScene.h"
 #include "views/ModelViewForm.h"
 
@@ -46,7 +45,6 @@ class TChildForm : public ModelViewForm {
   std::array<float, 3> Pan{0, 0, 0};
   std::array<float, 3> InclinedStartPoint{}, InclinedEndPoint{};
   std::array<int, 2> PressedPixel{};
-  PickEngine Picker;
   PlaneScene Scene;
 
   const BitmapFont* CaptionFont() const { return captionFont_; }
@@ -73,14 +71,11 @@ class TChildForm : public ModelViewForm {
   static std::vector<DataViewer> DataViewersFor(const Selection& selection);
 
   // --- picking -------------------------------------------------------------------
-  // Each leaves in Picker.PickNames exactly the objects hit (kinds 0 to 4).
+  // Each leaves in pickEngine.PickNames exactly the objects hit (kinds 0 to
+  // 4); ApplyPointSelection and ApplyRubberBandSelection merge them.
   void PickAtPoint(int x, int y);
   void PickInRectangle(int x1, int y1, int x2, int y2);
   void PickInsideWindow(int x1, int y1, int x2, int y2);
-  // Merge the last pick into the main window's selection: pointing toggles,
-  // a rubber band adds.
-  void ApplyPointSelection();
-  void ApplyRubberBandSelection();
 
   // --- tools -----------------------------------------------------------------------
   // Snaps (u, v) to grid lines, then to nodes, as the "Snap to" items say;
@@ -113,7 +108,6 @@ class TChildForm : public ModelViewForm {
   bool DrawToolSnaps() const;
   PickEngine::Pass PickPass();
   void SetUpProjection();
-  void ApplyPick(bool toggle);
   // The panel and AREA tools: selects the four nodes around the release.
   void SelectCellNodes(bool panel);
 

@@ -5,12 +5,8 @@
 
 #include <QAction>
 #include <QToolButton>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <unordered_set>
 
 #include "app/TMainForm.h"
 #include "model/AddDamperCommand.h"
@@ -247,57 +243,15 @@ bool BeginPick(View& view, int w, int h) {
 
 void TChildForm::PickAtPoint(int x, int y) {
   if (!BeginPick(*this, ClientWidth(), ClientHeight())) return;
-  Picker.PickAtPoint(x, y, mainForm_->PickAperture, PickPass());
+  pickEngine.PickAtPoint(x, y, mainForm_->PickAperture, PickPass());
 }
 
 void TChildForm::PickInRectangle(int x1, int y1, int x2, int y2) {
   if (!BeginPick(*this, ClientWidth(), ClientHeight())) return;
-  Picker.PickInRectangle(x1, y1, x2, y2, PickPass());
+  pickEngine.PickInRectangle(x1, y1, x2, y2, PickPass());
 }
 
 void TChildForm::PickInsideWindow(int x1, int y1, int x2, int y2) {
   if (!BeginPick(*this, ClientWidth(), ClientHeight())) return;
-  Picker.PickInsideWindow(x1, y1, x2, y2, ClientWidth(), ClientHeight(), PickPass());
-}
-
-void TChildForm::ApplyPointSelection() { ApplyPick(true); }
-
-void TChildForm::ApplyRubberBandSelection() { ApplyPick(false); }
-
-namespace {
-
-// Merges `picked` into `list`: toggling takes what is there out and puts
-// the rest in; otherwise everything picked joins.
-template <class T>
-void Merge(std::vector<T*>& list, const std::vector<T*>& picked, bool toggle) {
-  std::unordered_set<const T*> had(list.begin(), list.end());
-  std::unordered_set<const T*> hit;
-  std::vector<T*> added;
-  for (T* object : picked) {
-    if (!object || !hit.insert(object).second) continue;
-    if (!had.count(object)) added.push_back(object);
-  }
-  if (toggle) std::erase_if(list, [&](T* object) { return hit.count(object) > 0; });
-  list.insert(list.end(), added.begin(), added.end());
-}
-
-}  // namespace
-
-void TChildForm::ApplyPick(bool toggle) {
-  // The picked names by kind, as the stores look them up.
-  std::map<int, std::string> names[kSelectableKindCount];
-  const PickNameSet& set = Picker.PickNames;
-  for (int name = 1; name < set.NameLimit(); ++name) {
-    const int kind = set.KindOf(name);
-    if (kind < 0 || kind >= kSelectableKindCount) continue;
-    names[kind].emplace(name, std::string(set.TagOf(name, kind)));
-  }
-  Selection& selection = mainForm_->selection;
-  Merge(selection.whole.lineElements, elementDB_->GetLineElementsByNames(names[kPickLineElement]), toggle);
-  Merge(selection.whole.panelElements, elementDB_->GetPanelElementsByNames(names[kPickPanel]), toggle);
-  Merge(selection.whole.jointElements, elementDB_->GetJointElementsByNames(names[kPickJoint]), toggle);
-  Merge(selection.whole.areas, elementDB_->GetAreasByNames(names[kPickArea]), toggle);
-  Merge(selection.whole.nodes, nodeDB_->FindNodes(names[kPickNode]), toggle);
-  mainForm_->UpdatePlaneSelection();
-  mainForm_->ShowSelectionSummary();
+  pickEngine.PickInsideWindow(x1, y1, x2, y2, ClientWidth(), ClientHeight(), PickPass());
 }

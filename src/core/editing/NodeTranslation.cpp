@@ -1,0 +1,38 @@
+#include "editing/NodeTranslation.h"
+
+#include <unordered_set>
+
+#include "editing/DistributeAreaLoads.h"
+#include "editing/StrictNumber.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "properties/ElementLoad.h"
+
+bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,
+               const std::string& dy, const std::string& dz, const std::string& areaLoadMode) {
+  if (primes.empty() && secondaries.empty()) return false;
+  double ddx = 0, ddy = 0, ddz = 0;
+  if (!ParseStrictReal(dx, ddx) || !ParseStrictReal(dy, ddy) || !ParseStrictReal(dz, ddz)) return false;
+  const auto fx = static_cast<float>(ddx), fy = static_cast<float>(ddy), fz = static_cast<float>(ddz);
+
+  std::unordered_set<LineElement*> lines;
+  std::unordered_set<AREA*> areas;
+  auto move = [&](Node* node) {
+    node->SetPosition(node->X() + fx, node->Y() + fy, node->Z() + fz);
+    for (LineElement* e : node->LineElements())
+      if (e->HasElementLoads()) lines.insert(e);
+    for (AREA* a : node->Areas()) areas.insert(a);
+  };
+  for (Node* n : primes) move(n);
+  for (Node* n : secondaries) move(n);
+
+  for (LineElement* e : lines) {
+    const ElementGeometry geometry = e->Geometry();
+    for (ElementLoad* load : e->ElementLoads()) load->UpdateFixedEndForces(geometry);
+  }
+  for (AREA* a : areas) a->Recompute();
+  if (!ElementDB::Instance()->areas.empty()) DistributeAreaLoads(areaLoadMode);
+  return true;
+}

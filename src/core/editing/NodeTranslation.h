@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Node;
+
+// Moves every node of `primes`, then of `secondaries`, by the three
+// increments given as texts. An increment that does not convert moves
+// nothing and shows nothing (false). The elements follow their nodes: the
+// fixed-end forces of the line elements at moved nodes are computed again
+// for their new length and axes, the load areas at moved nodes are measured
+// again, and when the model holds load areas their loads are distributed
+// again in `areaLoadMode`, so that what is saved is what a re-read gives.
+// Nothing is merged: a node moved onto another stays a node of its own.
+// True when the nodes were moved.
+bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,
+               const std::string& dy, const std::string& dz, const std::string& areaLoadMode);

@@ -1,0 +1,91 @@
+// The main window's launchers of the geometry and node dialogs: grids,
+// inclined plane, new nodes, moving nodes and the node-to-element
+// relationship.
+#include <QAction>
+
+#include "app/TMainForm.h"
+#include "dialogs/TArrangeSecondaryNodeForm.h"
+#include "dialogs/TDefineNewNodeForm.h"
+#include "dialogs/TEditGridXZForm.h"
+#include "dialogs/TEditInclinedPlaneForm.h"
+#include "dialogs/TEditStoryGridDataForm.h"
+#include "dialogs/TNodeTranslationForm.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+void TMainForm::ConnectGeometryItems() {
+  connect(EditStoryGridData, &QAction::triggered, this, &TMainForm::EditStoryGridDataExecute);
+  connect(EditXZGridData, &QAction::triggered, this, &TMainForm::EditXZGridDataExecute);
+  connect(PopupEditStoryGridData, &QAction::triggered, this, &TMainForm::EditStoryGridDataExecute);
+  connect(PopupEditXZGridData, &QAction::triggered, this, &TMainForm::EditXZGridDataExecute);
+  connect(EditInclinedPlane1, &QAction::triggered, this, &TMainForm::EditInclinedPlane1Click);
+  connect(DrawaNode1, &QAction::triggered, this, &TMainForm::DrawaNode1Click);
+  connect(Moveodes1, &QAction::triggered, this, &TMainForm::Moveodes1Click);
+  connect(ArrangeSecondaryNode, &QAction::triggered, this, &TMainForm::ArrangeSecondaryNodeExecute);
+}
+
+void TMainForm::EditStoryGridDataExecute() {
+  DeselectAll();
+  RefreshViews();
+  if (!PlaneView || !View3D) return;
+  ClearCommandHistory();
+  EditStoryGridDataForm = new TEditStoryGridDataForm(this);
+  EditStoryGridDataForm->MainForm = this;
+  EditStoryGridDataForm->show();
+}
+
+void TMainForm::EditXZGridDataExecute() {
+  DeselectAll();
+  RefreshViews();
+  if (!PlaneView || !View3D) return;
+  ClearCommandHistory();
+  EditGridXZForm = new TEditGridXZForm(this);
+  EditGridXZForm->MainForm = this;
+  EditGridXZForm->show();
+}
+
+void TMainForm::EditInclinedPlane1Click() {
+  RefreshViews();
+  EditInclinedPlaneForm = new TEditInclinedPlaneForm(this);
+  EditInclinedPlaneForm->MainForm = this;
+  EditInclinedPlaneForm->show();
+}
+
+void TMainForm::DrawaNode1Click() {
+  DefineNewNodeForm = new TDefineNewNodeForm(this);
+  DefineNewNodeForm->MainForm = this;
+  DefineNewNodeForm->FillNodeLists();
+  DefineNewNodeForm->show();
+}
+
+void TMainForm::Moveodes1Click() {
+  if (selection.whole.nodes.empty() && selection.whole.secondaryNodes.empty()) return;
+  NodeTranslationForm = new TNodeTranslationForm(this);
+  NodeTranslationForm->MainForm = this;
+  NodeTranslationForm->SetNodes(selection.whole.nodes);
+  NodeTranslationForm->SetSecondNodes(selection.whole.secondaryNodes);
+  NodeTranslationForm->show();
+}
+
+void TMainForm::ArrangeSecondaryNodeExecute() {
+  // Two prime nodes, or a prime node and a secondary node (a search selects
+  // those), the prime node first.
+  const Selection::Lists& whole = selection.whole;
+  Node* node1 = nullptr;
+  Node* node2 = nullptr;
+  if (whole.nodes.size() == 2) {
+    node1 = whole.nodes[0];
+    node2 = whole.nodes[1];
+  } else if (whole.nodes.size() == 1 && whole.secondaryNodes.size() == 1) {
+    node1 = whole.nodes[0];
+    node2 = whole.secondaryNodes[0];
+  } else {
+    return;
+  }
+  ClearCommandHistory();
+  UpdateSaveButton();
+  ArrangeSecondaryNodeForm = new TArrangeSecondaryNodeForm(this);
+  ArrangeSecondaryNodeForm->MainForm = this;
+  ArrangeSecondaryNodeForm->ShowObservers(node1, node2);
+  ArrangeSecondaryNodeForm->show();
+}

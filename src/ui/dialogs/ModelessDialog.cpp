@@ -1,0 +1,24 @@
+#include "dialogs/ModelessDialog.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "dialogs/ModelResetClose.h"
+
+void SetUpModelessDialog(QDialog* dialog, const QString& caption) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setModal(false);
+  dialog->setWindowTitle(caption);
+  CloseOnModelReset(dialog);
+}
+
+QHBoxLayout* OkCancelRow(QDialog* parent, QPushButton*& ok, QPushButton*& cancel) {
+  ok = new QPushButton(QStringLiteral("OK"), parent);
+  cancel = new QPushButton(QStringLiteral("Cancel"), parent);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}

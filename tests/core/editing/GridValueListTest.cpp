@@ -1,0 +1,106 @@
+#include "editing/GridValueList.h"
+
+#include <gtest/gtest.h>
+
+#include "EditingFixture.h"
+#include "model/GridDB.h"
+
+namespace {
+
+class GridValueListTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    grid = GridDB::Instance();
+    grid->gridLines[kPlaneX] = {0, 6};
+    grid->gridLines[kPlaneZ] = {0, 5, 10};
+    grid->gridLines[kPlaneStory] = {0, 3.8f, 7.6f};
+  }
+  GridDB* grid = nullptr;
+  GridValueList x{kPlaneX, "X - ", "X - ", false};
+  GridValueList z{kPlaneZ, "Z - ", "Z - ", false};
+  GridValueList story{kPlaneStory, "Y - ", "Story - ", true};
+};
+
+std::vector<std::string> Keys(const GridValueList& list) {
+  std::vector<std::string> keys;
+  for (const auto& r : list.rows) keys.push_back(r.key + "=" + r.value);
+  return keys;
+}
+
+}  // namespace
+
+TEST_F(GridValueListTest, FillKeysTheLinesFromOneWithTheirNumberText) {
+  x.Fill();
+  story.Fill();
+  EXPECT_EQ(Keys(x), (std::vector<std::string>{"X - 1=0.", "X - 2=6."}));
+  EXPECT_EQ(Keys(story), (std::vector<std::string>{"Y - 1=0.", "Y - 2=3.8", "Y - 3=7.6"}));
+}
+
+TEST_F(GridValueListTest, AddedRowsAreKeyedByTheirNumberOrInTheStoryListByTheLastRow) {
+  x.Fill();
+  story.Fill();
+  ASSERT_TRUE(x.Add("12"));
+  EXPECT_EQ(x.rows.back().key, "X - 3");
+  EXPECT_EQ(x.rows.back().value, "12.");
+  ASSERT_TRUE(story.Add("11.4"));
+  EXPECT_EQ(story.rows.back().key, "Story - 3");
+  // Nothing reaches the store before the lists are written.
+  EXPECT_EQ(grid->Lines(kPlaneX).size(), 2u);
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(GridValueListTest, AValueThatDoesNotConvertIsRefused) {
+  x.Fill();
+  for (const char* text : {"abc", "", "1,5", " 3", "3x"}) {
+    user.Reset();
+    EXPECT_FALSE(x.Add(text)) << text;
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"}) << text;
+  }
+  EXPECT_EQ(x.rows.size(), 2u);
+}
+
+TEST_F(GridValueListTest, WritingCollapsesDuplicatesSortsAndPassesThroughTheShownText) {
+  x.Fill();
+  z.Fill();
+  x.Add("12");
+  x.Add("6");
+  x.Add("-3");
+  x.Add("1.23456");
+  z.rows.push_back({"Z - 9", ""});  // an empty value is skipped
+  ASSERT_TRUE(WriteGridLists({&x, &z}));
+  EXPECT_EQ(grid->Lines(kPlaneX), (std::vector<float>{-3, 0, 1.235f, 6, 12}));
+  EXPECT_EQ(grid->Lines(kPlaneZ), (std::vector<float>{0, 5, 10}));
+  EXPECT_FLOAT_EQ(grid->boundXMin, -3);
+  EXPECT_FLOAT_EQ(grid->boundXMax, 12);
+}
+
+TEST_F(GridValueListTest, ATypedValueThatDoesNotConvertLeavesEveryDirectionAsItWas) {
+  x.Fill();
+  z.Fill();
+  x.Add("12");
+  z.rows[1].value = "abc";
+  EXPECT_FALSE(WriteGridLists({&x, &z}));
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(grid->Lines(kPlaneX), (std::vector<float>{0, 6}));
+  EXPECT_EQ(grid->Lines(kPlaneZ), (std::vector<float>{0, 5, 10}));
+  EXPECT_EQ(x.rows.size(), 3u);
+}
+
+TEST_F(GridValueListTest, DeletingAsksByKeyAndKeepsAtLeastTwoRows) {
+  z.Fill();
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(z.Delete(1));
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Delete Z - 2"});
+  EXPECT_EQ(user.entries[0].title, "Please note!");
+  EXPECT_EQ(z.rows.size(), 3u);
+
+  EXPECT_TRUE(z.Delete(1));
+  ASSERT_TRUE(WriteGridLists({&z}));
+  z.Fill();
+  EXPECT_EQ(Keys(z), (std::vector<std::string>{"Z - 1=0.", "Z - 2=10."}));
+  user.Reset();
+  EXPECT_FALSE(z.Delete(0));
+  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(grid->Lines(kPlaneZ), (std::vector<float>{0, 10}));
+}

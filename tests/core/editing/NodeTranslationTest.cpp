@@ -1,0 +1,141 @@
+#include "editing/NodeTranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "EditingFixture.h"
+#include "editing/DistributeAreaLoads.h"
+#include "editing/ProjectSession.h"
+#include "files/ProjectFileReader.h"
+#include "files/ProjectFileWriter.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/UniformElementLoad.h"
+#include "support/TempFolder.h"
+#include "support/UniformLoad.h"
+
+namespace {
+
+class NodeTranslationTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    nodes = NodeDB::Instance();
+  }
+  static void AnalyseDL() {
+    auto* gravity = new OneStepNLSAnalysisCommand();
+    gravity->SetTag("G");
+    gravity->caseFactors["DL"] = 1.0f;
+    AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  }
+  // The "ElementLoad  FEF" line of the element's loads.
+  static std::string FefLine(LineElement* e) {
+    std::ostringstream os;
+    e->WriteElementLoads(os);
+    std::istringstream in(os.str());
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("ElementLoad  FEF", 0) == 0) return line;
+    return {};
+  }
+  NodeDB* nodes = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NodeTranslationTest, IncrementsMoveEveryNodeOfBothListsAndBadTextsMoveNothing) {
+  Node* prime = nodes->FindOrAddNodeAt(1, 0, 1);
+  nodes->AddSecondaryNodes({prime});
+  ASSERT_EQ(nodes->GetSecondaryNodes().size(), 1u);
+  Node* secondary = nodes->GetSecondaryNodes()[0];
+
+  ASSERT_TRUE(MoveNodes({prime}, {secondary}, "0", "3", "0", kBeamSpanLoadMode));
+  EXPECT_FLOAT_EQ(prime->Y(), 3);
+  EXPECT_FLOAT_EQ(secondary->Y(), 3);
+  EXPECT_EQ(nodes->GetNodesAtLevel(3), std::vector<Node*>{prime});
+
+  // The prime alone separates from its secondary node.
+  ASSERT_TRUE(MoveNodes({prime}, {}, "1e-3", "0", "0", kBeamSpanLoadMode));
+  EXPECT_FLOAT_EQ(prime->X(), 1.001f);
+  EXPECT_FLOAT_EQ(secondary->X(), 1);
+
+  for (const char* bad : {"abc", "", "1 "}) {
+    EXPECT_FALSE(MoveNodes({prime}, {secondary}, "5", bad, "5", kBeamSpanLoadMode)) << bad;
+    EXPECT_FLOAT_EQ(prime->X(), 1.001f);
+    EXPECT_FLOAT_EQ(prime->Z(), 1);
+  }
+  EXPECT_FALSE(MoveNodes({}, {}, "1", "1", "1", kBeamSpanLoadMode));
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(NodeTranslationTest, NodesMovedOntoEachOtherStayApart) {
+  Node* a = nodes->FindOrAddNodeAt(0, 0, 0);
+  Node* b = nodes->FindOrAddNodeAt(2, 0, 0);
+  ASSERT_TRUE(MoveNodes({b}, {}, "-2", "0", "0", kBeamSpanLoadMode));
+  EXPECT_EQ(nodes->GetPrimaryNodes(), (std::vector<Node*>{a, b}));
+  EXPECT_FLOAT_EQ(b->X(), 0);
+}
+
+TEST_F(NodeTranslationTest, AMovedBeamEndRecomputesItsFixedEndForcesAsAReReadGivesThem) {
+  AnalyseDL();
+  Node* n1 = nodes->FindOrAddNodeAt(0, 0, 0);
+  Node* n2 = nodes->FindOrAddNodeAt(4, 0, 0);
+  n2->SetName("N2");
+  auto* beam = new LineElement(kBeamColumn, "E5", n1, n2);
+  ElementDB::Instance()->AddLineElement(beam);
+  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), UniformLoad("DL", "LOAD_DIR_GY", 2.5f));
+  EXPECT_EQ(FefLine(beam), "ElementLoad  FEF  E5_DL  0  0  -5  0  0  0  -3.33333  0  -5  0  0  0  3.33333  ");
+
+  ASSERT_TRUE(MoveNodes({n2}, {}, "2", "0", "0", kBeamSpanLoadMode));
+  const std::string moved = FefLine(beam);
+  EXPECT_EQ(moved, "ElementLoad  FEF  E5_DL  0  0  -7.5  0  0  0  -7.5  0  -7.5  0  0  0  7.5  ");
+
+  // Saved and read back, the element carries the same end forces.
+  TempFolder folder("move-nodes");
+  const std::string path = (folder / "moved.ipt").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    ProjectFileWriter::Instance()->Write(out, path);
+  }
+  RestoreStartupState();
+  ASSERT_TRUE(ProjectFileReader::Instance()->Read(path).opened);
+  LineElement* reread = ElementDB::Instance()->FindLineElement("E5");
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(FefLine(reread), moved);
+}
+
+TEST_F(NodeTranslationTest, MovingAreaCornersDistributesTheAreaLoadsAgain) {
+  AnalyseDL();
+  Node* c[4] = {nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0), nodes->FindOrAddNodeAt(6, 3, 4),
+                nodes->FindOrAddNodeAt(0, 3, 4)};
+  LineElement* beams[4];
+  for (int k = 0; k < 4; ++k) {
+    beams[k] = new LineElement(kBeamColumn, c[k], c[(k + 1) % 4]);
+    ElementDB::Instance()->AddLineElement(beams[k]);
+  }
+  auto* area = new AREA(c[0], c[1], c[2], c[3]);
+  ElementDB::Instance()->areas.push_back(area);
+  area->AddLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), 2.0f);
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  auto uniformOn = [](LineElement* beam) {
+    for (ElementLoad* load : beam->ElementLoads())
+      if (load->LoadCaseName() == "GUI_AREA_LOAD_DL")
+        return static_cast<double>(dynamic_cast<CompositeElementLoad*>(load)->GetParts()[0]->value);
+    return 0.0;
+  };
+  EXPECT_NEAR(uniformOn(beams[0]), 2.0 * 24 / 20, 1e-5);
+
+  // The plan grows to 10 x 4: q A / total length = 2 * 40 / 28.
+  ASSERT_TRUE(MoveNodes({c[1], c[2]}, {}, "4", "0", "0", kBeamSpanLoadMode));
+  EXPECT_FLOAT_EQ(area->area, 40);
+  for (LineElement* beam : beams) EXPECT_NEAR(uniformOn(beam), 80.0 / 28, 1e-5);
+  EXPECT_NE(FefLine(beams[0]).find("E1_GUI_AREA_LOAD_DL"), std::string::npos);
+}

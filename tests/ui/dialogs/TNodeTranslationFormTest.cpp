@@ -1,0 +1,109 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <sstream>
+
+#include "GeometryDialogFixture.h"
+#include "dialogs/TNodeTranslationForm.h"
+#include "model/CommandHistoryCenter.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/UniformElementLoad.h"
+#include "support/UniformLoad.h"
+
+namespace {
+
+class TNodeTranslationFormTest : public GeometryDialogFixture {
+ protected:
+  void SetUp() override {
+    GeometryDialogFixture::SetUp();
+    OpenModel({0, 4, 8}, {0, 3}, {0, 4});
+    nodes = NodeDB::Instance();
+    prime = nodes->FindOrAddNodeAt(0, 0, 0);
+    n2 = nodes->FindOrAddNodeAt(4, 0, 0);
+    n2->SetName("N2");
+    nodes->AddSecondaryNodes({prime});
+    secondary = nodes->GetSecondaryNodes().at(0);
+  }
+  TNodeTranslationForm* Open(std::vector<Node*> primes, std::vector<Node*> secondaries) {
+    form->selection.whole.nodes = std::move(primes);
+    form->selection.whole.secondaryNodes = std::move(secondaries);
+    form->Moveodes1->trigger();
+    return form->NodeTranslationForm;
+  }
+  static void Type(TNodeTranslationForm* d, const char* dx, const char* dy, const char* dz) {
+    d->DeltaXEdit->setText(dx);
+    d->DeltaYEdit->setText(dy);
+    d->DeltaZEdit->setText(dz);
+  }
+  NodeDB* nodes = nullptr;
+  Node* prime = nullptr;
+  Node* n2 = nullptr;
+  Node* secondary = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TNodeTranslationFormTest, CaptionStartTextsAndNothingSelected) {
+  EXPECT_EQ(Open({}, {}), nullptr);
+  TNodeTranslationForm* one = Open({n2}, {});
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->windowTitle(), "N2");
+  EXPECT_EQ(one->DeltaXEdit->text(), "0");
+  EXPECT_EQ(one->DeltaZEdit->text(), "0");
+  TNodeTranslationForm* two = Open({n2, prime}, {});
+  EXPECT_EQ(two->windowTitle(), "Move Nodes");
+  EXPECT_TRUE(Open({}, {secondary}));
+}
+
+TEST_F(TNodeTranslationFormTest, APrimeAndItsSecondaryNodeMoveTogetherTheNodeAloneSeparates) {
+  TNodeTranslationForm* d = Open({prime}, {secondary});
+  ASSERT_NE(d, nullptr);
+  Type(d, "0", "3", "0");
+  QPointer<TNodeTranslationForm> alive(d);
+  d->BitBtn1->click();
+  EXPECT_FLOAT_EQ(prime->Y(), 3);
+  EXPECT_FLOAT_EQ(secondary->Y(), 3);
+  FreeClosed();
+  EXPECT_FALSE(alive);
+
+  d = Open({prime}, {});
+  Type(d, "1e-3", "0", "0");
+  d->BitBtn1->click();
+  EXPECT_FLOAT_EQ(prime->X(), 0.001f);
+  EXPECT_FLOAT_EQ(secondary->X(), 0);
+
+  d = Open({prime}, {});
+  Type(d, "abc", "0", "0");
+  alive = d;
+  d->BitBtn1->click();
+  FreeClosed();
+  EXPECT_TRUE(alive);
+  EXPECT_FLOAT_EQ(prime->X(), 0.001f);
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(TNodeTranslationFormTest, MovingABeamEndRecomputesItsEndForcesAndClearsTheHistory) {
+  auto* gravity = new OneStepNLSAnalysisCommand();
+  gravity->SetTag("G");
+  gravity->caseFactors["DL"] = 1.0f;
+  AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  auto* beam = new LineElement(kBeamColumn, "E5", prime, n2);
+  ElementDB::Instance()->AddLineElement(beam);
+  beam->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase("DL"), UniformLoad("DL", "LOAD_DIR_GY", 2.5f));
+
+  TNodeTranslationForm* d = Open({n2}, {});
+  Type(d, "2", "0", "0");
+  d->BitBtn1->click();
+  std::ostringstream os;
+  beam->WriteElementLoads(os);
+  EXPECT_NE(os.str().find("ElementLoad  FEF  E5_DL  0  0  -7.5  0  0  0  -7.5  0  -7.5  0  0  0  7.5  \n"),
+            std::string::npos)
+      << os.str();
+  EXPECT_FALSE(CommandHistoryCenter::Instance()->CanUndo());
+}
