@@ -2,6 +2,7 @@
 
 #include "model/AREA.h"
 #include "model/ElementDB.h"
+#include "model/GridDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
@@ -29,6 +30,13 @@ LoadedAreaFloor LoadedAreaFloor::Build() {
   floor.gravity->caseFactors["DL"] = 1.0f;
   AnalysisFactory::Instance()->AddAnalysisCommand(floor.gravity);
   return floor;
+}
+
+void LoadedAreaFloor::UseFloorGrid() {
+  GridDB* grid = GridDB::Instance();
+  grid->SetXZGrid(1, 6, 1, 4);
+  grid->SetStoryGrid(1, 3, 3);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
 }
 
 double UniformLoadOf(const LineElement* element, const std::string& caseName) {

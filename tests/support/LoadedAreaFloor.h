@@ -18,6 +18,9 @@ struct LoadedAreaFloor {
   OneStepNLSAnalysisCommand* gravity = nullptr;
 
   static LoadedAreaFloor Build();
+  // The grid of the floor (X 0 and 6, Z 0 and 4, stories at 0 and 3), with
+  // the story plane Y = 3 made the element store's working plane.
+  static void UseFloorGrid();
 };
 
 // The sum of the uniform values of the element's loads of case `caseName`

@@ -242,7 +242,8 @@ void TMainForm::BuildToolBars() {
   for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton,
                          AddPanelSpeedButton, AddAREASpeedButton})
     bar2->addWidget(b);
-  bar2->addAction(QStringLiteral("+Joint"))->setEnabled(false);
+  AssignJointElement = bar2->addAction(QStringLiteral("+Joint"));
+  connect(AssignJointElement, &QAction::triggered, this, &TMainForm::AssignJointElementExecute);
   bar2->addWidget(SelectSpeedButton);
   bar2->addWidget(RBSpeedButton);
   bar2->addWidget(SpeedButton28)->setVisible(false);
@@ -323,7 +324,7 @@ void TMainForm::BuildMenus() {
   connect(item(editLines, QStringLiteral("Default Local Axes")), &QAction::triggered, this,
           &TMainForm::DefaultLocalAxis1Click);
   QMenu* editNodes = edit->addMenu(QStringLiteral("Edit Nodes"));
-  later(editNodes, QStringLiteral("Rename"));
+  connect(item(editNodes, QStringLiteral("Rename")), &QAction::triggered, this, &TMainForm::Rename2Click);
   Moveodes1 = item(editNodes, QStringLiteral("Move Nodes"));
 
   QMenu* define = bar->addMenu(QStringLiteral("Define"));
@@ -424,9 +425,8 @@ void TMainForm::BuildMenus() {
   BeamSpanLoad1->setCheckable(true);
   NodalLoad1->setCheckable(true);
   BeamSpanLoad1->setChecked(true);
-  // Changing the mode distributes the area loads, which come later.
-  BeamSpanLoad1->setEnabled(false);
-  NodalLoad1->setEnabled(false);
+  connect(BeamSpanLoad1, &QAction::triggered, this, &TMainForm::byBeamSpanLoadClick);
+  connect(NodalLoad1, &QAction::triggered, this, &TMainForm::byNodalLoadClick);
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   connect(item(help, QStringLiteral("Contact us")), &QAction::triggered, this, &TMainForm::ContactUs1Click);
@@ -434,8 +434,10 @@ void TMainForm::BuildMenus() {
   MainPopupMenu = new QMenu(this);
   QMenu* details = MainPopupMenu->addMenu(QStringLiteral("Show Details"));
   for (const char* t : {"Show Node Data", "Show BeamColumn/Truss/Damper/Bilinear Damper Data", "Show Panel Data",
-                        "Show Joint Data", "Show Area Data"})
+                        "Show Joint Data"})
     later(details, QString::fromLatin1(t));
+  ShowAreaData1 = later(details, QStringLiteral("Show Area Data"));
+  connect(ShowAreaData1, &QAction::triggered, this, &TMainForm::ShowAreaDataClick);
   later(MainPopupMenu, QStringLiteral("Assign Section"));
   later(MainPopupMenu, QStringLiteral("Assign Element Load"));
   QMenu* changeType = MainPopupMenu->addMenu(QStringLiteral("Change Type"));
@@ -453,7 +455,8 @@ void TMainForm::BuildMenus() {
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
   connect(item(MainPopupMenu, QStringLiteral("Rename Line Element")), &QAction::triggered, this,
           &TMainForm::RenameLineElementExecute);
-  later(MainPopupMenu, QStringLiteral("Add Panel Element"));
+  AddPanelElement = item(MainPopupMenu, QStringLiteral("Add Panel Element"));
+  connect(AddPanelElement, &QAction::triggered, this, &TMainForm::AddPanelElementExecute);
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Panel")), QStringLiteral("Assign Panel Element Properties"));
   later(MainPopupMenu->addMenu(QStringLiteral("Edit Joint Element")),
         QStringLiteral("Assign Joint Element Properties"));
@@ -470,13 +473,17 @@ void TMainForm::BuildMenus() {
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
   for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
-                        "Assign Nodal Linear Spring", "Rename"})
+                        "Assign Nodal Linear Spring"})
     later(popNode, QString::fromLatin1(t));
+  connect(item(popNode, QStringLiteral("Rename")), &QAction::triggered, this, &TMainForm::Rename1Click);
   QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
   PopupEditXZGridData = item(popGrid, QStringLiteral("Edit X - Z Grid Data"));
   PopupEditStoryGridData = item(popGrid, QStringLiteral("Edit Story Grid Data"));
-  later(MainPopupMenu, QStringLiteral("Add AREA"));
-  later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+  AddAREAAction = item(MainPopupMenu, QStringLiteral("Add AREA"));
+  connect(AddAREAAction, &QAction::triggered, this, &TMainForm::AddAREAActionExecute);
+  // The area-load window enables it.
+  AssignAreaLoad = later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+  connect(AssignAreaLoad, &QAction::triggered, this, &TMainForm::AssignAreaLoadExecute);
   ConnectGeometryItems();
 }
 

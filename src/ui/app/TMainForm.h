@@ -26,13 +26,13 @@ class QToolButton;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
-
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
 class TEditGridXZForm;
 class TEditInclinedPlaneForm;
 class TEditStoryGridDataForm;
 class TNodeTranslationForm;
+class AREA;
 class ConstraintDB;
 class ElementDB;
 class GridDB;
@@ -109,6 +109,10 @@ class TMainForm : public QMainWindow {
   // Header values, history readers and playback run flags of the result
   // displays; FreeResultReaders stops the playbacks and frees the readers.
   ResultState Results;
+  // Reads the eigen summary of the open project (result stem + ".EIGEN")
+  // into Alpha and Beta; "<name>  does not exist!" and false, both kept,
+  // when there is none.
+  bool ReadEigenFile();
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
@@ -295,6 +299,31 @@ class TMainForm : public QMainWindow {
   QPointer<TDefineNewNodeForm> DefineNewNodeForm;
   QPointer<TNodeTranslationForm> NodeTranslationForm;
   QPointer<TArrangeSecondaryNodeForm> ArrangeSecondaryNodeForm;
+
+  // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
+  // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the
+  // nodes, "Add AREA", "Assign Area Load", "Show Area Data" and Option >
+  // "AREA LOAD". The plane view's panel and AREA drawing modes fill the
+  // in-plane node selection and call AddPanelElementExecute, resp.
+  // AddAREAActionExecute.
+  QAction* AssignJointElement = nullptr;  // tool button "+Joint"
+  QAction* AddPanelElement = nullptr;
+  QAction* AddAREAAction = nullptr;
+  QAction* AssignAreaLoad = nullptr;
+  QAction* ShowAreaData1 = nullptr;  // "Show Details" > "Show Area Data"
+  void AssignJointElementExecute();
+  void AddPanelElementExecute();
+  void Rename1Click();  // pop-up "Edit Node" > "Rename"
+  void Rename2Click();  // Edit > "Edit Nodes" > "Rename"
+  void AddAREAActionExecute();
+  void AssignAreaLoadExecute();
+  void ShowAreaDataClick();
+  void byBeamSpanLoadClick();
+  void byNodalLoadClick();
+  // Open the area-load window with a copy of the selected AREAs, resp. the
+  // area viewer of one AREA; nothing is opened while unset.
+  std::function<void(const std::vector<AREA*>&)> OpenAssignAreaLoadForm;
+  std::function<void(AREA*)> OpenAreaDataForm;
 
   // --- object data viewers (TMainFormShowData.cpp) ---------------------------
   // Opened by a double click in the plane view with Select down, each on

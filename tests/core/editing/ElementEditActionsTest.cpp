@@ -4,24 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "EditingFixture.h"
+#include "EditActionSupport.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/DivideSettings.h"
 #include "editing/ElementEditHost.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 #include "files/ProjectFileReader.h"
-#include "files/ProjectFileWriter.h"
 #include "model/AREA.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -33,62 +31,15 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
 #include "support/LoadedAreaFloor.h"
+#include "support/ProjectSave.h"
 #include "support/TempFolder.h"
-
-namespace {
-
-// The main window's side of the actions: records what it was asked to do and
-// does what the window does to the model.
-class RecordingEditHost final : public ElementEditHost {
- public:
-  bool HasPlaneView() const override { return planeView; }
-  void SelectViewPlane() override {
-    calls.push_back("SelectViewPlane");
-    ElementDB* db = ElementDB::Instance();
-    db->SetView(db->viewType, db->planeIndex);
-  }
-  void UpdateButtons() override { calls.push_back("UpdateButtons"); }
-  void ClearCommandHistory() override {
-    calls.push_back("ClearCommandHistory");
-    CommandHistoryCenter::Instance()->Clear();
-  }
-  void DistributeAreaLoads() override {
-    calls.push_back("DistributeAreaLoads");
-    ::DistributeAreaLoads(kBeamSpanLoadMode);
-  }
-  void AssignGroupColors() override { calls.push_back("AssignGroupColors"); }
-
-  int Count(const std::string& call) const {
-    int n = 0;
-    for (const std::string& c : calls) n += c == call;
-    return n;
-  }
-
-  bool planeView = true;
-  std::vector<std::string> calls;
-};
-
-// Pushes an executed do-nothing command, so that a test sees whether the
-// history was left alone or cleared.
-class MarkerCommand final : public AbsCommand {
- public:
-  void Execute() override {}
-  void Unexecute() override {}
-};
-
-void MarkHistory() { CommandHistoryCenter::Instance()->AddCommand(new MarkerCommand); }
-
-}  // namespace
 
 // A plan of 6 x 4 at the story Y = 3, the story plane current.
 class ElementEditActionsTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
-    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    LoadedAreaFloor::UseFloorGrid();
   }
 
   static LineElement* Make(float x1, float y1, float z1, float x2, float y2, float z2,
@@ -582,14 +533,7 @@ TEST_F(ElementEditActionsTest, DefaultLocalAxesRecomputesTheEndForcesAsAReread) 
 
   // A save now and a save after reopening write the same lines.
   TempFolder folder("kelmir_local_axes");
-  auto save = [&folder](const std::string& name) {
-    const std::string path = (folder / name).string();
-    {
-      std::ofstream out(path, std::ios::binary);
-      ProjectFileWriter::Instance()->Write(out, path);
-    }
-    return Slurp(path);
-  };
+  auto save = [&folder](const std::string& name) { return SaveProjectText(folder / name); };
   const std::string first = save("first.ipt");
   EXPECT_NE(first.find("ElementLoad  FEF"), std::string::npos);
   RestoreStartupState();

@@ -18,7 +18,6 @@
 #include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
-#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -29,33 +28,8 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "support/LoadedAreaFloor.h"
 #include "ui/MainFormFixture.h"
+#include "ui/MenuItems.h"
 #include "views/plane/TChildForm.h"
-
-namespace {
-
-// The item reached through `path` (menu texts, then the item's text) in
-// `menu`, or null.
-QAction* ItemAt(QMenu* menu, std::initializer_list<const char*> path) {
-  QAction* found = nullptr;
-  for (const char* text : path) {
-    if (!menu) return nullptr;
-    found = nullptr;
-    for (QAction* a : menu->actions())
-      if (a->text() == QString::fromLatin1(text)) found = a;
-    if (!found) return nullptr;
-    menu = found->menu();
-  }
-  return found;
-}
-
-// The top-level menu of the menu bar with that title.
-QMenu* MenuOf(TMainForm& form, const char* title) {
-  for (QAction* a : form.menuBar()->actions())
-    if (a->text() == QString::fromLatin1(title)) return a->menu();
-  return nullptr;
-}
-
-}  // namespace
 
 // An open model of the loaded area floor with its loads distributed, and
 // both views.
@@ -63,10 +37,7 @@ class MainFormEditTest : public MainFormFixture {
  protected:
   void SetUp() override {
     MainFormFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(1, 6, 1, 4);
-    grid->SetStoryGrid(1, 3, 3);
-    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    LoadedAreaFloor::UseFloorGrid();
     const LoadedAreaFloor floor = LoadedAreaFloor::Build();
     std::copy(std::begin(floor.beams), std::end(floor.beams), beams);
     area = floor.area;
@@ -81,11 +52,7 @@ class MainFormEditTest : public MainFormFixture {
   }
   static double AreaShare(const LineElement* e) { return UniformLoadOf(e, "GUI_AREA_LOAD_DL"); }
   QAction* Popup(std::initializer_list<const char*> path) { return ItemAt(form->MainPopupMenu, path); }
-  QAction* DeleteButton() {
-    for (QAction* a : form->findChildren<QAction*>())
-      if (a->text() == "Delete" && !a->menu()) return a;
-    return nullptr;
-  }
+  QAction* DeleteButton() { return ToolAction(*form, "Delete"); }
   TDivideElemForm* OpenDivideWindow() {
     QAction* divide = ItemAt(MenuOf(*form, "Edit"), {"Edit Line Elements", "Divide"});
     EXPECT_TRUE(divide && divide->isEnabled());

@@ -71,7 +71,9 @@ bool TChildForm::Inside(int x, int y) const {
   return x >= 0 && x <= ClientWidth() && y >= 0 && y <= ClientHeight();
 }
 
-TChildForm::PlanePair TChildForm::PlanePointAt(int x, int y) const {
+TChildForm::PlanePair TChildForm::PlanePointAt(int x, int y) {
+  ViewType = elementDB_->GetViewType();
+  gridDB_->FitView(ViewType, ClientWidth(), ClientHeight());
   const PlanePoint p = PointerToPlane(*gridDB_, ViewType, ClientHeight(), x, y, Zoom[0], Zoom[1], Pan[0], Pan[1]);
   return {p.u, p.v};
 }

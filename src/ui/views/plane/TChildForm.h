@@ -54,8 +54,9 @@ class TChildForm : public ModelViewForm {
   // The client size in device pixels.
   int ClientWidth() const;
   int ClientHeight() const;
-  // The plane point under client pixel (x, y).
-  PlanePair PlanePointAt(int x, int y) const;
+  // The plane point under client pixel (x, y), through the window the next
+  // paint shows (the plane kind and the view window are refreshed first).
+  PlanePair PlanePointAt(int x, int y);
 
   // --- window events, positions in device pixels --------------------------------
   void FormMouseDown(Qt::MouseButton button, int x, int y);
@@ -108,7 +109,8 @@ class TChildForm : public ModelViewForm {
   bool DrawToolSnaps() const;
   PickEngine::Pass PickPass();
   void SetUpProjection();
-  // The panel and AREA tools: selects the four nodes around the release.
+  // The panel and AREA tools: selects the four nodes around the release and
+  // lets the main window build the panel or the AREA from them.
   void SelectCellNodes(bool panel);
 
   GridDB* gridDB_;

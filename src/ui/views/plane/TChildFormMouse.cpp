@@ -169,12 +169,12 @@ void TChildForm::SelectCellNodes(bool panel) {
   TMainForm& main = *mainForm_;
   main.DeselectAll();
   main.selection.inPlane.nodes = nodeDB_->FindSurroundingNodes(ReleasedPoint[0], ReleasedPoint[1]);
-  // The in-plane selection becomes the whole selection.
-  main.selection.whole.nodes = main.selection.inPlane.nodes;
-  // The main window builds the panel or the AREA from the four selected
-  // nodes once its panel and AREA creation is in place:
-  // AddPanelElementExecute for `panel`, else AddAREAActionExecute.
-  (void)panel;
+  main.CommitPlaneSelection();
+  // Each builds its object only from exactly four selected in-plane nodes.
+  if (panel)
+    main.AddPanelElementExecute();
+  else
+    main.AddAREAActionExecute();
 }
 
 std::vector<TChildForm::DataViewer> TChildForm::DataViewersFor(const Selection& selection) {

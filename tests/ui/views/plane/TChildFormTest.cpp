@@ -1,5 +1,7 @@
 #include "views/plane/TChildForm.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +17,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/Tolerances.h"
+#include "model/ViewPlaneType.h"
 #include "ui/MainFormFixture.h"
 
 namespace {
@@ -272,19 +275,53 @@ TEST_F(TChildFormTest, DoubleClickOpensTheDataViewersInOrder) {
             (std::vector<TChildForm::DataViewer>{TChildForm::kPointData, TChildForm::kLineData}));
 }
 
-TEST_F(TChildFormTest, PanelToolSelectsTheFourNodesAroundTheSnappedRelease) {
+TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheSnappedRelease) {
   Press(form->AddNodeSpeedButton);
   // Nodes at (0,120), (40,120), (40,160), (0,160): pixels of x 0 and 40 are
   // 286 and 331, of y 120 and 160 rows 318 and 273.
   for (auto [x, y] : {std::pair{286, 318}, {331, 318}, {331, 273}, {286, 273}}) Drag(x, y, x, y);
   ASSERT_EQ(NodeDB::Instance()->GetNodeCount(), 4);
+  ElementDB& store = *ElementDB::Instance();
+
+  // Outside every cell: nothing is made and the selection stays empty.
   Press(form->AddPanelSpeedButton);
-  // The press is not snapped; the release is.
-  Drag(305, 300, 308, 296);
-  EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
-  // Outside every cell: nothing selected.
   Drag(600, 100, 600, 100);
   EXPECT_TRUE(form->selection.whole.nodes.empty());
+  EXPECT_TRUE(store.GetPanelElements().empty());
+
+  // Inside: the press is not snapped, the release is; the panel is built
+  // from the four nodes around it and the selection is emptied again.
+  Drag(305, 300, 308, 296);
+  EXPECT_EQ(store.GetPanelElements().size(), 1u);
+  EXPECT_TRUE(form->selection.whole.nodes.empty());
+
+  // AREAs carry floor loads: outside a story plane the four nodes stay
+  // selected and nothing is made.
+  Press(form->AddAREASpeedButton);
+  Drag(305, 300, 308, 296);
+  EXPECT_TRUE(store.GetAreas().empty());
+  EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
+
+  // In the story plane at Y = 120 (Z grows down the screen).
+  form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Y - 2"));
+  form->ShowPlaneComboBoxChange();
+  view->PlanePointAt(0, 0);  // the story plane's window
+  const GridDB& grid = *GridDB::Instance();
+  auto pixel = [&](float x, float z) {
+    return std::pair{static_cast<int>(std::lround((x - grid.viewLeft) / grid.scale)),
+                     static_cast<int>(std::lround((z - grid.viewTop) / grid.scale))};
+  };
+  Press(form->AddNodeSpeedButton);
+  for (auto [x, z] : {std::pair{0.0f, 60.0f}, {40.0f, 60.0f}}) {
+    const auto [px, py] = pixel(x, z);
+    Drag(px, py, px, py);
+  }
+  Press(form->AddAREASpeedButton);
+  const auto [cx, cy] = pixel(20, 30);
+  Drag(cx, cy, cx, cy);
+  EXPECT_EQ(store.GetAreas().size(), 1u);
+  EXPECT_TRUE(form->selection.whole.nodes.empty());
+  EXPECT_FALSE(form->MousePressed);
 }
 
 }  // namespace

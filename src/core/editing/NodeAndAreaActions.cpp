@@ -1,0 +1,100 @@
+#include "editing/NodeAndAreaActions.h"
+
+#include <string>
+#include <vector>
+
+#include "editing/ElementEditHost.h"
+#include "editing/NodeRename.h"
+#include "editing/ProjectSession.h"
+#include "editing/Selection.h"
+#include "model/AddJointElementCommand.h"
+#include "model/AddPanelElementCommand.h"
+#include "model/CommandHistoryCenter.h"
+#include "model/ElementDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+namespace {
+
+// Runs `command`, then hands it to the history, which owns it from then on;
+// it stays undoable.
+void ExecuteAndRecord(AbsCommand* command) {
+  command->Execute();
+  CommandHistoryCenter::Instance()->AddCommand(command);
+}
+
+}  // namespace
+
+bool NodeAndAreaActions::AddJointElement() {
+  const std::vector<Node*>& nodes = selection.whole.nodes;
+  UserPort& user = UserPort::Current();
+  if (nodes.size() != 2) {
+    user.Notify("Two nodes must be selected!");
+    return false;
+  }
+  Node* first = nodes[0];
+  Node* second = nodes[1];
+  // The stored coordinates must be equal, not merely close.
+  if (first->X() != second->X() || first->Y() != second->Y() || first->Z() != second->Z()) {
+    user.Notify("Two nodes share the same location must be selected!");
+    return false;
+  }
+  selection.nodePairs.emplace_back(first, second);
+  ExecuteAndRecord(new AddJointElementCommand(selection.nodePairs));
+  host.UpdateButtons();
+  selection.DeselectAll();
+  return true;
+}
+
+bool NodeAndAreaActions::AddPanelElement(int viewType) {
+  const std::vector<Node*>& corners = selection.inPlane.nodes;
+  if (corners.size() != 4) return false;
+  ExecuteAndRecord(new AddPanelElementCommand(viewType, corners));
+  host.UpdateButtons();
+  selection.DeselectAll();
+  return true;
+}
+
+bool NodeAndAreaActions::RenameNode() {
+  const Selection::Lists& whole = selection.whole;
+  if (whole.nodes.empty() && whole.secondaryNodes.empty()) return false;
+  host.ClearCommandHistory();
+  Node* node = !whole.nodes.empty() ? whole.nodes.front() : whole.secondaryNodes.front();
+
+  UserPort& user = UserPort::Current();
+  const std::string name = user.InputText("Rename this node", "New Tag", node->Name());
+  if (name.find(' ') != std::string::npos) {
+    user.Notify("Incorrect Format");
+    return false;
+  }
+  // A name the project file could not carry back is refused before the
+  // store looks for a node that has it (its own name included).
+  if (!IsWritableTag(name) || !NodeDB::Instance()->IsNewNodeName(name)) return false;
+  RenameNodeAndReferences(node, name);
+  selection.DeselectAll();
+  return true;
+}
+
+bool NodeAndAreaActions::AddArea(int viewType) {
+  // Areas carry floor loads: they are made from the nodes of a story plane,
+  // whose plan area is taken in X-Z.
+  if (viewType != kPlaneStory) return false;
+  std::vector<Node*>& corners = selection.inPlane.nodes;
+  ElementDB::OrderAreaCorners(corners);
+  if (corners.size() != 4) return false;
+  // Not an edit command: the history is left as it is.
+  ElementDB::Instance()->AddArea(viewType, corners);
+  selection.DeselectAll();
+  return true;
+}
+
+void ChangeAreaLoadMode(ProjectSession& session, const std::string& mode, ElementEditHost& host) {
+  session.areaLoadMode = mode;
+  LoadCaseFactory::Instance()->areaLoadMode = mode;
+  host.DistributeAreaLoads();
+  UserPort::Current().Notify("Done!");
+}

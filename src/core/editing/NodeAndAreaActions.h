@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+class ElementEditHost;
+class Selection;
+struct ProjectSession;
+
+// The main window's actions that make joints, panels and load areas from the
+// selected nodes, rename a node, and change how area loads reach the solver.
+// Joints and panels are undoable edit commands; an AREA and a rename are not
+// (a rename clears the history first). Each action asks and tells the user
+// through the user port and leaves the selection empty when it has made
+// something.
+//
+// Each gives true when it ran to its end and the views are to be repainted;
+// false when it stopped (the selection does not fit, a refused name).
+class NodeAndAreaActions {
+ public:
+  NodeAndAreaActions(Selection& selection, ElementEditHost& host) : selection(selection), host(host) {}
+
+  // A joint element between the two selected prime nodes, which must stand
+  // at exactly the same place: "Two nodes must be selected!" for another
+  // count, "Two nodes share the same location must be selected!" when x, y
+  // or z differ.
+  bool AddJointElement();
+  // A panel on the four in-plane selected prime nodes, its corners ordered
+  // in the plane of `viewType` (the plane view's kind); silence for any
+  // other count.
+  bool AddPanelElement(int viewType);
+  // Renames the first selected prime node (else the first selected
+  // secondary node) to the text of an input box, carrying the name over to
+  // the references to it. "Incorrect Format" for a blank, "Invalid Tag!"
+  // for a name the project file cannot carry; a name in use, its own name
+  // and Cancel change nothing, silently.
+  bool RenameNode();
+  // A load area "A_" + number on the four in-plane selected nodes, ordered
+  // in plan. Only in a story plane (`viewType`); not undoable, the history
+  // is left alone.
+  bool AddArea(int viewType);
+
+ private:
+  Selection& selection;
+  ElementEditHost& host;
+};
+
+// Makes `mode` ("BY_BEAN_SPAN_LOAD" or "BY_NODAL_LOAD") the area-load mode
+// of the session and of the load-case registry, distributes the area loads
+// again through the host and shows "Done!".
+void ChangeAreaLoadMode(ProjectSession& session, const std::string& mode, ElementEditHost& host);
