@@ -325,6 +325,14 @@ class TMainForm : public QMainWindow {
   std::function<void(const std::vector<AREA*>&)> OpenAssignAreaLoadForm;
   std::function<void(AREA*)> OpenAreaDataForm;
 
+  // --- object data viewers (TMainFormShowData.cpp) ---------------------------
+  // Opened by a double click in the plane view with Select down, each on
+  // the whole selection of its kind; they show nothing yet.
+  void ShowPointDataExecute();
+  void ShowLineDataExecute();
+  void ShowPanelDataExecute();
+  void ShowJointDataExecute();
+
  signals:
   // The model has been reset (open, new model, Close All): the modeless
   // dialogs that edit model objects close, so that none acts on a destroyed
