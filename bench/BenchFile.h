@@ -1,6 +1,11 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -28,3 +33,22 @@ class BenchFile {
  private:
   std::filesystem::path path;
 };
+
+// The baseline of a result reader: `bytes` bytes of the file at `path` read
+// from `offset` into one buffer with positioned reads, once per iteration.
+inline void RawPositionedReads(benchmark::State& state, const std::string& path, std::size_t bytes,
+                               off_t offset) {
+  std::vector<unsigned char> buffer(bytes);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  for (auto _ : state) {
+    std::size_t done = 0;
+    while (done < bytes) {
+      const ssize_t got = ::pread(fd, buffer.data() + done, bytes - done, offset + static_cast<off_t>(done));
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  ::close(fd);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}

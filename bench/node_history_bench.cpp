@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFile.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/ModelReset.h"
@@ -75,20 +76,7 @@ Building& TheBuilding() {
 
 void BM_RawPositionedReadOfOneStep(benchmark::State& state) {
   const Building& b = TheBuilding();
-  std::vector<unsigned char> buffer(kStepBytes);
-  const int fd = ::open(b.path.c_str(), O_RDONLY);
-  for (auto _ : state) {
-    std::size_t done = 0;
-    while (done < kStepBytes) {
-      const ssize_t got = ::pread(fd, buffer.data() + done, kStepBytes - done,
-                                  static_cast<off_t>(kStepBytes + done));
-      if (got <= 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  ::close(fd);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kStepBytes));
+  RawPositionedReads(state, b.path.string(), kStepBytes, static_cast<off_t>(kStepBytes));
 }
 BENCHMARK(BM_RawPositionedReadOfOneStep)->Unit(benchmark::kMillisecond);
 

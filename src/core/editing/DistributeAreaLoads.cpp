@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "editing/ProjectSession.h"
@@ -22,8 +26,6 @@
 namespace {
 
 constexpr float kLevelTolerance = 0.0001f;
-// Distance within which a node counts as an area's corner.
-constexpr float kCornerTolerance = 0.0001f;
 
 // The intensity of the area for the case; an area without one stores 0 for
 // it (linked to the case like any other area load), so that it afterwards
@@ -35,148 +37,212 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
   return 0.0f;
 }
 
+// A beam-column that may frame an area: the height of its node i and its
+// place in the beam list.
+struct BeamCandidate {
+  float y;
+  std::size_t place;
+  LineElement* beam;
+};
+
+// Whether the boundary test of an area can hold for a node that is not at
+// the area's place in plan: the test also takes a node that has the name of
+// a corner, and a model may hold two nodes of one name at different places.
+// Such names are rare; a beam with a node of one of them is tried on every
+// area of its level.
+class NameSharing {
+ public:
+  template <class AreaList>
+  NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
+              const std::vector<BeamCandidate>& unordered) {
+    // Each name with the first node that has it; kept only while the names
+    // are compared.
+    std::unordered_map<std::string_view, const Node*> byName;
+    byName.reserve(areas.size() + byLevel.size() + unordered.size());
+    auto note = [this, &byName](const Node* node) {
+      if (!node) return;
+      auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
+      if (!inserted && it->second != node) shared.insert(it->first);
+    };
+    for (const AREA* area : areas) {
+      for (const Node* c : area->corners) note(c);
+      for (const Node* c : {area->node1, area->node2, area->node3, area->node4}) note(c);
+    }
+    for (const auto* list : {&byLevel, &unordered})
+      for (const BeamCandidate& c : *list) {
+        note(c.beam->GetNodeI());
+        note(c.beam->GetNodeJ());
+      }
+  }
+  // True when another node has the name of one of the beam's nodes.
+  bool Shared(const LineElement* beam) const {
+    if (shared.empty()) return false;
+    return shared.count(beam->GetNodeI()->Name()) > 0 || shared.count(beam->GetNodeJ()->Name()) > 0;
+  }
+
+ private:
+  std::unordered_set<std::string_view> shared;
+};
+
+// The plan extent of a few nodes (X and Z), widened by a margin that covers
+// every way the boundary test of an area can take a node near it: a corner
+// within 0.0001 in space, a node on an edge (inside the edge's plan box up
+// to rounding). False when a coordinate is not finite.
+struct PlanBox {
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minZ = HUGE_VAL, maxZ = -HUGE_VAL;
+  bool Add(const Node* node) {
+    const double x = node->X(), z = node->Z();
+    if (!std::isfinite(x) || !std::isfinite(z)) return false;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minZ = std::min(minZ, z);
+    maxZ = std::max(maxZ, z);
+    return true;
+  }
+  void Widen() {
+    const double m = 1e-3 + 1e-5 * std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minZ), std::fabs(maxZ)});
+    minX -= m;
+    maxX += m;
+    minZ -= m;
+    maxZ += m;
+  }
+};
+
+// The beams of one level in a uniform grid of plan cells, so that an area
+// is tried only on the beams whose plan extent meets its own. A beam whose
+// nodes have no finite plan place, whose node shares a name with another
+// node, or that spans very many cells, is tried on every area.
+class LevelPlanIndex {
+ public:
+  LevelPlanIndex(const BeamCandidate* beams, std::size_t count, const NameSharing& sharing)
+      : beams(beams), count(count), stamps(count, 0) {
+    boxes.resize(count);
+    std::vector<char> indexed(count, 0);
+    PlanBox all;
+    for (std::size_t k = 0; k < count; ++k) {
+      const LineElement* beam = beams[k].beam;
+      if (!boxes[k].Add(beam->GetNodeI()) || !boxes[k].Add(beam->GetNodeJ()) || sharing.Shared(beam)) {
+        everywhere.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      indexed[k] = 1;
+      all.Add(beam->GetNodeI());
+      all.Add(beam->GetNodeJ());
+    }
+    const std::size_t placed = count - everywhere.size();
+    if (placed == 0) return;
+    originX = all.minX;
+    originZ = all.minZ;
+    const double width = all.maxX - all.minX, depth = all.maxZ - all.minZ;
+    // About one cell per beam, square in plan where the level allows.
+    const double side = std::sqrt(std::max(width * depth, 0.0) / static_cast<double>(placed));
+    columns = CellsAlong(width, side, placed);
+    rows = CellsAlong(depth, side, placed);
+    cellWidth = width > 0 ? width / static_cast<double>(columns) : 1.0;
+    cellDepth = depth > 0 ? depth / static_cast<double>(rows) : 1.0;
+
+    // Two passes: count the beams of each cell, then fill them in.
+    cellStarts.assign(columns * rows + 1, 0);
+    auto forCells = [&](const PlanBox& b, auto&& visit) {
+      const std::size_t c0 = Column(b.minX), c1 = Column(b.maxX), r0 = Row(b.minZ), r1 = Row(b.maxZ);
+      for (std::size_t r = r0; r <= r1; ++r)
+        for (std::size_t c = c0; c <= c1; ++c) visit(r * columns + c);
+    };
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!indexed[k]) continue;
+      const PlanBox& b = boxes[k];
+      const std::size_t cells = (Column(b.maxX) - Column(b.minX) + 1) * (Row(b.maxZ) - Row(b.minZ) + 1);
+      if (cells > kMostCellsPerBeam) {
+        indexed[k] = 0;
+        everywhere.push_back(static_cast<std::uint32_t>(k));
+        continue;
+      }
+      forCells(b, [&](std::size_t cell) { ++cellStarts[cell + 1]; });
+    }
+    for (std::size_t cell = 0; cell < columns * rows; ++cell) cellStarts[cell + 1] += cellStarts[cell];
+    cellBeams.resize(cellStarts.back());
+    std::vector<std::size_t> fill(cellStarts.begin(), cellStarts.end() - 1);
+    for (std::size_t k = 0; k < count; ++k)
+      if (indexed[k])
+        forCells(boxes[k], [&](std::size_t cell) { cellBeams[fill[cell]++] = static_cast<std::uint32_t>(k); });
+  }
+
+  // Appends every beam of the level that the boundary test of `area` may
+  // take, each once, in no particular order.
+  void Candidates(const AREA& area, std::vector<const BeamCandidate*>& out) {
+    ++stamp;
+    auto take = [&](std::uint32_t k) {
+      if (stamps[k] == stamp) return;
+      stamps[k] = stamp;
+      out.push_back(beams + k);
+    };
+    for (std::uint32_t k : everywhere) take(k);
+    PlanBox box;
+    bool finite = true;
+    bool any = false;
+    for (const Node* c : area.corners)
+      if (c) finite = box.Add(c) && finite, any = true;
+    for (const Node* c : {area.node1, area.node2, area.node3, area.node4})
+      if (c) finite = box.Add(c) && finite, any = true;
+    if (!any || cellStarts.empty()) return;
+    if (!finite) {
+      // A corner without a finite place in plan: every beam is tried.
+      for (std::uint32_t k = 0; k < count; ++k) take(k);
+      return;
+    }
+    box.Widen();
+    const double right = originX + cellWidth * static_cast<double>(columns);
+    const double back = originZ + cellDepth * static_cast<double>(rows);
+    if (box.maxX < originX - cellWidth || box.minX > right + cellWidth || box.maxZ < originZ - cellDepth ||
+        box.minZ > back + cellDepth)
+      return;
+    const std::size_t c0 = Column(box.minX), c1 = Column(box.maxX), r0 = Row(box.minZ), r1 = Row(box.maxZ);
+    for (std::size_t r = r0; r <= r1; ++r)
+      for (std::size_t c = c0; c <= c1; ++c) {
+        const std::size_t cell = r * columns + c;
+        for (std::size_t n = cellStarts[cell]; n < cellStarts[cell + 1]; ++n) {
+          // Both nodes must lie in the widened extent of the area; the
+          // beam itself is not visited otherwise.
+          const PlanBox& b = boxes[cellBeams[n]];
+          if (b.minX >= box.minX && b.maxX <= box.maxX && b.minZ >= box.minZ && b.maxZ <= box.maxZ)
+            take(cellBeams[n]);
+        }
+      }
+  }
+
+ private:
+  static constexpr std::size_t kMostCellsPerBeam = 64;
+
+  static std::size_t CellsAlong(double extent, double side, std::size_t placed) {
+    if (!(extent > 0) || !(side > 0)) return 1;
+    const double cells = std::ceil(extent / side);
+    return static_cast<std::size_t>(std::clamp(cells, 1.0, static_cast<double>(placed)));
+  }
+  std::size_t Column(double x) const { return Cell(x, originX, cellWidth, columns); }
+  std::size_t Row(double z) const { return Cell(z, originZ, cellDepth, rows); }
+  static std::size_t Cell(double v, double origin, double size, std::size_t cells) {
+    const double k = std::floor((v - origin) / size);
+    if (!(k > 0)) return 0;
+    return k >= static_cast<double>(cells - 1) ? cells - 1 : static_cast<std::size_t>(k);
+  }
+
+  const BeamCandidate* beams;
+  std::size_t count;
+  std::vector<std::uint32_t> everywhere;
+  // The plan extent of each beam of the level (of its two nodes).
+  std::vector<PlanBox> boxes;
+  double originX = 0, originZ = 0, cellWidth = 1, cellDepth = 1;
+  std::size_t columns = 1, rows = 1;
+  std::vector<std::size_t> cellStarts;
+  std::vector<std::uint32_t> cellBeams;
+  std::vector<std::uint32_t> stamps;
+  std::uint32_t stamp = 0;
+};
+
 // Removes the loads of an earlier distribution in either mode.
 void RemoveTwinLoads(const std::string& twin) {
   ElementDB::Instance()->RemoveElementLoadByName(twin);
   NodeDB::Instance()->RemoveLoadByName(twin);
-}
-
-// The plan box (x and z) of an area's corners.
-struct PlanBox {
-  float minX, maxX, minZ, maxZ;
-};
-
-// False when the area has no corner.
-bool PlanBoxOf(const AREA& area, PlanBox& box) {
-  bool any = false;
-  for (const Node* c : {area.node1, area.node2, area.node3, area.node4}) {
-    if (!c) continue;
-    if (!any) {
-      box = {c->X(), c->X(), c->Z(), c->Z()};
-      any = true;
-    }
-    box.minX = std::min(box.minX, c->X());
-    box.maxX = std::max(box.maxX, c->X());
-    box.minZ = std::min(box.minZ, c->Z());
-    box.maxZ = std::max(box.maxZ, c->Z());
-  }
-  return any;
-}
-
-// The beam-columns of the beam list with both nodes, filed by the plan cell
-// (x, z) and the height band of node i. An area asks for the beams whose
-// node i lies in its plan box, widened by the corner tolerance, and within
-// the level tolerance of its level: every node an area contains (a corner,
-// a point within 0.0001 of one, or a point on an edge in plan) lies in that
-// box, and prime node names are unique, so no support is missed. Beams
-// whose node i has a position that does not compare are offered to every
-// area.
-class BeamPlanIndex {
- public:
-  struct Entry {
-    std::size_t place;  // position in the beam list
-    LineElement* beam;
-  };
-
-  BeamPlanIndex(const ElementDB::List<LineElement>& beams, double cellSize) : cell(cellSize) {
-    std::size_t place = 0;
-    for (LineElement* beam : beams) {
-      const std::size_t here = place++;
-      if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-      const Node* i = beam->GetNodeI();
-      Key key;
-      if (KeyOf(i->X(), i->Y(), i->Z(), key))
-        cells[key].push_back({here, beam});
-      else
-        unordered.push_back({here, beam});
-    }
-  }
-
-  // Appends the candidates of `area` at `level` (in no particular order).
-  void Collect(const AREA& area, float level, std::vector<const Entry*>& out) const {
-    for (const Entry& e : unordered) out.push_back(&e);
-    PlanBox box;
-    if (!PlanBoxOf(area, box)) return;
-    // Widened by more than the corner tolerance, so that rounding of the
-    // cell arithmetic never drops a node at the edge of the box.
-    const double pad = 2.0 * kCornerTolerance;
-    Key low, high;
-    if (!KeyOf(box.minX - pad, level - 2.0 * kLevelTolerance, box.minZ - pad, low) ||
-        !KeyOf(box.maxX + pad, level + 2.0 * kLevelTolerance, box.maxZ + pad, high)) {
-      // A box that does not compare: every filed beam is a candidate.
-      for (const auto& [key, entries] : cells)
-        for (const Entry& e : entries) out.push_back(&e);
-      return;
-    }
-    const double span = static_cast<double>(high.x - low.x + 1) * static_cast<double>(high.z - low.z + 1) *
-                        static_cast<double>(high.y - low.y + 1);
-    if (span > static_cast<double>(cells.size())) {
-      // A box over more cells than are filled: walk the filled ones.
-      for (const auto& [key, entries] : cells)
-        if (key.x >= low.x && key.x <= high.x && key.y >= low.y && key.y <= high.y && key.z >= low.z &&
-            key.z <= high.z)
-          for (const Entry& e : entries) out.push_back(&e);
-      return;
-    }
-    for (std::int64_t x = low.x; x <= high.x; ++x)
-      for (std::int64_t z = low.z; z <= high.z; ++z)
-        for (std::int64_t y = low.y; y <= high.y; ++y) {
-          auto it = cells.find(Key{x, y, z});
-          if (it == cells.end()) continue;
-          for (const Entry& e : it->second) out.push_back(&e);
-        }
-  }
-
- private:
-  struct Key {
-    std::int64_t x, y, z;
-    bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-      h ^= static_cast<std::uint64_t>(k.z) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
-      h ^= static_cast<std::uint64_t>(k.y) + 0x8CB92BA72F3D8DD7ull + (h << 6) + (h >> 2);
-      return static_cast<std::size_t>(h);
-    }
-  };
-
-  // The cell of a point; false when a coordinate does not compare or is too
-  // large for a cell number.
-  bool KeyOf(double x, double y, double z, Key& key) const {
-    const double cx = std::floor(x / cell);
-    const double cy = std::floor(y / kHeightBand);
-    const double cz = std::floor(z / cell);
-    constexpr double kLimit = 1e15;
-    if (!(std::fabs(cx) < kLimit && std::fabs(cy) < kLimit && std::fabs(cz) < kLimit)) return false;
-    key = {static_cast<std::int64_t>(cx), static_cast<std::int64_t>(cy), static_cast<std::int64_t>(cz)};
-    return true;
-  }
-
-  // Height bands wider than the level window, so that a level spans at most
-  // two of them.
-  static constexpr double kHeightBand = 0.001;
-  double cell;
-  std::unordered_map<Key, std::vector<Entry>, KeyHash> cells;
-  std::vector<Entry> unordered;
-};
-
-// A plan cell about the size of a typical area: the median of the areas'
-// larger plan extents (1 when there is none that compares).
-double PlanCellSize(const ElementDB::List<AREA>& areas) {
-  std::vector<double> extents;
-  extents.reserve(areas.size());
-  for (const AREA* a : areas) {
-    PlanBox box;
-    if (!PlanBoxOf(*a, box)) continue;
-    const double extent =
-        std::max(static_cast<double>(box.maxX) - box.minX, static_cast<double>(box.maxZ) - box.minZ);
-    if (std::isfinite(extent) && extent > 0) extents.push_back(extent);
-  }
-  if (extents.empty()) return 1.0;
-  std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2),
-                   extents.end());
-  return extents[extents.size() / 2];
 }
 
 }  // namespace
@@ -207,26 +273,67 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   LoadCase* loadCase = cases->GetLoadCase(caseName);
   ElementDB* elements = ElementDB::Instance();
 
-  // Each area looks only at the beams whose node i lies in its plan box at
-  // its level, found through an index of the beam-columns by the cell of
-  // node i, so that a big building costs linear time and not beams x areas.
-  const BeamPlanIndex index(elements->beams, PlanCellSize(elements->areas));
+  // The beam-columns with both nodes, ordered by the height of node i, so
+  // that each area looks only at the beams whose node i lies at its level.
+  // A beam's place in the beam list goes with it: the supports of an area
+  // are summed in list order.
+  std::vector<BeamCandidate> byLevel;
+  std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
+  std::size_t place = 0;
+  for (LineElement* beam : elements->beams) {
+    const std::size_t here = place++;
+    if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+    const float y = beam->GetNodeI()->Y();
+    (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
+  }
+  std::sort(byLevel.begin(), byLevel.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
+    return a.y < b.y || (a.y == b.y && a.place < b.place);
+  });
+  const NameSharing sharing(elements->areas, byLevel, unordered);
 
-  std::vector<const BeamPlanIndex::Entry*> found;
+  // The heights whose difference to an area's level is below the tolerance
+  // form one run of the ordered list; the run of each area, and the last
+  // area that asks for each run.
+  using Run = std::pair<std::size_t, std::size_t>;
+  std::vector<Run> runs;
+  runs.reserve(elements->areas.size());
+  std::map<Run, std::size_t> lastAsking;
+  for (const AREA* area : elements->areas) {
+    const float level = area->centroid[1];
+    auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
+      return c.y - level <= -kLevelTolerance;
+    });
+    auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
+      return c.y - level < kLevelTolerance;
+    });
+    runs.emplace_back(static_cast<std::size_t>(first - byLevel.begin()),
+                      static_cast<std::size_t>(last - byLevel.begin()));
+    lastAsking[runs.back()] = runs.size() - 1;
+  }
+
+  // One plan index per run, made when the first area asks for it and gone
+  // after the last.
+  std::map<Run, LevelPlanIndex> levels;
+  std::vector<const BeamCandidate*> found;
   std::vector<LineElement*> supports;
+  std::size_t areaNumber = 0;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
     const float level = area->centroid[1];
+    const Run run = runs[areaNumber];
+    auto it = levels.find(run);
+    if (it == levels.end())
+      it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
     found.clear();
-    index.Collect(*area, level, found);
-    // A beam's place in the beam list goes with it: the supports of an area
-    // are summed in list order.
+    it->second.Candidates(*area, found);
+    if (lastAsking[run] == areaNumber++) levels.erase(it);
+    for (const BeamCandidate& c : unordered) found.push_back(&c);
     std::sort(found.begin(), found.end(),
-              [](const BeamPlanIndex::Entry* a, const BeamPlanIndex::Entry* b) { return a->place < b->place; });
+              [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
 
     supports.clear();
     double totalLength = 0.0;
-    for (const BeamPlanIndex::Entry* c : found) {
+    for (const BeamCandidate* c : found) {
       LineElement* beam = c->beam;
       Node* i = beam->GetNodeI();
       Node* j = beam->GetNodeJ();

@@ -292,6 +292,12 @@ int AbsReader::ElementNumber(int lineNumber) const {
 void AbsReader::BuildKeywordIndex() {
   keywordIndex.clear();
   const int count = CommandCount();
+  // Each list takes its size from the count of its lines at once, so that
+  // no list of a big file is copied while it grows.
+  std::vector<std::size_t> sizes(keyNames.size(), 0);
+  for (int i = 0; i < count; ++i) ++sizes[lineKeys[static_cast<std::size_t>(i)]];
+  for (std::size_t key = 0; key < sizes.size(); ++key)
+    if (sizes[key] > 0) keywordIndex[keyNames[key]].reserve(sizes[key]);
   std::vector<int>* last = nullptr;
   std::uint32_t lastKey = 0;
   for (int i = 0; i < count; ++i) {
@@ -309,6 +315,13 @@ void AbsReader::BuildElementIndex() {
   elementIndex.clear();
   guiElementIndex.clear();
   elementNumbers.assign(static_cast<std::size_t>(CommandCount()), 0);
+  std::vector<std::size_t> sizes(keyNames.size(), 0), guiSizes(keyNames.size(), 0);
+  for (int line : Lines("ELEMENT")) ++sizes[lineSecondKeys[static_cast<std::size_t>(line)]];
+  for (int line : Lines("GUI_ELEMENT")) ++guiSizes[lineSecondKeys[static_cast<std::size_t>(line)]];
+  for (std::size_t key = 0; key < sizes.size(); ++key) {
+    if (sizes[key] > 0) elementIndex[keyNames[key]].reserve(sizes[key]);
+    if (guiSizes[key] > 0) guiElementIndex[keyNames[key]].reserve(guiSizes[key]);
+  }
   int count = 0;
   for (int line : Lines("ELEMENT")) {
     elementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);

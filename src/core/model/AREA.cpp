@@ -5,6 +5,7 @@
 
 #include "model/Node.h"
 #include "properties/LoadCase.h"
+#include "util/NumberText.h"
 
 std::int32_t AREA::nameCounter = 0;
 
@@ -189,10 +190,10 @@ bool AREA::IsOnEdge(const Node* a, const Node* p, const Node* b) {
 
 void AREA::Write(std::ostream& os) const {
   static const std::string none;
-  os << "GUI_AREA  " << name << "  " << area << "  ";
+  os << "GUI_AREA  " << name << "  " << FileNumber(area) << "  ";
   for (const Node* corner : {node1, node2, node3, node4})
     os << (corner ? corner->Name() : none) << "  ";
   os << '\n';
   for (const auto& [caseName, value] : loads)
-    os << "GUI_AREA_LOAD  " << name << "  " << caseName << "  " << value << "  \n";
+    os << "GUI_AREA_LOAD  " << name << "  " << caseName << "  " << FileNumber(value) << "  \n";
 }

@@ -459,6 +459,19 @@ class ElementDB {
   };
   // Recounts the beams, columns and braces by kind; changes nothing.
   LineElementCounts CountLineElementsByKind() const;
+  // The running element counters of the element classes (line elements in
+  // all and by kind, panels, joints), copied by UpdateElementCounts before
+  // each hinge pass.
+  struct ElementCounters {
+    std::int32_t lineElements = 0;
+    std::int32_t trusses = 0;
+    std::int32_t beamColumns = 0;
+    std::int32_t dampers = 0;
+    std::int32_t panels = 0;
+    std::int32_t joints = 0;
+  };
+  void UpdateElementCounts();
+  ElementCounters elementCounters;
   // Gives the elements that carry a derived reinforced-concrete section
   // their parent section back and removes the derived sections.
   void RestoreParentSections();

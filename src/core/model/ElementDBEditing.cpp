@@ -6,9 +6,11 @@
 #include <unordered_set>
 
 #include "model/ElementDB.h"
+#include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/PanelElement.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweight.h"
@@ -322,6 +324,12 @@ ElementDB::LineElementCounts ElementDB::CountLineElementsByKind() const {
     return c;
   };
   return {count(beams), count(columns), count(braces)};
+}
+
+void ElementDB::UpdateElementCounts() {
+  elementCounters = {LineElement::totalCount,  LineElement::trussCount,
+                     LineElement::beamColumnCount, LineElement::damperCount,
+                     PanelElement::panelCount, JointElement::jointCount};
 }
 
 void ElementDB::ComputeCurve(LineElement* e) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/NodeDB.h"
 #include "properties/EnergyGroup.h"
@@ -426,12 +428,32 @@ void LineElement::BuildDeformedSymbol() {
 
 void LineElement::ClearHingeResults() { hingeResults.fill(0.0); }
 
+namespace {
+
+// cos and sin of the angles of a hinge circle: from -3.14159 in steps of
+// 0.314 while not past 3.14159, in single precision. Computed once; a
+// hinge display builds circles for every yielding hinge of the building.
+const std::vector<std::pair<float, float>>& CirclePoints() {
+  static const std::vector<std::pair<float, float>> points = [] {
+    std::vector<std::pair<float, float>> p;
+    for (float phi = -3.14159f; phi <= 3.14159f; phi += 0.314f) p.emplace_back(std::cos(phi), std::sin(phi));
+    return p;
+  }();
+  return points;
+}
+
+}  // namespace
+
 void LineElement::BuildHingeSymbols() {
   for (auto& polyline : hingeSymbols) polyline.clear();
   if (!HasBothNodes()) return;
-  const LocalAxes axes = ComputeLocalAxes();
 
   if (Kind() == kBeamColumn) {
+    // Most hinges of a building stay elastic; those need no axes.
+    bool anyHinge = false;
+    for (int index = 1; index <= 8; ++index) anyHinge = anyHinge || hingeResults[index] != 0.0;
+    if (!anyHinge) return;
+    const LocalAxes axes = ComputeLocalAxes();
     for (int index = 1; index <= 8; ++index) {
       const double h = hingeResults[index];
       if (h == 0.0) continue;
@@ -443,8 +465,8 @@ void LineElement::BuildHingeSymbols() {
       };
       if (index <= 4) {
         const double rho = h * 0.5 * circleScale;
-        for (float phi = -3.14159f; phi <= 3.14159f; phi += 0.314f) {
-          Vec3d local = offset(std::cos(phi) * rho, std::sin(phi) * rho);
+        for (const auto& [c, s] : CirclePoints()) {
+          Vec3d local = offset(c * rho, s * rho);
           polyline.push_back(ToFloat(LocalVectorToGlobal(local, axes)));
         }
       } else {

@@ -62,6 +62,9 @@ class LineElement : public AbsElement {
   // --- end nodes --------------------------------------------------------------
   Node* GetNodeI() const { return endI; }
   Node* GetNodeJ() const { return endJ; }
+  // Where the end-node links are kept, so that a walk over many elements
+  // can ask for them from memory ahead of use.
+  const void* EndNodeLinks() const { return &endI; }
   bool HasBothNodes() const { return endI != nullptr && endJ != nullptr; }
   // Unregisters from both ends, then registers with end i and end j.
   void AttachToNodes();

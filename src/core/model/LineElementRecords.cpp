@@ -2,6 +2,7 @@
 // records of its element loads.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/LineElement.h"
 #include "properties/AnalysisFactory.h"
@@ -14,6 +15,7 @@
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionProperties.h"
 #include "properties/VelocityDepProperties.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void WriteAxialPart(std::ostream& os, const SectionFlyweight* section, bool zero
   if (zeroArea)
     os << '0';
   else
-    os << AreaOf(*section);
+    os << FileNumber(AreaOf(*section));
   os << "  ";
 }
 
@@ -113,11 +115,11 @@ void LineElement::Write(std::ostream& os) {
       os << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
       WriteLoadCasePart(os);
       WriteGroups(os);
-      os << localAxisAngle << "   ";
+      os << FileNumber(localAxisAngle) << "   ";
       if (KZii != 4.0f || KZjj != 4.0f || KZij != 2.0f || KYii != 4.0f || KYjj != 4.0f ||
           KYij != 2.0f)
-        os << KZii << ' ' << KZjj << ' ' << KZij << ' ' << KYii << ' ' << KYjj << ' ' << KYij
-           << ' ';
+        os << FileNumber(KZii) << ' ' << FileNumber(KZjj) << ' ' << FileNumber(KZij) << ' ' << FileNumber(KYii)
+           << ' ' << FileNumber(KYjj) << ' ' << FileNumber(KYij) << ' ';
       os << '\n';
       break;
     }
@@ -166,9 +168,9 @@ void LineElement::WriteDamper(std::ostream& os) {
         os << damperMaterialTag << " 1  ";
       }
       if (p->damperDefinition == "DEFINED_By_DAMPER")
-        os << p->coefficient << "  " << p->exponent << "  ";
+        os << FileNumber(p->coefficient) << "  " << FileNumber(p->exponent) << "  ";
       else
-        os << p->Fr << "  " << p->C1 << "  " << p->C2 << "  ";
+        os << FileNumber(p->Fr) << "  " << FileNumber(p->C1) << "  " << FileNumber(p->C2) << "  ";
       os << Flag(outputResponse) << ' ';
       WriteGroups(os);
       os << (p->model == "KELVIN_MODEL" ? "0" : "1") << "  \n";
@@ -183,7 +185,7 @@ void LineElement::WriteDamperStiffnessMaterial(std::ostream& os) {
   if (!p || p->springDefinition != "DEFINED_By_STIFFNESS") return;
   // The record's area is 1, so modulus × area ÷ L gives the stiffness back.
   const float modulus = static_cast<float>(GetLength() * p->stiffness);
-  os << "Material Elastic " << kDamperMaterialPrefix << Name() << "  " << modulus << "  0\n";
+  os << "Material Elastic " << kDamperMaterialPrefix << Name() << "  " << FileNumber(modulus) << "  0\n";
 }
 
 void LineElement::WriteDamperGUILine(std::ostream& os, const char* keyword) {
@@ -220,24 +222,32 @@ void LineElement::WriteWithoutBraces(std::ostream& os) {
 
 void LineElement::WriteElementLoads(std::ostream& os) {
   const auto& factors = GravityFactors();
+  // The factor of each load's case, looked up once for the three blocks.
+  std::vector<const float*> analysed(elementLoads.size());
   bool anyAnalysed = false;
-  for (const ElementLoad* load : elementLoads) {
-    if (AnalysedFactor(factors, load->LoadCaseName())) anyAnalysed = true;
-    if (load->IsNonZero())
-      load->Write(os, "GUI_ElementLoad FEF " + load->LoadCaseName() + "  " + Name() + "  ");
+  std::string prefix;
+  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+    const ElementLoad* load = elementLoads[k];
+    analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
+    if (analysed[k]) anyAnalysed = true;
+    if (load->IsNonZero()) {
+      prefix.assign("GUI_ElementLoad FEF ").append(load->LoadCaseName()).append("  ").append(Name()).append("  ");
+      load->Write(os, prefix);
+    }
   }
   if (!anyAnalysed || Kind() == kDamper) return;
 
   os << "ElemLoadCase  " << Name() << "_ElemCase  ";
-  for (const ElementLoad* load : elementLoads)
-    if (const float* factor = AnalysedFactor(factors, load->LoadCaseName()))
-      os << Name() << '_' << load->LoadCaseName() << "  " << *factor << "  ";
+  for (std::size_t k = 0; k < elementLoads.size(); ++k)
+    if (const float* factor = analysed[k])
+      os << Name() << '_' << elementLoads[k]->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
   os << '\n';
 
   ElementGeometry geometry;
   bool geometryKnown = false;
-  for (const ElementLoad* load : elementLoads) {
-    if (!AnalysedFactor(factors, load->LoadCaseName()) || !load->IsNonZero()) continue;
+  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+    const ElementLoad* load = elementLoads[k];
+    if (!analysed[k] || !load->IsNonZero()) continue;
     os << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
        << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
     const std::vector<double>* forces = &load->fixedEndForces;
@@ -251,7 +261,7 @@ void LineElement::WriteElementLoads(std::ostream& os) {
       load->ComputeFixedEndForces(geometry, computed);
       forces = &computed;
     }
-    for (double f : *forces) os << f << "  ";
+    for (double f : *forces) os << FileNumber(f) << "  ";
     os << '\n';
   }
   os << '\n';

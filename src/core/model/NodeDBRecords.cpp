@@ -3,6 +3,7 @@
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
+#include "util/NumberText.h"
 
 void NodeDB::Write(std::ostream& os) {
   FileNumberFormat format(os);
@@ -13,7 +14,8 @@ void NodeDB::Write(std::ostream& os) {
   int count = 0;
   auto writeNode = [&](Node* n) {
     n->number = ++count;
-    os << "Node  " << n->Name() << ' ' << n->X() << ' ' << n->Y() << ' ' << n->Z() << '\n';
+    os << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' ' << FileNumber(n->Z())
+       << '\n';
   };
   for (Node* n : primeNodes) writeNode(n);
   for (Node* n : secondaryNodes) writeNode(n);
@@ -35,7 +37,7 @@ void NodeDB::Write(std::ostream& os) {
   auto writeMass = [&](const Node* n) {
     if (!n->HasMass()) return;
     os << "Mass  " << n->Name() << ' ';
-    for (double m : n->mass) os << m << ' ';
+    for (double m : n->mass) os << FileNumber(m) << ' ';
     os << '\n';
   };
   for (const Node* n : primeNodes) writeMass(n);

@@ -2,6 +2,7 @@
 #include "model/Node.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/LoadCase.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool IsAnalysed(const AnalysisFactory& queue, const std::string& key) {
 void WriteLoadLine(std::ostream& os, const char* keyword, const std::string& key,
                    const std::string& node, const Load6& values) {
   os << keyword << key << ' ' << node << ' ';
-  for (double v : values) os << v << ' ';
+  for (double v : values) os << FileNumber(v) << ' ';
   os << '\n';
 }
 
@@ -44,9 +45,9 @@ void Node::WriteSprings(std::ostream& os) const {
     if (it == springs.end())
       os << "0  ";
     else
-      os << it->second << "  ";
+      os << FileNumber(it->second) << "  ";
   }
   for (const auto& [key, value] : springs)
-    if (key.size() > 3) os << key << "  " << value << "  ";
+    if (key.size() > 3) os << key << "  " << FileNumber(value) << "  ";
   os << '\n';
 }

@@ -1,4 +1,5 @@
 #include "properties/PointElementLoad.h"
+#include "util/NumberText.h"
 
 #include <cmath>
 #include <utility>
@@ -7,7 +8,7 @@ PointElementLoad::PointElementLoad(std::string loadCaseName)
     : ElementLoad(std::move(loadCaseName), kPointLoadType) {}
 
 void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const {
-  os << prefix << "  PointElementLoad" << "  " << direction << " " << value << "  " << position
+  os << prefix << "  PointElementLoad" << "  " << direction << " " << FileNumber(value) << "  " << FileNumber(position)
      << "\n";
 }
 

@@ -1,4 +1,5 @@
 #include "properties/UDefineFEFElementLoad.h"
+#include "util/NumberText.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +9,7 @@ UDefineFEFElementLoad::UDefineFEFElementLoad(std::string loadCaseName)
 
 void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   os << prefix << "  User_Define_FEF" << "  " << direction << " ";
-  for (double f : fixedEndForces) os << f << "  ";
+  for (double f : fixedEndForces) os << FileNumber(f) << "  ";
   os << "\n";
 }
 

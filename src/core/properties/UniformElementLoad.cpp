@@ -1,4 +1,5 @@
 #include "properties/UniformElementLoad.h"
+#include "util/NumberText.h"
 
 #include <cmath>
 #include <utility>
@@ -7,7 +8,7 @@ UniformElementLoad::UniformElementLoad(std::string loadCaseName)
     : ElementLoad(std::move(loadCaseName), kUniformLoadType) {}
 
 void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) const {
-  os << prefix << " UniformElementLoad " << direction << " " << value << "\n";
+  os << prefix << " UniformElementLoad " << direction << " " << FileNumber(value) << "\n";
 }
 
 bool UniformElementLoad::ComputeFixedEndForces(const ElementGeometry& element,

@@ -71,9 +71,6 @@ class ReadNodeDis3D {
   // the scratch buffer; reports and gives null when the file or the model
   // does not fit.
   const unsigned char* ReadStepBlock();
-  // visit(node, its record in `block`) for every prime, then secondary node.
-  template <class Visit>
-  void VisitNodes(const unsigned char* block, Visit visit);
   // Byte offset of the current step's block; -1 before this part.
   std::int64_t BlockOffset(int s) const;
   void ReportMismatch() const;

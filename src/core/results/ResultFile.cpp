@@ -53,3 +53,18 @@ std::int64_t ResultFile::SizeOf(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
   return static_cast<std::int64_t>(info.st_size);
 }
+
+bool ReadResultDouble(ResultFile& file, const std::string& path, std::int64_t offset,
+                      double& value) {
+  unsigned char bytes[8];
+  bool read;
+  if (file.IsOpen()) {
+    read = file.ReadAt(offset, bytes, sizeof bytes);
+  } else {
+    ResultFilePass once(file, path);
+    read = once.IsOpen() && file.ReadAt(offset, bytes, sizeof bytes);
+  }
+  if (!read) return false;
+  value = LittleEndianDouble(bytes);
+  return true;
+}

@@ -34,6 +34,36 @@ class ResultFile {
   int fd_ = -1;
 };
 
+// Opens a result file for one pass of a reader and closes it at the end.
+class ResultFilePass {
+ public:
+  ResultFilePass(ResultFile& file, const std::string& path) : file_(file) {
+    open_ = file_.Open(path);
+  }
+  ~ResultFilePass() { file_.Close(); }
+  ResultFilePass(const ResultFilePass&) = delete;
+  ResultFilePass& operator=(const ResultFilePass&) = delete;
+  bool IsOpen() const { return open_; }
+
+ private:
+  ResultFile& file_;
+  bool open_;
+};
+
+// Reads the little-endian double at `offset`: in the file a pass holds
+// open, else opening the file at `path` for this one read. False when the
+// file does not hold it.
+bool ReadResultDouble(ResultFile& file, const std::string& path, std::int64_t offset,
+                      double& value);
+
+// Byte offset of the block of step `s` (from 1) in a history part whose
+// parts before it hold `firstStep` steps, a step being `count` records of
+// `recordBytes`; -1 for a step before the part.
+inline std::int64_t StepBlockOffset(int s, int firstStep, int count, std::int64_t recordBytes) {
+  const std::int64_t index = static_cast<std::int64_t>(s) - firstStep - 1;
+  return index < 0 ? -1 : index * count * recordBytes;
+}
+
 // Values stored little-endian in the result files.
 inline std::int32_t LittleEndianInt32(const unsigned char* p) {
   const std::uint32_t v = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

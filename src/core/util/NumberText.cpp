@@ -168,12 +168,21 @@ std::string FormatNumber(double value, float lower, float upper, const std::stri
   return TrimTrailingZeros(FormatPattern(value, fixedPattern));
 }
 
-std::string StreamNumber(double value) {
+std::size_t StreamNumberChars(double value, char (&out)[32]) {
   // The default format of an output stream is printf's "%g" with precision
   // 6; to_chars gives the same text without consulting any locale.
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  return std::string(buffer, result.ptr);
+  auto result = std::to_chars(out, out + sizeof out, value, std::chars_format::general, 6);
+  return static_cast<std::size_t>(result.ptr - out);
+}
+
+std::string StreamNumber(double value) {
+  char buffer[32];
+  return std::string(buffer, StreamNumberChars(value, buffer));
+}
+
+std::ostream& operator<<(std::ostream& os, FileNumber number) {
+  char buffer[32];
+  return os.write(buffer, static_cast<std::streamsize>(StreamNumberChars(number.value, buffer)));
 }
 
 std::ostream& UseFileLocale(std::ostream& os) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,20 @@ std::string FormatNumber(double value, float lower = 0.00999f, float upper = 1e1
 // significant digits, no trailing zeros, exponent form for very large or
 // small values), always with "." as decimal point.
 std::string StreamNumber(double value);
+
+// The same text written into `out` (room for any double); returns its
+// length.
+std::size_t StreamNumberChars(double value, char (&out)[32]);
+
+// A real number for a file: `os << FileNumber(v)` writes the text of
+// StreamNumber, unformatted (no locale, no field width), the way the file
+// stream with FileNumberFormat writes `os << v`, at a fraction of the cost.
+// Single-precision values are widened to double, as the stream does.
+struct FileNumber {
+  explicit FileNumber(double value) : value(value) {}
+  double value;
+};
+std::ostream& operator<<(std::ostream& os, FileNumber number);
 
 // Gives `os` the classic locale, so that numbers are written the same way
 // whatever the user's locale; returns `os`. A stream that has it already is

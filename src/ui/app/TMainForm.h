@@ -109,6 +109,10 @@ class TMainForm : public QMainWindow {
   // Header values, history readers and playback run flags of the result
   // displays; FreeResultReaders stops the playbacks and frees the readers.
   ResultState Results;
+  // Reads the eigen summary of the open project (result stem + ".EIGEN")
+  // into Alpha and Beta; "<name>  does not exist!" and false, both kept,
+  // when there is none.
+  bool ReadEigenFile();
 
   // --- controls -----------------------------------------------------------
   QMdiArea* MdiArea;
@@ -320,6 +324,14 @@ class TMainForm : public QMainWindow {
   // area viewer of one AREA; nothing is opened while unset.
   std::function<void(const std::vector<AREA*>&)> OpenAssignAreaLoadForm;
   std::function<void(AREA*)> OpenAreaDataForm;
+
+  // --- object data viewers (TMainFormShowData.cpp) ---------------------------
+  // Opened by a double click in the plane view with Select down, each on
+  // the whole selection of its kind; they show nothing yet.
+  void ShowPointDataExecute();
+  void ShowLineDataExecute();
+  void ShowPanelDataExecute();
+  void ShowJointDataExecute();
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

@@ -84,3 +84,10 @@ bool TMainForm::SaveForGravityAnalysis() {
 bool TMainForm::SaveForGravityAnalysisWithoutBraces() {
   return ::SaveForGravityAnalysisWithoutBraces(session, PlaneView != nullptr, [this] { FreeResultReaders(); });
 }
+
+bool TMainForm::ReadEigenFile() {
+  if (!Results.ReadEigenFile(session.resultStem)) return false;
+  Alpha = Results.EigenReader->Alpha;
+  Beta = Results.EigenReader->Beta;
+  return true;
+}

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "EditingFixture.h"
@@ -18,6 +20,7 @@
 #include "properties/ElementLoad.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/UniformElementLoad.h"
 
 // One area of 6 x 4 at Y = 3, framed by four beam-columns of total length
 // 20, with intensity 2 in case DL of the enabled gravity analysis.
@@ -242,4 +245,156 @@ TEST_F(DistributeAreaLoadsTest, BeamsOnAnEdgeFarFromTheCornersFindTheirAreaAmong
   for (LineElement* beam : frame) EXPECT_FLOAT_EQ(UniformOn(beam, "GUI_AREA_LOAD_DL"), 1.0f);
   // The first floor is as before.
   EXPECT_FLOAT_EQ(UniformOn(beams[0], "GUI_AREA_LOAD_DL"), 2.4f);
+}
+
+// ---- the plan index against a plain search of every beam ----------------------
+
+namespace {
+
+// The beam-span distribution done the plain way: every area tries every
+// beam-column whose node i lies at its level, in beam-list order.
+void PlainBeamSpanLoads(const std::string& caseName) {
+  const std::string twin = AreaLoadTwinName(caseName);
+  ElementDB::Instance()->RemoveElementLoadByName(twin);
+  NodeDB::Instance()->RemoveLoadByName(twin);
+  LoadCase* twinCase = LoadCaseFactory::Instance()->GetLoadCase(twin);
+  LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);
+  for (AREA* area : ElementDB::Instance()->areas) {
+    area->ComputeArea();
+    const float level = area->centroid[1];
+    std::vector<LineElement*> supports;
+    double totalLength = 0.0;
+    for (LineElement* beam : ElementDB::Instance()->beams) {
+      if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+      Node* i = beam->GetNodeI();
+      Node* j = beam->GetNodeJ();
+      if (!std::isnan(i->Y()) && (i->Y() - level <= -0.0001f || i->Y() - level >= 0.0001f)) continue;
+      if (std::fabs(i->Y() - level) >= 0.0001f || std::fabs(j->Y() - level) >= 0.0001f) continue;
+      if (!area->ContainsNode(i) || !area->ContainsNode(j)) continue;
+      supports.push_back(beam);
+      totalLength += beam->GetLength();
+    }
+    auto it = area->loads.find(caseName);
+    float q = 0.0f;
+    if (it != area->loads.end())
+      q = it->second;
+    else
+      area->AddLoad(loadCase, 0.0f);
+    const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
+    if (w == 0.0) continue;
+    for (LineElement* beam : supports) {
+      auto* uniform = new UniformElementLoad(twin);
+      uniform->value = static_cast<float>(w);
+      uniform->direction = "GRAVITY";
+      auto* composite = new CompositeElementLoad(twin);
+      composite->AddLoad(uniform);
+      beam->AddElementLoad(twinCase, composite);
+    }
+  }
+}
+
+// Every part of every load of the case, beam by beam in list order, as bits.
+std::vector<std::vector<std::uint32_t>> LoadBits(const std::string& caseName) {
+  std::vector<std::vector<std::uint32_t>> out;
+  for (LineElement* beam : ElementDB::Instance()->beams) {
+    std::vector<std::uint32_t> bits;
+    for (ElementLoad* load : beam->ElementLoads()) {
+      if (load->LoadCaseName() != caseName) continue;
+      for (const ElementLoad* part : dynamic_cast<CompositeElementLoad&>(*load).GetParts()) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &part->value, sizeof b);
+        bits.push_back(b);
+      }
+    }
+    out.push_back(bits);
+  }
+  return out;
+}
+
+}  // namespace
+
+// A building of three floors of 7 x 6 bays of uneven spans with an area on
+// every bay, beams split at mid-span (nodes on an area's edge), diagonal
+// beams, a beam along a whole floor, a floor a hair above its nominal level,
+// a node that shares its name with a corner elsewhere, a node without a
+// height and an area with a corner without a plan place: the plan index
+// finds the same supports in the same order as trying every beam, so every
+// share is the same to the bit.
+TEST_F(DistributeAreaLoadsTest, ThePlanIndexGivesEveryShareOfTryingEveryBeam) {
+  NodeDB* nodes = NodeDB::Instance();
+  ElementDB* db = ElementDB::Instance();
+  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  const float xs[] = {0, 5, 11.5f, 17, 23, 28.25f, 34, 40};
+  const float zs[] = {0, 4, 10, 13.5f, 20, 26, 31};
+  auto beam = [&](Node* a, Node* b) {
+    auto* e = new LineElement(kBeamColumn, a, b);
+    db->AddLineElement(e);
+  };
+  int number = 1000;
+  for (int floor = 1; floor <= 3; ++floor) {
+    const float y = floor == 2 ? 6.00005f : 3.0f * static_cast<float>(floor);
+    Node* grid[8][7];
+    int numbers[8][7];
+    for (int i = 0; i < 8; ++i)
+      for (int k = 0; k < 7; ++k) {
+        numbers[i][k] = ++number;
+        grid[i][k] = new Node(number, xs[i], y, zs[k]);
+        nodes->AppendPrimeNode(grid[i][k]);
+      }
+    for (int i = 0; i < 8; ++i)
+      for (int k = 0; k < 7; ++k) {
+        if (i < 7) {
+          if ((i + k) % 3 == 0) {
+            // Split at mid-span: the middle node lies on the bay's edge.
+            auto* mid = new Node(++number, (xs[i] + xs[i + 1]) / 2, y, zs[k]);
+            nodes->AppendPrimeNode(mid);
+            beam(grid[i][k], mid);
+            beam(mid, grid[i + 1][k]);
+          } else {
+            beam(grid[i][k], grid[i + 1][k]);
+          }
+        }
+        if (k < 6) beam(grid[i][k + 1], grid[i][k]);
+        if (i < 7 && k < 6 && (i * k) % 4 == 1) beam(grid[i][k], grid[i + 1][k + 1]);
+      }
+    beam(grid[0][3], grid[7][3]);
+    beam(grid[0][0], grid[7][6]);
+    for (int i = 0; i < 7; ++i)
+      for (int k = 0; k < 6; ++k) {
+        auto* a = new AREA(grid[i][k], grid[i + 1][k], grid[i + 1][k + 1], grid[i][k + 1]);
+        db->areas.push_back(a);
+        a->AddLoad(dl, 1.5f + 0.25f * static_cast<float>((i * 7 + k * 3 + floor) % 5));
+      }
+    // Two nodes named as two corners of one bay, far away at the same
+    // level, framed together: the boundary test takes them by their names.
+    auto* twinA = new Node(numbers[3][3], 500, y, 500);
+    auto* twinB = new Node(numbers[2][3], 520, y, 500);
+    ASSERT_EQ(twinA->Name(), grid[3][3]->Name());
+    nodes->AppendPrimeNode(twinA);
+    nodes->AppendPrimeNode(twinB);
+    beam(twinA, twinB);
+  }
+  Node* noHeight = new Node(++number, 5, std::nanf(""), 4);
+  nodes->AppendPrimeNode(noHeight);
+  beam(noHeight, nodes->FindNodeAt(11.5f, 3, 4));
+  Node* nowhere = new Node(++number, std::nanf(""), 3, 7);
+  nodes->AppendPrimeNode(nowhere);
+  auto* odd = new AREA(nowhere, nodes->FindNodeAt(5, 3, 4), nodes->FindNodeAt(5, 3, 10), nodes->FindNodeAt(0, 3, 10));
+  db->areas.push_back(odd);
+  odd->AddLoad(dl, 3.0f);
+
+  PlainBeamSpanLoads("DL");
+  const auto plain = LoadBits("GUI_AREA_LOAD_DL");
+  std::size_t loaded = 0;
+  for (const auto& bits : plain) loaded += bits.empty() ? 0 : 1;
+  ASSERT_GT(loaded, 300u);
+  DistributeBeamSpanLoads("DL");
+  EXPECT_EQ(LoadBits("GUI_AREA_LOAD_DL"), plain);
+}
+
+TEST_F(DistributeAreaLoadsTest, ThePlanIndexAgreesOnTheSingleArea) {
+  PlainBeamSpanLoads("DL");
+  const auto plain = LoadBits("GUI_AREA_LOAD_DL");
+  DistributeBeamSpanLoads("DL");
+  EXPECT_EQ(LoadBits("GUI_AREA_LOAD_DL"), plain);
 }

@@ -39,13 +39,7 @@ TEST_F(ReadNodeDis3DTest, SingleValuesComeFromTheirColumnsAtTheComputedOffsets) 
   ReadNodeDis3D* reader = AttachThreeNodes();
   ASSERT_NE(reader, nullptr);
   // Column 4 of node 2 at step 2 lies at byte 8 * (19 * 3 + 19 + 4) = 640.
-  std::ifstream raw(Name(".showNode"), std::ios::binary);
-  raw.seekg(640);
-  char bytes[8];
-  raw.read(bytes, 8);
-  double atByte640;
-  std::memcpy(&atByte640, bytes, 8);
-  EXPECT_EQ(atByte640, 200000204.0);
+  EXPECT_EQ(DoubleAt(".showNode", 640), 200000204.0);
 
   EXPECT_EQ(reader->ReadDisplacement(2, 4, 2), 200000204.0);
   EXPECT_EQ(reader->ReadVelocity(2, 1, 2), 200000207.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,17 @@ class ResultTest : public ModelFixture {
     ASSERT_TRUE(resultgen::Generate(o, error)) << error;
   }
   std::string Name(const std::string& suffix) const { return (folder / "FRAME").string() + suffix; }
+  // The double stored at byte `offset` of the file STEM + `suffix`, read
+  // straight from the file.
+  double DoubleAt(const std::string& suffix, std::streamoff offset) const {
+    std::ifstream raw(Name(suffix), std::ios::binary);
+    raw.seekg(offset);
+    char bytes[8] = {};
+    raw.read(bytes, 8);
+    double v;
+    std::memcpy(&v, bytes, 8);
+    return v;
+  }
 
   TempFolder folder{"kelmir-results"};
   std::string inputStem = (folder / "frame").string();

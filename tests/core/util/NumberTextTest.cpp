@@ -2,12 +2,15 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "util/FileNumberFormat.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -231,4 +234,55 @@ TEST(NumberTextTest, TextDoesNotFollowTheUserLocale) {
   EXPECT_EQ(file.str(), "1234.5 1234567");
 
   std::locale::global(saved);
+}
+
+// The file writers put real numbers as FileNumber; the text must be what the
+// file stream (FileNumberFormat) writes for the same value, whatever the
+// user's locale.
+TEST(NumberTextTest, FileNumberWritesWhatTheFileStreamWrites) {
+  std::locale comma(std::locale::classic(), new CommaPunct);
+  std::locale saved = std::locale::global(comma);
+  auto viaStream = [](double value) {
+    std::ostringstream os;
+    FileNumberFormat format(os);
+    os << value;
+    return os.str();
+  };
+  auto viaFileNumber = [](double value) {
+    std::ostringstream os;
+    FileNumberFormat format(os);
+    os << FileNumber(value);
+    return os.str();
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double awkward[] = {
+      1e-05, 0.1, 0.1f, 123456.5, 1234565.0, -0.0, 0.0, 1e+06, 999999.5, 9.999995, 9.9999949, 0.00001234565,
+      1e-4, 9.99999e-5, 100000.0, 1234567.0, -2.5, 3.8f, 1e100, -1e-300, DBL_MIN, DBL_MIN / 4, DBL_TRUE_MIN,
+      FLT_MIN, FLT_MIN / 8, FLT_TRUE_MIN, DBL_MAX, FLT_MAX, inf, -inf, nan, -nan, 36.0f, 0.0001f, 2.04e+08,
+  };
+  for (double value : awkward) EXPECT_EQ(viaFileNumber(value), viaStream(value)) << value;
+  // Any bit pattern, as a double and narrowed to a float.
+  std::mt19937_64 random(2026);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    ASSERT_EQ(viaFileNumber(value), viaStream(value)) << i;
+    const float single = static_cast<float>(value);
+    ASSERT_EQ(viaFileNumber(single), viaStream(single)) << i;
+  }
+  // Fields follow one another as the writers put them.
+  std::ostringstream os;
+  FileNumberFormat format(os);
+  os << FileNumber(2.5) << ' ' << FileNumber(-1e-7);
+  EXPECT_EQ(os.str(), "2.5 -1e-07");
+  std::locale::global(saved);
+}
+
+TEST(NumberTextTest, FileNumberWritesNothingOnAFailedStream) {
+  std::ostringstream os;
+  os.setstate(std::ios_base::badbit);
+  os << FileNumber(1.5);
+  EXPECT_EQ(os.str(), "");
 }

@@ -71,4 +71,28 @@ TEST_F(MainFormResultsTest, ShowStructureReopenAndCloseAllFreeTheReaders) {
   }
 }
 
+TEST_F(MainFormResultsTest, ReadEigenFileFillsAlphaAndBetaOnlyFromAnExistingFile) {
+  form->session.SetProjectPath((folder / "frame.ipt").string());
+  form->Alpha = 0.1f;
+  form->Beta = 0.2f;
+  EXPECT_FALSE(form->ReadEigenFile());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{(folder / "FRAME.EIGEN").string() + "  does not exist!"});
+  EXPECT_EQ(form->Alpha, 0.1f);
+  EXPECT_EQ(form->Beta, 0.2f);
+
+  resultgen::Options o;
+  o.stem = (folder / "FRAME").string();
+  o.text = true;
+  o.alpha = 0.005;
+  o.beta = 2.5;
+  std::string error;
+  ASSERT_TRUE(resultgen::Generate(o, error)) << error;
+  ASSERT_TRUE(form->ReadEigenFile());
+  EXPECT_EQ(form->Alpha, 0.005f);
+  EXPECT_EQ(form->Beta, 2.5f);
+  // Freeing the result readers keeps the eigen reader.
+  form->FreeResultReaders();
+  EXPECT_NE(form->Results.EigenReader.get(), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,278 @@
+#include <GL/gl.h>
+
+#include "editing/DisplaySettings.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/ViewPlaneType.h"
+#include "pick/PickEngine.h"
+#include "plane/PlaneScene.h"
+#include "properties/REZ.h"
+#include "properties/SectionFlyweight.h"
+#include "properties/VelocityDepProperties.h"
+#include "text/BitmapFont.h"
+
+namespace {
+
+using Colour = std::array<float, 4>;
+using Point2 = std::array<float, 2>;
+
+Point2 NodePoint(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, n->X(), n->Y(), n->Z()); }
+
+Point2 SymbolPoint(int t, const std::vector<float>& symbol, int index) {
+  const std::size_t i = static_cast<std::size_t>(3 * index);
+  return PlaneScene::PlaneCoordinates(t, symbol[i], symbol[i + 1], symbol[i + 2]);
+}
+
+// The two ends of the drawn line: the shrunken ends or the end nodes.
+std::array<Point2, 2> LineEnds(int t, LineElement* e, bool shrink) {
+  if (shrink) {
+    const auto s = e->ShrunkEndPoints();
+    return {PlaneScene::PlaneCoordinates(t, s[0][0], s[0][1], s[0][2]),
+            PlaneScene::PlaneCoordinates(t, s[1][0], s[1][1], s[1][2])};
+  }
+  return {NodePoint(t, e->GetNodeI()), NodePoint(t, e->GetNodeJ())};
+}
+
+// Damper symbol A-B, C-D, A-E, B-F as symbol point indices.
+constexpr int kDamperSegments[8] = {0, 1, 2, 3, 0, 4, 1, 5};
+
+void BeginDots(float width) {
+  glPointSize(3 * width);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_POINT_SMOOTH);
+}
+
+void EndDots() {
+  glDisable(GL_POINT_SMOOTH);
+  glBlendFunc(GL_ZERO, GL_ZERO);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace
+
+void PlaneScene::DrawColumns() { DrawLineElements(kColumnRole); }
+void PlaneScene::DrawBeams() { DrawLineElements(kBeamRole); }
+void PlaneScene::DrawBraces() { DrawLineElements(kBraceRole); }
+
+void PlaneScene::DrawLineElements(Role role) {
+  const DisplaySettings& d = *display;
+  const ElementDB& store = *ElementDB::Instance();
+  const ElementDB::LineMap* subset = nullptr;
+  float width = 1;
+  Colour roleColour{};
+  switch (role) {
+    case kColumnRole:
+      subset = &store.ViewColumns();
+      width = d.ColumnLineSize;
+      roleColour = d.Column;
+      break;
+    case kBeamRole:
+      subset = &store.ViewBeams();
+      width = d.BeamLineSize;
+      roleColour = d.Beam;
+      break;
+    case kBraceRole:
+      subset = &store.ViewBraces();
+      width = d.BraceLineSize;
+      roleColour = d.Brace;
+      break;
+  }
+  roleColour[3] = 1;
+  glLineWidth(width);
+  const int t = viewType;
+  if (t == kPlaneInclined || (t != kPlaneX && t != kPlaneStory && t != kPlaneZ)) return;
+  if (role == kColumnRole && t == kPlaneStory) return;
+
+  const bool picking = pick && pick->Picking();
+  const bool shrink = d.DisplayShrinkage;
+  const bool extras = d.DisplayElementTag || d.DisplayElemType || d.DisplayElemSec || d.DisplayREZ_Tag ||
+                      d.DisplayREZ || (d.DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad;
+
+  auto colourOf = [&](LineElement* e) {
+    VelocityDepProperties* damper = e->GetVelocityDepProperties();
+    if (d.DisplayCrossSection && damper && (role == kBraceRole || e->Kind() == kDamper))
+      return Colour{damper->color[0], damper->color[1], damper->color[2], 1};
+    return roleColour;
+  };
+
+  lineBatch.clear();
+  pointBatch.clear();
+  for (const auto& [key, list] : *subset) {
+    const std::size_t size = list.size();
+    for (std::size_t k = 0; k < size; ++k) {
+      LineElement* e = list[k];
+      if (picking) {
+        // A pick pass over a big plane is bound by fetching elements and
+        // nodes from memory: ask for them a few elements ahead.
+        if (k + 32 < size) {
+          __builtin_prefetch(list[k + 32]);
+          __builtin_prefetch(list[k + 32]->EndNodeLinks());
+        }
+        if (k + 16 < size) {
+          __builtin_prefetch(list[k + 16]->GetNodeI());
+          __builtin_prefetch(list[k + 16]->GetNodeJ());
+        }
+        if (PickCanSkip(e)) {
+          // Outside the pick region: the name is taken but nothing is drawn.
+          // Only hit names keep their tags after the pass, so none is
+          // recorded.
+          ++pick->PickCounter;
+          continue;
+        }
+        pick->NameObject(kPickLineElement, e->Name());
+        DrawLineElementPicked(e, colourOf(e), width);
+        continue;
+      }
+      // A paint: elements in the role colour go into one batch; the others
+      // are drawn at once in their own colour.
+      const Colour colour = colourOf(e);
+      if (colour == roleColour) {
+        const auto ends = LineEnds(t, e, shrink);
+        Segment(ends[0], ends[1]);
+        if (e->Kind() == kTruss) {
+          e->BuildSymbol();
+          for (int i = 0; i < 2; ++i) {
+            const Point2 p = SymbolPoint(t, e->symbol, i);
+            pointBatch.insert(pointBatch.end(), {p[0], p[1]});
+          }
+        } else if (e->Kind() == kDamper) {
+          e->BuildSymbol();
+          for (int index : kDamperSegments) {
+            const Point2 p = SymbolPoint(t, e->symbol, index);
+            lineBatch.insert(lineBatch.end(), {p[0], p[1]});
+          }
+        }
+        if (extras) DrawLineElementExtras(e);
+      } else {
+        DrawLineElementPicked(e, colour, width);
+      }
+    }
+  }
+  if (picking) return;
+  glLineWidth(width);
+  glColor3f(roleColour[0], roleColour[1], roleColour[2]);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  if (!lineBatch.empty()) {
+    glVertexPointer(2, GL_FLOAT, 0, lineBatch.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineBatch.size() / 2));
+  }
+  if (!pointBatch.empty()) {
+    BeginDots(width);
+    glVertexPointer(2, GL_FLOAT, 0, pointBatch.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointBatch.size() / 2));
+    EndDots();
+  }
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void PlaneScene::Segment(const Point2& a, const Point2& b) {
+  lineBatch.insert(lineBatch.end(), {a[0], a[1], b[0], b[1]});
+}
+
+bool PlaneScene::PickCanSkip(LineElement* e) {
+  // Section shapes and loads reach beyond the element's line.
+  if ((display->DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad) return false;
+  const int t = viewType;
+  const Point2 a = NodePoint(t, e->GetNodeI());
+  const Point2 b = NodePoint(t, e->GetNodeJ());
+  float points[3 * 8] = {a[0], a[1], 0, b[0], b[1], 0};
+  int count = 2;
+  if (e->Kind() == kDamper) {
+    // The dashpot stands off the line.
+    e->BuildSymbol();
+    for (int i = 0; i < 6; ++i) {
+      const Point2 p = SymbolPoint(t, e->symbol, i);
+      points[3 * count] = p[0];
+      points[3 * count + 1] = p[1];
+      points[3 * count + 2] = 0;
+      ++count;
+    }
+  }
+  return pick->OutsidePickRegion(points, count);
+}
+
+void PlaneScene::DrawLineElementPicked(LineElement* e, const Colour& colour, float width) {
+  const int t = viewType;
+  glLineWidth(width);
+  glColor3f(colour[0], colour[1], colour[2]);
+  const auto ends = LineEnds(t, e, display->DisplayShrinkage);
+  glBegin(GL_LINES);
+  glVertex2f(ends[0][0], ends[0][1]);
+  glVertex2f(ends[1][0], ends[1][1]);
+  glEnd();
+  if (e->Kind() == kTruss) {
+    e->BuildSymbol();
+    BeginDots(width);
+    glBegin(GL_POINTS);
+    for (int i = 0; i < 2; ++i) {
+      const Point2 p = SymbolPoint(t, e->symbol, i);
+      glVertex2f(p[0], p[1]);
+    }
+    glEnd();
+    EndDots();
+  } else if (e->Kind() == kDamper) {
+    e->BuildSymbol();
+    glLineWidth(width);
+    glBegin(GL_LINES);
+    for (int index : kDamperSegments) {
+      const Point2 p = SymbolPoint(t, e->symbol, index);
+      glVertex2f(p[0], p[1]);
+    }
+    glEnd();
+  }
+  DrawLineElementExtras(e);
+}
+
+void PlaneScene::DrawLineElementExtras(LineElement* e) {
+  const DisplaySettings& d = *display;
+  const int t = viewType;
+  if (d.DisplayCrossSection && objectDrawings.sectionShape) objectDrawings.sectionShape(e);
+
+  const Point2 a = NodePoint(t, e->GetNodeI());
+  const Point2 b = NodePoint(t, e->GetNodeJ());
+  const float mid[2] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
+  auto label = [&](const DisplayColor& colour, const char* text) {
+    glColor3f(colour[0], colour[1], colour[2]);
+    glRasterPos2f(mid[0], mid[1]);
+    PrintBitmapText(elementTagFont, 0, "%s", text);
+  };
+  if (d.DisplayElementTag) label(d.Element_Tag, e->Name().c_str());
+  if (d.DisplayElemType) {
+    const char* type = e->Kind() == kBeamColumn ? "BeamColumn"
+                       : e->Kind() == kTruss    ? "Truss"
+                       : e->Kind() == kDamper   ? "Damper"
+                                                : nullptr;
+    if (type) label(d.Element_Tag, type);
+  }
+  if (d.DisplayElemSec) {
+    const std::string* name = nullptr;
+    if (e->Kind() == kDamper) {
+      if (e->GetVelocityDepProperties()) name = &e->GetVelocityDepProperties()->GetTag();
+    } else if (e->GetSection()) {
+      name = &e->GetSection()->GetTag();
+    }
+    label(d.Element_Tag, name ? name->c_str() : "?");
+  }
+  if (objectDrawings.elementLoad) objectDrawings.elementLoad(e);
+
+  const REZ* zone = e->GetREZ();
+  if (!zone) return;
+  if (d.DisplayREZ_Tag) label(d.REZ_Tag, zone->GetTag().c_str());
+  if (d.DisplayREZ) {
+    glLineWidth(static_cast<float>(d.REZ_Line_size));
+    glColor3f(d.REZ[0], d.REZ[1], d.REZ[2]);
+    const double length = e->GetLength();
+    // An element of length 0 has no fraction: its zones are drawn with 0.
+    const float fi = length > 0 ? static_cast<float>(zone->GetILength() / length) : 0.0f;
+    const float fj = length > 0 ? static_cast<float>(zone->GetJLength() / length) : 0.0f;
+    const float dx = b[0] - a[0], dy = b[1] - a[1];
+    glBegin(GL_LINES);
+    glVertex2f(a[0], a[1]);
+    glVertex2f(a[0] + fi * dx, a[1] + fi * dy);
+    glVertex2f(b[0] - fj * dx, b[1] - fj * dy);
+    glVertex2f(b[0], b[1]);
+    glEnd();
+  }
+}

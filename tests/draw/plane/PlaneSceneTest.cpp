@@ -1,0 +1,397 @@
+#include "plane/PlaneScene.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "editing/DisplaySettings.h"
+#include "model/AddNodeCommand.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+#include "pick/PickEngine.h"
+#include "properties/REZ.h"
+#include "properties/VelocityDepProperties.h"
+#include "support/ModelFixture.h"
+#include "support/gl/GLFixture.h"
+#include "text/BitmapFont.h"
+
+namespace {
+
+struct Vertex {
+  float x, y, r, g, b;
+};
+
+// What a drawing sent to the screen, read back through GL feedback in
+// window coordinates with colours.
+struct Feedback {
+  std::vector<std::array<Vertex, 2>> lines;
+  std::vector<Vertex> points;
+  int bitmaps = 0;
+  int polygons = 0;
+};
+
+template <class Draw>
+Feedback Capture(Draw draw) {
+  std::vector<GLfloat> buffer(1 << 18);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const int n = glRenderMode(GL_RENDER);
+  Feedback out;
+  auto vertex = [&](int& i) {
+    Vertex v{buffer[i], buffer[i + 1], buffer[i + 3], buffer[i + 4], buffer[i + 5]};
+    i += 7;
+    return v;
+  };
+  for (int i = 0; i < n;) {
+    const int token = static_cast<int>(buffer[i++]);
+    if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      const Vertex a = vertex(i);
+      const Vertex b = vertex(i);
+      out.lines.push_back({a, b});
+    } else if (token == GL_POINT_TOKEN) {
+      out.points.push_back(vertex(i));
+    } else if (token == GL_BITMAP_TOKEN) {
+      vertex(i);
+      ++out.bitmaps;
+    } else if (token == GL_POLYGON_TOKEN) {
+      const int count = static_cast<int>(buffer[i++]);
+      for (int k = 0; k < count; ++k) vertex(i);
+      ++out.polygons;
+    } else if (token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+      vertex(i);
+    } else if (token == GL_PASS_THROUGH_TOKEN) {
+      ++i;
+    } else {
+      ADD_FAILURE() << "unexpected feedback token " << token;
+      break;
+    }
+  }
+  return out;
+}
+
+class PlaneSceneTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    gl = std::make_unique<GLContext>(840, 502);
+    ASSERT_TRUE(gl->Valid()) << "no compatibility-profile OpenGL context (run under Xvfb)";
+    scene.display = &display;
+    scene.pick = &pick;
+    GridDB::Instance()->FitToClient(840, 502);
+  }
+  void TearDown() override {
+    DestroyBitmapFont(font);
+    gl.reset();
+    ModelFixture::TearDown();
+  }
+
+  // The plane view's projection of plane `type`, line `index`.
+  void ShowPlane(int type, int index = 1) {
+    ElementDB::Instance()->SetView(type, index);
+    GridDB& grid = *GridDB::Instance();
+    grid.FitView(type, 840, 502);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    scene.viewType = type;
+  }
+
+  // Model unit u at window pixel 100 + 50·u, v at 250 + 50·v.
+  void MagnifiedPlane(int type) {
+    ElementDB::Instance()->SetView(type, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 840, 0, 502, 0, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(100, 250, 0);
+    glScalef(50, 50, 1);
+    scene.viewType = type;
+  }
+  static float U(float x) { return (x - 100) / 50; }
+  static float V(float y) { return (y - 250) / 50; }
+
+  static bool Has(const Feedback& f, float u1, float v1, float u2, float v2) {
+    for (const auto& l : f.lines) {
+      auto near = [](float a, float b) { return std::fabs(a - b) < 2e-3f; };
+      if (near(U(l[0].x), u1) && near(V(l[0].y), v1) && near(U(l[1].x), u2) && near(V(l[1].y), v2))
+        return true;
+    }
+    return false;
+  }
+
+  LineElement* OnlyElement() {
+    auto all = ElementDB::Instance()->GetLineElements();
+    return all.size() == 1 ? all[0] : nullptr;
+  }
+
+  std::unique_ptr<GLContext> gl;
+  DisplaySettings display;
+  PickEngine pick;
+  PlaneScene scene;
+  BitmapFont* font = nullptr;
+};
+
+TEST_F(PlaneSceneTest, GridSegmentsByPlaneAndNoneWithTheGridOff) {
+  struct Case {
+    int type;
+    std::size_t segments;
+  };
+  // Default grid: the elevations draw their first story line twice.
+  for (Case c : {Case{kPlaneZ, 13}, Case{kPlaneX, 11}, Case{kPlaneStory, 12}}) {
+    ShowPlane(c.type);
+    EXPECT_EQ(Capture([&] { scene.DrawGrid(); }).lines.size(), c.segments) << "plane " << c.type;
+    EXPECT_EQ(scene.viewType, c.type);
+  }
+  ShowPlane(kPlaneZ);
+  display.DisplayGrid = false;
+  EXPECT_TRUE(Capture([&] { scene.DrawModel(); }).lines.empty());
+}
+
+TEST_F(PlaneSceneTest, InclinedPlaneShowsItsOutlineOnlyAndNoCaption) {
+  GridDB& grid = *GridDB::Instance();
+  ShowPlane(kPlaneInclined);
+  EXPECT_TRUE(Capture([&] { scene.DrawGrid(); }).lines.empty());
+
+  auto plane = std::make_unique<InclinedPlane>("IP", 0.0f, 1.0f, 1.0f, -300.0f);
+  grid.UpdateBounds();
+  plane->SetBounds(grid.boundXMin, grid.boundXMax, grid.boundYMin, grid.boundYMax, grid.boundZMin,
+                   grid.boundZMax);
+  ASSERT_TRUE(plane->IsBuilt());
+  grid.AddInclinedPlane(std::move(plane));
+  ASSERT_TRUE(grid.SelectInclinedPlane("IP"));
+  ShowPlane(kPlaneInclined);
+  const Feedback f = Capture([&] { scene.DrawGrid(); });
+  ASSERT_EQ(f.lines.size(), 4u);
+  // A closed outline: each edge starts where the last one ended.
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(f.lines[i][1].x, f.lines[(i + 1) % 4][0].x);
+    EXPECT_FLOAT_EQ(f.lines[i][1].y, f.lines[(i + 1) % 4][0].y);
+  }
+  // Model points reduce to the plane's own axes from its origin.
+  const InclinedPlane& ip = *grid.currentInclinedPlane;
+  const Vec3f& o = ip.origin;
+  const Vec3f& h = ip.horizontalAxis;
+  const Vec3f& v = ip.verticalAxis;
+  const auto corner = PlaneScene::PlaneCoordinates(kPlaneInclined, o[0] + 3 * h[0] + 2 * v[0],
+                                                   o[1] + 3 * h[1] + 2 * v[1], o[2] + 3 * h[2] + 2 * v[2]);
+  EXPECT_NEAR(corner[0], 3, 1e-3);
+  EXPECT_NEAR(corner[1], 2, 1e-3);
+
+  const Feedback caption = Capture([&] { scene.DrawAxesAndCaption(); });
+  EXPECT_TRUE(caption.lines.empty());
+  EXPECT_EQ(caption.polygons, 0);
+}
+
+TEST_F(PlaneSceneTest, FirstStoryLineShowsStrongerOverBlack) {
+  ShowPlane(kPlaneZ);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  scene.DrawGrid();
+  const GridDB& grid = *GridDB::Instance();
+  const auto& x = grid.Lines(kPlaneX);
+  const auto& y = grid.Lines(kPlaneStory);
+  auto pixelOf = [&](float h, float v) {
+    return std::array<int, 2>{static_cast<int>((h - grid.viewLeft) / grid.scale),
+                              static_cast<int>(std::lround((v - grid.viewBottom) / grid.scale))};
+  };
+  auto brightest = [&](float h, float v) {
+    // The line covers a pixel row or two around its place.
+    const auto p = pixelOf(h, v);
+    int best = 0;
+    for (int dy = -2; dy <= 2; ++dy) best = std::max(best, int(gl->Pixel(p[0], p[1] + dy)[0]));
+    return best;
+  };
+  const float between = (x[0] + x[1]) / 2;
+  const int first = brightest(between, y[0]);
+  EXPECT_TRUE(first == 76 || first == 77) << first;
+  EXPECT_EQ(brightest(between, y[1]), 51);
+}
+
+TEST_F(PlaneSceneTest, CaptionsFormatThePlaneCoordinate) {
+  EXPECT_EQ(PlaneScene::PlaneCaption(kPlaneX, 240), "Y - Z Plane, X = 240.00");
+  EXPECT_EQ(PlaneScene::PlaneCaption(kPlaneStory, -3.5f), "Z - X Plane, Y = -3.50");
+  EXPECT_EQ(PlaneScene::PlaneCaption(kPlaneZ, 0), "X - Y Plane, Z = 0.00");
+  EXPECT_EQ(PlaneScene::PlaneCaption(kPlaneInclined, 1), "");
+
+  // The triad measures 100 pixels per axis from (30, 30) of the window.
+  ShowPlane(kPlaneZ);
+  const Feedback f = Capture([&] { scene.DrawAxesAndCaption(); });
+  ASSERT_EQ(f.lines.size(), 2u + 3u);  // two axes, three sides of the square
+  EXPECT_NEAR(f.lines[0][0].x, 30, 0.01);
+  EXPECT_NEAR(f.lines[0][0].y, 30, 0.01);
+  EXPECT_NEAR(f.lines[0][1].y, 130, 0.01);
+  EXPECT_NEAR(f.lines[1][1].x, 130, 0.01);
+  EXPECT_GE(f.polygons, 3);  // two arrowheads and the square
+}
+
+TEST_F(PlaneSceneTest, DamperSymbolShrinkageAndColours) {
+  MagnifiedPlane(kPlaneZ);
+  ElementDB::Instance()->AddDamperBeam(kPlaneZ, 0, 0, 0, 10, 0, 0);
+  ElementDB::Instance()->SetView(kPlaneZ, 1);
+  ASSERT_NE(OnlyElement(), nullptr);
+
+  Feedback f = Capture([&] { scene.DrawModel(); });
+  display.DisplayGrid = false;
+  f = Capture([&] { scene.DrawModel(); });
+  ASSERT_EQ(f.lines.size(), 5u);
+  EXPECT_TRUE(Has(f, 0, 0, 10, 0));
+  EXPECT_TRUE(Has(f, 5, 0.2f, 5, -0.2f));     // A-B
+  EXPECT_TRUE(Has(f, 4.8f, 0.19f, 4.8f, -0.19f));  // C-D
+  EXPECT_TRUE(Has(f, 5, 0.2f, 4.6f, 0.2f));   // A-E
+  EXPECT_TRUE(Has(f, 5, -0.2f, 4.6f, -0.2f));  // B-F
+  for (const auto& l : f.lines) EXPECT_FLOAT_EQ(l[0].r, display.Beam[0]);
+
+  display.DisplayShrinkage = true;
+  f = Capture([&] { scene.DrawModel(); });
+  EXPECT_TRUE(Has(f, 1, 0, 9, 0));
+  EXPECT_TRUE(Has(f, 5, 0.2f, 5, -0.2f));
+
+  // Damper properties colour a damper, symbol included, only with sections
+  // shown.
+  VelocityDepProperties props("DP", "", "", "");
+  props.color = {0.25f, 0.5f, 0.75f};
+  OnlyElement()->SetVelocityDepProperties(&props);
+  display.DisplayCrossSection = false;
+  f = Capture([&] { scene.DrawModel(); });
+  for (const auto& l : f.lines) EXPECT_FLOAT_EQ(l[0].r, display.Beam[0]);
+  display.DisplayCrossSection = true;
+  f = Capture([&] { scene.DrawModel(); });
+  ASSERT_EQ(f.lines.size(), 5u);
+  for (const auto& l : f.lines) {
+    EXPECT_FLOAT_EQ(l[0].r, 0.25f);
+    EXPECT_FLOAT_EQ(l[0].b, 0.75f);
+  }
+  OnlyElement()->SetVelocityDepProperties(nullptr);
+}
+
+TEST_F(PlaneSceneTest, DamperColourRuleDiffersForBraces) {
+  MagnifiedPlane(kPlaneZ);
+  ElementDB& store = *ElementDB::Instance();
+  store.AddBeamColumnBeam(kPlaneZ, 0, 0, 0, 10, 0, 0);
+  store.AddBeamColumnBrace(kPlaneZ, 0, 0, 0, 10, 4, 0);
+  store.SetView(kPlaneZ, 1);
+  VelocityDepProperties props("DP", "", "", "");
+  props.color = {0.25f, 0.5f, 0.75f};
+  for (LineElement* e : store.GetLineElements()) e->SetVelocityDepProperties(&props);
+  display.DisplayGrid = false;
+  display.DisplayCrossSection = true;
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  ASSERT_EQ(f.lines.size(), 2u);
+  // The beam keeps its role colour; the brace takes the properties' colour.
+  for (const auto& l : f.lines) {
+    const bool brace = std::fabs(V(l[1].y) - V(l[0].y)) > 1;
+    EXPECT_FLOAT_EQ(l[0].r, brace ? 0.25f : display.Beam[0]);
+  }
+  for (LineElement* e : store.GetLineElements()) e->SetVelocityDepProperties(nullptr);
+}
+
+TEST_F(PlaneSceneTest, TrussDotsLabelsAndZonesStayAtTheTrueEnds) {
+  MagnifiedPlane(kPlaneZ);
+  ElementDB& store = *ElementDB::Instance();
+  store.AddTrussBeam(kPlaneZ, 0, 0, 0, 10, 0, 0);
+  store.SetView(kPlaneZ, 1);
+  LineElement* e = OnlyElement();
+  ASSERT_NE(e, nullptr);
+  REZ zone("RZ", {1, 0, 0}, {2, 0, 0});
+  e->SetREZ(&zone);
+  display.DisplayGrid = false;
+  display.DisplayShrinkage = true;
+  display.DisplayREZ = true;
+  Feedback f = Capture([&] { scene.DrawModel(); });
+  ASSERT_EQ(f.points.size(), 2u);
+  EXPECT_NEAR(U(f.points[0].x), 0.5f, 1e-3);
+  EXPECT_NEAR(U(f.points[1].x), 9.5f, 1e-3);
+  EXPECT_TRUE(Has(f, 1, 0, 9, 0));
+  EXPECT_TRUE(Has(f, 0, 0, 1, 0));
+  EXPECT_TRUE(Has(f, 8, 0, 10, 0));
+  ASSERT_EQ(f.lines.size(), 3u);
+  for (const auto& l : f.lines) {
+    const bool line = std::fabs(U(l[0].x) - 1) < 1e-3f && std::fabs(U(l[1].x) - 9) < 1e-3f;
+    EXPECT_FLOAT_EQ(l[0].r, line ? display.Beam[0] : display.REZ[0]);
+  }
+
+  // Labels: tag, kind, "?" for the missing section and the zone's name, one
+  // bitmap per character and one that centres each text.
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  ASSERT_NE(font, nullptr);
+  scene.elementTagFont = font;
+  display.DisplayREZ = false;
+  display.DisplayElementTag = true;
+  display.DisplayElemType = true;
+  display.DisplayElemSec = true;
+  display.DisplayREZ_Tag = true;
+  f = Capture([&] { scene.DrawModel(); });
+  EXPECT_EQ(f.bitmaps, static_cast<int>(e->Name().size() + std::string("Truss").size() + 1 + 2 + 4));
+  e->SetREZ(nullptr);
+}
+
+TEST_F(PlaneSceneTest, ZeroLengthElementDrawsItsZonesWithoutFailing) {
+  MagnifiedPlane(kPlaneZ);
+  AddNodeCommand add(2, 3, 0);
+  add.Execute();
+  Node* n = add.GetNode();
+  ASSERT_NE(n, nullptr);
+  auto* e = new LineElement(kBeamColumn, "Z0", n, n);
+  ElementDB::Instance()->AddLineElement(e);
+  ElementDB::Instance()->SetView(kPlaneZ, 1);
+  REZ zone("RZ", {1, 0, 0}, {2, 0, 0});
+  e->SetREZ(&zone);
+  display.DisplayGrid = false;
+  display.DisplayREZ = true;
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  for (const auto& l : f.lines)
+    for (const Vertex& v : l) {
+      EXPECT_NEAR(U(v.x), 2, 1e-4);
+      EXPECT_NEAR(V(v.y), 3, 1e-4);
+    }
+  e->SetREZ(nullptr);
+}
+
+TEST_F(PlaneSceneTest, OneNamePerElementInRoleOrderAndNoneInTheStoryPlaneForColumns) {
+  ElementDB& store = *ElementDB::Instance();
+  ShowPlane(kPlaneZ);
+  store.AddBeamColumnBrace(kPlaneZ, 0, 0, 0, 40, 40, 0);
+  store.AddBeamColumnBeam(kPlaneZ, 0, 40, 0, 40, 40, 0);
+  store.AddBeamColumnColumn(kPlaneZ, 0, 0, 0, 0, 40, 0);
+  ShowPlane(kPlaneZ);
+  PickEngine::Pass pass;
+  pass.projection = [] {
+    const GridDB& grid = *GridDB::Instance();
+    glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000);
+  };
+  pass.model = [&] { scene.DrawModel(); };
+  pick.PickInRectangle(0, 0, 840, 502, pass);
+  ASSERT_EQ(pick.PickNames.Count(kPickLineElement), 3u);
+  const LineElement* column = store.ViewColumns().begin()->second.front();
+  const LineElement* beam = store.ViewBeams().begin()->second.front();
+  const LineElement* brace = store.ViewBraces().begin()->second.front();
+  EXPECT_EQ(pick.PickNames.TagOf(1, kPickLineElement), column->Name());
+  EXPECT_EQ(pick.PickNames.TagOf(2, kPickLineElement), beam->Name());
+  EXPECT_EQ(pick.PickNames.TagOf(3, kPickLineElement), brace->Name());
+
+  // A point pick on the beam names every element but reports only the beam.
+  const GridDB& grid = *GridDB::Instance();
+  const int px = static_cast<int>((20 - grid.viewLeft) / grid.scale);
+  const int py = static_cast<int>(std::lround(502 - (40 - grid.viewBottom) / grid.scale));
+  pick.PickAtPoint(px, py, 5, pass);
+  EXPECT_EQ(pick.PickCounter, 3);
+  EXPECT_EQ(pick.PickNames.Tags(kPickLineElement), std::vector<std::string>{beam->Name()});
+
+  ShowPlane(kPlaneInclined);
+  pick.PickInRectangle(0, 0, 840, 502, pass);
+  EXPECT_EQ(pick.PickCounter, 0);
+}
+
+}  // namespace
