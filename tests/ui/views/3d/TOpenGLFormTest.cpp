@@ -13,6 +13,7 @@
 #include "model/GridDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
 #include "ui/MainFormFixture.h"
 #include "view3d/Camera3D.h"
 
@@ -44,6 +45,17 @@ class TOpenGLFormTest : public MainFormFixture {
     view->camera.RotationX = 20;
     view->camera.RotationY = 30;
     view->FormPaint();
+  }
+
+  // A top-story node the view shows well inside its client area.
+  Node* VisibleNode() {
+    const float top = GridDB::Instance()->Lines(kPlaneStory).back();
+    for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) {
+      const QPoint at = Project(n->X(), n->Y(), n->Z());
+      if (n->Y() == top && at.x() > 20 && at.x() < view->width() - 20 && at.y() > 20 && at.y() < view->height() - 20)
+        return n;
+    }
+    return nullptr;
   }
 
   // The client pixel (y down) at which the view shows a model point.
@@ -89,7 +101,8 @@ TEST_F(TOpenGLFormTest, ANewViewZoomsByTheInverseGridScaleUnrotated) {
 TEST_F(TOpenGLFormTest, AClickOnANodeInSelectModeTogglesIt) {
   Turn();
   form->SelectSpeedButton->click();
-  Node* node = NodeDB::Instance()->FindNode(NodeDB::Instance()->GetPrimaryNodes().back()->Name());
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
   const QPoint at = Project(node->X(), node->Y(), node->Z());
   QTest::mouseClick(view, Qt::LeftButton, {}, at);
   ASSERT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
@@ -101,7 +114,8 @@ TEST_F(TOpenGLFormTest, AClickOnANodeInSelectModeTogglesIt) {
 TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {
   Turn();
   form->RBSpeedButton->click();
-  Node* node = NodeDB::Instance()->GetPrimaryNodes().back();
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
   const QPoint at = Project(node->X(), node->Y(), node->Z());
   QTest::mouseClick(view, Qt::LeftButton, {}, at);
   EXPECT_TRUE(form->selection.whole.Empty());
