@@ -1,11 +1,13 @@
 #include "results/PlotFunction.h"
 
+#include "properties/Recorder.h"
+
 
 namespace {
 
 const char* const kKinds[kPlotPageCount] = {
-    "NODE_RESPONSE",  "BEAMCOLUMN_RESPONSE", "TRUSS_RESPONSE",       "DAMPER_RESPONSE",
-    "PANEL_RESPONSE", "JOINT_RESPONSE",      "FORCE_GROUP_RESPONSE", "ENERGY_GROUP_RESPONSE"};
+    kNodeResponse,  kBeamColumnResponse, kTrussResponse,       kDamperResponse,
+    kPanelResponse, kJointResponse,      kForceGroupResponse, kEnergyGroupResponse};
 
 const char* const kNamePrefixes[kPlotPageCount] = {
     "[NODE]", "[BEAMCOLUMN]", "[TRUSS]", "[DAMPER]", "[PANEL]", "[JOINT]", "[FORCE_GROUP]", "[ENERGY_GROUP]"};
