@@ -14,15 +14,22 @@ void Segment(float x1, float y1, float x2, float y2) {
   glVertex2f(x2, y2);
 }
 
-// A black tick point with its label: "alignment" as PrintBitmapText takes it.
-void Tick(float x, float y, const std::string& label, int alignment, const BitmapFont* font) {
-  glColor3f(0, 0, 0);
-  glPointSize(3);
+// A point of `size` pixels in colour (r, g, b) with its label in the same
+// colour at the point; `alignment` as PrintBitmapText takes it.
+void LabelledPoint(float x, float y, float size, float r, float g, float b, const std::string& label,
+                   int alignment, const BitmapFont* font) {
+  glColor3f(r, g, b);
+  glPointSize(size);
   glBegin(GL_POINTS);
   glVertex2f(x, y);
   glEnd();
   glRasterPos2f(x, y);
   PrintBitmapText(font, alignment, "%s", label.c_str());
+}
+
+// A black tick point with its label.
+void Tick(float x, float y, const std::string& label, int alignment, const BitmapFont* font) {
+  LabelledPoint(x, y, 3, 0, 0, 0, label, alignment, font);
 }
 
 std::string PointText(float x, float y) {
@@ -105,13 +112,7 @@ void DrawSeries(const PlotSeries& points, const PlotDrawInput& input) {
     for (std::size_t k = 0; k + 1 < points.size(); k += 2) glVertex2f(points[k], points[k + 1]);
     glEnd();
   }
-  glColor3f(1, 0, 0);
-  glPointSize(6);
-  glBegin(GL_POINTS);
-  glVertex2f(input.pickedX, input.pickedY);
-  glEnd();
-  glRasterPos2f(input.pickedX, input.pickedY);
-  PrintBitmapText(input.font, 1, "%s", PointText(input.pickedX, input.pickedY).c_str());
+  LabelledPoint(input.pickedX, input.pickedY, 6, 1, 0, 0, PointText(input.pickedX, input.pickedY), 1, input.font);
 }
 
 void DrawAxisLabels(const PlotBox& box, const BitmapFont* font) {
@@ -129,15 +130,8 @@ void DrawAxisLabels(const PlotBox& box, const BitmapFont* font) {
     Tick(0, box.ymax / 2, FormatPlotNumber(box.ymax / 2), -1, font);
   }
   if (std::fabs(box.ymin) > 0) {
-    if (!box.allEqual) {
-      glColor3f(1, 0, 0);
-      glPointSize(3);
-      glBegin(GL_POINTS);
-      glVertex2f(box.xOfLowest, box.ymin);
-      glEnd();
-      glRasterPos2f(box.xOfLowest, box.ymin);
-      PrintBitmapText(font, 1, "%s", PointText(box.xOfLowest, box.ymin).c_str());
-    }
+    if (!box.allEqual)
+      LabelledPoint(box.xOfLowest, box.ymin, 3, 1, 0, 0, PointText(box.xOfLowest, box.ymin), 1, font);
     Tick(0, box.ymin, FormatPlotNumber(box.ymin), -1, font);
     Tick(0, box.ymin / 2, FormatPlotNumber(box.ymin / 2), -1, font);
   }
