@@ -109,6 +109,23 @@ TEST_F(TDisplayResponseTimeHistoryFormTest, AddNamesReadsAndPlotsTheNodeFunction
   w->close();
 }
 
+TEST_F(TDisplayResponseTimeHistoryFormTest, OnlyAddModeNamesAndTheEnergyChoicesFollowAllGroups) {
+  TDisplayResponseTimeHistoryForm* w = Open();
+  w->show();
+  w->RadioGroup1->button(1)->setChecked(true);
+  w->pages[kNodePage].name->setText("Kept");
+  PickNode(w, QString::fromStdString(NodeDB::Instance()->GetPrimaryNodes()[0]->Name()), 1, 1);
+  EXPECT_EQ(w->pages[kNodePage].name->text(), "Kept");
+  auto& energy = w->pages[kEnergyGroupPage];
+  energy.tags->setCurrentText("G1");
+  emit energy.tags->textActivated("G1");
+  EXPECT_FALSE(energy.choices[0]->button(2)->isEnabled());
+  energy.tags->setCurrentText("All_Groups");
+  emit energy.tags->textActivated("All_Groups");
+  EXPECT_TRUE(energy.choices[0]->button(2)->isEnabled());
+  w->close();
+}
+
 TEST_F(TDisplayResponseTimeHistoryFormTest, ClickReadsOutThePlotCoordinatesAndThePictureIsThePanel) {
   TDisplayResponseTimeHistoryForm* w = Open();
   w->show();
