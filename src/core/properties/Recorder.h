@@ -20,6 +20,7 @@ class Recorder {
   bool isOn = false;
 
  private:
+  friend class RecorderDB;  // renames through the registry keep its index true
   std::string name;
   std::string kind;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "properties/WritableTag.h"
+
 RecorderDB* RecorderDB::Instance() {
   static RecorderDB* instance = new RecorderDB();
   return instance;
@@ -36,6 +38,22 @@ Recorder* RecorderDB::GetRecorder(const std::string& name) const {
       first = r;
   }
   return first;
+}
+
+void RecorderDB::RenameRecorder(Recorder* recorder, const std::string& newName) {
+  if (!recorder || ListingOf(recorder) == 0 || recorder->name == newName) return;
+  auto it = byName.find(recorder->name);
+  std::erase(it->second, recorder);
+  if (it->second.empty()) byName.erase(it);
+  recorder->name = newName;
+  byName[newName].push_back(recorder);
+}
+
+bool RecorderDB::IsWritableTag(const std::string& tag) { return ::IsWritableTag(tag); }
+
+std::uint64_t RecorderDB::ListingOf(const Recorder* recorder) const {
+  auto it = entries.find(recorder);
+  return it != entries.end() && it->second.listed ? it->second.serial : 0;
 }
 
 void RecorderDB::RemoveRecorder(const std::string& name) {

@@ -31,6 +31,19 @@ class RecorderDB {
   bool IsValidName(const std::string& name) const;
   // The first recorder of that name, kinds in map order; null for none.
   Recorder* GetRecorder(const std::string& name) const;
+  // Gives a listed recorder a new name; the name index follows. Nothing
+  // happens for a recorder that is not listed.
+  void RenameRecorder(Recorder* recorder, const std::string& newName);
+  // The names and tags the project file can carry; "Invalid Tag!" otherwise.
+  static bool IsWritableTag(const std::string& tag);
+  // A number that tells this listing of the recorder apart from every other
+  // one: 0 when it is not listed (removed, cleared, or never added). A window
+  // that keeps a recorder keeps this number with it and checks it with
+  // IsListed before each use.
+  std::uint64_t ListingOf(const Recorder* recorder) const;
+  bool IsListed(const Recorder* recorder, std::uint64_t listing) const {
+    return listing != 0 && ListingOf(recorder) == listing;
+  }
   // Takes every recorder of exactly that name out of its kind's list.
   void RemoveRecorder(const std::string& name);
   // Destroys every listed recorder and empties the map.
@@ -62,5 +75,5 @@ class RecorderDB {
   std::unordered_map<std::string, std::vector<Recorder*>> byName;
   std::unordered_map<const Recorder*, Entry> entries;
   std::vector<std::unique_ptr<Recorder>> owned;
-  std::uint64_t nextSerial = 0;
+  std::uint64_t nextSerial = 1;
 };

@@ -216,8 +216,10 @@ void TMainForm::BuildToolBars() {
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
   connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
   for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges",
-                           "Display Energy Distribution", "Plot Function"})
+                           "Display Energy Distribution"})
     tool(QString::fromLatin1(hint), false);
+  SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
+  connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
   tool(QStringLiteral("Show Loads"), false);
   tool(QStringLiteral("Show Groups"), false);

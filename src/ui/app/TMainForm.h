@@ -230,6 +230,11 @@ class TMainForm : public QMainWindow {
   void Tolerance1Click();
   void ContactUs1Click();
 
+  // --- results: plot functions window (TMainFormResults.cpp) ----------------
+  QAction* SpeedButton30 = nullptr;  // the tool button "Plot Function"
+  // Opens a new plot functions window on the project's result files.
+  void SpeedButton30Click();
+
   // --- analyze: output settings (TMainFormAnalysis.cpp) ----------------------
   QAction* OutputSetting = nullptr;  // Analyze > "Output Setting"
   // Opens a new output settings dialog over the current settings, modeless.

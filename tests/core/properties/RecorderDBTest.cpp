@@ -107,4 +107,46 @@ TEST_F(RecorderDBTest, DeleteAllAndClearEmptyTheRegistry) {
   EXPECT_EQ(Written(), "% RESPONSE HISTORY %\n");
 }
 
+TEST_F(RecorderDBTest, RenameKeepsTheNameIndexTrue) {
+  Recorder* a = Add("A", kNodeResponse, {"N1", "0", "0"});
+  Add("B", kTrussResponse, {"E1", "1"});
+  db->RenameRecorder(a, "C");
+  EXPECT_EQ(a->Name(), "C");
+  EXPECT_EQ(db->GetRecorder("C"), a);
+  EXPECT_EQ(db->GetRecorder("A"), nullptr);
+  EXPECT_TRUE(db->IsValidName("A"));
+  EXPECT_FALSE(db->IsValidName("C"));
+  db->RemoveRecorder("C");
+  EXPECT_EQ(db->GetRecorder("C"), nullptr);
+  // A recorder out of the registry is not renamed.
+  db->RenameRecorder(a, "D");
+  EXPECT_EQ(a->Name(), "C");
+  EXPECT_TRUE(db->IsValidName("D"));
+}
+
+TEST_F(RecorderDBTest, AListingEndsWithRemovalClearAndReset) {
+  Recorder* a = Add("A", kNodeResponse);
+  Recorder* b = Add("B", kNodeResponse);
+  const auto la = db->ListingOf(a), lb = db->ListingOf(b);
+  EXPECT_NE(la, 0u);
+  EXPECT_NE(la, lb);
+  EXPECT_TRUE(db->IsListed(a, la));
+  db->RemoveRecorder("A");
+  EXPECT_FALSE(db->IsListed(a, la));
+  // Listed again, it is another listing: a window holding the old one
+  // still forgets it.
+  db->AddRecorder(a);
+  EXPECT_FALSE(db->IsListed(a, la));
+  EXPECT_TRUE(db->IsListed(a, db->ListingOf(a)));
+  db->Clear();
+  EXPECT_FALSE(db->IsListed(b, lb));
+  EXPECT_EQ(db->ListingOf(b), 0u);
+  EXPECT_EQ(db->ListingOf(nullptr), 0u);
+}
+
+TEST_F(RecorderDBTest, WritableTagsAreThoseTheFileCarries) {
+  EXPECT_TRUE(RecorderDB::IsWritableTag("[NODE]-[N12]-[3]-[1]"));
+  for (const char* tag : {"A,B", "N 1", "", "Undefined!"}) EXPECT_FALSE(RecorderDB::IsWritableTag(tag)) << tag;
+}
+
 }  // namespace
