@@ -35,6 +35,10 @@ bool EnergyLayout::HasEnergyColumns(const std::map<int, std::vector<float>>& col
   return true;
 }
 
+std::string EnergyLayout::NoEnergyColumnsMessage(const std::string& name) {
+  return name + "  does not hold the columns time to strain energy!";
+}
+
 EnergyLayout::EnergyLayout(int width, int height, int rowCount, int columnCount,
                            std::map<int, std::vector<float>> columns)
     : width(width),

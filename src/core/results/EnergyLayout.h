@@ -39,6 +39,8 @@ class EnergyLayout {
 
   // True when `columns` holds columns 0 to 5, which every drawing needs.
   static bool HasEnergyColumns(const std::map<int, std::vector<float>>& columns);
+  // What the user is told about the energy file `name` that lacks them.
+  static std::string NoEnergyColumnsMessage(const std::string& name);
 
   // Lays out `rowCount` rows of `columns` (of `columnCount` columns) on a
   // picture of `width` × `height` pixels. A column shorter than the row

@@ -26,6 +26,7 @@ class QToolButton;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+class TShowEnergyForm;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
 class TEditGridXZForm;
@@ -324,6 +325,16 @@ class TMainForm : public QMainWindow {
   // area viewer of one AREA; nothing is opened while unset.
   std::function<void(const std::vector<AREA*>&)> OpenAssignAreaLoadForm;
   std::function<void(AREA*)> OpenAreaDataForm;
+
+  // --- results: energy distribution (TMainFormResults.cpp) -------------------
+  QAction* SpeedButton29 = nullptr;       // tool button "Display Energy Distribution"
+  QAction* EnergyDistribution1 = nullptr;  // Display > "Energy Distribution" (Shift+F7)
+  // Frees the result readers, reads the energy history of the open project
+  // into the result state and opens a new energy distribution window on a
+  // copy of its columns. Changes neither the display mode nor the selection.
+  void SpeedButton29Click();
+  // The last energy window opened.
+  QPointer<TShowEnergyForm> ShowEnergyForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless
