@@ -2,34 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EnergyColumns.h"
+
 #include <vector>
 
 namespace {
 
 using Columns = std::map<int, std::vector<float>>;
 
-// Columns 0 to 5 of rows with the given times and energies, plus the
-// given group columns.
-Columns MakeColumns(const std::vector<float>& times, float input, float kinetic, float damping, float strain,
-                    const std::vector<std::vector<float>>& groups = {}) {
-  Columns c;
-  const std::size_t n = times.size();
-  c[0] = times;
-  c[1] = std::vector<float>(n, 0.0f);
-  c[2] = std::vector<float>(n, input);
-  c[3] = std::vector<float>(n, kinetic);
-  c[4] = std::vector<float>(n, damping);
-  c[5] = std::vector<float>(n, strain);
-  for (std::size_t g = 0; g < groups.size(); ++g) c[6 + static_cast<int>(g)] = groups[g];
-  return c;
-}
 
 EnergyLayout Layout(const Columns& c) {
   return EnergyLayout(500, 500, static_cast<int>(c.at(0).size()), static_cast<int>(c.size()), c);
 }
 
 TEST(EnergyLayoutTest, MarginsAndPlotSizeFollowThePicture) {
-  const EnergyLayout l = Layout(MakeColumns({0, 10}, 1, 1, 1, 1));
+  const EnergyLayout l = Layout(MakeEnergyColumns({0, 10}, 1, 1, 1, 1));
   EXPECT_EQ(l.Left(), 50);
   EXPECT_EQ(l.Bottom(), 50);
   EXPECT_EQ(l.PlotWidth(), 400);
@@ -86,7 +73,7 @@ TEST(EnergyLayoutTest, TickLabelsWriteZeroPlainAndOtherValuesInExponentForm) {
 
 TEST(EnergyLayoutTest, SharesOfTheThreeSums) {
   // Two rows: kinetic 30, damping 15, strain 5 each: sums 60, 30, 10.
-  const EnergyLayout l = Layout(MakeColumns({0, 1}, 0, 30, 15, 5));
+  const EnergyLayout l = Layout(MakeEnergyColumns({0, 1}, 0, 30, 15, 5));
   EXPECT_EQ(l.Sum(EnergyLayout::Kinetic), 60);
   EXPECT_EQ(l.Sum(EnergyLayout::Damping), 30);
   EXPECT_EQ(l.Sum(EnergyLayout::Strain), 10);
@@ -102,11 +89,11 @@ TEST(EnergyLayoutTest, WithoutTimeSpanRowsOrEnergyOnlyTheAxesAreDrawn) {
     int rows;
   };
   const std::vector<Case> cases = {
-      {"no row", MakeColumns({}, 0, 0, 0, 0), 0},
-      {"one row", MakeColumns({0}, 1, 1, 1, 1), 1},
-      {"zero time span", MakeColumns({5, 5, 0}, 1, 1, 1, 1), 3},
-      {"all energies 0", MakeColumns({0, 1, 2}, 0, 0, 0, 0), 3},
-      {"header rows beyond the file's", MakeColumns({}, 0, 0, 0, 0), 4},
+      {"no row", MakeEnergyColumns({}, 0, 0, 0, 0), 0},
+      {"one row", MakeEnergyColumns({0}, 1, 1, 1, 1), 1},
+      {"zero time span", MakeEnergyColumns({5, 5, 0}, 1, 1, 1, 1), 3},
+      {"all energies 0", MakeEnergyColumns({0, 1, 2}, 0, 0, 0, 0), 3},
+      {"header rows beyond the file's", MakeEnergyColumns({}, 0, 0, 0, 0), 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,13 +104,13 @@ TEST(EnergyLayoutTest, WithoutTimeSpanRowsOrEnergyOnlyTheAxesAreDrawn) {
     EXPECT_TRUE(l.TimeTicks().empty());
     EXPECT_TRUE(l.EnergyTicks().empty());
   }
-  const EnergyLayout zero = Layout(MakeColumns({0, 1, 2}, 0, 0, 0, 0));
+  const EnergyLayout zero = Layout(MakeEnergyColumns({0, 1, 2}, 0, 0, 0, 0));
   for (auto band : {EnergyLayout::Kinetic, EnergyLayout::Damping, EnergyLayout::Strain})
     EXPECT_EQ(zero.ShareText(band), "0.0%");
 }
 
 TEST(EnergyLayoutTest, BandsAreClosedOutlinesSeededAtHalfTheirHeightInTheMiddleRow) {
-  const EnergyLayout l = Layout(MakeColumns({0, 10, 20, 30, 40}, 1, 1, 1, 1));
+  const EnergyLayout l = Layout(MakeEnergyColumns({0, 10, 20, 30, 40}, 1, 1, 1, 1));
   ASSERT_TRUE(l.Drawable());
   EXPECT_FLOAT_EQ(l.TimeMax(), 40);
   EXPECT_FLOAT_EQ(l.EnergyMax(), 3);
@@ -152,18 +139,18 @@ TEST(EnergyLayoutTest, GroupColoursComeFromTheLowBitsOfTruncatedValues) {
 TEST(EnergyLayoutTest, EachGroupCurveIsTheSumOfTheGroupsUpToIt) {
   // Group 6 holds 1, group 7 holds 2 in every row; the energy maximum is 3.
   const EnergyLayout l =
-      Layout(MakeColumns({0, 10}, 0, 1, 1, 1, {std::vector<float>(2, 1.0f), std::vector<float>(2, 2.0f)}));
+      Layout(MakeEnergyColumns({0, 10}, 0, 1, 1, 1, {std::vector<float>(2, 1.0f), std::vector<float>(2, 2.0f)}));
   ASSERT_EQ(l.GroupColours().size(), 2u);
   EXPECT_EQ(l.GroupLine(6)[1].y, l.Y(1));
   EXPECT_EQ(l.GroupLine(7)[1].y, l.Y(3));
   EXPECT_EQ(l.GroupLine(7).front(), (EnergyLayout::Point{50, 450}));
-  const EnergyLayout six = Layout(MakeColumns({0, 10}, 0, 1, 1, 1));
+  const EnergyLayout six = Layout(MakeEnergyColumns({0, 10}, 0, 1, 1, 1));
   EXPECT_TRUE(six.GroupColours().empty());
   EXPECT_TRUE(six.GroupLine(6).empty());
 }
 
 TEST(EnergyLayoutTest, ColumnsWithoutTheEnergiesAreRefused) {
-  Columns c = MakeColumns({0, 1}, 1, 1, 1, 1);
+  Columns c = MakeEnergyColumns({0, 1}, 1, 1, 1, 1);
   EXPECT_TRUE(EnergyLayout::HasEnergyColumns(c));
   c.erase(5);
   EXPECT_FALSE(EnergyLayout::HasEnergyColumns(c));
@@ -173,7 +160,7 @@ TEST(EnergyLayoutTest, ColumnsWithoutTheEnergiesAreRefused) {
 }
 
 TEST(EnergyLayoutTest, FarOffValuesGiveClampedPixels) {
-  Columns c = MakeColumns({0, 10}, 1, 1, 1, 1, {{-1e30f, 1e30f}});
+  Columns c = MakeEnergyColumns({0, 10}, 1, 1, 1, 1, {{-1e30f, 1e30f}});
   const EnergyLayout l = Layout(c);
   const auto line = l.GroupLine(6);
   ASSERT_EQ(line.size(), 3u);

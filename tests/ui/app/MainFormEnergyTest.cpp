@@ -110,7 +110,9 @@ TEST_F(MainFormEnergyTest, FilesThatCannotBeShownAreReportedAndOpenNoWindow) {
     std::filesystem::create_directories(folder);
     user.Reset();
     c.make();
+    form->Results.header.energyRows = 7;
     form->SpeedButton29Click();
+    if (std::string(c.name) == "missing header") EXPECT_EQ(form->Results.header.energyRows, 0);
     EXPECT_EQ(user.Notices(), std::vector<std::string>{c.message});
     EXPECT_EQ(form->ShowEnergyForm, nullptr);
     EXPECT_EQ(EnergyWindows(), 0);

@@ -5,27 +5,14 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "support/EnergyColumns.h"
+
 #include <memory>
 
 namespace {
 
 using Columns = std::map<int, std::vector<float>>;
 
-// Columns 0 to 5 of rows at the given times with the same energies in
-// every row, and the given group columns.
-Columns MakeColumns(const std::vector<float>& times, float input, float kinetic, float damping, float strain,
-                    const std::vector<std::vector<float>>& groups = {}) {
-  Columns c;
-  const std::size_t n = times.size();
-  c[0] = times;
-  c[1] = std::vector<float>(n, 0.0f);
-  c[2] = std::vector<float>(n, input);
-  c[3] = std::vector<float>(n, kinetic);
-  c[4] = std::vector<float>(n, damping);
-  c[5] = std::vector<float>(n, strain);
-  for (std::size_t g = 0; g < groups.size(); ++g) c[6 + static_cast<int>(g)] = groups[g];
-  return c;
-}
 
 std::unique_ptr<TShowEnergyForm> Open(const Columns& c, int rows = -1) {
   if (rows < 0) rows = static_cast<int>(c.at(0).size());
@@ -46,7 +33,7 @@ std::vector<std::string> Captions(const TShowEnergyForm& f) {
 }
 
 TEST(TShowEnergyFormTest, TheWindowShowsItsCaptionGroupAndUntickedBoxes) {
-  auto f = Open(MakeColumns({0, 10}, 1, 1, 1, 1));
+  auto f = Open(MakeEnergyColumns({0, 10}, 1, 1, 1, 1));
   EXPECT_EQ(f->windowTitle(), "ShowEnergyForm");
   EXPECT_EQ(f->EnergyGroupBox->title(), "Energy Distribution");
   EXPECT_EQ(f->InputEnergy_CheckBox->text(), "Show Input Energy");
@@ -58,7 +45,7 @@ TEST(TShowEnergyFormTest, TheWindowShowsItsCaptionGroupAndUntickedBoxes) {
 }
 
 TEST(TShowEnergyFormTest, TheBandsAreStackedAndFilledInTheirColours) {
-  auto f = Open(MakeColumns({0, 10, 20, 30, 40}, 1, 1, 1, 1));
+  auto f = Open(MakeEnergyColumns({0, 10, 20, 30, 40}, 1, 1, 1, 1));
   const QImage& p = f->Picture();
   EXPECT_EQ(p.pixelColor(234, 390), QColor(0, 255, 255));
   EXPECT_EQ(p.pixelColor(234, 270), QColor(255, 0, 255));
@@ -73,12 +60,12 @@ TEST(TShowEnergyFormTest, TheBandsAreStackedAndFilledInTheirColours) {
 }
 
 TEST(TShowEnergyFormTest, ThePanelsShowTheSharesOfTheWholeHistory) {
-  auto f = Open(MakeColumns({0, 1}, 0, 30, 15, 5));
+  auto f = Open(MakeEnergyColumns({0, 1}, 0, 30, 15, 5));
   EXPECT_EQ(Captions(*f), (std::vector<std::string>{"60.0%", "30.0%", "10.0%"}));
 }
 
 TEST(TShowEnergyFormTest, TheInputEnergyIsDrawnRedOnlyWhileTicked) {
-  auto f = Open(MakeColumns({0, 10, 20, 30, 40}, 2, 1, 1, 1));
+  auto f = Open(MakeEnergyColumns({0, 10, 20, 30, 40}, 2, 1, 1, 1));
   const QImage before = f->Picture();
   EXPECT_EQ(CountPixels(before, QColor(255, 0, 0)), 0);
   f->InputEnergy_CheckBox->click();
@@ -90,7 +77,7 @@ TEST(TShowEnergyFormTest, TheInputEnergyIsDrawnRedOnlyWhileTicked) {
 
 TEST(TShowEnergyFormTest, GroupCurvesInTheirColoursWhileTicked) {
   // Group 6 holds 0.5, group 7 holds 1: group 7's curve is at 1.5.
-  auto f = Open(MakeColumns({0, 10, 20, 30, 40}, 0, 1, 1, 1,
+  auto f = Open(MakeEnergyColumns({0, 10, 20, 30, 40}, 0, 1, 1, 1,
                             {std::vector<float>(5, 0.5f), std::vector<float>(5, 1.0f)}));
   const QColor six(253, 2, 197), seven(124, 131, 76);
   EXPECT_EQ(CountPixels(f->Picture(), six), 0);
@@ -109,7 +96,7 @@ TEST(TShowEnergyFormTest, GroupCurvesInTheirColoursWhileTicked) {
 }
 
 TEST(TShowEnergyFormTest, SixColumnsDrawNoGroupCurveEvenWhenTicked) {
-  auto f = Open(MakeColumns({0, 10, 20}, 1, 1, 1, 1));
+  auto f = Open(MakeEnergyColumns({0, 10, 20}, 1, 1, 1, 1));
   const QImage before = f->Picture();
   f->Group_CheckBox->click();
   EXPECT_EQ(f->Picture(), before);
@@ -121,10 +108,10 @@ TEST(TShowEnergyFormTest, WithoutTimeSpanOrEnergyOnlyTheAxesAreDrawn) {
     Columns columns;
   };
   const std::vector<Case> cases = {
-      {"no row", MakeColumns({}, 0, 0, 0, 0)},
-      {"one row", MakeColumns({0}, 1, 1, 1, 1)},
-      {"zero time span", MakeColumns({0, 0}, 1, 1, 1, 1)},
-      {"all energies 0", MakeColumns({0, 1, 2}, 0, 0, 0, 0)},
+      {"no row", MakeEnergyColumns({}, 0, 0, 0, 0)},
+      {"one row", MakeEnergyColumns({0}, 1, 1, 1, 1)},
+      {"zero time span", MakeEnergyColumns({0, 0}, 1, 1, 1, 1)},
+      {"all energies 0", MakeEnergyColumns({0, 1, 2}, 0, 0, 0, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
