@@ -215,9 +215,10 @@ void TMainForm::BuildToolBars() {
     tool(QString::fromLatin1(hint), false);
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
   connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
-  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges",
-                           "Display Energy Distribution"})
+  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges"})
     tool(QString::fromLatin1(hint), false);
+  SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), true);
+  connect(SpeedButton29, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
   SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
@@ -409,7 +410,8 @@ void TMainForm::BuildMenus() {
   ModeShape1 = later(display, QStringLiteral("Mode Shape"));
   later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
   later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
-  later(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+  EnergyDistribution1 = item(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+  connect(EnergyDistribution1, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
   hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I))->setEnabled(false);
 
   QMenu* view = bar->addMenu(QStringLiteral("View"));

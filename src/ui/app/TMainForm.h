@@ -26,6 +26,7 @@ class QToolButton;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+class TShowEnergyForm;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
 class TEditGridXZForm;
@@ -337,6 +338,16 @@ class TMainForm : public QMainWindow {
   void ShowLineDataExecute();
   void ShowPanelDataExecute();
   void ShowJointDataExecute();
+
+  // --- results: energy distribution (TMainFormResults.cpp) -------------------
+  QAction* SpeedButton29 = nullptr;       // tool button "Display Energy Distribution"
+  QAction* EnergyDistribution1 = nullptr;  // Display > "Energy Distribution" (Shift+F7)
+  // Frees the result readers, reads the energy history of the open project
+  // into the result state and opens a new energy distribution window on a
+  // copy of its columns. Changes neither the display mode nor the selection.
+  void SpeedButton29Click();
+  // The last energy window opened.
+  QPointer<TShowEnergyForm> ShowEnergyForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless
