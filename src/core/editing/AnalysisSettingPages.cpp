@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "editing/DistributeAreaLoads.h"
+#include "editing/NodeBoxNames.h"
 #include "editing/ProjectSession.h"
 #include "editing/StrictNumber.h"
 #include "files/ModelSession.h"
-#include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/DispControlNLSAnalysisCommand.h"
@@ -113,12 +113,7 @@ AnalysisSettingPages::AnalysisSettingPages(const std::string* areaLoadMode)
     }
   }
 
-  // Prime then secondary names; the box keeps them sorted.
-  auto& names = dispControl.nodeList;
-  names.reserve(nodes_->GetNodeCount());
-  for (const Node* node : nodes_->PrimeNodes()) names.push_back(node->Name());
-  for (const Node* node : nodes_->SecondaryNodes()) names.push_back(node->Name());
-  std::sort(names.begin(), names.end());
+  dispControl.nodeList = SortedNodeBoxNames(*nodes_);
 
   const SessionState& state = ModelSession::Instance()->state;
   title = state.title;

@@ -84,6 +84,7 @@ class AnalysisSettingPages {
   };
   struct DispControlPage {
     std::string tag;
+    // Every node name, sorted as the box shows them.
     std::vector<std::string> nodeList;
     std::string node;
     std::string dof = "UX";
