@@ -161,6 +161,8 @@ TAnalysisSettingForm::TAnalysisSettingForm(TMainForm* mainForm, QWidget* parent)
   (new QVBoxLayout(combinationGroup))->addWidget(Label5);
 
   PageControl1 = new QTabWidget;
+  PageControl1->setUsesScrollButtons(false);
+  PageControl1->setElideMode(Qt::ElideNone);
   PageControl1->addTab(BuildModalPage(), QStringLiteral("1.Modal"));
   PageControl1->addTab(BuildGravityPage(), QStringLiteral("2.Nonlinear Static"));
   PageControl1->addTab(BuildDynamicPage(), QStringLiteral("3.Nonlinear Dynamic"));
@@ -179,8 +181,13 @@ TAnalysisSettingForm::TAnalysisSettingForm(TMainForm* mainForm, QWidget* parent)
   right->addLayout(topRight);
   right->addWidget(caseGroup, 1);
 
+  // The queue column keeps a fixed width; the pages take the rest.
+  auto* leftColumn = new QWidget;
+  leftColumn->setLayout(left);
+  left->setContentsMargins(0, 0, 0, 0);
+  leftColumn->setFixedWidth(200);
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left);
+  layout->addWidget(leftColumn);
   layout->addLayout(right, 1);
   setFixedSize(855, 680);
   if (QScreen* screen = QApplication::primaryScreen())
@@ -317,27 +324,36 @@ QWidget* TAnalysisSettingForm::BuildDynamicPage() {
   auto* tagForm = new QFormLayout;
   LabeledEdit18 = Field(tagForm, QStringLiteral("Tag"));
   layout->addLayout(tagForm);
-  auto* motions = new QHBoxLayout;
+  // One column per direction, the row labels shared at the left, so that
+  // each field gets a third of the page's width.
+  auto* motion = new QGroupBox(QStringLiteral("Ground Acceleration Record"));
+  auto* motions = new QGridLayout(motion);
   const char* directions[3] = {"XGndMot", "YGndMot", "ZGndMot"};
   const char* facNames[3] = {"XFac", "YFac", "ZFac"};
+  motions->addWidget(new QLabel(QStringLiteral("File Name")), 1, 0);
+  motions->addWidget(new QLabel(QStringLiteral("Time Factor")), 2, 0);
+  motions->addWidget(new QLabel(QStringLiteral("Magnitude Factor")), 3, 0);
   for (int d = 0; d < 3; ++d) {
-    auto* motion = new QGroupBox(QString::fromLatin1(directions[d]));
-    auto* record = new QGroupBox(QStringLiteral("Ground Acceleration Record"));
-    auto* recordForm = new QFormLayout(record);
+    const int column = d + 1;
+    motions->addWidget(new QLabel(QString::fromLatin1(directions[d])), 0, column, Qt::AlignHCenter);
     fileEdits[d] = new QLineEdit;
     fileButtons[d] = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon), QString());
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(fileEdits[d]);
+    fileRow->addWidget(fileEdits[d], 1);
     fileRow->addWidget(fileButtons[d]);
-    recordForm->addRow(QStringLiteral("File Name"), fileRow);
-    timeEdits[d] = Field(recordForm, QStringLiteral("Time Factor"));
-    magnitudeEdits[d] = Field(recordForm, QStringLiteral("Magnitude Factor"));
-    auto* motionLayout = new QFormLayout(motion);
-    motionLayout->addRow(record);
-    facEdits[d] = Field(motionLayout, QString::fromLatin1(facNames[d]));
-    motions->addWidget(motion);
+    motions->addLayout(fileRow, 1, column);
+    timeEdits[d] = new QLineEdit;
+    motions->addWidget(timeEdits[d], 2, column);
+    magnitudeEdits[d] = new QLineEdit;
+    motions->addWidget(magnitudeEdits[d], 3, column);
+    facEdits[d] = new QLineEdit;
+    auto* facRow = new QHBoxLayout;
+    facRow->addWidget(new QLabel(QString::fromLatin1(facNames[d])));
+    facRow->addWidget(facEdits[d], 1);
+    motions->addLayout(facRow, 4, column);
+    motions->setColumnStretch(column, 1);
   }
-  layout->addLayout(motions);
+  layout->addWidget(motion);
   auto* stepForm = new QFormLayout;
   LabeledEdit15 = Field(stepForm, QStringLiteral("StpLength"));
   LabeledEdit16 = Field(stepForm, QStringLiteral("AnaSteps"));
