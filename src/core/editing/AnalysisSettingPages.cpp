@@ -1,6 +1,7 @@
 #include "editing/AnalysisSettingPages.h"
 
 #include <algorithm>
+#include <memory>
 #include <regex>
 #include <utility>
 
@@ -64,6 +65,15 @@ void ShowCombination(AnalysisSettingPages::Combination& combination, const Analy
   combination.pickedText.clear();
 }
 
+// The page that shows an analysis of `kind`; -1 for none.
+int PageOfKind(const std::string& kind) {
+  if (kind == "ModalAnalysis") return AnalysisSettingPages::kModal;
+  if (kind == "OneStepNLSAnalysis") return AnalysisSettingPages::kGravity;
+  if (kind == "NLDynamicAnalysis") return AnalysisSettingPages::kDynamic;
+  if (kind == "LoadControlNLSAnalysis") return AnalysisSettingPages::kLoadControl;
+  if (kind == "DispControlNLSAnalysis") return AnalysisSettingPages::kDispControl;
+  return -1;
+}
 }  // namespace
 
 template <class T>
@@ -303,12 +313,14 @@ void AnalysisSettingPages::SetGeometricNL(int code) {
 
 void AnalysisSettingPages::ShowCurrent(bool copy) {
   if (!current) return;
-  const std::string& kind = current->KindName();
-  if (kind == "ModalAnalysis") ShowModal(copy);
-  else if (kind == "OneStepNLSAnalysis") ShowGravity(copy);
-  else if (kind == "NLDynamicAnalysis") ShowDynamic(copy);
-  else if (kind == "LoadControlNLSAnalysis") ShowLoadControl(copy);
-  else if (kind == "DispControlNLSAnalysis") ShowDispControl(copy);
+  switch (PageOfKind(current->KindName())) {
+    case kModal: ShowModal(copy); break;
+    case kGravity: ShowGravity(copy); break;
+    case kDynamic: ShowDynamic(copy); break;
+    case kLoadControl: ShowLoadControl(copy); break;
+    case kDispControl: ShowDispControl(copy); break;
+    default: break;
+  }
 }
 
 std::string AnalysisSettingPages::CopyTag() const {
@@ -583,6 +595,29 @@ void WriteDynamic(const AnalysisSettingPages::DynamicPage& p, NLDynamicAnalysisC
 }
 }  // namespace
 
+void AnalysisSettingPages::WritePage(int page, AnalysisCommand& a) const {
+  switch (page) {
+    case kModal:
+      WriteModal(modal, static_cast<ModalAnalysisCommand&>(a));
+      break;
+    case kGravity:
+      a.caseFactors = gravity.combination.working;
+      a.enabled = gravity.enabled;
+      break;
+    case kLoadControl:
+      WriteLoadControl(loadControl, static_cast<LoadControlNLSAnalysisCommand&>(a));
+      break;
+    case kDispControl:
+      WriteDispControl(dispControl, static_cast<DispControlNLSAnalysisCommand&>(a));
+      break;
+    case kDynamic:
+      WriteDynamic(dynamic, static_cast<NLDynamicAnalysisCommand&>(a));
+      break;
+    default:
+      break;
+  }
+}
+
 bool AnalysisSettingPages::AddAnalysis() {
   const int page = activePage;
   if (!PageNumbersConvert(page)) {
@@ -590,60 +625,24 @@ bool AnalysisSettingPages::AddAnalysis() {
     return false;
   }
   if (page == kDispControl && (!IsWritableTag(dispControl.dof) || !IsWritableTag(dispControl.node))) return false;
-  AnalysisCommand* created = nullptr;
+  std::unique_ptr<AnalysisCommand> created;
   switch (page) {
-    case kModal: {
-      auto* a = new ModalAnalysisCommand();
-      WriteModal(modal, *a);
-      created = a;
-      break;
-    }
-    case kGravity: {
-      auto* a = new OneStepNLSAnalysisCommand();
-      a->caseFactors = gravity.combination.working;
-      a->enabled = gravity.enabled;
-      created = a;
-      break;
-    }
-    case kLoadControl: {
-      auto* a = new LoadControlNLSAnalysisCommand();
-      WriteLoadControl(loadControl, *a);
-      created = a;
-      break;
-    }
-    case kDispControl: {
-      auto* a = new DispControlNLSAnalysisCommand();
-      WriteDispControl(dispControl, *a);
-      a->pushover = dispControl.pushover;
-      created = a;
-      break;
-    }
-    case kDynamic: {
-      auto* a = new NLDynamicAnalysisCommand();
-      WriteDynamic(dynamic, *a);
-      created = a;
-      break;
-    }
-    default:
-      return false;
+    case kModal: created = std::make_unique<ModalAnalysisCommand>(); break;
+    case kGravity: created = std::make_unique<OneStepNLSAnalysisCommand>(); break;
+    case kLoadControl: created = std::make_unique<LoadControlNLSAnalysisCommand>(); break;
+    case kDispControl: created = std::make_unique<DispControlNLSAnalysisCommand>(); break;
+    case kDynamic: created = std::make_unique<NLDynamicAnalysisCommand>(); break;
+    default: return false;
   }
+  WritePage(page, *created);
+  // A new analysis has the flag off; a copy takes the shown analysis's.
+  if (page == kDispControl) static_cast<DispControlNLSAnalysisCommand&>(*created).pushover = dispControl.pushover;
   created->SetTag(PageTag(page));
-  analyses_->AddAnalysisCommand(created);
+  analyses_->AddAnalysisCommand(created.release());
   FillAnalysisQueue();
   ClearPage(page);
   return true;
 }
-
-namespace {
-int PageOfKind(const std::string& kind) {
-  if (kind == "ModalAnalysis") return AnalysisSettingPages::kModal;
-  if (kind == "OneStepNLSAnalysis") return AnalysisSettingPages::kGravity;
-  if (kind == "NLDynamicAnalysis") return AnalysisSettingPages::kDynamic;
-  if (kind == "LoadControlNLSAnalysis") return AnalysisSettingPages::kLoadControl;
-  if (kind == "DispControlNLSAnalysis") return AnalysisSettingPages::kDispControl;
-  return -1;
-}
-}  // namespace
 
 void AnalysisSettingPages::EditAnalysis() {
   if (!UserPort::Current().Confirm("Edit " + current->Tag() + "?", kPleaseNote)) return;
@@ -680,26 +679,7 @@ void AnalysisSettingPages::EditAnalysisOfPage() {
   if (page == kDispControl && !IsWritableTag(dispControl.dof)) return;
 
   if (renamed) current->SetTag(tag);
-  switch (page) {
-    case kModal:
-      WriteModal(modal, static_cast<ModalAnalysisCommand&>(*current));
-      break;
-    case kGravity:
-      current->caseFactors = gravity.combination.working;
-      current->enabled = gravity.enabled;
-      break;
-    case kLoadControl:
-      WriteLoadControl(loadControl, static_cast<LoadControlNLSAnalysisCommand&>(*current));
-      break;
-    case kDispControl:
-      WriteDispControl(dispControl, static_cast<DispControlNLSAnalysisCommand&>(*current));
-      break;
-    case kDynamic:
-      WriteDynamic(dynamic, static_cast<NLDynamicAnalysisCommand&>(*current));
-      break;
-    default:
-      break;
-  }
+  WritePage(page, *current);
   ClearPage(page);
   FillAnalysisQueue();
   if (page == kGravity) ShowGravityCombination();

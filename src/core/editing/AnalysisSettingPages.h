@@ -199,6 +199,8 @@ class AnalysisSettingPages {
   const std::string& PageTag(int page) const;
   void AddNewAnalysis();
   bool AddAnalysis();
+  // Writes the page's fields into `a` (every number field converts).
+  void WritePage(int page, AnalysisCommand& a) const;
   void EditAnalysis();
   void EditAnalysisOfPage();
   void DeleteAnalysis();
