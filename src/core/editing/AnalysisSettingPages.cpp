@@ -518,8 +518,9 @@ void AnalysisSettingPages::PickCase(int page, int line) {
 
 void AnalysisSettingPages::TakeEigen(bool read, float alpha, float beta) {
   if (!read) return;
-  dynamic.alpha.Set(CheckNonNegative(FormatValue(alpha)));
-  dynamic.beta.Set(CheckNonNegative(FormatValue(beta)));
+  // The fields keep the values read, not only their rounded text.
+  ShowReal(dynamic.alpha, alpha, true);
+  ShowReal(dynamic.beta, beta, true);
 }
 
 // --- add, edit, delete ----------------------------------------------------------------

@@ -402,6 +402,11 @@ TEST_F(AnalysisSettingPagesTest, DynamicPageClearsToItsDefaultsAndNeedsAStepCoun
   EXPECT_EQ(pages.dynamic.beta.text, "2.5");
   pages.TakeEigen(false, 1, 1);
   EXPECT_EQ(pages.dynamic.beta.text, "2.5");
+  // A value read keeps its precision when the field is left as shown.
+  pages.TakeEigen(true, 0.0123456f, 2.5f);
+  EXPECT_EQ(pages.dynamic.alpha.text, "0.01235");
+  pages.Ok();
+  EXPECT_EQ(a->Alpha, 0.0123456f);
 }
 
 TEST_F(AnalysisSettingPagesTest, TitleAndCodeAreStoredInTheModelSession) {

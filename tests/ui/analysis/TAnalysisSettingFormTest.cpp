@@ -17,6 +17,7 @@
 #include "files/ModelSession.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/LoadCaseFactory.h"
+#include "resultgen/ResultGen.h"
 #include "support/ProjectSave.h"
 #include "support/TempFolder.h"
 #include "ui/MainFormFixture.h"
@@ -174,4 +175,37 @@ TEST_F(TAnalysisSettingFormTest, CloseAllClosesTheDialog) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(alive);
   EXPECT_EQ(form->AnalysisSettingForm, nullptr);
+}
+
+TEST_F(TAnalysisSettingFormTest, LoadFromEigenFillsAlphaAndBetaOnlyFromAnExistingFile) {
+  TempFolder folder("analysis_eigen");
+  form->session.SetProjectPath((folder / "frame.ipt").string());
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  d->PageControl1->setCurrentIndex(AnalysisSettingPages::kDynamic);
+  d->LabeledEdit6->setText("0.1");
+  d->Button3->click();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{(folder / "FRAME.EIGEN").string() + "  does not exist!"});
+  EXPECT_EQ(d->LabeledEdit6->text(), "0.1");
+  EXPECT_EQ(d->LabeledEdit7->text(), "0");
+
+  resultgen::Options o;
+  o.stem = (folder / "FRAME").string();
+  o.text = true;
+  o.alpha = 0.005;
+  o.beta = 2.5;
+  std::string error;
+  ASSERT_TRUE(resultgen::Generate(o, error)) << error;
+  d->Button3->click();
+  EXPECT_EQ(d->LabeledEdit6->text(), "5.0000E-03");
+  EXPECT_EQ(d->LabeledEdit7->text(), "2.5");
+  // An Add without a step count is refused; with one the analysis takes the
+  // exact damping values.
+  d->LabeledEdit18->setText("EQ");
+  d->BitBtn1->click();
+  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  d->LabeledEdit16->setText("200");
+  d->BitBtn1->click();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), QStringList{"EQ"});
+  d->close();
 }
