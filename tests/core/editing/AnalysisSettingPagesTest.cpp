@@ -405,6 +405,7 @@ TEST_F(AnalysisSettingPagesTest, DynamicPageClearsToItsDefaultsAndNeedsAStepCoun
   // A value read keeps its precision when the field is left as shown.
   pages.TakeEigen(true, 0.0123456f, 2.5f);
   EXPECT_EQ(pages.dynamic.alpha.text, "0.01235");
+  pages.dynamic.anaSteps.Set("50");
   pages.Ok();
   EXPECT_EQ(a->Alpha, 0.0123456f);
 }
