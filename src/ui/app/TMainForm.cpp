@@ -211,8 +211,10 @@ void TMainForm::BuildToolBars() {
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
   for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
-                           "Set Building View Options", "Define Analysis Method"})
+                           "Set Building View Options"})
     tool(QString::fromLatin1(hint), false);
+  DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), true);
+  connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
   connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
   for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges"})
@@ -388,7 +390,8 @@ void TMainForm::BuildMenus() {
   later(assignGroup, QStringLiteral("Assign Energy Group"));
 
   QMenu* analyze = bar->addMenu(QStringLiteral("Analyze"));
-  later(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  AnalysisSetting1 = item(analyze, QStringLiteral("Analysis Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  connect(AnalysisSetting1, &QAction::triggered, this, &TMainForm::AnalysisSetting1Click);
   OutputSetting = item(analyze, QStringLiteral("Output Setting"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
   connect(OutputSetting, &QAction::triggered, this, &TMainForm::OutputSettingExecute);
   RunAnalysis = item(analyze, QStringLiteral("Run All Analyses"), QKeySequence(Qt::CTRL | Qt::Key_P));

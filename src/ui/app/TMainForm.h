@@ -23,6 +23,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolButton;
+class TAnalysisSettingForm;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
@@ -240,6 +241,16 @@ class TMainForm : public QMainWindow {
   QAction* OutputSetting = nullptr;  // Analyze > "Output Setting"
   // Opens a new output settings dialog over the current settings, modeless.
   void OutputSettingExecute();
+
+  // --- analyze: analysis settings (TMainFormAnalysis.cpp) --------------------
+  QAction* AnalysisSetting1 = nullptr;      // Analyze > "Analysis Setting" (Ctrl+Alt+A)
+  QAction* DefineAnalysisButton = nullptr;  // the tool button "Define Analysis Method"
+  // The open analysis settings dialog; forgotten when it closes.
+  QPointer<TAnalysisSettingForm> AnalysisSettingForm;
+  // Opens a new analysis settings dialog, modeless.
+  void AnalysisSetting1Click();
+  // The tool button: clears the command history, then opens the dialog.
+  void DefineAnalysisMethodClick();
 
   // --- analyze: solver runs (TMainFormAnalysis.cpp) --------------------------
   QAction* RunAnalysis = nullptr;             // "Run All Analyses" (Ctrl+P)

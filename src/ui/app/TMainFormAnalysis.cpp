@@ -1,12 +1,14 @@
-// The main window's "Analyze" commands: the output settings dialog and the
+// The main window's "Analyze" commands: the analysis and output settings dialogs and the
 // solver runs, whose flow lives in the core's SolverRuns.
 #include <QComboBox>
 
 #include "analysis/SolverProcessLauncher.h"
+#include "analysis/TAnalysisSettingForm.h"
 #include "analysis/TOutputSettingForm.h"
 #include "app/TMainForm.h"
 #include "editing/ProjectFiles.h"
 #include "editing/SolverRuns.h"
+#include "model/CommandHistoryCenter.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -59,6 +61,20 @@ void TMainForm::OutputSettingExecute() {
   form->MainForm = this;
   form->LoadSettings();
   form->show();
+}
+
+void TMainForm::AnalysisSetting1Click() {
+  auto* form = new TAnalysisSettingForm(this, this);
+  form->MainForm = this;
+  form->ShowAnalysisTitle();
+  form->ShowGeometricNonlinearOption();
+  AnalysisSettingForm = form;
+  form->show();
+}
+
+void TMainForm::DefineAnalysisMethodClick() {
+  CommandHistoryCenter::Instance()->Clear();
+  AnalysisSetting1Click();
 }
 
 void TMainForm::LaunchSolver() {

@@ -1,0 +1,698 @@
+#include "editing/AnalysisSettingPages.h"
+
+#include <algorithm>
+#include <memory>
+#include <regex>
+#include <utility>
+
+#include "editing/DistributeAreaLoads.h"
+#include "editing/NodeBoxNames.h"
+#include "editing/ProjectSession.h"
+#include "editing/StrictNumber.h"
+#include "files/ModelSession.h"
+#include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
+#include "properties/LoadCase.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/LoadControlNLSAnalysisCommand.h"
+#include "properties/ModalAnalysisCommand.h"
+#include "properties/NLDynamicAnalysisCommand.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "properties/WritableTag.h"
+#include "util/NumberText.h"
+#include "util/UserPort.h"
+
+namespace {
+
+constexpr const char* kCheckInput = "Please check your input data!";
+constexpr const char* kMustSelect = "An analysis must be selected!";
+
+template <class T>
+bool ParseField(const std::string& text, T& value) {
+  if constexpr (std::is_same_v<T, int>) {
+    return ParseStrictInt(text, value);
+  } else {
+    double v = 0;
+    if (!ParseStrictReal(text, v)) return false;
+    value = static_cast<float>(v);
+    return true;
+  }
+}
+
+// Fills a field from an analysis value and runs the field's typing check on
+// the text, as the widget would.
+void ShowReal(AnalysisSettingPages::RealField& field, float value, bool nonNegative = false) {
+  std::string text = AnalysisSettingPages::FormatValue(value);
+  if (nonNegative && AnalysisSettingPages::CheckNonNegative(text) != text) {
+    field.Set("");
+    return;
+  }
+  field.Show(text, value);
+}
+
+void ShowInt(AnalysisSettingPages::IntField& field, int value) {
+  std::string text = std::to_string(value);
+  if (AnalysisSettingPages::CheckWholeNumber(text) != text) {
+    field.Set("");
+    return;
+  }
+  field.Show(text, value);
+}
+
+void ShowCombination(AnalysisSettingPages::Combination& combination, const AnalysisCommand& analysis) {
+  combination.working = analysis.caseFactors;
+  combination.pickedText.clear();
+}
+
+// The page that shows an analysis of `kind`; -1 for none.
+int PageOfKind(const std::string& kind) {
+  if (kind == "ModalAnalysis") return AnalysisSettingPages::kModal;
+  if (kind == "OneStepNLSAnalysis") return AnalysisSettingPages::kGravity;
+  if (kind == "NLDynamicAnalysis") return AnalysisSettingPages::kDynamic;
+  if (kind == "LoadControlNLSAnalysis") return AnalysisSettingPages::kLoadControl;
+  if (kind == "DispControlNLSAnalysis") return AnalysisSettingPages::kDispControl;
+  return -1;
+}
+}  // namespace
+
+template <class T>
+bool AnalysisSettingPages::NumberField<T>::Read(T& value) const {
+  if (shown && text == shownText) {
+    value = shownValue;
+    return true;
+  }
+  return ParseField(text, value);
+}
+
+template struct AnalysisSettingPages::NumberField<float>;
+template struct AnalysisSettingPages::NumberField<int>;
+
+std::vector<std::string> AnalysisSettingPages::Combination::Names() const {
+  std::vector<std::string> names;
+  names.reserve(working.size());
+  for (const auto& [name, factor] : working) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> AnalysisSettingPages::Combination::Factors() const {
+  std::vector<std::string> factors;
+  factors.reserve(working.size());
+  for (const auto& [name, factor] : working) factors.push_back(FormatValue(factor));
+  return factors;
+}
+
+AnalysisSettingPages::AnalysisSettingPages(const std::string* areaLoadMode)
+    : areaLoadMode_(areaLoadMode),
+      analyses_(AnalysisFactory::Instance()),
+      nodes_(NodeDB::Instance()),
+      loadCases_(LoadCaseFactory::Instance()) {
+  for (int page = 0; page < kPageCount; ++page) ClearPage(page);
+  dispControl.dof = "UX";
+
+  std::vector<std::string> caseList;
+  for (const LoadCase* loadCase : loadCases_->GetLoadCases())
+    if (!loadCase->IsAreaLoadCase()) caseList.push_back(loadCase->Name());
+  const auto& cases = loadCases_->GetLoadCases();
+  for (int page : {kGravity, kLoadControl, kDispControl}) {
+    Combination& combination = CombinationOf(page);
+    combination.caseList = caseList;
+    if (!cases.empty() && !cases.front()->IsAreaLoadCase()) {
+      combination.caseText = cases.front()->Name();
+      combination.factorText = "1.0";
+    }
+  }
+
+  dispControl.nodeList = SortedNodeBoxNames(*nodes_);
+
+  const SessionState& state = ModelSession::Instance()->state;
+  title = state.title;
+  geometricNL = state.geometricNL;
+
+  FillAnalysisQueue();
+  ShowGravityCombination();
+}
+
+// --- number text and typing checks ------------------------------------------
+
+std::string AnalysisSettingPages::FormatValue(float value) {
+  return FormatNumber(value, AnalysisFactory::lowerLimit, AnalysisFactory::upperLimit, "0.0000E+00", "0.0000E+00",
+                      "0.00000");
+}
+
+std::string AnalysisSettingPages::CheckWholeNumber(const std::string& text) {
+  if (text.empty()) return text;
+  int value = 0;
+  return ParseStrictInt(text, value) && value > 0 ? text : std::string();
+}
+
+std::string AnalysisSettingPages::CheckNonNegative(const std::string& text) {
+  if (text.empty()) return text;
+  double value = 0;
+  return ParseStrictReal(text, value) && value >= 0 ? text : std::string();
+}
+
+std::string AnalysisSettingPages::CheckGravityFactor(const std::string& text) {
+  // A number, or the start of one: a sign, a point, a mantissa waiting for
+  // its exponent.
+  static const std::regex partial(R"(^[+-]?((\d+\.?\d*|\.\d+)([eE][+-]?\d*)?|\.)?$)");
+  return std::regex_match(text, partial) ? text : std::string("0");
+}
+
+std::string AnalysisSettingPages::FilterTag(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ') {
+      UserPort::Current().Notify("Incorrect Format");
+      continue;
+    }
+    result.push_back(c);
+  }
+  return result;
+}
+
+// --- queue ------------------------------------------------------------------------
+
+void AnalysisSettingPages::FillAnalysisQueue() {
+  const auto& queue = analyses_->Queue();
+  queueLines.clear();
+  queueTicks.clear();
+  queueLines.reserve(queue.size());
+  queueTicks.reserve(queue.size());
+  for (const AnalysisCommand* analysis : queue) {
+    queueLines.push_back(analysis->Tag());
+    queueTicks.push_back(analysis->enabled);
+  }
+  tagList = queueLines;
+  highlighted = -1;
+}
+
+void AnalysisSettingPages::ShowGravityCombination() { combinationLabel = analyses_->GetGravityCombinationText(); }
+
+// --- mode and choice ----------------------------------------------------------------
+
+void AnalysisSettingPages::SetMode(int newMode) {
+  mode = newMode;
+  if (mode == kAddNew) tabVisible.fill(true);
+  editControlsEnabled = false;
+  ClearAllPages();
+  current = nullptr;
+  if (mode == kEditShow) editControlsEnabled = true;
+}
+
+void AnalysisSettingPages::ChooseLine(int line) {
+  if (mode == kAddNew)
+    UserPort::Current().Notify(
+        "If you want to select an analysis, please switch the mode to Add Copy of Analysis or Edit/Show Analysis!");
+  const auto& queue = analyses_->Queue();
+  if (line < 0 || line >= static_cast<int>(queue.size())) {
+    tabVisible.fill(true);
+    return;
+  }
+  highlighted = line;
+  current = queue[line];
+  if (mode == kEditShow) ShowCurrent(false);
+  if (mode == kAddCopy) ShowCurrent(true);
+}
+
+void AnalysisSettingPages::ChooseByTag(const std::string& text) {
+  if (mode == kAddNew) SetMode(kEditShow);
+  int found = -1;
+  for (int i = static_cast<int>(queueLines.size()) - 1; i >= 0; --i) {
+    if (queueLines[i] == text) {
+      found = i;
+      break;
+    }
+  }
+  highlighted = found;
+  if (found >= 0) ChooseLine(found);
+}
+
+void AnalysisSettingPages::Ok() {
+  UserPort& user = UserPort::Current();
+  switch (mode) {
+    case kAddNew:
+      if (user.Confirm("Add New Analysis", kPleaseNote)) AddNewAnalysis();
+      break;
+    case kAddCopy:
+      if (!current) {
+        user.Notify(kMustSelect);
+        return;
+      }
+      if (user.Confirm("Add Copy of Analysis", kPleaseNote)) AddNewAnalysis();
+      break;
+    case kEditShow:
+      if (!current) {
+        user.Notify(kMustSelect);
+        return;
+      }
+      EditAnalysis();
+      break;
+    case kDelete:
+      if (!current) {
+        user.Notify(kMustSelect);
+        return;
+      }
+      DeleteAnalysis();
+      break;
+    default:
+      return;
+  }
+  AfterOk();
+}
+
+void AnalysisSettingPages::AfterOk() {
+  analyses_->CollectAnalysisLoadCases();
+  DistributeAreaLoads(areaLoadMode_ ? *areaLoadMode_ : std::string(kBeamSpanLoadMode));
+}
+
+void AnalysisSettingPages::Move(int step) {
+  if (mode != kEditShow || highlighted < 0) return;
+  const int target = highlighted + step;
+  if (target < 0 || target >= static_cast<int>(analyses_->Queue().size())) return;
+  analyses_->CopyListToVector();
+  auto& order = analyses_->reorderCopy;
+  std::swap(order[highlighted], order[target]);
+  AnalysisCommand* moved = order[target];
+  analyses_->CopyVectorToList();
+  current = moved;
+  FillAnalysisQueue();
+  highlighted = target;
+  ShowGravityCombination();
+}
+
+void AnalysisSettingPages::MoveUp() { Move(-1); }
+void AnalysisSettingPages::MoveDown() { Move(1); }
+
+void AnalysisSettingPages::EnableAll() {
+  if (mode != kEditShow) return;
+  analyses_->EnableAll();
+  FillAnalysisQueue();
+  ShowGravityCombination();
+}
+
+void AnalysisSettingPages::DisableAll() {
+  if (mode != kEditShow) return;
+  analyses_->DisableAll();
+  FillAnalysisQueue();
+  ShowGravityCombination();
+}
+
+void AnalysisSettingPages::SetTitle(const std::string& text) {
+  title = text;
+  ModelSession::Instance()->state.title = text;
+}
+
+void AnalysisSettingPages::SetGeometricNL(int code) {
+  geometricNL = code;
+  ModelSession::Instance()->state.geometricNL = code;
+}
+
+// --- showing --------------------------------------------------------------------------
+
+void AnalysisSettingPages::ShowCurrent(bool copy) {
+  if (!current) return;
+  switch (PageOfKind(current->KindName())) {
+    case kModal: ShowModal(copy); break;
+    case kGravity: ShowGravity(copy); break;
+    case kDynamic: ShowDynamic(copy); break;
+    case kLoadControl: ShowLoadControl(copy); break;
+    case kDispControl: ShowDispControl(copy); break;
+    default: break;
+  }
+}
+
+std::string AnalysisSettingPages::CopyTag() const {
+  for (int n = 1;; ++n) {
+    std::string tag = current->Tag() + "_" + std::to_string(n);
+    if (analyses_->IsNameFree(tag)) return tag;
+  }
+}
+
+namespace {
+void ShowOnly(std::array<bool, AnalysisSettingPages::kPageCount>& tabs, int& active, int page) {
+  tabs.fill(false);
+  tabs[page] = true;
+  active = page;
+}
+}  // namespace
+
+void AnalysisSettingPages::ShowModal(bool copy) {
+  ShowOnly(tabVisible, activePage, kModal);
+  const auto& a = static_cast<const ModalAnalysisCommand&>(*current);
+  modal.tag = copy ? CopyTag() : a.Tag();
+  ShowInt(modal.modes, a.Modes);
+  ShowInt(modal.idM1, a.ID_M1);
+  ShowInt(modal.idM2, a.ID_M2);
+  ShowReal(modal.c1, a.C1, true);
+  ShowReal(modal.c2, a.C2, true);
+  modal.enabled = a.enabled;
+}
+
+void AnalysisSettingPages::ShowGravity(bool copy) {
+  ShowOnly(tabVisible, activePage, kGravity);
+  gravity.tag = copy ? CopyTag() : current->Tag();
+  ShowCombination(gravity.combination, *current);
+  gravity.enabled = current->enabled;
+  ShowGravityCombination();
+}
+
+void AnalysisSettingPages::ShowLoadControl(bool copy) {
+  ShowOnly(tabVisible, activePage, kLoadControl);
+  const auto& a = static_cast<const LoadControlNLSAnalysisCommand&>(*current);
+  loadControl.tag = copy ? CopyTag() : a.Tag();
+  ShowCombination(loadControl.combination, a);
+  ShowInt(loadControl.loadSteps, a.LoadSteps);
+  loadControl.enabled = a.enabled;
+}
+
+void AnalysisSettingPages::ShowDispControl(bool copy) {
+  ShowOnly(tabVisible, activePage, kDispControl);
+  const auto& a = static_cast<const DispControlNLSAnalysisCommand&>(*current);
+  dispControl.tag = copy ? CopyTag() : a.Tag();
+  ShowCombination(dispControl.combination, a);
+  ShowReal(dispControl.totalDisp, a.TotalDisp);
+  ShowInt(dispControl.steps, a.Steps);
+  dispControl.node = a.MonitorNode;
+  dispControl.dof = a.DOF;
+  dispControl.pushover = a.pushover;
+  dispControl.enabled = a.enabled;
+}
+
+void AnalysisSettingPages::ShowDynamic(bool copy) {
+  ShowOnly(tabVisible, activePage, kDynamic);
+  const auto& a = static_cast<const NLDynamicAnalysisCommand&>(*current);
+  dynamic.tag = copy ? CopyTag() : a.Tag();
+  for (int d = 0; d < 3; ++d) {
+    dynamic.records[d].fileName = a.records[d].recordName;
+    ShowReal(dynamic.records[d].timeFactor, a.records[d].TimeFactor);
+    ShowReal(dynamic.records[d].magnitudeFactor, a.records[d].MagnitudeFactor);
+    ShowReal(dynamic.records[d].fac, a.records[d].Fac);
+  }
+  ShowReal(dynamic.stpLength, a.StpLength, true);
+  ShowInt(dynamic.anaSteps, a.AnaSteps);
+  ShowReal(dynamic.alpha, a.Alpha, true);
+  ShowReal(dynamic.beta, a.Beta, true);
+  ShowReal(dynamic.beta0, a.Beta0, true);
+  dynamic.useOS = a.useOS;
+  dynamic.enabled = a.enabled;
+}
+
+// --- pages ------------------------------------------------------------------------------
+
+void AnalysisSettingPages::ClearPage(int page) {
+  switch (page) {
+    case kModal:
+      modal.tag.clear();
+      for (IntField* f : {&modal.modes, &modal.idM1, &modal.idM2}) f->Set("");
+      modal.c1.Set("");
+      modal.c2.Set("");
+      modal.enabled = true;
+      break;
+    case kGravity:
+      gravity.tag.clear();
+      gravity.combination.working.clear();
+      gravity.combination.pickedText.clear();
+      gravity.enabled = true;
+      break;
+    case kLoadControl:
+      loadControl.tag.clear();
+      loadControl.loadSteps.Set("");
+      loadControl.combination.working.clear();
+      loadControl.combination.pickedText.clear();
+      loadControl.enabled = true;
+      break;
+    case kDispControl:
+      dispControl.tag.clear();
+      dispControl.node.clear();
+      dispControl.dof.clear();
+      dispControl.totalDisp.Set("");
+      dispControl.steps.Set("");
+      dispControl.combination.working.clear();
+      dispControl.combination.pickedText.clear();
+      dispControl.pushover = false;
+      dispControl.enabled = true;
+      break;
+    case kDynamic:
+      dynamic.tag.clear();
+      for (GroundRecord& r : dynamic.records) {
+        r.fileName = "none";
+        r.timeFactor.Set("1");
+        r.magnitudeFactor.Set("1");
+        r.fac.Set("0");
+      }
+      dynamic.stpLength.Set("0");
+      // The clear writes "0", which the field's check empties at once.
+      dynamic.anaSteps.Set(CheckWholeNumber("0"));
+      dynamic.alpha.Set("0");
+      dynamic.beta.Set("0");
+      dynamic.beta0.Set("0");
+      dynamic.useOS = false;
+      dynamic.enabled = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void AnalysisSettingPages::ClearAllPages() {
+  for (int page = 0; page < kPageCount; ++page) ClearPage(page);
+  analyses_->CollectAnalysisLoadCases();
+}
+
+const std::string& AnalysisSettingPages::PageTag(int page) const {
+  switch (page) {
+    case kModal: return modal.tag;
+    case kGravity: return gravity.tag;
+    case kDynamic: return dynamic.tag;
+    case kLoadControl: return loadControl.tag;
+    default: return dispControl.tag;
+  }
+}
+
+AnalysisSettingPages::Combination& AnalysisSettingPages::CombinationOf(int page) {
+  if (page == kLoadControl) return loadControl.combination;
+  if (page == kDispControl) return dispControl.combination;
+  return gravity.combination;
+}
+
+void AnalysisSettingPages::AddCase(int page) {
+  Combination& c = CombinationOf(page);
+  if (c.caseText.empty() || c.factorText.empty()) return;
+  const bool all = page == kGravity && c.caseText == "ALL";
+  if (!all && !IsWritableTag(c.caseText)) return;
+  float factor = 0;
+  if (!c.pickedText.empty() && c.factorText == c.pickedText) {
+    factor = c.pickedValue;
+  } else {
+    double value = 0;
+    if (!ParseStrictReal(c.factorText, value)) {
+      UserPort::Current().Notify(kCheckInput);
+      return;
+    }
+    factor = static_cast<float>(value);
+  }
+  if (all) {
+    for (const std::string& name : c.caseList) c.working[name] = factor;
+  } else {
+    c.working[c.caseText] = factor;
+  }
+}
+
+void AnalysisSettingPages::RemoveCase(int page) {
+  Combination& c = CombinationOf(page);
+  if (c.working.erase(c.caseText) == 0) UserPort::Current().Notify("Not Found");
+  c.caseText.clear();
+}
+
+void AnalysisSettingPages::PickCase(int page, int line) {
+  Combination& c = CombinationOf(page);
+  if (line < 0 || line >= static_cast<int>(c.working.size())) return;
+  auto it = std::next(c.working.begin(), line);
+  c.caseText = it->first;
+  c.factorText = FormatValue(it->second);
+  c.pickedText = c.factorText;
+  c.pickedValue = it->second;
+}
+
+void AnalysisSettingPages::TakeEigen(bool read, float alpha, float beta) {
+  if (!read) return;
+  // The fields keep the values read, not only their rounded text.
+  ShowReal(dynamic.alpha, alpha, true);
+  ShowReal(dynamic.beta, beta, true);
+}
+
+// --- add, edit, delete ----------------------------------------------------------------
+
+bool AnalysisSettingPages::PageNumbersConvert(int page) const {
+  int i = 0;
+  float r = 0;
+  switch (page) {
+    case kModal:
+      return modal.modes.Read(i) && modal.idM1.Read(i) && modal.idM2.Read(i) && modal.c1.Read(r) &&
+             modal.c2.Read(r);
+    case kLoadControl:
+      return loadControl.loadSteps.Read(i);
+    case kDispControl:
+      return dispControl.totalDisp.Read(r) && dispControl.steps.Read(i);
+    case kDynamic: {
+      for (const GroundRecord& rec : dynamic.records)
+        if (!rec.fac.Read(r) || !rec.timeFactor.Read(r) || !rec.magnitudeFactor.Read(r)) return false;
+      return dynamic.stpLength.Read(r) && dynamic.anaSteps.Read(i) && dynamic.alpha.Read(r) &&
+             dynamic.beta.Read(r) && dynamic.beta0.Read(r);
+    }
+    default:
+      return true;
+  }
+}
+
+void AnalysisSettingPages::AddNewAnalysis() {
+  const std::string tag = PageTag(activePage);
+  if (!analyses_->IsNameFree(tag)) return;
+  if (!IsWritableTag(tag)) return;
+  if (AddAnalysis()) ShowGravityCombination();
+}
+
+namespace {
+// Writes the fields of a page into `a`; every number field converts (the
+// caller checked).
+void WriteModal(const AnalysisSettingPages::ModalPage& p, ModalAnalysisCommand& a) {
+  p.modes.Read(a.Modes);
+  p.idM1.Read(a.ID_M1);
+  p.idM2.Read(a.ID_M2);
+  p.c1.Read(a.C1);
+  p.c2.Read(a.C2);
+  a.enabled = p.enabled;
+}
+void WriteLoadControl(const AnalysisSettingPages::LoadControlPage& p, LoadControlNLSAnalysisCommand& a) {
+  a.caseFactors = p.combination.working;
+  p.loadSteps.Read(a.LoadSteps);
+  a.enabled = p.enabled;
+}
+void WriteDispControl(const AnalysisSettingPages::DispControlPage& p, DispControlNLSAnalysisCommand& a) {
+  a.caseFactors = p.combination.working;
+  p.totalDisp.Read(a.TotalDisp);
+  p.steps.Read(a.Steps);
+  a.MonitorNode = p.node;
+  a.DOF = p.dof;
+  a.enabled = p.enabled;
+}
+void WriteDynamic(const AnalysisSettingPages::DynamicPage& p, NLDynamicAnalysisCommand& a) {
+  for (int d = 0; d < 3; ++d) {
+    auto& r = a.records[d];
+    r.recordName = p.records[d].fileName;
+    p.records[d].timeFactor.Read(r.TimeFactor);
+    p.records[d].magnitudeFactor.Read(r.MagnitudeFactor);
+    p.records[d].fac.Read(r.Fac);
+  }
+  p.stpLength.Read(a.StpLength);
+  p.anaSteps.Read(a.AnaSteps);
+  p.alpha.Read(a.Alpha);
+  p.beta.Read(a.Beta);
+  p.beta0.Read(a.Beta0);
+  a.useOS = p.useOS;
+  a.enabled = p.enabled;
+}
+}  // namespace
+
+void AnalysisSettingPages::WritePage(int page, AnalysisCommand& a) const {
+  switch (page) {
+    case kModal:
+      WriteModal(modal, static_cast<ModalAnalysisCommand&>(a));
+      break;
+    case kGravity:
+      a.caseFactors = gravity.combination.working;
+      a.enabled = gravity.enabled;
+      break;
+    case kLoadControl:
+      WriteLoadControl(loadControl, static_cast<LoadControlNLSAnalysisCommand&>(a));
+      break;
+    case kDispControl:
+      WriteDispControl(dispControl, static_cast<DispControlNLSAnalysisCommand&>(a));
+      break;
+    case kDynamic:
+      WriteDynamic(dynamic, static_cast<NLDynamicAnalysisCommand&>(a));
+      break;
+    default:
+      break;
+  }
+}
+
+bool AnalysisSettingPages::AddAnalysis() {
+  const int page = activePage;
+  if (!PageNumbersConvert(page)) {
+    UserPort::Current().Notify(kCheckInput);
+    return false;
+  }
+  if (page == kDispControl && (!IsWritableTag(dispControl.dof) || !IsWritableTag(dispControl.node))) return false;
+  std::unique_ptr<AnalysisCommand> created;
+  switch (page) {
+    case kModal: created = std::make_unique<ModalAnalysisCommand>(); break;
+    case kGravity: created = std::make_unique<OneStepNLSAnalysisCommand>(); break;
+    case kLoadControl: created = std::make_unique<LoadControlNLSAnalysisCommand>(); break;
+    case kDispControl: created = std::make_unique<DispControlNLSAnalysisCommand>(); break;
+    case kDynamic: created = std::make_unique<NLDynamicAnalysisCommand>(); break;
+    default: return false;
+  }
+  WritePage(page, *created);
+  // A new analysis has the flag off; a copy takes the shown analysis's.
+  if (page == kDispControl) static_cast<DispControlNLSAnalysisCommand&>(*created).pushover = dispControl.pushover;
+  created->SetTag(PageTag(page));
+  analyses_->AddAnalysisCommand(created.release());
+  FillAnalysisQueue();
+  ClearPage(page);
+  return true;
+}
+
+void AnalysisSettingPages::EditAnalysis() {
+  if (!UserPort::Current().Confirm("Edit " + current->Tag() + "?", kPleaseNote)) return;
+  EditAnalysisOfPage();
+  analyses_->CollectAnalysisLoadCases();
+}
+
+void AnalysisSettingPages::EditAnalysisOfPage() {
+  const int page = activePage;
+  if (PageOfKind(current->KindName()) != page) return;
+  UserPort& user = UserPort::Current();
+  if (page == kDispControl) {
+    if (dispControl.node.empty()) return;
+    if (nodes_->IsNewNodeName(dispControl.node)) {
+      user.Notify("error");
+      return;
+    }
+  }
+  const std::string tag = PageTag(page);
+  if (tag.empty()) {
+    user.Notify("An Analysis Tag must be entered!");
+    return;
+  }
+  const bool renamed = tag != current->Tag();
+  if (renamed && !analyses_->IsNameFree(tag)) {
+    user.Notify("Duplicate Analysis Tag!");
+    return;
+  }
+  if (renamed && !IsWritableTag(tag)) return;
+  if (!PageNumbersConvert(page)) {
+    user.Notify(kCheckInput);
+    return;
+  }
+  if (page == kDispControl && !IsWritableTag(dispControl.dof)) return;
+
+  if (renamed) current->SetTag(tag);
+  WritePage(page, *current);
+  ClearPage(page);
+  FillAnalysisQueue();
+  if (page == kGravity) ShowGravityCombination();
+}
+
+void AnalysisSettingPages::DeleteAnalysis() {
+  if (highlighted >= 0) {
+    if (!UserPort::Current().Confirm("Remove the analysis? ", kPleaseNote)) return;
+    analyses_->RemoveAnalysisCommand(highlighted);
+    current = nullptr;
+  }
+  FillAnalysisQueue();
+  ShowGravityCombination();
+  analyses_->CollectAnalysisLoadCases();
+}

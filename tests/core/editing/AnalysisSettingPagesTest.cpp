@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editing/AnalysisSettingPages.h"
+#include "editing/ProjectSession.h"
+#include "files/ModelSession.h"
+#include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/LoadControlNLSAnalysisCommand.h"
+#include "properties/ModalAnalysisCommand.h"
+#include "properties/NLDynamicAnalysisCommand.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+#include "support/LoadedAreaFloor.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using Pages = AnalysisSettingPages;
+using Names = std::vector<std::string>;
+
+class AnalysisSettingPagesTest : public ModelFixture {
+ protected:
+  AnalysisFactory* queue = AnalysisFactory::Instance();
+
+  OneStepNLSAnalysisCommand* Gravity(const std::string& tag, std::map<std::string, float> factors = {}) {
+    auto* a = new OneStepNLSAnalysisCommand();
+    a->SetTag(tag);
+    a->caseFactors = std::move(factors);
+    queue->AddAnalysisCommand(a);
+    return a;
+  }
+  ModalAnalysisCommand* Modal(const std::string& tag) {
+    auto* a = new ModalAnalysisCommand();
+    a->SetTag(tag);
+    a->Modes = 3;
+    a->ID_M1 = 1;
+    a->ID_M2 = 2;
+    a->C1 = 0.05f;
+    a->C2 = 0.05f;
+    queue->AddAnalysisCommand(a);
+    return a;
+  }
+  Names Tags() const {
+    Names tags;
+    for (const AnalysisCommand* a : queue->Queue()) tags.push_back(a->Tag());
+    return tags;
+  }
+  // Picks `tag` in mode `mode` as a double-click on its line does.
+  static void Pick(Pages& pages, int mode, int line) {
+    pages.SetMode(mode);
+    pages.ChooseLine(line);
+  }
+  static void FillModal(Pages& pages, const std::string& tag) {
+    pages.activePage = Pages::kModal;
+    pages.modal.tag = tag;
+    pages.modal.modes.Set("4");
+    pages.modal.idM1.Set("1");
+    pages.modal.idM2.Set("3");
+    pages.modal.c1.Set("0.05");
+    pages.modal.c2.Set("0.02");
+  }
+};
+
+TEST_F(AnalysisSettingPagesTest, FormatValueShowsSmallAndLargeValuesWithExponentAndTrimsOthers) {
+  const std::vector<std::pair<float, std::string>> cases = {
+      {0.0f, "0."},           {0.005f, "5.0000E-03"},     {0.0099f, "9.9000E-03"},   {0.00999f, "0.00999"},
+      {2.5f, "2.5"},          {3.0f, "3."},               {-0.25f, "-0.25"},         {1.23456789f, "1.23457"},
+      {0.015625f, "0.01563"}, {0.00390625f, "3.9063E-03"}, {2e10f, "2.0000E+10"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(Pages::FormatValue(value), text) << value;
+}
+
+TEST_F(AnalysisSettingPagesTest, TypingChecksKeepOnlyWhatTheFieldAccepts) {
+  for (const char* text : {"-", "0", "2.5", "abc"}) EXPECT_EQ(Pages::CheckWholeNumber(text), "") << text;
+  EXPECT_EQ(Pages::CheckWholeNumber("3"), "3");
+  EXPECT_EQ(Pages::CheckWholeNumber(""), "");
+  EXPECT_EQ(Pages::CheckNonNegative("-1"), "");
+  EXPECT_EQ(Pages::CheckNonNegative("0"), "0");
+  EXPECT_EQ(Pages::CheckNonNegative("0.5"), "0.5");
+  EXPECT_EQ(Pages::CheckGravityFactor("abc"), "0");
+  EXPECT_EQ(Pages::CheckGravityFactor("1x"), "0");
+  for (const char* text : {"-", "+", ".", "-.", "1e", "1e-", "-1.5", "", "2.5E+3"})
+    EXPECT_EQ(Pages::CheckGravityFactor(text), text) << text;
+  EXPECT_EQ(Pages::FilterTag("A B C"), "ABC");
+  EXPECT_EQ(user.Notices(), (Names{"Incorrect Format", "Incorrect Format"}));
+}
+
+TEST_F(AnalysisSettingPagesTest, AnEmptyQueueGivesEmptyListsAndOkNeedsASelection) {
+  Pages pages;
+  EXPECT_TRUE(pages.queueLines.empty());
+  EXPECT_TRUE(pages.tagList.empty());
+  EXPECT_EQ(pages.combinationLabel, "?");
+  for (int mode : {Pages::kAddCopy, Pages::kEditShow, Pages::kDelete}) {
+    pages.SetMode(mode);
+    pages.Ok();
+  }
+  EXPECT_EQ(user.Notices(), Names(3, "An analysis must be selected!"));
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+TEST_F(AnalysisSettingPagesTest, ModalAnalysesGoFirstOnceAndTheDialogListsTheQueue) {
+  Gravity("G");
+  Pages pages;
+  FillModal(pages, "M1");
+  pages.Ok();
+  FillModal(pages, "M2");
+  pages.Ok();
+  EXPECT_EQ(Tags(), (Names{"M1", "G", "M2"}));
+  EXPECT_EQ(pages.queueLines, Tags());
+  EXPECT_EQ(pages.tagList, Tags());
+  EXPECT_EQ(user.Confirmations(), Names(2, "Add New Analysis"));
+  // The page was cleared after each add.
+  EXPECT_EQ(pages.modal.tag, "");
+  EXPECT_EQ(pages.modal.modes.text, "");
+  auto* m = static_cast<ModalAnalysisCommand*>(queue->Queue()[0]);
+  EXPECT_EQ(m->Modes, 4);
+  EXPECT_FLOAT_EQ(m->C2, 0.02f);
+}
+
+TEST_F(AnalysisSettingPagesTest, AddRefusesEmptyTakenAndUnwritableTagsAndUnconvertedFields) {
+  Gravity("G");
+  Pages pages;
+  FillModal(pages, "");
+  pages.Ok();
+  FillModal(pages, "G");
+  pages.Ok();
+  EXPECT_TRUE(user.Notices().empty());
+  FillModal(pages, "G,1");
+  pages.Ok();
+  EXPECT_EQ(user.Notices(), (Names{"Invalid Tag!"}));
+  FillModal(pages, "M");
+  pages.modal.c2.Set("");
+  pages.Ok();
+  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  EXPECT_EQ(pages.modal.tag, "M");  // the page keeps its text
+  EXPECT_EQ(Tags(), (Names{"G"}));
+}
+
+TEST_F(AnalysisSettingPagesTest, CopyProposesTheFirstFreeCopyTagAndAddsItOnce) {
+  Gravity("G", {{"DL", 1.0f}});
+  Gravity("G_1");
+  Pages pages;
+  Pick(pages, Pages::kAddCopy, 0);
+  EXPECT_EQ(pages.gravity.tag, "G_2");
+  EXPECT_EQ(pages.activePage, Pages::kGravity);
+  EXPECT_EQ(pages.tabVisible, (std::array<bool, 5>{false, true, false, false, false}));
+  EXPECT_EQ(pages.gravity.combination.Names(), (Names{"DL"}));
+  pages.Ok();
+  EXPECT_EQ(Tags(), (Names{"G", "G_1", "G_2"}));
+  EXPECT_EQ(queue->Queue()[2]->caseFactors, (std::map<std::string, float>{{"DL", 1.0f}}));
+  EXPECT_EQ(user.Confirmations(), (Names{"Add Copy of Analysis"}));
+  pages.Ok();
+  EXPECT_EQ(Tags(), (Names{"G", "G_1", "G_2"}));
+}
+
+TEST_F(AnalysisSettingPagesTest, EditRefusesEmptyDuplicateAndUnconvertedFieldsChangingNothing) {
+  Gravity("G");
+  ModalAnalysisCommand* m = Modal("M");
+  Pages pages;
+  Pick(pages, Pages::kEditShow, 0);
+  ASSERT_EQ(pages.current, m);
+  pages.modal.tag = "G";
+  pages.Ok();
+  pages.modal.tag = "";
+  pages.Ok();
+  pages.modal.tag = "M2";
+  pages.modal.c2.Set("");
+  pages.Ok();
+  EXPECT_EQ(user.Notices(), (Names{"Duplicate Analysis Tag!", "An Analysis Tag must be entered!",
+                                   "Please check your input data!"}));
+  EXPECT_EQ(user.Confirmations(), Names(3, "Edit M?"));
+  EXPECT_EQ(Tags(), (Names{"M", "G"}));
+  EXPECT_FLOAT_EQ(m->C2, 0.05f);
+  pages.modal.tag = "M,2";
+  pages.modal.c2.Set("0.1");
+  pages.Ok();
+  EXPECT_EQ(user.Notices().back(), "Invalid Tag!");
+  EXPECT_EQ(m->Tag(), "M");
+  EXPECT_FLOAT_EQ(m->C2, 0.05f);
+}
+
+TEST_F(AnalysisSettingPagesTest, EditWritesBackUntouchedValuesExactly) {
+  ModalAnalysisCommand* m = Modal("M");
+  m->C1 = 0.123456789f;
+  Pages pages;
+  Pick(pages, Pages::kEditShow, 0);
+  EXPECT_EQ(pages.modal.c1.text, "0.12346");
+  pages.modal.enabled = false;
+  pages.Ok();
+  EXPECT_EQ(m->C1, 0.123456789f);
+  EXPECT_FALSE(m->enabled);
+  EXPECT_EQ(pages.modal.c1.text, "");  // cleared after the edit
+  // A tag kept as it is passes without the duplicate check.
+  Pick(pages, Pages::kEditShow, 0);
+  pages.modal.c1.Set("0.5");
+  pages.Ok();
+  EXPECT_FLOAT_EQ(m->C1, 0.5f);
+}
+
+TEST_F(AnalysisSettingPagesTest, MovingSwapsNeighboursOnlyInEditModeAndNotPastTheEnds) {
+  Modal("M");
+  Gravity("G");
+  Gravity("H");
+  Pages pages;
+  pages.ChooseLine(0);  // mode 0: the notice, nothing chosen for moving
+  EXPECT_EQ(user.Notices().back(),
+            "If you want to select an analysis, please switch the mode to Add Copy of Analysis or Edit/Show Analysis!");
+  pages.MoveDown();
+  EXPECT_EQ(Tags(), (Names{"M", "G", "H"}));
+  Pick(pages, Pages::kEditShow, 0);
+  pages.MoveUp();
+  EXPECT_EQ(Tags(), (Names{"M", "G", "H"}));
+  pages.MoveDown();  // a modal analysis may move down
+  EXPECT_EQ(Tags(), (Names{"G", "M", "H"}));
+  EXPECT_EQ(pages.highlighted, 1);
+  EXPECT_EQ(pages.current->Tag(), "M");
+  pages.MoveDown();
+  pages.MoveDown();
+  EXPECT_EQ(Tags(), (Names{"G", "H", "M"}));
+  EXPECT_EQ(pages.queueLines, Tags());
+}
+
+TEST_F(AnalysisSettingPagesTest, DeleteRemovesTheHighlightedAnalysisAfterConfirmation) {
+  Gravity("G", {{"DL", 1.0f}});
+  Gravity("H");
+  Pages pages;
+  EXPECT_EQ(pages.combinationLabel, "1.0 * DL");
+  Pick(pages, Pages::kDelete, 0);
+  user.ScriptAnswers({false});
+  pages.Ok();
+  EXPECT_EQ(Tags(), (Names{"G", "H"}));
+  pages.Ok();
+  EXPECT_EQ(Tags(), (Names{"H"}));
+  EXPECT_EQ(pages.current, nullptr);
+  EXPECT_EQ(pages.combinationLabel, "?");
+  EXPECT_EQ(user.Confirmations(), Names(2, "Remove the analysis? "));
+}
+
+TEST_F(AnalysisSettingPagesTest, ListBoxSwitchesToEditModeAtOnceAndPicksTheLastMatchingLine) {
+  Gravity("G");
+  Modal("M");
+  Pages pages;
+  pages.ChooseByTag("X");
+  EXPECT_EQ(pages.mode, Pages::kEditShow);
+  EXPECT_EQ(pages.current, nullptr);
+  pages.ChooseByTag("G");
+  EXPECT_EQ(pages.highlighted, 1);
+  EXPECT_EQ(pages.gravity.tag, "G");
+}
+
+TEST_F(AnalysisSettingPagesTest, EnableAndDisableAllOnlyInEditMode) {
+  Gravity("G");
+  Pages pages;
+  pages.DisableAll();
+  EXPECT_TRUE(queue->Queue()[0]->enabled);
+  pages.SetMode(Pages::kEditShow);
+  EXPECT_TRUE(pages.editControlsEnabled);
+  pages.DisableAll();
+  EXPECT_FALSE(queue->Queue()[0]->enabled);
+  EXPECT_EQ(pages.queueTicks, (std::vector<bool>{false}));
+  pages.EnableAll();
+  EXPECT_EQ(pages.queueTicks, (std::vector<bool>{true}));
+  pages.SetMode(Pages::kDelete);
+  EXPECT_FALSE(pages.editControlsEnabled);
+}
+
+TEST_F(AnalysisSettingPagesTest, CombinationEditorAddsReplacesListsAndRemoves) {
+  for (const char* name : {"DL", "LL", "WL"}) LoadCaseFactory::Instance()->AddLoadCase(name);
+  Pages pages;
+  Pages::Combination& c = pages.gravity.combination;
+  EXPECT_EQ(c.caseList, (Names{"DL", "LL", "WL"}));
+  EXPECT_EQ(c.caseText, "DL");
+  EXPECT_EQ(c.factorText, "1.0");
+  c.caseText = "ALL";
+  c.factorText = "1";
+  pages.AddCase(Pages::kGravity);
+  EXPECT_EQ(c.Names(), (Names{"DL", "LL", "WL"}));
+  EXPECT_EQ(c.Factors(), (Names{"1.", "1.", "1."}));
+  c.caseText = "DL";
+  c.factorText = "1.2";
+  pages.AddCase(Pages::kGravity);
+  c.factorText = "1.5";
+  pages.AddCase(Pages::kGravity);
+  EXPECT_EQ(c.Factors(), (Names{"1.5", "1.", "1."}));
+  c.caseText = "XX";
+  pages.RemoveCase(Pages::kGravity);
+  EXPECT_EQ(user.Notices(), (Names{"Not Found"}));
+  EXPECT_EQ(c.caseText, "");
+  c.caseText = "D,L";
+  pages.AddCase(Pages::kGravity);
+  EXPECT_EQ(user.Notices().back(), "Invalid Tag!");
+  Pages::Combination& lc = pages.loadControl.combination;
+  lc.caseText = "DL";
+  lc.factorText = "abc";
+  pages.AddCase(Pages::kLoadControl);
+  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  EXPECT_TRUE(lc.working.empty());
+  pages.PickCase(Pages::kGravity, 1);
+  EXPECT_EQ(c.caseText, "LL");
+  EXPECT_EQ(c.factorText, "1.");
+}
+
+TEST_F(AnalysisSettingPagesTest, GravityCombinationLabelFollowsTheQueue) {
+  Pages pages;
+  pages.activePage = Pages::kGravity;
+  pages.gravity.tag = "G";
+  pages.gravity.combination.working = {{"DL", 1.0f}, {"LL", 0.5f}};
+  pages.Ok();
+  EXPECT_EQ(pages.combinationLabel, "1.0 * DL + 0.5 * LL");
+  EXPECT_TRUE(pages.gravity.combination.working.empty());
+}
+
+TEST_F(AnalysisSettingPagesTest, AreaLoadCasesAreLeftOutOfTheCaseBoxes) {
+  LoadCaseFactory::Instance()->AddLoadCase("GUI_AREA_LOAD_DL");
+  LoadCaseFactory::Instance()->AddLoadCase("DL");
+  Pages pages;
+  EXPECT_EQ(pages.loadControl.combination.caseList, (Names{"DL"}));
+  EXPECT_EQ(pages.loadControl.combination.caseText, "");
+}
+
+TEST_F(AnalysisSettingPagesTest, DisplacementPageChecksNodeAndDofAndKeepsThePushoverFlag) {
+  Pages pages;
+  EXPECT_EQ(pages.dispControl.dof, "UX");
+  pages.activePage = Pages::kDispControl;
+  auto fill = [&](const std::string& tag) {
+    pages.dispControl.tag = tag;
+    pages.dispControl.node = "N1";
+    pages.dispControl.dof = "UX";
+    pages.dispControl.totalDisp.Set("0.3");
+    pages.dispControl.steps.Set("10");
+  };
+  fill("D");
+  pages.dispControl.dof = "";
+  pages.Ok();
+  fill("D");
+  pages.dispControl.node = "";
+  pages.Ok();
+  fill("D");
+  pages.dispControl.totalDisp.Set("abc");
+  pages.Ok();
+  EXPECT_EQ(user.Notices(), (Names{"Invalid Tag!", "Invalid Tag!", "Please check your input data!"}));
+  EXPECT_TRUE(queue->IsEmpty());
+  fill("D");  // a node name that names no node is accepted on Add
+  pages.Ok();
+  ASSERT_EQ(Tags(), (Names{"D"}));
+  auto* d = static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[0]);
+  EXPECT_FALSE(d->pushover);
+  EXPECT_EQ(pages.dispControl.dof, "");  // cleared
+  d->pushover = true;
+  Pick(pages, Pages::kEditShow, 0);
+  pages.dispControl.node = "";
+  pages.Ok();  // an empty node: nothing at all
+  pages.dispControl.node = "N1";
+  pages.Ok();  // no such node
+  EXPECT_EQ(user.Notices().back(), "error");
+  Pick(pages, Pages::kAddCopy, 0);
+  EXPECT_EQ(pages.dispControl.tag, "D_1");
+  pages.dispControl.node = "X";
+  pages.Ok();
+  ASSERT_EQ(Tags(), (Names{"D", "D_1"}));
+  EXPECT_TRUE(static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[1])->pushover);
+  EXPECT_FLOAT_EQ(static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[1])->TotalDisp, 0.3f);
+}
+
+TEST_F(AnalysisSettingPagesTest, DynamicPageClearsToItsDefaultsAndNeedsAStepCount) {
+  Pages pages;
+  pages.SetMode(Pages::kAddNew);
+  const Pages::DynamicPage& p = pages.dynamic;
+  for (const auto& r : p.records) {
+    EXPECT_EQ(r.fileName, "none");
+    EXPECT_EQ(r.timeFactor.text, "1");
+    EXPECT_EQ(r.magnitudeFactor.text, "1");
+    EXPECT_EQ(r.fac.text, "0");
+  }
+  for (const auto* f : {&p.stpLength, &p.alpha, &p.beta, &p.beta0}) EXPECT_EQ(f->text, "0");
+  EXPECT_EQ(p.anaSteps.text, "");
+  EXPECT_FALSE(p.useOS);
+  EXPECT_TRUE(p.enabled);
+  pages.activePage = Pages::kDynamic;
+  pages.dynamic.tag = "EQ";
+  pages.Ok();
+  EXPECT_EQ(user.Notices(), (Names{"Please check your input data!"}));
+  pages.dynamic.anaSteps.Set("100");
+  pages.dynamic.records[0].fileName = "elcentro.txt";
+  pages.dynamic.useOS = true;
+  pages.Ok();
+  ASSERT_EQ(Tags(), (Names{"EQ"}));
+  auto* a = static_cast<NLDynamicAnalysisCommand*>(queue->Queue()[0]);
+  EXPECT_EQ(a->AnaSteps, 100);
+  EXPECT_EQ(a->records[0].recordName, "elcentro.txt");
+  EXPECT_FLOAT_EQ(a->records[0].TimeFactor, 1.0f);
+  EXPECT_TRUE(a->useOS);
+  // Showing an analysis with no steps leaves the step field empty.
+  a->AnaSteps = 0;
+  Pick(pages, Pages::kEditShow, 0);
+  EXPECT_EQ(pages.dynamic.anaSteps.text, "");
+  pages.TakeEigen(true, 0.005f, 2.5f);
+  EXPECT_EQ(pages.dynamic.alpha.text, "5.0000E-03");
+  EXPECT_EQ(pages.dynamic.beta.text, "2.5");
+  pages.TakeEigen(false, 1, 1);
+  EXPECT_EQ(pages.dynamic.beta.text, "2.5");
+  // A value read keeps its precision when the field is left as shown.
+  pages.TakeEigen(true, 0.0123456f, 2.5f);
+  EXPECT_EQ(pages.dynamic.alpha.text, "0.01235");
+  pages.dynamic.anaSteps.Set("50");
+  pages.Ok();
+  EXPECT_EQ(a->Alpha, 0.0123456f);
+}
+
+TEST_F(AnalysisSettingPagesTest, TitleAndCodeAreStoredInTheModelSession) {
+  ModelSession::Instance()->state.title = "Frame";
+  Pages pages;
+  EXPECT_EQ(pages.title, "Frame");
+  EXPECT_EQ(pages.geometricNL, 1);
+  pages.SetTitle("Other");
+  pages.SetGeometricNL(2);
+  EXPECT_EQ(ModelSession::Instance()->state.title, "Other");
+  EXPECT_EQ(ModelSession::Instance()->state.geometricNL, 2);
+}
+
+TEST_F(AnalysisSettingPagesTest, AddingAGravityAnalysisDistributesTheAreaLoads) {
+  LoadedAreaFloor::UseFloorGrid();
+  LoadedAreaFloor floor = LoadedAreaFloor::Build();
+  queue->RemoveAnalysisCommand(0);
+  std::string mode = kBeamSpanLoadMode;
+  Pages pages(&mode);
+  pages.activePage = Pages::kGravity;
+  pages.gravity.tag = "G2";
+  pages.gravity.combination.working = {{"DL", 1.0f}};
+  pages.Ok();
+  for (const LineElement* beam : floor.beams) EXPECT_FLOAT_EQ(UniformLoadOf(beam, "GUI_AREA_LOAD_DL"), 2.4f);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analysis/TAnalysisSettingForm.h"
+#include "files/ModelSession.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/LoadCaseFactory.h"
+#include "resultgen/ResultGen.h"
+#include "support/ProjectSave.h"
+#include "support/TempFolder.h"
+#include "ui/MainFormFixture.h"
+
+namespace {
+
+class TAnalysisSettingFormTest : public MainFormFixture {
+ protected:
+  TAnalysisSettingForm* Open(QAction* opener) {
+    const auto before = form->findChildren<TAnalysisSettingForm*>();
+    opener->trigger();
+    for (TAnalysisSettingForm* dialog : form->findChildren<TAnalysisSettingForm*>())
+      if (!before.contains(dialog)) return dialog;
+    return nullptr;
+  }
+  static QStringList ListTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+  }
+  static void Mode(TAnalysisSettingForm* d, int mode) { d->modeButtons->button(mode)->click(); }
+  static void DoubleClick(TAnalysisSettingForm* d, int line) {
+    d->CheckListBox1->setCurrentRow(line);
+    emit d->CheckListBox1->itemDoubleClicked(d->CheckListBox1->item(line));
+  }
+  static void AddModal(TAnalysisSettingForm* d, const QString& tag) {
+    d->PageControl1->setCurrentIndex(AnalysisSettingPages::kModal);
+    d->LabeledEdit17->setText(tag);
+    d->LabeledEdit1->setText("4");
+    d->LabeledEdit2->setText("1");
+    d->LabeledEdit3->setText("2");
+    d->LabeledEdit4->setText("0.05");
+    d->LabeledEdit5->setText("0.05");
+    d->BitBtn1->click();
+  }
+  // The "GUI_Analysis" lines of the saved project.
+  static std::vector<std::string> SavedAnalysisLines() {
+    TempFolder folder("analysis_form");
+    std::istringstream in(SaveProjectText(folder / "frame.ipt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("GUI_Analysis", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+};
+
+}  // namespace
+
+TEST_F(TAnalysisSettingFormTest, OpensFromTheMenuAndTheToolButton) {
+  ASSERT_NE(form->AnalysisSetting1, nullptr);
+  EXPECT_TRUE(form->AnalysisSetting1->isEnabled());
+  EXPECT_EQ(form->AnalysisSetting1->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  EXPECT_TRUE(form->DefineAnalysisButton->isEnabled());
+  ModelSession::Instance()->state.title = "Frame A";
+  ModelSession::Instance()->state.geometricNL = 2;
+  TAnalysisSettingForm* dialog = Open(form->AnalysisSetting1);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(form->AnalysisSettingForm, dialog);
+  EXPECT_EQ(dialog->windowTitle(), "Set Analysis Options");
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->size(), QSize(855, 680));
+  EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(dialog->Edit1->text(), "Frame A");
+  EXPECT_TRUE(dialog->codeButtons->button(2)->isChecked());
+  EXPECT_FALSE(dialog->Button1->isEnabled());
+  EXPECT_FALSE(dialog->Edit1->isEnabled());
+  EXPECT_EQ(dialog->Label5->text(), "?");
+  const QStringList tabs = {"1.Modal", "2.Nonlinear Static", "3.Nonlinear Dynamic", "4.Load Control",
+                            "5.Disp. Control"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(dialog->PageControl1->tabText(i), tabs[i]);
+  EXPECT_EQ(dialog->ComboBox4->currentText(), "UX");
+  EXPECT_EQ(dialog->LabeledEdit16->text(), "");
+  EXPECT_EQ(dialog->fileEdits[0]->text(), "none");
+  // Typing checks run on the widgets.
+  dialog->LabeledEdit1->setText("-");
+  EXPECT_EQ(dialog->LabeledEdit1->text(), "");
+  dialog->LabeledEdit19->setText("abc");
+  EXPECT_EQ(dialog->LabeledEdit19->text(), "0");
+  dialog->LabeledEdit21->setText("abc");
+  EXPECT_EQ(dialog->LabeledEdit21->text(), "abc");
+  dialog->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(form->AnalysisSettingForm, nullptr);
+
+  TAnalysisSettingForm* second = Open(form->DefineAnalysisButton);
+  ASSERT_NE(second, nullptr);
+  second->close();
+}
+
+TEST_F(TAnalysisSettingFormTest, AddCopyEditMoveAndDeleteThroughTheWidgets) {
+  LoadCaseFactory::Instance()->AddLoadCase("DL");
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  // A gravity analysis DL 1 through the combination editor.
+  d->PageControl1->setCurrentIndex(AnalysisSettingPages::kGravity);
+  EXPECT_EQ(d->ComboBox1->currentText(), "DL");
+  EXPECT_EQ(d->LabeledEdit19->text(), "1.0");
+  d->BitBtn5->click();
+  EXPECT_EQ(ListTexts(d->ListBox2), QStringList{"DL"});
+  EXPECT_EQ(ListTexts(d->ListBox3), QStringList{"1."});
+  d->LabeledEdit20->setText("G");
+  d->BitBtn1->click();
+  EXPECT_EQ(d->Label5->text(), "1.0 * DL");
+  AddModal(d, "M");
+  EXPECT_EQ(ListTexts(d->CheckListBox1), (QStringList{"M", "G"}));
+  EXPECT_EQ(user.Confirmations(), (std::vector<std::string>(2, "Add New Analysis")));
+
+  // Copy G: G_1 at the end.
+  Mode(d, AnalysisSettingPages::kAddCopy);
+  DoubleClick(d, 1);
+  EXPECT_EQ(d->LabeledEdit20->text(), "G_1");
+  EXPECT_FALSE(d->PageControl1->isTabVisible(AnalysisSettingPages::kModal));
+  d->BitBtn1->click();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), (QStringList{"M", "G", "G_1"}));
+
+  // Edit M: fewer modes, disabled.
+  Mode(d, AnalysisSettingPages::kEditShow);
+  EXPECT_TRUE(d->Button1->isEnabled());
+  DoubleClick(d, 0);
+  EXPECT_EQ(d->LabeledEdit1->text(), "4");
+  d->LabeledEdit1->setText("3");
+  d->CheckBox3->setChecked(false);
+  d->BitBtn1->click();
+  EXPECT_EQ(d->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+  // A tick by hand changes nothing.
+  d->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(d->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_FALSE(AnalysisFactory::Instance()->Queue()[0]->enabled);
+
+  // Move M down twice: G, G_1, M.
+  DoubleClick(d, 0);
+  d->SpeedButton_Dwn->click();
+  d->SpeedButton_Dwn->click();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), (QStringList{"G", "G_1", "M"}));
+  EXPECT_EQ(d->CheckListBox1->currentRow(), 2);
+
+  // Delete G.
+  Mode(d, AnalysisSettingPages::kDelete);
+  DoubleClick(d, 0);
+  d->BitBtn1->click();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), (QStringList{"G_1", "M"}));
+  EXPECT_EQ(user.Confirmations().back(), "Remove the analysis? ");
+  EXPECT_EQ(SavedAnalysisLines(), (std::vector<std::string>{"GUI_Analysis  Gravity  G_1  DL  1  ON",
+                                                             "GUI_Analysis  ModeShape  M  3  1  2  0.05  0.05  OFF"}));
+  d->close();
+}
+
+TEST_F(TAnalysisSettingFormTest, CloseAllClosesTheDialog) {
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  QPointer<TAnalysisSettingForm> alive(d);
+  user.ScriptAnswers({true});
+  ASSERT_TRUE(form->CloseAllExecute());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(form->AnalysisSettingForm, nullptr);
+}
+
+TEST_F(TAnalysisSettingFormTest, LoadFromEigenFillsAlphaAndBetaOnlyFromAnExistingFile) {
+  TempFolder folder("analysis_eigen");
+  form->session.SetProjectPath((folder / "frame.ipt").string());
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  d->PageControl1->setCurrentIndex(AnalysisSettingPages::kDynamic);
+  d->LabeledEdit6->setText("0.1");
+  d->Button3->click();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{(folder / "FRAME.EIGEN").string() + "  does not exist!"});
+  EXPECT_EQ(d->LabeledEdit6->text(), "0.1");
+  EXPECT_EQ(d->LabeledEdit7->text(), "0");
+
+  resultgen::Options o;
+  o.stem = (folder / "FRAME").string();
+  o.text = true;
+  o.alpha = 0.005;
+  o.beta = 2.5;
+  std::string error;
+  ASSERT_TRUE(resultgen::Generate(o, error)) << error;
+  d->Button3->click();
+  EXPECT_EQ(d->LabeledEdit6->text(), "5.0000E-03");
+  EXPECT_EQ(d->LabeledEdit7->text(), "2.5");
+  // An Add without a step count is refused; with one the analysis takes the
+  // exact damping values.
+  d->LabeledEdit18->setText("EQ");
+  d->BitBtn1->click();
+  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  d->LabeledEdit16->setText("200");
+  d->BitBtn1->click();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), QStringList{"EQ"});
+  d->close();
+}
