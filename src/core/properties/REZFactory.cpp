@@ -49,16 +49,12 @@ bool REZFactory::RemoveREZ(REZ* zone) {
 
 void REZFactory::PurgeUnused() {
   std::vector<REZ*> kept;
-  std::unordered_set<const REZ*> purged;
-  for (REZ* zone : zones.Items()) {
-    if (zone->IsInUse())
-      kept.push_back(zone);
-    else
-      purged.insert(zone);
-  }
-  if (purged.empty()) return;
+  for (REZ* zone : zones.Items())
+    if (zone->IsInUse()) kept.push_back(zone);
+  if (kept.size() == zones.size()) return;
+  // Purged zones stay alive, as removed ones do, until the model reset: a
+  // dialog may still hold one as its current zone.
   zones.Reset(kept, [](const REZ* zone) { return zone->GetTag(); });
-  owned.DestroyIf([&purged](const REZ* zone) { return purged.count(zone) != 0; });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
