@@ -15,7 +15,10 @@ REZDefinition::REZDefinition() {
   FillList();
 }
 
-void REZDefinition::FillList() { listTags = REZFactory::Instance()->GetZoneTags(); }
+void REZDefinition::FillList() {
+  listTags = REZFactory::Instance()->GetZoneTags();
+  ++listVersion;
+}
 
 void REZDefinition::ListChanged(const std::string& text) {
   listText = text;

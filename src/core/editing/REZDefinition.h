@@ -22,6 +22,8 @@ class REZDefinition {
   // Tags of all zones in registry order, as of the last refill.
   const std::vector<std::string>& ListTags() const { return listTags; }
   void FillList();
+  // Counts the refills, so that a view refills its own list only after one.
+  int ListVersion() const { return listVersion; }
 
   const std::string& ListText() const { return listText; }
   const std::string& TagText() const { return tagText; }
@@ -59,4 +61,5 @@ class REZDefinition {
   std::string tagText;
   std::array<NumberField, kFieldCount> fields;
   REZ* current = nullptr;
+  int listVersion = 0;
 };

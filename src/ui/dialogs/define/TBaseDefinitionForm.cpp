@@ -1,0 +1,73 @@
+#include "dialogs/define/TBaseDefinitionForm.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "dialogs/ModelessDialog.h"
+#include "model/UnitControlCenter.h"
+
+TBaseDefinitionForm::TBaseDefinitionForm(QWidget* owner, const QString& caption)
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint),
+      Units(UnitControlCenter::Instance()) {
+  SetUpModelessDialog(this, caption);
+}
+
+void TBaseDefinitionForm::ShowCentred() {
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  show();
+}
+
+QComboBox* TBaseDefinitionForm::NewTagBox(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setMinimumContentsLength(12);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return box;
+}
+
+void TBaseDefinitionForm::OnUserText(QComboBox* box, std::function<std::string(const std::string&)> handler) {
+  auto run = [box, handler](const QString& text) {
+    const std::string shown = handler(text.toStdString());
+    if (shown != text.toStdString()) SetText(box, shown);
+  };
+  // textEdited comes from typing only; textActivated from picking an entry.
+  connect(box->lineEdit(), &QLineEdit::textEdited, this, run);
+  connect(box, &QComboBox::textActivated, this, run);
+}
+
+void TBaseDefinitionForm::OnUserText(QLineEdit* edit, std::function<std::string(const std::string&)> handler) {
+  connect(edit, &QLineEdit::textEdited, this, [edit, handler](const QString& text) {
+    const std::string shown = handler(text.toStdString());
+    if (shown != text.toStdString()) SetText(edit, shown);
+  });
+}
+
+void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string>& items) {
+  const QString text = box->currentText();
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& item : items) list.append(QString::fromStdString(item));
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItems(list);
+  box->setCurrentIndex(-1);
+  box->setEditText(text);
+}
+
+void TBaseDefinitionForm::SetText(QComboBox* box, const std::string& text) {
+  box->setEditText(QString::fromStdString(text));
+}
+
+void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
+  const int cursor = edit->cursorPosition();
+  edit->setText(QString::fromStdString(text));
+  edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+}
