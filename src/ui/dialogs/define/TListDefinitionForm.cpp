@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -111,7 +112,13 @@ void TListDefinitionForm::BitBtn1Click() {
 
 void TListDefinitionForm::BitBtn2Click() { BitBtn1Click(); }
 
-void TListDefinitionForm::reject() { BitBtn1Click(); }
+void TListDefinitionForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    BitBtn1Click();
+    return;
+  }
+  TBaseDefinitionForm::keyPressEvent(event);
+}
 
 TDefineForceGpForm::TDefineForceGpForm(QWidget* owner)
     : TListDefinitionForm(owner, ListDefinitionKind::ForceGroups, QStringLiteral("Define Force Groups"),

@@ -39,8 +39,9 @@ class TListDefinitionForm : public TBaseDefinitionForm {
   void BitBtn2Click();
 
  protected:
-  // Escape is Cancel where there is one, OK otherwise.
-  void reject() override;
+  // Escape is Cancel where there is one, OK otherwise; the close box only
+  // closes.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowAfter(bool refilled);
