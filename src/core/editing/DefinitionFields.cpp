@@ -49,11 +49,30 @@ bool ParseFieldFloat(const std::string& text, float& value) {
   return true;
 }
 
+bool ParseFieldDouble(const std::string& text, double& value) { return ParseStrictReal(TrimBlanks(text), value); }
+
 bool ParseFieldInt(const std::string& text, int& value) { return ParseStrictInt(TrimBlanks(text), value); }
 
-void NumberField::Show(float value) { Set(FormatNumber(value), value); }
+bool ParseFieldTruncated(const std::string& text, int& value) {
+  double parsed = 0;
+  if (!ParseFieldDouble(text, parsed)) return false;
+  const double whole = std::trunc(parsed);
+  if (whole < -2147483648.0 || whole > 2147483647.0) return false;
+  value = static_cast<int>(whole);
+  return true;
+}
 
-void NumberField::Set(const std::string& newText, float value) {
+void NumberField::Show(double value) { Set(FormatNumber(static_cast<float>(value)), value); }
+
+void NumberField::ShowWhole(double value) {
+  const double whole = std::trunc(value);
+  if (whole >= -2147483648.0 && whole <= 2147483647.0)
+    Set(std::to_string(static_cast<int>(whole)), whole);
+  else
+    Show(value);
+}
+
+void NumberField::Set(const std::string& newText, double value) {
   text = newText;
   shownText = newText;
   shownValue = value;
@@ -61,9 +80,28 @@ void NumberField::Set(const std::string& newText, float value) {
 }
 
 bool NumberField::Read(float& value) const {
-  if (shown && text == shownText) {
-    value = shownValue;
+  if (Unchanged()) {
+    value = static_cast<float>(shownValue);
     return true;
   }
   return ParseFieldFloat(text, value);
+}
+
+bool NumberField::Read(double& value) const {
+  if (Unchanged()) {
+    value = shownValue;
+    return true;
+  }
+  return ParseFieldDouble(text, value);
+}
+
+bool NumberField::ReadWhole(double& value) const {
+  if (Unchanged()) {
+    value = shownValue;
+    return true;
+  }
+  int whole = 0;
+  if (!ParseFieldTruncated(text, whole)) return false;
+  value = whole;
+  return true;
 }
