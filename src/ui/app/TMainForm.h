@@ -299,7 +299,9 @@ class TMainForm : public QMainWindow {
   // --- definition dialogs (TMainFormDefine.cpp) -----------------------------
   // The Define items and the tool button "Define Static Load Case" open a
   // new modeless definition dialog each time.
+  QAction* SpeedButton1 = nullptr;  // tool button "Define Material"
   QAction* SpeedButton4 = nullptr;  // tool button "Define Static Load Case"
+  void DefineMaterialExecute();     // "Define Material Properties" and the tool button
   void ConnectDefineItems(QMenu* define);
   void DefineREZExecute();          // "Define Rigid End Zones"
   void DefineFGroupExecute();       // "Define Force Groups"

@@ -1,14 +1,17 @@
 // The main window's openers of the definition dialogs. Each use makes a new
 // modeless dialog owned by the application.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 #include "app/TMainForm.h"
 #include "dialogs/define/TDefineREZForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
+#include "dialogs/define/TMaterialDefineForm.h"
 
 void TMainForm::ConnectDefineItems(QMenu* define) {
   const std::pair<const char*, void (TMainForm::*)()> openers[] = {
+      {"Define Material Properties", &TMainForm::DefineMaterialExecute},
       {"Define Rigid End Zones", &TMainForm::DefineREZExecute},
       {"Define Force Groups", &TMainForm::DefineFGroupExecute},
       {"Define Energy Groups", &TMainForm::DefineEGroupExecute},
@@ -21,6 +24,16 @@ void TMainForm::ConnectDefineItems(QMenu* define) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, opener);
       }
+}
+
+void TMainForm::DefineMaterialExecute() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ClearCommandHistory();
+  UpdateSaveButton();
+  auto* form = new TMaterialDefineForm(nullptr);
+  form->MainForm = this;
+  form->ShowCentred();
+  QApplication::restoreOverrideCursor();
 }
 
 void TMainForm::DefineREZExecute() {

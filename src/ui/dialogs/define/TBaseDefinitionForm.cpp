@@ -63,11 +63,14 @@ void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string
 }
 
 void TBaseDefinitionForm::SetText(QComboBox* box, const std::string& text) {
-  box->setEditText(QString::fromStdString(text));
+  const QString shown = QString::fromStdString(text);
+  if (box->currentText() != shown) box->setEditText(shown);
 }
 
 void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (edit->text() == shown) return;
   const int cursor = edit->cursorPosition();
-  edit->setText(QString::fromStdString(text));
+  edit->setText(shown);
   edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
 }

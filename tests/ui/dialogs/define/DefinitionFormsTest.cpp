@@ -11,9 +11,12 @@
 #include "ui/dialogs/GeometryDialogFixture.h"
 #include "dialogs/define/TDefineREZForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
+#include "dialogs/define/TMaterialDefineForm.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
 #include "properties/ForceGpDB.h"
+#include "properties/MaterialFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "support/HistoryMarker.h"
@@ -59,6 +62,8 @@ class DefinitionFormsTest : public GeometryDialogFixture {
 
 TEST_F(DefinitionFormsTest, EachDialogOpensFromTheDefineMenuWithItsCaption) {
   OpenModel({0, 10}, {0, 3}, {0, 10});
+  EXPECT_EQ(OpenFromDefineMenu<TMaterialDefineForm>("Define Material Properties")->windowTitle(),
+            "Define Materials");
   EXPECT_EQ(OpenFromDefineMenu<TDefineREZForm>("Define Rigid End Zones")->windowTitle(), "Define Rigid End Zone");
   EXPECT_EQ(OpenFromDefineMenu<TDefineForceGpForm>("Define Force Groups")->windowTitle(), "Define Force Groups");
   EXPECT_EQ(OpenFromDefineMenu<TDefineEnergyGpForm>("Define Energy Groups")->windowTitle(), "Define Energy Groups");
@@ -163,6 +168,48 @@ TEST_F(DefinitionFormsTest, ZoneDialogShowsAPickedZoneAndEnterRunsOk) {
   EXPECT_EQ(dialog->ComboBox1->currentText(), "Z2");
   EXPECT_EQ(dialog->OffsetEdits[5]->text(), "0.");
   EXPECT_EQ(dialog->LabeledEdit7->text(), "");
+}
+
+TEST_F(DefinitionFormsTest, TypedMaterialIsAddedWithEnterAndEscapeCloses) {
+  QAction* button = ToolAction(*form, "Define Material");
+  ASSERT_TRUE(button && button->isEnabled());
+  MarkHistory();
+  button->trigger();
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
+  std::vector<TMaterialDefineForm*> open = Open<TMaterialDefineForm>();
+  ASSERT_EQ(open.size(), 1u);
+  TMaterialDefineForm* dialog = open[0];
+  EXPECT_EQ(dialog->PageControl1->count(), 10);
+  EXPECT_FALSE(dialog->MaterialComboBox->isEnabled());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit_10_Tag"), dialog->TagEdits[9]);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("edit_4Fyt"), dialog->FieldEdits[3][1]);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("edit_7B2x"), dialog->FieldEdits[6][12]);
+
+  QTest::keyClicks(dialog->findChild<QLineEdit*>("edit_1Tag"), "S 1");
+  EXPECT_EQ(dialog->TagEdits[0]->text(), "S1");
+  QTest::keyClicks(dialog->findChild<QLineEdit*>("edit_1E"), "2.04e6");
+  QTest::keyClicks(dialog->findChild<QLineEdit*>("edit_1Nu"), "0.3");
+  user.ScriptAnswers({true});
+  QTest::keyClick(dialog->FieldEdits[0][1], Qt::Key_Return);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Incorrect Format"});
+  MaterialFlyweight* s1 = MaterialFlyweightFactory::Instance()->GetMaterial("S1");
+  ASSERT_NE(s1, nullptr);
+  EXPECT_EQ(s1->values, (std::vector<double>{2.04e6, 0.3}));
+  EXPECT_EQ(dialog->TagEdits[0]->text(), "");
+  EXPECT_EQ(dialog->MaterialComboBox->count(), 1);
+
+  // Picking the material under "Edit/Show Material" leaves its tab only.
+  dialog->RadioGroup1[2]->click();
+  EXPECT_TRUE(dialog->MaterialComboBox->isEnabled());
+  emit dialog->MaterialComboBox->textActivated(QStringLiteral("S1"));
+  EXPECT_EQ(dialog->FieldEdits[0][0]->text(), "2040000.");
+  EXPECT_TRUE(dialog->PageControl1->isTabVisible(0));
+  EXPECT_FALSE(dialog->PageControl1->isTabVisible(1));
+
+  QPointer<TMaterialDefineForm> guard(dialog);
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  FreeClosed();
+  EXPECT_TRUE(guard.isNull());
 }
 
 }  // namespace
