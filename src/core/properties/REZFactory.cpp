@@ -48,13 +48,9 @@ bool REZFactory::RemoveREZ(REZ* zone) {
 }
 
 void REZFactory::PurgeUnused() {
-  std::vector<REZ*> kept;
-  for (REZ* zone : zones.Items())
-    if (zone->IsInUse()) kept.push_back(zone);
-  if (kept.size() == zones.size()) return;
   // Purged zones stay alive, as removed ones do, until the model reset: a
   // dialog may still hold one as its current zone.
-  zones.Reset(kept, [](const REZ* zone) { return zone->GetTag(); });
+  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); }, [](const REZ* zone) { return zone->GetTag(); });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
