@@ -44,28 +44,41 @@ bool ListDefinition::Refused(const std::string& text) const {
   return kind != ListDefinitionKind::StaticLoadCases && text == "0";
 }
 
+namespace {
+
+// Add and delete of one registry by name.
+struct RegistryCalls {
+  void (*add)(const std::string& tag);
+  void (*remove)(const std::string& tag);
+};
+
+RegistryCalls CallsOf(ListDefinitionKind kind) {
+  switch (kind) {
+    case ListDefinitionKind::ForceGroups:
+      return {[](const std::string& t) { ForceGpDB::Instance()->AddGroup(t); },
+              [](const std::string& t) { ForceGpDB::Instance()->RemoveGroup(t); }};
+    case ListDefinitionKind::EnergyGroups:
+      return {[](const std::string& t) { EnergyGpDB::Instance()->AddGroup(t); },
+              [](const std::string& t) { EnergyGpDB::Instance()->RemoveGroup(t); }};
+    case ListDefinitionKind::Constraints:
+      return {[](const std::string& t) { ConstraintDB::Instance()->CreateConstraint(t); },
+              [](const std::string& t) { ConstraintDB::Instance()->DeleteConstraint(t); }};
+    case ListDefinitionKind::StaticLoadCases:
+      break;
+  }
+  return {[](const std::string& t) { LoadCaseFactory::Instance()->AddLoadCase(t); },
+          [](const std::string& t) { LoadCaseFactory::Instance()->RemoveLoadCase(t); }};
+}
+
+}  // namespace
+
 bool ListDefinition::Add() {
   if (Refused(tagText)) return false;
   const std::string tag = tagText;
   // A load case may be called "0" (project files carry such a case); every
   // other tag must survive the project file.
   const bool writable = (kind == ListDefinitionKind::StaticLoadCases && tag == "0") || IsWritableTag(tag);
-  if (writable) {
-    switch (kind) {
-      case ListDefinitionKind::ForceGroups:
-        ForceGpDB::Instance()->AddGroup(tag);
-        break;
-      case ListDefinitionKind::EnergyGroups:
-        EnergyGpDB::Instance()->AddGroup(tag);
-        break;
-      case ListDefinitionKind::Constraints:
-        ConstraintDB::Instance()->CreateConstraint(tag);
-        break;
-      case ListDefinitionKind::StaticLoadCases:
-        LoadCaseFactory::Instance()->AddLoadCase(tag);
-        break;
-    }
-  }
+  if (writable) CallsOf(kind).add(tag);
   tagText.clear();
   FillLists();
   return true;
@@ -74,20 +87,7 @@ bool ListDefinition::Add() {
 bool ListDefinition::Delete() {
   if (Refused(tagText)) return false;
   const std::string tag = tagText;
-  switch (kind) {
-    case ListDefinitionKind::ForceGroups:
-      ForceGpDB::Instance()->RemoveGroup(tag);
-      break;
-    case ListDefinitionKind::EnergyGroups:
-      EnergyGpDB::Instance()->RemoveGroup(tag);
-      break;
-    case ListDefinitionKind::Constraints:
-      ConstraintDB::Instance()->DeleteConstraint(tag);
-      break;
-    case ListDefinitionKind::StaticLoadCases:
-      LoadCaseFactory::Instance()->RemoveLoadCase(tag);
-      break;
-  }
+  CallsOf(kind).remove(tag);
   tagText.clear();
   FillLists();
   return true;

@@ -1,9 +1,14 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "dialogs/ModelessDialog.h"
 #include "model/UnitControlCenter.h"
@@ -22,6 +27,24 @@ void TBaseDefinitionForm::ShowCentred() {
     move(frame.topLeft());
   }
   show();
+}
+
+QGroupBox* TBaseDefinitionForm::NewClickToGroup(const QString& caption, const std::array<const char*, 4>& items,
+                                                std::array<QRadioButton*, 4>& buttons) {
+  auto* group = new QGroupBox(caption, this);
+  auto* layout = new QVBoxLayout(group);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    buttons[i] = new QRadioButton(QString::fromLatin1(items[i]), group);
+    layout->addWidget(buttons[i]);
+  }
+  buttons[0]->setChecked(true);
+  return group;
+}
+
+QLayout* TBaseDefinitionForm::NewOkCancelRow(QPushButton*& ok, QPushButton*& cancel) {
+  QHBoxLayout* row = OkCancelRow(this, ok, cancel);
+  ok->setDefault(true);
+  return row;
 }
 
 QComboBox* TBaseDefinitionForm::NewTagBox(QWidget* parent) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
 class QLineEdit;
 class TMainForm;
 class UnitControlCenter;
@@ -28,6 +32,12 @@ class TBaseDefinitionForm : public QDialog {
   void ShowCentred();
 
  protected:
+  // The "Click to:" group of a dialog whose OK runs the chosen item: one
+  // radio button per item, the first chosen.
+  QGroupBox* NewClickToGroup(const QString& caption, const std::array<const char*, 4>& items,
+                             std::array<QRadioButton*, 4>& buttons);
+  // OK (the default button, run by Enter) and Cancel at the right of a row.
+  QLayout* NewOkCancelRow(QPushButton*& ok, QPushButton*& cancel);
   // An editable drop-down box that never inserts typed text.
   QComboBox* NewTagBox(QWidget* parent);
   // Runs `handler` with the box's text whenever the user types into it or

@@ -10,18 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelessDialog.h"
 
 TDefineREZForm::TDefineREZForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Rigid End Zone")) {
-  auto* clickTo = new QGroupBox(QStringLiteral("Click to :"), this);
-  auto* clickLayout = new QVBoxLayout(clickTo);
-  const char* items[] = {"Add", "Edit", "Delete", "Delete Redundant REZs"};
-  for (int i = 0; i < 4; ++i) {
-    RadioGroup1[i] = new QRadioButton(QString::fromLatin1(items[i]), clickTo);
-    clickLayout->addWidget(RadioGroup1[i]);
-  }
-  RadioGroup1[0]->setChecked(true);
+  QGroupBox* clickTo =
+      NewClickToGroup(QStringLiteral("Click to :"), {"Add", "Edit", "Delete", "Delete Redundant REZs"}, RadioGroup1);
 
   ComboBox1 = NewTagBox(this);
   auto* listRow = new QFormLayout;
@@ -46,12 +39,7 @@ TDefineREZForm::TDefineREZForm(QWidget* owner)
     ends->addWidget(group);
   }
 
-  QPushButton* ok;
-  QPushButton* cancel;
-  QHBoxLayout* buttons = OkCancelRow(this, ok, cancel);
-  BitBtn1 = ok;
-  BitBtn2 = cancel;
-  BitBtn1->setDefault(true);
+  QLayout* buttons = NewOkCancelRow(BitBtn1, BitBtn2);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(clickTo);

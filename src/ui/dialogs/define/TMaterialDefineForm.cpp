@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "dialogs/ModelessDialog.h"
 
 namespace {
 
@@ -30,12 +29,10 @@ QString FieldName(int page, const QString& label) {
 
 TMaterialDefineForm::TMaterialDefineForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Materials")) {
-  auto* clickTo = new QGroupBox(QStringLiteral("Click to:"), this);
-  auto* clickLayout = new QVBoxLayout(clickTo);
-  const char* items[] = {"Add New Material", "Add Copy of Material", "Edit/Show Material", "Delete Material"};
+  QGroupBox* clickTo = NewClickToGroup(
+      QStringLiteral("Click to:"),
+      {"Add New Material", "Add Copy of Material", "Edit/Show Material", "Delete Material"}, RadioGroup1);
   for (int i = 0; i < 4; ++i) {
-    RadioGroup1[i] = new QRadioButton(QString::fromLatin1(items[i]), clickTo);
-    clickLayout->addWidget(RadioGroup1[i]);
     connect(RadioGroup1[i], &QRadioButton::clicked, this, [this, i] {
       definition.ChooseClickTo(i);
       ShowState();
@@ -56,13 +53,7 @@ TMaterialDefineForm::TMaterialDefineForm(QWidget* owner)
     if (!showing && page >= 0) definition.ChoosePage(page);
   });
 
-  QPushButton* ok;
-  QPushButton* cancel;
-  QHBoxLayout* buttons = OkCancelRow(this, ok, cancel);
-  BitBtn1 = ok;
-  BitBtn2 = cancel;
-  BitBtn1->setDefault(true);
-  BitBtn1->setAutoDefault(true);
+  QLayout* buttons = NewOkCancelRow(BitBtn1, BitBtn2);
 
   auto* top = new QHBoxLayout;
   top->addWidget(clickTo);
