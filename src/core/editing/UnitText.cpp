@@ -79,15 +79,29 @@ bool UnitText::Apply(const std::string& text) {
 
 bool UnitText::Current(std::string& text) {
   UnitControlCenter* units = UnitControlCenter::Instance();
-  const std::string force = units->GetForceUnit()->GetName();
-  const std::string length = units->GetLengthUnit()->GetName();
+  if (PairName(*units->GetForceUnit(), *units->GetLengthUnit(), text)) return true;
+  UserPort::Current().Notify(kNoSuchUnit);
+  return false;
+}
+
+bool UnitText::PairName(const ForceUnit& force, const LengthUnit& length, std::string& text) {
   for (const Pair& p : kPairs) {
-    if (EqualNoCase(force, p.force) && EqualNoCase(length, p.length)) {
+    if (EqualNoCase(force.GetName(), p.force) && EqualNoCase(length.GetName(), p.length)) {
       text = p.text;
       return true;
     }
   }
-  UserPort::Current().Notify(kNoSuchUnit);
+  return false;
+}
+
+bool UnitText::MakePair(const std::string& text, std::unique_ptr<ForceUnit>& force,
+                        std::unique_ptr<LengthUnit>& length) {
+  for (const Pair& p : kPairs) {
+    if (text != p.text) continue;
+    force = MakeForce(p.force);
+    length = MakeLength(p.length);
+    return true;
+  }
   return false;
 }
 

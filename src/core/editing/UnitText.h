@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+class ForceUnit;
+class LengthUnit;
 
 // The text of the model's unit pair, "<force>-<length>" such as "kgf-m",
 // and its translation into the unit registry.
@@ -14,6 +18,13 @@ class UnitText {
   // text, shows "No this Unit type" and gives false; `text` is then left as
   // it was.
   static bool Current(std::string& text);
+  // The name of the pair of `force` and `length` ("kN-mm"); false, with
+  // `text` untouched and nothing shown, when the pair has none.
+  static bool PairName(const ForceUnit& force, const LengthUnit& length, std::string& text);
+  // New units of the pair named exactly (case-sensitively) `text`; false,
+  // nothing made and nothing shown, for any other text.
+  static bool MakePair(const std::string& text, std::unique_ptr<ForceUnit>& force,
+                       std::unique_ptr<LengthUnit>& length);
   // The status-bar text of a unit text: "units: ", the text, three blanks.
   static std::string StatusText(const std::string& text);
 };

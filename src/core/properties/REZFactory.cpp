@@ -48,17 +48,9 @@ bool REZFactory::RemoveREZ(REZ* zone) {
 }
 
 void REZFactory::PurgeUnused() {
-  std::vector<REZ*> kept;
-  std::unordered_set<const REZ*> purged;
-  for (REZ* zone : zones.Items()) {
-    if (zone->IsInUse())
-      kept.push_back(zone);
-    else
-      purged.insert(zone);
-  }
-  if (purged.empty()) return;
-  zones.Reset(kept, [](const REZ* zone) { return zone->GetTag(); });
-  owned.DestroyIf([&purged](const REZ* zone) { return purged.count(zone) != 0; });
+  // Purged zones stay alive, as removed ones do, until the model reset: a
+  // dialog may still hold one as its current zone.
+  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); }, [](const REZ* zone) { return zone->GetTag(); });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {

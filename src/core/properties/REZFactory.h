@@ -16,7 +16,6 @@
 // The registry owns every zone it accepted. Removing a zone or clearing the
 // registry only takes zones out of the list; line elements that still refer
 // to them keep a valid zone until the model reset calls DestroyUnlisted.
-// PurgeUnused destroys the zones it purges at once, as no element uses them.
 class REZFactory {
  public:
   static REZFactory* Instance();
@@ -36,8 +35,8 @@ class REZFactory {
   // alive) and answers true when no element uses it; "It has observers!"
   // and false otherwise. None or an unlisted tag: false, no message.
   bool RemoveREZ(REZ* zone);
-  // Destroys every listed zone that no element uses; the others keep their
-  // order.
+  // Takes every listed zone that no element uses out of the list (they stay
+  // alive until the reset); the others keep their order.
   void PurgeUnused();
   // Gives the zone a new tag; a listed zone stays findable under it only.
   // Nothing is refused here: callers check the tag first.

@@ -58,6 +58,25 @@ class TagIndexedList {
     moreByTag_.clear();
   }
 
+  // Takes every entry for which `remove` is true out in one pass; the
+  // others keep their order. Costs grow with the list and the entries
+  // removed, not with a rebuild of the whole index. Gives how many went.
+  template <class Remove, class TagOf>
+  std::size_t RemoveIf(Remove remove, TagOf tagOf) {
+    std::size_t kept = 0;
+    for (T* item : items_) {
+      if (remove(item)) {
+        order_.erase(item);
+        EraseFromTag(item, tagOf(item));
+      } else {
+        items_[kept++] = item;
+      }
+    }
+    const std::size_t removed = items_.size() - kept;
+    items_.resize(kept);
+    return removed;
+  }
+
   // Replaces the list by `items` (in that order) and rebuilds the index.
   template <class TagOf>
   void Reset(const std::vector<T*>& items, TagOf tagOf) {

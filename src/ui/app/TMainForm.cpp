@@ -210,8 +210,13 @@ void TMainForm::BuildToolBars() {
   connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
-  for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
-                           "Set Building View Options"})
+  for (const char* hint : {"Print", "Snap Scene"}) tool(QString::fromLatin1(hint), false);
+  SpeedButton1 = tool(QStringLiteral("Define Material"), true);
+  connect(SpeedButton1, &QAction::triggered, this, &TMainForm::DefineMaterialExecute);
+  tool(QStringLiteral("Define Section"), false);
+  SpeedButton4 = tool(QStringLiteral("Define Static Load Case"), true);
+  connect(SpeedButton4, &QAction::triggered, this, &TMainForm::SpeedButton4Click);
+  for (const char* hint : {"Set Building View Options"})
     tool(QString::fromLatin1(hint), false);
   DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), true);
   connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
@@ -339,6 +344,7 @@ void TMainForm::BuildMenus() {
                         "Define Force Groups", "Define Energy Groups", "Define Static Load Cases",
                         "Define Constraints (Rigid Diaphragms)"})
     later(define, QString::fromLatin1(t));
+  ConnectDefineItems(define);
 
   QMenu* draw = bar->addMenu(QStringLiteral("Draw"));
   DrawaNode1 = item(draw, QStringLiteral("Define New Nodes"));

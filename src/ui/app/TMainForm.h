@@ -317,6 +317,20 @@ class TMainForm : public QMainWindow {
   QPointer<TNodeTranslationForm> NodeTranslationForm;
   QPointer<TArrangeSecondaryNodeForm> ArrangeSecondaryNodeForm;
 
+  // --- definition dialogs (TMainFormDefine.cpp) -----------------------------
+  // The Define items and the tool button "Define Static Load Case" open a
+  // new modeless definition dialog each time.
+  QAction* SpeedButton1 = nullptr;  // tool button "Define Material"
+  QAction* SpeedButton4 = nullptr;  // tool button "Define Static Load Case"
+  void DefineMaterialExecute();     // "Define Material Properties" and the tool button
+  void ConnectDefineItems(QMenu* define);
+  void DefineREZExecute();          // "Define Rigid End Zones"
+  void DefineFGroupExecute();       // "Define Force Groups"
+  void DefineEGroupExecute();       // "Define Energy Groups"
+  void DefineStaticLoad1Click();    // "Define Static Load Cases"
+  void SpeedButton4Click();         // tool button "Define Static Load Case"
+  void DefineConstraint1Click();    // "Define Constraints (Rigid Diaphragms)"
+
   // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
   // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the
   // nodes, "Add AREA", "Assign Area Load", "Show Area Data" and Option >

@@ -126,7 +126,7 @@ TEST_F(REZFactoryTest, RemovalIsRefusedWhileAnElementUsesTheZone) {
   EXPECT_EQ(f->GetZoneTags(), std::vector<std::string>{"Z2"});
 }
 
-TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
+TEST_F(REZFactoryTest, PurgeUnlistsUnusedZonesAndKeepsTheOrder) {
   int destroyed = 0;
   REZ* z1 = new CountedREZ("Z1", &destroyed);
   REZ* z2 = new CountedREZ("Z2", &destroyed);
@@ -139,7 +139,7 @@ TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
 
   f->PurgeUnused();
   EXPECT_TRUE(user.entries.empty());
-  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(destroyed, 0);  // purged zones live on until the reset, as removed ones
   EXPECT_EQ(f->GetZoneTags(), (std::vector<std::string>{"Z1", "Z3"}));
   EXPECT_EQ(f->GetREZ("Z1"), z1);
   EXPECT_EQ(f->GetREZ("Z2"), nullptr);
@@ -156,7 +156,7 @@ TEST_F(REZFactoryTest, PurgeDestroysUnusedZonesAndKeepsTheOrder) {
   z3->DetachElement(FakeUser<LineElement>(1));
   f->Clear();
   f->DestroyUnlisted();
-  EXPECT_EQ(destroyed, 4);  // z1, z3 and the removed z4 now; z2 only once
+  EXPECT_EQ(destroyed, 4);  // z1, z3, the purged z2 and the removed z4, each once
 }
 
 TEST_F(REZFactoryTest, EmptyRegistryWritesNothing) {

@@ -1,0 +1,107 @@
+#include "editing/DefinitionFields.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "editing/StrictNumber.h"
+#include "util/NumberText.h"
+#include "util/UserPort.h"
+
+std::string DropTagBlanks(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  int dropped = 0;
+  for (char c : text) {
+    if (c == ' ')
+      ++dropped;
+    else
+      kept.push_back(c);
+  }
+  for (int i = 0; i < dropped; ++i) UserPort::Current().Notify("Incorrect Format");
+  return kept;
+}
+
+std::string CopyTag(const std::string& tag, const std::function<bool(const std::string&)>& accepted) {
+  for (long long n = 1;; ++n) {
+    std::string candidate = tag + "_" + std::to_string(n);
+    if (accepted(candidate)) return candidate;
+  }
+}
+
+namespace {
+
+std::string TrimBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool ParseFieldFloat(const std::string& text, float& value) {
+  double parsed = 0;
+  if (!ParseStrictReal(TrimBlanks(text), parsed)) return false;
+  if (!(std::fabs(parsed) <= static_cast<double>(FLT_MAX))) return false;
+  const float narrowed = static_cast<float>(parsed);
+  if (!std::isfinite(narrowed)) return false;
+  value = narrowed;
+  return true;
+}
+
+bool ParseFieldDouble(const std::string& text, double& value) { return ParseStrictReal(TrimBlanks(text), value); }
+
+bool ParseFieldInt(const std::string& text, int& value) { return ParseStrictInt(TrimBlanks(text), value); }
+
+bool ParseFieldTruncated(const std::string& text, int& value) {
+  double parsed = 0;
+  if (!ParseFieldDouble(text, parsed)) return false;
+  const double whole = std::trunc(parsed);
+  if (whole < -2147483648.0 || whole > 2147483647.0) return false;
+  value = static_cast<int>(whole);
+  return true;
+}
+
+void NumberField::Show(double value) { Set(FormatNumber(static_cast<float>(value)), value); }
+
+void NumberField::ShowWhole(double value) {
+  const double whole = std::trunc(value);
+  if (whole >= -2147483648.0 && whole <= 2147483647.0)
+    Set(std::to_string(static_cast<int>(whole)), whole);
+  else
+    Show(value);
+}
+
+void NumberField::Set(const std::string& newText, double value) {
+  text = newText;
+  shownText = newText;
+  shownValue = value;
+  shown = true;
+}
+
+bool NumberField::Read(float& value) const {
+  if (Unchanged()) {
+    value = static_cast<float>(shownValue);
+    return true;
+  }
+  return ParseFieldFloat(text, value);
+}
+
+bool NumberField::Read(double& value) const {
+  if (Unchanged()) {
+    value = shownValue;
+    return true;
+  }
+  return ParseFieldDouble(text, value);
+}
+
+bool NumberField::ReadWhole(double& value) const {
+  if (Unchanged()) {
+    value = shownValue;
+    return true;
+  }
+  int whole = 0;
+  if (!ParseFieldTruncated(text, whole)) return false;
+  value = whole;
+  return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Helpers shared by the presenters of the definition dialogs.
+
+// The text of a tag field with every blank left out; shows "Incorrect
+// Format" once for each blank dropped.
+std::string DropTagBlanks(const std::string& text);
+
+// The tag proposed for a copy of `tag`: the tag, "_" and the smallest number
+// from 1 that `accepted` takes.
+std::string CopyTag(const std::string& tag, const std::function<bool(const std::string&)>& accepted);
+
+// Reads a number field: the text trimmed of blanks and tabs must form a
+// number in the classic notation that is finite in single precision. False,
+// `value` untouched, otherwise; nothing is shown.
+bool ParseFieldFloat(const std::string& text, float& value);
+// The same in double precision.
+bool ParseFieldDouble(const std::string& text, double& value);
+// The same for a whole-number field (32 bits).
+bool ParseFieldInt(const std::string& text, int& value);
+// A whole-number field that takes a decimal number and keeps its whole part
+// (toward zero); false when that part does not fit in 32 bits.
+bool ParseFieldTruncated(const std::string& text, int& value);
+
+// A number field that remembers the value it was filled from: while its text
+// is still the text the dialog wrote, reading it gives that value, so that
+// showing a number rounded and taking it back changes nothing.
+class NumberField {
+ public:
+  // Shows `value` with the dialogs' number rule (in single precision).
+  void Show(double value);
+  // Shows the whole part of `value` as a decimal integer.
+  void ShowWhole(double value);
+  // Writes `text` as the dialog's own text standing for `value`.
+  void Set(const std::string& text, double value);
+  // Any other text, as typed by the user.
+  void SetText(const std::string& text) { this->text = text; }
+  const std::string& Text() const { return text; }
+
+  // The value the field stands for; false when its text does not convert.
+  bool Read(float& value) const;
+  bool Read(double& value) const;
+  // The same for a whole-number field (ParseFieldTruncated).
+  bool ReadWhole(double& value) const;
+
+ private:
+  bool Unchanged() const { return shown && text == shownText; }
+
+  std::string text;
+  std::string shownText;
+  double shownValue = 0;
+  bool shown = false;
+};

@@ -1,0 +1,99 @@
+#include "dialogs/define/TBaseDefinitionForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "dialogs/ModelessDialog.h"
+#include "model/UnitControlCenter.h"
+
+TBaseDefinitionForm::TBaseDefinitionForm(QWidget* owner, const QString& caption)
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint),
+      Units(UnitControlCenter::Instance()) {
+  SetUpModelessDialog(this, caption);
+}
+
+void TBaseDefinitionForm::ShowCentred() {
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  show();
+}
+
+QGroupBox* TBaseDefinitionForm::NewClickToGroup(const QString& caption, const std::array<const char*, 4>& items,
+                                                std::array<QRadioButton*, 4>& buttons) {
+  auto* group = new QGroupBox(caption, this);
+  auto* layout = new QVBoxLayout(group);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    buttons[i] = new QRadioButton(QString::fromLatin1(items[i]), group);
+    layout->addWidget(buttons[i]);
+  }
+  buttons[0]->setChecked(true);
+  return group;
+}
+
+QLayout* TBaseDefinitionForm::NewOkCancelRow(QPushButton*& ok, QPushButton*& cancel) {
+  QHBoxLayout* row = OkCancelRow(this, ok, cancel);
+  ok->setDefault(true);
+  return row;
+}
+
+QComboBox* TBaseDefinitionForm::NewTagBox(QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setMinimumContentsLength(12);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return box;
+}
+
+void TBaseDefinitionForm::OnUserText(QComboBox* box, std::function<std::string(const std::string&)> handler) {
+  auto run = [box, handler](const QString& text) {
+    const std::string shown = handler(text.toStdString());
+    if (shown != text.toStdString()) SetText(box, shown);
+  };
+  // textEdited comes from typing only; textActivated from picking an entry.
+  connect(box->lineEdit(), &QLineEdit::textEdited, this, run);
+  connect(box, &QComboBox::textActivated, this, run);
+}
+
+void TBaseDefinitionForm::OnUserText(QLineEdit* edit, std::function<std::string(const std::string&)> handler) {
+  connect(edit, &QLineEdit::textEdited, this, [edit, handler](const QString& text) {
+    const std::string shown = handler(text.toStdString());
+    if (shown != text.toStdString()) SetText(edit, shown);
+  });
+}
+
+void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string>& items) {
+  const QString text = box->currentText();
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& item : items) list.append(QString::fromStdString(item));
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItems(list);
+  box->setCurrentIndex(-1);
+  box->setEditText(text);
+}
+
+void TBaseDefinitionForm::SetText(QComboBox* box, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (box->currentText() != shown) box->setEditText(shown);
+}
+
+void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (edit->text() == shown) return;
+  const int cursor = edit->cursorPosition();
+  edit->setText(shown);
+  edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+}

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editing/DefinitionFields.h"
+#include "editing/ListDefinition.h"
+#include "editing/REZDefinition.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/EnergyGpDB.h"
+#include "properties/ForceGpDB.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+#include "support/FakeUser.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DefinitionFieldsTest : public ModelFixture {};
+
+TEST_F(DefinitionFieldsTest, TagFieldsDropBlanksWithOneNoticeEach) {
+  // Typing A, a blank, B: the blank is dropped as it is typed.
+  std::string text = DropTagBlanks("A");
+  text = DropTagBlanks(text + " ");
+  text = DropTagBlanks(text + "B");
+  EXPECT_EQ(text, "AB");
+  EXPECT_EQ(user.Notices(), Texts{"Incorrect Format"});
+
+  user.Reset();
+  EXPECT_EQ(DropTagBlanks("a b c d"), "abcd");
+  EXPECT_EQ(user.Notices(), Texts(3, "Incorrect Format"));
+}
+
+TEST_F(DefinitionFieldsTest, CopyTagTakesTheSmallestFreeNumber) {
+  auto taken = [](std::vector<std::string> used) {
+    return [used](const std::string& t) { return std::find(used.begin(), used.end(), t) == used.end(); };
+  };
+  EXPECT_EQ(CopyTag("S1", taken({"S1", "S1_1"})), "S1_2");
+  EXPECT_EQ(CopyTag("S1_1", taken({"S1", "S1_1"})), "S1_1_1");
+}
+
+TEST_F(DefinitionFieldsTest, NumberFieldsConvertStrictly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    float value;
+  };
+  for (const Case& c : std::vector<Case>{{" 2.5\t", true, 2.5f},
+                                         {"-1.25", true, -1.25f},
+                                         {"2e10", true, 2e10f},
+                                         {"1,5", false, 0},
+                                         {"inf", false, 0},
+                                         {"nan", false, 0},
+                                         {"0x10", false, 0},
+                                         {"1e39", false, 0},
+                                         {"", false, 0},
+                                         {"abc", false, 0}}) {
+    float value = -7;
+    EXPECT_EQ(ParseFieldFloat(c.text, value), c.ok) << c.text;
+    EXPECT_EQ(value, c.ok ? c.value : -7.0f) << c.text;
+  }
+  int whole = -7;
+  EXPECT_TRUE(ParseFieldInt(" 12 ", whole));
+  EXPECT_EQ(whole, 12);
+  EXPECT_FALSE(ParseFieldInt("4294967296", whole));
+  EXPECT_FALSE(ParseFieldInt("2.9", whole));
+  EXPECT_EQ(whole, 12);
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(DefinitionFieldsTest, NumberFieldKeepsTheValueItShowsUntilRetyped) {
+  NumberField field;
+  field.Show(0.012345678f);
+  EXPECT_EQ(field.Text(), "0.012");
+  float value = 0;
+  ASSERT_TRUE(field.Read(value));
+  EXPECT_EQ(value, 0.012345678f);
+  field.SetText("0.012");  // the same text typed back stands for the same value
+  ASSERT_TRUE(field.Read(value));
+  EXPECT_EQ(value, 0.012345678f);
+  field.SetText("0.0125");
+  ASSERT_TRUE(field.Read(value));
+  EXPECT_EQ(value, 0.0125f);
+  field.SetText("x");
+  EXPECT_FALSE(field.Read(value));
+}
+
+class ListDefinitionTest : public ModelFixture {
+ protected:
+  // Adds `text` typed into the tag box.
+  static bool AddTyped(ListDefinition& list, const std::string& text) {
+    list.TagChanged(text);
+    return list.Add();
+  }
+  static bool DeleteTyped(ListDefinition& list, const std::string& text) {
+    list.TagChanged(text);
+    return list.Delete();
+  }
+};
+
+TEST_F(ListDefinitionTest, AddsAndRefusesTagsAsEachRegistryDoes) {
+  struct Case {
+    ListDefinitionKind kind;
+    const char* tag;
+    bool refilled;
+    const char* boxAfter;
+    Texts listed;
+    Texts notices;
+  };
+  const std::vector<Case> cases = {
+      {ListDefinitionKind::ForceGroups, "0", false, "0", {}, {}},
+      {ListDefinitionKind::ForceGroups, "", false, "", {}, {}},
+      {ListDefinitionKind::ForceGroups, "G1", true, "", {"G1"}, {}},
+      {ListDefinitionKind::ForceGroups, "G,1", true, "", {}, {"Invalid Tag!"}},
+      {ListDefinitionKind::EnergyGroups, "0", false, "0", {}, {}},
+      {ListDefinitionKind::EnergyGroups, "<E", true, "", {}, {"Invalid Tag!"}},
+      {ListDefinitionKind::EnergyGroups, "E1", true, "", {"E1"}, {}},
+      {ListDefinitionKind::Constraints, "0", false, "0", {}, {}},
+      {ListDefinitionKind::Constraints, "D1", true, "", {"D1"}, {}},
+      {ListDefinitionKind::Constraints, "G,1", true, "", {}, {"Invalid Tag!"}},
+      {ListDefinitionKind::StaticLoadCases, "0", true, "", {"0"}, {}},
+      {ListDefinitionKind::StaticLoadCases, "", false, "", {}, {}},
+      {ListDefinitionKind::StaticLoadCases, "L,1", true, "", {}, {"Invalid Tag!"}},
+      {ListDefinitionKind::StaticLoadCases, "Undefined!", true, "", {}, {"Invalid Tag!"}},
+  };
+  for (const Case& c : cases) {
+    RestoreStartupState();
+    user.Reset();
+    ListDefinition list(c.kind);
+    EXPECT_EQ(AddTyped(list, c.tag), c.refilled) << c.tag;
+    EXPECT_EQ(list.TagText(), c.boxAfter) << c.tag;
+    EXPECT_EQ(list.Tags(), c.listed) << c.tag;
+    EXPECT_EQ(user.Notices(), c.notices) << c.tag;
+  }
+}
+
+TEST_F(ListDefinitionTest, DuplicatesAreReportedOnlyByTheForceGroups) {
+  for (ListDefinitionKind kind : {ListDefinitionKind::ForceGroups, ListDefinitionKind::EnergyGroups,
+                                  ListDefinitionKind::Constraints, ListDefinitionKind::StaticLoadCases}) {
+    RestoreStartupState();
+    user.Reset();
+    ListDefinition list(kind);
+    AddTyped(list, "A");
+    AddTyped(list, "A");
+    EXPECT_EQ(list.Tags(), Texts{"A"});
+    EXPECT_EQ(user.Notices(), kind == ListDefinitionKind::ForceGroups ? Texts{"Duplication"} : Texts{});
+  }
+}
+
+TEST_F(ListDefinitionTest, ForceGroupDeletionKeepsAGroupWithABeam) {
+  ListDefinition list(ListDefinitionKind::ForceGroups);
+  AddTyped(list, "G1");
+  AddTyped(list, "G2");
+  ForceGpDB::Instance()->FindGroup("G1")->AddLineElement(FakeUser<LineElement>(0));
+
+  EXPECT_TRUE(DeleteTyped(list, "G1"));
+  EXPECT_EQ(user.Notices(), Texts{"It has observers!"});
+  EXPECT_TRUE(DeleteTyped(list, "X"));
+  EXPECT_EQ(user.Notices(), (Texts{"It has observers!", "Not Found"}));
+  EXPECT_TRUE(DeleteTyped(list, "G2"));
+  EXPECT_EQ(list.Tags(), Texts{"G1"});
+  EXPECT_EQ(list.TagText(), "");
+  ForceGpDB::Instance()->FindGroup("G1")->RemoveLineElement(FakeUser<LineElement>(0));
+}
+
+TEST_F(ListDefinitionTest, ConstraintWithMembersStaysAndOnlyTwoMembersAreEdited) {
+  ListDefinition list(ListDefinitionKind::Constraints);
+  AddTyped(list, "D1");
+  AddTyped(list, "D2");
+  Constraint* d1 = ConstraintDB::Instance()->GetRegistered("D1");
+  auto member = [](int number) {
+    auto* n = new Node(number, static_cast<float>(number), 0, 0);
+    NodeDB::Instance()->AppendPrimeNode(n);
+    return n;
+  };
+  member(1)->SetConstraint(d1);
+
+  EXPECT_TRUE(DeleteTyped(list, "D1"));
+  EXPECT_EQ(list.TagText(), "");
+  EXPECT_EQ(list.Tags(), (Texts{"D1", "D2"}));
+
+  list.TagChanged("D1");
+  EXPECT_EQ(list.EditTarget(), nullptr);  // one member only
+  member(2)->SetConstraint(d1);
+  EXPECT_EQ(list.EditTarget(), d1);
+  EXPECT_EQ(list.TagText(), "D1");
+  list.TagChanged("Nothing");
+  EXPECT_EQ(list.EditTarget(), nullptr);
+  EXPECT_FALSE(ConstraintDB::Instance()->IsRegistered("Nothing"));
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(ListDefinitionTest, LoadCasesHideTheAreaLoadCompanions) {
+  LoadCaseFactory::Instance()->AddLoadCase("GUI_AREA_LOAD_X");
+  LoadCaseFactory::Instance()->AddLoadCase("GUI_AREA_LOAD_");
+  ListDefinition list(ListDefinitionKind::StaticLoadCases);
+  EXPECT_EQ(list.Tags(), Texts{"GUI_AREA_LOAD_"});
+  EXPECT_TRUE(DeleteTyped(list, "L9"));
+  EXPECT_EQ(user.Notices(), Texts{"Not Found"});
+}
+
+TEST_F(ListDefinitionTest, DoubleClickCopiesAnEntryAndTwoDialogsMeetOnlyOnRefill) {
+  ListDefinition first(ListDefinitionKind::Constraints);
+  ListDefinition second(ListDefinitionKind::Constraints);
+  AddTyped(first, "D1");
+  EXPECT_TRUE(second.Tags().empty());
+  AddTyped(second, "0");  // refused: no refill
+  EXPECT_TRUE(second.Tags().empty());
+  AddTyped(second, "D2");
+  EXPECT_EQ(second.Tags(), (Texts{"D1", "D2"}));
+  second.PickListEntry(1);
+  EXPECT_EQ(second.TagText(), "D2");
+  second.PickListEntry(5);
+  EXPECT_EQ(second.TagText(), "D2");
+}
+
+class REZDefinitionTest : public ModelFixture {
+ protected:
+  static void Type(REZDefinition& d, const std::string& tag, std::array<const char*, 6> offsets) {
+    d.TagChanged(tag);
+    for (int i = 0; i < 6; ++i) d.FieldChanged(i, offsets[i]);
+  }
+  static Texts Fields(const REZDefinition& d) {
+    Texts texts;
+    for (int i = 0; i < 6; ++i) texts.push_back(d.FieldText(i));
+    return texts;
+  }
+  static std::string Written() {
+    std::ostringstream os;
+    REZFactory::Instance()->Write(os);
+    return os.str();
+  }
+  REZFactory* registry = REZFactory::Instance();
+};
+
+TEST_F(REZDefinitionTest, AddAtStartValuesMakesAZeroZone) {
+  REZDefinition d;
+  EXPECT_EQ(Fields(d), Texts(6, "0"));
+  d.TagChanged("Z1");
+  EXPECT_FALSE(d.Ok(REZDefinition::Action::Add));
+  REZ* z = registry->GetREZ("Z1");
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->iEnd, (std::array<float, 3>{0, 0, 0}));
+  EXPECT_EQ(z->jEnd, (std::array<float, 3>{0, 0, 0}));
+  EXPECT_EQ(Fields(d), Texts(6, "0."));
+  EXPECT_EQ(d.TagText(), "");
+  EXPECT_EQ(d.ListText(), "Z1");
+  EXPECT_EQ(d.ListTags(), Texts{"Z1"});
+  EXPECT_EQ(d.CurrentZone(), nullptr);  // Add does not pick
+  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(REZDefinitionTest, PickingShowsOffsetsWithTheNumberRule) {
+  registry->AddREZ(new REZ("Z1", {0.005f, 2.5f, 0}, {3, 2e10f, -1.25f}));
+  REZDefinition d;
+  d.ListChanged("Z");
+  EXPECT_EQ(user.Notices(), Texts{"Operating Error!"});
+  EXPECT_EQ(d.CurrentZone(), nullptr);
+  d.ListChanged("Z1");
+  EXPECT_EQ(user.Notices(), Texts{"Operating Error!"});
+  EXPECT_EQ(Fields(d), (Texts{"5.000E-03", "2.5", "0.", "3.", "2.000E+10", "-1.25"}));
+  EXPECT_EQ(d.TagText(), "Z1");
+}
+
+TEST_F(REZDefinitionTest, TagsAreCheckedBeforeAnythingIsMade) {
+  registry->AddREZ(new REZ("Z1", {}, {}));
+  REZDefinition d;
+  for (auto [tag, notice] : std::vector<std::pair<const char*, const char*>>{
+           {"Undefined!", "Invalid Tag!"}, {"Z1", "Duplicate Tag!"}, {"Z,2", "Invalid Tag!"}, {"0", "Invalid Tag!"}}) {
+    user.Reset();
+    Type(d, tag, {"1", "1", "1", "1", "1", "1"});
+    d.Ok(REZDefinition::Action::Add);
+    EXPECT_EQ(user.Notices(), Texts{notice}) << tag;
+    EXPECT_EQ(registry->Count(), 1) << tag;
+  }
+  user.Reset();
+  Type(d, "Z2", {"1", "1", "abc", "1", "1", "1"});
+  d.Ok(REZDefinition::Action::Add);
+  EXPECT_EQ(user.Notices(), Texts{"Input error!"});
+  EXPECT_EQ(registry->Count(), 1);
+}
+
+TEST_F(REZDefinitionTest, EditStoresAllSixOrNothing) {
+  registry->AddREZ(new REZ("Z1", {0.5f, 0, 0}, {0.3f, 0, 0}));
+  REZDefinition d;
+  EXPECT_FALSE(d.Ok(REZDefinition::Action::Edit));  // nothing picked yet
+  EXPECT_TRUE(user.entries.empty());
+
+  d.ListChanged("Z1");
+  d.FieldChanged(REZDefinition::Yi, "abc");
+  user.ScriptAnswers({true});
+  EXPECT_FALSE(d.Ok(REZDefinition::Action::Edit));
+  EXPECT_EQ(user.Notices(), Texts{"Input error!"});
+  EXPECT_EQ(Written(), "RigidEndZone  Z1  0.5  0.3  0  0  0  0\n");
+
+  d.FieldChanged(REZDefinition::Xi, "3");
+  d.FieldChanged(REZDefinition::Yi, "4");
+  user.ScriptAnswers({false});
+  EXPECT_FALSE(d.Ok(REZDefinition::Action::Edit));
+  EXPECT_EQ(Written(), "RigidEndZone  Z1  0.5  0.3  0  0  0  0\n");
+
+  user.Reset();
+  user.ScriptAnswers({true});
+  EXPECT_TRUE(d.Ok(REZDefinition::Action::Edit));
+  EXPECT_EQ(user.Confirmations(), Texts{"Modify Z1?"});
+  EXPECT_EQ(user.entries[0].title, "Please note");
+  EXPECT_FLOAT_EQ(registry->GetREZ("Z1")->GetILength(), 5.0f);
+  EXPECT_EQ(Written(), "RigidEndZone  Z1  3  0.3  4  0  0  0\n");
+}
+
+TEST_F(REZDefinitionTest, DeleteAndPurgeForgetTheCurrentZone) {
+  REZ* z1 = new REZ("Z1", {}, {});
+  REZ* z2 = new REZ("Z2", {}, {});
+  registry->AddREZ(z1);
+  registry->AddREZ(z2);
+  z1->AttachElement(FakeUser<LineElement>(0));
+  REZDefinition first;
+  REZDefinition second;
+  first.ListChanged("Z1");
+  user.ScriptAnswers({true});
+  first.Ok(REZDefinition::Action::Delete);
+  EXPECT_EQ(user.Confirmations(), Texts{"Remove Z1?"});
+  EXPECT_EQ(user.Notices(), Texts{"It has observers!"});
+  EXPECT_EQ(first.CurrentZone(), z1);
+
+  second.ListChanged("Z2");
+  user.Reset();
+  user.ScriptAnswers({true});
+  first.Ok(REZDefinition::Action::DeleteRedundant);
+  EXPECT_EQ(user.Confirmations(), Texts{"Delete Redundant REZs?"});
+  EXPECT_EQ(first.ListTags(), Texts{"Z1"});
+  EXPECT_EQ(first.ListText(), "");
+  EXPECT_EQ(first.CurrentZone(), nullptr);
+
+  // The second dialog's zone was purged: it is edited no more.
+  user.Reset();
+  EXPECT_EQ(second.CurrentZone(), nullptr);
+  EXPECT_FALSE(second.Ok(REZDefinition::Action::Edit));
+  EXPECT_TRUE(user.entries.empty());
+  z1->DetachElement(FakeUser<LineElement>(0));
+}
+
+}  // namespace
