@@ -14,7 +14,13 @@ float NeutralAxisSearch::StartDepth(float hnHalf, float fy, float Es) {
   return 2.0f * hnHalf * 0.003f / (fy / Es + 0.003f);
 }
 
-void NeutralAxisSearch::Begin() {
+void NeutralAxisSearch::Begin(const std::vector<BarAtDepth>& bars) {
+  work.clear();
+  work.reserve(bars.size());
+  for (const BarAtDepth& entry : bars) {
+    const Rebar& bar = *entry.bar;
+    work.push_back(BarState{entry.depth, bar.Area, bar.YieldStrength, bar.Strain, bar.Force});
+  }
   Residual = 20.0f;
   X = Start;
   Step0 = 1.0f;
@@ -38,21 +44,20 @@ float NeutralAxisSearch::StrainPerDepth() const {
   return 0.003f / X;
 }
 
-bool NeutralAxisSearch::Pass(const std::vector<BarAtDepth>& bars) {
+bool NeutralAxisSearch::Pass() {
   Cc = 0.85f * Fc * Beta * Acc;
   const float perDepth = StrainPerDepth();
-  for (const BarAtDepth& entry : bars) {
-    Rebar& bar = *entry.bar;
-    bar.Strain = std::fabs(X - entry.depth) * perDepth;
-    float stress = bar.Strain * Es;
-    if (stress > bar.YieldStrength) stress = bar.YieldStrength;
-    if (entry.depth < X) {
+  for (BarState& bar : work) {
+    bar.strain = std::fabs(X - bar.depth) * perDepth;
+    float stress = bar.strain * Es;
+    if (stress > bar.yieldStrength) stress = bar.yieldStrength;
+    if (bar.depth < X) {
       // The bar displaces concrete of the compression zone.
-      bar.Force = bar.Area * stress - bar.Area * 0.85f * Fc;
-      Cs += bar.Force;
+      bar.force = bar.area * stress - bar.area * 0.85f * Fc;
+      Cs += bar.force;
     } else {
-      bar.Force = bar.Area * stress;
-      T += bar.Force;
+      bar.force = bar.area * stress;
+      T += bar.force;
     }
   }
   Residual = P + T - Cs - Cc;
@@ -60,17 +65,23 @@ bool NeutralAxisSearch::Pass(const std::vector<BarAtDepth>& bars) {
   return std::isfinite(Residual);
 }
 
-void NeutralAxisSearch::Finish(const std::vector<BarAtDepth>& bars) {
+void NeutralAxisSearch::Finish() {
   float barMoment = 0.0f;
   Asp = 0.0f;
   As = 0.0f;
-  for (const BarAtDepth& entry : bars) {
-    const Rebar& bar = *entry.bar;
-    barMoment += bar.Force * std::fabs(X - entry.depth);
-    if (entry.depth < X)
-      Asp += bar.Area;
+  for (const BarState& bar : work) {
+    barMoment += bar.force * std::fabs(X - bar.depth);
+    if (bar.depth < X)
+      Asp += bar.area;
     else
-      As += bar.Area;
+      As += bar.area;
   }
   Mn = (HnHalf - X) * P + (X - Beta * X * 0.5f) * Cc + barMoment;
+}
+
+void NeutralAxisSearch::End(const std::vector<BarAtDepth>& bars) {
+  for (std::size_t k = 0; k < bars.size(); ++k) {
+    bars[k].bar->Strain = work[k].strain;
+    bars[k].bar->Force = work[k].force;
+  }
 }

@@ -65,30 +65,54 @@ class NeutralAxisSearch {
   long Passes = 0;
   bool Balanced = false;
 
-  // Runs the search over `bars` (each bar's Strain and Force are
-  // overwritten on every pass); `area(x)` gives the compressed concrete area
-  // at neutral-axis depth x. Returns Balanced.
+  // Runs the search over `bars` (each bar's Strain and Force end as the
+  // last pass left them); `area(x)` gives the compressed concrete area at
+  // neutral-axis depth x. Returns Balanced.
   template <class AreaOfDepth>
   bool Run(const std::vector<BarAtDepth>& bars, AreaOfDepth area) {
-    Begin();
+    Begin(bars);
+    bool balanced = true;
     while (std::fabs(Residual) > 1.0f) {
-      if (Passes == kPassLimit || !MoveAxis()) return Balanced = false;
+      if (Passes == kPassLimit || !MoveAxis()) {
+        balanced = false;
+        break;
+      }
       Acc = area(X);
-      if (!Pass(bars)) return Balanced = false;
+      if (!Pass()) {
+        balanced = false;
+        break;
+      }
     }
-    Finish(bars);
-    return Balanced = true;
+    if (balanced) Finish();
+    End(bars);
+    return Balanced = balanced;
   }
 
  private:
-  void Begin();
+  // What a pass reads and writes of one bar, kept side by side so that the
+  // passes run over one small array rather than over the bars themselves.
+  struct BarState {
+    float depth;
+    float area;
+    float yieldStrength;
+    float strain;
+    float force;
+  };
+
+  // Resets the search and takes the bars' data (their Strain and Force as
+  // they are, for a search that ends before its first pass).
+  void Begin(const std::vector<BarAtDepth>& bars);
   // One move of the neutral axis; false when x is no longer positive and
   // finite, or under the Yield rule no longer above the deepest bar.
   bool MoveAxis();
   // Concrete and bar forces at the current x and Acc, the residual and the
   // next step; false when the residual is not a finite number.
-  bool Pass(const std::vector<BarAtDepth>& bars);
+  bool Pass();
   // The moment about mid-depth and the bar areas of both zones.
-  void Finish(const std::vector<BarAtDepth>& bars);
+  void Finish();
+  // Hands each bar its Strain and Force of the last pass.
+  void End(const std::vector<BarAtDepth>& bars);
   float StrainPerDepth() const;
+
+  std::vector<BarState> work;
 };
