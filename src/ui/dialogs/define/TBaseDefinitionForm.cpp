@@ -1,5 +1,6 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -96,4 +97,24 @@ void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
   const int cursor = edit->cursorPosition();
   edit->setText(shown);
   edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+}
+
+std::function<QColor(const QColor&)> TBaseDefinitionForm::ColorPicker = [](const QColor& start) {
+  const QColor picked = QColorDialog::getColor(start);
+  return picked.isValid() ? picked : start;
+};
+
+QPushButton* TBaseDefinitionForm::NewColorPanel(QWidget* parent) {
+  auto* panel = new QPushButton(parent);
+  panel->setFlat(true);
+  panel->setAutoFillBackground(true);
+  panel->setMinimumSize(60, 24);
+  return panel;
+}
+
+void TBaseDefinitionForm::PaintColorPanel(QPushButton* panel, const std::array<int, 3>& bytes) {
+  panel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid gray;")
+                           .arg(bytes[0])
+                           .arg(bytes[1])
+                           .arg(bytes[2]));
 }
