@@ -1,6 +1,5 @@
 #include "editing/JEPDefinition.h"
 
-#include <cmath>
 #include <memory>
 
 #include "properties/JointElementProperties.h"
@@ -10,7 +9,6 @@
 #include "util/UserPort.h"
 
 namespace {
-constexpr const char* kPleaseNoteJoint = "Please note!";
 constexpr const char* kJointType = "JOINT_ELEMENT";
 constexpr const char* kSixDofType = "6DJOINT_ELEMENT";
 constexpr const char* kNotSelected = "Joint properties must be selected!";
@@ -43,15 +41,6 @@ JointElementProperties* JEPDefinition::Chosen() const {
   return nullptr;
 }
 
-std::array<int, 3> JEPDefinition::ColorBytes() const {
-  std::array<int, 3> bytes{};
-  for (int i = 0; i < 3; ++i) bytes[i] = static_cast<int>(std::trunc(static_cast<double>(color[i]) * 255.0));
-  return bytes;
-}
-
-void JEPDefinition::SetColorBytes(const std::array<int, 3>& bytes) {
-  for (int i = 0; i < 3; ++i) color[i] = static_cast<float>(bytes[i] / 255.0);
-}
 
 const std::string& JEPDefinition::TagChanged(const std::string& text) {
   tagText = DropTagBlanks(text);
@@ -134,14 +123,14 @@ void JEPDefinition::Ok(Action action) {
   UserPort& user = UserPort::Current();
   switch (action) {
     case Action::AddNew:
-      if (user.Confirm("Add New Joint Properties", kPleaseNoteJoint)) AddNew();
+      if (user.Confirm("Add New Joint Properties", kPleaseNote)) AddNew();
       break;
     case Action::AddCopy:
       if (!Chosen()) {
         user.Notify(kNotSelected);
         return;
       }
-      if (user.Confirm("Add Copy of Joint Properties", kPleaseNoteJoint)) AddNew();
+      if (user.Confirm("Add Copy of Joint Properties", kPleaseNote)) AddNew();
       break;
     case Action::Edit:
       Edit();
@@ -152,7 +141,7 @@ void JEPDefinition::Ok(Action action) {
           listText.empty() ? nullptr : JointElementPropertiesFactory::Instance()->GetProperties(listText);
       if (!set) return;
       chosen = set;
-      if (user.Confirm("Delete " + set->GetTag() + "?", kPleaseNoteJoint) &&
+      if (user.Confirm("Delete " + set->GetTag() + "?", kPleaseNote) &&
           JointElementPropertiesFactory::Instance()->RemoveProperties(set))
         chosen = nullptr;
       break;

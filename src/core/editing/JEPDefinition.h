@@ -53,10 +53,10 @@ class JEPDefinition {
   void SetAxisIndex(int index) { axisIndex = index; }
 
   // The colour panel's bytes: each component times 255, truncated.
-  std::array<int, 3> ColorBytes() const;
+  std::array<int, 3> ColorBytes() const { return ::ColorBytes(color); }
   // The colour dialog closed (confirmed or not) on these bytes: the dialog
   // colour becomes byte / 255 for each.
-  void SetColorBytes(const std::array<int, 3>& bytes);
+  void SetColorBytes(const std::array<int, 3>& bytes) { color = ColorOfBytes(bytes); }
   const std::array<float, 3>& Color() const { return color; }
 
   // The chosen set while the registry still lists it, or none.
