@@ -331,6 +331,7 @@ class TMainForm : public QMainWindow {
   void SpeedButton4Click();         // tool button "Define Static Load Case"
   void DefineConstraint1Click();    // "Define Constraints (Rigid Diaphragms)"
   void DefineJEPExecute();          // "Define Joint  Element Properties"
+  void DefinePEPExecute();          // "Define Panel Element Properties"
 
   // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
   // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the

@@ -6,6 +6,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/define/TDefineJEPForm.h"
+#include "dialogs/define/TDefinePEPForm.h"
 #include "dialogs/define/TDefineREZForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
 #include "dialogs/define/TMaterialDefineForm.h"
@@ -15,6 +16,7 @@ void TMainForm::ConnectDefineItems(QMenu* define) {
       {"Define Material Properties", &TMainForm::DefineMaterialExecute},
       {"Define Rigid End Zones", &TMainForm::DefineREZExecute},
       {"Define Joint  Element Properties", &TMainForm::DefineJEPExecute},
+      {"Define Panel Element Properties", &TMainForm::DefinePEPExecute},
       {"Define Force Groups", &TMainForm::DefineFGroupExecute},
       {"Define Energy Groups", &TMainForm::DefineEGroupExecute},
       {"Define Static Load Cases", &TMainForm::DefineStaticLoad1Click},
@@ -80,6 +82,12 @@ void TMainForm::DefineConstraint1Click() {
 
 void TMainForm::DefineJEPExecute() {
   auto* form = new TDefineJEPForm(nullptr);
+  form->MainForm = this;
+  form->ShowCentred();
+}
+
+void TMainForm::DefinePEPExecute() {
+  auto* form = new TDefinePEPForm(nullptr);
   form->MainForm = this;
   form->ShowCentred();
 }

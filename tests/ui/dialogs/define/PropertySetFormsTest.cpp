@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "dialogs/define/TDefineJEPForm.h"
+#include "dialogs/define/TDefinePEPForm.h"
+#include "properties/PanelElementProperties.h"
+#include "properties/PanelElementPropertiesFactory.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "ui/MenuItems.h"
@@ -15,7 +18,7 @@
 
 namespace {
 
-class TDefineJEPFormTest : public GeometryDialogFixture {
+class PropertySetFormsTest : public GeometryDialogFixture {
  protected:
   void TearDown() override {
     TBaseDefinitionForm::ColorPicker = savedPicker;
@@ -24,18 +27,21 @@ class TDefineJEPFormTest : public GeometryDialogFixture {
     FreeClosed();
     GeometryDialogFixture::TearDown();
   }
+  template <class T>
+  T* OpenFromDefineMenu(const char* text) {
+    QAction* item = ItemAt(MenuOf(*form, "Define"), {text});
+    EXPECT_TRUE(item && item->isEnabled()) << text;
+    if (item) item->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) return d;
+    return nullptr;
+  }
   std::function<QColor(const QColor&)> savedPicker = TBaseDefinitionForm::ColorPicker;
 };
 
-TEST_F(TDefineJEPFormTest, OpensFromDefineSwitchesGroupsAndAddsAColouredSet) {
+TEST_F(PropertySetFormsTest, OpensFromDefineSwitchesGroupsAndAddsAColouredSet) {
   OpenModel({0, 10}, {0, 3}, {0, 10});
-  QAction* item = ItemAt(MenuOf(*form, "Define"), {"Define Joint  Element Properties"});
-  ASSERT_NE(item, nullptr);
-  ASSERT_TRUE(item->isEnabled());
-  item->trigger();
-  TDefineJEPForm* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<TDefineJEPForm*>(w); d && d->isVisible()) dialog = d;
+  auto* dialog = OpenFromDefineMenu<TDefineJEPForm>("Define Joint  Element Properties");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), "Define Joint Element Properties");
   EXPECT_TRUE(dialog->JOINT_GroupBox->isVisible());
@@ -73,6 +79,34 @@ TEST_F(TDefineJEPFormTest, OpensFromDefineSwitchesGroupsAndAddsAColouredSet) {
 
   // A model reset closes the dialog.
   QPointer<TDefineJEPForm> guard(dialog);
+  EXPECT_TRUE(form->CloseAllExecute());
+  FreeClosed();
+  EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(PropertySetFormsTest, PanelDialogAddsASetFromItsFieldsAndClosesOnReset) {
+  OpenModel({0, 10}, {0, 3}, {0, 10});
+  auto* dialog = OpenFromDefineMenu<TDefinePEPForm>("Define Panel Element Properties");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Define Panel Element Properties");
+  EXPECT_EQ(dialog->Thickness_Edit->text(), "0");
+  TBaseDefinitionForm::ColorPicker = [](const QColor&) { return QColor(0, 128, 255); };
+  QTest::mouseClick(dialog->ColorPanel, Qt::LeftButton);
+  QTest::keyClicks(dialog->Edit_Tag, "W1");
+  dialog->Thickness_Edit->clear();
+  QTest::keyClicks(dialog->Thickness_Edit, "0.15");
+  QTest::mouseClick(dialog->BitBtn3, Qt::LeftButton);
+  PanelElementProperties* set = PanelElementPropertiesFactory::Instance()->GetProperties("W1");
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->thickness, 0.15f);
+  EXPECT_FLOAT_EQ(set->color[2], 1.0f);
+
+  dialog->FunctionRadioGroup[2]->click();
+  emit dialog->PEP_ComboBox->textActivated(QStringLiteral("W1"));
+  EXPECT_EQ(dialog->Edit_Tag->text(), "W1");
+  EXPECT_EQ(dialog->Thickness_Edit->text(), "0.15");
+
+  QPointer<TDefinePEPForm> guard(dialog);
   EXPECT_TRUE(form->CloseAllExecute());
   FreeClosed();
   EXPECT_TRUE(guard.isNull());
