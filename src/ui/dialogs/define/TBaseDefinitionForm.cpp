@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/UnitControlCenter.h"
 
@@ -117,4 +118,24 @@ void TBaseDefinitionForm::PaintColorPanel(QPushButton* panel, const std::array<i
                            .arg(bytes[0])
                            .arg(bytes[1])
                            .arg(bytes[2]));
+}
+
+std::array<int, 3> TBaseDefinitionForm::PickPanelColor(QPushButton* panel, const std::array<int, 3>& bytes) {
+  const QColor picked = ColorPicker(QColor(bytes[0], bytes[1], bytes[2]));
+  const std::array<int, 3> chosen{picked.red(), picked.green(), picked.blue()};
+  PaintColorPanel(panel, chosen);
+  return chosen;
+}
+
+int TBaseDefinitionForm::CheckedItem(const std::array<QRadioButton*, 4>& buttons) {
+  for (int i = 0; i < 4; ++i)
+    if (buttons[i]->isChecked()) return i;
+  return 0;
+}
+
+void TBaseDefinitionForm::DeselectAndRefresh() {
+  if (!MainForm) return;
+  MainForm->UpdateSaveButton();
+  MainForm->DeselectAll();
+  MainForm->RefreshViews();
 }

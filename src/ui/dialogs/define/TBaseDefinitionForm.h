@@ -57,5 +57,13 @@ class TBaseDefinitionForm : public QDialog {
   // A colour panel: a flat button filled with one colour.
   QPushButton* NewColorPanel(QWidget* parent);
   static void PaintColorPanel(QPushButton* panel, const std::array<int, 3>& bytes);
+  // Opens the colour picker on `bytes`, paints the panel with the colour it
+  // gives and returns that colour's bytes.
+  static std::array<int, 3> PickPanelColor(QPushButton* panel, const std::array<int, 3>& bytes);
+  // The index of the chosen item of a "Click to:" group.
+  static int CheckedItem(const std::array<QRadioButton*, 4>& buttons);
+  // Marks the model changed, empties the main window's selection and
+  // redraws its views.
+  void DeselectAndRefresh();
   static void SetText(QLineEdit* edit, const std::string& text);
 };

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/TMainForm.h"
 
 TDefineJEPForm::TDefineJEPForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Joint Element Properties")) {
@@ -129,9 +128,7 @@ TDefineJEPForm::TDefineJEPForm(QWidget* owner)
 }
 
 JEPDefinition::Action TDefineJEPForm::CurrentAction() const {
-  for (int i = 0; i < 4; ++i)
-    if (FunctionRadioGroup[i]->isChecked()) return static_cast<JEPDefinition::Action>(i);
-  return JEPDefinition::Action::AddNew;
+  return static_cast<JEPDefinition::Action>(CheckedItem(FunctionRadioGroup));
 }
 
 void TDefineJEPForm::FillPropertyList() { SetItems(JEP_ComboBox, definition.ListTags()); }
@@ -154,10 +151,7 @@ void TDefineJEPForm::ShowFields() {
 }
 
 void TDefineJEPForm::ColorPanelClick() {
-  const auto bytes = definition.ColorBytes();
-  const QColor picked = ColorPicker(QColor(bytes[0], bytes[1], bytes[2]));
-  definition.SetColorBytes({picked.red(), picked.green(), picked.blue()});
-  PaintColorPanel(ColorPanel, definition.ColorBytes());
+  definition.SetColorBytes(PickPanelColor(ColorPanel, definition.ColorBytes()));
 }
 
 void TDefineJEPForm::BitBtn3Click() {
@@ -165,9 +159,5 @@ void TDefineJEPForm::BitBtn3Click() {
   definition.Ok(CurrentAction());
   if (definition.ListVersion() != listedBefore) FillPropertyList();
   ShowFields();
-  if (MainForm) {
-    MainForm->UpdateSaveButton();
-    MainForm->DeselectAll();
-    MainForm->RefreshViews();
-  }
+  DeselectAndRefresh();
 }

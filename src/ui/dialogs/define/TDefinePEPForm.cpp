@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/TMainForm.h"
 
 TDefinePEPForm::TDefinePEPForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Panel Element Properties")) {
@@ -78,9 +77,7 @@ TDefinePEPForm::TDefinePEPForm(QWidget* owner)
 }
 
 PEPDefinition::Action TDefinePEPForm::CurrentAction() const {
-  for (int i = 0; i < 4; ++i)
-    if (FunctionRadioGroup[i]->isChecked()) return static_cast<PEPDefinition::Action>(i);
-  return PEPDefinition::Action::AddNew;
+  return static_cast<PEPDefinition::Action>(CheckedItem(FunctionRadioGroup));
 }
 
 void TDefinePEPForm::FillPropertyList() { SetItems(PEP_ComboBox, definition.ListTags()); }
@@ -94,10 +91,7 @@ void TDefinePEPForm::ShowFields() {
 }
 
 void TDefinePEPForm::ColorPanelClick() {
-  const auto bytes = definition.ColorBytes();
-  const QColor picked = ColorPicker(QColor(bytes[0], bytes[1], bytes[2]));
-  definition.SetColorBytes({picked.red(), picked.green(), picked.blue()});
-  PaintColorPanel(ColorPanel, definition.ColorBytes());
+  definition.SetColorBytes(PickPanelColor(ColorPanel, definition.ColorBytes()));
 }
 
 void TDefinePEPForm::BitBtn3Click() {
@@ -105,9 +99,5 @@ void TDefinePEPForm::BitBtn3Click() {
   definition.Ok(CurrentAction());
   if (definition.ListVersion() != listedBefore) FillPropertyList();
   ShowFields();
-  if (MainForm) {
-    MainForm->UpdateSaveButton();
-    MainForm->DeselectAll();
-    MainForm->RefreshViews();
-  }
+  DeselectAndRefresh();
 }
