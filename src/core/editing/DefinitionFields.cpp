@@ -105,3 +105,15 @@ bool NumberField::ReadWhole(double& value) const {
   value = whole;
   return true;
 }
+
+std::array<int, 3> ColorBytes(const std::array<float, 3>& color) {
+  std::array<int, 3> bytes{};
+  for (int i = 0; i < 3; ++i) bytes[i] = static_cast<int>(std::trunc(static_cast<double>(color[i]) * 255.0));
+  return bytes;
+}
+
+std::array<float, 3> ColorOfBytes(const std::array<int, 3>& bytes) {
+  std::array<float, 3> color{};
+  for (int i = 0; i < 3; ++i) color[i] = static_cast<float>(bytes[i] / 255.0);
+  return color;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,13 @@ std::string DropTagBlanks(const std::string& text);
 // The tag proposed for a copy of `tag`: the tag, "_" and the smallest number
 // from 1 that `accepted` takes.
 std::string CopyTag(const std::string& tag, const std::function<bool(const std::string&)>& accepted);
+
+// A display colour (components 0 to 1) as a colour panel shows it: each
+// component times 255, truncated.
+std::array<int, 3> ColorBytes(const std::array<float, 3>& color);
+// The colour back from the panel's bytes: byte / 255 for each component.
+// Every byte survives the trip through ColorBytes.
+std::array<float, 3> ColorOfBytes(const std::array<int, 3>& bytes);
 
 // Reads a number field: the text trimmed of blanks and tabs must form a
 // number in the classic notation that is finite in single precision. False,

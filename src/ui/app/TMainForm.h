@@ -330,6 +330,8 @@ class TMainForm : public QMainWindow {
   void DefineStaticLoad1Click();    // "Define Static Load Cases"
   void SpeedButton4Click();         // tool button "Define Static Load Case"
   void DefineConstraint1Click();    // "Define Constraints (Rigid Diaphragms)"
+  void DefineJEPExecute();          // "Define Joint  Element Properties"
+  void DefinePEPExecute();          // "Define Panel Element Properties"
 
   // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
   // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the

@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "app/TMainForm.h"
+#include "dialogs/define/TDefineJEPForm.h"
+#include "dialogs/define/TDefinePEPForm.h"
 #include "dialogs/define/TDefineREZForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
 #include "dialogs/define/TMaterialDefineForm.h"
@@ -13,6 +15,8 @@ void TMainForm::ConnectDefineItems(QMenu* define) {
   const std::pair<const char*, void (TMainForm::*)()> openers[] = {
       {"Define Material Properties", &TMainForm::DefineMaterialExecute},
       {"Define Rigid End Zones", &TMainForm::DefineREZExecute},
+      {"Define Joint  Element Properties", &TMainForm::DefineJEPExecute},
+      {"Define Panel Element Properties", &TMainForm::DefinePEPExecute},
       {"Define Force Groups", &TMainForm::DefineFGroupExecute},
       {"Define Energy Groups", &TMainForm::DefineEGroupExecute},
       {"Define Static Load Cases", &TMainForm::DefineStaticLoad1Click},
@@ -72,6 +76,18 @@ void TMainForm::SpeedButton4Click() {
 void TMainForm::DefineConstraint1Click() {
   UpdateSaveButton();
   auto* form = new TDefineConstraintForm(nullptr);
+  form->MainForm = this;
+  form->ShowCentred();
+}
+
+void TMainForm::DefineJEPExecute() {
+  auto* form = new TDefineJEPForm(nullptr);
+  form->MainForm = this;
+  form->ShowCentred();
+}
+
+void TMainForm::DefinePEPExecute() {
+  auto* form = new TDefinePEPForm(nullptr);
   form->MainForm = this;
   form->ShowCentred();
 }

@@ -1,5 +1,6 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/UnitControlCenter.h"
 
@@ -96,4 +98,44 @@ void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
   const int cursor = edit->cursorPosition();
   edit->setText(shown);
   edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+}
+
+std::function<QColor(const QColor&)> TBaseDefinitionForm::ColorPicker = [](const QColor& start) {
+  const QColor picked = QColorDialog::getColor(start);
+  return picked.isValid() ? picked : start;
+};
+
+QPushButton* TBaseDefinitionForm::NewColorPanel(QWidget* parent) {
+  auto* panel = new QPushButton(parent);
+  panel->setFlat(true);
+  panel->setAutoFillBackground(true);
+  panel->setMinimumSize(60, 24);
+  return panel;
+}
+
+void TBaseDefinitionForm::PaintColorPanel(QPushButton* panel, const std::array<int, 3>& bytes) {
+  panel->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid gray;")
+                           .arg(bytes[0])
+                           .arg(bytes[1])
+                           .arg(bytes[2]));
+}
+
+std::array<int, 3> TBaseDefinitionForm::PickPanelColor(QPushButton* panel, const std::array<int, 3>& bytes) {
+  const QColor picked = ColorPicker(QColor(bytes[0], bytes[1], bytes[2]));
+  const std::array<int, 3> chosen{picked.red(), picked.green(), picked.blue()};
+  PaintColorPanel(panel, chosen);
+  return chosen;
+}
+
+int TBaseDefinitionForm::CheckedItem(const std::array<QRadioButton*, 4>& buttons) {
+  for (int i = 0; i < 4; ++i)
+    if (buttons[i]->isChecked()) return i;
+  return 0;
+}
+
+void TBaseDefinitionForm::DeselectAndRefresh() {
+  if (!MainForm) return;
+  MainForm->UpdateSaveButton();
+  MainForm->DeselectAll();
+  MainForm->RefreshViews();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -31,6 +32,10 @@ class TBaseDefinitionForm : public QDialog {
   // Shows the dialog centred on the screen, modeless.
   void ShowCentred();
 
+  // Opens the colour dialog on `start` and gives the colour chosen, or
+  // `start` after Cancel. Tests replace it to answer without a dialog.
+  static std::function<QColor(const QColor&)> ColorPicker;
+
  protected:
   // The "Click to:" group of a dialog whose OK runs the chosen item: one
   // radio button per item, the first chosen.
@@ -49,5 +54,16 @@ class TBaseDefinitionForm : public QDialog {
   // Puts `items` in the box's list; its text stays.
   static void SetItems(QComboBox* box, const std::vector<std::string>& items);
   static void SetText(QComboBox* box, const std::string& text);
+  // A colour panel: a flat button filled with one colour.
+  QPushButton* NewColorPanel(QWidget* parent);
+  static void PaintColorPanel(QPushButton* panel, const std::array<int, 3>& bytes);
+  // Opens the colour picker on `bytes`, paints the panel with the colour it
+  // gives and returns that colour's bytes.
+  static std::array<int, 3> PickPanelColor(QPushButton* panel, const std::array<int, 3>& bytes);
+  // The index of the chosen item of a "Click to:" group.
+  static int CheckedItem(const std::array<QRadioButton*, 4>& buttons);
+  // Marks the model changed, empties the main window's selection and
+  // redraws its views.
+  void DeselectAndRefresh();
   static void SetText(QLineEdit* edit, const std::string& text);
 };
