@@ -80,12 +80,12 @@ void PlaneScene::DrawModel() {
     if (d.Display_Area && objectDrawings.areas) objectDrawings.areas();
   }
   if (d.DisplayNode) {
-    if (d.DisplayConstraint && objectDrawings.constraints) objectDrawings.constraints();
-    if (objectDrawings.nodes) objectDrawings.nodes();
-    if (d.DisplayNodalMass && objectDrawings.masses) objectDrawings.masses();
+    if (d.DisplayConstraint) DrawConstraints();
+    DrawNodes();
+    if (d.DisplayNodalMass) DrawMasses();
   }
   if (pick) pick->EndNamedObjects();
-  if (objectDrawings.highlights) objectDrawings.highlights();
+  DrawSelectionHighlights();
 }
 
 void PlaneScene::DrawGrid() {

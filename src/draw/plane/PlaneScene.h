@@ -7,7 +7,9 @@
 
 class DisplaySettings;
 class LineElement;
+class Node;
 class PickEngine;
+class Selection;
 struct BitmapFont;
 
 // The drawing of the plane view: one plane of the building in orthographic
@@ -26,23 +28,63 @@ class PlaneScene {
   // Drawings of the other plane-view objects, called in the model pass at
   // their place; an empty slot draws nothing.
   struct Slots {
-    std::function<void()> panels, joints, areas, constraints, nodes, masses, highlights;
+    std::function<void()> panels, joints, areas;
     // Called in each line element's turn, under its pick name.
     std::function<void(LineElement*)> sectionShape, elementLoad;
+    // Called in each node's turn, under its pick name.
+    std::function<void(Node*)> nodalLoad;
+  };
+
+  // A support symbol of the plane view: one primitive (GL_POLYGON,
+  // GL_LINES, GL_LINE_LOOP or GL_POINTS) through `points`, drawn at
+  // `lineWidth` (lines) or `pointSize` (points); 0 leaves the width in
+  // force. No points: nothing is drawn.
+  struct SupportShape {
+    unsigned mode = 0;
+    float lineWidth = 0;
+    float pointSize = 0;
+    std::vector<std::array<float, 2>> points;
   };
 
   const DisplaySettings* display = nullptr;
   PickEngine* pick = nullptr;
   const BitmapFont* elementTagFont = nullptr;
   const BitmapFont* captionFont = nullptr;
+  const BitmapFont* nodeTagFont = nullptr;
+  // The selection whose in-plane lists the highlights mark; none: no
+  // highlight.
+  const Selection* selection = nullptr;
   // The plane kind shown; DrawGrid and DrawAxesAndCaption refresh it from
   // the element store.
   int viewType = 0;
   Slots objectDrawings;
+  // The nodes of the last node pass (structure or result display) that
+  // carry a support, and those that carry a mass, in drawing order. The
+  // support and mass drawings read only these lists.
+  std::vector<Node*> SupportedNodes;
+  std::vector<Node*> MassNodes;
 
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
+  // Rigid-diaphragm fans of the story plane, master to each member.
+  void DrawConstraints();
+  // The prime nodes of the plane as dots (tags, nodal loads), then their
+  // supports; refills SupportedNodes and MassNodes.
+  void DrawNodes();
+  // The symbols of SupportedNodes at their undeformed positions.
+  void DrawSupports();
+  // The dots of MassNodes.
+  void DrawMasses();
+  // The marks of the in-plane selection, drawn last in the model pass:
+  // nodes, line elements, panels, joints, areas (story plane only).
+  void DrawSelectionHighlights();
+  void HighlightNodes();
+  void HighlightLineElements();
+  void HighlightPanels();
+  void HighlightJoints();
+  void HighlightAreas();
+
   // The grid lines of the current plane (translucent, one batch); the
   // inclined plane shows the outline of its rectangle.
   void DrawGrid();
@@ -70,6 +112,17 @@ class PlaneScene {
   // (0: z, y; 1: x, z; 2: x, y; 4: along the current inclined plane's axes
   // from its origin, (0, 0) without one).
   static std::array<float, 2> PlaneCoordinates(int viewType, float x, float y, float z);
+  // The support symbol of kind `kind` (1 fixed, 2 pinned, 3 roller) at
+  // plane point (h, v) in plane kind `viewType`, `scale` model units per
+  // pixel.
+  static SupportShape SupportSymbol(int kind, int viewType, float h, float v, double scale);
+  // The outline the views draw for a quadrilateral c1..c4: each corner
+  // pulled 10 % of its diagonal toward the opposite corner.
+  using Quad2 = std::array<std::array<float, 2>, 4>;
+  static Quad2 InsetCorners(const Quad2& c);
+  // The four diagonal ticks of a node highlight at (h, v): from r to R
+  // along each diagonal, r = 0.1 and R = 1.5 times `nodePointSize` pixels.
+  static std::array<std::array<float, 2>, 8> NodeHighlightTicks(float h, float v, float nodePointSize, double scale);
 
  private:
   enum Role { kColumnRole, kBeamRole, kBraceRole };
@@ -82,6 +135,10 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  // In a pick pass: names the object, or, when all of its plane points lie
+  // outside the pick region, takes its name without recording it and
+  // returns true (nothing need be drawn).
+  bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
   std::vector<float> lineBatch, pointBatch;
 };

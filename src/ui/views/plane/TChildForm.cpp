@@ -38,6 +38,7 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
   if (mainForm_) {
     mainForm_->ResetTolerances();
     Scene.display = &mainForm_->display;
+    Scene.selection = &mainForm_->selection;
   }
   Scene.pick = &pickEngine;
 }
@@ -95,6 +96,7 @@ void TChildForm::DrawView() {
   const DisplaySettings& d = mainForm_->display;
   Scene.elementTagFont = ElementTagFont();
   Scene.captionFont = captionFont_;
+  Scene.nodeTagFont = NodeTagFont();
 
   glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -236,8 +236,10 @@ TEST_F(TChildFormTest, PointPickTogglesAndRubberBandsSelectAsTheirDirectionSays)
   Drag(250, 340, 250, 340);
   EXPECT_TRUE(form->selection.whole.Empty());
   // Dragged to the right: only what lies wholly inside.
+  // The window holds the element's end node J but not the element.
   Drag(300, 340, 360, 300);
-  EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_TRUE(form->selection.whole.lineElements.empty());
+  EXPECT_EQ(form->selection.whole.nodes.size(), 1u);
   Drag(270, 340, 360, 300);
   EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
   // Lower left to upper right and upper left to lower right agree.
