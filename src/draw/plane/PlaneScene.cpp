@@ -75,9 +75,9 @@ void PlaneScene::DrawModel() {
     DrawColumns();
     DrawBeams();
     DrawBraces();
-    if (objectDrawings.panels) objectDrawings.panels();
-    if (objectDrawings.joints) objectDrawings.joints();
-    if (d.Display_Area && objectDrawings.areas) objectDrawings.areas();
+    DrawPanels();
+    DrawJoints();
+    if (d.Display_Area) DrawAreas();
   }
   if (d.DisplayNode) {
     if (d.DisplayConstraint) DrawConstraints();

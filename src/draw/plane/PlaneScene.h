@@ -25,10 +25,9 @@ struct BitmapFont;
 // lie wholly outside the pick region.
 class PlaneScene {
  public:
-  // Drawings of the other plane-view objects, called in the model pass at
+  // Drawings that other parts of the view add, called in the model pass at
   // their place; an empty slot draws nothing.
   struct Slots {
-    std::function<void()> panels, joints, areas;
     // Called in each line element's turn, under its pick name.
     std::function<void(LineElement*)> sectionShape, elementLoad;
     // Called in each node's turn, under its pick name.
@@ -67,6 +66,11 @@ class PlaneScene {
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
+  // Panels (translucent quadrilaterals), joints (squares around node i)
+  // and, in the story plane only, load areas, with their labels.
+  void DrawPanels();
+  void DrawJoints();
+  void DrawAreas();
   // Rigid-diaphragm fans of the story plane, master to each member.
   void DrawConstraints();
   // The prime nodes of the plane as dots (tags, nodal loads), then their
@@ -135,6 +139,8 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  // An element label centred on `at`, in the element-tag colour.
+  void Label(const std::array<float, 2>& at, const char* text);
   // In a pick pass: names the object, or, when all of its plane points lie
   // outside the pick region, takes its name without recording it and
   // returns true (nothing need be drawn).

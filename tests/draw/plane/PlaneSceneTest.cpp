@@ -8,6 +8,7 @@
 
 #include "editing/DisplaySettings.h"
 #include "editing/Selection.h"
+#include "model/AREA.h"
 #include "model/AddNodeCommand.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
@@ -472,8 +473,9 @@ TEST_F(PlaneSceneTest, InsetCornersAndHighlightTicks) {
 class PlaneNodesTest : public PlaneSceneTest {
  protected:
   Node* AddNode(float x, float y, float z, std::array<int, 6> codes = {}) {
-    // Added through the story plane, where these nodes never coincide.
-    NodeDB::Instance()->SetView(kPlaneStory, 1);
+    // Added through a plane in which the node does not coincide with the
+    // others of these tests: the story plane Y = 0, else the plane Z = 0.
+    NodeDB::Instance()->SetView(y == 0 ? kPlaneStory : kPlaneZ, 1);
     Node* n = NodeDB::Instance()->AddNode(x, y, z);
     n->dofCodes = codes;
     n->UpdateSupportSymbol();
@@ -600,4 +602,69 @@ TEST_F(PlaneNodesTest, SelectedNodesAreMarkedSecondaryNodesAreNot) {
   selection.inPlane.nodes = {n};
   scene.viewType = kPlaneInclined;
   EXPECT_TRUE(Capture([&] { scene.DrawSelectionHighlights(); }).points.empty());
+}
+
+// --- panels, joints, areas -----------------------------------------------------
+
+namespace {
+
+// The pixel extent (width, height) of the polygons of a capture.
+std::array<float, 2> PolygonExtent(const Feedback& f) {
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (const auto& polygon : f.polygonVertices)
+    for (const Vertex& v : polygon) {
+      minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+  return {maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+TEST_F(PlaneNodesTest, PanelsShrinkJointsAreSquaresAreasOnlyInTheStoryPlane) {
+  ElementDB& store = *ElementDB::Instance();
+  Node* a = AddNode(0, 0, 0);
+  Node* b = AddNode(40, 0, 0);
+  Node* c = AddNode(40, 40, 0);
+  Node* d = AddNode(0, 40, 0);
+  Show(kPlaneZ);
+  store.AddPanelElement(kPlaneZ, {a, b, c, d});
+  store.AddJointElements({{a, b}});
+  Show(kPlaneZ);
+  ASSERT_FALSE(store.ViewPanels().empty());
+  ASSERT_FALSE(store.ViewJoints().empty());
+  const float side = Px(40);
+  Feedback f = Capture([&] { scene.DrawPanels(); });
+  EXPECT_NEAR(PolygonExtent(f)[0], side, 0.01);
+  display.DisplayShrinkage = true;
+  f = Capture([&] { scene.DrawPanels(); });
+  EXPECT_NEAR(PolygonExtent(f)[0], 0.8f * side, 0.01);
+  // A joint without properties: only its outline, 2 x JointElementSize px.
+  f = Capture([&] { scene.DrawJoints(); });
+  EXPECT_EQ(f.polygons, 0);
+  ASSERT_EQ(f.lines.size(), 4u);
+  EXPECT_NEAR(std::fabs(f.lines[0][1].x - f.lines[0][0].x), 2 * display.JointElementSize, 0.01);
+
+  // Areas only in the story plane, with the value of the displayed case.
+  Node* e = AddNode(0, 0, 240);
+  Node* g = AddNode(240, 0, 240);
+  Node* h = AddNode(240, 0, 0);
+  Show(kPlaneStory, 1);
+  store.AddArea(kPlaneStory, {a, h, g, e});
+  Show(kPlaneStory, 1);
+  ASSERT_FALSE(store.ViewAreas().empty());
+  AREA* area = store.ViewAreas().begin()->second.front();
+  display.DisplayShrinkage = false;
+  EXPECT_NEAR(PolygonExtent(Capture([&] { scene.DrawAreas(); }))[0], Px(240), 0.01);
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.elementTagFont = font;
+  display.DisplayLoadTag = true;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 0);  // no load of the displayed case
+  area->labelText = "DL: ";
+  area->labelValue = 12.5f;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 4 + 1);  // "12.5", not the case name
+  area->labelValue = 0;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 2 + 1);  // "0."
+  Show(kPlaneZ);
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).polygons, 0);
 }
