@@ -89,6 +89,13 @@ class PlaneScene {
   void HighlightJoints();
   void HighlightAreas();
 
+  // The search window's filter boxes where they cut the current plane, as
+  // translucent rectangles; scope 0 ("All") only when the plane lies
+  // between the box's bounds along its normal, 1 ("In-Plane") always, 2
+  // ("None") never. Not part of the model pass: never picked.
+  void DrawElementSearchBox(int scope);
+  void DrawNodeSearchBox(int scope);
+
   // The grid lines of the current plane (translucent, one batch); the
   // inclined plane shows the outline of its rectangle.
   void DrawGrid();
@@ -139,6 +146,7 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
   // An element label centred on `at`, in the element-tag colour.
   void Label(const std::array<float, 2>& at, const char* text);
   // In a pick pass: names the object, or, when all of its plane points lie

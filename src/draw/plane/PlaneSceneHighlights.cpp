@@ -3,6 +3,7 @@
 #include "editing/DisplaySettings.h"
 #include "editing/Selection.h"
 #include "model/AREA.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
@@ -171,4 +172,27 @@ void PlaneScene::HighlightAreas() {
     glEnd();
     glDisable(GL_LINE_STIPPLE);
   }
+}
+
+void PlaneScene::DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour) {
+  const int t = viewType;
+  if (!IsPlainPlane(t) || scope == 2) return;
+  // Bounds per axis: X (0, 1), Y (2, 3), Z (4, 5).
+  const int normal = t == kPlaneX ? 0 : t == kPlaneStory ? 2 : 4;
+  const int h = t == kPlaneX ? 4 : 0;
+  const int v = t == kPlaneStory ? 4 : 2;
+  if (scope == 0 && !ElementDB::Instance()->IsViewPlaneBetween(box[normal], box[normal + 1])) return;
+  BlendOn();
+  glColor4f(colour[0], colour[1], colour[2], 0.5f);
+  Vertices(GL_POLYGON, {Point2{box[h], box[v]}, Point2{box[h], box[v + 1]}, Point2{box[h + 1], box[v + 1]},
+                        Point2{box[h + 1], box[v]}});
+  glDisable(GL_BLEND);
+}
+
+void PlaneScene::DrawElementSearchBox(int scope) {
+  DrawSearchBox(GridDB::Instance()->elementSelectionRange, scope, {0.25f, 0.1f, 0.3f});
+}
+
+void PlaneScene::DrawNodeSearchBox(int scope) {
+  DrawSearchBox(GridDB::Instance()->nodeSelectionRange, scope, {0.05f, 0.51f, 0.7f});
 }

@@ -668,3 +668,19 @@ TEST_F(PlaneNodesTest, PanelsShrinkJointsAreSquaresAreasOnlyInTheStoryPlane) {
   Show(kPlaneZ);
   EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).polygons, 0);
 }
+
+TEST_F(PlaneSceneTest, SearchBoxFollowsItsScope) {
+  GridDB& grid = *GridDB::Instance();
+  grid.elementSelectionRange = {0, 10, 0, 120, 0, 240};
+  // The default grid's X lines: planes X = 0 and X = 240 (outside the box).
+  struct Case {
+    int index, scope, polygons;
+  };
+  for (Case c : {Case{1, 0, 1}, Case{2, 0, 0}, Case{2, 1, 1}, Case{1, 2, 0}}) {
+    ShowPlane(kPlaneX, c.index);
+    const Feedback f = Capture([&] { scene.DrawElementSearchBox(c.scope); });
+    EXPECT_EQ(f.polygons > 0, c.polygons > 0) << "line " << c.index << " scope " << c.scope;
+  }
+  ShowPlane(kPlaneInclined);
+  EXPECT_EQ(Capture([&] { scene.DrawElementSearchBox(1); }).polygons, 0);
+}

@@ -88,6 +88,10 @@ void TChildForm::SetUpProjection() {
   glOrtho(gridDB_->viewLeft, gridDB_->viewRight, gridDB_->viewBottom, gridDB_->viewTop, 0, 1000);
 }
 
+void TChildForm::DrawElementSearchBox() { Scene.DrawElementSearchBox(mainForm_->ElementSearchOption); }
+
+void TChildForm::DrawNodeSearchBox() { Scene.DrawNodeSearchBox(mainForm_->NodeSearchOption); }
+
 bool TChildForm::DrawToolSnaps() const {
   return mainForm_ && mainForm_->IsDrawMode() && !mainForm_->AddPanelSpeedButton->isChecked();
 }
