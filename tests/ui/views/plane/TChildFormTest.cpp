@@ -327,3 +327,17 @@ TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheSnappedRelease) {
 }
 
 }  // namespace
+
+TEST_F(TChildFormTest, PlaneChoiceRenamesTheViewAndARefusedTextKeepsIt) {
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Z - 1"));
+  form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Y - 2"));
+  form->ShowPlaneComboBoxChange();
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Y - 2"));
+  EXPECT_EQ(ElementDB::Instance()->GetViewType(), kPlaneStory);
+  for (const char* text : {"Z - 9", "Q - 1", ""}) {
+    form->ShowPlaneComboBox->setCurrentText(QString::fromLatin1(text));
+    form->ShowPlaneComboBoxChange();
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Y - 2")) << text;
+    EXPECT_EQ(ElementDB::Instance()->GetViewType(), kPlaneStory) << text;
+  }
+}
