@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/DisplayColor.h"
+
 class DisplaySettings;
 class LineElement;
 class Node;
@@ -29,9 +31,7 @@ class PlaneScene {
   // their place; an empty slot draws nothing.
   struct Slots {
     // Called in each line element's turn, under its pick name.
-    std::function<void(LineElement*)> sectionShape, elementLoad;
-    // Called in each node's turn, under its pick name.
-    std::function<void(Node*)> nodalLoad;
+    std::function<void(LineElement*)> sectionShape;
   };
 
   // A support symbol of the plane view: one primitive (GL_POLYGON,
@@ -88,6 +88,17 @@ class PlaneScene {
   void HighlightPanels();
   void HighlightJoints();
   void HighlightAreas();
+
+  // The displayed loads of the chosen case, component by component in the
+  // plane's two axes, scaled as when the case was chosen. Element loads
+  // are drawn in the element's turn, nodal loads in the node's.
+  void DrawElementLoad(LineElement* element);
+  void DrawSpanLoad(LineElement* element);
+  void DrawFixedEndForceLoad(LineElement* element);
+  void DrawNodalLoad(Node* node);
+  // An arrow of signed length L with its tip at (u, v), along the plane's
+  // horizontal or vertical axis: shaft and closed head, four segments.
+  static std::array<std::array<float, 2>, 8> LoadArrow(bool horizontal, float u, float v, float L);
 
   // The search window's filter boxes where they cut the current plane, as
   // translucent rectangles; scope 0 ("All") only when the plane lies
@@ -147,6 +158,12 @@ class PlaneScene {
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
   void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
+  // The non-zero in-plane components of the global `vector` as arrows
+  // tipped at `at`, each with its value when `valueColour` is given.
+  void LoadVector(const std::array<float, 3>& at, const std::array<float, 3>& vector, float scale,
+                  const DisplayColor& arrowColour, const DisplayColor* valueColour);
+  // A load value ending at `at`, when values are shown.
+  void LoadValue(const std::array<float, 2>& at, float value, const DisplayColor& colour);
   // An element label centred on `at`, in the element-tag colour.
   void Label(const std::array<float, 2>& at, const char* text);
   // In a pick pass: names the object, or, when all of its plane points lie

@@ -88,7 +88,7 @@ void PlaneScene::DrawLineElements(Role role) {
   const bool picking = pick && pick->Picking();
   const bool shrink = d.DisplayShrinkage;
   const bool extras = d.DisplayElementTag || d.DisplayElemType || d.DisplayElemSec || d.DisplayREZ_Tag ||
-                      d.DisplayREZ || (d.DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad;
+                      d.DisplayREZ || (d.DisplayCrossSection && objectDrawings.sectionShape) || d.DisplayElementLoad;
 
   auto colourOf = [&](LineElement* e) {
     VelocityDepProperties* damper = e->GetVelocityDepProperties();
@@ -173,7 +173,9 @@ void PlaneScene::Segment(const Point2& a, const Point2& b) {
 
 bool PlaneScene::PickCanSkip(LineElement* e) {
   // Section shapes and loads reach beyond the element's line.
-  if ((display->DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad) return false;
+  if ((display->DisplayCrossSection && objectDrawings.sectionShape) ||
+      (display->DisplayElementLoad && e->GetDisplayedLoad()))
+    return false;
   const int t = viewType;
   const Point2 a = NodePoint(t, e->GetNodeI());
   const Point2 b = NodePoint(t, e->GetNodeJ());
@@ -255,7 +257,7 @@ void PlaneScene::DrawLineElementExtras(LineElement* e) {
     }
     label(d.Element_Tag, name ? name->c_str() : "?");
   }
-  if (objectDrawings.elementLoad) objectDrawings.elementLoad(e);
+  DrawElementLoad(e);
 
   const REZ* zone = e->GetREZ();
   if (!zone) return;

@@ -155,7 +155,7 @@ void PlaneScene::DrawNodes() {
       if (picking) {
         // A tag ends at the node and a nodal load starts there: only a bare
         // dot can be skipped.
-        if (objectDrawings.nodalLoad) {
+        if (d.DisplayNodalLoad && !n->displayedLoad.empty()) {
           pick->NameObject(kPickNode, n->Name());
         } else if (NameOrSkip(kPickNode, n->Name(), &p, 1)) {
           continue;
@@ -173,7 +173,7 @@ void PlaneScene::DrawNodes() {
         // Right-aligned: the name ends at the node.
         PrintBitmapText(nodeTagFont, -1, "%s", n->Name().c_str());
       }
-      if (objectDrawings.nodalLoad) objectDrawings.nodalLoad(n);
+      DrawNodalLoad(n);
     }
   }
   if (!picking) {

@@ -20,9 +20,11 @@
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "plane/PlaneScene.h"
+#include "properties/LoadCase.h"
 #include "properties/REZ.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
+#include "support/UniformLoad.h"
 #include "support/gl/GLFixture.h"
 #include "text/BitmapFont.h"
 
@@ -683,4 +685,85 @@ TEST_F(PlaneSceneTest, SearchBoxFollowsItsScope) {
   }
   ShowPlane(kPlaneInclined);
   EXPECT_EQ(Capture([&] { scene.DrawElementSearchBox(1); }).polygons, 0);
+}
+
+// --- loads -------------------------------------------------------------------------
+
+TEST_F(PlaneSceneTest, LoadArrowsPointAlongTheSignOfTheirLength) {
+  const auto down = PlaneScene::LoadArrow(false, 0, 0, -10);
+  EXPECT_EQ(down[1], (std::array<float, 2>{0, 10}));  // tail above the tip
+  EXPECT_EQ(down[3], (std::array<float, 2>{-1, 1}));
+  const auto right = PlaneScene::LoadArrow(true, 5, 0, 10);
+  EXPECT_EQ(right[1], (std::array<float, 2>{-5, 0}));
+  EXPECT_EQ(right[6], (std::array<float, 2>{4, 1}));
+  EXPECT_EQ(right[7], (std::array<float, 2>{4, -1}));
+}
+
+class PlaneLoadsTest : public PlaneNodesTest {
+ protected:
+  LineElement* Beam() {
+    NodeDB& nodes = *NodeDB::Instance();
+    nodes.viewType = kPlaneZ;
+    Node* a = nodes.AddNode(0, 120, 0);
+    Node* b = nodes.AddNode(40, 120, 0);
+    auto* beam = new LineElement(kBeamColumn, a, b);
+    ElementDB::Instance()->beams.push_back(beam);
+    return beam;
+  }
+  // The segments drawn in the colour (0, 0, 1).
+  static std::vector<std::array<Vertex, 2>> Blue(const Feedback& f) {
+    std::vector<std::array<Vertex, 2>> out;
+    for (const auto& l : f.lines)
+      if (l[0].r == 0 && l[0].g == 0 && l[0].b == 1) out.push_back(l);
+    return out;
+  }
+  LoadCase dl{"DL"};
+};
+
+TEST_F(PlaneLoadsTest, UniformGravityLoadShowsElevenArrowsTheLoadLineAndOneValue) {
+  LineElement* beam = Beam();
+  ASSERT_TRUE(beam->AddElementLoad(&dl, UniformLoad("DL", "GRAVITY", 2)));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  EXPECT_NEAR(ElementDB::Instance()->loadScales[0], 22.4104f, 1e-3);
+  display.tLoad = {0, 0, 1, 1};
+  display.Beam = {1, 1, 0, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  Show(kPlaneZ, 1);
+  Feedback f = Capture([&] { scene.DrawModel(); });
+  const auto load = Blue(f);
+  ASSERT_EQ(load.size(), 11u * 4 + 1);
+  const float beamY = f.lines.front()[0].y;  // the beam itself comes first
+  for (int k = 0; k < 11; ++k) {
+    const auto& shaft = load[static_cast<std::size_t>(4 * k)];
+    EXPECT_NEAR(shaft[0].y, beamY, 0.01) << k;       // tip on the beam
+    EXPECT_NEAR(shaft[1].y - shaft[0].y, 50, 0.01);  // tail 50 px above
+  }
+  EXPECT_NEAR(load.back()[0].y, beamY + 50, 0.01);
+  EXPECT_NEAR(load.back()[1].y, beamY + 50, 0.01);
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  EXPECT_EQ(Capture([&] { scene.DrawModel(); }).bitmaps, 3 + 1);  // "-2." once
+  // Seen in the story plane, a vertical load draws nothing.
+  Show(kPlaneStory, 2);
+  EXPECT_TRUE(Blue(Capture([&] { scene.DrawModel(); })).empty());
+}
+
+TEST_F(PlaneLoadsTest, NodalMomentNormalToThePlaneDrawsNothing) {
+  Node* n = AddNode(0, 120, 0);
+  n->nodalLoads["DL"] = {5, 0, 0, 0, 0, 3};
+  ASSERT_TRUE(NodeDB::Instance()->PrepareLoadDisplay("DL"));
+  display.nLoad = {0, 0, 1, 1};
+  display.nMoment = {0, 0, 1, 1};
+  display.DisplayNodalLoad = true;
+  Show(kPlaneZ, 1);
+  auto arrows = Blue(Capture([&] { scene.DrawNodes(); }));
+  ASSERT_EQ(arrows.size(), 4u);  // Fx only
+  EXPECT_NEAR(arrows[0][0].x - arrows[0][1].x, 50, 0.01);
+  Show(kPlaneStory, 2);
+  arrows = Blue(Capture([&] { scene.DrawNodes(); }));
+  ASSERT_EQ(arrows.size(), 8u);  // Fx and the moment about Z
+  EXPECT_NEAR(std::fabs(arrows[4][0].y - arrows[4][1].y), 50, 0.01);
 }
