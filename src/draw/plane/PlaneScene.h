@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@ class DisplaySettings;
 class LineElement;
 class Node;
 class PickEngine;
+class SectionFlyweight;
 class Selection;
 struct BitmapFont;
 
@@ -27,13 +27,6 @@ struct BitmapFont;
 // lie wholly outside the pick region.
 class PlaneScene {
  public:
-  // Drawings that other parts of the view add, called in the model pass at
-  // their place; an empty slot draws nothing.
-  struct Slots {
-    // Called in each line element's turn, under its pick name.
-    std::function<void(LineElement*)> sectionShape;
-  };
-
   // A support symbol of the plane view: one primitive (GL_POLYGON,
   // GL_LINES, GL_LINE_LOOP or GL_POINTS) through `points`, drawn at
   // `lineWidth` (lines) or `pointSize` (points); 0 leaves the width in
@@ -56,7 +49,6 @@ class PlaneScene {
   // The plane kind shown; DrawGrid and DrawAxesAndCaption refresh it from
   // the element store.
   int viewType = 0;
-  Slots objectDrawings;
   // The nodes of the last node pass (structure or result display) that
   // carry a support, and those that carry a mass, in drawing order. The
   // support and mass drawings read only these lists.
@@ -99,6 +91,19 @@ class PlaneScene {
   // An arrow of signed length L with its tip at (u, v), along the plane's
   // horizontal or vertical axis: shaft and closed head, four segments.
   static std::array<std::array<float, 2>, 8> LoadArrow(bool horizontal, float u, float v, float L);
+
+  // The element's section swept from end i to end j, seen on the plane and
+  // filled in the section's colour; a brick-wall section is the translucent
+  // rectangle the element spans (none in the story plane); none for
+  // dampers.
+  void DrawSectionShape(LineElement* element);
+  void DrawBrickWallPanel(LineElement* element);
+  // The quadrilaterals A, B, C, D a section's outline edges sweep along the
+  // element, in model coordinates.
+  using Quad3 = std::array<std::array<float, 3>, 4>;
+  static std::vector<Quad3> SweptQuads(const LineElement& element, const SectionFlyweight& section);
+  // A model point's coordinates in the current inclined plane.
+  static std::array<float, 2> ToInclinedPlane(const std::array<float, 3>& p);
 
   // The search window's filter boxes where they cut the current plane, as
   // translucent rectangles; scope 0 ("All") only when the plane lies

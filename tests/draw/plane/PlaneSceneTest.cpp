@@ -22,6 +22,8 @@
 #include "plane/PlaneScene.h"
 #include "properties/LoadCase.h"
 #include "properties/REZ.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweight.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
@@ -766,4 +768,66 @@ TEST_F(PlaneLoadsTest, NodalMomentNormalToThePlaneDrawsNothing) {
   arrows = Blue(Capture([&] { scene.DrawNodes(); }));
   ASSERT_EQ(arrows.size(), 8u);  // Fx and the moment about Z
   EXPECT_NEAR(std::fabs(arrows[4][0].y - arrows[4][1].y), 50, 0.01);
+}
+
+// --- section shapes ---------------------------------------------------------------
+
+namespace {
+
+// The extent of swept quadrilaterals along each global axis.
+std::array<float, 3> SweepExtent(const std::vector<PlaneScene::Quad3>& quads) {
+  std::array<float, 3> lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (const auto& q : quads)
+    for (const auto& p : q)
+      for (std::size_t k = 0; k < 3; ++k) lo[k] = std::min(lo[k], p[k]), hi[k] = std::max(hi[k], p[k]);
+  return {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+}
+
+class BrickWallSection final : public SectionFlyweight {
+ public:
+  BrickWallSection() {
+    SetTag("W");
+    SetType("RC_BRICKWALL_SECTION");
+    Color = {0, 0, 1};
+  }
+  void BuildOutline() override {}
+  void ComputeProperties() override {}
+  void Write(std::ostream&) const override {}
+};
+
+}  // namespace
+
+TEST_F(PlaneSceneTest, RectangularSectionSweepsByLocalAxes) {
+  RectSectionFlyweight rect("R", 0.5, 0.3);
+  NodeDB& nodes = *NodeDB::Instance();
+  Node* o = nodes.FindOrAddNodeAt(0, 0, 0);
+  LineElement beam(kBeamColumn, o, nodes.FindOrAddNodeAt(10, 0, 0));
+  auto e = SweepExtent(PlaneScene::SweptQuads(beam, rect));
+  EXPECT_NEAR(e[0], 10, 1e-5);
+  EXPECT_NEAR(e[1], 0.5, 1e-5);  // band 0.5 high in plane Z
+  EXPECT_NEAR(e[2], 0.3, 1e-5);  // 0.3 wide in the story plane
+  beam.localAxisAngle = 90;
+  e = SweepExtent(PlaneScene::SweptQuads(beam, rect));
+  EXPECT_NEAR(e[1], 0.3, 1e-5);
+  EXPECT_NEAR(e[2], 0.5, 1e-5);
+  LineElement column(kBeamColumn, o, nodes.FindOrAddNodeAt(0, 10, 0));
+  e = SweepExtent(PlaneScene::SweptQuads(column, rect));
+  EXPECT_NEAR(e[0], 0.5, 1e-5);  // plane Z
+  EXPECT_NEAR(e[2], 0.3, 1e-5);  // plane X
+}
+
+TEST_F(PlaneSceneTest, BrickWallIsTheTranslucentRectangleItsElementSpans) {
+  BrickWallSection wall;
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement e(kBeamColumn, nodes.FindOrAddNodeAt(0, 0, 0), nodes.FindOrAddNodeAt(4, 3, 0));
+  e.SetSection(&wall);
+  MagnifiedPlane(kPlaneZ);
+  Feedback f = Capture([&] { scene.DrawSectionShape(&e); });
+  ASSERT_GE(f.polygonVertices.size(), 1u);
+  const auto extent = PolygonExtent(f);
+  EXPECT_NEAR(extent[0], 200, 0.01);
+  EXPECT_NEAR(extent[1], 150, 0.01);
+  MagnifiedPlane(kPlaneStory);
+  EXPECT_EQ(Capture([&] { scene.DrawSectionShape(&e); }).polygons, 0);
+  e.SetSection(nullptr);
 }
