@@ -10,6 +10,7 @@
 #include "model/Node.h"
 #include "model/PanelElement.h"
 #include "model/ViewPlaneType.h"
+#include "plane/HighlightStyle.h"
 #include "plane/PlaneScene.h"
 
 namespace {
@@ -17,20 +18,11 @@ namespace {
 using Point2 = std::array<float, 2>;
 using Quad = std::array<Point2, 4>;
 
-constexpr GLushort kDashPattern = 0x5555;
-constexpr float kGrey = 0.2f;
+using highlight_style::BlendOn;
+using highlight_style::DashesOn;
+using highlight_style::kGrey;
 
 Point2 At(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, n->X(), n->Y(), n->Z()); }
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void DashesOn(int factor) {
-  glLineStipple(factor, kDashPattern);
-  glEnable(GL_LINE_STIPPLE);
-}
 
 void Vertices(GLenum mode, const Quad& q) {
   glBegin(mode);

@@ -10,6 +10,7 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/PanelElement.h"
+#include "plane/HighlightStyle.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
 #include "view3d/Scene3D.h"
@@ -19,20 +20,11 @@ namespace {
 using Vec3 = std::array<float, 3>;
 using Quad = std::array<Vec3, 4>;
 
-constexpr GLushort kDashPattern = 0x5555;
-constexpr float kGrey = 0.2f;
+using highlight_style::BlendOn;
+using highlight_style::DashesOn;
+using highlight_style::kGrey;
 
 Vec3 At(const Node* n) { return {n->X(), n->Y(), n->Z()}; }
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void DashesOn(int factor) {
-  glLineStipple(factor, kDashPattern);
-  glEnable(GL_LINE_STIPPLE);
-}
 
 // Each corner pulled 10 % of its diagonal toward the opposite corner.
 Quad Inset(const Quad& c) {
