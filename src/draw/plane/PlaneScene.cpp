@@ -75,17 +75,17 @@ void PlaneScene::DrawModel() {
     DrawColumns();
     DrawBeams();
     DrawBraces();
-    if (objectDrawings.panels) objectDrawings.panels();
-    if (objectDrawings.joints) objectDrawings.joints();
-    if (d.Display_Area && objectDrawings.areas) objectDrawings.areas();
+    DrawPanels();
+    DrawJoints();
+    if (d.Display_Area) DrawAreas();
   }
   if (d.DisplayNode) {
-    if (d.DisplayConstraint && objectDrawings.constraints) objectDrawings.constraints();
-    if (objectDrawings.nodes) objectDrawings.nodes();
-    if (d.DisplayNodalMass && objectDrawings.masses) objectDrawings.masses();
+    if (d.DisplayConstraint) DrawConstraints();
+    DrawNodes();
+    if (d.DisplayNodalMass) DrawMasses();
   }
   if (pick) pick->EndNamedObjects();
-  if (objectDrawings.highlights) objectDrawings.highlights();
+  DrawSelectionHighlights();
 }
 
 void PlaneScene::DrawGrid() {

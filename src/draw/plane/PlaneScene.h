@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/DisplayColor.h"
+
 class DisplaySettings;
 class LineElement;
+class Node;
 class PickEngine;
+class SectionFlyweight;
+class Selection;
 struct BitmapFont;
 
 // The drawing of the plane view: one plane of the building in orthographic
@@ -23,26 +27,91 @@ struct BitmapFont;
 // lie wholly outside the pick region.
 class PlaneScene {
  public:
-  // Drawings of the other plane-view objects, called in the model pass at
-  // their place; an empty slot draws nothing.
-  struct Slots {
-    std::function<void()> panels, joints, areas, constraints, nodes, masses, highlights;
-    // Called in each line element's turn, under its pick name.
-    std::function<void(LineElement*)> sectionShape, elementLoad;
+  // A support symbol of the plane view: one primitive (GL_POLYGON,
+  // GL_LINES, GL_LINE_LOOP or GL_POINTS) through `points`, drawn at
+  // `lineWidth` (lines) or `pointSize` (points); 0 leaves the width in
+  // force. No points: nothing is drawn.
+  struct SupportShape {
+    unsigned mode = 0;
+    float lineWidth = 0;
+    float pointSize = 0;
+    std::vector<std::array<float, 2>> points;
   };
 
   const DisplaySettings* display = nullptr;
   PickEngine* pick = nullptr;
   const BitmapFont* elementTagFont = nullptr;
   const BitmapFont* captionFont = nullptr;
+  const BitmapFont* nodeTagFont = nullptr;
+  // The selection whose in-plane lists the highlights mark; none: no
+  // highlight.
+  const Selection* selection = nullptr;
   // The plane kind shown; DrawGrid and DrawAxesAndCaption refresh it from
   // the element store.
   int viewType = 0;
-  Slots objectDrawings;
+  // The nodes of the last node pass (structure or result display) that
+  // carry a support, and those that carry a mass, in drawing order. The
+  // support and mass drawings read only these lists.
+  std::vector<Node*> SupportedNodes;
+  std::vector<Node*> MassNodes;
 
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
+  // Panels (translucent quadrilaterals), joints (squares around node i)
+  // and, in the story plane only, load areas, with their labels.
+  void DrawPanels();
+  void DrawJoints();
+  void DrawAreas();
+  // Rigid-diaphragm fans of the story plane, master to each member.
+  void DrawConstraints();
+  // The prime nodes of the plane as dots (tags, nodal loads), then their
+  // supports; refills SupportedNodes and MassNodes.
+  void DrawNodes();
+  // The symbols of SupportedNodes at their undeformed positions.
+  void DrawSupports();
+  // The dots of MassNodes.
+  void DrawMasses();
+  // The marks of the in-plane selection, drawn last in the model pass:
+  // nodes, line elements, panels, joints, areas (story plane only).
+  void DrawSelectionHighlights();
+  void HighlightNodes();
+  void HighlightLineElements();
+  void HighlightPanels();
+  void HighlightJoints();
+  void HighlightAreas();
+
+  // The displayed loads of the chosen case, component by component in the
+  // plane's two axes, scaled as when the case was chosen. Element loads
+  // are drawn in the element's turn, nodal loads in the node's.
+  void DrawElementLoad(LineElement* element);
+  void DrawSpanLoad(LineElement* element);
+  void DrawFixedEndForceLoad(LineElement* element);
+  void DrawNodalLoad(Node* node);
+  // An arrow of signed length L with its tip at (u, v), along the plane's
+  // horizontal or vertical axis: shaft and closed head, four segments.
+  static std::array<std::array<float, 2>, 8> LoadArrow(bool horizontal, float u, float v, float L);
+
+  // The element's section swept from end i to end j, seen on the plane and
+  // filled in the section's colour; a brick-wall section is the translucent
+  // rectangle the element spans (none in the story plane); none for
+  // dampers.
+  void DrawSectionShape(LineElement* element);
+  void DrawBrickWallPanel(LineElement* element);
+  // The quadrilaterals A, B, C, D a section's outline edges sweep along the
+  // element, in model coordinates.
+  using Quad3 = std::array<std::array<float, 3>, 4>;
+  static std::vector<Quad3> SweptQuads(const LineElement& element, const SectionFlyweight& section);
+  // A model point's coordinates in the current inclined plane.
+  static std::array<float, 2> ToInclinedPlane(const std::array<float, 3>& p);
+
+  // The search window's filter boxes where they cut the current plane, as
+  // translucent rectangles; scope 0 ("All") only when the plane lies
+  // between the box's bounds along its normal, 1 ("In-Plane") always, 2
+  // ("None") never. Not part of the model pass: never picked.
+  void DrawElementSearchBox(int scope);
+  void DrawNodeSearchBox(int scope);
+
   // The grid lines of the current plane (translucent, one batch); the
   // inclined plane shows the outline of its rectangle.
   void DrawGrid();
@@ -70,6 +139,17 @@ class PlaneScene {
   // (0: z, y; 1: x, z; 2: x, y; 4: along the current inclined plane's axes
   // from its origin, (0, 0) without one).
   static std::array<float, 2> PlaneCoordinates(int viewType, float x, float y, float z);
+  // The support symbol of kind `kind` (1 fixed, 2 pinned, 3 roller) at
+  // plane point (h, v) in plane kind `viewType`, `scale` model units per
+  // pixel.
+  static SupportShape SupportSymbol(int kind, int viewType, float h, float v, double scale);
+  // The outline the views draw for a quadrilateral c1..c4: each corner
+  // pulled 10 % of its diagonal toward the opposite corner.
+  using Quad2 = std::array<std::array<float, 2>, 4>;
+  static Quad2 InsetCorners(const Quad2& c);
+  // The four diagonal ticks of a node highlight at (h, v): from r to R
+  // along each diagonal, r = 0.1 and R = 1.5 times `nodePointSize` pixels.
+  static std::array<std::array<float, 2>, 8> NodeHighlightTicks(float h, float v, float nodePointSize, double scale);
 
  private:
   enum Role { kColumnRole, kBeamRole, kBraceRole };
@@ -82,6 +162,19 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
+  // The non-zero in-plane components of the global `vector` as arrows
+  // tipped at `at`, each with its value when `valueColour` is given.
+  void LoadVector(const std::array<float, 3>& at, const std::array<float, 3>& vector, float scale,
+                  const DisplayColor& arrowColour, const DisplayColor* valueColour);
+  // A load value ending at `at`, when values are shown.
+  void LoadValue(const std::array<float, 2>& at, float value, const DisplayColor& colour);
+  // An element label centred on `at`, in the element-tag colour.
+  void Label(const std::array<float, 2>& at, const char* text);
+  // In a pick pass: names the object, or, when all of its plane points lie
+  // outside the pick region, takes its name without recording it and
+  // returns true (nothing need be drawn).
+  bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
   std::vector<float> lineBatch, pointBatch;
 };

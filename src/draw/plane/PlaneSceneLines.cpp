@@ -88,7 +88,7 @@ void PlaneScene::DrawLineElements(Role role) {
   const bool picking = pick && pick->Picking();
   const bool shrink = d.DisplayShrinkage;
   const bool extras = d.DisplayElementTag || d.DisplayElemType || d.DisplayElemSec || d.DisplayREZ_Tag ||
-                      d.DisplayREZ || (d.DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad;
+                      d.DisplayREZ || d.DisplayCrossSection || d.DisplayElementLoad;
 
   auto colourOf = [&](LineElement* e) {
     VelocityDepProperties* damper = e->GetVelocityDepProperties();
@@ -173,7 +173,8 @@ void PlaneScene::Segment(const Point2& a, const Point2& b) {
 
 bool PlaneScene::PickCanSkip(LineElement* e) {
   // Section shapes and loads reach beyond the element's line.
-  if ((display->DisplayCrossSection && objectDrawings.sectionShape) || objectDrawings.elementLoad) return false;
+  if ((display->DisplayCrossSection && e->GetSection()) || (display->DisplayElementLoad && e->GetDisplayedLoad()))
+    return false;
   const int t = viewType;
   const Point2 a = NodePoint(t, e->GetNodeI());
   const Point2 b = NodePoint(t, e->GetNodeJ());
@@ -228,7 +229,7 @@ void PlaneScene::DrawLineElementPicked(LineElement* e, const Colour& colour, flo
 void PlaneScene::DrawLineElementExtras(LineElement* e) {
   const DisplaySettings& d = *display;
   const int t = viewType;
-  if (d.DisplayCrossSection && objectDrawings.sectionShape) objectDrawings.sectionShape(e);
+  if (d.DisplayCrossSection) DrawSectionShape(e);
 
   const Point2 a = NodePoint(t, e->GetNodeI());
   const Point2 b = NodePoint(t, e->GetNodeJ());
@@ -255,7 +256,7 @@ void PlaneScene::DrawLineElementExtras(LineElement* e) {
     }
     label(d.Element_Tag, name ? name->c_str() : "?");
   }
-  if (objectDrawings.elementLoad) objectDrawings.elementLoad(e);
+  DrawElementLoad(e);
 
   const REZ* zone = e->GetREZ();
   if (!zone) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ class GridDB;
 class LineElement;
 class Node;
 class PickEngine;
+class Selection;
 
 // What the main window's display mode and search window ask the 3D view to
 // show.
@@ -45,6 +47,9 @@ class Scene3D {
 
   SceneModes modes;
   SceneFonts fonts;
+  // The selection whose whole lists the highlights mark; none: no
+  // highlight.
+  const Selection* selection = nullptr;
   // Refilled by every node pass: prime nodes with a support and with a
   // mass; not owned.
   std::vector<Node*> SupportedNodes;
@@ -78,13 +83,29 @@ class Scene3D {
   void DrawSpanLoad(const LineElement& element);
   void DrawFixedEndForceLoad(const LineElement& element);
 
-  // Result, hinge and group displays, the selection highlights and the
-  // section solids; each is drawn by its own display's code.
+  // Result, hinge and group displays; each is drawn by its own display's
+  // code.
   void DrawResultShapes() {}
   void DrawPlasticHinges() {}
   void DrawGroups() {}
-  void DrawSelectionHighlights() {}
-  void DrawSectionSolid(const LineElement&) {}
+
+  // The marks of the whole selection, drawn without depth test so that
+  // they show through nearer objects: nodes, line elements, panels,
+  // joints, areas. Selected secondary nodes get none.
+  void DrawSelectionHighlights();
+  void HighlightNodes();
+  void HighlightLineElements();
+  void HighlightPanels();
+  void HighlightJoints();
+  void HighlightAreas();
+  // The element's section swept from end i to end j as lit side faces;
+  // none for dampers and brick walls.
+  void DrawSectionSolid(const LineElement& element);
+  // The unit normal of (a - b) x (b - c); zero for a degenerate corner.
+  static std::array<float, 3> QuadNormal(const std::array<float, 3>& a, const std::array<float, 3>& b,
+                                         const std::array<float, 3>& c);
+  // v divided by its length, or by 1 when the length is 0.
+  static std::array<float, 3> NormalizeVector(const std::array<float, 3>& v);
 
  private:
   template <class List>

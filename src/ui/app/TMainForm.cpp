@@ -28,6 +28,7 @@
 #include "editing/SavePredicate.h"
 #include "editing/ToleranceReset.h"
 #include "editing/UnitText.h"
+#include "editing/ViewPlaneChoice.h"
 #include "files/ModelSession.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ConstraintDB.h"
@@ -713,36 +714,16 @@ void TMainForm::SpeedButton9Click() {
 
 void TMainForm::FillViewPlaneList() {
   ShowPlaneComboBox->clear();
-  const char* prefixes[3] = {"X - ", "Y - ", "Z - "};
-  const int kinds[3] = {kPlaneX, kPlaneStory, kPlaneZ};
-  for (int d = 0; d < 3; ++d) {
-    const std::size_t count = gridDB_->Lines(kinds[d]).size();
-    for (std::size_t i = 1; i <= count; ++i)
-      ShowPlaneComboBox->addItem(QString::fromLatin1(prefixes[d]) + QString::number(i));
-  }
-  for (const auto& plane : gridDB_->InclinedPlanes())
-    ShowPlaneComboBox->addItem(QStringLiteral("IP - ") + QString::fromStdString(plane->name));
+  for (const std::string& entry : ViewPlaneChoice::Entries(*gridDB_))
+    ShowPlaneComboBox->addItem(QString::fromStdString(entry));
   if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
 }
 
 void TMainForm::SelectViewPlane() {
   const QString text = ShowPlaneComboBox->currentText();
-  if (text.startsWith(QStringLiteral("IP - "))) {
-    if (!gridDB_->SelectInclinedPlane(text.mid(5).toStdString())) return;
-    elementDB_->SetView(kPlaneInclined, 1);
-    constraintDB_->SetView(kPlaneInclined, 1);
-    return;
-  }
-  int kind = -1;
-  if (text.startsWith(QStringLiteral("X - "))) kind = kPlaneX;
-  if (text.startsWith(QStringLiteral("Y - "))) kind = kPlaneStory;
-  if (text.startsWith(QStringLiteral("Z - "))) kind = kPlaneZ;
-  bool ok = false;
-  const int index = text.mid(4).toInt(&ok);
-  if (kind < 0 || !ok || !gridDB_->IsValidGridIndex(kind, index)) return;
-  gridDB_->SelectGridPlane(kind, index);
-  elementDB_->SetView(kind, index);
-  constraintDB_->SetView(kind, index);
+  if (!ViewPlaneChoice::Apply(text.toStdString(), *gridDB_, *elementDB_, *constraintDB_)) return;
+  ShowPlaneComboBox->setEditText(text);
+  if (PlaneView) PlaneView->setWindowTitle(QString::fromStdString(ViewPlaneChoice::Caption(text.toStdString())));
 }
 
 void TMainForm::ShowPlaneComboBoxChange() {

@@ -1,5 +1,3 @@
-#include "plane/PlaneScene.h"
-
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +7,11 @@
 #include <vector>
 
 #include "editing/DisplaySettings.h"
+#include "editing/Selection.h"
+#include "model/AREA.h"
 #include "model/AddNodeCommand.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
@@ -17,9 +19,14 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneScene.h"
+#include "properties/LoadCase.h"
 #include "properties/REZ.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweight.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
+#include "support/UniformLoad.h"
 #include "support/gl/GLFixture.h"
 #include "text/BitmapFont.h"
 
@@ -36,6 +43,7 @@ struct Feedback {
   std::vector<Vertex> points;
   int bitmaps = 0;
   int polygons = 0;
+  std::vector<std::vector<Vertex>> polygonVertices;
 };
 
 template <class Draw>
@@ -64,7 +72,9 @@ Feedback Capture(Draw draw) {
       ++out.bitmaps;
     } else if (token == GL_POLYGON_TOKEN) {
       const int count = static_cast<int>(buffer[i++]);
-      for (int k = 0; k < count; ++k) vertex(i);
+      std::vector<Vertex> corners;
+      for (int k = 0; k < count; ++k) corners.push_back(vertex(i));
+      out.polygonVertices.push_back(corners);
       ++out.polygons;
     } else if (token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
       vertex(i);
@@ -125,8 +135,7 @@ class PlaneSceneTest : public ModelFixture {
   static bool Has(const Feedback& f, float u1, float v1, float u2, float v2) {
     for (const auto& l : f.lines) {
       auto near = [](float a, float b) { return std::fabs(a - b) < 2e-3f; };
-      if (near(U(l[0].x), u1) && near(V(l[0].y), v1) && near(U(l[1].x), u2) && near(V(l[1].y), v2))
-        return true;
+      if (near(U(l[0].x), u1) && near(V(l[0].y), v1) && near(U(l[1].x), u2) && near(V(l[1].y), v2)) return true;
     }
     return false;
   }
@@ -166,8 +175,7 @@ TEST_F(PlaneSceneTest, InclinedPlaneShowsItsOutlineOnlyAndNoCaption) {
 
   auto plane = std::make_unique<InclinedPlane>("IP", 0.0f, 1.0f, 1.0f, -300.0f);
   grid.UpdateBounds();
-  plane->SetBounds(grid.boundXMin, grid.boundXMax, grid.boundYMin, grid.boundYMax, grid.boundZMin,
-                   grid.boundZMax);
+  plane->SetBounds(grid.boundXMin, grid.boundXMax, grid.boundYMin, grid.boundYMax, grid.boundZMin, grid.boundZMax);
   ASSERT_TRUE(plane->IsBuilt());
   grid.AddInclinedPlane(std::move(plane));
   ASSERT_TRUE(grid.SelectInclinedPlane("IP"));
@@ -247,10 +255,10 @@ TEST_F(PlaneSceneTest, DamperSymbolShrinkageAndColours) {
   f = Capture([&] { scene.DrawModel(); });
   ASSERT_EQ(f.lines.size(), 5u);
   EXPECT_TRUE(Has(f, 0, 0, 10, 0));
-  EXPECT_TRUE(Has(f, 5, 0.2f, 5, -0.2f));     // A-B
+  EXPECT_TRUE(Has(f, 5, 0.2f, 5, -0.2f));          // A-B
   EXPECT_TRUE(Has(f, 4.8f, 0.19f, 4.8f, -0.19f));  // C-D
-  EXPECT_TRUE(Has(f, 5, 0.2f, 4.6f, 0.2f));   // A-E
-  EXPECT_TRUE(Has(f, 5, -0.2f, 4.6f, -0.2f));  // B-F
+  EXPECT_TRUE(Has(f, 5, 0.2f, 4.6f, 0.2f));        // A-E
+  EXPECT_TRUE(Has(f, 5, -0.2f, 4.6f, -0.2f));      // B-F
   for (const auto& l : f.lines) EXPECT_FLOAT_EQ(l[0].r, display.Beam[0]);
 
   display.DisplayShrinkage = true;
@@ -307,6 +315,8 @@ TEST_F(PlaneSceneTest, TrussDotsLabelsAndZonesStayAtTheTrueEnds) {
   REZ zone("RZ", {1, 0, 0}, {2, 0, 0});
   e->SetREZ(&zone);
   display.DisplayGrid = false;
+  // The end nodes' dots are not what this looks at.
+  display.DisplayNode = false;
   display.DisplayShrinkage = true;
   display.DisplayREZ = true;
   Feedback f = Capture([&] { scene.DrawModel(); });
@@ -366,6 +376,8 @@ TEST_F(PlaneSceneTest, OneNamePerElementInRoleOrderAndNoneInTheStoryPlaneForColu
   store.AddBeamColumnBeam(kPlaneZ, 0, 40, 0, 40, 40, 0);
   store.AddBeamColumnColumn(kPlaneZ, 0, 0, 0, 0, 40, 0);
   ShowPlane(kPlaneZ);
+  // Elements only: the end nodes would take names of their own.
+  display.DisplayNode = false;
   PickEngine::Pass pass;
   pass.projection = [] {
     const GridDB& grid = *GridDB::Instance();
@@ -395,3 +407,427 @@ TEST_F(PlaneSceneTest, OneNamePerElementInRoleOrderAndNoneInTheStoryPlaneForColu
 }
 
 }  // namespace
+
+// --- nodes, supports, masses, constraints
+// -------------------------------------
+
+TEST_F(PlaneSceneTest, SupportSymbolsKeepTheirPixelSizes) {
+  const double s = 0.5;  // model units per pixel
+  using Shape = PlaneScene::SupportShape;
+  auto extent = [](const Shape& shape) {
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const auto& p : shape.points) {
+      minX = std::min(minX, p[0]);
+      maxX = std::max(maxX, p[0]);
+      minY = std::min(minY, p[1]);
+      maxY = std::max(maxY, p[1]);
+    }
+    return std::array<float, 4>{minX, maxX, minY, maxY};
+  };
+  // Fixed in an elevation: a block 16 x 10 px whose top edge passes through the
+  // node.
+  Shape fixed = PlaneScene::SupportSymbol(1, kPlaneZ, 10, 20, s);
+  EXPECT_EQ(fixed.mode, static_cast<unsigned>(GL_POLYGON));
+  EXPECT_EQ(extent(fixed), (std::array<float, 4>{6, 14, 15, 20}));
+  // Pinned: apex at the node, base 20 px wide 8 px below.
+  Shape pinned = PlaneScene::SupportSymbol(2, kPlaneX, 10, 20, s);
+  ASSERT_EQ(pinned.mode, static_cast<unsigned>(GL_POLYGON));
+  EXPECT_EQ(pinned.points.front(), (std::array<float, 2>{10, 20}));
+  EXPECT_EQ(extent(pinned), (std::array<float, 4>{5, 15, 16, 20}));
+  // Roller: a 20-point loop of 10 px hanging from the node.
+  Shape roller = PlaneScene::SupportSymbol(3, kPlaneZ, 10, 20, s);
+  EXPECT_EQ(roller.mode, static_cast<unsigned>(GL_LINE_LOOP));
+  EXPECT_EQ(roller.points.size(), 20u);
+  const auto r = extent(roller);
+  EXPECT_NEAR(r[1] - r[0], 5, 1e-4);
+  EXPECT_NEAR(r[3], 20, 1e-4);
+  EXPECT_NEAR(r[2], 15, 1e-4);
+  EXPECT_FLOAT_EQ(roller.lineWidth, 2);
+  // Story plane: a cross of 16 px at width 5 for fixed, a 4-px point for
+  // roller.
+  Shape cross = PlaneScene::SupportSymbol(1, kPlaneStory, 10, 20, s);
+  EXPECT_EQ(cross.mode, static_cast<unsigned>(GL_LINES));
+  EXPECT_FLOAT_EQ(cross.lineWidth, 5);
+  EXPECT_EQ(extent(cross), (std::array<float, 4>{6, 14, 16, 24}));
+  EXPECT_FLOAT_EQ(PlaneScene::SupportSymbol(2, kPlaneStory, 10, 20, s).lineWidth, 2);
+  Shape dot = PlaneScene::SupportSymbol(3, kPlaneStory, 10, 20, s);
+  EXPECT_EQ(dot.mode, static_cast<unsigned>(GL_POINTS));
+  EXPECT_FLOAT_EQ(dot.pointSize, 4);
+  ASSERT_EQ(dot.points.size(), 1u);
+  // Kind 0 and the inclined plane draw nothing.
+  EXPECT_TRUE(PlaneScene::SupportSymbol(0, kPlaneZ, 10, 20, s).points.empty());
+  EXPECT_TRUE(PlaneScene::SupportSymbol(1, kPlaneInclined, 10, 20, s).points.empty());
+}
+
+TEST_F(PlaneSceneTest, InsetCornersAndHighlightTicks) {
+  const auto q = PlaneScene::InsetCorners({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}});
+  EXPECT_EQ(q[0], (std::array<float, 2>{1, 1}));
+  EXPECT_EQ(q[1], (std::array<float, 2>{9, 1}));
+  EXPECT_EQ(q[2], (std::array<float, 2>{9, 9}));
+  EXPECT_EQ(q[3], (std::array<float, 2>{1, 9}));
+  // NodePointSize 1.5: ticks from 0.15 to 2.25 px along each diagonal.
+  const auto t = PlaneScene::NodeHighlightTicks(0, 0, 1.5f, 2.0);
+  EXPECT_FLOAT_EQ(t[0][0], 0.3f);
+  EXPECT_FLOAT_EQ(t[1][0], 4.5f);
+  EXPECT_FLOAT_EQ(t[3][1], -4.5f);
+  EXPECT_FLOAT_EQ(t[5][1], -4.5f);
+  EXPECT_FLOAT_EQ(t[7][0], -4.5f);
+}
+
+class PlaneNodesTest : public PlaneSceneTest {
+ protected:
+  Node* AddNode(float x, float y, float z, std::array<int, 6> codes = {}) {
+    // Added through a plane in which the node does not coincide with the
+    // others of these tests: the story plane Y = 0, else the plane Z = 0.
+    NodeDB::Instance()->SetView(y == 0 ? kPlaneStory : kPlaneZ, 1);
+    Node* n = NodeDB::Instance()->AddNode(x, y, z);
+    n->dofCodes = codes;
+    n->UpdateSupportSymbol();
+    return n;
+  }
+  void Show(int type, int index = 1) {
+    ShowPlane(type, index);
+    NodeDB::Instance()->SetView(type, index);
+    ConstraintDB::Instance()->SetView(type, index);
+  }
+  // Pixel length of model length `l` in the fixture's window.
+  static float Px(float l) { return l / static_cast<float>(GridDB::Instance()->scale); }
+};
+
+TEST_F(PlaneNodesTest, SupportsInPlaneZAndStoryPlane) {
+  const int R = kRestrainedDof;
+  AddNode(0, 0, 0, {R, R, R, R, R, R});
+  Show(kPlaneZ);
+  display.DisplayBoundaryCondition = true;
+  Feedback f = Capture([&] { scene.DrawNodes(); });
+  ASSERT_EQ(f.points.size(), 1u);
+  // One block, which GL may hand back as several triangles.
+  ASSERT_GE(f.polygonVertices.size(), 1u);
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (const auto& polygon : f.polygonVertices)
+    for (const Vertex& v : polygon) {
+      minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+  EXPECT_NEAR(maxX - minX, 16, 0.01);
+  EXPECT_NEAR(maxY - minY, 10, 0.01);
+  EXPECT_NEAR(maxY, f.points[0].y, 0.01);
+  ASSERT_EQ(scene.SupportedNodes.size(), 1u);
+
+  // The story plane at level 0: a cross of two 16-px segments.
+  Show(kPlaneStory, 1);
+  f = Capture([&] { scene.DrawNodes(); });
+  ASSERT_EQ(f.lines.size(), 2u);
+  EXPECT_NEAR(std::fabs(f.lines[1][1].x - f.lines[1][0].x), 16, 0.01);
+
+  // Off: no symbol, the list still filled for the result display.
+  display.DisplayBoundaryCondition = false;
+  f = Capture([&] { scene.DrawNodes(); });
+  EXPECT_TRUE(f.lines.empty());
+  EXPECT_EQ(scene.SupportedNodes.size(), 1u);
+}
+
+TEST_F(PlaneNodesTest, MassDotOverNodeDotAndNothingInTheInclinedPlane) {
+  Node* n = AddNode(0, 0, 0);
+  n->mass = {1, 1, 1, 0, 0, 0};
+  Show(kPlaneZ);
+  display.DisplayNodalMass = true;
+  std::vector<float> sizes;
+  Feedback f = Capture([&] {
+    scene.DrawNodes();
+    scene.DrawMasses();
+  });
+  ASSERT_EQ(f.points.size(), 2u);
+  EXPECT_EQ(scene.MassNodes.size(), 1u);
+  float size = 0;
+  glGetFloatv(GL_POINT_SIZE, &size);
+  EXPECT_FLOAT_EQ(size, 3 * display.NodePointSize);
+
+  ElementDB::Instance()->SetView(kPlaneInclined, 1);
+  scene.viewType = kPlaneInclined;
+  f = Capture([&] {
+    scene.DrawNodes();
+    scene.DrawMasses();
+  });
+  EXPECT_TRUE(f.points.empty());
+  EXPECT_TRUE(scene.MassNodes.empty());
+}
+
+TEST_F(PlaneNodesTest, DiaphragmFanOnlyInTheStoryPlane) {
+  Node* a = AddNode(0, 0, 0);
+  Node* b = AddNode(240, 0, 0);
+  Node* c = AddNode(0, 0, 240);
+  ConstraintDB& constraints = *ConstraintDB::Instance();
+  constraints.CreateConstraint("D1");
+  Constraint* d = constraints.FindConstraint("D1");
+  ASSERT_NE(d, nullptr);
+  for (Node* n : {a, b, c}) n->SetConstraint(d);
+  Show(kPlaneStory, 1);
+  ASSERT_EQ(constraints.VisibleConstraints().size(), 1u);
+  EXPECT_EQ(Capture([&] { scene.DrawConstraints(); }).lines.size(), 2u);
+  Show(kPlaneX, 1);
+  EXPECT_TRUE(Capture([&] { scene.DrawConstraints(); }).lines.empty());
+}
+
+TEST_F(PlaneNodesTest, PickNamesNodesAndEverySupportedNode) {
+  const int R = kRestrainedDof;
+  // Restrained only along Z: no symbol in plane Z, yet a support name.
+  Node* zOnly = AddNode(0, 0, 0, {0, 0, R, 0, 0, 0});
+  Node* fixed = AddNode(240, 0, 0, {R, R, R, R, R, R});
+  ASSERT_TRUE(zOnly->supportFlag);
+  Show(kPlaneZ);
+  display.DisplayBoundaryCondition = true;
+  PickEngine::Pass pass;
+  GridDB& grid = *GridDB::Instance();
+  pass.projection = [&] { glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000); };
+  pass.modelview = [] {};
+  pass.model = [&] { scene.DrawModel(); };
+  pick.PickInRectangle(0, 0, 839, 501, pass);
+  // Two node names and two support names (kinds 5 to 9 are kept whole).
+  EXPECT_EQ(pick.PickNames.Tags(kPickSupport), (std::vector<std::string>{zOnly->Name(), fixed->Name()}));
+  EXPECT_EQ(pick.PickNames.Count(kPickNode), 2u);
+}
+
+TEST_F(PlaneNodesTest, SelectedNodesAreMarkedSecondaryNodesAreNot) {
+  Node* n = AddNode(0, 0, 0);
+  Show(kPlaneZ);
+  Selection selection;
+  selection.inPlane.nodes = {n};
+  scene.selection = &selection;
+  Feedback f = Capture([&] { scene.DrawSelectionHighlights(); });
+  ASSERT_EQ(f.points.size(), 1u);
+  // Four dashed ticks (dashes of one pixel give many short pieces).
+  EXPECT_GE(f.lines.size(), 4u);
+  selection.inPlane.nodes.clear();
+  selection.inPlane.secondaryNodes = {n};
+  f = Capture([&] { scene.DrawSelectionHighlights(); });
+  EXPECT_TRUE(f.points.empty());
+  EXPECT_TRUE(f.lines.empty());
+  // Nothing in the inclined plane.
+  selection.inPlane.nodes = {n};
+  scene.viewType = kPlaneInclined;
+  EXPECT_TRUE(Capture([&] { scene.DrawSelectionHighlights(); }).points.empty());
+}
+
+// --- panels, joints, areas -----------------------------------------------------
+
+namespace {
+
+// The pixel extent (width, height) of the polygons of a capture.
+std::array<float, 2> PolygonExtent(const Feedback& f) {
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (const auto& polygon : f.polygonVertices)
+    for (const Vertex& v : polygon) {
+      minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+      minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+  return {maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+TEST_F(PlaneNodesTest, PanelsShrinkJointsAreSquaresAreasOnlyInTheStoryPlane) {
+  ElementDB& store = *ElementDB::Instance();
+  Node* a = AddNode(0, 0, 0);
+  Node* b = AddNode(40, 0, 0);
+  Node* c = AddNode(40, 40, 0);
+  Node* d = AddNode(0, 40, 0);
+  Show(kPlaneZ);
+  store.AddPanelElement(kPlaneZ, {a, b, c, d});
+  store.AddJointElements({{a, b}});
+  Show(kPlaneZ);
+  ASSERT_FALSE(store.ViewPanels().empty());
+  ASSERT_FALSE(store.ViewJoints().empty());
+  const float side = Px(40);
+  Feedback f = Capture([&] { scene.DrawPanels(); });
+  EXPECT_NEAR(PolygonExtent(f)[0], side, 0.01);
+  display.DisplayShrinkage = true;
+  f = Capture([&] { scene.DrawPanels(); });
+  EXPECT_NEAR(PolygonExtent(f)[0], 0.8f * side, 0.01);
+  // A joint without properties: only its outline, 2 x JointElementSize px.
+  f = Capture([&] { scene.DrawJoints(); });
+  EXPECT_EQ(f.polygons, 0);
+  ASSERT_EQ(f.lines.size(), 4u);
+  EXPECT_NEAR(std::fabs(f.lines[0][1].x - f.lines[0][0].x), 2 * display.JointElementSize, 0.01);
+
+  // Areas only in the story plane, with the value of the displayed case.
+  Node* e = AddNode(0, 0, 240);
+  Node* g = AddNode(240, 0, 240);
+  Node* h = AddNode(240, 0, 0);
+  Show(kPlaneStory, 1);
+  store.AddArea(kPlaneStory, {a, h, g, e});
+  Show(kPlaneStory, 1);
+  ASSERT_FALSE(store.ViewAreas().empty());
+  AREA* area = store.ViewAreas().begin()->second.front();
+  display.DisplayShrinkage = false;
+  EXPECT_NEAR(PolygonExtent(Capture([&] { scene.DrawAreas(); }))[0], Px(240), 0.01);
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.elementTagFont = font;
+  display.DisplayLoadTag = true;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 0);  // no load of the displayed case
+  area->labelText = "DL: ";
+  area->labelValue = 12.5f;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 4 + 1);  // "12.5", not the case name
+  area->labelValue = 0;
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).bitmaps, 2 + 1);  // "0."
+  Show(kPlaneZ);
+  EXPECT_EQ(Capture([&] { scene.DrawAreas(); }).polygons, 0);
+}
+
+TEST_F(PlaneSceneTest, SearchBoxFollowsItsScope) {
+  GridDB& grid = *GridDB::Instance();
+  grid.elementSelectionRange = {0, 10, 0, 120, 0, 240};
+  // The default grid's X lines: planes X = 0 and X = 240 (outside the box).
+  struct Case {
+    int index, scope, polygons;
+  };
+  for (Case c : {Case{1, 0, 1}, Case{2, 0, 0}, Case{2, 1, 1}, Case{1, 2, 0}}) {
+    ShowPlane(kPlaneX, c.index);
+    const Feedback f = Capture([&] { scene.DrawElementSearchBox(c.scope); });
+    EXPECT_EQ(f.polygons > 0, c.polygons > 0) << "line " << c.index << " scope " << c.scope;
+  }
+  ShowPlane(kPlaneInclined);
+  EXPECT_EQ(Capture([&] { scene.DrawElementSearchBox(1); }).polygons, 0);
+}
+
+// --- loads -------------------------------------------------------------------------
+
+TEST_F(PlaneSceneTest, LoadArrowsPointAlongTheSignOfTheirLength) {
+  const auto down = PlaneScene::LoadArrow(false, 0, 0, -10);
+  EXPECT_EQ(down[1], (std::array<float, 2>{0, 10}));  // tail above the tip
+  EXPECT_EQ(down[3], (std::array<float, 2>{-1, 1}));
+  const auto right = PlaneScene::LoadArrow(true, 5, 0, 10);
+  EXPECT_EQ(right[1], (std::array<float, 2>{-5, 0}));
+  EXPECT_EQ(right[6], (std::array<float, 2>{4, 1}));
+  EXPECT_EQ(right[7], (std::array<float, 2>{4, -1}));
+}
+
+class PlaneLoadsTest : public PlaneNodesTest {
+ protected:
+  LineElement* Beam() {
+    NodeDB& nodes = *NodeDB::Instance();
+    nodes.viewType = kPlaneZ;
+    Node* a = nodes.AddNode(0, 120, 0);
+    Node* b = nodes.AddNode(40, 120, 0);
+    auto* beam = new LineElement(kBeamColumn, a, b);
+    ElementDB::Instance()->beams.push_back(beam);
+    return beam;
+  }
+  // The segments drawn in the colour (0, 0, 1).
+  static std::vector<std::array<Vertex, 2>> Blue(const Feedback& f) {
+    std::vector<std::array<Vertex, 2>> out;
+    for (const auto& l : f.lines)
+      if (l[0].r == 0 && l[0].g == 0 && l[0].b == 1) out.push_back(l);
+    return out;
+  }
+  LoadCase dl{"DL"};
+};
+
+TEST_F(PlaneLoadsTest, UniformGravityLoadShowsElevenArrowsTheLoadLineAndOneValue) {
+  LineElement* beam = Beam();
+  ASSERT_TRUE(beam->AddElementLoad(&dl, UniformLoad("DL", "GRAVITY", 2)));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  EXPECT_NEAR(ElementDB::Instance()->loadScales[0], 22.4104f, 1e-3);
+  display.tLoad = {0, 0, 1, 1};
+  display.Beam = {1, 1, 0, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  Show(kPlaneZ, 1);
+  Feedback f = Capture([&] { scene.DrawModel(); });
+  const auto load = Blue(f);
+  ASSERT_EQ(load.size(), 11u * 4 + 1);
+  const float beamY = f.lines.front()[0].y;  // the beam itself comes first
+  for (int k = 0; k < 11; ++k) {
+    const auto& shaft = load[static_cast<std::size_t>(4 * k)];
+    EXPECT_NEAR(shaft[0].y, beamY, 0.01) << k;       // tip on the beam
+    EXPECT_NEAR(shaft[1].y - shaft[0].y, 50, 0.01);  // tail 50 px above
+  }
+  EXPECT_NEAR(load.back()[0].y, beamY + 50, 0.01);
+  EXPECT_NEAR(load.back()[1].y, beamY + 50, 0.01);
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  EXPECT_EQ(Capture([&] { scene.DrawModel(); }).bitmaps, 3 + 1);  // "-2." once
+  // Seen in the story plane, a vertical load draws nothing.
+  Show(kPlaneStory, 2);
+  EXPECT_TRUE(Blue(Capture([&] { scene.DrawModel(); })).empty());
+}
+
+TEST_F(PlaneLoadsTest, NodalMomentNormalToThePlaneDrawsNothing) {
+  Node* n = AddNode(0, 120, 0);
+  n->nodalLoads["DL"] = {5, 0, 0, 0, 0, 3};
+  ASSERT_TRUE(NodeDB::Instance()->PrepareLoadDisplay("DL"));
+  display.nLoad = {0, 0, 1, 1};
+  display.nMoment = {0, 0, 1, 1};
+  display.DisplayNodalLoad = true;
+  Show(kPlaneZ, 1);
+  auto arrows = Blue(Capture([&] { scene.DrawNodes(); }));
+  ASSERT_EQ(arrows.size(), 4u);  // Fx only
+  EXPECT_NEAR(arrows[0][0].x - arrows[0][1].x, 50, 0.01);
+  Show(kPlaneStory, 2);
+  arrows = Blue(Capture([&] { scene.DrawNodes(); }));
+  ASSERT_EQ(arrows.size(), 8u);  // Fx and the moment about Z
+  EXPECT_NEAR(std::fabs(arrows[4][0].y - arrows[4][1].y), 50, 0.01);
+}
+
+// --- section shapes ---------------------------------------------------------------
+
+namespace {
+
+// The extent of swept quadrilaterals along each global axis.
+std::array<float, 3> SweepExtent(const std::vector<PlaneScene::Quad3>& quads) {
+  std::array<float, 3> lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+  for (const auto& q : quads)
+    for (const auto& p : q)
+      for (std::size_t k = 0; k < 3; ++k) lo[k] = std::min(lo[k], p[k]), hi[k] = std::max(hi[k], p[k]);
+  return {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]};
+}
+
+class BrickWallSection final : public SectionFlyweight {
+ public:
+  BrickWallSection() {
+    SetTag("W");
+    SetType("RC_BRICKWALL_SECTION");
+    Color = {0, 0, 1};
+  }
+  void BuildOutline() override {}
+  void ComputeProperties() override {}
+  void Write(std::ostream&) const override {}
+};
+
+}  // namespace
+
+TEST_F(PlaneSceneTest, RectangularSectionSweepsByLocalAxes) {
+  RectSectionFlyweight rect("R", 0.5, 0.3);
+  NodeDB& nodes = *NodeDB::Instance();
+  Node* o = nodes.FindOrAddNodeAt(0, 0, 0);
+  LineElement beam(kBeamColumn, o, nodes.FindOrAddNodeAt(10, 0, 0));
+  auto e = SweepExtent(PlaneScene::SweptQuads(beam, rect));
+  EXPECT_NEAR(e[0], 10, 1e-5);
+  EXPECT_NEAR(e[1], 0.5, 1e-5);  // band 0.5 high in plane Z
+  EXPECT_NEAR(e[2], 0.3, 1e-5);  // 0.3 wide in the story plane
+  beam.localAxisAngle = 90;
+  e = SweepExtent(PlaneScene::SweptQuads(beam, rect));
+  EXPECT_NEAR(e[1], 0.3, 1e-5);
+  EXPECT_NEAR(e[2], 0.5, 1e-5);
+  LineElement column(kBeamColumn, o, nodes.FindOrAddNodeAt(0, 10, 0));
+  e = SweepExtent(PlaneScene::SweptQuads(column, rect));
+  EXPECT_NEAR(e[0], 0.5, 1e-5);  // plane Z
+  EXPECT_NEAR(e[2], 0.3, 1e-5);  // plane X
+}
+
+TEST_F(PlaneSceneTest, BrickWallIsTheTranslucentRectangleItsElementSpans) {
+  BrickWallSection wall;
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement e(kBeamColumn, nodes.FindOrAddNodeAt(0, 0, 0), nodes.FindOrAddNodeAt(4, 3, 0));
+  e.SetSection(&wall);
+  MagnifiedPlane(kPlaneZ);
+  Feedback f = Capture([&] { scene.DrawSectionShape(&e); });
+  ASSERT_GE(f.polygonVertices.size(), 1u);
+  const auto extent = PolygonExtent(f);
+  EXPECT_NEAR(extent[0], 200, 0.01);
+  EXPECT_NEAR(extent[1], 150, 0.01);
+  MagnifiedPlane(kPlaneStory);
+  EXPECT_EQ(Capture([&] { scene.DrawSectionShape(&e); }).polygons, 0);
+  e.SetSection(nullptr);
+}

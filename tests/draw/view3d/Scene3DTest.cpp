@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "editing/DisplaySettings.h"
+#include "editing/Selection.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -20,6 +22,7 @@
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "properties/LoadCase.h"
+#include "properties/RectSectionFlyweight.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
 #include "support/gl/GLFixture.h"
@@ -331,3 +334,70 @@ TEST_F(Scene3DTest, AGlobalZUniformLoadShowsElevenZArrowsAndTheLoadLineThroughTh
 }
 
 }  // namespace
+
+// --- selection highlights and section solids ----------------------------------------
+
+TEST_F(Scene3DTest, HighlightsShowThroughNearerObjects) {
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement beam(kBeamColumn, nodes.FindOrAddNodeAt(-200, 0, 0), nodes.FindOrAddNodeAt(200, 0, 0));
+  Selection selection;
+  selection.whole.lineElements = {&beam};
+  display.Selected_LineElem = {1, 0, 0, 1};
+  Scene3D scene(display, engine);
+  scene.selection = &selection;
+  Box();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glColor3f(0, 0, 1);
+  glBegin(GL_QUADS);  // a wall in front of the beam
+  glVertex3f(-500, -500, 500);
+  glVertex3f(500, -500, 500);
+  glVertex3f(500, 500, 500);
+  glVertex3f(-500, 500, 500);
+  glEnd();
+  scene.DrawSelectionHighlights();
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  glFinish();
+  int red = 0;
+  for (int x = 400; x < 600; ++x) {
+    unsigned char rgb[3];
+    glReadPixels(x, kSide / 2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    if (rgb[0] > 200 && rgb[2] < 50) ++red;
+  }
+  EXPECT_GT(red, 50);  // dashes: about every other pixel
+  glDisable(GL_DEPTH_TEST);
+
+  // A selected secondary node gets no mark.
+  selection.whole.lineElements.clear();
+  selection.whole.secondaryNodes = {beam.GetNodeI()};
+  EXPECT_TRUE(Feedback([&] { scene.DrawSelectionHighlights(); }).empty());
+  selection.whole.nodes = {beam.GetNodeI()};
+  EXPECT_EQ(Of(Feedback([&] { scene.DrawSelectionHighlights(); }), GL_POINT_TOKEN).size(), 1u);
+}
+
+TEST_F(Scene3DTest, SectionSolidIsTheOpenSweptBox) {
+  RectSectionFlyweight rect("R", 50, 30);
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement beam(kBeamColumn, nodes.FindOrAddNodeAt(0, 0, 0), nodes.FindOrAddNodeAt(100, 0, 0));
+  beam.SetSection(&rect);
+  Scene3D scene(display, engine);
+  const auto faces = Of(Feedback([&] { scene.DrawSectionSolid(beam); }), GL_POLYGON_TOKEN);
+  ASSERT_GE(faces.size(), 4u);
+  float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+  for (const Primitive& p : faces)
+    for (const Vertex& v : p.vertices)
+      for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
+  EXPECT_NEAR(hi[0] - lo[0], 100, 0.01);
+  EXPECT_NEAR(hi[1] - lo[1], 50, 0.01);
+  EXPECT_NEAR(hi[2] - lo[2], 30, 0.01);
+  // Every face spans the whole length: no end caps.
+  for (const Primitive& p : faces) {
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const Vertex& v : p.vertices) x0 = std::min(x0, v[0]), x1 = std::max(x1, v[0]);
+    EXPECT_NEAR(x1 - x0, 100, 0.01);
+  }
+  beam.SetSection(nullptr);
+  EXPECT_EQ(Scene3D::QuadNormal({0, 0, 0}, {0, 0, 0}, {0, 0, 0}), (std::array<float, 3>{0, 0, 0}));
+  EXPECT_EQ(Scene3D::QuadNormal({0, 1, 0}, {0, 0, 0}, {-1, 0, 0}), (std::array<float, 3>{0, 0, -1}));  // (a - b) x (b - c)
+}

@@ -67,6 +67,7 @@ void TOpenGLForm::SyncScene() {
     s.modes.GroupMode = mainForm_->GroupMode;
     s.modes.ElementSearchOption = mainForm_->ElementSearchOption;
     s.modes.NodeSearchOption = mainForm_->NodeSearchOption;
+    s.selection = &mainForm_->selection;
   }
   s.fonts.LabelFont = labelFont_;
   s.fonts.AxisFont = axisFont_;

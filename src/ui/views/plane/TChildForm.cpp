@@ -38,6 +38,7 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
   if (mainForm_) {
     mainForm_->ResetTolerances();
     Scene.display = &mainForm_->display;
+    Scene.selection = &mainForm_->selection;
   }
   Scene.pick = &pickEngine;
 }
@@ -87,6 +88,10 @@ void TChildForm::SetUpProjection() {
   glOrtho(gridDB_->viewLeft, gridDB_->viewRight, gridDB_->viewBottom, gridDB_->viewTop, 0, 1000);
 }
 
+void TChildForm::DrawElementSearchBox() { Scene.DrawElementSearchBox(mainForm_->ElementSearchOption); }
+
+void TChildForm::DrawNodeSearchBox() { Scene.DrawNodeSearchBox(mainForm_->NodeSearchOption); }
+
 bool TChildForm::DrawToolSnaps() const {
   return mainForm_ && mainForm_->IsDrawMode() && !mainForm_->AddPanelSpeedButton->isChecked();
 }
@@ -95,6 +100,7 @@ void TChildForm::DrawView() {
   const DisplaySettings& d = mainForm_->display;
   Scene.elementTagFont = ElementTagFont();
   Scene.captionFont = captionFont_;
+  Scene.nodeTagFont = NodeTagFont();
 
   glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

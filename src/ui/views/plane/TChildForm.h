@@ -91,8 +91,8 @@ class TChildForm : public ModelViewForm {
   void DrawResultShapes() {}
   void DrawPlasticHinges() {}
   void DrawGroups() {}
-  void DrawElementSearchBox() {}
-  void DrawNodeSearchBox() {}
+  void DrawElementSearchBox();
+  void DrawNodeSearchBox();
 
  protected:
   void initializeGL() override;

@@ -222,6 +222,7 @@ PickEngine::Pass TChildForm::PickPass() {
   pass.model = [this] {
     Scene.viewType = ViewType;
     Scene.elementTagFont = ElementTagFont();
+    Scene.nodeTagFont = NodeTagFont();
     Scene.DrawModel();
   };
   return pass;

@@ -236,8 +236,10 @@ TEST_F(TChildFormTest, PointPickTogglesAndRubberBandsSelectAsTheirDirectionSays)
   Drag(250, 340, 250, 340);
   EXPECT_TRUE(form->selection.whole.Empty());
   // Dragged to the right: only what lies wholly inside.
+  // The window holds the element's end node J but not the element.
   Drag(300, 340, 360, 300);
-  EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_TRUE(form->selection.whole.lineElements.empty());
+  EXPECT_EQ(form->selection.whole.nodes.size(), 1u);
   Drag(270, 340, 360, 300);
   EXPECT_EQ(form->selection.whole.lineElements.size(), 1u);
   // Lower left to upper right and upper left to lower right agree.
@@ -325,3 +327,17 @@ TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheSnappedRelease) {
 }
 
 }  // namespace
+
+TEST_F(TChildFormTest, PlaneChoiceRenamesTheViewAndARefusedTextKeepsIt) {
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Z - 1"));
+  form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Y - 2"));
+  form->ShowPlaneComboBoxChange();
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Y - 2"));
+  EXPECT_EQ(ElementDB::Instance()->GetViewType(), kPlaneStory);
+  for (const char* text : {"Z - 9", "Q - 1", ""}) {
+    form->ShowPlaneComboBox->setCurrentText(QString::fromLatin1(text));
+    form->ShowPlaneComboBoxChange();
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Plane View of Y - 2")) << text;
+    EXPECT_EQ(ElementDB::Instance()->GetViewType(), kPlaneStory) << text;
+  }
+}
