@@ -34,6 +34,7 @@ class TEditGridXZForm;
 class TEditInclinedPlaneForm;
 class TEditStoryGridDataForm;
 class TNodeTranslationForm;
+class TAssignNodeRestraintForm;
 class AREA;
 class ConstraintDB;
 class ElementDB;
@@ -373,6 +374,16 @@ class TMainForm : public QMainWindow {
   void SpeedButton29Click();
   // The last energy window opened.
   QPointer<TShowEnergyForm> ShowEnergyForm;
+
+  // --- node and area assignment (TMainFormAssign.cpp) -------------------------
+  // Assign > "Assign Node" > "Set Node Degrees of Freedom" and the pop-up's
+  // "Edit Node" item of that name.
+  QAction* AssignNodeDOF = nullptr;
+  QAction* PopupAssignNodeDOF = nullptr;
+  // Nothing without selected prime nodes; otherwise empties the command
+  // history and opens the restraint dialog on a copy of them.
+  void AssignNodeDOFExecute();
+  QPointer<TAssignNodeRestraintForm> AssignNodeRestraintForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

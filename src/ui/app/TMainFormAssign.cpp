@@ -1,0 +1,12 @@
+// The main window's node and area assignment items.
+#include "app/TMainForm.h"
+#include "dialogs/assign/TAssignNodeRestraintForm.h"
+
+void TMainForm::AssignNodeDOFExecute() {
+  if (selection.whole.nodes.empty()) return;
+  ClearCommandHistory();
+  AssignNodeRestraintForm = new TAssignNodeRestraintForm(this);
+  AssignNodeRestraintForm->SetNodes(selection.whole.nodes);
+  AssignNodeRestraintForm->MainForm = this;
+  AssignNodeRestraintForm->show();
+}
