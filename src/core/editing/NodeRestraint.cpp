@@ -1,8 +1,8 @@
 #include "editing/NodeRestraint.h"
 
+#include "editing/ListedNodes.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
-#include "model/SlotList.h"
 #include "properties/WritableTag.h"
 
 NodeRestraintChoice ShowNodeRestraint(const Node& node, const NodeDB& nodes) {
@@ -61,11 +61,8 @@ bool ApplyNodeRestraint(const std::vector<Node*>& nodes, const NodeRestraintChoi
   std::array<int, 6> codes{};
   std::array<std::string, 6> links;
   if (!ReadNodeRestraint(choice, codes, links)) return false;
-  const NodeDB* store = NodeDB::Instance();
   for (Node* node : nodes) {
-    // A node removed since the dialog opened stays alive until the reset,
-    // unlisted.
-    if (!store->PrimeNodes().Contains(node) && !store->SecondaryNodes().Contains(node)) continue;
+    if (!IsListedNode(node)) continue;
     for (int dof = 0; dof < 6; ++dof) node->SetLinkName(dof, links[dof]);
     node->dofCodes = codes;
     node->UpdateSupportSymbol();
