@@ -390,8 +390,10 @@ void TMainForm::BuildMenus() {
   QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
   AssignNodeDOF = item(assignNode, QStringLiteral("Set Node Degrees of Freedom"));
   connect(AssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
-  for (const char* t : {"Assign Nodal Mass", "Assign Nodal Loads", "Assign Nodal Linear Spring"})
-    later(assignNode, QString::fromLatin1(t));
+  later(assignNode, QStringLiteral("Assign Nodal Mass"));
+  AssignNodeForce = item(assignNode, QStringLiteral("Assign Nodal Loads"));
+  connect(AssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
+  later(assignNode, QStringLiteral("Assign Nodal Linear Spring"));
   QMenu* assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
   later(assignGroup, QStringLiteral("Assign Force Group"));
   later(assignGroup, QStringLiteral("Assign Energy Group"));
@@ -486,7 +488,9 @@ void TMainForm::BuildMenus() {
   ArrangeSecondaryNode = item(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
-  for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass"}) later(popNode, QString::fromLatin1(t));
+  PopupAssignNodeForce = item(popNode, QStringLiteral("Assign Nodal Loads"));
+  connect(PopupAssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
+  later(popNode, QStringLiteral("Assign Nodal Mass"));
   PopupAssignNodeDOF = item(popNode, QStringLiteral("Set Node Degrees of Freedom"));
   connect(PopupAssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
   later(popNode, QStringLiteral("Assign Nodal Linear Spring"));

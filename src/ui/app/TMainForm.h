@@ -35,6 +35,7 @@ class TEditInclinedPlaneForm;
 class TEditStoryGridDataForm;
 class TNodeTranslationForm;
 class TAssignNodeRestraintForm;
+class TAssignNodeForceForm;
 class AREA;
 class ConstraintDB;
 class ElementDB;
@@ -384,6 +385,12 @@ class TMainForm : public QMainWindow {
   // history and opens the restraint dialog on a copy of them.
   void AssignNodeDOFExecute();
   QPointer<TAssignNodeRestraintForm> AssignNodeRestraintForm;
+  // Assign > "Assign Node" > "Assign Nodal Loads" and the pop-up's item of
+  // that name: the nodal-load dialog on a copy of the selected prime nodes.
+  QAction* AssignNodeForce = nullptr;
+  QAction* PopupAssignNodeForce = nullptr;
+  void AssignNodeForceExecute();
+  QPointer<TAssignNodeForceForm> AssignNodeForceForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

@@ -1,5 +1,6 @@
 // The main window's node and area assignment items.
 #include "app/TMainForm.h"
+#include "dialogs/assign/TAssignNodeForceForm.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
 
 void TMainForm::AssignNodeDOFExecute() {
@@ -9,4 +10,13 @@ void TMainForm::AssignNodeDOFExecute() {
   AssignNodeRestraintForm->SetNodes(selection.whole.nodes);
   AssignNodeRestraintForm->MainForm = this;
   AssignNodeRestraintForm->show();
+}
+
+void TMainForm::AssignNodeForceExecute() {
+  if (selection.whole.nodes.empty()) return;
+  ClearCommandHistory();
+  AssignNodeForceForm = new TAssignNodeForceForm(this);
+  AssignNodeForceForm->MainForm = this;
+  AssignNodeForceForm->SetNodes(selection.whole.nodes);
+  AssignNodeForceForm->show();
 }
