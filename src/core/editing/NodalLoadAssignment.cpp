@@ -7,6 +7,18 @@
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
+bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values) {
+  for (int i = 0; i < 6; ++i) {
+    values[i] = 0;
+    if (fields[i].Text().empty()) continue;
+    if (!fields[i].Read(values[i])) {
+      UserPort::Current().Notify("Invalid Value");
+      return false;
+    }
+  }
+  return true;
+}
+
 void ShowNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadFields& fields) {
   if (nodes.size() == 1) {
     const auto found = nodes.front()->nodalLoads.find(caseName);
@@ -31,13 +43,7 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
 
   Load6 values{};
   if (option != NodalLoadOption::kDelete) {
-    for (int i = 0; i < 6; ++i) {
-      if (fields[i].Text().empty()) continue;
-      if (!fields[i].Read(values[i])) {
-        UserPort::Current().Notify("Invalid Value");
-        return true;
-      }
-    }
+    if (!ReadNodeFields(fields, values)) return true;
   }
   if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   for (Node* node : nodes) {

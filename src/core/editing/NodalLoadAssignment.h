@@ -14,6 +14,10 @@ enum class NodalLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
 // The six load fields Fx … Mz of the dialog.
 using NodalLoadFields = std::array<NumberField, 6>;
 
+// Reads six fields of a node dialog in order, an empty text as 0. A text
+// that does not convert shows "Invalid Value" and answers false.
+bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values);
+
 // What the six fields show when the case text changes: with exactly one
 // node that carries a load under `caseName`, its six values; otherwise "0"
 // six times. No load case is created.
