@@ -390,7 +390,8 @@ void TMainForm::BuildMenus() {
   QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
   AssignNodeDOF = item(assignNode, QStringLiteral("Set Node Degrees of Freedom"));
   connect(AssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
-  later(assignNode, QStringLiteral("Assign Nodal Mass"));
+  AssignNodeMass = item(assignNode, QStringLiteral("Assign Nodal Mass"));
+  connect(AssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
   AssignNodeForce = item(assignNode, QStringLiteral("Assign Nodal Loads"));
   connect(AssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
   later(assignNode, QStringLiteral("Assign Nodal Linear Spring"));
@@ -490,7 +491,8 @@ void TMainForm::BuildMenus() {
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
   PopupAssignNodeForce = item(popNode, QStringLiteral("Assign Nodal Loads"));
   connect(PopupAssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
-  later(popNode, QStringLiteral("Assign Nodal Mass"));
+  PopupAssignNodeMass = item(popNode, QStringLiteral("Assign Nodal Mass"));
+  connect(PopupAssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
   PopupAssignNodeDOF = item(popNode, QStringLiteral("Set Node Degrees of Freedom"));
   connect(PopupAssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
   later(popNode, QStringLiteral("Assign Nodal Linear Spring"));

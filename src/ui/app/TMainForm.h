@@ -36,6 +36,7 @@ class TEditStoryGridDataForm;
 class TNodeTranslationForm;
 class TAssignNodeRestraintForm;
 class TAssignNodeForceForm;
+class TAssignNodalLumpMassForm;
 class AREA;
 class ConstraintDB;
 class ElementDB;
@@ -391,6 +392,12 @@ class TMainForm : public QMainWindow {
   QAction* PopupAssignNodeForce = nullptr;
   void AssignNodeForceExecute();
   QPointer<TAssignNodeForceForm> AssignNodeForceForm;
+  // Assign > "Assign Node" > "Assign Nodal Mass" and the pop-up's item of
+  // that name: the lumped-mass dialog on a copy of the selected prime nodes.
+  QAction* AssignNodeMass = nullptr;
+  QAction* PopupAssignNodeMass = nullptr;
+  void AssignNodeMassExecute();
+  QPointer<TAssignNodalLumpMassForm> AssignNodalLumpMassForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

@@ -1,5 +1,6 @@
 // The main window's node and area assignment items.
 #include "app/TMainForm.h"
+#include "dialogs/assign/TAssignNodalLumpMassForm.h"
 #include "dialogs/assign/TAssignNodeForceForm.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
 
@@ -19,4 +20,13 @@ void TMainForm::AssignNodeForceExecute() {
   AssignNodeForceForm->MainForm = this;
   AssignNodeForceForm->SetNodes(selection.whole.nodes);
   AssignNodeForceForm->show();
+}
+
+void TMainForm::AssignNodeMassExecute() {
+  if (selection.whole.nodes.empty()) return;
+  ClearCommandHistory();
+  AssignNodalLumpMassForm = new TAssignNodalLumpMassForm(this);
+  AssignNodalLumpMassForm->MainForm = this;
+  AssignNodalLumpMassForm->SetNodes(selection.whole.nodes);
+  AssignNodalLumpMassForm->show();
 }
