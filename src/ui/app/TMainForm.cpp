@@ -389,9 +389,13 @@ void TMainForm::BuildMenus() {
   for (const char* t : {"Assign Rigid End Zone", "Modify Flexural Stiffness"}) later(editBC, QString::fromLatin1(t));
   later(assignLine->addMenu(QStringLiteral("Edit Damper")), QStringLiteral("Assign Velocity-dependent Properties"));
   QMenu* assignNode = assign->addMenu(QStringLiteral("Assign Node"));
-  for (const char* t : {"Set Node Degrees of Freedom", "Assign Nodal Mass", "Assign Nodal Loads",
-                        "Assign Nodal Linear Spring"})
-    later(assignNode, QString::fromLatin1(t));
+  AssignNodeDOF = item(assignNode, QStringLiteral("Set Node Degrees of Freedom"));
+  connect(AssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
+  AssignNodeMass = item(assignNode, QStringLiteral("Assign Nodal Mass"));
+  connect(AssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
+  AssignNodeForce = item(assignNode, QStringLiteral("Assign Nodal Loads"));
+  connect(AssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
+  later(assignNode, QStringLiteral("Assign Nodal Linear Spring"));
   QMenu* assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
   later(assignGroup, QStringLiteral("Assign Force Group"));
   later(assignGroup, QStringLiteral("Assign Energy Group"));
@@ -486,9 +490,13 @@ void TMainForm::BuildMenus() {
   ArrangeSecondaryNode = item(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
   later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
-  for (const char* t : {"Assign Nodal Loads", "Assign Nodal Mass", "Set Node Degrees of Freedom",
-                        "Assign Nodal Linear Spring"})
-    later(popNode, QString::fromLatin1(t));
+  PopupAssignNodeForce = item(popNode, QStringLiteral("Assign Nodal Loads"));
+  connect(PopupAssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
+  PopupAssignNodeMass = item(popNode, QStringLiteral("Assign Nodal Mass"));
+  connect(PopupAssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
+  PopupAssignNodeDOF = item(popNode, QStringLiteral("Set Node Degrees of Freedom"));
+  connect(PopupAssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
+  later(popNode, QStringLiteral("Assign Nodal Linear Spring"));
   connect(item(popNode, QStringLiteral("Rename")), &QAction::triggered, this, &TMainForm::Rename1Click);
   QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
   PopupEditXZGridData = item(popGrid, QStringLiteral("Edit X - Z Grid Data"));

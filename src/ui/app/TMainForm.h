@@ -34,6 +34,9 @@ class TEditGridXZForm;
 class TEditInclinedPlaneForm;
 class TEditStoryGridDataForm;
 class TNodeTranslationForm;
+class TAssignNodeRestraintForm;
+class TAssignNodeForceForm;
+class TAssignNodalLumpMassForm;
 class AREA;
 class ConstraintDB;
 class ElementDB;
@@ -375,6 +378,28 @@ class TMainForm : public QMainWindow {
   void SpeedButton29Click();
   // The last energy window opened.
   QPointer<TShowEnergyForm> ShowEnergyForm;
+
+  // --- node and area assignment (TMainFormAssign.cpp) -------------------------
+  // Assign > "Assign Node" > "Set Node Degrees of Freedom" and the pop-up's
+  // "Edit Node" item of that name.
+  QAction* AssignNodeDOF = nullptr;
+  QAction* PopupAssignNodeDOF = nullptr;
+  // Nothing without selected prime nodes; otherwise empties the command
+  // history and opens the restraint dialog on a copy of them.
+  void AssignNodeDOFExecute();
+  QPointer<TAssignNodeRestraintForm> AssignNodeRestraintForm;
+  // Assign > "Assign Node" > "Assign Nodal Loads" and the pop-up's item of
+  // that name: the nodal-load dialog on a copy of the selected prime nodes.
+  QAction* AssignNodeForce = nullptr;
+  QAction* PopupAssignNodeForce = nullptr;
+  void AssignNodeForceExecute();
+  QPointer<TAssignNodeForceForm> AssignNodeForceForm;
+  // Assign > "Assign Node" > "Assign Nodal Mass" and the pop-up's item of
+  // that name: the lumped-mass dialog on a copy of the selected prime nodes.
+  QAction* AssignNodeMass = nullptr;
+  QAction* PopupAssignNodeMass = nullptr;
+  void AssignNodeMassExecute();
+  QPointer<TAssignNodalLumpMassForm> AssignNodalLumpMassForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

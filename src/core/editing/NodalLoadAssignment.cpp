@@ -1,0 +1,58 @@
+#include "editing/NodalLoadAssignment.h"
+
+#include "editing/ListedNodes.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/WritableTag.h"
+#include "util/UserPort.h"
+
+bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values) {
+  for (int i = 0; i < 6; ++i) {
+    values[i] = 0;
+    if (fields[i].Text().empty()) continue;
+    if (!fields[i].Read(values[i])) {
+      UserPort::Current().Notify("Invalid Value");
+      return false;
+    }
+  }
+  return true;
+}
+
+void ShowNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadFields& fields) {
+  if (nodes.size() == 1) {
+    const auto found = nodes.front()->nodalLoads.find(caseName);
+    if (found != nodes.front()->nodalLoads.end()) {
+      for (int i = 0; i < 6; ++i) fields[i].Show(found->second[i]);
+      return;
+    }
+  }
+  for (NumberField& field : fields) field.SetText("0");
+}
+
+bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadOption option,
+                    const NodalLoadFields& fields) {
+  if (caseName.empty()) {
+    UserPort::Current().Notify("Please select a load case.");
+    return false;
+  }
+  LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  LoadCase* loadCase = cases->FindLoadCase(caseName);
+  // A load case may be called "0": project files carry such a case.
+  if (!loadCase && caseName != "0" && !IsWritableTag(caseName)) return false;
+
+  Load6 values{};
+  if (option != NodalLoadOption::kDelete) {
+    if (!ReadNodeFields(fields, values)) return true;
+  }
+  if (!loadCase) loadCase = cases->GetLoadCase(caseName);
+  for (Node* node : nodes) {
+    if (!IsListedNode(node)) continue;
+    switch (option) {
+      case NodalLoadOption::kAdd: node->AddNodalLoad(loadCase, values); break;
+      case NodalLoadOption::kReplace: node->SetNodalLoad(loadCase, values); break;
+      case NodalLoadOption::kDelete: node->RemoveNodalLoad(loadCase); break;
+    }
+  }
+  return true;
+}

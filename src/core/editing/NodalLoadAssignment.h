@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editing/DefinitionFields.h"
+
+class Node;
+
+// The three options of the nodal-load dialog, in their order.
+enum class NodalLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
+
+// The six load fields Fx … Mz of the dialog.
+using NodalLoadFields = std::array<NumberField, 6>;
+
+// Reads six fields of a node dialog in order, an empty text as 0. A text
+// that does not convert shows "Invalid Value" and answers false.
+bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values);
+
+// What the six fields show when the case text changes: with exactly one
+// node that carries a load under `caseName`, its six values; otherwise "0"
+// six times. No load case is created.
+void ShowNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadFields& fields);
+
+// The nodal-load dialog's OK. An empty case text shows "Please select a load
+// case." and a new case name the project file cannot carry (see
+// IsWritableTag; "0" is a case name) "Invalid Tag!": nothing changes and the
+// dialog stays (false). Otherwise the fields are read first (empty is 0;
+// "Delete" reads none): a text that does not convert shows "Invalid Value"
+// and changes nothing, and no case is created. Else the case is found or
+// created and every node the store still lists gets the load added,
+// replaced or deleted. True when the dialog may close.
+bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadOption option,
+                    const NodalLoadFields& fields);
