@@ -261,11 +261,12 @@ void TMainForm::BuildToolBars() {
   ShowPlaneComboBox->setMinimumContentsLength(10);
   connect(ShowPlaneComboBox, &QComboBox::activated, this, &TMainForm::ShowPlaneComboBoxChange);
   bar2->addWidget(ShowPlaneComboBox);
-  bar2->addAction(QStringLiteral("Restore full size"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Restore full size")), &QAction::triggered, this,
+          &TMainForm::SpeedButton12Click);
   bar2->addWidget(SpeedButton19);
   bar2->addWidget(SpeedButton24);
-  bar2->addAction(QStringLiteral("Zoom In"))->setEnabled(false);
-  bar2->addAction(QStringLiteral("Zoom Out"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Zoom In")), &QAction::triggered, this, &TMainForm::SpeedButton13Click);
+  connect(bar2->addAction(QStringLiteral("Zoom Out")), &QAction::triggered, this, &TMainForm::SpeedButton14Click);
   // The unit selector keeps the text of the unit pair; it is never shown.
   UnitComboBox = new QComboBox(this);
   UnitComboBox->setEditable(true);
@@ -600,6 +601,8 @@ void TMainForm::FreeResultReaders() {
 }
 
 void TMainForm::ResetModel() {
+  // The reset frees the groups: the group display must not keep them.
+  ShownGroups.clear();
   session.ResetModel();
   emit ModelReset();
 }
@@ -689,17 +692,6 @@ void TMainForm::AddBeamColumnSpeedButtonClick() {
 
 void TMainForm::RBSpeedButtonClick() {
   if (View3D && PlaneView) ShowPickMode(Qt::SizeAllCursor, QStringLiteral("Rubber Band"));
-}
-
-void TMainForm::SpeedButton9Click() {
-  StopTimers();
-  FreeResultReaders();
-  DeselectAll();
-  ReleaseDrawButtons();
-  StructureMode = true;
-  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
-  RefreshViews();
-  SetStatusText(0, QStringLiteral("Show Structure - Ready"));
 }
 
 // ---------------------------------------------------------------------------

@@ -67,6 +67,7 @@ void TOpenGLForm::SyncScene() {
     s.modes.GroupMode = mainForm_->GroupMode;
     s.modes.ElementSearchOption = mainForm_->ElementSearchOption;
     s.modes.NodeSearchOption = mainForm_->NodeSearchOption;
+    s.modes.ShownGroups = &mainForm_->ShownGroups;
   }
   s.fonts.LabelFont = labelFont_;
   s.fonts.AxisFont = axisFont_;
