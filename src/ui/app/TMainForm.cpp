@@ -224,8 +224,8 @@ void TMainForm::BuildToolBars() {
   SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
-  tool(QStringLiteral("Show Loads"), false);
-  tool(QStringLiteral("Show Groups"), false);
+  connect(tool(QStringLiteral("Show Loads"), true), &QAction::triggered, this, &TMainForm::SpeedButton25Click);
+  connect(tool(QStringLiteral("Show Groups"), true), &QAction::triggered, this, &TMainForm::SpeedButton26Click);
 
   QToolBar* bar2 = addToolBar(QStringLiteral("Tool bar 2"));
   bar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -408,8 +408,10 @@ void TMainForm::BuildMenus() {
   QMenu* display = bar->addMenu(QStringLiteral("Display"));
   connect(item(display, QStringLiteral("Show Structure"), QKeySequence(Qt::SHIFT | Qt::Key_F1)), &QAction::triggered,
           this, &TMainForm::SpeedButton9Click);
-  later(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
-  later(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  connect(item(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2)), &QAction::triggered, this,
+          &TMainForm::SpeedButton25Click);
+  connect(item(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3)), &QAction::triggered, this,
+          &TMainForm::SpeedButton26Click);
   // Shift+F4 belongs to "Exit" alone: a key on two actions fires neither.
   ModeShape1 = later(display, QStringLiteral("Mode Shape"));
   later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));

@@ -27,6 +27,8 @@ class TAnalysisSettingForm;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+class TSeDisplayGroupForm;
+class TSetLoadDisplayForm;
 class TShowEnergyForm;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
@@ -308,6 +310,12 @@ class TMainForm : public QMainWindow {
   void SpeedButton13Click();  // "Zoom In"
   void SpeedButton14Click();  // "Zoom Out"
   void SpeedButton12Click();  // "Restore full size"
+  void LeaveResultAndLoadDisplays();
+  void SpeedButton25Click();  // "Show Loads"
+  void SpeedButton26Click();  // "Show Groups"
+  // The group and load dialogs opened last (each press makes a new one).
+  QPointer<TSeDisplayGroupForm> SeDisplayGroupForm;
+  QPointer<TSetLoadDisplayForm> SetLoadDisplayForm;
   void SpeedButton19Click() {}  // "Translate": a mode only
   void SpeedButton24Click() {}  // "Rotate": a mode only
 

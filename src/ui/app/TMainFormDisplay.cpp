@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 
 #include "app/TMainForm.h"
+#include "dialogs/TSeDisplayGroupForm.h"
+#include "dialogs/TSetLoadDisplayForm.h"
 #include "editing/GroupColors.h"
 #include "model/GridDB.h"
 #include "views/3d/TOpenGLForm.h"
@@ -82,6 +84,47 @@ void TMainForm::SpeedButton9Click() {
   SetStatusText(0, QStringLiteral("Show Structure - Ready"));
   SetStatusText(1, QString());
   SetStatusText(2, QString());
+}
+
+// The first steps of Show Loads and Show Groups: the playbacks stop, the
+// result readers go, the selection empties, and the load and hinge displays
+// switch off.
+void TMainForm::LeaveResultAndLoadDisplays() {
+  LetPendingMessagesRun();
+  StopTimers();
+  LetPendingMessagesRun();
+  FreeResultReaders();
+  DeselectAll();
+  StopTimers();
+  HingeMode = false;
+  display.DisplayLoadTag = display.DisplayNodalLoad = display.DisplayElementLoad = false;
+  PushDisplayFlags();
+}
+
+void TMainForm::SpeedButton25Click() {
+  LeaveResultAndLoadDisplays();
+  if (!PlaneView) return;
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
+  display.DisplayElementLoad = false;
+  SetLoadDisplayForm = new TSetLoadDisplayForm(this);
+  SetLoadDisplayForm->show();
+}
+
+void TMainForm::SpeedButton26Click() {
+  LeaveResultAndLoadDisplays();
+  if (!PlaneView) return;
+  if (GroupMode) {
+    // A second press returns to the structure display.
+    GroupMode = false;
+    StructureMode = true;
+    RefreshViews();
+    return;
+  }
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = false;
+  SeDisplayGroupForm = new TSeDisplayGroupForm(this);
+  SeDisplayGroupForm->show();
 }
 
 bool TMainForm::GetLineElementGroupColor(const LineElement& e, float& r, float& g, float& b) const {
