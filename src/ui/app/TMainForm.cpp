@@ -210,9 +210,10 @@ void TMainForm::BuildToolBars() {
   connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
-  for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case",
-                           "Set Building View Options"})
+  for (const char* hint : {"Print", "Snap Scene", "Define Material", "Define Section", "Define Static Load Case"})
     tool(QString::fromLatin1(hint), false);
+  connect(tool(QStringLiteral("Set Building View Options"), true), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
   DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), true);
   connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
@@ -418,14 +419,16 @@ void TMainForm::BuildMenus() {
   later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
   EnergyDistribution1 = item(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
   connect(EnergyDistribution1, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
-  hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I))->setEnabled(false);
+  connect(hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
 
   QMenu* view = bar->addMenu(QStringLiteral("View"));
   connect(item(view, QStringLiteral("Vertical"), QKeySequence(Qt::SHIFT | Qt::Key_F11)), &QAction::triggered, this,
           &TMainForm::Vertical1Click);
   connect(item(view, QStringLiteral("Horizontal"), QKeySequence(Qt::SHIFT | Qt::Key_F12)), &QAction::triggered, this,
           &TMainForm::Horizontal1Click);
-  later(view, QStringLiteral("Set Building Options"));
+  connect(item(view, QStringLiteral("Set Building Options")), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
 
   QMenu* option = bar->addMenu(QStringLiteral("Option"));
   connect(item(option, QStringLiteral("Precision")), &QAction::triggered, this, &TMainForm::Tolerance1Click);

@@ -27,6 +27,7 @@ class TAnalysisSettingForm;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+class TSetDisplayItemForm;
 class TSeDisplayGroupForm;
 class TSetLoadDisplayForm;
 class TShowEnergyForm;
@@ -310,6 +311,10 @@ class TMainForm : public QMainWindow {
   void SpeedButton13Click();  // "Zoom In"
   void SpeedButton14Click();  // "Zoom Out"
   void SpeedButton12Click();  // "Restore full size"
+  // Opens the building view options dialog unless one is open
+  // ("SetDisplayItemForm exist").
+  void SetDisplayItems1Click();
+  QPointer<TSetDisplayItemForm> SetDisplayItemForm;
   void LeaveResultAndLoadDisplays();
   void SpeedButton25Click();  // "Show Loads"
   void SpeedButton26Click();  // "Show Groups"

@@ -6,9 +6,11 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/TSeDisplayGroupForm.h"
+#include "dialogs/TSetDisplayItemForm.h"
 #include "dialogs/TSetLoadDisplayForm.h"
 #include "editing/GroupColors.h"
 #include "model/GridDB.h"
+#include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -84,6 +86,16 @@ void TMainForm::SpeedButton9Click() {
   SetStatusText(0, QStringLiteral("Show Structure - Ready"));
   SetStatusText(1, QString());
   SetStatusText(2, QString());
+}
+
+void TMainForm::SetDisplayItems1Click() {
+  if (SetDisplayItemForm) {
+    UserPort::Current().Notify("SetDisplayItemForm exist");
+    return;
+  }
+  SetDisplayItemForm = new TSetDisplayItemForm(this);
+  SetDisplayItemForm->LoadSettings();
+  SetDisplayItemForm->show();
 }
 
 // The first steps of Show Loads and Show Groups: the playbacks stop, the
