@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -23,6 +24,10 @@ class AbsGroup {
   AbsGroup& operator=(const AbsGroup&) = delete;
 
   const std::string& Name() const { return name; }
+
+  // The colour (r, g, b) the group display draws the group's members in;
+  // only the group-colour assignment writes it.
+  std::array<float, 3> DisplayColor{0, 0, 0};
 
   // Each Add appends (no duplicate check); each Remove takes out every entry
   // of the element.

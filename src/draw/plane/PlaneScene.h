@@ -6,6 +6,7 @@
 
 #include "model/DisplayColor.h"
 
+class AbsGroup;
 class DisplaySettings;
 class LineElement;
 class Node;
@@ -124,6 +125,12 @@ class PlaneScene {
   void DrawColumns();
   void DrawBeams();
   void DrawBraces();
+
+  // The group display of the current plane: columns (planes 0, 2 and 4),
+  // beams, braces, panels (never shrunk) and joints (planes 0 to 2) of the
+  // shown groups in their group's colour, every other element left out; no
+  // names, labels or highlights.
+  void DrawGroups(const std::vector<AbsGroup*>& shownGroups);
 
   // Feedback of the mouse tools, in plane coordinates with zoom and pan in
   // force.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editing/DisplaySettings.h"
+#include "editing/GroupColors.h"
 #include "model/AREA.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
@@ -831,4 +832,97 @@ void Scene3D::DrawAxes() {
   glEnd();
   Blend(false);
   glEnable(GL_DEPTH_TEST);
+}
+
+// ---------------------------------------------------------------------------
+// Group display
+
+namespace {
+
+// Appends one vertex and its colour to the frame's arrays.
+void PushVertex(std::vector<float>& v, std::vector<float>& c, const Node* n, const GroupColor& colour) {
+  v.insert(v.end(), {n->X(), n->Y(), n->Z()});
+  c.insert(c.end(), colour.begin(), colour.end());
+}
+
+// Draws the arrays as `mode` primitives, colour per vertex (3 components),
+// and empties them.
+void DrawColouredArrays(GLenum mode, std::vector<float>& v, std::vector<float>& c) {
+  if (!v.empty()) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, v.data());
+    glColorPointer(3, GL_FLOAT, 0, c.data());
+    glDrawArrays(mode, 0, static_cast<GLsizei>(v.size() / 3));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+  }
+  v.clear();
+  c.clear();
+}
+
+}  // namespace
+
+void Scene3D::DrawGroups() {
+  if (!modes.ShownGroups || modes.ShownGroups->empty()) return;
+  const GroupColorMap colours(*modes.ShownGroups);
+  if (colours.Empty()) return;
+  ElementDB& db = *ElementDB::Instance();
+
+  // Columns, beams and braces, one array each, at their own widths.
+  auto lines = [&](const auto& list, float width) {
+    for (const LineElement* e : list) {
+      const GroupColor* colour = colours.Line(*e);
+      if (!colour || !e->GetNodeI() || !e->GetNodeJ()) continue;
+      PushVertex(batch_, colourBatch_, e->GetNodeI(), *colour);
+      PushVertex(batch_, colourBatch_, e->GetNodeJ(), *colour);
+    }
+    glLineWidth(width);
+    DrawColouredArrays(GL_LINES, batch_, colourBatch_);
+  };
+  lines(db.columns, display.ColumnLineSize);
+  lines(db.beams, display.BeamLineSize);
+  lines(db.braces, display.BraceLineSize);
+
+  // Panels: blended at alpha 0.5, shrunk like the structure display.
+  Blend(true);
+  for (const PanelElement* panel : db.panels) {
+    const GroupColor* colour = colours.Panel(*panel);
+    if (!colour) continue;
+    float c[12];
+    bool complete = true;
+    for (int k = 0; k < 4 && complete; ++k) {
+      const Node* n = panel->GetCorner(k);
+      if (!n) complete = false;
+      else c[3 * k] = n->X(), c[3 * k + 1] = n->Y(), c[3 * k + 2] = n->Z();
+    }
+    if (!complete) continue;
+    if (display.DisplayShrinkage)
+      for (int k = 0; k < 12; ++k) c[k] += 0.1f * (panel->centre[k % 3] - c[k]);
+    glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.5f);
+    glBegin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
+    glEnd();
+  }
+  Blend(false);
+
+  // Joints: the outline cube at alpha 0.8, filled at 0.7 when the joint has
+  // properties.
+  const float size = display.JointElementSize * S;
+  for (const JointElement* joint : db.joints) {
+    const GroupColor* colour = colours.Joint(*joint);
+    const Node* i = joint->GetNodeI();
+    if (!colour || !i) continue;
+    Blend(true);
+    glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.8f);
+    glPushMatrix();
+    glTranslatef(i->X(), i->Y(), i->Z());
+    DrawJointOutline(size);
+    if (joint->GetProperties()) {
+      glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.7f);
+      DrawJointFill(size);
+    }
+    glPopMatrix();
+    Blend(false);
+  }
 }

@@ -6,6 +6,7 @@
 
 #include "model/DisplayColor.h"
 
+class AbsGroup;
 struct BitmapFont;
 class DisplaySettings;
 class GridDB;
@@ -25,6 +26,8 @@ struct SceneModes {
   // 0 "All", 1 "In-Plane", 2 "None".
   int ElementSearchOption = 2;
   int NodeSearchOption = 2;
+  // The groups the group display colours, in order; null or empty: none.
+  const std::vector<AbsGroup*>* ShownGroups = nullptr;
 };
 
 // The four bitmap fonts of the 3D view, owned by the view.
@@ -83,11 +86,14 @@ class Scene3D {
   void DrawSpanLoad(const LineElement& element);
   void DrawFixedEndForceLoad(const LineElement& element);
 
-  // Result, hinge and group displays; each is drawn by its own display's
-  // code.
+  // The group display: columns, beams, braces, panels and joints of the
+  // shown groups in their group's colour, every other element left out; no
+  // names, labels or highlights. The colour map is built once per frame.
+  void DrawGroups();
+
+  // Result and hinge displays; each is drawn by its own display's code.
   void DrawResultShapes() {}
   void DrawPlasticHinges() {}
-  void DrawGroups() {}
 
   // The marks of the whole selection, drawn without depth test so that
   // they show through nearer objects: nodes, line elements, panels,
@@ -126,6 +132,7 @@ class Scene3D {
   float S = 1;
   // Vertex arrays of a paint, kept for the next frame.
   std::vector<float> batch_;
+  std::vector<float> colourBatch_;
   std::vector<const LineElement*> symbolElements_;
 };
 

@@ -217,8 +217,8 @@ void TMainForm::BuildToolBars() {
   tool(QStringLiteral("Define Section"), false);
   SpeedButton4 = tool(QStringLiteral("Define Static Load Case"), true);
   connect(SpeedButton4, &QAction::triggered, this, &TMainForm::SpeedButton4Click);
-  for (const char* hint : {"Set Building View Options"})
-    tool(QString::fromLatin1(hint), false);
+  connect(tool(QStringLiteral("Set Building View Options"), true), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
   DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), true);
   connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
@@ -230,8 +230,8 @@ void TMainForm::BuildToolBars() {
   SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
   connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
-  tool(QStringLiteral("Show Loads"), false);
-  tool(QStringLiteral("Show Groups"), false);
+  connect(tool(QStringLiteral("Show Loads"), true), &QAction::triggered, this, &TMainForm::SpeedButton25Click);
+  connect(tool(QStringLiteral("Show Groups"), true), &QAction::triggered, this, &TMainForm::SpeedButton26Click);
 
   QToolBar* bar2 = addToolBar(QStringLiteral("Tool bar 2"));
   bar2->setObjectName(QStringLiteral("ToolBar2"));
@@ -267,11 +267,12 @@ void TMainForm::BuildToolBars() {
   ShowPlaneComboBox->setMinimumContentsLength(10);
   connect(ShowPlaneComboBox, &QComboBox::activated, this, &TMainForm::ShowPlaneComboBoxChange);
   bar2->addWidget(ShowPlaneComboBox);
-  bar2->addAction(QStringLiteral("Restore full size"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Restore full size")), &QAction::triggered, this,
+          &TMainForm::SpeedButton12Click);
   bar2->addWidget(SpeedButton19);
   bar2->addWidget(SpeedButton24);
-  bar2->addAction(QStringLiteral("Zoom In"))->setEnabled(false);
-  bar2->addAction(QStringLiteral("Zoom Out"))->setEnabled(false);
+  connect(bar2->addAction(QStringLiteral("Zoom In")), &QAction::triggered, this, &TMainForm::SpeedButton13Click);
+  connect(bar2->addAction(QStringLiteral("Zoom Out")), &QAction::triggered, this, &TMainForm::SpeedButton14Click);
   // The unit selector keeps the text of the unit pair; it is never shown.
   UnitComboBox = new QComboBox(this);
   UnitComboBox->setEditable(true);
@@ -418,22 +419,26 @@ void TMainForm::BuildMenus() {
   QMenu* display = bar->addMenu(QStringLiteral("Display"));
   connect(item(display, QStringLiteral("Show Structure"), QKeySequence(Qt::SHIFT | Qt::Key_F1)), &QAction::triggered,
           this, &TMainForm::SpeedButton9Click);
-  later(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2));
-  later(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  connect(item(display, QStringLiteral("Show Load"), QKeySequence(Qt::SHIFT | Qt::Key_F2)), &QAction::triggered, this,
+          &TMainForm::SpeedButton25Click);
+  connect(item(display, QStringLiteral("Show Group"), QKeySequence(Qt::SHIFT | Qt::Key_F3)), &QAction::triggered, this,
+          &TMainForm::SpeedButton26Click);
   // Shift+F4 belongs to "Exit" alone: a key on two actions fires neither.
   ModeShape1 = later(display, QStringLiteral("Mode Shape"));
   later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
   later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
   EnergyDistribution1 = item(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
   connect(EnergyDistribution1, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
-  hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I))->setEnabled(false);
+  connect(hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
 
   QMenu* view = bar->addMenu(QStringLiteral("View"));
   connect(item(view, QStringLiteral("Vertical"), QKeySequence(Qt::SHIFT | Qt::Key_F11)), &QAction::triggered, this,
           &TMainForm::Vertical1Click);
   connect(item(view, QStringLiteral("Horizontal"), QKeySequence(Qt::SHIFT | Qt::Key_F12)), &QAction::triggered, this,
           &TMainForm::Horizontal1Click);
-  later(view, QStringLiteral("Set Building Options"));
+  connect(item(view, QStringLiteral("Set Building Options")), &QAction::triggered, this,
+          &TMainForm::SetDisplayItems1Click);
 
   QMenu* option = bar->addMenu(QStringLiteral("Option"));
   connect(item(option, QStringLiteral("Precision")), &QAction::triggered, this, &TMainForm::Tolerance1Click);
@@ -615,6 +620,8 @@ void TMainForm::FreeResultReaders() {
 }
 
 void TMainForm::ResetModel() {
+  // The reset frees the groups: the group display must not keep them.
+  ShownGroups.clear();
   session.ResetModel();
   emit ModelReset();
 }
@@ -704,17 +711,6 @@ void TMainForm::AddBeamColumnSpeedButtonClick() {
 
 void TMainForm::RBSpeedButtonClick() {
   if (View3D && PlaneView) ShowPickMode(Qt::SizeAllCursor, QStringLiteral("Rubber Band"));
-}
-
-void TMainForm::SpeedButton9Click() {
-  StopTimers();
-  FreeResultReaders();
-  DeselectAll();
-  ReleaseDrawButtons();
-  StructureMode = true;
-  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
-  RefreshViews();
-  SetStatusText(0, QStringLiteral("Show Structure - Ready"));
 }
 
 // ---------------------------------------------------------------------------

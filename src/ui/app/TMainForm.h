@@ -27,6 +27,9 @@ class TAnalysisSettingForm;
 class TChildForm;
 class TOpenGLForm;
 class TSelectionForm;
+class TSetDisplayItemForm;
+class TSeDisplayGroupForm;
+class TSetLoadDisplayForm;
 class TShowEnergyForm;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
@@ -38,6 +41,10 @@ class TAssignNodeRestraintForm;
 class TAssignNodeForceForm;
 class TAssignNodalLumpMassForm;
 class AREA;
+class AbsGroup;
+class LineElement;
+class PanelElement;
+class JointElement;
 class ConstraintDB;
 class ElementDB;
 class GridDB;
@@ -294,8 +301,31 @@ class TMainForm : public QMainWindow {
   // Turns the area loads into loads the solver reads, in the session's
   // area-load mode.
   void DistributeAreaLoads();
-  // Gives each shown group its colour; no group can be shown yet.
+  // Gives each group of ShownGroups its colour.
   void AssignGroupColors();
+
+  // --- view commands and group display (TMainFormDisplay.cpp) ----------------
+  // The groups the group display colours, in display order (not owned);
+  // every writer reassigns the colours right after. The model reset empties it.
+  std::vector<AbsGroup*> ShownGroups;
+  bool GetLineElementGroupColor(const LineElement& e, float& r, float& g, float& b) const;
+  bool GetPanelElementGroupColor(const PanelElement& e, float& r, float& g, float& b) const;
+  bool GetJointElementGroupColor(const JointElement& e, float& r, float& g, float& b) const;
+  void SpeedButton13Click();  // "Zoom In"
+  void SpeedButton14Click();  // "Zoom Out"
+  void SpeedButton12Click();  // "Restore full size"
+  // Opens the building view options dialog unless one is open
+  // ("SetDisplayItemForm exist").
+  void SetDisplayItems1Click();
+  QPointer<TSetDisplayItemForm> SetDisplayItemForm;
+  void LeaveResultAndLoadDisplays();
+  void SpeedButton25Click();  // "Show Loads"
+  void SpeedButton26Click();  // "Show Groups"
+  // The group and load dialogs opened last (each press makes a new one).
+  QPointer<TSeDisplayGroupForm> SeDisplayGroupForm;
+  QPointer<TSetLoadDisplayForm> SetLoadDisplayForm;
+  void SpeedButton19Click() {}  // "Translate": a mode only
+  void SpeedButton24Click() {}  // "Rotate": a mode only
 
   // --- geometry and node dialogs (TMainFormGeometry.cpp) ---------------------
   void EditStoryGridDataExecute();     // Edit > "Edit Story Grid Data"

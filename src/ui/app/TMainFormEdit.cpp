@@ -5,6 +5,7 @@
 #include "dialogs/TDivideElemForm.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/ElementEditActions.h"
+#include "editing/GroupColors.h"
 
 namespace {
 
@@ -84,4 +85,4 @@ void TMainForm::DivideSelectedElements() {
 
 void TMainForm::DistributeAreaLoads() { ::DistributeAreaLoads(session.areaLoadMode); }
 
-void TMainForm::AssignGroupColors() {}
+void TMainForm::AssignGroupColors() { ::AssignGroupColors(ShownGroups); }

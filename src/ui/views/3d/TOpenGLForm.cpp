@@ -68,6 +68,7 @@ void TOpenGLForm::SyncScene() {
     s.modes.ElementSearchOption = mainForm_->ElementSearchOption;
     s.modes.NodeSearchOption = mainForm_->NodeSearchOption;
     s.selection = &mainForm_->selection;
+    s.modes.ShownGroups = &mainForm_->ShownGroups;
   }
   s.fonts.LabelFont = labelFont_;
   s.fonts.AxisFont = axisFont_;

@@ -153,6 +153,8 @@ void TChildForm::DrawView() {
   glFlush();
 }
 
+void TChildForm::DrawGroups() { Scene.DrawGroups(mainForm_->ShownGroups); }
+
 // ---------------------------------------------------------------------------
 // Zoom and keys
 

@@ -90,7 +90,7 @@ class TChildForm : public ModelViewForm {
   void DrawHingeLegend() {}
   void DrawResultShapes() {}
   void DrawPlasticHinges() {}
-  void DrawGroups() {}
+  void DrawGroups();
   void DrawElementSearchBox();
   void DrawNodeSearchBox();
 

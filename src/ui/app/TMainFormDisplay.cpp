@@ -1,0 +1,161 @@
+// The main window's view commands: zoom and restore of the two views, the
+// structure display, and the group colours the group display draws with.
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/TMainForm.h"
+#include "dialogs/TSeDisplayGroupForm.h"
+#include "dialogs/TSetDisplayItemForm.h"
+#include "dialogs/TSetLoadDisplayForm.h"
+#include "editing/GroupColors.h"
+#include "model/GridDB.h"
+#include "util/UserPort.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+constexpr float kZoomStep = 1.1f;
+
+// Multiplies the zoom of the active view by `factor`; a zoom out only acts
+// while the view's first factor is above 0.
+void ZoomActiveView(TMainForm& form, float factor, bool zoomOut) {
+  if (!form.PlaneView || !form.View3D) return;
+  QMdiSubWindow* active = form.MdiArea->activeSubWindow();
+  QWidget* view = active ? active->widget() : nullptr;
+  if (view == form.PlaneView.data()) {
+    TChildForm& plane = *form.PlaneView;
+    if (!zoomOut || plane.Zoom[0] > 0) {
+      plane.Zoom[0] *= factor;
+      plane.Zoom[1] *= factor;
+    }
+    plane.FormPaint();
+  } else if (view == form.View3D.data()) {
+    Camera3D& camera = form.View3D->camera;
+    if (!zoomOut || camera.ScaleX > 0) {
+      camera.ScaleX *= factor;
+      camera.ScaleY *= factor;
+      camera.ScaleZ *= factor;
+    }
+    form.View3D->FormPaint();
+  }
+}
+
+void LetPendingMessagesRun() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
+void TMainForm::SpeedButton13Click() { ZoomActiveView(*this, kZoomStep, false); }
+
+void TMainForm::SpeedButton14Click() { ZoomActiveView(*this, 1 / kZoomStep, true); }
+
+void TMainForm::SpeedButton12Click() {
+  if (!PlaneView || !View3D) return;
+  PlaneView->Zoom = {1, 1, 1};
+  PlaneView->Pan = {0, 0, 0};
+  Camera3D& camera = View3D->camera;
+  const float scale = 1 / static_cast<float>(GridDB::Instance()->scale);
+  camera.RotationX = camera.RotationY = camera.RotationZ = 0;
+  camera.ScaleX = camera.ScaleY = camera.ScaleZ = scale;
+  camera.PanX = camera.PanY = camera.PanZ = 0;
+  RefreshViews();
+}
+
+void TMainForm::SpeedButton9Click() {
+  // The playbacks stop one by one, letting what they queued run between.
+  LetPendingMessagesRun();
+  Timer1.stop();
+  LetPendingMessagesRun();
+  Timer2.stop();
+  LetPendingMessagesRun();
+  Timer3.stop();
+  LetPendingMessagesRun();
+  FreeResultReaders();
+  DeselectAll();
+  HingeMode = false;
+  display.DisplayLoadTag = display.DisplayNodalLoad = display.DisplayElementLoad = false;
+  PushDisplayFlags();
+  // Once in the mode that was current, once in the structure display.
+  RefreshViews();
+  ReleaseDrawButtons();
+  ModeShapeMode = DeformedShapeMode = GroupMode = HingeMode = false;
+  display.DisplayElementLoad = false;
+  StructureMode = true;
+  RefreshViews();
+  SetStatusText(0, QStringLiteral("Show Structure - Ready"));
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
+}
+
+void TMainForm::SetDisplayItems1Click() {
+  if (SetDisplayItemForm) {
+    UserPort::Current().Notify("SetDisplayItemForm exist");
+    return;
+  }
+  SetDisplayItemForm = new TSetDisplayItemForm(this);
+  SetDisplayItemForm->LoadSettings();
+  SetDisplayItemForm->show();
+}
+
+// The first steps of Show Loads and Show Groups: the playbacks stop, the
+// result readers go, the selection empties, and the load and hinge displays
+// switch off.
+void TMainForm::LeaveResultAndLoadDisplays() {
+  LetPendingMessagesRun();
+  StopTimers();
+  LetPendingMessagesRun();
+  FreeResultReaders();
+  DeselectAll();
+  StopTimers();
+  HingeMode = false;
+  display.DisplayLoadTag = display.DisplayNodalLoad = display.DisplayElementLoad = false;
+  PushDisplayFlags();
+}
+
+void TMainForm::SpeedButton25Click() {
+  LeaveResultAndLoadDisplays();
+  if (!PlaneView) return;
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
+  display.DisplayElementLoad = false;
+  SetLoadDisplayForm = new TSetLoadDisplayForm(this);
+  SetLoadDisplayForm->show();
+}
+
+void TMainForm::SpeedButton26Click() {
+  LeaveResultAndLoadDisplays();
+  if (!PlaneView) return;
+  if (GroupMode) {
+    // A second press returns to the structure display.
+    GroupMode = false;
+    StructureMode = true;
+    RefreshViews();
+    return;
+  }
+  StructureMode = true;
+  ModeShapeMode = DeformedShapeMode = false;
+  SeDisplayGroupForm = new TSeDisplayGroupForm(this);
+  SeDisplayGroupForm->show();
+}
+
+bool TMainForm::GetLineElementGroupColor(const LineElement& e, float& r, float& g, float& b) const {
+  GroupColor c;
+  if (!::GetLineElementGroupColor(ShownGroups, e, c)) return false;
+  r = c[0], g = c[1], b = c[2];
+  return true;
+}
+
+bool TMainForm::GetPanelElementGroupColor(const PanelElement& e, float& r, float& g, float& b) const {
+  GroupColor c;
+  if (!::GetPanelElementGroupColor(ShownGroups, e, c)) return false;
+  r = c[0], g = c[1], b = c[2];
+  return true;
+}
+
+bool TMainForm::GetJointElementGroupColor(const JointElement& e, float& r, float& g, float& b) const {
+  GroupColor c;
+  if (!::GetJointElementGroupColor(ShownGroups, e, c)) return false;
+  r = c[0], g = c[1], b = c[2];
+  return true;
+}
