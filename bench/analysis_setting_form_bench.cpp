@@ -18,6 +18,7 @@
 #include "properties/AnalysisFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -75,11 +76,4 @@ BENCHMARK(BM_OpenAnalysisSettingForm)->Arg(10000)->Arg(100000)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, true); }

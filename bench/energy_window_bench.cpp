@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "results/TShowEnergyForm.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -50,10 +51,4 @@ void BM_EnergyWindowLayoutAndDraw(benchmark::State& state) {
 
 BENCHMARK(BM_EnergyWindowLayoutAndDraw)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, false); }

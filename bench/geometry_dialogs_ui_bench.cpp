@@ -26,6 +26,7 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -123,10 +124,4 @@ BENCHMARK(BM_MoveTenthOfTheNodes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, false); }

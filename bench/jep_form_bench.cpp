@@ -19,6 +19,7 @@
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -75,11 +76,4 @@ BENCHMARK(BM_TypedPickJEPForm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicros
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, true); }

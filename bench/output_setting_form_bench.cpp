@@ -21,6 +21,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/OutputSettings.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -95,11 +96,4 @@ BENCHMARK(BM_OpenOutputSettingForm)->Args({10000, 1000})->Args({100000, 10000})-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, true); }

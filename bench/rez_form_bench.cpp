@@ -21,6 +21,7 @@
 #include "model/ModelReset.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -126,11 +127,4 @@ BENCHMARK(BM_TypedPickREZForm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicros
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, true); }

@@ -15,6 +15,7 @@
 #include "model/GridDB.h"
 #include "model/ModelReset.h"
 #include "model/NodeDB.h"
+#include "WidgetBenchMain.h"
 
 namespace {
 
@@ -73,10 +74,4 @@ void BM_DropDownElementTagOffer(benchmark::State& state) {
 BENCHMARK(BM_DropDownElementTagOffer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ShowSearchWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv, false); }
