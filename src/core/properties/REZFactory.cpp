@@ -50,7 +50,7 @@ bool REZFactory::RemoveREZ(REZ* zone) {
 void REZFactory::PurgeUnused() {
   // Purged zones stay alive, as removed ones do, until the model reset: a
   // dialog may still hold one as its current zone.
-  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); }, [](const REZ* zone) { return zone->GetTag(); });
+  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); }, [](const REZ* zone) -> const std::string& { return zone->GetTag(); });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {

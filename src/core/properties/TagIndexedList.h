@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/PointerTable.h"
 #include "util/TagTable.h"
 
 // The ordered list of a registry with an index by tag. Lookups answer the
@@ -20,20 +21,18 @@ class TagIndexedList {
   const std::vector<T*>& Items() const { return items_; }
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  bool Contains(const T* item) const { return order_.count(item) != 0; }
+  bool Contains(const T* item) const { return order_.Contains(item); }
 
   void Append(T* item, const std::string& tag) {
     const std::uint64_t order = next_++;
     items_.push_back(item);
-    order_[item] = order;
+    order_.Set(item, order);
     AddToTag(item, order, tag);
   }
 
   // Takes `item` (listed under `tag`) out; false when it is not listed.
   bool Remove(T* item, const std::string& tag) {
-    auto it = order_.find(item);
-    if (it == order_.end()) return false;
-    order_.erase(it);
+    if (!order_.Erase(item)) return false;
     items_.erase(std::find(items_.begin(), items_.end(), item));
     EraseFromTag(item, tag);
     return true;
@@ -41,10 +40,11 @@ class TagIndexedList {
 
   // The listed `item` changes its tag from `oldTag` to `newTag`.
   void Rename(T* item, const std::string& oldTag, const std::string& newTag) {
-    auto it = order_.find(item);
-    if (it == order_.end() || oldTag == newTag) return;
+    const std::uint64_t* order = order_.Find(item);
+    if (order == nullptr || oldTag == newTag) return;
+    const std::uint64_t kept = *order;
     EraseFromTag(item, oldTag);
-    AddToTag(item, it->second, newTag);
+    AddToTag(item, kept, newTag);
   }
 
   T* First(const std::string& tag) const { return Pick(tag, true); }
@@ -53,7 +53,7 @@ class TagIndexedList {
 
   void Clear() {
     items_.clear();
-    order_.clear();
+    order_.Clear();
     byTag_.Clear();
     moreByTag_.clear();
   }
@@ -64,23 +64,35 @@ class TagIndexedList {
   template <class Remove, class TagOf>
   std::size_t RemoveIf(Remove remove, TagOf tagOf) {
     std::size_t kept = 0;
+    std::vector<T*> gone;
     for (T* item : items_) {
       if (remove(item)) {
-        order_.erase(item);
-        EraseFromTag(item, tagOf(item));
+        gone.push_back(item);
       } else {
         items_[kept++] = item;
       }
     }
-    const std::size_t removed = items_.size() - kept;
     items_.resize(kept);
-    return removed;
+    // The index entries of the removed lie anywhere in their tables: ask for
+    // those a few entries ahead while taking out the present one.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < gone.size(); ++i) {
+      if (i + kAhead < gone.size()) {
+        order_.Prefetch(gone[i + kAhead]);
+        byTag_.Prefetch(tagOf(gone[i + kAhead]));
+      }
+      order_.Erase(gone[i]);
+      EraseFromTag(gone[i], tagOf(gone[i]));
+    }
+    return gone.size();
   }
 
   // Replaces the list by `items` (in that order) and rebuilds the index.
   template <class TagOf>
   void Reset(const std::vector<T*>& items, TagOf tagOf) {
     Clear();
+    items_.reserve(items.size());
+    order_.Reserve(items.size());
     for (T* item : items) Append(item, tagOf(item));
   }
 
@@ -99,13 +111,18 @@ class TagIndexedList {
       return;
     }
     // A renamed entry may come before the present first one.
-    if (order < order_.at(first)) std::swap(first, item);
-    moreByTag_[tag].emplace_back(order_.at(item), item);
+    if (order < *order_.Find(first)) std::swap(first, item);
+    moreByTag_[tag].emplace_back(*order_.Find(item), item);
   }
 
   void EraseFromTag(T* item, const std::string& tag) {
     T** found = byTag_.Find(tag);
     if (!found) return;
+    // Most registries hold no repeated tag: skip hashing the tag again.
+    if (moreByTag_.empty()) {
+      if (*found == item) byTag_.Erase(tag);
+      return;
+    }
     auto more = moreByTag_.find(tag);
     if (*found == item) {
       if (more == moreByTag_.end()) {
@@ -125,14 +142,14 @@ class TagIndexedList {
   T* Pick(const std::string& tag, bool first) const {
     T* const* found = byTag_.Find(tag);
     if (!found) return nullptr;
-    if (first) return *found;
+    if (first || moreByTag_.empty()) return *found;
     auto more = moreByTag_.find(tag);
     if (more == moreByTag_.end()) return *found;
     return std::max_element(more->second.begin(), more->second.end())->second;
   }
 
   std::vector<T*> items_;
-  std::unordered_map<const T*, std::uint64_t> order_;
+  PointerTable<T, std::uint64_t> order_;
   TagTable<T*> byTag_;
   std::unordered_map<std::string, Others> moreByTag_;
   std::uint64_t next_ = 0;

@@ -69,6 +69,12 @@ class TagTable {
     ++tombstones_;
   }
 
+  // Asks for the bucket a lookup of `key` reads first, so that a loop over
+  // many keys can overlap the waits.
+  void Prefetch(const std::string& key) const {
+    if (!buckets_.empty()) __builtin_prefetch(&buckets_[Hash(key) & (buckets_.size() - 1)]);
+  }
+
   std::size_t size() const { return live_; }
 
   void Clear() {

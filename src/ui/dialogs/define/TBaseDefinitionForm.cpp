@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
@@ -81,8 +82,15 @@ void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string
   list.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) list.append(QString::fromStdString(item));
   const QSignalBlocker block(box);
-  box->clear();
-  box->addItems(list);
+  // A string list model takes the whole list in one reset; the combo box's
+  // own item model would make and later free one item object per tag, which
+  // dominates refilling a List of 100 000 tags.
+  auto* model = qobject_cast<QStringListModel*>(box->model());
+  if (!model) {
+    model = new QStringListModel(box);
+    box->setModel(model);
+  }
+  model->setStringList(list);
   box->setCurrentIndex(-1);
   box->setEditText(text);
 }
