@@ -163,6 +163,42 @@ TEST_F(VelocityDepDefinitionTest, ShowThenEditKeepsEveryValueAndTheColour) {
   EXPECT_EQ(d.ListText(), "");
 }
 
+TEST_F(VelocityDepDefinitionTest, CopyKeepsTheSectionBoxAndEditChecksOnlyANewTag) {
+  SectionFlyweight* s1 = Section("S1");
+  Section("S2");
+  D d;
+  d.TagChanged("D1");
+  d.SectionChanged("S1");
+  d.FieldChanged(D::kC, "1");
+  d.FieldChanged(D::kEta, "1");
+  d.Ok(Action::AddNew);
+  AddKelvin(d, "D2");
+  VelocityDepProperties* set = factory()->GetProperties("D1");
+  ASSERT_EQ(set->GetSection(), s1);
+
+  // The copy sets the radio only; the section box keeps what it shows.
+  d.SectionChanged("S2");
+  d.SetSpringIndex(D::kByStiffness);
+  d.ListChanged("D1", Action::AddCopy);
+  EXPECT_EQ(d.SpringIndex(), D::kBySection);
+  EXPECT_EQ(d.SectionText(), "S2");
+  d.Ok(Action::AddCopy);
+  EXPECT_EQ(factory()->GetProperties("D1_1")->GetSection()->GetTag(), "S2");
+
+  // Edit keeping the tag passes; renaming to another set's tag does not.
+  user.Reset();
+  d.ListChanged("D1", Action::Edit);
+  d.Ok(Action::Edit);
+  d.ListChanged("D1", Action::Edit);
+  d.TagChanged("D2");
+  d.Ok(Action::Edit);
+  d.ListChanged("D1", Action::Edit);
+  d.TagChanged("");
+  d.Ok(Action::Edit);
+  EXPECT_EQ(user.Notices(), (Texts{"Duplicate Tag!", "A Tag must be entered!"}));
+  EXPECT_EQ(set->GetTag(), "D1");
+}
+
 TEST_F(VelocityDepDefinitionTest, SelectionMessagesAndDelete) {
   D d;
   AddKelvin(d, "D1");
