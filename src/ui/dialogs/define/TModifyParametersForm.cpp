@@ -92,7 +92,12 @@ void TModifyParametersForm::BitBtn3Click() {
   FillEdits();
 }
 
-void TModifyParametersForm::ShowCentred() {
+void TModifyParametersForm::ShowCentred() { show(); }
+
+void TModifyParametersForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed) return;
+  placed = true;
   adjustSize();
   QRect area;
   for (QWidget* top : QApplication::topLevelWidgets())
@@ -102,5 +107,4 @@ void TModifyParametersForm::ShowCentred() {
   QRect frame = frameGeometry();
   frame.moveCenter(area.center());
   move(frame.topLeft());
-  show();
 }

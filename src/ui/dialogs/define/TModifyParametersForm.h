@@ -60,13 +60,17 @@ class TModifyParametersForm : public QDialog {
   void BitBtn1Click();
   void BitBtn3Click();
 
-  // Shows the dialog centred on the main window (on the screen when there
-  // is none), modeless.
+  // Shows the dialog modeless; the first showing, by this or by show(),
+  // centres it on the main window (on the screen when there is none).
   void ShowCentred();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Puts the presenter's texts into the edits.
   void FillEdits();
 
   ModifyParametersDefinition definition;
+  bool placed = false;
 };

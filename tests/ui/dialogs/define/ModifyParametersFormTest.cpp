@@ -27,7 +27,7 @@ TEST_F(ModifyParametersFormTest, EditsASectionsFactorsAndClosesOnOk) {
   auto* dialog = new TModifyParametersForm(nullptr);
   QPointer<TModifyParametersForm> guard(dialog);
   dialog->SetSection(section);
-  dialog->ShowCentred();
+  dialog->show();
   EXPECT_EQ(dialog->windowTitle(), "Analysis Property Modification Factors");
   EXPECT_TRUE(dialog->PropertiesGroup->isEnabled());
   EXPECT_EQ(dialog->Edit1_Iz->text(), "303.75");
