@@ -365,6 +365,8 @@ class TMainForm : public QMainWindow {
   void DefineConstraint1Click();    // "Define Constraints (Rigid Diaphragms)"
   void DefineJEPExecute();          // "Define Joint  Element Properties"
   void DefinePEPExecute();          // "Define Panel Element Properties"
+  void DefineVelocityDepElementActionExecute();  // "Define Velocity-dependent Element Properties"
+  void DefineInteractionSurfaceExecute();        // "Define Interaction Surfaces"
 
   // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
   // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the
