@@ -39,7 +39,7 @@ std::string LengthUnitName(const LengthUnit& unit) {
 SectionDefinition::SectionDefinition() {
   const auto& table = SectionPages();
   for (int i = 0; i < kSectionPageCount; ++i) {
-    pages[i].materials.resize(table[i].slots.size());
+    pages[i].materials.resize(table[i].materialSlots.size());
     pages[i].fields.resize(table[i].fieldNames.size());
   }
   ChooseClickTo(AddNew);
@@ -164,8 +164,8 @@ void SectionDefinition::ShowSection(SectionFlyweight& section, int index, bool c
     SectionFlyweightFactory* registry = Sections();
     page.tag = CopyTag(page.tag, [registry](const std::string& tag) { return registry->IsValidTag(tag); });
   }
-  for (std::size_t i = 0; i < table.slots.size(); ++i) {
-    const MaterialFlyweight* material = table.slots[i].get(section);
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
+    const MaterialFlyweight* material = table.materialSlots[i].get(section);
     page.materials[i] = material ? material->GetTag() : "Undefined!";
   }
   const InteractionSurface* surface = section.GetInteractionSurface();

@@ -65,8 +65,8 @@ SectionDefinition::ApplyEnd SectionDefinition::Apply() {
         Sections()->RemoveSection(section);  // refuses with its own message
         break;
       }
-      // The own slots of the five-material kind are not among the base's
-      // slots that ReleaseMaterials offers; they are offered after the
+      // The own materialSlots of the five-material kind are not among the base's
+      // materialSlots that ReleaseMaterials offers; they are offered after the
       // registry has unlinked them.
       std::vector<MaterialFlyweight*> own;
       if (materialsToo) {
@@ -136,8 +136,8 @@ void SectionDefinition::AddPage(int index) {
   std::unique_ptr<SectionFlyweight> section = table.make(tag, values);
   if (steel) section->Factors = registry->DefaultFactors;
   section->Color = color;
-  for (std::size_t i = 0; i < table.slots.size(); ++i)
-    if (!page.materials[i].empty()) table.slots[i].set(*section, MaterialNamed(page.materials[i]));
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i)
+    if (!page.materials[i].empty()) table.materialSlots[i].set(*section, MaterialNamed(page.materials[i]));
   if (!page.surface.empty()) section->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(page.surface));
   SetSectionLengthUnit(*section);
   if (registry->AddSection(section.get())) {
@@ -197,12 +197,12 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
     return false;
   }
   if (rename) registry->RenameSection(&section, tag);
-  for (std::size_t i = 0; i < table.slots.size(); ++i) {
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
     const std::string& text = page.materials[i];
     if (!text.empty())
-      table.slots[i].set(section, MaterialNamed(text));
+      table.materialSlots[i].set(section, MaterialNamed(text));
     else if (table.emptyComboRemoves)
-      table.slots[i].remove(section);
+      table.materialSlots[i].remove(section);
   }
   if (!page.surface.empty())
     section.SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(page.surface));

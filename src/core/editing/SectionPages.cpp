@@ -40,7 +40,7 @@ void StoreEntered(SectionFlyweight& s, const std::vector<double>& v) { s.Propert
 
 const std::vector<const char*> kPropertyLabels{"Area", "Iz", "Iy", "J", "Sz", "Sy", "Avy", "Avz"};
 
-// ---- slots -------------------------------------------------------------------
+// ---- slots ------------------------------------------------------------------
 
 SectionSlot MainSlot() {
   return {"ComboBox_0_Mat", "Material", [](SectionFlyweight& s, MaterialFlyweight* m) { s.SetMaterial(m); },
@@ -76,7 +76,7 @@ std::vector<SectionSlot> OwnSlots() {
 
 // The nine hinge slots of the base, named by the page's prefix.
 std::vector<SectionSlot> HingeSlots(const std::string& prefix) {
-  std::vector<SectionSlot> slots{
+  std::vector<SectionSlot> materialSlots{
       {"Mz_i", "Mat-Mz-i", [](SectionFlyweight& s, MaterialFlyweight* m) { s.SetMaterialMzI(m); },
        [](SectionFlyweight& s) { s.RemoveMaterialMzI(); }, [](const SectionFlyweight& s) { return s.GetMaterialMzI(); }},
       {"Mz_j", "Mat-Mz-j", [](SectionFlyweight& s, MaterialFlyweight* m) { s.SetMaterialMzJ(m); },
@@ -96,15 +96,15 @@ std::vector<SectionSlot> HingeSlots(const std::string& prefix) {
       {"P_T", "Mat-P-T", [](SectionFlyweight& s, MaterialFlyweight* m) { s.SetMaterialPT(m); },
        [](SectionFlyweight& s) { s.RemoveMaterialPT(); }, [](const SectionFlyweight& s) { return s.GetMaterialPT(); }},
   };
-  for (SectionSlot& slot : slots) slot.name = prefix + slot.name;
-  return slots;
+  for (SectionSlot& slot : materialSlots) slot.name = prefix + slot.name;
+  return materialSlots;
 }
 
-SectionPage Entered(const char* tab, const char* group, const char* tagName, std::vector<SectionSlot> slots,
+SectionPage Entered(const char* tab, const char* group, const char* tagName, std::vector<SectionSlot> materialSlots,
                     const char* surfaceName, std::vector<const char*> fields, bool emptyComboRemoves,
                     bool fillsFromPT, bool (*isKind)(const SectionFlyweight&),
                     std::unique_ptr<SectionFlyweight> (*make)(const std::string&, const std::vector<double>&)) {
-  return {tab,         group,        SectionFamily::Entered, tagName, std::move(slots), surfaceName,
+  return {tab,         group,        SectionFamily::Entered, tagName, std::move(materialSlots), surfaceName,
           std::move(fields), kPropertyLabels, {}, PreviewRule::None, nullptr, emptyComboRemoves,
           fillsFromPT, isKind, make, EnteredValues, StoreEntered};
 }

@@ -36,7 +36,7 @@ struct SectionPage {
   const char* group;
   SectionFamily family;
   const char* tagName;
-  std::vector<SectionSlot> slots;
+  std::vector<SectionSlot> materialSlots;
   const char* surfaceName;
   std::vector<const char*> fieldNames;
   std::vector<const char*> fieldLabels;
