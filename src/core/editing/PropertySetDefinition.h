@@ -17,6 +17,12 @@ struct PropertySetTexts {
   const char* addNew;       // confirmation of Add New
   const char* addCopy;      // confirmation of Add Copy
   const char* notSelected;  // Add Copy or Edit without a chosen set
+  // Edit without a tag, and Edit to another set's tag.
+  const char* editNoTag = "A Section Tag must be entered!";
+  const char* editDuplicate = "Duplicate Section Tag!";
+  // Edit without a chosen set stops before the tag is looked at, leaving
+  // the List as it is.
+  bool editNeedsChosenFirst = false;
 };
 
 // The protocol shared by the joint and panel property dialogs, on the
@@ -42,6 +48,8 @@ class PropertySetDefinition {
   int ListVersion() const { return listVersion; }
 
   const std::string& ListText() const { return listText; }
+  // Empties the List's text; the chosen set stays.
+  void ClearListText() { listText.clear(); }
   const std::string& TagText() const { return tagText; }
 
   // The user changed the List's text: the set of that tag becomes the chosen
@@ -50,7 +58,10 @@ class PropertySetDefinition {
     listText = text;
     const Factory* registry = Factory::Instance();
     chosen = registry->GetProperties(text);
-    if (!chosen) return;
+    if (!chosen) {
+      NotFound(text);
+      return;
+    }
     tagText = chosen->GetTag();
     ShowFields(*chosen);
     color = chosen->color;
@@ -90,6 +101,10 @@ class PropertySetDefinition {
         if (user.Confirm(texts.addCopy, kPleaseNote)) AddNew();
         break;
       case Action::Edit:
+        if (texts.editNeedsChosenFirst && !Chosen()) {
+          user.Notify(texts.notSelected);
+          return;
+        }
         Edit();
         break;
       case Action::Delete: {
@@ -97,8 +112,10 @@ class PropertySetDefinition {
         Set* set = listText.empty() ? nullptr : Factory::Instance()->GetProperties(listText);
         if (!set) return;
         chosen = set;
-        if (user.Confirm("Delete " + set->GetTag() + "?", kPleaseNote) && Factory::Instance()->RemoveProperties(set))
+        if (user.Confirm("Delete " + set->GetTag() + "?", kPleaseNote) && Factory::Instance()->RemoveProperties(set)) {
           chosen = nullptr;
+          Changed(action);
+        }
         break;
       }
     }
@@ -120,6 +137,11 @@ class PropertySetDefinition {
   virtual std::unique_ptr<Set> MakeSet(const std::string& tag) const = 0;
   // Stores the fields last read into the set.
   virtual void StoreFields(Set& set) const = 0;
+  // The List's text names no set.
+  virtual void NotFound(const std::string& /*text*/) {}
+  // A set was added, edited or deleted.
+  virtual void Changed(Action /*action*/) {}
+  void ClearTag() { tagText.clear(); }
 
   std::array<float, 3> color{1.0f, 1.0f, 0.0f};
 
@@ -150,12 +172,13 @@ class PropertySetDefinition {
     chosen = set.release();
     listText = tagText;
     listTags.push_back(tagText);
+    Changed(Action::AddNew);
   }
 
   void Edit() {
     Factory* registry = Factory::Instance();
     if (tagText.empty()) {
-      UserPort::Current().Notify("A Section Tag must be entered!");
+      UserPort::Current().Notify(texts.editNoTag);
       return;
     }
     Set* set = Chosen();
@@ -165,7 +188,7 @@ class PropertySetDefinition {
     }
     if (tagText != set->GetTag()) {
       if (!registry->IsValidTag(tagText)) {
-        UserPort::Current().Notify("Duplicate Section Tag!");
+        UserPort::Current().Notify(texts.editDuplicate);
         return;
       }
       if (!Factory::IsWritableTag(tagText)) return;
@@ -174,6 +197,7 @@ class PropertySetDefinition {
     registry->RenameProperties(set, tagText);
     StoreFields(*set);
     set->color = color;
+    Changed(Action::Edit);
   }
 
   PropertySetTexts texts;

@@ -370,6 +370,8 @@ class TMainForm : public QMainWindow {
   QAction* SpeedButton2 = nullptr;  // tool button "Define Section"
   void SpeedButton2Click();
   void DefineFrameSectionExecute() { SpeedButton2Click(); }
+  void DefineVelocityDepElementActionExecute();  // "Define Velocity-dependent Element Properties"
+  void DefineInteractionSurfaceExecute();        // "Define Interaction Surfaces"
 
   // --- joints, panels, nodes and areas (TMainFormNodesAndAreas.cpp) ---------
   // "+Joint", the pop-up's "Add Panel Element", both "Rename" items of the

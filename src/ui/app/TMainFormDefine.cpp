@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "app/TMainForm.h"
+#include "dialogs/define/TDEFINE_VELOCITY_DEP_ELEMENT_FORM.h"
+#include "dialogs/define/TDefineInteractionSurfaceForm.h"
 #include "dialogs/define/TDefineJEPForm.h"
 #include "dialogs/define/TDefinePEPForm.h"
 #include "dialogs/define/TDefineREZForm.h"
@@ -18,6 +20,8 @@ void TMainForm::ConnectDefineItems(QMenu* define) {
       {"Define Rigid End Zones", &TMainForm::DefineREZExecute},
       {"Define Joint  Element Properties", &TMainForm::DefineJEPExecute},
       {"Define Panel Element Properties", &TMainForm::DefinePEPExecute},
+      {"Define Velocity-dependent Element Properties", &TMainForm::DefineVelocityDepElementActionExecute},
+      {"Define Interaction Surfaces", &TMainForm::DefineInteractionSurfaceExecute},
       {"Define Force Groups", &TMainForm::DefineFGroupExecute},
       {"Define Energy Groups", &TMainForm::DefineEGroupExecute},
       {"Define Static Load Cases", &TMainForm::DefineStaticLoad1Click},
@@ -91,4 +95,15 @@ void TMainForm::DefinePEPExecute() {
   auto* form = new TDefinePEPForm(nullptr);
   form->MainForm = this;
   form->ShowCentred();
+}
+
+void TMainForm::DefineVelocityDepElementActionExecute() {
+  auto* form = new TDEFINE_VELOCITY_DEP_ELEMENT_FORM(nullptr);
+  form->MainForm = this;
+  form->ShowCentred();
+}
+
+void TMainForm::DefineInteractionSurfaceExecute() {
+  UpdateSaveButton();
+  (new TDefineInteractionSurfaceForm(nullptr))->ShowCentred();
 }

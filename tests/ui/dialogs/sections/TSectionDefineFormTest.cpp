@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "dialogs/define/TModifyParametersForm.h"
 #include "dialogs/sections/SectionPreviewWidget.h"
 #include "properties/ElasticFlyweight.h"
 #include "properties/IShapeSectionFlyweight.h"
@@ -24,7 +26,7 @@ class TSectionDefineFormTest : public GeometryDialogFixture {
  protected:
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TSectionDefineForm*>(w)) w->close();
+      if (qobject_cast<TSectionDefineForm*>(w) || qobject_cast<TModifyParametersForm*>(w)) w->close();
     FreeClosed();
     TSectionDefineForm::OpenFactorsDialog = saved;
     GeometryDialogFixture::TearDown();
@@ -155,6 +157,21 @@ TEST_F(TSectionDefineFormTest, ApplyAddsThroughThePageAndRefillsTheList) {
   TSectionDefineForm::OpenFactorsDialog = [&](SectionFlyweight* s) { handed = s; };
   Child<QPushButton>(dialog, "Button3")->click();
   EXPECT_EQ(handed, SectionFlyweightFactory::Instance()->GetSection("W1"));
+}
+
+TEST_F(TSectionDefineFormTest, PropertyOpensTheFactorsDialogOnTheDefaultsWithoutASelection) {
+  OpenModel({0, 10}, {0, 3}, {0, 10});
+  form->SpeedButton2Click();
+  TSectionDefineForm* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->PageControl1->setCurrentIndex(4);
+  Child<QPushButton>(dialog, "Button5")->click();
+  TModifyParametersForm* factors = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<TModifyParametersForm*>(w); t && t->isVisible()) factors = t;
+  ASSERT_NE(factors, nullptr);
+  EXPECT_EQ(factors->windowTitle(), "Analysis Property Modification Factors");
+  EXPECT_FALSE(factors->PropertiesGroup->isEnabled());
 }
 
 }  // namespace
