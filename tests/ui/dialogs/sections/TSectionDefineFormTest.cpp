@@ -76,6 +76,11 @@ TEST_F(TSectionDefineFormTest, DefineSectionOpensTheDialogOnItsFirstPage) {
       EXPECT_EQ(box->model(), shared);
     }
   EXPECT_EQ(combos, 87);
+
+  // A model reset closes it.
+  EXPECT_TRUE(form->CloseAllExecute());
+  FreeClosed();
+  EXPECT_EQ(OpenDialog(), nullptr);
 }
 
 TEST_F(TSectionDefineFormTest, TypedBoxIsDrawnAndAZeroInAPositiveOnlyFieldRedrawsNothing) {
