@@ -118,6 +118,13 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
   }
 
   auto* group = new QGroupBox(QString::fromLatin1(table.group), widget);
+  // The entered-property pages show their caption bold and cream on a
+  // colour of their own: olive, green, dark red.
+  static const char* const captionColors[] = {"rgb(128, 128, 0)", "rgb(0, 128, 0)", "rgb(128, 64, 64)"};
+  if (table.family == SectionFamily::Entered && index < 3)
+    group->setStyleSheet(QStringLiteral("QGroupBox::title { background-color: %1; color: rgb(255, 251, 240); "
+                                        "font-weight: bold; }")
+                             .arg(QString::fromLatin1(captionColors[index])));
   auto* form = new QFormLayout(group);
   form->addRow(QStringLiteral("Tag"), TagEdits[index]);
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
