@@ -214,7 +214,8 @@ void TMainForm::BuildToolBars() {
   for (const char* hint : {"Print", "Snap Scene"}) tool(QString::fromLatin1(hint), false);
   SpeedButton1 = tool(QStringLiteral("Define Material"), true);
   connect(SpeedButton1, &QAction::triggered, this, &TMainForm::DefineMaterialExecute);
-  tool(QStringLiteral("Define Section"), false);
+  SpeedButton2 = tool(QStringLiteral("Define Section"), true);
+  connect(SpeedButton2, &QAction::triggered, this, &TMainForm::SpeedButton2Click);
   SpeedButton4 = tool(QStringLiteral("Define Static Load Case"), true);
   connect(SpeedButton4, &QAction::triggered, this, &TMainForm::SpeedButton4Click);
   connect(tool(QStringLiteral("Set Building View Options"), true), &QAction::triggered, this,

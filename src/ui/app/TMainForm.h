@@ -365,6 +365,11 @@ class TMainForm : public QMainWindow {
   void DefineConstraint1Click();    // "Define Constraints (Rigid Diaphragms)"
   void DefineJEPExecute();          // "Define Joint  Element Properties"
   void DefinePEPExecute();          // "Define Panel Element Properties"
+  // "Define Frame Sections" and the tool button "Define Section"
+  // (TMainFormSections.cpp).
+  QAction* SpeedButton2 = nullptr;  // tool button "Define Section"
+  void SpeedButton2Click();
+  void DefineFrameSectionExecute() { SpeedButton2Click(); }
   void DefineVelocityDepElementActionExecute();  // "Define Velocity-dependent Element Properties"
   void DefineInteractionSurfaceExecute();        // "Define Interaction Surfaces"
 

@@ -16,6 +16,7 @@
 void TMainForm::ConnectDefineItems(QMenu* define) {
   const std::pair<const char*, void (TMainForm::*)()> openers[] = {
       {"Define Material Properties", &TMainForm::DefineMaterialExecute},
+      {"Define Frame Sections", &TMainForm::DefineFrameSectionExecute},
       {"Define Rigid End Zones", &TMainForm::DefineREZExecute},
       {"Define Joint  Element Properties", &TMainForm::DefineJEPExecute},
       {"Define Panel Element Properties", &TMainForm::DefinePEPExecute},

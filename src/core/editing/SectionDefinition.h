@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editing/DefinitionFields.h"
+#include "editing/SectionPages.h"
+#include "properties/Rebar.h"
+
+class SectionFlyweight;
+
+// The logic of the section dialog: the "Click to:" mode, the section list,
+// the seventeen pages with their tag, material, surface and number fields
+// and visible tabs, the selected section, the dialog colour, the length unit
+// new sections get, the working bar list of the concrete pages and the
+// preview dimensions. It works on the section, material and surface
+// registries directly; Apply runs the mode's action and tells the form
+// whether the views are to be redrawn.
+class SectionDefinition {
+ public:
+  enum ClickTo { AddNew = 0, AddCopy = 1, EditShow = 2, Delete = 3 };
+
+  // How Apply ended: silently, with its tail (the list refilled; the form
+  // redraws the views), or on a number that did not convert.
+  enum class ApplyEnd { Silent, Tail, ConversionFailed };
+
+  struct Page {
+    std::string tag;
+    std::vector<std::string> materials;  // one text per slot
+    std::string surface;
+    std::vector<NumberField> fields;
+    bool tabVisible = true;
+  };
+
+  // The dialog's creation: "Add New Section" with its mode steps, every page
+  // emptied, the unit name of the current length unit, the lists filled,
+  // page 0 active.
+  SectionDefinition();
+
+  int ClickToItem() const { return clickTo; }
+  int ActivePage() const { return activePage; }
+  const Page& PageAt(int page) const { return pages[page]; }
+  const std::vector<std::string>& ListTags() const { return listTags; }
+  int ListVersion() const { return listVersion; }
+  const std::string& ListText() const { return listText; }
+  bool ListEnabled() const { return listEnabled; }
+  const std::vector<std::string>& MaterialTags() const { return materialTags; }
+  const std::vector<std::string>& SurfaceNames() const { return surfaceNames; }
+  const std::string& UnitName() const { return unitName; }
+  const std::array<float, 3>& Color() const { return color; }
+  std::array<int, 3> ColorBytes() const { return ::ColorBytes(color); }
+  const std::vector<Rebar>& WorkingBars() const { return workingBars; }
+  // The selected section while the registry still lists it, or none.
+  SectionFlyweight* Selected() const;
+
+  // ---- user actions ----------------------------------------------------------
+  void ChooseClickTo(int item);
+  // A page chosen by its tab; the form then updates the preview.
+  void ChoosePage(int page) { activePage = page; }
+  // The list's text changed. True when the preview is to be updated.
+  bool ListChanged(const std::string& text);
+  void TagChanged(int page, const std::string& text) { pages[page].tag = text; }
+  // A material combo's text changed by the user; the "Mat-P-T" combo of a
+  // page that has the fill passes its text on to the empty other eight.
+  void MaterialChanged(int page, int slot, const std::string& text);
+  void SurfaceChanged(int page, const std::string& text) { pages[page].surface = text; }
+  void FieldChanged(int page, int index, const std::string& text) { pages[page].fields[index].SetText(text); }
+  // The colour dialog closed (OK or Cancel) with the swatch's bytes.
+  void SetColorBytes(const std::array<int, 3>& bytes) { color = ColorOfBytes(bytes); }
+  ApplyEnd Apply();
+
+  // ---- services of the pages ---------------------------------------------------
+  void ResetPages();
+  void ClearTagsAndRebarGrids();
+  void FillSectionList();
+  void FillMaterialLists();
+  void FillSurfaceLists();
+  void SetSectionLengthUnit(SectionFlyweight& section) const;
+  void AddSectionFromActivePage();
+  ApplyEnd ModifySelectedSection();
+
+  // The section whose factors the "Property" button of `page` edits: the
+  // selected one when it has the page's class, else none (the registry's
+  // default factors).
+  SectionFlyweight* PropertySection(int page) const;
+
+  // ---- preview -------------------------------------------------------------------
+  // Whether a change of field `index` of `page` to `text` redraws the preview.
+  bool FieldRedraws(int page, const std::string& text) const;
+  // Reads the dimension fields of the active page into the preview
+  // dimensions, in order; false (the dimensions read so far kept) at the
+  // first that does not convert.
+  bool ReadPreviewDimensions();
+  const PreviewDimensions& Dimensions() const { return dimensions; }
+
+ private:
+  void ShowSection(SectionFlyweight& section, int page, bool copy);
+  void AddPage(int page);
+  // False when the page's modify ended on a number that did not convert.
+  bool ModifyPage(int page, SectionFlyweight& section);
+  bool ReadValues(int page, std::vector<double>& values) const;
+  void ShowOnly(int page);
+
+  std::array<Page, kSectionPageCount> pages;
+  int clickTo = AddNew;
+  int activePage = 0;
+  std::vector<std::string> listTags;
+  int listVersion = 0;
+  std::string listText;
+  bool listEnabled = false;
+  std::vector<std::string> materialTags;
+  std::vector<std::string> surfaceNames;
+  std::string unitName;
+  std::array<float, 3> color{1.0f, 0.0f, 1.0f};
+  std::vector<Rebar> workingBars;
+  SectionFlyweight* selected = nullptr;
+  PreviewDimensions dimensions{};
+};

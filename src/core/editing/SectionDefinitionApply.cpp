@@ -1,0 +1,213 @@
+// Apply of the section dialog: the four modes, the add and modify routines
+// of the entered-property and steel-shape pages, and delete.
+#include <memory>
+
+#include "editing/SectionDefinition.h"
+#include "properties/BCSectionSecondFlyweight.h"
+#include "properties/InteractionSurfaceDB.h"
+#include "properties/MaterialFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/SectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "util/UserPort.h"
+
+namespace {
+
+constexpr const char* kIncomplete = "Please define a section completely!";
+constexpr const char* kInputError = "Input error!";
+constexpr const char* kUndefinedType = "Undefined Type!";
+
+SectionFlyweightFactory* Sections() { return SectionFlyweightFactory::Instance(); }
+MaterialFlyweight* MaterialNamed(const std::string& tag) { return MaterialFlyweightFactory::Instance()->GetMaterial(tag); }
+
+// The tag without leading and trailing blanks and control characters.
+std::string TrimTag(const std::string& text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+}  // namespace
+
+SectionDefinition::ApplyEnd SectionDefinition::Apply() {
+  UserPort& user = UserPort::Current();
+  switch (clickTo) {
+    case AddNew:
+      if (user.Confirm("Add New Section ", kPleaseNote)) AddSectionFromActivePage();
+      break;
+    case AddCopy:
+      if (user.Confirm("Add Copy of Section", kPleaseNote)) AddSectionFromActivePage();
+      break;
+    case EditShow: {
+      if (!Selected()) {
+        user.Notify("A Section must be selected!");
+        return ApplyEnd::Silent;
+      }
+      if (listText.empty()) return ApplyEnd::Silent;
+      SectionFlyweight* section = Sections()->GetSection(listText);
+      if (!section) return ApplyEnd::Silent;
+      selected = section;
+      if (ModifySelectedSection() == ApplyEnd::ConversionFailed) return ApplyEnd::ConversionFailed;
+      break;
+    }
+    case Delete: {
+      selected = nullptr;
+      if (listText.empty()) return ApplyEnd::Silent;
+      SectionFlyweight* section = Sections()->GetSection(listText);
+      if (!section) return ApplyEnd::Silent;
+      selected = section;
+      if (!user.Confirm("Delete " + section->GetTag() + "?", kPleaseNote)) break;
+      const bool materialsToo = user.Confirm("Do you want to delete its materials?", kPleaseNote);
+      if (section->IsInUse()) {
+        Sections()->RemoveSection(section);  // refuses with its own message
+        break;
+      }
+      // The own materialSlots of the five-material kind are not among the base's
+      // materialSlots that ReleaseMaterials offers; they are offered after the
+      // registry has unlinked them.
+      std::vector<MaterialFlyweight*> own;
+      if (materialsToo) {
+        if (auto* second = dynamic_cast<BCSectionSecondFlyweight*>(section))
+          own = {second->GetMaterialMz(), second->GetMaterialMy(), second->GetMaterialVy(), second->GetMaterialVz(),
+                 second->GetMaterialPT()};
+        section->ReleaseMaterials();
+      }
+      if (Sections()->RemoveSection(section)) {
+        for (MaterialFlyweight* material : own)
+          if (material) MaterialFlyweightFactory::Instance()->RemoveMaterial(material);
+        listText.clear();
+        ResetPages();
+      }
+      break;
+    }
+  }
+  selected = nullptr;
+  FillSectionList();
+  return ApplyEnd::Tail;
+}
+
+void SectionDefinition::AddSectionFromActivePage() {
+  if (activePage < 0 || activePage >= kSectionPageCount) return;
+  if (SectionPages()[activePage].family == SectionFamily::Concrete) return;
+  AddPage(activePage);
+}
+
+bool SectionDefinition::ReadValues(int index, std::vector<double>& values) const {
+  const Page& page = pages[index];
+  values.assign(page.fields.size(), 0.0);
+  for (std::size_t i = 0; i < page.fields.size(); ++i)
+    if (!page.fields[i].Read(values[i])) return false;
+  return true;
+}
+
+void SectionDefinition::AddPage(int index) {
+  const SectionPage& table = SectionPages()[index];
+  const Page& page = pages[index];
+  const bool steel = table.family == SectionFamily::Steel;
+  UserPort& user = UserPort::Current();
+  SectionFlyweightFactory* registry = Sections();
+  const std::string tag = TrimTag(page.tag);
+  if (steel) {
+    if (tag.empty()) {
+      user.Notify(kInputError);
+      return;
+    }
+  } else if (!registry->IsValidTag(tag)) {
+    return;  // the registry words an empty tag and "Undefined!"; a taken one is refused silently
+  }
+  // A tag that would not survive the project file is refused as well, on
+  // the steel pages "Undefined!" among them.
+  if (!SectionFlyweightFactory::IsWritableTag(tag)) return;
+  std::vector<double> values;
+  if (!ReadValues(index, values)) {
+    user.Notify(kIncomplete);
+    return;
+  }
+  // A taken tag builds nothing, so that no material or surface gains a
+  // section that the registry will not keep.
+  if (steel && !registry->IsValidTag(tag)) {
+    user.Notify(kInputError);
+    ResetPages();
+    return;
+  }
+  std::unique_ptr<SectionFlyweight> section = table.make(tag, values);
+  if (steel) section->Factors = registry->DefaultFactors;
+  section->Color = color;
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i)
+    if (!page.materials[i].empty()) table.materialSlots[i].set(*section, MaterialNamed(page.materials[i]));
+  if (!page.surface.empty()) section->SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(page.surface));
+  SetSectionLengthUnit(*section);
+  if (registry->AddSection(section.get())) {
+    section.release();
+    listText = tag;
+    listTags.push_back(tag);
+    ++listVersion;
+  } else {
+    user.Notify(kInputError);
+    section->DetachAll();
+  }
+  ResetPages();
+}
+
+SectionDefinition::ApplyEnd SectionDefinition::ModifySelectedSection() {
+  SectionFlyweight* section = Selected();
+  if (!section) return ApplyEnd::Tail;
+  UserPort& user = UserPort::Current();
+  if (!user.Confirm("Modify " + section->GetTag() + "?", kPleaseNote)) return ApplyEnd::Tail;
+  const int page = activePage;
+  // Only the page of the section's own class may write into it.
+  const SectionPage* table = page >= 0 && page < kSectionPageCount ? &SectionPages()[page] : nullptr;
+  if (!table || !table->isKind || !table->isKind(*section)) {
+    user.Notify(kUndefinedType);
+    return ApplyEnd::Tail;
+  }
+  if (!ModifyPage(page, *section)) return ApplyEnd::ConversionFailed;
+  section->BuildOutline();
+  section->ComputeProperties();
+  section->Color = color;
+  return ApplyEnd::Tail;
+}
+
+bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
+  const SectionPage& table = SectionPages()[index];
+  const Page& page = pages[index];
+  UserPort& user = UserPort::Current();
+  SectionFlyweightFactory* registry = Sections();
+  const std::string& tag = page.tag;
+  if (tag.empty()) {
+    user.Notify("A Section Tag must be entered!");
+    return true;
+  }
+  const bool rename = tag != section.GetTag();
+  if (rename) {
+    if (!registry->IsValidTag(tag)) {
+      user.Notify("Duplicate Section Tag!");
+      return true;
+    }
+    if (!SectionFlyweightFactory::IsWritableTag(tag)) return true;
+  }
+  // Every number is read before anything changes: a bad one changes
+  // nothing, the tag, materials and surface included.
+  std::vector<double> values;
+  if (!ReadValues(index, values)) {
+    user.Notify(kInputError);
+    return false;
+  }
+  if (rename) registry->RenameSection(&section, tag);
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
+    const std::string& text = page.materials[i];
+    if (!text.empty())
+      table.materialSlots[i].set(section, MaterialNamed(text));
+    else if (table.emptyComboRemoves)
+      table.materialSlots[i].remove(section);
+  }
+  if (!page.surface.empty())
+    section.SetInteractionSurface(InteractionSurfaceDB::Instance()->GetSurface(page.surface));
+  else
+    section.RemoveInteractionSurface();
+  table.store(section, values);
+  return true;
+}
