@@ -1,5 +1,7 @@
 #include "editing/GroupColors.h"
 
+#include <functional>
+
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/PanelElement.h"
@@ -47,16 +49,55 @@ bool GetJointElementGroupColor(const std::vector<AbsGroup*>& groups, const Joint
 }
 
 GroupColorMap::GroupColorMap(const std::vector<AbsGroup*>& groups) {
-  // emplace keeps the first entry of a name: the first shown group wins.
+  std::size_t lines = 0, panels = 0, joints = 0;
   for (const AbsGroup* group : groups) {
-    for (const LineElement* e : group->LineElements()) lines_.emplace(e->Name(), group->DisplayColor);
-    for (const PanelElement* e : group->Panels()) panels_.emplace(e->Name(), group->DisplayColor);
-    for (const JointElement* e : group->Joints()) joints_.emplace(e->Name(), group->DisplayColor);
+    lines += group->LineElements().size();
+    panels += group->Panels().size();
+    joints += group->Joints().size();
+  }
+  lines_.Reserve(lines);
+  panels_.Reserve(panels);
+  joints_.Reserve(joints);
+  // In list order, the first shown group of a name keeps it.
+  for (const AbsGroup* group : groups) {
+    for (const LineElement* e : group->LineElements()) lines_.Add(e->Name(), group->DisplayColor);
+    for (const PanelElement* e : group->Panels()) panels_.Add(e->Name(), group->DisplayColor);
+    for (const JointElement* e : group->Joints()) joints_.Add(e->Name(), group->DisplayColor);
   }
 }
 
-const GroupColor* GroupColorMap::Find(const Map& map, const AbsElement& element) {
-  if (map.empty()) return nullptr;
-  const auto it = map.find(element.Name());
-  return it == map.end() ? nullptr : &it->second;
+void GroupColorMap::Table::Reserve(std::size_t names) {
+  if (names == 0) return;
+  std::size_t size = 16;
+  while (size < 2 * names) size *= 2;
+  slots_.assign(size, 0);
+  entries_.reserve(names);
+}
+
+void GroupColorMap::Table::Add(const std::string& name, const GroupColor& colour) {
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = slots_[at];
+    if (slot == 0) {
+      entries_.push_back({name, hash, colour});
+      slots_[at] = static_cast<std::uint32_t>(entries_.size());
+      return;
+    }
+    const Entry& entry = entries_[slot - 1];
+    if (entry.hash == hash && entry.name == name) return;
+  }
+}
+
+const GroupColor* GroupColorMap::Table::Find(const AbsElement& element) const {
+  if (entries_.empty()) return nullptr;
+  const std::string_view name = element.Name();
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = slots_[at];
+    if (slot == 0) return nullptr;
+    const Entry& entry = entries_[slot - 1];
+    if (entry.hash == hash && entry.name == name) return &entry.colour;
+  }
 }
