@@ -3,8 +3,8 @@
 // elements dealt in turn to 10 shown force groups, in a 662 × 574
 // compatibility-profile context under the view's perspective and camera
 // (run under Xvfb). The reference is one glDrawArrays(GL_LINES) of the same
-// segments; the colour map the group display builds once per frame is timed
-// on its own.
+// segments; the colour map the group display rebuilds once per frame is
+// timed on its own.
 #include <GL/gl.h>
 
 #include <benchmark/benchmark.h>
@@ -124,8 +124,10 @@ void BM_DrawArraysReference(benchmark::State& state) {
 
 void BM_ColourMap(benchmark::State& state) {
   GroupFrame& f = FrameOf(static_cast<int>(state.range(0)));
+  // Kept between builds, as the 3D view keeps its map between paints.
+  GroupColorMap map;
   for (auto _ : state) {
-    const GroupColorMap map(f.shown);
+    map.Build(f.shown);
     benchmark::DoNotOptimize(map.Empty());
   }
   PerElement(state, f.elements);

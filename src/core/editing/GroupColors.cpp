@@ -48,16 +48,16 @@ bool GetJointElementGroupColor(const std::vector<AbsGroup*>& groups, const Joint
   return FirstGroupColor(groups, element, [](const AbsGroup& g) -> const auto& { return g.Joints(); }, colour);
 }
 
-GroupColorMap::GroupColorMap(const std::vector<AbsGroup*>& groups) {
+void GroupColorMap::Build(const std::vector<AbsGroup*>& groups) {
   std::size_t lines = 0, panels = 0, joints = 0;
   for (const AbsGroup* group : groups) {
     lines += group->LineElements().size();
     panels += group->Panels().size();
     joints += group->Joints().size();
   }
-  lines_.Reserve(lines);
-  panels_.Reserve(panels);
-  joints_.Reserve(joints);
+  lines_.Reset(lines);
+  panels_.Reset(panels);
+  joints_.Reset(joints);
   // In list order, the first shown group of a name keeps it.
   for (const AbsGroup* group : groups) {
     for (const LineElement* e : group->LineElements()) lines_.Add(e->Name(), group->DisplayColor);
@@ -66,8 +66,18 @@ GroupColorMap::GroupColorMap(const std::vector<AbsGroup*>& groups) {
   }
 }
 
-void GroupColorMap::Table::Reserve(std::size_t names) {
-  if (names == 0) return;
+namespace {
+
+std::uint64_t Tag(std::size_t hash) { return static_cast<std::uint64_t>(hash) & 0xFFFFFFFF00000000ull; }
+
+}  // namespace
+
+void GroupColorMap::Table::Reset(std::size_t names) {
+  entries_.clear();
+  if (names == 0) {
+    slots_.clear();
+    return;
+  }
   std::size_t size = 16;
   while (size < 2 * names) size *= 2;
   slots_.assign(size, 0);
@@ -76,16 +86,16 @@ void GroupColorMap::Table::Reserve(std::size_t names) {
 
 void GroupColorMap::Table::Add(const std::string& name, const GroupColor& colour) {
   const std::size_t hash = std::hash<std::string_view>{}(name);
+  const std::uint64_t tag = Tag(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const std::uint32_t slot = slots_[at];
+    const std::uint64_t slot = slots_[at];
     if (slot == 0) {
-      entries_.push_back({name, hash, colour});
-      slots_[at] = static_cast<std::uint32_t>(entries_.size());
+      entries_.push_back({name, colour});
+      slots_[at] = tag | entries_.size();
       return;
     }
-    const Entry& entry = entries_[slot - 1];
-    if (entry.hash == hash && entry.name == name) return;
+    if ((slot & 0xFFFFFFFF00000000ull) == tag && entries_[(slot & 0xFFFFFFFFu) - 1].name == name) return;
   }
 }
 
@@ -93,11 +103,13 @@ const GroupColor* GroupColorMap::Table::Find(const AbsElement& element) const {
   if (entries_.empty()) return nullptr;
   const std::string_view name = element.Name();
   const std::size_t hash = std::hash<std::string_view>{}(name);
+  const std::uint64_t tag = Tag(hash);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const std::uint32_t slot = slots_[at];
+    const std::uint64_t slot = slots_[at];
     if (slot == 0) return nullptr;
-    const Entry& entry = entries_[slot - 1];
-    if (entry.hash == hash && entry.name == name) return &entry.colour;
+    if ((slot & 0xFFFFFFFF00000000ull) != tag) continue;
+    const Entry& entry = entries_[(slot & 0xFFFFFFFFu) - 1];
+    if (entry.name == name) return &entry.colour;
   }
 }

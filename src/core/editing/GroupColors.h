@@ -31,7 +31,11 @@ bool GetJointElementGroupColor(const std::vector<AbsGroup*>& groups, const Joint
 // to live for one paint, while no element is renamed or freed.
 class GroupColorMap {
  public:
-  explicit GroupColorMap(const std::vector<AbsGroup*>& groups);
+  GroupColorMap() = default;
+  explicit GroupColorMap(const std::vector<AbsGroup*>& groups) { Build(groups); }
+  // Refills the map from the shown groups, keeping the storage of earlier
+  // builds (a view that keeps its map allocates nothing once it is warm).
+  void Build(const std::vector<AbsGroup*>& groups);
   const GroupColor* Line(const AbsElement& element) const { return lines_.Find(element); }
   const GroupColor* Panel(const AbsElement& element) const { return panels_.Find(element); }
   const GroupColor* Joint(const AbsElement& element) const { return joints_.Find(element); }
@@ -42,7 +46,7 @@ class GroupColorMap {
   // arrays; the first entry of a name stays.
   class Table {
    public:
-    void Reserve(std::size_t names);
+    void Reset(std::size_t names);
     void Add(const std::string& name, const GroupColor& colour);
     const GroupColor* Find(const AbsElement& element) const;
     bool Empty() const { return entries_.empty(); }
@@ -50,11 +54,12 @@ class GroupColorMap {
    private:
     struct Entry {
       std::string_view name;
-      std::size_t hash;
       GroupColor colour;
     };
-    // Index + 1 into entries_, 0 for a free slot; a power of two long.
-    std::vector<std::uint32_t> slots_;
+    // Per slot the upper 32 bits of the name's hash and the entry's index
+    // + 1 (0: free), so that a probe reads an entry only on a likely match;
+    // a power of two long.
+    std::vector<std::uint64_t> slots_;
     std::vector<Entry> entries_;
   };
   Table lines_, panels_, joints_;
