@@ -72,8 +72,11 @@ bool TOpenGLForm::SaveJpeg(const std::string& stem, std::string& error) {
   const int h = static_cast<int>(height() * ratio);
   std::vector<unsigned char> rows(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 3);
   if (!rows.empty()) {
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
   }
   doneCurrent();
   // OpenGL gives the bottom row first; the file wants the top row first.
