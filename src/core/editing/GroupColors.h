@@ -2,7 +2,8 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 class AbsGroup;
@@ -26,17 +27,40 @@ bool GetJointElementGroupColor(const std::vector<AbsGroup*>& groups, const Joint
 
 // The same answers for a whole frame: built once from the shown groups, so
 // that drawing costs one hash lookup per element rather than a walk over
-// every group's members.
+// every group's members. The map refers to the members' names: it is meant
+// to live for one paint, while no element is renamed or freed.
 class GroupColorMap {
  public:
-  explicit GroupColorMap(const std::vector<AbsGroup*>& groups);
-  const GroupColor* Line(const AbsElement& element) const { return Find(lines_, element); }
-  const GroupColor* Panel(const AbsElement& element) const { return Find(panels_, element); }
-  const GroupColor* Joint(const AbsElement& element) const { return Find(joints_, element); }
-  bool Empty() const { return lines_.empty() && panels_.empty() && joints_.empty(); }
+  GroupColorMap() = default;
+  explicit GroupColorMap(const std::vector<AbsGroup*>& groups) { Build(groups); }
+  // Refills the map from the shown groups, keeping the storage of earlier
+  // builds (a view that keeps its map allocates nothing once it is warm).
+  void Build(const std::vector<AbsGroup*>& groups);
+  const GroupColor* Line(const AbsElement& element) const { return lines_.Find(element); }
+  const GroupColor* Panel(const AbsElement& element) const { return panels_.Find(element); }
+  const GroupColor* Joint(const AbsElement& element) const { return joints_.Find(element); }
+  bool Empty() const { return lines_.Empty() && panels_.Empty() && joints_.Empty(); }
 
  private:
-  using Map = std::unordered_map<std::string, GroupColor>;
-  static const GroupColor* Find(const Map& map, const AbsElement& element);
-  Map lines_, panels_, joints_;
+  // An open-addressing table from element name to colour in two flat
+  // arrays; the first entry of a name stays.
+  class Table {
+   public:
+    void Reset(std::size_t names);
+    void Add(const std::string& name, const GroupColor& colour);
+    const GroupColor* Find(const AbsElement& element) const;
+    bool Empty() const { return entries_.empty(); }
+
+   private:
+    struct Entry {
+      std::string_view name;
+      GroupColor colour;
+    };
+    // Per slot the upper 32 bits of the name's hash and the entry's index
+    // + 1 (0: free), so that a probe reads an entry only on a likely match;
+    // a power of two long.
+    std::vector<std::uint64_t> slots_;
+    std::vector<Entry> entries_;
+  };
+  Table lines_, panels_, joints_;
 };

@@ -865,7 +865,8 @@ void DrawColouredArrays(GLenum mode, std::vector<float>& v, std::vector<float>& 
 
 void Scene3D::DrawGroups() {
   if (!modes.ShownGroups || modes.ShownGroups->empty()) return;
-  const GroupColorMap colours(*modes.ShownGroups);
+  groupColours_.Build(*modes.ShownGroups);
+  const GroupColorMap& colours = groupColours_;
   if (colours.Empty()) return;
   ElementDB& db = *ElementDB::Instance();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/GroupColors.h"
 #include "model/DisplayColor.h"
 
 class AbsGroup;
@@ -133,6 +134,8 @@ class Scene3D {
   // Vertex arrays of a paint, kept for the next frame.
   std::vector<float> batch_;
   std::vector<float> colourBatch_;
+  // The group colours of the frame, rebuilt by every group display paint.
+  GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;
 };
 

@@ -211,7 +211,10 @@ void TMainForm::BuildToolBars() {
   connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
   connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
   connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
-  for (const char* hint : {"Print", "Snap Scene"}) tool(QString::fromLatin1(hint), false);
+  PrintSpeedButton = tool(QStringLiteral("Print"), true);
+  connect(PrintSpeedButton, &QAction::triggered, this, &TMainForm::PrintSpeedButtonClick);
+  SpeedButton21 = tool(QStringLiteral("Snap Scene"), true);
+  connect(SpeedButton21, &QAction::triggered, this, [this] { SpeedButton21Click(); });
   SpeedButton1 = tool(QStringLiteral("Define Material"), true);
   connect(SpeedButton1, &QAction::triggered, this, &TMainForm::DefineMaterialExecute);
   SpeedButton2 = tool(QStringLiteral("Define Section"), true);
@@ -224,13 +227,22 @@ void TMainForm::BuildToolBars() {
   connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
   RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
   connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
-  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges"})
-    tool(QString::fromLatin1(hint), false);
+  // The display-mode buttons: one of them stays down, the one of the
+  // display shown.
+  auto* displayModes = new QActionGroup(this);
+  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges"}) {
+    QAction* a = tool(QString::fromLatin1(hint), false);
+    a->setCheckable(true);
+    displayModes->addAction(a);
+  }
   SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), true);
   connect(SpeedButton29, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
   SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
-  connect(tool(QStringLiteral("Show Structure"), true), &QAction::triggered, this, &TMainForm::SpeedButton9Click);
+  SpeedButton9 = tool(QStringLiteral("Show Structure"), true);
+  SpeedButton9->setCheckable(true);
+  displayModes->addAction(SpeedButton9);
+  connect(SpeedButton9, &QAction::triggered, this, &TMainForm::SpeedButton9Click);
   connect(tool(QStringLiteral("Show Loads"), true), &QAction::triggered, this, &TMainForm::SpeedButton25Click);
   connect(tool(QStringLiteral("Show Groups"), true), &QAction::triggered, this, &TMainForm::SpeedButton26Click);
 
@@ -829,6 +841,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   ResetTolerances();
   New1Click();
   SpeedButton9Click();
+  SpeedButton9->setChecked(true);
   session.projectClosed = false;
   // A reader that reports an incomplete read without marking the session
   // still gets the question before a Save overwrites the file.

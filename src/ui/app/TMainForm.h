@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/PrintPort.h"
 #include "app/QtUserPort.h"
 #include "editing/DisplaySettings.h"
 #include "editing/ModelFileIO.h"
@@ -325,6 +328,27 @@ class TMainForm : public QMainWindow {
   QPointer<TSeDisplayGroupForm> SeDisplayGroupForm;
   QPointer<TSetLoadDisplayForm> SetLoadDisplayForm;
   void SpeedButton19Click() {}  // "Translate": a mode only
+
+  // --- pictures and printing (TMainFormPictures.cpp) --------------------------
+  QAction* SpeedButton9 = nullptr;      // tool button "Show Structure", down in that display
+  QAction* SpeedButton21 = nullptr;     // tool button "Snap Scene"
+  QAction* PrintSpeedButton = nullptr;  // tool button "Print"
+  // Snap Scene: leaves a draw mode, writes "Full Screen.bmp" in the working
+  // directory and the 3D view's picture (result stem, hinge step, "_3D.jpg").
+  // False, after an error box, when the screen capture is refused or a
+  // picture cannot be written.
+  bool SpeedButton21Click();
+  // Print: Snap Scene, the print dialog, then "Full Screen.bmp" and the
+  // project's "_2D.bmp" and "_3D.bmp" when they exist, one job each.
+  void PrintSpeedButtonClick();
+  // Prints the bitmap at the page's top-left corner, as large as the page
+  // allows; false, after an error box, when it cannot be read or printed.
+  bool PrintBitmapFile(const QString& file);
+  // Captures the whole screen; a null image when the window system refuses.
+  // Empty: the primary screen through Qt. Tests answer it.
+  std::function<QImage()> CaptureScreen;
+  // The print dialog and jobs; tests replace it.
+  std::unique_ptr<PrintPort> printPort = std::make_unique<PrintPort>();
   void SpeedButton24Click() {}  // "Rotate": a mode only
 
   // --- geometry and node dialogs (TMainFormGeometry.cpp) ---------------------

@@ -24,6 +24,7 @@ void RunNodeAction(TMainForm& form, Action action) {
 // mode change with its distribution and "Done!".
 void SwitchAreaLoadMode(TMainForm& form, const char* mode) {
   form.SpeedButton9Click();
+  form.SpeedButton9->setChecked(true);
   const bool beamSpan = std::string(mode) == kBeamSpanLoadMode;
   form.BeamSpanLoad1->setChecked(beamSpan);
   form.NodalLoad1->setChecked(!beamSpan);

@@ -92,4 +92,26 @@ TEST_F(GroupColorsTest, FirstShownGroupWinsAndUngroupedIsNotFound) {
   EXPECT_EQ(map.Panel(*both), nullptr);
 }
 
+TEST_F(GroupColorsTest, FrameMapAgreesWithTheLookupOverManyElements) {
+  // Enough names to fill the map's table well beyond its first size, some in
+  // two groups, some in none.
+  auto groups = Groups(3);
+  std::vector<LineElement*> lines;
+  for (int k = 0; k < 300; ++k) {
+    LineElement* e = Line(static_cast<float>(k));
+    lines.push_back(e);
+    if (k % 4 != 3) groups[k % 3]->AddLineElement(e);
+    if (k % 5 == 0) groups[(k + 1) % 3]->AddLineElement(e);
+  }
+  AssignGroupColors(groups);
+  const GroupColorMap map(groups);
+  for (const LineElement* e : lines) {
+    GroupColor c{};
+    const bool found = GetLineElementGroupColor(groups, *e, c);
+    const GroupColor* fromMap = map.Line(*e);
+    ASSERT_EQ(found, fromMap != nullptr) << e->Name();
+    if (found) EXPECT_EQ(*fromMap, c) << e->Name();
+  }
+}
+
 }  // namespace

@@ -141,8 +141,11 @@ TEST_F(MainFormFileTest, OpenOfAnotherExtensionSaysSoAndLeavesTheModel) {
 
 TEST_F(MainFormFileTest, FirstOpenMakesTheBackupCopyAndASecondLeavesIt) {
   Spit(dir / "frame.ipt", "first\n");
+  EXPECT_FALSE(form->SpeedButton9->isChecked());
   Open("frame.ipt");
   ASSERT_TRUE(fs::exists(dir / "frame.ipt_COPY"));
+  // The opened model is shown in the structure display, its button down.
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
   EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), "first\n");
   user.ScriptAnswers({true});
   ASSERT_TRUE(form->CloseAllExecute());

@@ -161,8 +161,11 @@ TEST_F(MainFormNodesAndAreasTest, ModeItemsSwapTheirCheckMarksAndMoveTheLoads) {
   EXPECT_FALSE(nodal->isChecked());
 
   form->selection.whole.areas = {floor.area};
+  form->SpeedButton9->setChecked(false);
   nodal->trigger();
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"Done!"});
+  // The mode change shows the structure with its tool button down.
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
   EXPECT_FALSE(beamSpan->isChecked());
   EXPECT_TRUE(nodal->isChecked());
   EXPECT_EQ(form->session.areaLoadMode, "BY_NODAL_LOAD");

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app/TMainForm.h"
@@ -14,6 +15,7 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "picture/JpegPicture.h"
 #include "text/BitmapFont.h"
 #include "view3d/Scene3D.h"
 
@@ -55,6 +57,35 @@ void TOpenGLForm::initializeGL() {
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
   axisFont_ = CreateBitmapFont("Arial", 18, 400, true);
+}
+
+bool TOpenGLForm::SaveJpeg(const std::string& stem, std::string& error) {
+  const std::string path = stem + "_3D.jpg";
+  if (!HasUsableContext()) {
+    error = "Cannot write the file " + path + ": the 3D view has no picture";
+    return false;
+  }
+  // The framebuffer the view last painted, read in the view's own context.
+  makeCurrent();
+  const qreal ratio = devicePixelRatioF();
+  const int w = static_cast<int>(width() * ratio);
+  const int h = static_cast<int>(height() * ratio);
+  std::vector<unsigned char> rows(static_cast<std::size_t>(w > 0 ? w : 0) * (h > 0 ? h : 0) * 3);
+  if (!rows.empty()) {
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+  }
+  doneCurrent();
+  // OpenGL gives the bottom row first; the file wants the top row first.
+  const std::size_t stride = static_cast<std::size_t>(w) * 3;
+  std::vector<unsigned char> picture(rows.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(rows.data() + static_cast<std::size_t>(h - 1 - y) * stride, stride,
+                picture.data() + static_cast<std::size_t>(y) * stride);
+  return WriteJpegPicture(path, picture.data(), w, h, -1, error);
 }
 
 void TOpenGLForm::SyncScene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "view3d/Camera3D.h"
@@ -46,6 +47,12 @@ class TOpenGLForm : public ModelViewForm {
   void PickPoint(int x, int y);
   void PickWindow(int x1, int y1, int x2, int y2);
   void PickCrossing(int x1, int y1, int x2, int y2);
+
+  // Writes the picture the view shows now (no repaint first) to the JPEG
+  // file `stem` + "_3D.jpg", replacing an older one, with the encoder's
+  // default settings. False with `error` set when the view has no picture
+  // or the file cannot be written.
+  bool SaveJpeg(const std::string& stem, std::string& error);
 
  protected:
   void initializeGL() override;
