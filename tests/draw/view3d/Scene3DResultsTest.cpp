@@ -319,3 +319,22 @@ TEST_F(Scene3DResultsTest, PicksFindDisplacedObjectsButNeitherAreasNorHingeSymbo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scene3DResultsTest, TheStructureDisplayAfterwardsShowsTheTrussDotsAtRest) {
+  Node* c = NewNode(0, 240, 100);
+  Node* d = NewNode(40, 240, 100);
+  d->deformedX += 20;
+  Add(kTruss, c, d);
+  ASSERT_EQ(Of(Feedback([&] { scene->DrawDeformedBeams(); }), GL_POINT_TOKEN).size(), 2u);
+  scene->modes.StructureMode = true;
+  scene->modes.DeformedShapeMode = false;
+  display.DisplayNode = false;
+  const auto dots = Of(Feedback([&] { scene->DrawScene(); }), GL_POINT_TOKEN);
+  ASSERT_EQ(dots.size(), 2u);
+  ExpectPoint(dots[0].vertices[0], 2, 240, 100);
+  ExpectPoint(dots[1].vertices[0], 38, 240, 100);
+}
+
+}  // namespace
