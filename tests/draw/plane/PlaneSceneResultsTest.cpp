@@ -537,3 +537,39 @@ TEST_F(PlaneResultsTest, PanelAndJointMarksWhileHingesAreShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneResultsTest, SecondaryNodesLabelsAndMassesAtTheirDisplacedPlaces) {
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  Node* prime = NewNode(40, 120, 0);
+  prime->mass = {1, 1, 1, 0, 0, 0};
+  Move(prime, 3, 0, 0);
+  Show(kPlaneZ);
+  // The plane's secondary nodes are those made since it was chosen.
+  Node* twin = NodeDB::Instance()->AddSecondaryNodes({prime});
+  ASSERT_NE(twin, nullptr);
+  twin->deformedX = 43, twin->deformedY = 120, twin->deformedZ = 0;
+  display.Node_Tag = {0.25f, 0.5f, 0.75f, 1};
+  display.DblNode_Tag = {0.9f, 0.1f, 0.1f, 1};
+  display.DisplayNodeTag = false;
+  display.DisplayNodalMass = true;
+  for (bool tags : {false, true}) {
+    display.DisplayDoubleNodeTag = tags;
+    const Drawn d = Capture([&] { scene.DrawResultShapes(); });
+    // Prime dot, secondary dot (alpha 0.5), mass dot, all displaced.
+    ASSERT_EQ(d.points.size(), 3u);
+    EXPECT_NEAR(d.points[1].a, 0.5f, 1e-6);
+    for (const auto& p : d.points) ExpectAt(p, 43, 120);
+    // The secondary node's label in the node-tag colour.
+    EXPECT_EQ(d.bitmaps.empty(), !tags);
+    if (tags) EXPECT_FLOAT_EQ(d.bitmaps[0].r, 0.25f);
+  }
+  EXPECT_EQ(scene.MassNodes, std::vector<Node*>{prime});
+  // Masses off: no mass dot.
+  display.DisplayNodalMass = false;
+  EXPECT_EQ(Capture([&] { scene.DrawResultShapes(); }).points.size(), 2u);
+}
+
+}  // namespace

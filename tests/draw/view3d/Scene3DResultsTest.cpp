@@ -338,3 +338,31 @@ TEST_F(Scene3DResultsTest, TheStructureDisplayAfterwardsShowsTheTrussDotsAtRest)
 }
 
 }  // namespace
+
+#include "text/BitmapFont.h"
+
+namespace {
+
+TEST_F(Scene3DResultsTest, SecondaryNodeLabelsTakeTheirOwnColourAndJointShapesTheJointSize) {
+  BitmapFont* font = CreateBitmapFont("Arial", 12, 400, false);
+  scene->fonts.NodeTagFont = font;
+  Node* prime = NewNode(40, 120, 0);
+  JointElement* joint = AddJoint(prime);
+  (void)joint;
+  display.DblNode_Tag = {0.9f, 0.1f, 0.1f, 1};
+  display.DisplayDoubleNodeTag = true;
+  const auto bitmaps = Of(Feedback([&] { scene->DrawDeformedNodes(); }), GL_BITMAP_TOKEN);
+  ASSERT_FALSE(bitmaps.empty());
+  EXPECT_FLOAT_EQ(bitmaps[0].vertices[0][3], 0.9f);
+  // The joint cube: 2 × JointElementSize × s across.
+  for (float size : {5.0f, 10.0f}) {
+    display.JointElementSize = size;
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& line : Of(Feedback([&] { scene->DrawResultShapes(); }), GL_LINE_TOKEN))
+      for (const auto& v : line.vertices) minX = std::min(minX, v[0]), maxX = std::max(maxX, v[0]);
+    EXPECT_NEAR(maxX - minX, 2 * size * 0.9f, 1e-2) << size;
+  }
+  DestroyBitmapFont(font);
+}
+
+}  // namespace
