@@ -4,6 +4,7 @@
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/JointElement.h"
 #include "model/ModelReset.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
@@ -63,6 +64,7 @@ void RestoreStartupState() {
   LineElement::labelFraction = 0.1f;
   PanelElement::labelFraction = 0.1f;
   PanelElement::markerScale = 1000.0f;
+  JointElement::markerScale = 1000.0f;
 
   ConstraintDB* constraints = ConstraintDB::Instance();
   constraints->found = false;

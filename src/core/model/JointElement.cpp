@@ -9,6 +9,7 @@
 
 std::int32_t JointElement::jointCount = 0;
 std::int32_t JointElement::serialCounter = 0;
+float JointElement::markerScale = 1000.0f;
 
 JointElement::JointElement(Node* nodeI, Node* nodeJ) : AbsElement(kJoint, std::string()) {
   releasedDof = "0";

@@ -68,6 +68,9 @@ class JointElement : public AbsElement {
   Vec3f axisPoint{};
   // Result value for the plastic-hinge display.
   float hingeMarker = 0.0f;
+  // Size of the joint's result marker per unit of `hingeMarker`, set by the
+  // plastic-hinge display.
+  static float markerScale;
 
   // Incremented by every construction and every record write; the element
   // store zeroes it before writing and on clearing.

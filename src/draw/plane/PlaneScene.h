@@ -55,6 +55,13 @@ class PlaneScene {
   // support and mass drawings read only these lists.
   std::vector<Node*> SupportedNodes;
   std::vector<Node*> MassNodes;
+  // The result displays' state: whether plastic hinges are shown, the
+  // legend's text and font, and the view's zoom factor (the legend's
+  // spacing and sizes follow it).
+  bool hingeMode = false;
+  std::string hingeLegendText;
+  const BitmapFont* legendFont = nullptr;
+  float zoom = 1;
 
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
@@ -132,6 +139,34 @@ class PlaneScene {
   // names, labels or highlights.
   void DrawGroups(const std::vector<AbsGroup*>& shownGroups);
 
+  // The result display (mode shape or deformed step): the objects of the
+  // current plane at the displaced positions the result readers stored,
+  // in place of the structure; grid and supports stay where they are. No
+  // pick names: a pick runs the structure drawing.
+  void DrawResultShapes();
+  // Line elements along their deflected curves (none in the inclined
+  // plane, no columns in the story plane).
+  void DrawDeformedColumns();
+  void DrawDeformedBeams();
+  void DrawDeformedBraces();
+  // Translucent panels (every plane kind) and joint squares (not in the
+  // inclined plane), each with its red hinge mark while hinges are shown.
+  void DrawDeformedPanels();
+  void DrawDeformedJoints();
+  // Load areas, story plane only.
+  void DrawDeformedAreas();
+  // Prime then secondary nodes with their labels, then the supports;
+  // refills SupportedNodes and MassNodes.
+  void DrawDeformedNodes();
+  // The dots of MassNodes at their displaced positions.
+  void DrawDeformedMasses();
+  // The red hinge symbols of the plane's line elements: circles and
+  // squares of beam-columns at their curve points 1 and 9, axial bars of
+  // trusses and dampers.
+  void DrawPlasticHinges();
+  // The legend row (circle, square, bar, text), drawn before zoom and pan.
+  void DrawHingeLegend();
+
   // Feedback of the mouse tools, in plane coordinates with zoom and pan in
   // force.
   void DrawSnapMarker(float u, float v);
@@ -161,6 +196,10 @@ class PlaneScene {
  private:
   enum Role { kColumnRole, kBeamRole, kBraceRole };
   void DrawLineElements(Role role);
+  void DrawDeformedLineElements(Role role);
+  // A node's displaced position in the current plane (inclined plane: the
+  // projection, computed here).
+  std::array<float, 2> DeformedPoint(Node* node);
   // One element drawn on its own: line, truss dots or dashpot, then the
   // extras.
   void DrawLineElementPicked(LineElement* element, const std::array<float, 4>& colour, float width);

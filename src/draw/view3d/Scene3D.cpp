@@ -215,8 +215,11 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     // own colour and the symbols after it.
     batch_.clear();
     symbolElements_.clear();
-    for (const LineElement* e : list) {
+    for (LineElement* e : list) {
       if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      // The figure from where the nodes are now: a result display leaves
+      // its displaced figure behind.
+      if (e->Kind() != kBeamColumn) e->BuildSymbol();
       if (!SymbolPoints(*e).empty() || (crossSection && e->Kind() == kDamper && e->GetVelocityDepProperties())) {
         symbolElements_.push_back(e);
         continue;
@@ -267,6 +270,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     // Load arrows reach beyond the element: such an element is never skipped.
     const bool outside = Name(kPickLineElement, e->Name(), full, 2);
     if (outside && !(display.DisplayElementLoad && e->GetDisplayedLoad())) continue;
+    if (e->Kind() != kBeamColumn) e->BuildSymbol();
     float p[6];
     ends(*e, p);
     Colour(colourOf(*e));

@@ -92,9 +92,31 @@ class Scene3D {
   // names, labels or highlights. The colour map is built once per frame.
   void DrawGroups();
 
-  // Result and hinge displays; each is drawn by its own display's code.
-  void DrawResultShapes() {}
-  void DrawPlasticHinges() {}
+  // The result display (mode shape or deformed step): every object of the
+  // model at the displaced position the result readers stored, named for
+  // picking like the structure; load areas, joint hinge marks and hinge
+  // symbols run under name 0, so a click on them picks nothing.
+  void DrawResultShapes();
+  void DrawDeformedColumns();
+  void DrawDeformedBeams();
+  void DrawDeformedBraces();
+  // Translucent panels with the red hinge mark of each marked panel, its
+  // sides along the undeformed edges.
+  void DrawDeformedPanels();
+  // The joint shapes at the displaced node i, then the hinge marks while
+  // hinges are shown.
+  void DrawDeformedJoints();
+  // Red squares around the displaced joints that carry a hinge value, in
+  // the plane of their released rotation.
+  void DrawJointHingeMarkers();
+  void DrawDeformedAreas();
+  // Prime nodes (listed in SupportedNodes and MassNodes) and secondary
+  // nodes with their labels, then the supports at their undeformed places.
+  void DrawDeformedNodes();
+  void DrawDeformedMasses();
+  // The red hinge symbols of every line element: beam-column circles and
+  // squares at curve points 1 and 9, axial bars of trusses and dampers.
+  void DrawPlasticHinges();
 
   // The marks of the whole selection, drawn without depth test so that
   // they show through nearer objects: nodes, line elements, panels,
@@ -115,6 +137,8 @@ class Scene3D {
   static std::array<float, 3> NormalizeVector(const std::array<float, 3>& v);
 
  private:
+  template <class List>
+  void DrawDeformedLinePass(const List& list, float width, const DisplayColor& colour);
   template <class List>
   void DrawLinePass(const List& list, float width, const DisplayColor& colour);
   void DrawLineLabels(const LineElement& element);

@@ -462,6 +462,10 @@ class TMainForm : public QMainWindow {
   void AssignNodeMassExecute();
   QPointer<TAssignNodalLumpMassForm> AssignNodalLumpMassForm;
 
+  // The plane view's hinge legend: the standard size as typed, then
+  // "  Plastic Hinge" (the plastic-hinge display sets it).
+  std::string HingeLegendText;
+
  signals:
   // The model has been reset (open, new model, Close All): the modeless
   // dialogs that edit model objects close, so that none acts on a destroyed

@@ -259,6 +259,8 @@ TEST_F(Scene3DTest, PickPassesNameEveryObjectAndAConstraintOfOneMemberTakesNoNam
 TEST_F(Scene3DTest, ResultModesShowSupportsWhateverTheBoundaryConditionItemSays) {
   Node& pinned = *NodeDB::Instance()->AddNode(40, 0, 0);
   pinned.supportZ = 2;
+  // The result shapes' node pass lists the supported nodes again.
+  pinned.supportFlag = 1;
   display.DisplayBoundaryCondition = false;
   display.DisplayCoordinateRef = false;
   display.DisplayGrid = false;

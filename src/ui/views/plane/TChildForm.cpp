@@ -101,6 +101,10 @@ void TChildForm::DrawView() {
   Scene.elementTagFont = ElementTagFont();
   Scene.captionFont = captionFont_;
   Scene.nodeTagFont = NodeTagFont();
+  Scene.legendFont = legendFont_;
+  Scene.hingeMode = mainForm_->HingeMode;
+  Scene.hingeLegendText = mainForm_->HingeLegendText;
+  Scene.zoom = Zoom[0];
 
   glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -154,6 +158,10 @@ void TChildForm::DrawView() {
 }
 
 void TChildForm::DrawGroups() { Scene.DrawGroups(mainForm_->ShownGroups); }
+
+void TChildForm::DrawHingeLegend() { Scene.DrawHingeLegend(); }
+void TChildForm::DrawResultShapes() { Scene.DrawResultShapes(); }
+void TChildForm::DrawPlasticHinges() { Scene.DrawPlasticHinges(); }
 
 // ---------------------------------------------------------------------------
 // Zoom and keys

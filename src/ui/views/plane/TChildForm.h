@@ -87,9 +87,9 @@ class TChildForm : public ModelViewForm {
   void PlanePointTo3D(float u, float v);
 
   // --- hooks of the result and group displays and the search boxes ---------------
-  void DrawHingeLegend() {}
-  void DrawResultShapes() {}
-  void DrawPlasticHinges() {}
+  void DrawHingeLegend();
+  void DrawResultShapes();
+  void DrawPlasticHinges();
   void DrawGroups();
   void DrawElementSearchBox();
   void DrawNodeSearchBox();
