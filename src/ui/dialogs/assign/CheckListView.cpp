@@ -10,6 +10,9 @@
 #include "dialogs/ModelessDialog.h"
 
 CheckListView::CheckListView(Rule rule, QWidget* parent) : QListWidget(parent), rule(rule) {
+  // Every row is one line of text: the view need not measure each item,
+  // which keeps lists of many thousand entries quick to fill.
+  setUniformItemSizes(true);
   connect(this, &QListWidget::itemClicked, this, &CheckListView::OnClicked);
   connect(this, &QListWidget::itemChanged, this, &CheckListView::OnChanged);
   connect(this, &QListWidget::itemDoubleClicked, this, &CheckListView::OnDoubleClicked);
@@ -21,9 +24,12 @@ void CheckListView::Show(const AssignmentList& shown) {
   mirroring = true;
   clear();
   for (int i = 0; i < list.Count(); ++i) {
-    auto* item = new QListWidgetItem(QString::fromStdString(list.items[i]), this);
+    // Made whole before it joins the list, so that the list reports one
+    // insertion per item and no changes.
+    auto* item = new QListWidgetItem(QString::fromStdString(list.items[i]));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(list.checked[i] ? Qt::Checked : Qt::Unchecked);
+    addItem(item);
   }
   setCurrentRow(-1);
   mirroring = false;
