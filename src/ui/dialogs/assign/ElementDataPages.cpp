@@ -17,6 +17,7 @@ QTableWidget* Grid(QWidget* parent) {
   auto* grid = new QTableWidget(0, 2, parent);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setColumnWidth(0, 200);
   grid->setColumnWidth(1, 200);

@@ -87,6 +87,7 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
     ends->addWidget(box);
   }
   fefLayout->addLayout(ends);
+  fefLayout->addStretch();
   fefLayout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
   PageControl1->addTab(fef, QStringLiteral("FEF"));
 
@@ -98,6 +99,7 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
   LabeledEdit13 = new QLineEdit(uniform);
   uniformForm->addRow(QStringLiteral("Load/Length"), LabeledEdit13);
   uniformLayout->addLayout(uniformForm);
+  uniformLayout->addStretch();
   uniformLayout->addLayout(OkCancelRow(this, BitBtn3, BitBtn4));
   connect(LabeledEdit13, &QLineEdit::textEdited, this,
           [this](const QString& text) { fields.uniform.SetText(text.toStdString()); });
