@@ -7,7 +7,11 @@
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/PanelElement.h"
+#include "properties/JointElementProperties.h"
+#include "properties/JointElementPropertiesFactory.h"
 #include "properties/REZ.h"
+#include "properties/VelocityDepProperties.h"
+#include "properties/VelocityDepPropertiesFactory.h"
 #include "properties/REZFactory.h"
 
 namespace {
@@ -72,6 +76,36 @@ TEST_F(ElementDataRowsTest, DamperWithoutSetAndTrussLoads) {
   EXPECT_FALSE(DescribeElementLoad(*truss, "LC9", view));
 }
 
+TEST_F(ElementDataRowsTest, DamperSetsChooseTheLayout) {
+  LineElement* damper = Line(kDamper, 0, 0, 0, 4, 0, 0);
+  auto* bilinear = new VelocityDepProperties("B1", "KELVIN_MODEL", "DEFINED_By_SECTION", "DEFINED_By_BILINEAR_DAMPER");
+  VelocityDepPropertiesFactory::Instance()->AddProperties(bilinear);
+  bilinear->Fr = 10;
+  damper->SetVelocityDepProperties(bilinear);
+  ElementData d = DescribeLineElement(*damper);
+  EXPECT_EQ(d.caption, "Bilinear Damper : E1");
+  EXPECT_EQ(d.frameCaption, "Bilinear Damper Identification");
+  EXPECT_EQ(d.elementType, "BILINEAR_DAMPER");
+  ASSERT_EQ(d.assignments.size(), 11u);
+  EXPECT_EQ(d.assignments[2].value, "Defined by Section");
+  EXPECT_EQ(d.assignments[3].value, "?");
+  EXPECT_EQ(d.assignments[5].value, "10.");
+  EXPECT_EQ(d.columnWidth, 200);
+
+  auto* plain = new VelocityDepProperties("D1", "MAXWELL_MODEL", "DEFINED_By_STIFFNESS", "DEFINED_By_DAMPER");
+  VelocityDepPropertiesFactory::Instance()->AddProperties(plain);
+  plain->stiffness = 2000;
+  damper->SetVelocityDepProperties(plain);
+  d = DescribeLineElement(*damper);
+  EXPECT_EQ(d.caption, "Damper : E1");
+  EXPECT_EQ(d.elementType, "DAMPER");
+  ASSERT_EQ(d.assignments.size(), 10u);
+  EXPECT_EQ(d.assignments[1].value, "MAXWELL_MODEL");
+  EXPECT_EQ(d.assignments[3].title, std::string(13, ' ') + "Stiffness");
+  EXPECT_EQ(d.assignments[3].value, "2000.");
+  EXPECT_EQ(d.assignments[9].title, "[4] Force Group");
+}
+
 TEST_F(ElementDataRowsTest, JointShiftedPanelUnshifted) {
   GridDB* grid = GridDB::Instance();
   grid->gridLines[0] = {-5, 0};
@@ -89,6 +123,19 @@ TEST_F(ElementDataRowsTest, JointShiftedPanelUnshifted) {
   ASSERT_EQ(d.assignments.size(), 7u);
   EXPECT_EQ(d.assignments[0].value, "UNDEFINED!");
   EXPECT_EQ(d.assignments[1].value, "");
+  // A set whose axis is given by node K adds the three NK rows.
+  auto* set = new JointElementProperties("J1", "BILINEAR");
+  JointElementPropertiesFactory::Instance()->AddProperties(set);
+  set->nodeK = {1, 2, 3};
+  joint->SetProperties(set);
+  d = DescribeJointElement(*joint);
+  ASSERT_EQ(d.assignments.size(), 10u);
+  EXPECT_EQ(d.assignments[2].value, "UNDEFINED!");
+  EXPECT_EQ(d.assignments[4].value, "Defined by node K");
+  EXPECT_EQ(d.assignments[7].value, "3.");
+  EXPECT_EQ(d.assignments[9].title, "[3] Energy Group");
+  set->axis = "2";
+  EXPECT_EQ(DescribeJointElement(*joint).assignments.size(), 7u);
   // An axis without grid lines has origin 0.
   grid->gridLines.erase(0);
   EXPECT_EQ(DescribeJointElement(*joint).location[2].value, "0.");

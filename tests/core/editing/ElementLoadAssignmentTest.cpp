@@ -7,6 +7,7 @@
 #include "ElementAssignmentFixture.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/ElementLoad.h"
+#include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
 
@@ -65,7 +66,14 @@ TEST_F(ElementLoadAssignmentTest, EmptyFixedEndFieldsReplaceWithZeros) {
     EXPECT_EQ((*load->PartsBegin())->LoadType(), "USERDEFINE");
     EXPECT_EQ((*load->PartsBegin())->fixedEndForces, std::vector<double>(12, 0.0));
   }
-  EXPECT_TRUE(LoadCaseFactory::Instance()->HasLoadCase("LL"));
+  // The case knows the elements it loads, once each, however often the
+  // load is replaced.
+  ASSERT_TRUE(ApplyFixedEndForces({a}, "LL", ElementLoadOption::kReplace, fields));
+  const LoadCase* ll = LoadCaseFactory::Instance()->FindLoadCase("LL");
+  ASSERT_NE(ll, nullptr);
+  EXPECT_TRUE(ll->LineElements().Contains(a));
+  EXPECT_EQ(a->LoadCases(), std::vector<LoadCase*>{const_cast<LoadCase*>(ll)});
+  EXPECT_EQ(a->ElementLoads().size(), 1u);
 }
 
 TEST_F(ElementLoadAssignmentTest, RefusalsChangeNothingAndMakeNoCase) {
