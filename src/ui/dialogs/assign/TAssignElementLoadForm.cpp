@@ -162,6 +162,8 @@ void TAssignElementLoadForm::FillLoadCases() {
 }
 
 void TAssignElementLoadForm::ComboBox2Change() {
+  // What the user chose so far stays unless a load of the case is shown.
+  TakeChoices();
   ShowElementLoad(SelectedLineElements, ComboBox2->currentText().toStdString(), fields);
   ShowFields();
 }
@@ -190,6 +192,7 @@ void TAssignElementLoadForm::TakeChoices() {
   fields.fefFrame = FEF_DIR_RadioGroup->checkedId();
   fields.uniformDirection = UNIFORM_LOAD_RadioGroup->checkedId();
   fields.pointDirection = POINT_LOAD_RadioGroup->checkedId();
+  fields.page = static_cast<ElementLoadPage>(PageControl1->currentIndex());
 }
 
 void TAssignElementLoadForm::Finish(const std::string& caseName) {

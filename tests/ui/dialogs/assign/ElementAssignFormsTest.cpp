@@ -221,8 +221,13 @@ TEST_F(ElementAssignFormsTest, ElementLoadsFromTheMenu) {
   EXPECT_EQ(d->LabeledEdit14->text(), "1");
   EXPECT_EQ(d->LabeledEdit15->text(), "0.5");
   EXPECT_EQ(d->UnitLabel->text(), "kN-m");
-  // No point row: "Invalid Value", the dialog stays.
+  // Typing a case that the element has no load of changes no choice.
+  d->PageControl1->setCurrentIndex(2);
+  d->POINT_LOAD_RadioGroup->button(3)->click();
   d->ComboBox2->setEditText("DL");
+  EXPECT_EQ(d->PageControl1->currentIndex(), 2);
+  EXPECT_EQ(d->POINT_LOAD_RadioGroup->checkedId(), 3);
+  // No point row: "Invalid Value", the dialog stays.
   d->BitBtn5->click();
   FreeClosed();
   ASSERT_NE(form->AssignElementLoadForm, nullptr);
