@@ -525,6 +525,7 @@ void TMainForm::BuildMenus() {
   AssignAreaLoad = later(MainPopupMenu, QStringLiteral("Assign Area Load"));
   connect(AssignAreaLoad, &QAction::triggered, this, &TMainForm::AssignAreaLoadExecute);
   ConnectGeometryItems();
+  ConnectElementAssignItems();
 }
 
 void TMainForm::BuildStatusBar() {

@@ -43,6 +43,18 @@ class TNodeTranslationForm;
 class TAssignNodeRestraintForm;
 class TAssignNodeForceForm;
 class TAssignNodalLumpMassForm;
+class TAssignSectionForm;
+class TAssignVDPForm;
+class TAssignJEPForm;
+class TAssignPEPForm;
+class TAssignForceGroupForm;
+class TAssignEnergyGroupForm;
+class TAssignElementLoadForm;
+class TAssignREZForm;
+class TModifyStiffnessForm;
+class TLineDataForm;
+class TJointDataForm;
+class TPanelDataForm;
 class AREA;
 class AbsGroup;
 class LineElement;
@@ -424,7 +436,8 @@ class TMainForm : public QMainWindow {
 
   // --- object data viewers (TMainFormShowData.cpp) ---------------------------
   // Opened by a double click in the plane view with Select down, each on
-  // the whole selection of its kind; they show nothing yet.
+  // the whole selection of its kind. The line, joint and panel viewers are
+  // in TMainFormAssignElements.cpp.
   void ShowPointDataExecute();
   void ShowLineDataExecute();
   void ShowPanelDataExecute();
@@ -465,6 +478,43 @@ class TMainForm : public QMainWindow {
   // The plane view's hinge legend: the standard size as typed, then
   // "  Plastic Hinge" (the plastic-hinge display sets it).
   std::string HingeLegendText;
+
+  // --- element assignment (TMainFormAssignElements.cpp) ----------------------
+  // Enables and connects the element items of the Assign menu and the
+  // pop-up menu (sections, property sets, groups, loads, end offsets and
+  // stiffness, the "Show Details" viewers).
+  void ConnectElementAssignItems();
+  // "Assign Section", "Assign Element Load", "Assign Rigid End Zone",
+  // "Modify Flexural Stiffness": nothing without a selected line element;
+  // otherwise the command history is emptied and the dialog opened on a
+  // copy of the selected line elements.
+  void AssignSectionExecute();
+  void AssignElementLoadExecute();
+  void AssignREZExecute();
+  void ModifyStiffnessExecute();
+  // "Assign Velocity-dependent Properties": opened on the selected line
+  // elements, also on none.
+  void AssignVDPExecute();
+  // "Assign Force Group", "Assign Energy Group": nothing without a selected
+  // line, panel or joint element.
+  void AssignForceGroupExecute();
+  void AssignEnergyGroupExecute();
+  // "Assign Joint Element Properties", "Assign Panel Element Properties".
+  void AssignJEPExecute();
+  void AssignPEPExecute();
+  // The last window of each kind opened.
+  QPointer<TAssignSectionForm> AssignSectionForm;
+  QPointer<TAssignVDPForm> AssignVDPForm;
+  QPointer<TAssignJEPForm> AssignJEPForm;
+  QPointer<TAssignPEPForm> AssignPEPForm;
+  QPointer<TAssignForceGroupForm> AssignForceGroupForm;
+  QPointer<TAssignEnergyGroupForm> AssignEnergyGroupForm;
+  QPointer<TAssignElementLoadForm> AssignElementLoadForm;
+  QPointer<TAssignREZForm> AssignREZForm;
+  QPointer<TModifyStiffnessForm> ModifyStiffnessForm;
+  QPointer<TLineDataForm> LineDataForm;
+  QPointer<TJointDataForm> JointDataForm;
+  QPointer<TPanelDataForm> PanelDataForm;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

@@ -3,8 +3,3 @@
 
 void TMainForm::ShowPointDataExecute() {}
 
-void TMainForm::ShowLineDataExecute() {}
-
-void TMainForm::ShowPanelDataExecute() {}
-
-void TMainForm::ShowJointDataExecute() {}

@@ -1,0 +1,176 @@
+// The main window's element assignment items and element viewers.
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+#include "app/TMainForm.h"
+#include "dialogs/assign/TAssignElementLoadForm.h"
+#include "dialogs/assign/TAssignEnergyGroupForm.h"
+#include "dialogs/assign/TAssignForceGroupForm.h"
+#include "dialogs/assign/TAssignJEPForm.h"
+#include "dialogs/assign/TAssignPEPForm.h"
+#include "dialogs/assign/TAssignREZForm.h"
+#include "dialogs/assign/TAssignSectionForm.h"
+#include "dialogs/assign/TAssignVDPForm.h"
+#include "dialogs/assign/TJointDataForm.h"
+#include "dialogs/assign/TLineDataForm.h"
+#include "dialogs/assign/TModifyStiffnessForm.h"
+#include "dialogs/assign/TPanelDataForm.h"
+
+namespace {
+
+// Every item of `menu` and its submenus.
+void CollectItems(QMenu* menu, std::vector<QAction*>& items) {
+  for (QAction* a : menu->actions()) {
+    if (a->menu())
+      CollectItems(a->menu(), items);
+    else
+      items.push_back(a);
+  }
+}
+
+}  // namespace
+
+void TMainForm::ConnectElementAssignItems() {
+  const std::pair<const char*, void (TMainForm::*)()> openers[] = {
+      {"Assign Section", &TMainForm::AssignSectionExecute},
+      {"Assign Element Load", &TMainForm::AssignElementLoadExecute},
+      {"Assign Rigid End Zone", &TMainForm::AssignREZExecute},
+      {"Modify Flexural Stiffness", &TMainForm::ModifyStiffnessExecute},
+      {"Assign Velocity-dependent Properties", &TMainForm::AssignVDPExecute},
+      {"Assign Force Group", &TMainForm::AssignForceGroupExecute},
+      {"Assign Energy Group", &TMainForm::AssignEnergyGroupExecute},
+      {"Assign Joint Element Properties", &TMainForm::AssignJEPExecute},
+      {"Assign Panel Element Properties", &TMainForm::AssignPEPExecute},
+      {"Show BeamColumn/Truss/Damper/Bilinear Damper Data", &TMainForm::ShowLineDataExecute},
+      {"Show Panel Data", &TMainForm::ShowPanelDataExecute},
+      {"Show Joint Data", &TMainForm::ShowJointDataExecute},
+  };
+  std::vector<QAction*> items;
+  for (QAction* a : menuBar()->actions())
+    if (a->menu()) CollectItems(a->menu(), items);
+  CollectItems(MainPopupMenu, items);
+  for (QAction* a : items)
+    for (const auto& [text, opener] : openers)
+      if (a->text() == QString::fromLatin1(text)) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, opener);
+      }
+}
+
+namespace {
+
+// The opening of the dialogs on the selected line elements.
+template <class Form>
+Form* OpenOnLineElements(TMainForm* main, const std::vector<LineElement*>& selected) {
+  auto* form = new Form(main);
+  form->MainForm = main;
+  form->SetLineElements(selected);
+  return form;
+}
+
+}  // namespace
+
+void TMainForm::AssignSectionExecute() {
+  if (selection.whole.lineElements.empty()) return;
+  ClearCommandHistory();
+  AssignSectionForm = OpenOnLineElements<TAssignSectionForm>(this, selection.whole.lineElements);
+  AssignSectionForm->show();
+}
+
+void TMainForm::AssignElementLoadExecute() {
+  if (selection.whole.lineElements.empty()) return;
+  ClearCommandHistory();
+  AssignElementLoadForm = OpenOnLineElements<TAssignElementLoadForm>(this, selection.whole.lineElements);
+  AssignElementLoadForm->show();
+}
+
+void TMainForm::AssignREZExecute() {
+  ClearCommandHistory();
+  if (selection.whole.lineElements.empty()) return;
+  AssignREZForm = OpenOnLineElements<TAssignREZForm>(this, selection.whole.lineElements);
+  AssignREZForm->show();
+}
+
+void TMainForm::ModifyStiffnessExecute() {
+  if (selection.whole.lineElements.empty()) return;
+  ClearCommandHistory();
+  ModifyStiffnessForm = OpenOnLineElements<TModifyStiffnessForm>(this, selection.whole.lineElements);
+  ModifyStiffnessForm->show();
+}
+
+void TMainForm::AssignVDPExecute() {
+  AssignVDPForm = OpenOnLineElements<TAssignVDPForm>(this, selection.whole.lineElements);
+  AssignVDPForm->FillControls();
+  AssignVDPForm->show();
+}
+
+namespace {
+
+template <class Form>
+Form* OpenOnGroupSelection(TMainForm* main, const Selection::Lists& whole) {
+  auto* form = new Form(main);
+  form->MainForm = main;
+  form->SelectedLineElements = whole.lineElements;
+  form->SelectedPanelElements = whole.panelElements;
+  form->SelectedJointElements = whole.jointElements;
+  form->SelectFirstElements();
+  form->FillControls();
+  return form;
+}
+
+}  // namespace
+
+void TMainForm::AssignForceGroupExecute() {
+  const Selection::Lists& whole = selection.whole;
+  if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
+  ClearCommandHistory();
+  AssignForceGroupForm = OpenOnGroupSelection<TAssignForceGroupForm>(this, whole);
+  AssignForceGroupForm->show();
+}
+
+void TMainForm::AssignEnergyGroupExecute() {
+  const Selection::Lists& whole = selection.whole;
+  if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
+  ClearCommandHistory();
+  AssignEnergyGroupForm = OpenOnGroupSelection<TAssignEnergyGroupForm>(this, whole);
+  AssignEnergyGroupForm->show();
+}
+
+void TMainForm::AssignJEPExecute() {
+  AssignJEPForm = new TAssignJEPForm(this);
+  AssignJEPForm->MainForm = this;
+  AssignJEPForm->SelectedJointElements = selection.whole.jointElements;
+  AssignJEPForm->FillPropertyList();
+  AssignJEPForm->show();
+}
+
+void TMainForm::AssignPEPExecute() {
+  AssignPEPForm = new TAssignPEPForm(this);
+  AssignPEPForm->MainForm = this;
+  AssignPEPForm->SelectedPanelElements = selection.whole.panelElements;
+  AssignPEPForm->FillPropertyList();
+  AssignPEPForm->show();
+}
+
+void TMainForm::ShowLineDataExecute() {
+  for (LineElement* element : selection.whole.lineElements) {
+    LineDataForm = new TLineDataForm(this);
+    LineDataForm->SetCurrentLineElement(element);
+    LineDataForm->show();
+  }
+}
+
+void TMainForm::ShowPanelDataExecute() {
+  if (selection.whole.panelElements.empty()) return;
+  PanelDataForm = new TPanelDataForm(this);
+  PanelDataForm->SetPanelElement(selection.whole.panelElements.front());
+  PanelDataForm->show();
+}
+
+void TMainForm::ShowJointDataExecute() {
+  if (selection.whole.jointElements.empty()) return;
+  JointDataForm = new TJointDataForm(this);
+  JointDataForm->SetJointElement(selection.whole.jointElements.front());
+  JointDataForm->show();
+}

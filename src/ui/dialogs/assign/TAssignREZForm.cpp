@@ -1,0 +1,94 @@
+#include "dialogs/assign/TAssignREZForm.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/TMainForm.h"
+#include "dialogs/ModelessDialog.h"
+#include "dialogs/assign/CheckListView.h"
+#include "editing/EndAssignment.h"
+#include "properties/REZFactory.h"
+
+TAssignREZForm::TAssignREZForm(QWidget* parent)
+    : TBaseElementAssignmentForm(parent), registry(REZFactory::Instance()) {
+  setWindowTitle(QStringLiteral("Frame End Length Offsets"));
+  auto* layout = new QVBoxLayout(this);
+  auto* options = new QGroupBox(QStringLiteral("Options"), this);
+  auto* optionColumn = new QVBoxLayout(options);
+  OptionRadioGroup = new QButtonGroup(options);
+  const char* texts[2] = {"Defined by End Offset Lengths", "Defined by Rigid-End-Zone Property"};
+  for (int i = 0; i < 2; ++i) {
+    auto* radio = new QRadioButton(QString::fromLatin1(texts[i]), options);
+    OptionRadioGroup->addButton(radio, i);
+    optionColumn->addWidget(radio);
+  }
+  OptionRadioGroup->button(0)->setChecked(true);
+  layout->addWidget(options);
+
+  REZ_PageControl = new QTabWidget(this);
+  auto* page1 = new QWidget(REZ_PageControl);
+  auto* page1Layout = new QVBoxLayout(page1);
+  auto* offsets = new QGroupBox(QStringLiteral("End Offset Along Length"), page1);
+  auto* offsetForm = new QFormLayout(offsets);
+  END_I_LabeledEdit = new QLineEdit(QStringLiteral("0"), offsets);
+  END_J_LabeledEdit = new QLineEdit(QStringLiteral("0"), offsets);
+  offsetForm->addRow(QStringLiteral("End-I Offset Length"), END_I_LabeledEdit);
+  offsetForm->addRow(QStringLiteral("End-J Offset Length"), END_J_LabeledEdit);
+  page1Layout->addWidget(offsets);
+  REZ_PageControl->addTab(page1, QStringLiteral("[1] Defined by Offset Lengths"));
+  auto* page2 = new QWidget(REZ_PageControl);
+  auto* page2Layout = new QVBoxLayout(page2);
+  auto* zoneBox = new QGroupBox(QStringLiteral("Rigid-End-Zone"), page2);
+  auto* zoneColumn = new QVBoxLayout(zoneBox);
+  CheckListBox1 = new CheckListView(CheckListView::Rule::kCheckRule, zoneBox);
+  zoneColumn->addWidget(CheckListBox1);
+  page2Layout->addWidget(zoneBox);
+  REZ_PageControl->addTab(page2, QStringLiteral("[2] Defined by REZ"));
+  layout->addWidget(REZ_PageControl);
+  layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
+
+  connect(OptionRadioGroup, &QButtonGroup::idClicked, this, &TAssignREZForm::OptionRadioGroupClick);
+  connect(BitBtn1, &QPushButton::clicked, this, &TAssignREZForm::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TAssignREZForm::BitBtn2Click);
+  OptionRadioGroupClick();
+}
+
+void TAssignREZForm::FillControls() {
+  CheckListBox1->Show(FillZoneList(SelectedLineElements));
+  OptionRadioGroupClick();
+}
+
+void TAssignREZForm::OptionRadioGroupClick() {
+  const int shown = OptionRadioGroup->checkedId();
+  for (int i = 0; i < REZ_PageControl->count(); ++i) REZ_PageControl->setTabVisible(i, i == shown);
+  REZ_PageControl->setCurrentIndex(shown);
+}
+
+void TAssignREZForm::ApplyToSelection() {
+  if (REZ_PageControl->currentIndex() == 1)
+    AssignZoneFromList(CheckListBox1->list, SelectedLineElements);
+  else
+    ApplyOffsetLengths();
+}
+
+void TAssignREZForm::ApplyOffsetLengths() {
+  ::ApplyOffsetLengths(SelectedLineElements, END_I_LabeledEdit->text().toStdString(),
+                       END_J_LabeledEdit->text().toStdString());
+}
+
+void TAssignREZForm::BitBtn1Click() {
+  ApplyToSelection();
+  if (MainForm) {
+    MainForm->UpdateSaveButton();
+    MainForm->DeselectAll();
+    MainForm->RefreshViews();
+  }
+  close();
+}

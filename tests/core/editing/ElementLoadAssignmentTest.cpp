@@ -1,0 +1,153 @@
+#include "editing/ElementLoadAssignment.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ElementAssignmentFixture.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/ElementLoad.h"
+#include "properties/LoadCase.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
+
+namespace {
+
+class ElementLoadAssignmentTest : public ElementAssignmentFixture {
+ protected:
+  static std::string LoadRecords(LineElement& e) {
+    std::ostringstream os;
+    e.WriteElementLoads(os);
+    return os.str();
+  }
+  ElementLoadFields fields;
+};
+
+TEST_F(ElementLoadAssignmentTest, DirectionsBothWays) {
+  EXPECT_EQ(IndexToDirection(0), "LOAD_DIR_LX");
+  EXPECT_EQ(IndexToDirection(4), "LOAD_DIR_GY");
+  EXPECT_EQ(IndexToDirection(7), "GRAVITY");
+  EXPECT_EQ(IndexToDirection(-1), "GRAVITY");
+  EXPECT_EQ(DirectionToIndex("LOAD_DIR_GZ"), 5);
+  EXPECT_EQ(DirectionToIndex("USER_DEFINED_IN_LOCAL"), 6);
+  EXPECT_EQ(fields.pointLoad.Text(), "1");
+  EXPECT_EQ(fields.pointPosition.Text(), "0.5");
+  EXPECT_EQ(fields.uniformDirection, 6);
+}
+
+TEST_F(ElementLoadAssignmentTest, UniformGlobalYIsSavedWithItsEndForces) {
+  LineElement* e = nullptr;
+  for (int i = 0; i < 5; ++i) e = Line(kBeamColumn, 0, float(i), 0, 4, float(i), 0);
+  ASSERT_EQ(e->Name(), "E5");
+  fields.page = ElementLoadPage::kUniform;
+  fields.uniformDirection = 4;
+  fields.uniform.SetText("2.5");
+  ASSERT_TRUE(ApplyUniformLoad({e}, "DL", ElementLoadOption::kReplace, fields));
+  auto* g = new OneStepNLSAnalysisCommand();
+  g->SetTag("G1");
+  g->caseFactors = {{"DL", 1.2f}};
+  AnalysisFactory::Instance()->AddAnalysisCommand(g);
+  AnalysisFactory::Instance()->CollectAnalysisLoadCases();
+  EXPECT_NE(LoadRecords(*e).find("ElementLoad  FEF  E5_DL  0  0  -5  0  0  0  -3.33333  0  -5  0  0  0  3.33333  \n"),
+            std::string::npos)
+      << LoadRecords(*e);
+  EXPECT_TRUE(user.Notices().empty());
+}
+
+TEST_F(ElementLoadAssignmentTest, EmptyFixedEndFieldsReplaceWithZeros) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LineElement* b = Line(kTruss, 0, 3, 0, 4, 3, 0);
+  for (NumberField& f : fields.fef) f.SetText("");
+  ASSERT_TRUE(ApplyFixedEndForces({a, b}, "LL", ElementLoadOption::kReplace, fields));
+  for (LineElement* e : {a, b}) {
+    ASSERT_EQ(e->ElementLoads().size(), 1u);
+    const ElementLoad* load = e->ElementLoads().front();
+    EXPECT_EQ(load->LoadCaseName(), "LL");
+    EXPECT_EQ((*load->PartsBegin())->LoadType(), "USERDEFINE");
+    EXPECT_EQ((*load->PartsBegin())->fixedEndForces, std::vector<double>(12, 0.0));
+  }
+  // The case knows the elements it loads, once each, however often the
+  // load is replaced.
+  ASSERT_TRUE(ApplyFixedEndForces({a}, "LL", ElementLoadOption::kReplace, fields));
+  const LoadCase* ll = LoadCaseFactory::Instance()->FindLoadCase("LL");
+  ASSERT_NE(ll, nullptr);
+  EXPECT_TRUE(ll->LineElements().Contains(a));
+  EXPECT_EQ(a->LoadCases(), std::vector<LoadCase*>{const_cast<LoadCase*>(ll)});
+  EXPECT_EQ(a->ElementLoads().size(), 1u);
+}
+
+TEST_F(ElementLoadAssignmentTest, RefusalsChangeNothingAndMakeNoCase) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  fields.fef[0].SetText("abc");
+  EXPECT_FALSE(ApplyFixedEndForces({a}, "LL3", ElementLoadOption::kAdd, fields));
+  EXPECT_FALSE(ApplyFixedEndForces({a}, "", ElementLoadOption::kAdd, fields));
+  EXPECT_FALSE(ApplyUniformLoad({}, "DL", ElementLoadOption::kAdd, fields));
+  EXPECT_FALSE(ApplyPointLoads({a}, "", ElementLoadOption::kAdd, fields));
+  EXPECT_FALSE(ApplyPointLoads({}, "DL", ElementLoadOption::kAdd, fields));
+  // No point row: the blank row does not convert.
+  EXPECT_FALSE(ApplyPointLoads({a}, "DL", ElementLoadOption::kDelete, fields));
+  EXPECT_FALSE(ApplyUniformLoad({a}, "L L", ElementLoadOption::kAdd, fields));
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Value", "Please select a load case.",
+                                                      "Element_Coll.empty()", "A Load Case must be selected!",
+                                                      "An element must be selected!", "Invalid Value",
+                                                      "Invalid Tag!"}));
+  EXPECT_FALSE(cases->HasLoadCase("LL3"));
+  EXPECT_FALSE(cases->HasLoadCase("DL"));
+  EXPECT_FALSE(a->HasElementLoads());
+  // "0" is a case name; uniform Delete reads no value.
+  fields.uniform.SetText("");
+  EXPECT_TRUE(ApplyUniformLoad({a}, "0", ElementLoadOption::kDelete, fields));
+}
+
+TEST_F(ElementLoadAssignmentTest, PointLoadsAreShownKeyedByPosition) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LineElement* b = Line(kBeamColumn, 0, 3, 0, 4, 3, 0);
+  fields.pointDirection = 4;
+  for (const char* pos : {"0.5", "0.25", "0", "0.5"}) {
+    fields.pointPosition.SetText(pos);
+    fields.pointLoad.SetText("2");
+    fields.AddPointRow();
+  }
+  ASSERT_EQ(fields.points.size(), 3u);
+  ASSERT_TRUE(ApplyPointLoads({a}, "PL", ElementLoadOption::kAdd, fields));
+  ElementLoadFields shown;
+  ShowElementLoad({a}, "PL", shown);
+  EXPECT_EQ(shown.page, ElementLoadPage::kPoint);
+  EXPECT_EQ(shown.pointDirection, 4);
+  ASSERT_EQ(shown.points.size(), 3u);
+  EXPECT_EQ(shown.points[0].position.Text(), "0.5");
+  EXPECT_EQ(shown.points[1].position.Text(), "0.25");
+  EXPECT_EQ(shown.points[2].position.Text(), "0.");
+  EXPECT_EQ(shown.points[0].load.Text(), "2.");
+  // Two elements: nothing shown, nothing cleared.
+  ElementLoadFields untouched;
+  untouched.uniform.SetText("7");
+  ShowElementLoad({a, b}, "PL", untouched);
+  EXPECT_EQ(untouched.uniform.Text(), "7");
+  // Point Delete converts the list and removes the case's load.
+  ASSERT_TRUE(ApplyPointLoads({a}, "PL", ElementLoadOption::kDelete, fields));
+  EXPECT_FALSE(a->HasElementLoads());
+}
+
+TEST_F(ElementLoadAssignmentTest, ShownFixedEndForcesAreKeptUnrounded) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  fields.fef[2].SetText("1.23456789");
+  fields.fefFrame = 1;
+  ASSERT_TRUE(ApplyFixedEndForces({a}, "DL", ElementLoadOption::kReplace, fields));
+  ElementLoadFields shown;
+  ShowElementLoad({a}, "DL", shown);
+  EXPECT_EQ(shown.fefFrame, 1);
+  EXPECT_EQ(shown.fef[2].Text(), "1.235");
+  ASSERT_TRUE(ApplyFixedEndForces({a}, "DL", ElementLoadOption::kReplace, shown));
+  EXPECT_EQ((*a->ElementLoads().front()->PartsBegin())->fixedEndForces[2], 1.23456789);
+}
+
+TEST_F(ElementLoadAssignmentTest, AreaLoadCasesAreNotListed) {
+  LoadCaseFactory::Instance()->GetLoadCase("GUI_AREA_LOAD_X");
+  LoadCaseFactory::Instance()->GetLoadCase("GUI_AREA_LOAD_");
+  LoadCaseFactory::Instance()->GetLoadCase("DL");
+  EXPECT_EQ(ElementLoadCaseNames(), (std::vector<std::string>{"GUI_AREA_LOAD_", "DL"}));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "editing/EndAssignment.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ElementAssignmentFixture.h"
+#include "editing/ElementListAssignment.h"
+#include "properties/REZ.h"
+#include "properties/REZFactory.h"
+
+namespace {
+
+class EndAssignmentTest : public ElementAssignmentFixture {
+ protected:
+  static std::string Record(const REZ* zone) {
+    std::ostringstream os;
+    zone->Write(os);
+    return os.str();
+  }
+  REZFactory* zones = REZFactory::Instance();
+};
+
+TEST_F(EndAssignmentTest, OffsetsAlongTheElement) {
+  LineElement* column = Line(kBeamColumn, 0, 0, 0, 0, 3, 0);
+  LineElement* brace = Line(kBeamColumn, 4, 0, 0, 0, 3, 0);
+  ASSERT_TRUE(ApplyOffsetLengths({column}, "0.5", "0.3"));
+  ASSERT_NE(column->GetREZ(), nullptr);
+  EXPECT_EQ(Record(column->GetREZ()), "RigidEndZone  E1_REZ  0  0  0.5  0.3  0  0\n");
+  ASSERT_TRUE(ApplyOffsetLengths({brace}, "0.5", "0.5"));
+  EXPECT_EQ(Record(brace->GetREZ()), "RigidEndZone  E2_REZ  0.4  0.4  0.3  0.3  0  0\n");
+  // A sole-user zone is overwritten and keeps its tag.
+  REZ* own = column->GetREZ();
+  ASSERT_TRUE(ApplyOffsetLengths({column}, "0", "0"));
+  EXPECT_EQ(column->GetREZ(), own);
+  EXPECT_EQ(Record(own), "RigidEndZone  E1_REZ  0  0  0  0  0  0\n");
+  EXPECT_EQ(zones->Count(), 2);
+}
+
+TEST_F(EndAssignmentTest, SharedZonesStayAndTakenNamesAreAvoided) {
+  LineElement* e1 = Line(kBeamColumn, 0, 0, 0, 0, 3, 0);
+  LineElement* e2 = Line(kBeamColumn, 4, 0, 0, 4, 3, 0);
+  LineElement* e3 = Line(kBeamColumn, 8, 0, 0, 8, 3, 0);
+  auto* z = new REZ("Z", {1, 1, 1}, {1, 1, 1});
+  zones->AddREZ(z);
+  e1->SetREZ(z);
+  e2->SetREZ(z);
+  ASSERT_TRUE(ApplyOffsetLengths({e1, e2}, "0.5", "0.5"));
+  EXPECT_EQ(Record(z), "RigidEndZone  Z  1  1  1  1  1  1\n");
+  EXPECT_EQ(e1->GetREZ()->GetTag(), "E1_REZ");
+  EXPECT_EQ(e2->GetREZ()->GetTag(), "E2_REZ");
+  // E1_REZ also used by E3: E1 gets E1_REZ_1, E3 keeps E1_REZ unchanged.
+  REZ* shared = e1->GetREZ();
+  e3->SetREZ(shared);
+  ASSERT_TRUE(ApplyOffsetLengths({e1}, "0.3", "0.3"));
+  EXPECT_EQ(e1->GetREZ()->GetTag(), "E1_REZ_1");
+  EXPECT_EQ(e3->GetREZ(), shared);
+  EXPECT_EQ(Record(shared), "RigidEndZone  E1_REZ  0  0  0.5  0.5  0  0\n");
+}
+
+TEST_F(EndAssignmentTest, BadInputAndTheZoneList) {
+  LineElement* e1 = Line(kBeamColumn, 0, 0, 0, 0, 3, 0);
+  LineElement* zero = Line(kBeamColumn, 5, 0, 0, 5, 0, 0);
+  EXPECT_FALSE(ApplyOffsetLengths({e1}, "x", "0.3"));
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Incorrect Input!"});
+  EXPECT_EQ(e1->GetREZ(), nullptr);
+  EXPECT_EQ(zones->Count(), 0);
+  // A zero-length element gets zero vectors.
+  ASSERT_TRUE(ApplyOffsetLengths({zero}, "0.5", "0.5"));
+  EXPECT_EQ(Record(zero->GetREZ()), "RigidEndZone  E2_REZ  0  0  0  0  0  0\n");
+
+  auto* z = new REZ("Z", {0, 1, 0}, {0, 1, 0});
+  zones->AddREZ(z);
+  AssignmentList list = FillZoneList({e1});
+  EXPECT_EQ(list.items, (std::vector<std::string>{"E2_REZ", "Z"}));
+  list.ToggleCheck(1);
+  list.ApplyCheckRule();
+  AssignZoneFromList(list, {e1, zero});
+  EXPECT_EQ(e1->GetREZ(), z);
+  EXPECT_EQ(FillZoneList({e1}).checked, (std::vector<bool>{false, true}));
+  // Nothing checked: every zone released.
+  list = FillZoneList({e1, zero});
+  AssignZoneFromList(list, {e1, zero});
+  EXPECT_EQ(e1->GetREZ(), nullptr);
+  EXPECT_EQ(zero->GetREZ(), nullptr);
+}
+
+TEST_F(EndAssignmentTest, StiffnessShownPresetAndApplied) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LineElement* b = Line(kDamper, 0, 3, 0, 4, 3, 0);
+  StiffnessFields fields = DefaultStiffnessFields();
+  ShowStiffness({a}, fields);
+  const char* shown[6] = {"4.", "4.", "2.", "4.", "4.", "2."};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(fields[i].Text(), shown[i]);
+  fields[3].SetText("1.5");
+  ApplyStiffnessPreset(StiffnessPreset::kPinZJ, fields);
+  ASSERT_TRUE(ApplyStiffness({a, b}, fields));
+  for (LineElement* e : {a, b}) {
+    EXPECT_EQ(e->KZii, 3);
+    EXPECT_EQ(e->KZjj, 0);
+    EXPECT_EQ(e->KZij, 0);
+    EXPECT_EQ(e->KYii, 1.5f);
+    EXPECT_EQ(e->KYjj, 4);
+  }
+  // A bad text: nothing changed, nothing shown.
+  fields[5].SetText("k");
+  EXPECT_FALSE(ApplyStiffness({a}, fields));
+  EXPECT_EQ(a->KYij, 2);
+  EXPECT_TRUE(user.Notices().empty());
+  // Values left as shown keep the stored value.
+  a->KZii = 1.23456789f;
+  StiffnessFields again = DefaultStiffnessFields();
+  ShowStiffness({a}, again);
+  ASSERT_TRUE(ApplyStiffness({a}, again));
+  EXPECT_EQ(a->KZii, 1.23456789f);
+}
+
+}  // namespace
