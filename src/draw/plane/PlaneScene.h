@@ -169,6 +169,8 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  // Draws and empties the batched segments and truss dots of a paint.
+  void FlushLineBatch(const std::array<float, 4>& colour, float width);
   void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
   // The non-zero in-plane components of the global `vector` as arrows
   // tipped at `at`, each with its value when `valueColour` is given.
