@@ -401,3 +401,40 @@ TEST_F(Scene3DTest, SectionSolidIsTheOpenSweptBox) {
   EXPECT_EQ(Scene3D::QuadNormal({0, 0, 0}, {0, 0, 0}, {0, 0, 0}), (std::array<float, 3>{0, 0, 0}));
   EXPECT_EQ(Scene3D::QuadNormal({0, 1, 0}, {0, 0, 0}, {-1, 0, 0}), (std::array<float, 3>{0, 0, -1}));  // (a - b) x (b - c)
 }
+
+namespace {
+
+// A brick-wall section with a full rectangular outline: only its kind keeps
+// it from being swept.
+class OutlinedBrickWall final : public SectionFlyweight {
+ public:
+  explicit OutlinedBrickWall(const SectionFlyweight& shape) {
+    SetTag("W");
+    SetType("RC_BRICKWALL_SECTION");
+    OutlineV = shape.OutlineV;
+    OutlineH = shape.OutlineH;
+  }
+  void BuildOutline() override {}
+  void ComputeProperties() override {}
+  void Write(std::ostream&) const override {}
+};
+
+}  // namespace
+
+TEST_F(Scene3DTest, BrickWallAndDamperGetNoSectionSolid) {
+  RectSectionFlyweight rect("R", 50, 30);
+  OutlinedBrickWall wall(rect);
+  ASSERT_FALSE(wall.OutlineV.empty());
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement brace(kBeamColumn, nodes.FindOrAddNodeAt(0, 0, 0), nodes.FindOrAddNodeAt(100, 80, 0));
+  Scene3D scene(display, engine);
+  brace.SetSection(&wall);
+  EXPECT_TRUE(Feedback([&] { scene.DrawSectionSolid(brace); }).empty());
+  brace.SetSection(&rect);
+  EXPECT_FALSE(Feedback([&] { scene.DrawSectionSolid(brace); }).empty());
+  brace.SetSection(nullptr);
+  LineElement damper(kDamper, brace.GetNodeI(), brace.GetNodeJ());
+  damper.SetSection(&rect);
+  EXPECT_TRUE(Feedback([&] { scene.DrawSectionSolid(damper); }).empty());
+  damper.SetSection(nullptr);
+}
