@@ -176,6 +176,12 @@ class PlaneScene {
   // tipped at `at`, each with its value when `valueColour` is given.
   void LoadVector(const std::array<float, 3>& at, const std::array<float, 3>& vector, float scale,
                   const DisplayColor& arrowColour, const DisplayColor* valueColour);
+  // The segments of one load drawing are queued by colour and drawn in one
+  // call per run of a colour; a value drawn over them, a change of colour
+  // and the drawing's end send what is queued first, so the order on the
+  // screen is that of the queueing.
+  void QueueLoadPoint(const DisplayColor& colour, const std::array<float, 2>& p);
+  void FlushLoadBatch();
   // A load value ending at `at`, when values are shown.
   void LoadValue(const std::array<float, 2>& at, float value, const DisplayColor& colour);
   // An element label centred on `at`, in the element-tag colour.
@@ -185,5 +191,6 @@ class PlaneScene {
   // returns true (nothing need be drawn).
   bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
-  std::vector<float> lineBatch, pointBatch;
+  std::vector<float> lineBatch, pointBatch, loadBatch;
+  DisplayColor loadBatchColour{};
 };
