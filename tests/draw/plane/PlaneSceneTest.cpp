@@ -819,6 +819,32 @@ std::vector<Vertex> BitmapsAt(const Feedback& f, float x, float y) {
 
 }  // namespace
 
+// Forces take the nLoad_Value colour, moments the fixed green; each value
+// ends at the node.
+TEST_F(PlaneLoadsTest, NodalValuesAtTheNodeForceAndMomentColours) {
+  Node* n = AddNode(0, 120, 0);
+  n->nodalLoads["DL"] = {5, 0, 0, 0, 0, 3};
+  ASSERT_TRUE(NodeDB::Instance()->PrepareLoadDisplay("DL"));
+  display.nLoad = {0, 0, 1, 1};
+  display.nLoad_Value = {1, 0, 0, 1};
+  display.nMoment = {0, 0, 1, 1};
+  display.DisplayNodalLoad = true;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneStory, 2);
+  const Feedback f = Capture([&] { scene.DrawNodes(); });
+  ASSERT_FALSE(f.points.empty());
+  const auto values = BitmapsAt(f, f.points[0].x, f.points[0].y);
+  ASSERT_EQ(values.size(), 2u);  // "5." then "3."
+  EXPECT_EQ(values[0].r, 1);
+  EXPECT_EQ(values[0].g, 0);
+  EXPECT_EQ(values[1].r, 0);
+  EXPECT_EQ(values[1].g, 1);
+  EXPECT_EQ(values[1].b, 0);
+  EXPECT_EQ(f.bitmaps, 2 * 3);
+}
+
 TEST_F(PlaneLoadsTest, PointLoadShowsOneArrowWithItsValueEndingAtTheTip) {
   LineElement* beam = Beam();
   ASSERT_TRUE(beam->AddElementLoad(&dl, Composite({PointPart("LOAD_DIR_GY", 10, 0.5f)})));
