@@ -21,7 +21,9 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/LoadCase.h"
+#include "properties/PointElementLoad.h"
 #include "properties/RectSectionFlyweight.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
@@ -327,10 +329,30 @@ TEST_F(Scene3DTest, AGlobalZUniformLoadShowsElevenZArrowsAndTheLoadLineThroughTh
   ExpectPoint(load.back().vertices[0], 0, 120, -45);
   ExpectPoint(load.back().vertices[1], 40, 120, -45);
 
-  // Off, or a mixed load of point and uniform parts: no load line.
+  // Off: nothing.
   display.DisplayElementLoad = false;
   for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN))
     EXPECT_NE(p.vertices[0][5], 1.0f);
+
+  // A point part added to the case: the eleven stations and the point at
+  // 0.25, all in the tLoad colour, and no load line.
+  auto* point = new PointElementLoad("DL");
+  point->direction = kLoadDirGZ;
+  point->value = 4;
+  point->position = 0.25f;
+  auto* mixed = static_cast<CompositeElementLoad*>(beam->ElementLoads()[0]);
+  mixed->AddLoad(point);
+  ASSERT_TRUE(elements.SetDisplayedElementLoad("DL"));
+  display.DisplayElementLoad = true;
+  display.pLoad = {1, 0, 0, 1};
+  load.clear();
+  for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN)) {
+    EXPECT_FALSE(p.vertices[0][3] == 1.0f && p.vertices[0][4] == 0.0f);  // never in pLoad
+    if (p.vertices[0][5] == 1.0f) load.push_back(p);
+  }
+  ASSERT_EQ(load.size(), 12u * 4);
+  ExpectPoint(load[12].vertices[0], 10, 120, 0);  // the point part, fourth in position order
+  ExpectPoint(load[12].vertices[1], 10, 120, -4 * elements.loadScales[0]);
 }
 
 }  // namespace
