@@ -161,7 +161,11 @@ void PlaneScene::DrawLineElements(Role role) {
       }
     }
   }
-  if (!picking) FlushLineBatch(roleColour, width);
+  if (picking) return;
+  FlushLineBatch(roleColour, width);
+  // What follows without a width of its own (the joint outlines) draws at
+  // the role's width, whatever the last element's loads or zones set.
+  glLineWidth(width);
 }
 
 void PlaneScene::FlushLineBatch(const std::array<float, 4>& colour, float width) {
