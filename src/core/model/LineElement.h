@@ -130,7 +130,8 @@ class LineElement : public AbsElement {
   // as they are.
   void RemoveElementLoadByName(const std::string& caseName);
   // The displayed load becomes the first held load of that case name (none
-  // when there is none); its point map or load diagram is built.
+  // when there is none); its point map, load diagram or, for a load mixing
+  // point and uniform parts, the union of both is built.
   void SelectDisplayedLoad(const std::string& caseName);
   // The displayed load's Magnitude; 0 without one.
   double GetDisplayedMagnitude() const;

@@ -120,6 +120,10 @@ void LineElement::SelectDisplayedLoad(const std::string& caseName) {
     displayedLoad->BuildPointMap();
   else if (displayedLoad->IsAllUniform())
     displayedLoad->BuildLoadDiagram();
+  else if (!displayedLoad->IsAllUserDefined())
+    // Mixed parts: the stations of both kinds, so that no stations of an
+    // earlier choice are left drawn.
+    displayedLoad->BuildMixedDiagram();
 }
 
 double LineElement::GetDisplayedMagnitude() const {

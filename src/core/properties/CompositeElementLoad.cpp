@@ -118,6 +118,24 @@ void CompositeElementLoad::BuildLoadDiagram() {
   for (float position : positions) diagram[position] = sum;
 }
 
+void CompositeElementLoad::BuildMixedDiagram() {
+  diagram.clear();
+  float uniform = 0;
+  bool anyUniform = false;
+  for (const ElementLoad* part : parts) {
+    if (part->LoadType() != kUniformLoadType) continue;
+    uniform += part->value;
+    anyUniform = true;
+  }
+  if (anyUniform) {
+    std::vector<float> positions{0.0f, 1.0f};
+    Subdivide(positions, 0.0f, 1.0f);
+    for (float position : positions) diagram[position] = uniform;
+  }
+  for (const ElementLoad* part : parts)
+    if (part->LoadType() == kPointLoadType) diagram[part->position] = part->value;
+}
+
 void CompositeElementLoad::Subdivide(std::vector<float>& positions, float a, float b) const {
   const float span = b - a;
   const int n = static_cast<int>(10.1 * span);

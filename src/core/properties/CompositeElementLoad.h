@@ -49,6 +49,12 @@ class CompositeElementLoad final : public ElementLoad {
   void BuildPointMap() override;
   // `diagram` := the sum of the parts' values sampled at 0, 0.1, ... 1.
   void BuildLoadDiagram() override;
+  // `diagram` := the union of both for a load mixing point and uniform
+  // parts: the sum of the uniform parts at 0, 0.1, ... 1 (none without
+  // uniform parts), then every point part at its position, a point part
+  // replacing a uniform sample at the same position. User-defined parts
+  // add nothing.
+  void BuildMixedDiagram() override;
   // Appends a + k(b - a)/n for k = 1 .. n - 1, n = trunc(10.1 (b - a)).
   void Subdivide(std::vector<float>& positions, float a, float b) const override;
 

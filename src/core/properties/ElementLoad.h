@@ -72,6 +72,7 @@ class ElementLoad {
   // Drawing data (composites only).
   virtual void BuildPointMap() {}
   virtual void BuildLoadDiagram() {}
+  virtual void BuildMixedDiagram() {}
   virtual void Subdivide(std::vector<float>& positions, float a, float b) const;
 
   // Adds the load's twelve end forces into `target`, which is empty (it is

@@ -208,11 +208,19 @@ class PlaneScene {
   // In a pick pass: the element lies wholly outside the pick region.
   bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
+  // Draws and empties the batched segments and truss dots of a paint.
+  void FlushLineBatch(const std::array<float, 4>& colour, float width);
   void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
   // The non-zero in-plane components of the global `vector` as arrows
   // tipped at `at`, each with its value when `valueColour` is given.
   void LoadVector(const std::array<float, 3>& at, const std::array<float, 3>& vector, float scale,
                   const DisplayColor& arrowColour, const DisplayColor* valueColour);
+  // The segments of one load drawing are queued by colour and drawn in one
+  // call per run of a colour; a value drawn over them, a change of colour
+  // and the drawing's end send what is queued first, so the order on the
+  // screen is that of the queueing.
+  void QueueLoadPoint(const DisplayColor& colour, const std::array<float, 2>& p);
+  void FlushLoadBatch();
   // A load value ending at `at`, when values are shown.
   void LoadValue(const std::array<float, 2>& at, float value, const DisplayColor& colour);
   // An element label centred on `at`, in the element-tag colour.
@@ -222,5 +230,6 @@ class PlaneScene {
   // returns true (nothing need be drawn).
   bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
-  std::vector<float> lineBatch, pointBatch;
+  std::vector<float> lineBatch, pointBatch, loadBatch;
+  DisplayColor loadBatchColour{};
 };

@@ -70,26 +70,32 @@ void PlaneScene::DrawSelectionHighlights() {
 
 void PlaneScene::HighlightNodes() {
   const DisplaySettings& d = *display;
+  const auto& list = selection->inPlane.nodes;
+  if (list.empty()) return;
   const int t = viewType;
   const double s = GridDB::Instance()->scale;
+  // Each node: its translucent point, then its dashed ticks. The point size
+  // holds for points only and the width and dashes for lines only, so they
+  // are set once; blending stays on for the opaque ticks, which it leaves
+  // as they are.
+  BlendOn();
+  glPointSize(4 * d.NodePointSize);
+  glLineWidth(2);
+  DashesOn(1);
   // Only the prime nodes: a selected secondary node gets no mark.
-  for (const Node* n : selection->inPlane.nodes) {
+  for (const Node* n : list) {
     const Point2 p = At(t, n);
-    BlendOn();
     glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
-    glPointSize(4 * d.NodePointSize);
     glBegin(GL_POINTS);
     glVertex2f(p[0], p[1]);
     glEnd();
-    glDisable(GL_BLEND);
-    glLineWidth(2);
     glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-    DashesOn(1);
     glBegin(GL_LINES);
     for (const Point2& q : NodeHighlightTicks(p[0], p[1], d.NodePointSize, s)) glVertex2f(q[0], q[1]);
     glEnd();
-    glDisable(GL_LINE_STIPPLE);
   }
+  glDisable(GL_LINE_STIPPLE);
+  glDisable(GL_BLEND);
 }
 
 void PlaneScene::HighlightLineElements() {

@@ -87,8 +87,13 @@ void PlaneScene::DrawLineElements(Role role) {
 
   const bool picking = pick && pick->Picking();
   const bool shrink = d.DisplayShrinkage;
-  const bool extras = d.DisplayElementTag || d.DisplayElemType || d.DisplayElemSec || d.DisplayREZ_Tag ||
-                      d.DisplayREZ || d.DisplayCrossSection || d.DisplayElementLoad;
+  const bool labels = d.DisplayElementTag || d.DisplayElemType || d.DisplayElemSec;
+  // Whether the element's section shape, labels, loads or zones draw
+  // anything.
+  auto hasExtras = [&](LineElement* e) {
+    return labels || (d.DisplayCrossSection && e->GetSection() && e->Kind() != kDamper) ||
+           (d.DisplayElementLoad && e->GetDisplayedLoad()) || ((d.DisplayREZ_Tag || d.DisplayREZ) && e->GetREZ());
+  };
 
   auto colourOf = [&](LineElement* e) {
     VelocityDepProperties* damper = e->GetVelocityDepProperties();
@@ -144,15 +149,29 @@ void PlaneScene::DrawLineElements(Role role) {
             lineBatch.insert(lineBatch.end(), {p[0], p[1]});
           }
         }
-        if (extras) DrawLineElementExtras(e);
+        if (hasExtras(e)) {
+          // The fill, labels and loads lie over the element's own line and
+          // over every line drawn before it: those go to the screen first.
+          FlushLineBatch(roleColour, width);
+          DrawLineElementExtras(e);
+        }
       } else {
+        FlushLineBatch(roleColour, width);
         DrawLineElementPicked(e, colour, width);
       }
     }
   }
   if (picking) return;
+  FlushLineBatch(roleColour, width);
+  // What follows without a width of its own (the joint outlines) draws at
+  // the role's width, whatever the last element's loads or zones set.
   glLineWidth(width);
-  glColor3f(roleColour[0], roleColour[1], roleColour[2]);
+}
+
+void PlaneScene::FlushLineBatch(const std::array<float, 4>& colour, float width) {
+  if (lineBatch.empty() && pointBatch.empty()) return;
+  glLineWidth(width);
+  glColor3f(colour[0], colour[1], colour[2]);
   glEnableClientState(GL_VERTEX_ARRAY);
   if (!lineBatch.empty()) {
     glVertexPointer(2, GL_FLOAT, 0, lineBatch.data());
@@ -165,6 +184,8 @@ void PlaneScene::DrawLineElements(Role role) {
     EndDots();
   }
   glDisableClientState(GL_VERTEX_ARRAY);
+  lineBatch.clear();
+  pointBatch.clear();
 }
 
 void PlaneScene::Segment(const Point2& a, const Point2& b) {

@@ -62,12 +62,29 @@ void PlaneScene::LoadVector(const Vec3& at, const Vec3& vector, float scale, con
   for (int k = 0; k < 2; ++k) {
     const float c = vector[static_cast<std::size_t>(axes[k])];
     if (c == 0) continue;
-    Colour(arrowColour);
-    glBegin(GL_LINES);
-    for (const Point2& q : LoadArrow(k == 0, p[0], p[1], c * scale)) glVertex2f(q[0], q[1]);
-    glEnd();
-    if (valueColour) LoadValue(p, c, *valueColour);
+    for (const Point2& q : LoadArrow(k == 0, p[0], p[1], c * scale)) QueueLoadPoint(arrowColour, q);
+    if (valueColour && display->DisplayLoadTag) {
+      // The value goes over its arrow: what is queued is drawn first.
+      FlushLoadBatch();
+      LoadValue(p, c, *valueColour);
+    }
   }
+}
+
+void PlaneScene::QueueLoadPoint(const DisplayColor& colour, const Point2& p) {
+  if (!loadBatch.empty() && colour != loadBatchColour) FlushLoadBatch();
+  loadBatchColour = colour;
+  loadBatch.insert(loadBatch.end(), {p[0], p[1]});
+}
+
+void PlaneScene::FlushLoadBatch() {
+  if (loadBatch.empty()) return;
+  Colour(loadBatchColour);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, loadBatch.data());
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(loadBatch.size() / 2));
+  glDisableClientState(GL_VERTEX_ARRAY);
+  loadBatch.clear();
 }
 
 void PlaneScene::LoadValue(const Point2& at, float value, const DisplayColor& colour) {
@@ -91,6 +108,7 @@ void PlaneScene::DrawNodalLoad(Node* node) {
   LoadVector(at, force, nodes.forceScale, d.nLoad, &d.nLoad_Value);
   static const DisplayColor kMomentValue{0, 1, 0, 1};
   LoadVector(at, moment, nodes.momentScale, d.nMoment, &kMomentValue);
+  FlushLoadBatch();
 }
 
 void PlaneScene::DrawElementLoad(LineElement* element) {
@@ -128,7 +146,10 @@ void PlaneScene::DrawSpanLoad(LineElement* element) {
   for (const auto& [a, value] : load->diagram)
     LoadVector(Between(i, j, a), global(value), scale, allPoint ? d.pLoad : d.tLoad,
                allPoint ? &d.pLoad_Value : nullptr);
-  if (!load->IsAllUniform() || load->diagram.empty()) return;
+  if (!load->IsAllUniform() || load->diagram.empty()) {
+    FlushLoadBatch();
+    return;
+  }
 
   // The load lines through the arrows' tails, one per in-plane component.
   const Vec3 c0 = global(load->diagram.begin()->second);
@@ -140,18 +161,19 @@ void PlaneScene::DrawSpanLoad(LineElement* element) {
     const std::size_t axis = static_cast<std::size_t>(axes[k]);
     if (c0[axis] == 0) continue;
     const float ti = -c0[axis] * scale, tj = -c1[axis] * scale;
-    Colour(d.tLoad);
-    glBegin(GL_LINES);
     if (k == 0) {
-      glVertex2f(pi[0] + ti, pi[1]);
-      glVertex2f(pj[0] + tj, pj[1]);
+      QueueLoadPoint(d.tLoad, {pi[0] + ti, pi[1]});
+      QueueLoadPoint(d.tLoad, {pj[0] + tj, pj[1]});
     } else {
-      glVertex2f(pi[0], pi[1] + ti);
-      glVertex2f(pj[0], pj[1] + tj);
+      QueueLoadPoint(d.tLoad, {pi[0], pi[1] + ti});
+      QueueLoadPoint(d.tLoad, {pj[0], pj[1] + tj});
     }
-    glEnd();
-    LoadValue({(pi[0] + pj[0]) / 2, (pi[1] + pj[1]) / 2}, c0[axis], d.tLoad_Value);
+    if (d.DisplayLoadTag) {
+      FlushLoadBatch();
+      LoadValue({(pi[0] + pj[0]) / 2, (pi[1] + pj[1]) / 2}, c0[axis], d.tLoad_Value);
+    }
   }
+  FlushLoadBatch();
 }
 
 void PlaneScene::DrawFixedEndForceLoad(LineElement* element) {
@@ -179,4 +201,5 @@ void PlaneScene::DrawFixedEndForceLoad(LineElement* element) {
   LoadVector(at[1], triple(6), store.loadScales[1], d.FEF_Load, &d.FEF_Load);
   LoadVector(at[0], triple(3), store.loadScales[2], d.FEF_Moment, &d.FEF_Moment);
   LoadVector(at[1], triple(9), store.loadScales[2], d.FEF_Moment, &d.FEF_Moment);
+  FlushLoadBatch();
 }

@@ -261,4 +261,30 @@ TEST_F(ElementStoreLoadsTest, DisplayedLoadSetsTheScalesOfNonZeroMaxima) {
   EXPECT_FALSE(column->HasElementLoads());
 }
 
+// Choosing a case rebuilds the stations of a load mixing point and uniform
+// parts from both kinds, whatever an earlier choice left in it.
+TEST_F(ElementStoreLoadsTest, MixedLoadGetsFreshStationsWhenTheCaseIsChosen) {
+  LineElement* beam = Element(0, 3, 0, 4, 3, 0);
+  auto* mixed = new CompositeElementLoad("DL");
+  auto* point = new PointElementLoad("DL");
+  point->direction = kLoadDirGravity;
+  point->value = 6;
+  point->position = 0.5f;
+  mixed->AddLoad(point);
+  auto* uniform = new UniformElementLoad("DL");
+  uniform->direction = kLoadDirGravity;
+  uniform->value = 2;
+  mixed->AddLoad(uniform);
+  beam->AddElementLoad(dl, mixed);
+  ASSERT_EQ(beam->GetDisplayedLoad(), nullptr);
+  mixed->diagram = {{0.5f, 6}};  // the point map of an earlier, all-point state
+
+  GridDB::Instance()->scale = 1;
+  EXPECT_TRUE(db->SetDisplayedElementLoad("DL"));
+  ASSERT_EQ(beam->GetDisplayedLoad(), mixed);
+  ASSERT_EQ(mixed->diagram.size(), 11u);
+  for (const auto& [position, value] : mixed->diagram) EXPECT_EQ(value, position == 0.5f ? 6 : 2) << position;
+  EXPECT_DOUBLE_EQ(db->loadMaxima[0], 6);  // the largest part
+}
+
 }  // namespace

@@ -377,6 +377,35 @@ TEST_F(ElementLoadTest, LoadDiagramSamplesTheSumAtElevenPositions) {
   EXPECT_EQ(c.diagram.rbegin()->first, 1.0f);
 }
 
+// A load mixing point and uniform parts shows both: the summed uniform
+// value at the eleven stations and each point value at its position, the
+// point value winning a shared position; user-defined parts add nothing.
+TEST_F(ElementLoadTest, MixedDiagramJoinsPointAndUniformStations) {
+  CompositeElementLoad c("DL");
+  c.diagram = {{0.75f, 99}};  // left from an earlier build
+  c.AddLoad(Uniform(kLoadDirGravity, 2).release());
+  c.AddLoad(Point(kLoadDirGravity, 9, 0.3f).release());
+  c.AddLoad(Uniform(kLoadDirGravity, 3).release());
+  c.AddLoad(Point(kLoadDirGravity, 4, 0.35f).release());
+  c.AddLoad(User(kUserDefinedInGlobal, Forces(12, 1.0)).release());
+  c.BuildMixedDiagram();
+  ASSERT_EQ(c.diagram.size(), 12u);
+  EXPECT_FALSE(c.diagram.contains(0.75f));
+  for (const auto& [position, load] : c.diagram) {
+    const float expected = position == 0.3f ? 9 : position == 0.35f ? 4 : 5;
+    EXPECT_EQ(load, expected) << position;
+  }
+  EXPECT_EQ(c.diagram.begin()->first, 0.0f);
+  EXPECT_EQ(c.diagram.rbegin()->first, 1.0f);
+
+  // Without uniform parts only the points remain.
+  CompositeElementLoad points("DL");
+  points.AddLoad(Point(kLoadDirGY, -1, 0.5f).release());
+  points.AddLoad(User(kUserDefinedInLocal, Forces(12, 1.0)).release());
+  points.BuildMixedDiagram();
+  EXPECT_EQ(points.diagram, (std::map<float, float>{{0.5f, -1}}));
+}
+
 TEST_F(ElementLoadTest, SubdivideAddsInnerPositions) {
   CompositeElementLoad c("DL");
   std::vector<float> positions;

@@ -20,10 +20,14 @@
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "plane/PlaneScene.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/LoadCase.h"
+#include "properties/PointElementLoad.h"
 #include "properties/REZ.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweight.h"
+#include "properties/UDefineFEFElementLoad.h"
+#include "properties/UniformElementLoad.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
@@ -42,6 +46,9 @@ struct Feedback {
   std::vector<std::array<Vertex, 2>> lines;
   std::vector<Vertex> points;
   int bitmaps = 0;
+  // Where each bitmap was drawn (raster position and colour): a text
+  // aligned to end at its position starts with an empty bitmap there.
+  std::vector<Vertex> bitmapAt;
   int polygons = 0;
   std::vector<std::vector<Vertex>> polygonVertices;
 };
@@ -68,7 +75,7 @@ Feedback Capture(Draw draw) {
     } else if (token == GL_POINT_TOKEN) {
       out.points.push_back(vertex(i));
     } else if (token == GL_BITMAP_TOKEN) {
-      vertex(i);
+      out.bitmapAt.push_back(vertex(i));
       ++out.bitmaps;
     } else if (token == GL_POLYGON_TOKEN) {
       const int count = static_cast<int>(buffer[i++]);
@@ -770,6 +777,238 @@ TEST_F(PlaneLoadsTest, NodalMomentNormalToThePlaneDrawsNothing) {
   EXPECT_NEAR(std::fabs(arrows[4][0].y - arrows[4][1].y), 50, 0.01);
 }
 
+namespace {
+
+PointElementLoad* PointPart(const char* direction, float p, float a) {
+  auto* part = new PointElementLoad("DL");
+  part->direction = direction;
+  part->value = p;
+  part->position = a;
+  return part;
+}
+
+UniformElementLoad* UniformPart(const char* direction, float w) {
+  auto* part = new UniformElementLoad("DL");
+  part->direction = direction;
+  part->value = w;
+  return part;
+}
+
+CompositeElementLoad* Composite(std::initializer_list<ElementLoad*> parts) {
+  auto* load = new CompositeElementLoad("DL");
+  for (ElementLoad* part : parts) load->AddLoad(part);
+  return load;
+}
+
+// The segments drawn in the colour (r, g, b).
+std::vector<std::array<Vertex, 2>> InColour(const Feedback& f, float r, float g, float b) {
+  std::vector<std::array<Vertex, 2>> out;
+  for (const auto& l : f.lines)
+    if (l[0].r == r && l[0].g == g && l[0].b == b) out.push_back(l);
+  return out;
+}
+
+// The bitmaps drawn at window point (x, y): a right-aligned text starts
+// with one at the point it ends at.
+std::vector<Vertex> BitmapsAt(const Feedback& f, float x, float y) {
+  std::vector<Vertex> out;
+  for (const Vertex& v : f.bitmapAt)
+    if (std::fabs(v.x - x) < 0.01f && std::fabs(v.y - y) < 0.01f) out.push_back(v);
+  return out;
+}
+
+}  // namespace
+
+// Forces take the nLoad_Value colour, moments the fixed green; each value
+// ends at the node.
+TEST_F(PlaneLoadsTest, NodalValuesAtTheNodeForceAndMomentColours) {
+  Node* n = AddNode(0, 120, 0);
+  n->nodalLoads["DL"] = {5, 0, 0, 0, 0, 3};
+  ASSERT_TRUE(NodeDB::Instance()->PrepareLoadDisplay("DL"));
+  display.nLoad = {0, 0, 1, 1};
+  display.nLoad_Value = {1, 0, 0, 1};
+  display.nMoment = {0, 0, 1, 1};
+  display.DisplayNodalLoad = true;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneStory, 2);
+  const Feedback f = Capture([&] { scene.DrawNodes(); });
+  ASSERT_FALSE(f.points.empty());
+  const auto values = BitmapsAt(f, f.points[0].x, f.points[0].y);
+  ASSERT_EQ(values.size(), 2u);  // "5." then "3."
+  EXPECT_EQ(values[0].r, 1);
+  EXPECT_EQ(values[0].g, 0);
+  EXPECT_EQ(values[1].r, 0);
+  EXPECT_EQ(values[1].g, 1);
+  EXPECT_EQ(values[1].b, 0);
+  EXPECT_EQ(f.bitmaps, 2 * 3);
+}
+
+TEST_F(PlaneLoadsTest, PointLoadShowsOneArrowWithItsValueEndingAtTheTip) {
+  LineElement* beam = Beam();
+  ASSERT_TRUE(beam->AddElementLoad(&dl, Composite({PointPart("LOAD_DIR_GY", 10, 0.5f)})));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  display.pLoad = {0, 0, 1, 1};
+  display.pLoad_Value = {1, 0, 1, 1};
+  display.tLoad = {1, 0, 0, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  ASSERT_NE(font, nullptr);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneZ, 1);
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  const auto arrow = Blue(f);
+  ASSERT_EQ(arrow.size(), 4u);
+  EXPECT_TRUE(InColour(f, 1, 0, 0).empty());
+  const auto& beamLine = f.lines.front();
+  const float midX = (beamLine[0].x + beamLine[1].x) / 2;
+  EXPECT_NEAR(arrow[0][0].x, midX, 0.01);
+  EXPECT_NEAR(arrow[0][0].y, beamLine[0].y, 0.01);            // tip on the beam
+  EXPECT_NEAR(arrow[0][0].y - arrow[0][1].y, 50, 0.01);       // tail below: points up
+  const auto value = BitmapsAt(f, arrow[0][0].x, arrow[0][0].y);
+  ASSERT_EQ(value.size(), 1u);
+  EXPECT_EQ(value[0].b, 1);
+  EXPECT_EQ(value[0].g, 0);  // the pLoad_Value colour
+  // "10." ends at the tip: its glyphs start its width to the left.
+  ASSERT_EQ(f.bitmaps, 4);
+  const int width = font->widths['1'] + font->widths['0'] + font->widths['.'];
+  EXPECT_NEAR(f.bitmapAt[1].x, arrow[0][0].x - width, 0.01);
+}
+
+TEST_F(PlaneLoadsTest, LocalLoadOnASlopingBraceShowsTwoArrowsPerStationAndTwoLoadLines) {
+  NodeDB& nodes = *NodeDB::Instance();
+  nodes.viewType = kPlaneZ;
+  auto* brace = new LineElement(kBeamColumn, nodes.AddNode(0, 120, 0), nodes.AddNode(40, 150, 0));
+  ElementDB::Instance()->braces.push_back(brace);
+  ASSERT_TRUE(brace->AddElementLoad(&dl, Composite({UniformPart("LOAD_DIR_LY", 5)})));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  const auto g = brace->LocalToGlobal(0, 5, 0);
+  ASSERT_GT(std::fabs(g[0]), 1);  // both in-plane components are drawn
+  ASSERT_GT(std::fabs(g[1]), 1);
+  display.tLoad = {0, 0, 1, 1};
+  display.tLoad_Value = {0, 1, 1, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneZ, 1);
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  const auto load = Blue(f);
+  ASSERT_EQ(load.size(), 11u * 8 + 2);
+  for (int k = 0; k < 11; ++k) {
+    const auto& horizontal = load[static_cast<std::size_t>(8 * k)];
+    const auto& vertical = load[static_cast<std::size_t>(8 * k + 4)];
+    EXPECT_NEAR(horizontal[0].x - horizontal[1].x, g[0] / 5 * 50, 0.01) << k;
+    EXPECT_NEAR(horizontal[0].y, horizontal[1].y, 0.01) << k;
+    EXPECT_NEAR(vertical[0].y - vertical[1].y, g[1] / 5 * 50, 0.01) << k;
+    EXPECT_NEAR(vertical[0].x, vertical[1].x, 0.01) << k;
+    EXPECT_NEAR(vertical[0].x, horizontal[0].x, 0.01) << k;  // both tipped at the station
+  }
+  // The load lines run through the tails of the first and last arrows, the
+  // horizontal component's first.
+  const auto& h = load[88];
+  const auto& v = load[89];
+  EXPECT_NEAR(h[0].x, load[0][1].x, 0.01);
+  EXPECT_NEAR(h[1].x, load[80][1].x, 0.01);
+  EXPECT_NEAR(v[0].y, load[4][1].y, 0.01);
+  EXPECT_NEAR(v[1].y, load[84][1].y, 0.01);
+  // One value per component at the midpoint, none on the arrows.
+  const float midX = (load[0][0].x + load[80][0].x) / 2, midY = (load[0][0].y + load[80][0].y) / 2;
+  EXPECT_EQ(BitmapsAt(f, midX, midY).size(), 2u);
+  for (int k = 0; k < 11; ++k)
+    EXPECT_TRUE(BitmapsAt(f, load[static_cast<std::size_t>(8 * k)][0].x, load[static_cast<std::size_t>(8 * k)][0].y).empty() || k == 5);
+}
+
+TEST_F(PlaneLoadsTest, FixedEndForcesStandFivePercentInForcesBeforeMoments) {
+  LineElement* beam = Beam();
+  auto* forces = new UDefineFEFElementLoad("DL");
+  forces->direction = "USER_DEFINED_IN_GLOBAL";
+  // End i: force (0, 10, 0), moment about Z 7 (normal to the plane); end j:
+  // force (5, -10, 0), moment (0, 4, 0).
+  forces->fixedEndForces = {0, 10, 0, 0, 0, 7, 5, -10, 0, 0, 4, 0};
+  ASSERT_TRUE(beam->AddElementLoad(&dl, Composite({forces})));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  display.FEF_Load = {0, 0, 1, 1};
+  display.FEF_Moment = {0, 1, 0, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneZ, 1);
+  display.Beam = {1, 1, 0, 1};
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  const auto beamLine = InColour(f, 1, 1, 0);
+  ASSERT_EQ(beamLine.size(), 1u);
+  const float beamY = beamLine[0][0].y;
+  const float xi = std::min(beamLine[0][0].x, beamLine[0][1].x);
+  const float iAt = xi + Px(2), jAt = xi + Px(38);
+  std::vector<std::array<Vertex, 2>> drawn;  // the load segments in drawing order
+  for (const auto& l : f.lines)
+    if ((l[0].b == 1 && l[0].r == 0 && l[0].g == 0) || (l[0].g == 1 && l[0].r == 0 && l[0].b == 0))
+      drawn.push_back(l);
+  ASSERT_EQ(drawn.size(), 16u);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(drawn[static_cast<std::size_t>(k)][0].b, 1) << k;  // forces first
+  for (int k = 12; k < 16; ++k) EXPECT_EQ(drawn[static_cast<std::size_t>(k)][0].g, 1) << k;
+  struct Arrow {
+    float tipX, dx, dy;  // tip, and tip minus tail in pixels
+  } expected[] = {{iAt, 0, 50}, {jAt, 25, 0}, {jAt, 0, -50}, {jAt, 0, 4.f / 7 * 50}};
+  for (int a = 0; a < 4; ++a) {
+    const auto& shaft = drawn[static_cast<std::size_t>(4 * a)];
+    EXPECT_NEAR(shaft[0].x, expected[a].tipX, 0.01) << a;
+    EXPECT_NEAR(shaft[0].y, beamY, 0.01) << a;
+    EXPECT_NEAR(shaft[0].x - shaft[1].x, expected[a].dx, 0.01) << a;
+    EXPECT_NEAR(shaft[0].y - shaft[1].y, expected[a].dy, 0.01) << a;
+  }
+  // Each value at its arrow's tip in the arrow's colour.
+  const auto atI = BitmapsAt(f, iAt, beamY);
+  const auto atJ = BitmapsAt(f, jAt, beamY);
+  ASSERT_EQ(atI.size(), 1u);
+  ASSERT_EQ(atJ.size(), 3u);
+  EXPECT_EQ(atI[0].b, 1);
+  EXPECT_EQ(atJ[0].b, 1);
+  EXPECT_EQ(atJ[1].b, 1);
+  EXPECT_EQ(atJ[2].g, 1);
+  // In the story plane the Y components are normal: the beam, the force
+  // at end j along X and the moment at end i about Z remain.
+  Show(kPlaneStory, 2);
+  EXPECT_EQ(Capture([&] { scene.DrawModel(); }).lines.size(), 1u + 4 + 4);
+}
+
+TEST_F(PlaneLoadsTest, MixedPointAndUniformLoadShowsBothStationsWithoutLineOrValues) {
+  LineElement* beam = Beam();
+  ASSERT_TRUE(beam->AddElementLoad(
+      &dl, Composite({UniformPart("GRAVITY", 2), PointPart("GRAVITY", 6, 0.5f), PointPart("GRAVITY", 3, 0.25f)})));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  display.tLoad = {0, 0, 1, 1};
+  display.pLoad = {1, 0, 0, 1};
+  display.DisplayElementLoad = true;
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  font = CreateBitmapFont("Arial", 12, 400, false);
+  scene.nodeTagFont = font;
+  display.DisplayLoadTag = true;
+  Show(kPlaneZ, 1);
+  const Feedback f = Capture([&] { scene.DrawModel(); });
+  EXPECT_TRUE(InColour(f, 1, 0, 0).empty());
+  EXPECT_EQ(f.bitmaps, 0);
+  const auto load = Blue(f);
+  ASSERT_EQ(load.size(), 12u * 4);  // eleven stations and the point at 0.25, no load line
+  std::vector<float> lengths;
+  for (std::size_t k = 0; k < load.size(); k += 4) lengths.push_back(load[k][1].y - load[k][0].y);
+  const float third = 50.f / 3, half = 25;
+  const std::vector<float> expected{third, third, third, half, third, third, 50, third, third, third, third, third};
+  ASSERT_EQ(lengths.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(lengths[k], expected[k], 0.01) << k;
+}
+
 // --- section shapes ---------------------------------------------------------------
 
 namespace {
@@ -827,7 +1066,65 @@ TEST_F(PlaneSceneTest, BrickWallIsTheTranslucentRectangleItsElementSpans) {
   const auto extent = PolygonExtent(f);
   EXPECT_NEAR(extent[0], 200, 0.01);
   EXPECT_NEAR(extent[1], 150, 0.01);
+  // Blue at 0.8 over black.
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  scene.DrawSectionShape(&e);
+  glFinish();
+  const auto inside = gl->Pixel(200, 325);
+  EXPECT_EQ(inside[0], 0);
+  EXPECT_NEAR(inside[2], 0.8 * 255, 1.5);
+  EXPECT_EQ(gl->Pixel(320, 325)[2], 0);  // right of x = 4
   MagnifiedPlane(kPlaneStory);
   EXPECT_EQ(Capture([&] { scene.DrawSectionShape(&e); }).polygons, 0);
   e.SetSection(nullptr);
+}
+
+// The fill covers the element's own line; the element's loads lie over the
+// fill.
+TEST_F(PlaneLoadsTest, SectionFillCoversTheLineAndLoadsLieOverIt) {
+  RectSectionFlyweight rect("R", 1, 0.5);
+  rect.Color = {0, 0, 1};
+  NodeDB& nodes = *NodeDB::Instance();
+  nodes.viewType = kPlaneStory;
+  auto* beam = new LineElement(kBeamColumn, nodes.AddNode(0, 0, 0), nodes.AddNode(4, 0, 0));
+  ElementDB::Instance()->beams.push_back(beam);
+  beam->SetSection(&rect);
+  ASSERT_TRUE(beam->AddElementLoad(&dl, UniformLoad("DL", "GRAVITY", 1)));
+  ASSERT_TRUE(ElementDB::Instance()->SetDisplayedElementLoad("DL"));
+  display.Beam = {1, 0, 0, 1};
+  display.BeamLineSize = 3;
+  display.tLoad = {0, 1, 0, 1};
+  display.DisplayGrid = false;
+  display.DisplayNode = false;
+  display.DisplayCrossSection = true;
+  display.DisplayElementLoad = false;
+  MagnifiedPlane(kPlaneZ);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  scene.DrawModel();
+  glFinish();
+  // On the axis between the arrows: the fill, not the red line.
+  const auto onAxis = gl->Pixel(110, 250);
+  EXPECT_EQ(onAxis[0], 0);
+  EXPECT_EQ(onAxis[2], 255);
+  // Without the fill the line shows there.
+  display.DisplayCrossSection = false;
+  glClear(GL_COLOR_BUFFER_BIT);
+  scene.DrawModel();
+  glFinish();
+  EXPECT_EQ(gl->Pixel(110, 250)[0], 255);
+
+  // With the load shown, its arrow shafts cross the fill in green: the
+  // first station's shaft runs up from the axis at x = 100.
+  display.DisplayCrossSection = true;
+  display.DisplayElementLoad = true;
+  glClear(GL_COLOR_BUFFER_BIT);
+  scene.DrawModel();
+  glFinish();
+  int green = 0;
+  for (int x = 98; x <= 102; ++x)
+    if (gl->Pixel(x, 270)[1] == 255) ++green;
+  EXPECT_GE(green, 1);
+  beam->SetSection(nullptr);
 }

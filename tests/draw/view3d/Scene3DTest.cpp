@@ -21,7 +21,9 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/LoadCase.h"
+#include "properties/PointElementLoad.h"
 #include "properties/RectSectionFlyweight.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
@@ -329,10 +331,30 @@ TEST_F(Scene3DTest, AGlobalZUniformLoadShowsElevenZArrowsAndTheLoadLineThroughTh
   ExpectPoint(load.back().vertices[0], 0, 120, -45);
   ExpectPoint(load.back().vertices[1], 40, 120, -45);
 
-  // Off, or a mixed load of point and uniform parts: no load line.
+  // Off: nothing.
   display.DisplayElementLoad = false;
   for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN))
     EXPECT_NE(p.vertices[0][5], 1.0f);
+
+  // A point part added to the case: the eleven stations and the point at
+  // 0.25, all in the tLoad colour, and no load line.
+  auto* point = new PointElementLoad("DL");
+  point->direction = kLoadDirGZ;
+  point->value = 4;
+  point->position = 0.25f;
+  auto* mixed = static_cast<CompositeElementLoad*>(beam->ElementLoads()[0]);
+  mixed->AddLoad(point);
+  ASSERT_TRUE(elements.SetDisplayedElementLoad("DL"));
+  display.DisplayElementLoad = true;
+  display.pLoad = {1, 0, 0, 1};
+  load.clear();
+  for (const Primitive& p : Of(Feedback([&] { scene.DrawBeams(); }), GL_LINE_TOKEN)) {
+    EXPECT_FALSE(p.vertices[0][3] == 1.0f && p.vertices[0][4] == 0.0f);  // never in pLoad
+    if (p.vertices[0][5] == 1.0f) load.push_back(p);
+  }
+  ASSERT_EQ(load.size(), 12u * 4);
+  ExpectPoint(load[12].vertices[0], 10, 120, 0);  // the point part, fourth in position order
+  ExpectPoint(load[12].vertices[1], 10, 120, -4 * elements.loadScales[0]);
 }
 
 }  // namespace
@@ -402,4 +424,41 @@ TEST_F(Scene3DTest, SectionSolidIsTheOpenSweptBox) {
   beam.SetSection(nullptr);
   EXPECT_EQ(Scene3D::QuadNormal({0, 0, 0}, {0, 0, 0}, {0, 0, 0}), (std::array<float, 3>{0, 0, 0}));
   EXPECT_EQ(Scene3D::QuadNormal({0, 1, 0}, {0, 0, 0}, {-1, 0, 0}), (std::array<float, 3>{0, 0, -1}));  // (a - b) x (b - c)
+}
+
+namespace {
+
+// A brick-wall section with a full rectangular outline: only its kind keeps
+// it from being swept.
+class OutlinedBrickWall final : public SectionFlyweight {
+ public:
+  explicit OutlinedBrickWall(const SectionFlyweight& shape) {
+    SetTag("W");
+    SetType("RC_BRICKWALL_SECTION");
+    OutlineV = shape.OutlineV;
+    OutlineH = shape.OutlineH;
+  }
+  void BuildOutline() override {}
+  void ComputeProperties() override {}
+  void Write(std::ostream&) const override {}
+};
+
+}  // namespace
+
+TEST_F(Scene3DTest, BrickWallAndDamperGetNoSectionSolid) {
+  RectSectionFlyweight rect("R", 50, 30);
+  OutlinedBrickWall wall(rect);
+  ASSERT_FALSE(wall.OutlineV.empty());
+  NodeDB& nodes = *NodeDB::Instance();
+  LineElement brace(kBeamColumn, nodes.FindOrAddNodeAt(0, 0, 0), nodes.FindOrAddNodeAt(100, 80, 0));
+  Scene3D scene(display, engine);
+  brace.SetSection(&wall);
+  EXPECT_TRUE(Feedback([&] { scene.DrawSectionSolid(brace); }).empty());
+  brace.SetSection(&rect);
+  EXPECT_FALSE(Feedback([&] { scene.DrawSectionSolid(brace); }).empty());
+  brace.SetSection(nullptr);
+  LineElement damper(kDamper, brace.GetNodeI(), brace.GetNodeJ());
+  damper.SetSection(&rect);
+  EXPECT_TRUE(Feedback([&] { scene.DrawSectionSolid(damper); }).empty());
+  damper.SetSection(nullptr);
 }
