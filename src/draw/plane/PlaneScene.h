@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/DisplayColor.h"
+#include "pick/PickIndex.h"
 
 class AbsGroup;
 class DisplaySettings;
@@ -166,8 +169,6 @@ class PlaneScene {
   void DrawLineElementPicked(LineElement* element, const std::array<float, 4>& colour, float width);
   // Section shape, labels, loads, rigid-end-zone name and zones.
   void DrawLineElementExtras(LineElement* element);
-  // In a pick pass: the element lies wholly outside the pick region.
-  bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
   void DrawSearchBox(const std::array<float, 6>& box, int scope, const std::array<float, 3>& colour);
   // The non-zero in-plane components of the global `vector` as arrows
@@ -183,5 +184,35 @@ class PlaneScene {
   // returns true (nothing need be drawn).
   bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
+  // The pick indexes of the plane's line elements (one per role) and of
+  // its prime nodes, rebuilt when the model revision, the plane kind or the
+  // map drawn has changed since. A pick pass draws only the objects whose
+  // boxes reach the pick region and takes the others' names in one step;
+  // objects whose drawing reaches beyond their points (sections, loads,
+  // dampers) are always drawn, as the full pass would.
+  struct LinePickIndex {
+    std::uint64_t revision = 0;
+    int viewType = -1;
+    const void* map = nullptr;
+    PickIndex index;
+    std::vector<LineElement*> elements;  // in drawing order
+    std::vector<int> withSection, withLoad, dampers;
+  };
+  struct NodePickIndex {
+    std::uint64_t revision = 0;
+    int viewType = -1;
+    PickIndex index;
+    std::vector<Node*> nodes;  // in drawing order
+    std::vector<int> withLoad;
+    std::vector<Node*> supported, massive;
+  };
+  void RefreshLinePickIndex(LinePickIndex& cache, const std::map<float, std::vector<LineElement*>>& map);
+  void RefreshNodePickIndex(NodePickIndex& cache);
+  // Merges `extra` into candidates_ (both sorted).
+  void AddCandidates(const std::vector<int>& extra);
+
   std::vector<float> lineBatch, pointBatch;
+  std::array<LinePickIndex, 3> linePickIndex_;
+  NodePickIndex nodePickIndex_;
+  std::vector<int> candidates_, merged_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/DisplayColor.h"
+#include "pick/PickIndex.h"
 
 class AbsGroup;
 struct BitmapFont;
@@ -134,6 +136,33 @@ class Scene3D {
   std::vector<float> batch_;
   std::vector<float> colourBatch_;
   std::vector<const LineElement*> symbolElements_;
+
+  // The pick indexes of the line-element lists (one per list drawn) and of
+  // the prime nodes, rebuilt when the model revision has moved on since. A
+  // pick pass draws only the objects whose boxes reach the pick region and
+  // takes the others' names in one step; objects with a displayed load are
+  // always drawn, as their arrows reach beyond their points.
+  struct LinePickIndex {
+    std::uint64_t revision = 0;
+    const void* list = nullptr;
+    PickIndex index;
+    std::vector<LineElement*> elements;  // named ones, in drawing order
+    std::vector<int> withLoad;
+  };
+  struct NodePickIndex {
+    std::uint64_t revision = 0;
+    PickIndex index;
+    std::vector<Node*> nodes;  // in drawing order
+    std::vector<int> withLoad;
+    std::vector<Node*> supported, massive;
+  };
+  LinePickIndex& LineIndexOf(const void* list);
+  void RefreshNodePickIndex();
+  // Merges `extra` into candidates_ (both sorted).
+  void AddCandidates(const std::vector<int>& extra);
+  std::array<LinePickIndex, 3> linePickIndex_;
+  NodePickIndex nodePickIndex_;
+  std::vector<int> candidates_, merged_;
 };
 
 // One-size joint shapes centred on the current origin: the wire cube
