@@ -20,15 +20,17 @@ struct BitmapFont;
 
 // The drawing of the plane view: one plane of the building in orthographic
 // projection. It reads the model from the registries and the display
-// settings at the moment it draws and keeps nothing between paints; the
-// view hands it its plane kind, fonts, pick engine and the drawings that
-// other parts of the view add (the slots). Every call runs with the view's
-// rendering context current.
+// settings at the moment it draws and keeps nothing between paints but the
+// pick indexes of its line elements and nodes, which follow the model
+// revision; the view hands it its plane kind, fonts, pick engine and the
+// drawings that other parts of the view add (the slots). Every call runs
+// with the view's rendering context current.
 //
 // The same model pass serves the screen and the pick passes. A paint may
-// batch segments of equal state and takes no pick names; a pick pass draws
-// every object under its own name and skips, name still taken, objects that
-// lie wholly outside the pick region.
+// batch segments of equal state and takes no pick names; a pick pass names
+// every object in drawing order and skips, name still taken, objects that
+// lie wholly outside the pick region (line elements and nodes found to lie
+// near it through their index, others one by one).
 class PlaneScene {
  public:
   // A support symbol of the plane view: one primitive (GL_POLYGON,

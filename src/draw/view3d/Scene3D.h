@@ -43,8 +43,10 @@ struct SceneFonts {
 // The 3D view's drawing of the model in model coordinates (the camera is
 // already on the matrix stack). Every pickable object is named through the
 // pick engine in a pick pass, and may be skipped when it lies outside the
-// pick region; an ordinary paint names nothing and batches primitives of
-// equal state, so a frame of a large building costs little more than its
+// pick region (line elements and prime nodes are found near it through pick
+// indexes kept between passes, so a point pick on a large building costs
+// little); an ordinary paint names nothing and batches primitives of equal
+// state, so a frame of a large building costs little more than its
 // segments. The grid, index rectangle, search boxes and triad carry name 0.
 class Scene3D {
  public:
