@@ -7,6 +7,7 @@
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
@@ -126,6 +127,7 @@ SectionFlyweight* ReadVORTAN::PlainSection(int line) {
 
 void ReadVORTAN::FileLineElement(LineElement* element, int line) {
   element->solverNumber = ElementNumber(line);
+  NoteModelChange();
   const std::string type = element->GetGeometricType();
   if (type == "COLUMN")
     elementDB->columns.push_back(element);
@@ -166,7 +168,10 @@ void ReadVORTAN::ReadBeamColumn() {
     for (int k = 0; k < 6; ++k)
       if (n > 14 + k) *coefficients[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
     FileLineElement(e, line);
-    if (lines == &leftOut) e->solverNumber = 0;
+    if (lines == &leftOut) {
+      e->solverNumber = 0;
+      NoteModelChange();
+    }
   }
 
   // Fiber beam-columns: kept as beam-columns of their section; the fiber
@@ -353,6 +358,7 @@ PanelElement* ReadVORTAN::MakePanel(int line) {
   }
   auto* panel = new PanelElement(PanelPlane(corners[0], centre), corners[0], corners[1], corners[2], corners[3]);
   panel->solverNumber = ElementNumber(line);
+  NoteModelChange();
   panel->centre = centre;
   return panel;
 }
@@ -418,6 +424,7 @@ void ReadVORTAN::ReadGUIJointElement() {
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* joint = new JointElement(nodeI, nodeJ);
     joint->solverNumber = ElementNumber(line);
+    NoteModelChange();
     if (JointElementProperties* set = jointPropertiesFactory->GetProperties(Text(line, 5))) joint->SetProperties(set);
     joint->outputResponse = LenientInt(Word(line, 6)) != 0;
     joint->SetEnergyGroup(Energy(Word(line, 7)));
@@ -441,6 +448,7 @@ void ReadVORTAN::ReadJointElement() {
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* joint = new JointElement(nodeI, nodeJ);
     joint->solverNumber = ElementNumber(line);
+    NoteModelChange();
     auto set = std::make_unique<JointElementProperties>(Text(line, 2) + "_JEP", "JOINT_ELEMENT");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
     set->Ki = static_cast<float>(LenientReal(Word(line, 6)));

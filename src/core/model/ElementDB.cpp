@@ -8,6 +8,7 @@
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
@@ -103,36 +104,50 @@ std::size_t ElementDB::LineRank(const LineElement* e) const {
 }
 
 void ElementDB::OnListed(LineElement* e) {
+  NoteModelChange();
   Adopt(e);
   if (LineListings(e) == 1) lineByName.emplace(e->Name(), e);
   sourceTagIndexValid = false;
 }
 
 void ElementDB::OnUnlisted(LineElement* e) {
+  NoteModelChange();
   if (LineListings(e) == 0) EraseFromIndex(lineByName, e->Name(), e);
   sourceTagIndexValid = false;
 }
 
 void ElementDB::OnListed(PanelElement* e) {
+  NoteModelChange();
   Adopt(e);
   panelByName.emplace(e->Name(), e);
 }
 
-void ElementDB::OnUnlisted(PanelElement* e) { EraseFromIndex(panelByName, e->Name(), e); }
+void ElementDB::OnUnlisted(PanelElement* e) {
+  NoteModelChange();
+  EraseFromIndex(panelByName, e->Name(), e);
+}
 
 void ElementDB::OnListed(JointElement* e) {
+  NoteModelChange();
   Adopt(e);
   jointByName.emplace(e->Name(), e);
 }
 
-void ElementDB::OnUnlisted(JointElement* e) { EraseFromIndex(jointByName, e->Name(), e); }
+void ElementDB::OnUnlisted(JointElement* e) {
+  NoteModelChange();
+  EraseFromIndex(jointByName, e->Name(), e);
+}
 
 void ElementDB::OnListed(AREA* a) {
+  NoteModelChange();
   Adopt(a);
   areaByName.emplace(a->name, a);
 }
 
-void ElementDB::OnUnlisted(AREA* a) { EraseFromIndex(areaByName, a->name, a); }
+void ElementDB::OnUnlisted(AREA* a) {
+  NoteModelChange();
+  EraseFromIndex(areaByName, a->name, a);
+}
 
 void ElementDB::RenameElement(AbsElement* element, const std::string& newName) {
   if (!element || element->Name() == newName) return;
@@ -189,6 +204,7 @@ float ElementDB::GetViewCoordinate() const {
 }
 
 void ElementDB::ClearViewMaps() {
+  NoteModelChange();
   viewBraces.clear();
   viewBeams.clear();
   viewColumns.clear();
@@ -199,6 +215,7 @@ void ElementDB::ClearViewMaps() {
 }
 
 void ElementDB::BuildPlaneMaps() {
+  NoteModelChange();
   InvalidateBraceIndex();
   const int t = viewType;
   if (t != kPlaneX && t != kPlaneStory && t != kPlaneZ) return;
@@ -247,6 +264,7 @@ void ElementDB::BuildPlaneMaps() {
 }
 
 void ElementDB::BuildInclinedPlaneMaps() {
+  NoteModelChange();
   inclinedTolerance = 0.5f * layerTolerance;
   InvalidateBraceIndex();
   const InclinedPlane* plane = gridDB->currentInclinedPlane;

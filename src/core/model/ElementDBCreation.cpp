@@ -10,6 +10,7 @@
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
@@ -105,6 +106,7 @@ void ElementDB::EnsureBraceIndex(int type) {
 
 void ElementDB::FileBrace(float key, LineElement* e) {
   viewBraces[key].push_back(e);
+  NoteModelChange();
   if (braceIndexType < 0) return;
   const Node* i = e->GetNodeI();
   const Node* j = e->GetNodeJ();
@@ -254,12 +256,14 @@ void ElementDB::AddLine(ElementType kind, Role role, int t, float x1, float y1, 
       // (z of end i), so that later duplicate tests find it there.
       const float key = t == kPlaneStory ? z1 : t == kPlaneInclined ? z2 : y2;
       viewBeams[key].push_back(e);
+      NoteModelChange();
       beams.push_back(e);
       changeLog.addedBeams.push_back(e);
       break;
     }
     case kColumnRole:
       viewColumns[t == kPlaneX ? z2 : x2].push_back(e);
+      NoteModelChange();
       columns.push_back(e);
       changeLog.addedColumns.push_back(e);
       break;
@@ -357,6 +361,7 @@ void ElementDB::AddPanelElement(int t, const std::vector<Node*>& nodes) {
                                  corner[3]);
   panel->centre = centre;
   viewPanels[t == kPlaneX ? centre[2] : centre[0]].push_back(panel);
+  NoteModelChange();
   panels.push_back(panel);
   changeLog.addedPanels.push_back(panel);
 }
@@ -495,6 +500,7 @@ void ElementDB::AddArea(int t, std::vector<Node*> nodes) {
   auto* area = new AREA(s[0], s[1], s[2], s[3]);
   area->centroid = {cx, cy, cz};
   viewAreas[key].push_back(area);
+  NoteModelChange();
   areas.push_back(area);
 }
 

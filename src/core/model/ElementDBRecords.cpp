@@ -9,6 +9,7 @@
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/PanelElement.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
@@ -122,10 +123,12 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   for (LineElement* e : beams) {
     e->Write(os);
     e->solverNumber = ++number;
+    NoteModelChange();
   }
   for (LineElement* e : columns) {
     e->Write(os);
     e->solverNumber = ++number;
+    NoteModelChange();
   }
   for (LineElement* e : braces) {
     if (withoutBraces)
@@ -133,14 +136,17 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
     else
       e->Write(os);
     e->solverNumber = ++number;
+    NoteModelChange();
   }
   for (PanelElement* p : panels) {
     p->Write(os);
     p->solverNumber = ++number;
+    NoteModelChange();
   }
   for (JointElement* j : joints) {
     j->Write(os);
     j->solverNumber = ++number;
+    NoteModelChange();
   }
   for (const AREA* a : areas) a->Write(os);
 

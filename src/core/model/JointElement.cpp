@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "properties/EnergyGroup.h"
 #include "properties/JointElementProperties.h"
@@ -22,6 +23,7 @@ JointElement::JointElement(Node* nodeI, Node* nodeJ) : AbsElement(kJoint, std::s
   ++jointCount;
   serial = ++serialCounter;
   solverNumber = serial;
+  NoteModelChange();
   SetName("J" + std::to_string(serial));
 }
 
@@ -119,6 +121,7 @@ const std::string& MaterialTag(const MaterialFlyweight* material) {
 
 void JointElement::Write(std::ostream& os) {
   solverNumber = ++jointCount;
+  NoteModelChange();
   const char* output = outputResponse ? "1" : "0";
   const std::string& energy = energyGroup ? energyGroup->Name() : kNoGroup;
   if (const JointElementProperties* p = properties) {

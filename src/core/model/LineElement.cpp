@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGroup.h"
@@ -102,6 +103,7 @@ LineElement::LineElement(ElementType kind, float x1, float y1, float z1, float x
 }
 
 void LineElement::TakeNumbers() {
+  NoteModelChange();
   ++totalCount;
   serial = ++serialCounter;
   if (std::int32_t* counter = KindCounter(Kind())) {
@@ -111,7 +113,10 @@ void LineElement::TakeNumbers() {
   UpdateLabelPoints();
 }
 
-LineElement::~LineElement() { ReleaseAll(); }
+LineElement::~LineElement() {
+  NoteModelChange();
+  ReleaseAll();
+}
 
 std::int32_t* LineElement::KindCounter(ElementType kind) {
   switch (kind) {
@@ -164,6 +169,7 @@ void LineElement::ReplaceNode(Node* node) {
   (*end)->DetachLineElement(this);
   *end = node;
   node->AttachLineElement(this);
+  NoteModelChange();
 }
 
 void LineElement::OrderEndNodes() {
@@ -175,7 +181,10 @@ void LineElement::OrderEndNodes() {
     float dx = endI->X() - endJ->X();
     swap = std::fabs(dx) < 0.01 ? endI->Z() > endJ->Z() : endI->X() > endJ->X();
   }
-  if (swap) std::swap(endI, endJ);
+  if (swap) {
+    std::swap(endI, endJ);
+    NoteModelChange();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -183,6 +192,7 @@ void LineElement::OrderEndNodes() {
 
 void LineElement::SetSection(SectionFlyweight* s) {
   ReleaseSection();
+  NoteModelChange();
   section = s;
   if (section) section->AttachLineElement(this);
 }
@@ -190,6 +200,7 @@ void LineElement::SetSection(SectionFlyweight* s) {
 void LineElement::ReleaseSection() {
   if (section) section->DetachLineElement(this);
   section = nullptr;
+  NoteModelChange();
 }
 
 void LineElement::SetREZ(REZ* rez) {
@@ -227,6 +238,7 @@ void LineElement::ReleaseEnergyGroup() {
 
 void LineElement::SetVelocityDepProperties(VelocityDepProperties* properties) {
   ReleaseVelocityDepProperties();
+  NoteModelChange();
   damperProperties = properties;
   if (damperProperties) damperProperties->AttachElement(this);
 }
@@ -234,6 +246,7 @@ void LineElement::SetVelocityDepProperties(VelocityDepProperties* properties) {
 void LineElement::ReleaseVelocityDepProperties() {
   if (damperProperties) damperProperties->DetachElement(this);
   damperProperties = nullptr;
+  NoteModelChange();
 }
 
 void LineElement::AttachLoadCase(LoadCase* lc) {
@@ -249,6 +262,7 @@ void LineElement::DetachLoadCase(LoadCase* lc) {
 }
 
 void LineElement::DestroyElementLoads() {
+  NoteModelChange();
   displayedLoad = nullptr;
   for (ElementLoad* load : elementLoads) delete load;
   elementLoads.clear();
@@ -274,6 +288,7 @@ bool LineElement::ChangeKind(ElementType newKind) {
   if (std::int32_t* counter = KindCounter(Kind())) --*counter;
   ++*KindCounter(newKind);
   SetKind(newKind);
+  NoteModelChange();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "properties/ElementLoad.h"
 #include "properties/LoadCase.h"
 
@@ -49,6 +50,7 @@ void LineElement::DestroyElementLoad(ElementLoad* load) {
   std::erase(elementLoads, load);
   // The views must never draw a destroyed load.
   if (displayedLoad == load) displayedLoad = nullptr;
+  NoteModelChange();
   delete load;
 }
 
@@ -111,6 +113,7 @@ void LineElement::RemoveElementLoadByName(const std::string& caseName) {
 }
 
 void LineElement::SelectDisplayedLoad(const std::string& caseName) {
+  NoteModelChange();
   displayedLoad = nullptr;
   auto it = std::find_if(elementLoads.begin(), elementLoads.end(),
                          [&](const ElementLoad* l) { return l->LoadCaseName() == caseName; });

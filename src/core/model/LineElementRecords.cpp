@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/ElementLoad.h"
 #include "properties/EnergyGroup.h"
@@ -102,6 +103,7 @@ void LineElement::Write(std::ostream& os) {
   switch (Kind()) {
     case kBeamColumn: {
       kindNumber = solverNumber = ++beamColumnCount;
+      NoteModelChange();
       os << "Element  BeamColumn   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ)
          << ' ';
       if (section)
@@ -125,10 +127,12 @@ void LineElement::Write(std::ostream& os) {
     }
     case kTruss:
       kindNumber = solverNumber = ++trussCount;
+      NoteModelChange();
       WriteTruss(os, false);
       break;
     case kDamper:
       kindNumber = solverNumber = ++damperCount;
+      NoteModelChange();
       WriteDamper(os);
       break;
     default:
@@ -209,10 +213,12 @@ void LineElement::WriteWithoutBraces(std::ostream& os) {
   switch (Kind()) {
     case kTruss:
       kindNumber = solverNumber = ++trussCount;
+      NoteModelChange();
       WriteTruss(os, true);
       break;
     case kDamper:
       kindNumber = solverNumber = ++damperCount;
+      NoteModelChange();
       WriteDamperGUILine(os, "GUI_Element  VD_Element   ");
       break;
     default:

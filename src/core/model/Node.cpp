@@ -6,6 +6,7 @@
 
 #include "model/Constraint.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCase.h"
 #include "util/UserPort.h"
@@ -37,9 +38,11 @@ Node::Node(int number, float x, float y, float z)
   deformedY = y;
   deformedZ = z;
   UpdateSupportSymbol();
+  NoteModelChange();
 }
 
 Node::~Node() {
+  NoteModelChange();
   // A load case outlives the nodes loaded in it; it must not list a dead one.
   for (LoadCase* lc : loadCases) lc->RemoveNode(this);
 }
@@ -58,6 +61,7 @@ void Node::SetPosition(float nx, float ny, float nz) {
   x = nx;
   y = ny;
   z = nz;
+  NoteModelChange();
   if (store) store->OnMoved(this, oldY);
 }
 
@@ -166,11 +170,15 @@ bool Node::HasNoLinkedDof() const {
   return std::none_of(dofCodes.begin(), dofCodes.end(), [](int code) { return code == kLinkedDof; });
 }
 
-void Node::ResetMass() { mass.assign(6, 0.0); }
+void Node::ResetMass() {
+  mass.assign(6, 0.0);
+  NoteModelChange();
+}
 
 void Node::CompactMass() {
   if (mass.size() != 6 || std::all_of(mass.begin(), mass.end(), [](double m) { return m == 0.0; }))
     mass.clear();
+  NoteModelChange();
 }
 
 void Node::SelectDisplayedLoad(const std::string& key) {
@@ -179,6 +187,7 @@ void Node::SelectDisplayedLoad(const std::string& key) {
     displayedLoad.clear();
   else
     displayedLoad.assign(it->second.begin(), it->second.end());
+  NoteModelChange();
 }
 
 double Node::GetDisplayedForceMax() const {
@@ -245,6 +254,7 @@ void Node::UpdateSupportSymbol() {
     supportStory = (supportX == 1 && supportZ == 1) ? 1 : 0;
   else
     supportStory = PlaneSupportKind(d[0], d[2], d[4]);
+  NoteModelChange();
   supportFlag = (supportX != 0 || supportStory != 0 || supportZ != 0) ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/GridDB.h"
+#include "model/ModelRevision.h"
 #include "model/Tolerances.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
@@ -76,13 +77,17 @@ void NodeDB::SetView(int type, int index) {
 }
 
 void NodeDB::ClearPlaneMaps() {
+  NoteModelChange();
   primeFirstMap.clear();
   primeSecondMap.clear();
   secondaryFirstMap.clear();
   secondarySecondMap.clear();
 }
 
-void NodeDB::EnterInMap(PlaneMap& map, float key, Node* node) { map[key].push_back(node); }
+void NodeDB::EnterInMap(PlaneMap& map, float key, Node* node) {
+  map[key].push_back(node);
+  NoteModelChange();
+}
 
 bool NodeDB::Keys(const Node* n, float& first, float& second) const {
   switch (viewType) {
@@ -212,20 +217,28 @@ void NodeDB::RemovePrimeName(const std::string& name, Node* node) {
 }
 
 void NodeDB::IndexPrime(Node* node) {
+  NoteModelChange();
   AddPrimeName(node->name, node);
   primeByLevel[node->y].push_back(node);
   primeByPosition.Insert(node);
 }
 
 void NodeDB::UnindexPrime(Node* node) {
+  NoteModelChange();
   RemovePrimeName(node->name, node);
   EraseFromIndex(primeByLevel, node->y, node);
   primeByPosition.Erase(node);
 }
 
-void NodeDB::IndexSecondary(Node* node) { secondaryByName[node->name].push_back(node); }
+void NodeDB::IndexSecondary(Node* node) {
+  NoteModelChange();
+  secondaryByName[node->name].push_back(node);
+}
 
-void NodeDB::UnindexSecondary(Node* node) { EraseFromIndex(secondaryByName, node->name, node); }
+void NodeDB::UnindexSecondary(Node* node) {
+  NoteModelChange();
+  EraseFromIndex(secondaryByName, node->name, node);
+}
 
 void NodeDB::OnRenamed(Node* node, const std::string& oldName) {
   // Add before removing so that an entry shared by both names is not dropped.
@@ -623,6 +636,7 @@ void NodeDB::RemoveSecondaryNode(Node* node) {
 // ---------------------------------------------------------------------------
 
 void NodeDB::Clear() {
+  NoteModelChange();
   nodeCounter = 0;
   foundFlag = false;
   lastNode = nullptr;

@@ -1,5 +1,6 @@
 // The node store's records of the project file: the node block and the two
 // output-node lists.
+#include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
@@ -14,6 +15,7 @@ void NodeDB::Write(std::ostream& os) {
   int count = 0;
   auto writeNode = [&](Node* n) {
     n->number = ++count;
+    NoteModelChange();
     os << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' ' << FileNumber(n->Z())
        << '\n';
   };

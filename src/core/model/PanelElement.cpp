@@ -1,3 +1,4 @@
+#include "model/ModelRevision.h"
 #include "model/PanelElement.h"
 
 #include <cmath>
@@ -55,6 +56,7 @@ PanelElement::PanelElement(ViewPlaneType kindOfPlane, Node* c1, Node* c2, Node* 
   ++panelCount;
   serial = ++serialCounter;
   solverNumber = serial;
+  NoteModelChange();
   SetName("P" + std::to_string(serial));
   UpdateLabelPoints();
 }
@@ -203,6 +205,7 @@ void PanelElement::ComputeEdgeDirections() {
 
 void PanelElement::Write(std::ostream& os) {
   solverNumber = ++panelCount;
+  NoteModelChange();
   static const std::string none;
   const Node* corners[4] = {corner1, corner2, corner3, corner4};
   auto writeStart = [&](const char* keyword) {

@@ -1,10 +1,13 @@
 #include "results/ModelNumbering.h"
 
+#include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
 
@@ -25,9 +28,36 @@ class NumberMarks {
   std::vector<bool> seen_;
 };
 
-}  // namespace
+// The answer of one check and the model revision it was found at. A result
+// reader asks before every read; walking a big model each time would make
+// reading a short series cost as much as the model is big.
+class CachedAnswer {
+ public:
+  template <class Check>
+  bool Get(Check check) {
+    const std::uint64_t now = ModelRevision();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (valid_ && revision_ == now) return answer_;
+    }
+    // The revision is taken before the walk: a change during it leaves the
+    // answer stale by revision, so the next ask walks again.
+    const bool answer = check();
+    std::lock_guard<std::mutex> lock(mutex_);
+    valid_ = true;
+    revision_ = now;
+    answer_ = answer;
+    return answer;
+  }
 
-bool NodeNumbersMatch() {
+ private:
+  std::mutex mutex_;
+  bool valid_ = false;
+  std::uint64_t revision_ = 0;
+  bool answer_ = false;
+};
+
+bool WalkNodeNumbers() {
   const NodeDB* db = NodeDB::Instance();
   const int count = db->GetNodeCount();
   if (count <= 0) return false;
@@ -39,7 +69,7 @@ bool NodeNumbersMatch() {
   return true;
 }
 
-bool ElementNumbersMatch() {
+bool WalkElementNumbers() {
   const ElementDB* db = ElementDB::Instance();
   const int count = db->GetElementCount();
   if (count <= 0) return false;
@@ -52,4 +82,16 @@ bool ElementNumbersMatch() {
   for (const JointElement* e : db->joints)
     if (!marks.Mark(e->solverNumber)) return false;
   return true;
+}
+
+}  // namespace
+
+bool NodeNumbersMatch() {
+  static CachedAnswer cache;
+  return cache.Get(WalkNodeNumbers);
+}
+
+bool ElementNumbersMatch() {
+  static CachedAnswer cache;
+  return cache.Get(WalkElementNumbers);
 }

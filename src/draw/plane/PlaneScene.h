@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/DisplayColor.h"
+#include "pick/PickIndex.h"
 
 class AbsGroup;
 class DisplaySettings;
@@ -17,15 +20,17 @@ struct BitmapFont;
 
 // The drawing of the plane view: one plane of the building in orthographic
 // projection. It reads the model from the registries and the display
-// settings at the moment it draws and keeps nothing between paints; the
-// view hands it its plane kind, fonts, pick engine and the drawings that
-// other parts of the view add (the slots). Every call runs with the view's
-// rendering context current.
+// settings at the moment it draws and keeps nothing between paints but the
+// pick indexes of its line elements and nodes, which follow the model
+// revision; the view hands it its plane kind, fonts, pick engine and the
+// drawings that other parts of the view add (the slots). Every call runs
+// with the view's rendering context current.
 //
 // The same model pass serves the screen and the pick passes. A paint may
-// batch segments of equal state and takes no pick names; a pick pass draws
-// every object under its own name and skips, name still taken, objects that
-// lie wholly outside the pick region.
+// batch segments of equal state and takes no pick names; a pick pass names
+// every object in drawing order and skips, name still taken, objects that
+// lie wholly outside the pick region (line elements and nodes found to lie
+// near it through their index, others one by one).
 class PlaneScene {
  public:
   // A support symbol of the plane view: one primitive (GL_POLYGON,
@@ -205,8 +210,6 @@ class PlaneScene {
   void DrawLineElementPicked(LineElement* element, const std::array<float, 4>& colour, float width);
   // Section shape, labels, loads, rigid-end-zone name and zones.
   void DrawLineElementExtras(LineElement* element);
-  // In a pick pass: the element lies wholly outside the pick region.
-  bool PickCanSkip(LineElement* element);
   void Segment(const std::array<float, 2>& a, const std::array<float, 2>& b);
   // Draws and empties the batched segments and truss dots of a paint.
   void FlushLineBatch(const std::array<float, 4>& colour, float width);
@@ -230,6 +233,36 @@ class PlaneScene {
   // returns true (nothing need be drawn).
   bool NameOrSkip(int kind, const std::string& tag, const std::array<float, 2>* points, int count);
 
+  // The pick indexes of the plane's line elements (one per role) and of
+  // its prime nodes, rebuilt when the model revision, the plane kind or the
+  // map drawn has changed since. A pick pass draws only the objects whose
+  // boxes reach the pick region and takes the others' names in one step;
+  // objects whose drawing reaches beyond their points (sections, loads,
+  // dampers) are always drawn, as the full pass would.
+  struct LinePickIndex {
+    std::uint64_t revision = 0;
+    int viewType = -1;
+    const void* map = nullptr;
+    PickIndex index;
+    std::vector<LineElement*> elements;  // in drawing order
+    std::vector<int> withSection, withLoad, dampers;
+  };
+  struct NodePickIndex {
+    std::uint64_t revision = 0;
+    int viewType = -1;
+    PickIndex index;
+    std::vector<Node*> nodes;  // in drawing order
+    std::vector<int> withLoad;
+    std::vector<Node*> supported, massive;
+  };
+  void RefreshLinePickIndex(LinePickIndex& cache, const std::map<float, std::vector<LineElement*>>& map);
+  void RefreshNodePickIndex(NodePickIndex& cache);
+  // Merges `extra` into candidates_ (both sorted).
+  void AddCandidates(const std::vector<int>& extra);
+
   std::vector<float> lineBatch, pointBatch, loadBatch;
   DisplayColor loadBatchColour{};
+  std::array<LinePickIndex, 3> linePickIndex_;
+  NodePickIndex nodePickIndex_;
+  std::vector<int> candidates_, merged_;
 };

@@ -3,6 +3,7 @@
 #include "editing/DisplaySettings.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
@@ -102,34 +103,34 @@ void PlaneScene::DrawLineElements(Role role) {
     return roleColour;
   };
 
+  if (picking) {
+    // Only the elements whose boxes reach the pick region are named and
+    // drawn; every other element's name is taken without a look at it.
+    LinePickIndex& cache = linePickIndex_[static_cast<std::size_t>(role)];
+    RefreshLinePickIndex(cache, *subset);
+    cache.index.Query(*pick, candidates_);
+    // Section shapes and loads reach beyond the element's line, and the
+    // dashpot stands off it: such elements are drawn in every pass.
+    if (d.DisplayCrossSection) AddCandidates(cache.withSection);
+    if (d.DisplayElementLoad) AddCandidates(cache.withLoad);
+    AddCandidates(cache.dampers);
+    const int base = pick->PickCounter;
+    for (int k : candidates_) {
+      LineElement* e = cache.elements[static_cast<std::size_t>(k)];
+      pick->PickCounter = base + k;
+      pick->NameObject(kPickLineElement, e->Name());
+      DrawLineElementPicked(e, colourOf(e), width);
+    }
+    pick->PickCounter = base + static_cast<int>(cache.elements.size());
+    return;
+  }
+
   lineBatch.clear();
   pointBatch.clear();
   for (const auto& [key, list] : *subset) {
     const std::size_t size = list.size();
     for (std::size_t k = 0; k < size; ++k) {
       LineElement* e = list[k];
-      if (picking) {
-        // A pick pass over a big plane is bound by fetching elements and
-        // nodes from memory: ask for them a few elements ahead.
-        if (k + 32 < size) {
-          __builtin_prefetch(list[k + 32]);
-          __builtin_prefetch(list[k + 32]->EndNodeLinks());
-        }
-        if (k + 16 < size) {
-          __builtin_prefetch(list[k + 16]->GetNodeI());
-          __builtin_prefetch(list[k + 16]->GetNodeJ());
-        }
-        if (PickCanSkip(e)) {
-          // Outside the pick region: the name is taken but nothing is drawn.
-          // Only hit names keep their tags after the pass, so none is
-          // recorded.
-          ++pick->PickCounter;
-          continue;
-        }
-        pick->NameObject(kPickLineElement, e->Name());
-        DrawLineElementPicked(e, colourOf(e), width);
-        continue;
-      }
       // A paint: elements in the role colour go into one batch; the others
       // are drawn at once in their own colour.
       const Colour colour = colourOf(e);
@@ -161,7 +162,6 @@ void PlaneScene::DrawLineElements(Role role) {
       }
     }
   }
-  if (picking) return;
   FlushLineBatch(roleColour, width);
   // What follows without a width of its own (the joint outlines) draws at
   // the role's width, whatever the last element's loads or zones set.
@@ -192,27 +192,37 @@ void PlaneScene::Segment(const Point2& a, const Point2& b) {
   lineBatch.insert(lineBatch.end(), {a[0], a[1], b[0], b[1]});
 }
 
-bool PlaneScene::PickCanSkip(LineElement* e) {
-  // Section shapes and loads reach beyond the element's line.
-  if ((display->DisplayCrossSection && e->GetSection()) || (display->DisplayElementLoad && e->GetDisplayedLoad()))
-    return false;
+void PlaneScene::RefreshLinePickIndex(LinePickIndex& cache, const ElementDB::LineMap& map) {
+  const std::uint64_t now = ModelRevision();
+  if (cache.revision == now && cache.viewType == viewType && cache.map == &map) return;
+  cache.index.Clear();
+  cache.elements.clear();
+  cache.withSection.clear();
+  cache.withLoad.clear();
+  cache.dampers.clear();
   const int t = viewType;
-  const Point2 a = NodePoint(t, e->GetNodeI());
-  const Point2 b = NodePoint(t, e->GetNodeJ());
-  float points[3 * 8] = {a[0], a[1], 0, b[0], b[1], 0};
-  int count = 2;
-  if (e->Kind() == kDamper) {
-    // The dashpot stands off the line.
-    e->BuildSymbol();
-    for (int i = 0; i < 6; ++i) {
-      const Point2 p = SymbolPoint(t, e->symbol, i);
-      points[3 * count] = p[0];
-      points[3 * count + 1] = p[1];
-      points[3 * count + 2] = 0;
-      ++count;
+  for (const auto& [key, list] : map)
+    for (LineElement* e : list) {
+      const int k = static_cast<int>(cache.elements.size());
+      cache.elements.push_back(e);
+      const Point2 a = NodePoint(t, e->GetNodeI());
+      const Point2 b = NodePoint(t, e->GetNodeJ());
+      const float points[6] = {a[0], a[1], 0, b[0], b[1], 0};
+      cache.index.Add(points, 2);
+      if (e->GetSection()) cache.withSection.push_back(k);
+      if (e->GetDisplayedLoad()) cache.withLoad.push_back(k);
+      if (e->Kind() == kDamper) cache.dampers.push_back(k);
     }
-  }
-  return pick->OutsidePickRegion(points, count);
+  cache.index.Build();
+  cache.revision = now;
+  cache.viewType = viewType;
+  cache.map = &map;
+}
+
+void PlaneScene::AddCandidates(const std::vector<int>& extra) {
+  if (extra.empty()) return;
+  PickIndex::MergeSorted(candidates_, extra, merged_);
+  candidates_.swap(merged_);
 }
 
 void PlaneScene::DrawLineElementPicked(LineElement* e, const Colour& colour, float width) {

@@ -7,6 +7,7 @@
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
@@ -147,43 +148,81 @@ void PlaneScene::DrawNodes() {
   const bool tags = d.DisplayNodeTag && nodeTagFont;
   std::vector<float>& dots = pointBatch;
   dots.clear();
+  auto tagAndLoad = [&](Node* n, const Point2& p) {
+    if (tags) {
+      glColor3f(d.Node_Tag[0], d.Node_Tag[1], d.Node_Tag[2]);
+      glRasterPos2f(p[0], p[1]);
+      // Right-aligned: the name ends at the node.
+      PrintBitmapText(nodeTagFont, -1, "%s", n->Name().c_str());
+    }
+    DrawNodalLoad(n);
+  };
+  if (picking) {
+    // Only the nodes near the pick region are named and drawn. A tag ends
+    // at the node and a nodal load starts there: only a bare dot can be
+    // skipped.
+    NodePickIndex& cache = nodePickIndex_;
+    RefreshNodePickIndex(cache);
+    SupportedNodes = cache.supported;
+    MassNodes = cache.massive;
+    cache.index.Query(*pick, candidates_);
+    if (d.DisplayNodalLoad) AddCandidates(cache.withLoad);
+    const int base = pick->PickCounter;
+    for (int k : candidates_) {
+      Node* n = cache.nodes[static_cast<std::size_t>(k)];
+      const Point2 p = NodePoint(t, n);
+      pick->PickCounter = base + k;
+      pick->NameObject(kPickNode, n->Name());
+      glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+      glBegin(GL_POINTS);
+      glVertex2f(p[0], p[1]);
+      glEnd();
+      tagAndLoad(n, p);
+    }
+    pick->PickCounter = base + static_cast<int>(cache.nodes.size());
+    if (d.DisplayBoundaryCondition) DrawSupports();
+    return;
+  }
   for (const auto& [key, list] : NodeDB::Instance()->PrimeFirstMap()) {
     for (Node* n : list) {
       if (n->supportFlag) SupportedNodes.push_back(n);
       if (n->HasMass()) MassNodes.push_back(n);
       const Point2 p = NodePoint(t, n);
-      if (picking) {
-        // A tag ends at the node and a nodal load starts there: only a bare
-        // dot can be skipped.
-        if (d.DisplayNodalLoad && !n->displayedLoad.empty()) {
-          pick->NameObject(kPickNode, n->Name());
-        } else if (NameOrSkip(kPickNode, n->Name(), &p, 1)) {
-          continue;
-        }
-        glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-        glBegin(GL_POINTS);
-        glVertex2f(p[0], p[1]);
-        glEnd();
-      } else {
-        dots.insert(dots.end(), {p[0], p[1]});
-      }
-      if (tags) {
-        glColor3f(d.Node_Tag[0], d.Node_Tag[1], d.Node_Tag[2]);
-        glRasterPos2f(p[0], p[1]);
-        // Right-aligned: the name ends at the node.
-        PrintBitmapText(nodeTagFont, -1, "%s", n->Name().c_str());
-      }
-      DrawNodalLoad(n);
+      dots.insert(dots.end(), {p[0], p[1]});
+      tagAndLoad(n, p);
     }
   }
-  if (!picking) {
-    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-    glPointSize(d.NodePointSize);
-    SmoothDotsOn();
-    DrawPointArray(dots);
-    SmoothDotsOff();
-  }
+  glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+  glPointSize(d.NodePointSize);
+  SmoothDotsOn();
+  DrawPointArray(dots);
+  SmoothDotsOff();
   if (d.DisplayBoundaryCondition) DrawSupports();
+}
+
+void PlaneScene::RefreshNodePickIndex(NodePickIndex& cache) {
+  const std::uint64_t now = ModelRevision();
+  if (cache.revision == now && cache.viewType == viewType) return;
+  cache.index.Clear();
+  cache.nodes.clear();
+  cache.withLoad.clear();
+  cache.supported.clear();
+  cache.massive.clear();
+  const int t = viewType;
+  for (const auto& [key, list] : NodeDB::Instance()->PrimeFirstMap())
+    for (Node* n : list) {
+      const int k = static_cast<int>(cache.nodes.size());
+      cache.nodes.push_back(n);
+      if (n->supportFlag) cache.supported.push_back(n);
+      if (n->HasMass()) cache.massive.push_back(n);
+      if (!n->displayedLoad.empty()) cache.withLoad.push_back(k);
+      const Point2 p = NodePoint(t, n);
+      const float point[3] = {p[0], p[1], 0};
+      cache.index.Add(point, 1);
+    }
+  cache.index.Build();
+  cache.revision = now;
+  cache.viewType = viewType;
 }
 
 void PlaneScene::DrawSupports() {

@@ -18,6 +18,7 @@
 #include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
@@ -263,13 +264,33 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     }
     return;
   }
-  for (LineElement* e : list) {
-    if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-    const float full[6] = {e->GetNodeI()->X(), e->GetNodeI()->Y(), e->GetNodeI()->Z(),
-                           e->GetNodeJ()->X(), e->GetNodeJ()->Y(), e->GetNodeJ()->Z()};
-    // Load arrows reach beyond the element: such an element is never skipped.
-    const bool outside = Name(kPickLineElement, e->Name(), full, 2);
-    if (outside && !(display.DisplayElementLoad && e->GetDisplayedLoad())) continue;
+  // A pick pass: only the elements whose boxes reach the pick region are
+  // named and drawn; every other element's name is taken in one step.
+  LinePickIndex& cache = LineIndexOf(&list);
+  if (cache.revision != ModelRevision()) {
+    cache.index.Clear();
+    cache.elements.clear();
+    cache.withLoad.clear();
+    for (LineElement* e : list) {
+      // An element without both nodes is neither drawn nor named.
+      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      const float full[6] = {e->GetNodeI()->X(), e->GetNodeI()->Y(), e->GetNodeI()->Z(),
+                             e->GetNodeJ()->X(), e->GetNodeJ()->Y(), e->GetNodeJ()->Z()};
+      if (e->GetDisplayedLoad()) cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
+      cache.elements.push_back(e);
+      cache.index.Add(full, 2);
+    }
+    cache.index.Build();
+    cache.revision = ModelRevision();
+  }
+  cache.index.Query(engine, candidates_);
+  // Load arrows reach beyond the element: such an element is never skipped.
+  if (display.DisplayElementLoad) AddCandidates(cache.withLoad);
+  const int base = engine.PickCounter;
+  for (int k : candidates_) {
+    LineElement* e = cache.elements[static_cast<std::size_t>(k)];
+    engine.PickCounter = base + k;
+    engine.NameObject(kPickLineElement, e->Name());
     if (e->Kind() != kBeamColumn) e->BuildSymbol();
     float p[6];
     ends(*e, p);
@@ -282,11 +303,55 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     if (e->Kind() == kTruss && !sym.empty()) {
       glPointSize(3 * width);
       glBegin(GL_POINTS);
-      for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
+      for (std::size_t q = 0; q + 2 < sym.size(); q += 3) glVertex3fv(&sym[q]);
       glEnd();
     }
     DrawLineExtras(*e, width);
   }
+  engine.PickCounter = base + static_cast<int>(cache.elements.size());
+}
+
+Scene3D::LinePickIndex& Scene3D::LineIndexOf(const void* list) {
+  // One index per list: the slot that holds it, else the first unused one
+  // (the scene draws three lists).
+  for (LinePickIndex& cache : linePickIndex_)
+    if (cache.list == list) return cache;
+  for (LinePickIndex& cache : linePickIndex_)
+    if (!cache.list) {
+      cache.list = list;
+      return cache;
+    }
+  LinePickIndex& reused = linePickIndex_[0];
+  reused = LinePickIndex{};
+  reused.list = list;
+  return reused;
+}
+
+void Scene3D::AddCandidates(const std::vector<int>& extra) {
+  if (extra.empty()) return;
+  PickIndex::MergeSorted(candidates_, extra, merged_);
+  candidates_.swap(merged_);
+}
+
+void Scene3D::RefreshNodePickIndex() {
+  NodePickIndex& cache = nodePickIndex_;
+  if (cache.revision == ModelRevision()) return;
+  cache.index.Clear();
+  cache.nodes.clear();
+  cache.withLoad.clear();
+  cache.supported.clear();
+  cache.massive.clear();
+  for (Node* n : NodeDB::Instance()->PrimeNodes()) {
+    const int k = static_cast<int>(cache.nodes.size());
+    cache.nodes.push_back(n);
+    if (n->supportFlag) cache.supported.push_back(n);
+    if (n->HasMass()) cache.massive.push_back(n);
+    if (!n->displayedLoad.empty()) cache.withLoad.push_back(k);
+    const float p[3] = {n->X(), n->Y(), n->Z()};
+    cache.index.Add(p, 1);
+  }
+  cache.index.Build();
+  cache.revision = ModelRevision();
 }
 
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
@@ -595,20 +660,33 @@ void Scene3D::DrawNodes() {
     if (loads && !n.displayedLoad.empty()) DrawNodalLoad(n);
   };
   batch_.clear();
-  for (Node* n : nodes.PrimeNodes()) {
-    if (n->supportFlag) SupportedNodes.push_back(n);
-    if (n->HasMass()) MassNodes.push_back(n);
-    const float p[3] = {n->X(), n->Y(), n->Z()};
-    if (picking) {
-      // Load arrows reach beyond the node: such a node is never skipped.
-      const bool outside = Name(kPickNode, n->Name(), p, 1);
-      if (outside && !(loads && !n->displayedLoad.empty())) continue;
+  if (picking) {
+    // Only the nodes near the pick region are named and drawn; load arrows
+    // reach beyond the node: such a node is never skipped.
+    RefreshNodePickIndex();
+    const NodePickIndex& cache = nodePickIndex_;
+    SupportedNodes = cache.supported;
+    MassNodes = cache.massive;
+    cache.index.Query(engine, candidates_);
+    if (loads) AddCandidates(cache.withLoad);
+    const int base = engine.PickCounter;
+    for (int k : candidates_) {
+      Node* n = cache.nodes[static_cast<std::size_t>(k)];
+      const float p[3] = {n->X(), n->Y(), n->Z()};
+      engine.PickCounter = base + k;
+      engine.NameObject(kPickNode, n->Name());
       Colour(display.Node);
       glBegin(GL_POINTS);
       glVertex3fv(p);
       glEnd();
       extras(*n);
-    } else {
+    }
+    engine.PickCounter = base + static_cast<int>(cache.nodes.size());
+  } else {
+    for (Node* n : nodes.PrimeNodes()) {
+      if (n->supportFlag) SupportedNodes.push_back(n);
+      if (n->HasMass()) MassNodes.push_back(n);
+      const float p[3] = {n->X(), n->Y(), n->Z()};
       batch_.insert(batch_.end(), p, p + 3);
     }
   }

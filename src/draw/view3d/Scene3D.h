@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "editing/GroupColors.h"
 #include "model/DisplayColor.h"
+#include "pick/PickIndex.h"
 
 class AbsGroup;
 struct BitmapFont;
@@ -42,8 +44,10 @@ struct SceneFonts {
 // The 3D view's drawing of the model in model coordinates (the camera is
 // already on the matrix stack). Every pickable object is named through the
 // pick engine in a pick pass, and may be skipped when it lies outside the
-// pick region; an ordinary paint names nothing and batches primitives of
-// equal state, so a frame of a large building costs little more than its
+// pick region (line elements and prime nodes are found near it through pick
+// indexes kept between passes, so a point pick on a large building costs
+// little); an ordinary paint names nothing and batches primitives of equal
+// state, so a frame of a large building costs little more than its
 // segments. The grid, index rectangle, search boxes and triad carry name 0.
 class Scene3D {
  public:
@@ -161,6 +165,33 @@ class Scene3D {
   // The group colours of the frame, rebuilt by every group display paint.
   GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;
+
+  // The pick indexes of the line-element lists (one per list drawn) and of
+  // the prime nodes, rebuilt when the model revision has moved on since. A
+  // pick pass draws only the objects whose boxes reach the pick region and
+  // takes the others' names in one step; objects with a displayed load are
+  // always drawn, as their arrows reach beyond their points.
+  struct LinePickIndex {
+    std::uint64_t revision = 0;
+    const void* list = nullptr;
+    PickIndex index;
+    std::vector<LineElement*> elements;  // named ones, in drawing order
+    std::vector<int> withLoad;
+  };
+  struct NodePickIndex {
+    std::uint64_t revision = 0;
+    PickIndex index;
+    std::vector<Node*> nodes;  // in drawing order
+    std::vector<int> withLoad;
+    std::vector<Node*> supported, massive;
+  };
+  LinePickIndex& LineIndexOf(const void* list);
+  void RefreshNodePickIndex();
+  // Merges `extra` into candidates_ (both sorted).
+  void AddCandidates(const std::vector<int>& extra);
+  std::array<LinePickIndex, 3> linePickIndex_;
+  NodePickIndex nodePickIndex_;
+  std::vector<int> candidates_, merged_;
 };
 
 // One-size joint shapes centred on the current origin: the wire cube

@@ -11,12 +11,14 @@
 #include "model/AREA.h"
 #include "model/AddNodeCommand.h"
 #include "model/Constraint.h"
+#include "model/DeleteElementCommand.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/OnlyAddBeamCloumnCommand.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "plane/PlaneScene.h"
@@ -411,6 +413,61 @@ TEST_F(PlaneSceneTest, OneNamePerElementInRoleOrderAndNoneInTheStoryPlaneForColu
   ShowPlane(kPlaneInclined);
   pick.PickInRectangle(0, 0, 840, 502, pass);
   EXPECT_EQ(pick.PickCounter, 0);
+}
+
+// A pick draws only what lies near the pointer, found through an index the
+// scene keeps between picks: a moved node, a deletion and its undo must
+// show in the very next pick, with the names still counted in full.
+TEST_F(PlaneSceneTest, PointPicksFollowAMovedNodeADeletionAndItsUndo) {
+  ElementDB& store = *ElementDB::Instance();
+  ShowPlane(kPlaneZ);
+  // Drawn as the view's tools draw them, so that undo knows what each edit made.
+  OnlyAddBeamCloumnCommand column(kPlaneZ, 0, 0, 0, 40, 0);
+  column.Execute();
+  OnlyAddBeamCloumnCommand drawn(kPlaneZ, 0, 40, 40, 40, 0);
+  drawn.Execute();
+  ShowPlane(kPlaneZ);
+  ASSERT_EQ(store.ViewBeams().size(), 1u);
+  ASSERT_EQ(store.ViewColumns().size(), 1u);
+  LineElement* beam = store.ViewBeams().begin()->second.front();
+  Node* end = beam->GetNodeJ();
+  PickEngine::Pass pass;
+  pass.projection = [] {
+    const GridDB& grid = *GridDB::Instance();
+    glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000);
+  };
+  pass.model = [&] { scene.DrawModel(); };
+  const GridDB& grid = *GridDB::Instance();
+  // Twenty model units are well beyond the pick square.
+  ASSERT_GT(20 / grid.scale, 10);
+  auto pickAt = [&](float u, float v, int kind) {
+    const int px = static_cast<int>(std::lround((u - grid.viewLeft) / grid.scale));
+    const int py = static_cast<int>(std::lround(502 - (v - grid.viewBottom) / grid.scale));
+    pick.PickAtPoint(px, py, 5, pass);
+    return pick.PickNames.Tags(kind);
+  };
+  using Tags = std::vector<std::string>;
+  EXPECT_EQ(pickAt(20, 40, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 40, kPickNode), Tags{end->Name()});
+  EXPECT_EQ(pick.PickCounter, 5);  // two elements, three nodes
+
+  end->SetPosition(40, 80, 0);
+  EXPECT_EQ(pickAt(20, 40, kPickLineElement), Tags{});
+  EXPECT_EQ(pickAt(40, 40, kPickNode), Tags{});
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{end->Name()});
+
+  DeleteElementCommand remove({beam}, {}, {});
+  remove.Execute();
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{});
+  EXPECT_EQ(pick.PickCounter, 3);  // the column and its two nodes
+  remove.Unexecute();
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{end->Name()});
+  EXPECT_EQ(pick.PickCounter, 5);
+  // The column, named first, is still found where it stands.
+  EXPECT_EQ(pickAt(0, 20, kPickLineElement), Tags{store.ViewColumns().begin()->second.front()->Name()});
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "editing/Selection.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
+#include "model/DeleteElementCommand.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/OnlyAddBeamCloumnCommand.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "properties/CompositeElementLoad.h"
@@ -256,6 +258,55 @@ TEST_F(Scene3DTest, PickPassesNameEveryObjectAndAConstraintOfOneMemberTakesNoNam
   EXPECT_EQ(engine.PickCounter, 4);  // D2 and three nodes
   EXPECT_EQ(engine.PickNames.Tags(kPickConstraint), std::vector<std::string>{"D2"});
   EXPECT_EQ(engine.PickNames.Count(kPickNode), 3u);
+}
+
+// The pick draws only what lies near the pointer, found through an index
+// the scene keeps between picks: a moved node, a deletion and its undo must
+// show in the very next pick, with the names still counted in full.
+TEST_F(Scene3DTest, PointPicksFollowAMovedNodeADeletionAndItsUndo) {
+  ElementDB& store = *ElementDB::Instance();
+  store.SetView(kPlaneZ, 1);
+  const float z = store.GetViewCoordinate();
+  OnlyAddBeamCloumnCommand column(kPlaneZ, 0, 0, 0, 40, z);
+  column.Execute();
+  OnlyAddBeamCloumnCommand drawn(kPlaneZ, 0, 40, 40, 40, z);
+  drawn.Execute();
+  ASSERT_EQ(store.beams.size(), 1u);
+  ASSERT_EQ(store.columns.size(), 1u);
+  LineElement* beam = store.beams.front();
+  Node* end = beam->GetNodeJ();
+  display.DisplayCrossSection = false;
+  Scene3D scene(display, engine);
+  PickEngine::Pass pass;
+  pass.projection = [] { glOrtho(-500, 500, -500, 500, -1000, 1000); };
+  pass.modelview = [] {};
+  pass.model = [&] { scene.DrawScene(); };
+  // Model (x, y) stands at pixel (500 + x, 500 - y).
+  auto pickAt = [&](int x, int y, int kind) {
+    engine.PickAtPoint(500 + x, 500 - y, 5, pass);
+    return engine.PickNames.Tags(kind);
+  };
+  using Tags = std::vector<std::string>;
+  EXPECT_EQ(pickAt(20, 40, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 40, kPickNode), Tags{end->Name()});
+  EXPECT_EQ(engine.PickCounter, 5);  // two elements, three nodes
+
+  end->SetPosition(40, 80, z);
+  EXPECT_EQ(pickAt(20, 40, kPickLineElement), Tags{});
+  EXPECT_EQ(pickAt(40, 40, kPickNode), Tags{});
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{end->Name()});
+
+  DeleteElementCommand remove({beam}, {}, {});
+  remove.Execute();
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{});
+  EXPECT_EQ(engine.PickCounter, 3);  // the column and its two nodes
+  remove.Unexecute();
+  EXPECT_EQ(pickAt(20, 60, kPickLineElement), Tags{beam->Name()});
+  EXPECT_EQ(pickAt(40, 80, kPickNode), Tags{end->Name()});
+  EXPECT_EQ(engine.PickCounter, 5);
+  EXPECT_EQ(pickAt(0, 20, kPickLineElement), Tags{store.columns.front()->Name()});
 }
 
 TEST_F(Scene3DTest, ResultModesShowSupportsWhateverTheBoundaryConditionItemSays) {
