@@ -35,6 +35,17 @@ using Load6 = std::array<double, 6>;
 // nodal loads, attached elements and areas, constraint and shown results.
 class Node final {
  public:
+  // What a result pass reads and writes of every node lies together in the
+  // object's first cache line, so that a pass over a big building touches
+  // one line a node.
+  alignas(64) int number = 0;
+  float deformedX = 0, deformedY = 0, deformedZ = 0;
+  std::array<float, 6> displacements{};
+
+ private:
+  float x = 0, y = 0, z = 0;
+
+ public:
   Node(int number, float x, float y, float z);
   ~Node();
   Node(const Node&) = delete;
@@ -139,16 +150,6 @@ class Node final {
   std::vector<double> mass;
   float planeU = 0, planeV = 0;
   float deformedPlaneU = 0, deformedPlaneV = 0;
-  // What a result pass reads and writes of every node lies together, so
-  // that a pass over a big building touches one or two cache lines a node.
-  int number = 0;
-  float deformedX = 0, deformedY = 0, deformedZ = 0;
-  std::array<float, 6> displacements{};
-
- private:
-  float x = 0, y = 0, z = 0;
-
- public:
   std::vector<double> stepResults;
   std::array<int, 6> dofCodes{};
 

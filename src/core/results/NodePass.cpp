@@ -1,5 +1,6 @@
 #include "results/NodePass.h"
 
+#include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "results/ResultFile.h"
 
@@ -8,7 +9,9 @@ NodePass& TheNodePass() {
   return pass;
 }
 
-bool GatherNodePass(NodePass& pass, int count) {
+namespace {
+
+bool GatherNodes(NodePass& pass, int count) {
   pass.nodes.clear();
   pass.records.clear();
   const NodeDB* db = NodeDB::Instance();
@@ -25,6 +28,22 @@ bool GatherNodePass(NodePass& pass, int count) {
     pass.records[i] = static_cast<std::uint32_t>(number - 1);
   }
   return true;
+}
+
+}  // namespace
+
+bool GatherNodePass(NodePass& pass, int count) {
+  const std::uint64_t revision = ModelRevision();
+  if (pass.gathered && pass.revision == revision && pass.count == count) return pass.fits;
+  pass.gathered = true;
+  pass.revision = revision;
+  pass.count = count;
+  pass.fits = GatherNodes(pass, count);
+  if (!pass.fits) {
+    pass.nodes.clear();
+    pass.records.clear();
+  }
+  return pass.fits;
 }
 
 void ApplyNodeDisplacements(const NodePass& pass, const unsigned char* block,

@@ -13,12 +13,20 @@
 struct NodePass {
   std::vector<Node*> nodes;
   std::vector<std::uint32_t> records;
+  // The model revision and node count the pass was gathered for, and
+  // whether the model fitted then: a playback reads step after step of an
+  // unchanged model, and gathering again would touch every node twice.
+  bool gathered = false;
+  std::uint64_t revision = 0;
+  int count = 0;
+  bool fits = false;
 };
 NodePass& TheNodePass();
 
 // Gathers the nodes of the model into `pass`; false when the model no
 // longer has `count` nodes (count > 0) or a node's number lies outside 1
-// to count.
+// to count. Nothing is gathered again while the model has not changed
+// since the last gathering for the same count.
 bool GatherNodePass(NodePass& pass, int count);
 
 // How many nodes ahead a pass asks for the memory it will touch: node

@@ -11,6 +11,7 @@
 #include "model/NodeDB.h"
 #include "model/OnlyAddBeamCloumnCommand.h"
 #include "model/ViewPlaneType.h"
+#include "results/NodePass.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -40,6 +41,41 @@ TEST_F(ModelNumberingTest, AnswersFollowEveryModelChange) {
   std::ostringstream file;
   nodes.Write(file);
   EXPECT_TRUE(NodeNumbersMatch());
+}
+
+// The node pass of the step readers is kept between steps too: the
+// records it points at must follow removal, a save's renumbering and a node
+// more, and a pass that did not fit keeps no stale nodes.
+TEST_F(ModelNumberingTest, TheNodePassFollowsEveryModelChange) {
+  NodeDB& nodes = *NodeDB::Instance();
+  NodePass pass;
+  Node* a = new Node(1, 0, 0, 0);
+  Node* b = new Node(2, 10, 0, 0);
+  nodes.AppendPrimeNode(a);
+  nodes.AppendPrimeNode(b);
+  ASSERT_TRUE(GatherNodePass(pass, 2));
+  EXPECT_EQ(pass.records, (std::vector<std::uint32_t>{0, 1}));
+  ASSERT_TRUE(GatherNodePass(pass, 2));
+  EXPECT_EQ(pass.nodes, (std::vector<Node*>{a, b}));
+
+  // Node 1 goes: one node, numbered 2 until a save numbers it 1.
+  nodes.RemoveNode(a);
+  EXPECT_FALSE(GatherNodePass(pass, 2));
+  EXPECT_FALSE(GatherNodePass(pass, 1));
+  EXPECT_TRUE(pass.nodes.empty());
+  std::ostringstream file;
+  nodes.Write(file);
+  ASSERT_TRUE(GatherNodePass(pass, 1));
+  EXPECT_EQ(pass.nodes, (std::vector<Node*>{b}));
+  EXPECT_EQ(pass.records, (std::vector<std::uint32_t>{0}));
+
+  // A node more, numbered 2: the pass of two nodes again.
+  Node* c = new Node(2, 20, 0, 0);
+  nodes.AppendPrimeNode(c);
+  EXPECT_FALSE(GatherNodePass(pass, 1));
+  ASSERT_TRUE(GatherNodePass(pass, 2));
+  EXPECT_EQ(pass.nodes, (std::vector<Node*>{b, c}));
+  EXPECT_EQ(pass.records, (std::vector<std::uint32_t>{0, 1}));
 }
 
 TEST_F(ModelNumberingTest, ElementAnswersFollowDeletionUndoAndSave) {
