@@ -40,6 +40,11 @@ class TNodeTranslationForm;
 class TAssignNodeRestraintForm;
 class TAssignNodeForceForm;
 class TAssignNodalLumpMassForm;
+class TAssignNodeLinearSpringForm;
+class TAssignConstraintForm;
+class TAssignAreaLoadForm;
+class TAreaDataForm;
+class TPointDataForm;
 class AREA;
 class AbsGroup;
 class LineElement;
@@ -430,6 +435,29 @@ class TMainForm : public QMainWindow {
   QAction* PopupAssignNodeMass = nullptr;
   void AssignNodeMassExecute();
   QPointer<TAssignNodalLumpMassForm> AssignNodalLumpMassForm;
+  // Assign > "Assign Node" > "Assign Nodal Linear Spring" and the pop-up's
+  // item of that name: the spring dialog on a copy of the selected prime nodes.
+  QAction* AssignNodalLinearSpring = nullptr;
+  QAction* PopupAssignNodalLinearSpring = nullptr;
+  void AssignNodalLinearSpringExecute();
+  QPointer<TAssignNodeLinearSpringForm> AssignNodeLinearSpringForm;
+  // Pop-up "Assign Constraint (Rigid Diaphragm)": only in a story plane
+  // ("The view plane must be Y Direction!"); drops the constrained nodes from
+  // the in-plane selection and offers the others as master candidates when
+  // the plane's nodes stand at two X coordinates or more.
+  QAction* AssignRigidDiaphragm = nullptr;
+  void AssignRigidDiaphragmExecute();
+  QPointer<TAssignConstraintForm> AssignConstraintForm;
+  // The area-load dialog and the area viewer opened last (see
+  // AssignAreaLoadExecute and ShowAreaDataClick).
+  QPointer<TAssignAreaLoadForm> AssignAreaLoadForm;
+  QPointer<TAreaDataForm> AreaDataForm;
+  // Pop-up "Show Details" > "Show Node Data": ShowPointDataExecute.
+  QAction* ShowPointData = nullptr;
+  // The node viewer opened last.
+  QPointer<TPointDataForm> PointDataForm;
+  // Connects the items above and the openers of the area windows.
+  void ConnectNodeAndAreaWindows();
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless
