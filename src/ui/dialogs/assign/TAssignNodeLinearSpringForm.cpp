@@ -47,6 +47,9 @@ TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBas
       });
     }
   QHBoxLayout* okRow = OkCancelRow(this, BitBtn1, BitBtn2);
+  // Enter confirms the text of a cell; it must not press OK.
+  BitBtn1->setAutoDefault(false);
+  BitBtn2->setAutoDefault(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(okRow);
