@@ -398,7 +398,9 @@ class TMainForm : public QMainWindow {
 
   // --- object data viewers (TMainFormShowData.cpp) ---------------------------
   // Opened by a double click in the plane view with Select down, each on
-  // the whole selection of its kind; they show nothing yet.
+  // the whole selection of its kind. ShowPointDataExecute (also the pop-up's
+  // "Show Details" > "Show Node Data") opens one node viewer per selected
+  // node; the element viewers show nothing yet.
   void ShowPointDataExecute();
   void ShowLineDataExecute();
   void ShowPanelDataExecute();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
@@ -46,6 +47,12 @@ TAssignNodeRestraintForm::TAssignNodeRestraintForm(QWidget* parent)
     ComboBoxes[dof]->setEditable(true);
     ComboBoxes[dof]->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxes[dof]->setModel(nodeNames);
+    // Sized by a fixed length, not by measuring every node name.
+    ComboBoxes[dof]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxes[dof]->setMinimumContentsLength(10);
+    // Every line of the list is one node name: the list need not measure
+    // each of them.
+    if (auto* list = qobject_cast<QListView*>(ComboBoxes[dof]->view())) list->setUniformItemSizes(true);
     layout->addWidget(ComboBoxes[dof], 1, 1);
     RadioButtons[dof]->button(NodeRestraintChoice::kActive)->setChecked(true);
     connect(RadioButtons[dof], &QButtonGroup::idClicked, this, [this, dof] { RadioGroupClick(dof); });
