@@ -51,7 +51,7 @@ TAreaDataForm::TAreaDataForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
   PageControl1 = new QTabWidget(info);
   PageControl1->addTab(GridPage(QStringLiteral("Location"), StringGrid1), QStringLiteral("Location"));
   PageControl1->addTab(GridPage(QStringLiteral("Uniform Loads"), StringGrid3), QStringLiteral("Loads"));
-  StringGrid1->setColumnWidth(0, 170);
+  StringGrid1->setColumnWidth(0, 150);
   (new QVBoxLayout(info))->addWidget(PageControl1);
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   auto* okRow = new QHBoxLayout;

@@ -84,4 +84,29 @@ TEST_F(AreaWindowsTest, AreaViewerShowsTheFirstSelectedArea) {
   EXPECT_EQ(v->StringGrid3->item(2, 1)->text(), "1.5");
 }
 
+TEST_F(AreaWindowsTest, BothWindowsCloseOnModelReset) {
+  form->selection.whole.areas = {floor.area};
+  form->ShowAreaDataClick();
+  form->AssignAreaLoadExecute();
+  ASSERT_NE(form->AreaDataForm, nullptr);
+  ASSERT_NE(form->AssignAreaLoadForm, nullptr);
+  emit form->ModelReset();
+  FreeClosed();
+  EXPECT_EQ(form->AreaDataForm, nullptr);
+  EXPECT_EQ(form->AssignAreaLoadForm, nullptr);
+}
+
+TEST_F(AreaWindowsTest, OkWithoutAreasStillDistributes) {
+  form->AssignAreaLoadExecute();
+  TAssignAreaLoadForm* d = form->AssignAreaLoadForm;
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->Areas().empty());
+  d->ComboBox1->setEditText(QStringLiteral("DL"));
+  d->RadioGroup1->button(2)->setChecked(true);
+  ASSERT_TRUE(d->BitBtn1Click());
+  // The AREA keeps its 2 in DL, now distributed: 2 x 24 / 20 on each beam.
+  EXPECT_EQ(floor.area->loads.at("DL"), 2.0f);
+  for (const LineElement* beam : floor.beams) EXPECT_NEAR(UniformLoadOf(beam, "GUI_AREA_LOAD_DL"), 2.4, 1e-5);
+}
+
 }  // namespace
