@@ -3,17 +3,9 @@
 #include "editing/DefinitionFields.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
-#include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
-
-std::vector<std::string> OfferedLoadCaseNames() {
-  std::vector<std::string> names;
-  for (const LoadCase* loadCase : LoadCaseFactory::Instance()->GetLoadCases())
-    if (!loadCase->IsAreaLoadCase()) names.push_back(loadCase->Name());
-  return names;
-}
 
 bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName, AreaLoadOption option,
                    const std::string& loadText) {

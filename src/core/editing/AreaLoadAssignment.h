@@ -8,10 +8,6 @@ class AREA;
 // The three options of the area-load dialog, in their order.
 enum class AreaLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
 
-// The names of the load cases a load dialog offers: every case of the
-// registry in its order but the twins the area-load distribution makes.
-std::vector<std::string> OfferedLoadCaseNames();
-
 // The area-load dialog's OK on the AREAs the element store still lists. An
 // empty case text shows "Please select a load case.", a new case name the
 // project file cannot carry "Invalid Tag!" ("0" is a case name); for "Add"

@@ -1,4 +1,5 @@
 #include "editing/AreaLoadAssignment.h"
+#include "editing/OfferedLoadCases.h"
 
 #include <gtest/gtest.h>
 

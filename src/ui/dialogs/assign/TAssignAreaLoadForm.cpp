@@ -14,6 +14,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/AreaLoadAssignment.h"
+#include "editing/OfferedLoadCases.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
 

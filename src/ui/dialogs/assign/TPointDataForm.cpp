@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,15 +15,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/assign/RestraintGroups.h"
 #include "editing/ObjectDataRows.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 
 namespace {
-
-const char* const kGroupCaptions[6] = {
-    "[UX] Translation in X direction", "[UY] Translation in Y direction", "[UZ] Translation in Z direction",
-    "[RX] Rotation about X axis",      "[RY] Rotation about Y axis",      "[RZ] Rotation about Z axis"};
 
 QTableWidget* NewGrid(int rows, QWidget* parent) {
   auto* grid = new QTableWidget(rows, 2, parent);
@@ -76,25 +72,14 @@ TPointDataForm::TPointDataForm(QWidget* parent) : TBaseNodeAssignmentForm(parent
   Page(PageControl1, QStringLiteral("Location"), QStringLiteral("Location"))->addWidget(StringGrid1);
 
   auto* restraintPage = new QWidget;
-  DOF = new QGroupBox(QStringLiteral("Restraint in Global Direction"), restraintPage);
+  RestraintGroups groups;
+  groups.Build(restraintPage);
+  DOF = groups.DOF;
+  RadioGroups = groups.RadioGroups;
+  RadioButtons = groups.RadioButtons;
+  ComboBoxes = groups.ComboBoxes;
   (new QVBoxLayout(restraintPage))->addWidget(DOF);
   PageControl1->addTab(restraintPage, QStringLiteral("Restraint"));
-  auto* dofGrid = new QGridLayout(DOF);
-  for (int dof = 0; dof < 6; ++dof) {
-    RadioGroups[dof] = new QGroupBox(QString::fromLatin1(kGroupCaptions[dof]), DOF);
-    RadioButtons[dof] = new QButtonGroup(RadioGroups[dof]);
-    auto* layout = new QGridLayout(RadioGroups[dof]);
-    const char* items[3] = {"Active", "Identical to", "Restrained"};
-    for (int kind = 0; kind < 3; ++kind) {
-      auto* radio = new QRadioButton(QString::fromLatin1(items[kind]), RadioGroups[dof]);
-      RadioButtons[dof]->addButton(radio, kind);
-      layout->addWidget(radio, kind % 2, kind / 2);
-    }
-    ComboBoxes[dof] = new QComboBox(RadioGroups[dof]);
-    ComboBoxes[dof]->setEditable(true);
-    layout->addWidget(ComboBoxes[dof], 1, 1);
-    dofGrid->addWidget(RadioGroups[dof], dof % 3, dof / 3);
-  }
   // The user may look but not change.
   DOF->setEnabled(false);
 
@@ -162,15 +147,11 @@ void TPointDataForm::FillControls() {
   ShowLoads();
 }
 
-void TPointDataForm::RadioGroupClick(int dof) {
-  ComboBoxes[dof]->setEnabled(RadioButtons[dof]->checkedId() == 1);
-  SetGroupColour(dof);
-}
+void TPointDataForm::RadioGroupClick(int dof) { SetGroupColour(dof); }
 
 void TPointDataForm::SetGroupColour(int dof) {
-  const int kind = RadioButtons[dof]->checkedId();
-  const char* colour = kind == 1 ? "rgb(128,128,0)" : kind == 2 ? "rgb(128,0,0)" : "rgb(0,128,128)";
-  RadioGroups[dof]->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; }").arg(colour));
+  // Enables the combo box for "Identical to"; "Restrained" shows maroon.
+  RestraintGroups{DOF, RadioGroups, RadioButtons, ComboBoxes}.React(dof, QColor(128, 0, 0));
 }
 
 void TPointDataForm::ShowSprings() {
