@@ -409,7 +409,7 @@ void TMainForm::BuildMenus() {
   connect(AssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
   AssignNodeForce = item(assignNode, QStringLiteral("Assign Nodal Loads"));
   connect(AssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
-  later(assignNode, QStringLiteral("Assign Nodal Linear Spring"));
+  AssignNodalLinearSpring = item(assignNode, QStringLiteral("Assign Nodal Linear Spring"));
   QMenu* assignGroup = assign->addMenu(QStringLiteral("Assign Group"));
   later(assignGroup, QStringLiteral("Assign Force Group"));
   later(assignGroup, QStringLiteral("Assign Energy Group"));
@@ -469,10 +469,10 @@ void TMainForm::BuildMenus() {
 
   MainPopupMenu = new QMenu(this);
   QMenu* details = MainPopupMenu->addMenu(QStringLiteral("Show Details"));
-  for (const char* t : {"Show Node Data", "Show BeamColumn/Truss/Damper/Bilinear Damper Data", "Show Panel Data",
-                        "Show Joint Data"})
+  ShowPointData = item(details, QStringLiteral("Show Node Data"));
+  for (const char* t : {"Show BeamColumn/Truss/Damper/Bilinear Damper Data", "Show Panel Data", "Show Joint Data"})
     later(details, QString::fromLatin1(t));
-  ShowAreaData1 = later(details, QStringLiteral("Show Area Data"));
+  ShowAreaData1 = item(details, QStringLiteral("Show Area Data"));
   connect(ShowAreaData1, &QAction::triggered, this, &TMainForm::ShowAreaDataClick);
   later(MainPopupMenu, QStringLiteral("Assign Section"));
   later(MainPopupMenu, QStringLiteral("Assign Element Load"));
@@ -506,7 +506,7 @@ void TMainForm::BuildMenus() {
   later(popGroup, QStringLiteral("Assign Force Group"));
   later(popGroup, QStringLiteral("Assign Energy Group"));
   ArrangeSecondaryNode = item(MainPopupMenu, QStringLiteral("Set node-to-element relationship"));
-  later(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
+  AssignRigidDiaphragm = item(MainPopupMenu, QStringLiteral("Assign Constraint (Rigid Diaphragm)"));
   QMenu* popNode = MainPopupMenu->addMenu(QStringLiteral("Edit Node"));
   PopupAssignNodeForce = item(popNode, QStringLiteral("Assign Nodal Loads"));
   connect(PopupAssignNodeForce, &QAction::triggered, this, &TMainForm::AssignNodeForceExecute);
@@ -514,18 +514,18 @@ void TMainForm::BuildMenus() {
   connect(PopupAssignNodeMass, &QAction::triggered, this, &TMainForm::AssignNodeMassExecute);
   PopupAssignNodeDOF = item(popNode, QStringLiteral("Set Node Degrees of Freedom"));
   connect(PopupAssignNodeDOF, &QAction::triggered, this, &TMainForm::AssignNodeDOFExecute);
-  later(popNode, QStringLiteral("Assign Nodal Linear Spring"));
+  PopupAssignNodalLinearSpring = item(popNode, QStringLiteral("Assign Nodal Linear Spring"));
   connect(item(popNode, QStringLiteral("Rename")), &QAction::triggered, this, &TMainForm::Rename1Click);
   QMenu* popGrid = MainPopupMenu->addMenu(QStringLiteral("Edit Grid"));
   PopupEditXZGridData = item(popGrid, QStringLiteral("Edit X - Z Grid Data"));
   PopupEditStoryGridData = item(popGrid, QStringLiteral("Edit Story Grid Data"));
   AddAREAAction = item(MainPopupMenu, QStringLiteral("Add AREA"));
   connect(AddAREAAction, &QAction::triggered, this, &TMainForm::AddAREAActionExecute);
-  // The area-load window enables it.
-  AssignAreaLoad = later(MainPopupMenu, QStringLiteral("Assign Area Load"));
+  AssignAreaLoad = item(MainPopupMenu, QStringLiteral("Assign Area Load"));
   connect(AssignAreaLoad, &QAction::triggered, this, &TMainForm::AssignAreaLoadExecute);
   ConnectGeometryItems();
   ConnectElementAssignItems();
+  ConnectNodeAndAreaWindows();
 }
 
 void TMainForm::BuildStatusBar() {

@@ -55,6 +55,11 @@ class TModifyStiffnessForm;
 class TLineDataForm;
 class TJointDataForm;
 class TPanelDataForm;
+class TAssignNodeLinearSpringForm;
+class TAssignConstraintForm;
+class TAssignAreaLoadForm;
+class TAreaDataForm;
+class TPointDataForm;
 class AREA;
 class AbsGroup;
 class LineElement;
@@ -436,8 +441,10 @@ class TMainForm : public QMainWindow {
 
   // --- object data viewers (TMainFormShowData.cpp) ---------------------------
   // Opened by a double click in the plane view with Select down, each on
-  // the whole selection of its kind. The line, joint and panel viewers are
-  // in TMainFormAssignElements.cpp.
+  // the whole selection of its kind. ShowPointDataExecute (also the pop-up's
+  // "Show Details" > "Show Node Data") opens one node viewer per selected
+  // node; the line, joint and panel viewers are in
+  // TMainFormAssignElements.cpp.
   void ShowPointDataExecute();
   void ShowLineDataExecute();
   void ShowPanelDataExecute();
@@ -474,6 +481,29 @@ class TMainForm : public QMainWindow {
   QAction* PopupAssignNodeMass = nullptr;
   void AssignNodeMassExecute();
   QPointer<TAssignNodalLumpMassForm> AssignNodalLumpMassForm;
+  // Assign > "Assign Node" > "Assign Nodal Linear Spring" and the pop-up's
+  // item of that name: the spring dialog on a copy of the selected prime nodes.
+  QAction* AssignNodalLinearSpring = nullptr;
+  QAction* PopupAssignNodalLinearSpring = nullptr;
+  void AssignNodalLinearSpringExecute();
+  QPointer<TAssignNodeLinearSpringForm> AssignNodeLinearSpringForm;
+  // Pop-up "Assign Constraint (Rigid Diaphragm)": only in a story plane
+  // ("The view plane must be Y Direction!"); drops the constrained nodes from
+  // the in-plane selection and offers the others as master candidates when
+  // the plane's nodes stand at two X coordinates or more.
+  QAction* AssignRigidDiaphragm = nullptr;
+  void AssignRigidDiaphragmExecute();
+  QPointer<TAssignConstraintForm> AssignConstraintForm;
+  // The area-load dialog and the area viewer opened last (see
+  // AssignAreaLoadExecute and ShowAreaDataClick).
+  QPointer<TAssignAreaLoadForm> AssignAreaLoadForm;
+  QPointer<TAreaDataForm> AreaDataForm;
+  // Pop-up "Show Details" > "Show Node Data": ShowPointDataExecute.
+  QAction* ShowPointData = nullptr;
+  // The node viewer opened last.
+  QPointer<TPointDataForm> PointDataForm;
+  // Connects the items above and the openers of the area windows.
+  void ConnectNodeAndAreaWindows();
 
   // The plane view's hinge legend: the standard size as typed, then
   // "  Plastic Hinge" (the plastic-hinge display sets it).

@@ -3,6 +3,16 @@
 #include "dialogs/assign/TAssignNodalLumpMassForm.h"
 #include "dialogs/assign/TAssignNodeForceForm.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
+#include "dialogs/assign/TAssignAreaLoadForm.h"
+#include "dialogs/assign/TAssignConstraintForm.h"
+#include "dialogs/assign/TAssignNodeLinearSpringForm.h"
+#include "dialogs/assign/TAreaDataForm.h"
+#include "editing/DiaphragmNodeFilter.h"
+#include "model/ElementDB.h"
+#include "model/ViewPlaneType.h"
+#include "util/UserPort.h"
+
+#include <QAction>
 
 void TMainForm::AssignNodeDOFExecute() {
   if (selection.whole.nodes.empty()) return;
@@ -29,4 +39,46 @@ void TMainForm::AssignNodeMassExecute() {
   AssignNodalLumpMassForm->MainForm = this;
   AssignNodalLumpMassForm->SetNodes(selection.whole.nodes);
   AssignNodalLumpMassForm->show();
+}
+
+void TMainForm::AssignNodalLinearSpringExecute() {
+  if (selection.whole.nodes.empty()) return;
+  ClearCommandHistory();
+  AssignNodeLinearSpringForm = new TAssignNodeLinearSpringForm(this);
+  AssignNodeLinearSpringForm->SetNodes(selection.whole.nodes);
+  AssignNodeLinearSpringForm->MainForm = this;
+  AssignNodeLinearSpringForm->show();
+}
+
+void TMainForm::AssignRigidDiaphragmExecute() {
+  if (ElementDB::Instance()->GetViewType() != kPlaneStory) {
+    UserPort::Current().Notify("The view plane must be Y Direction!");
+    return;
+  }
+  ClearCommandHistory();
+  DiaphragmNodeFilter::RemoveConstrained(selection.inPlane.nodes);
+  if (selection.inPlane.nodes.empty() || !DiaphragmNodeFilter::PlaneHasTwoDistinctX()) return;
+  AssignConstraintForm = new TAssignConstraintForm(this);
+  AssignConstraintForm->MainForm = this;
+  AssignConstraintForm->SetMasterNodeCandidates(selection.inPlane.nodes);
+  AssignConstraintForm->show();
+}
+
+void TMainForm::ConnectNodeAndAreaWindows() {
+  for (QAction* a : {AssignNodalLinearSpring, PopupAssignNodalLinearSpring})
+    connect(a, &QAction::triggered, this, &TMainForm::AssignNodalLinearSpringExecute);
+  connect(AssignRigidDiaphragm, &QAction::triggered, this, &TMainForm::AssignRigidDiaphragmExecute);
+  connect(ShowPointData, &QAction::triggered, this, &TMainForm::ShowPointDataExecute);
+  OpenAssignAreaLoadForm = [this](const std::vector<AREA*>& areas) {
+    AssignAreaLoadForm = new TAssignAreaLoadForm(this);
+    AssignAreaLoadForm->MainForm = this;
+    AssignAreaLoadForm->SetAreas(areas);
+    AssignAreaLoadForm->FillLoadCases();
+    AssignAreaLoadForm->show();
+  };
+  OpenAreaDataForm = [this](AREA* area) {
+    AreaDataForm = new TAreaDataForm(this);
+    AreaDataForm->SetArea(area);
+    AreaDataForm->show();
+  };
 }

@@ -13,11 +13,10 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "editing/OfferedLoadCases.h"
 #include "model/ElementDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
-#include "properties/LoadCase.h"
-#include "properties/LoadCaseFactory.h"
 
 TAssignNodeForceForm::TAssignNodeForceForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
   setWindowTitle(QStringLiteral("Nodal Loads"));
@@ -70,8 +69,7 @@ void TAssignNodeForceForm::FillControls() {
 void TAssignNodeForceForm::FillLoadCases() {
   const QSignalBlocker quiet(ComboBox1);
   ComboBox1->clear();
-  for (const LoadCase* loadCase : LoadCaseFactory::Instance()->GetLoadCases())
-    if (!loadCase->IsAreaLoadCase()) ComboBox1->addItem(QString::fromStdString(loadCase->Name()));
+  for (const std::string& name : OfferedLoadCaseNames()) ComboBox1->addItem(QString::fromStdString(name));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->clearEditText();
 }

@@ -2,10 +2,10 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
@@ -13,43 +13,34 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/assign/RestraintGroups.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 
 namespace {
 
 const char* const kCaption = "Set Node Degrees of Freedom";
-const char* const kGroupCaptions[6] = {
-    "[UX] Translation in X direction", "[UY] Translation in Y direction", "[UZ] Translation in Z direction",
-    "[RX] Rotation about X axis",      "[RY] Rotation about Y axis",      "[RZ] Rotation about Z axis"};
 
 }  // namespace
 
 TAssignNodeRestraintForm::TAssignNodeRestraintForm(QWidget* parent)
     : TBaseNodeAssignmentForm(parent), nodeNames(new QStringListModel(this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
-  DOF = new QGroupBox(QStringLiteral("Restraint in Global Direction"), this);
-  auto* grid = new QGridLayout(DOF);
+  RestraintGroups groups;
+  groups.Build(this);
+  DOF = groups.DOF;
+  RadioGroups = groups.RadioGroups;
+  RadioButtons = groups.RadioButtons;
+  ComboBoxes = groups.ComboBoxes;
   for (int dof = 0; dof < 6; ++dof) {
-    RadioGroups[dof] = new QGroupBox(QString::fromLatin1(kGroupCaptions[dof]), DOF);
-    RadioButtons[dof] = new QButtonGroup(RadioGroups[dof]);
-    auto* layout = new QGridLayout(RadioGroups[dof]);
-    const char* items[3] = {"Active", "Identical to", "Restrained"};
-    for (int kind = 0; kind < 3; ++kind) {
-      auto* radio = new QRadioButton(QString::fromLatin1(items[kind]), RadioGroups[dof]);
-      RadioButtons[dof]->addButton(radio, kind);
-      // Two columns: "Active" and "Identical to" in the first, "Restrained"
-      // in the second.
-      layout->addWidget(radio, kind % 2, kind / 2);
-    }
-    ComboBoxes[dof] = new QComboBox(RadioGroups[dof]);
-    ComboBoxes[dof]->setEditable(true);
-    ComboBoxes[dof]->setInsertPolicy(QComboBox::NoInsert);
+    // The six boxes share one list of the node names.
     ComboBoxes[dof]->setModel(nodeNames);
-    layout->addWidget(ComboBoxes[dof], 1, 1);
-    RadioButtons[dof]->button(NodeRestraintChoice::kActive)->setChecked(true);
+    // Sized by a fixed length, not by measuring every node name; every line
+    // of the list is one name, so the list need not measure each either.
+    ComboBoxes[dof]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxes[dof]->setMinimumContentsLength(10);
+    if (auto* list = qobject_cast<QListView*>(ComboBoxes[dof]->view())) list->setUniformItemSizes(true);
     connect(RadioButtons[dof], &QButtonGroup::idClicked, this, [this, dof] { RadioGroupClick(dof); });
-    grid->addWidget(RadioGroups[dof], dof % 3, dof / 3);
   }
   GroupBox2 = new QGroupBox(QStringLiteral("Fast Set"), this);
   auto* fast = new QHBoxLayout(GroupBox2);
@@ -114,12 +105,7 @@ NodeRestraintChoice TAssignNodeRestraintForm::ReadControls() const {
 }
 
 void TAssignNodeRestraintForm::RadioGroupClick(int dof) {
-  const int kind = RadioButtons[dof]->checkedId();
-  ComboBoxes[dof]->setEnabled(kind == NodeRestraintChoice::kIdenticalTo);
-  const char* colour = kind == NodeRestraintChoice::kIdenticalTo  ? "rgb(128,128,0)"
-                       : kind == NodeRestraintChoice::kRestrained ? "rgb(255,0,0)"
-                                                                  : "rgb(0,128,128)";
-  RadioGroups[dof]->setStyleSheet(QStringLiteral("QGroupBox, QRadioButton { color: %1; }").arg(colour));
+  RestraintGroups{DOF, RadioGroups, RadioButtons, ComboBoxes}.React(dof, QColor(255, 0, 0));
 }
 
 void TAssignNodeRestraintForm::ApplyToSelection() {

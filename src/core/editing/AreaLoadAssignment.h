@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class AREA;
+
+// The three options of the area-load dialog, in their order.
+enum class AreaLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
+
+// The area-load dialog's OK on the AREAs the element store still lists. An
+// empty case text shows "Please select a load case.", a new case name the
+// project file cannot carry "Invalid Tag!" ("0" is a case name); for "Add"
+// and "Replace" a load text that does not convert shows "Invalid Value".
+// Each of these changes nothing, creates no case and answers false (the
+// dialog stays). Otherwise the case is found or created and every AREA gets
+// the value added to its load of the case (AREA::AddLoad), its load replaced
+// by the value, or its load of the case removed.
+bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName, AreaLoadOption option,
+                   const std::string& loadText);

@@ -1,0 +1,116 @@
+#include "editing/NodalSpringAssignment.h"
+
+#include <utility>
+
+#include "editing/ListedNodes.h"
+#include "model/Node.h"
+#include "util/UserPort.h"
+
+namespace {
+
+const char* const kDofNames[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};
+
+// Row and column of a spring key, either order of the two names for a
+// coupling term; false for a key of no cell.
+bool CellOfKey(const std::string& key, int& row, int& column) {
+  auto dofAt = [&key](std::size_t at) {
+    for (int d = 0; d < 6; ++d)
+      if (key.compare(at, 2, kDofNames[d]) == 0) return d;
+    return -1;
+  };
+  if (key.size() == 3 && key[0] == 'K') {
+    row = column = dofAt(1);
+    return row >= 0;
+  }
+  if (key.size() != 5 || key[0] != 'K') return false;
+  row = dofAt(1);
+  column = dofAt(3);
+  if (row < 0 || column < 0 || row == column) return false;
+  if (row > column) std::swap(row, column);
+  return true;
+}
+
+bool IsNumber(const std::string& text) {
+  float value = 0;
+  return ParseFieldFloat(text, value);
+}
+
+}  // namespace
+
+std::string SpringKey(int row, int column) {
+  if (row > column) std::swap(row, column);
+  if (row == column) return std::string("K") + kDofNames[row];
+  return std::string("K") + kDofNames[row] + kDofNames[column];
+}
+
+NodalSpringMatrix::NodalSpringMatrix() {
+  for (auto& line : cells)
+    for (NumberField& cell : line) cell.SetText("0.0");
+}
+
+bool NodalSpringMatrix::Show(const std::vector<Node*>& nodes) {
+  if (nodes.size() != 1) {
+    for (auto& line : cells)
+      for (NumberField& cell : line) cell.SetText("0.");
+    return false;
+  }
+  for (auto& line : cells)
+    for (NumberField& cell : line) cell.SetText("0.0");
+  // In key order, so that of a term stored under both orders of its names
+  // the later key shows.
+  for (const auto& [key, value] : nodes.front()->springs) {
+    int row = 0, column = 0;
+    if (!CellOfKey(key, row, column)) continue;
+    cells[row][column].Show(value);
+    cells[column][row] = cells[row][column];
+  }
+  return true;
+}
+
+void NodalSpringMatrix::SetBoth(int row, int column, const std::string& text) {
+  cells[row][column].SetText(text);
+  cells[column][row].SetText(text);
+}
+
+void NodalSpringMatrix::Edit(int row, int column, const std::string& text) {
+  if (row > column) return;  // the lower triangle only mirrors
+  cells[row][column].SetText(text);
+  if (row != column && IsNumber(text)) cells[column][row] = cells[row][column];
+}
+
+void NodalSpringMatrix::Finish(int row, int column) {
+  if (row > column) return;
+  const std::string& text = cells[row][column].Text();
+  if (row == column) {
+    if (!text.empty() && !IsNumber(text)) cells[row][column].SetText("0.0");
+  } else if (!IsNumber(text)) {
+    SetBoth(row, column, "0.0");
+  }
+}
+
+bool NodalSpringMatrix::Read(std::map<std::string, float>& springs) const {
+  springs.clear();
+  // The diagonal first, then the upper triangle row by row.
+  std::vector<std::pair<int, int>> order;
+  for (int d = 0; d < 6; ++d) order.emplace_back(d, d);
+  for (int r = 0; r < 6; ++r)
+    for (int c = r + 1; c < 6; ++c) order.emplace_back(r, c);
+  for (const auto& [r, c] : order) {
+    float value = 0;
+    if (!cells[r][c].Read(value)) {
+      springs.clear();
+      UserPort::Current().Notify("Invalid Value");
+      return false;
+    }
+    if (value != 0) springs[SpringKey(r, c)] = value;
+  }
+  return true;
+}
+
+bool NodalSpringMatrix::Apply(const std::vector<Node*>& nodes) const {
+  std::map<std::string, float> springs;
+  if (!Read(springs)) return false;
+  for (Node* node : nodes)
+    if (IsListedNode(node)) node->springs = springs;
+  return true;
+}

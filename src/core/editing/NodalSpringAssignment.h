@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editing/DefinitionFields.h"
+
+class Node;
+
+// The key of the spring term in row `row` and column `column` (0 ux … 5 rz)
+// of the symmetric 6 x 6 matrix: "K" and the two degrees of freedom, the
+// smaller index first ("Kux" on the diagonal, "Kuxuy" for rows 0 and 1).
+std::string SpringKey(int row, int column);
+
+// The texts of the nodal linear spring dialog's 36 cells: the user fills the
+// diagonal and the upper triangle, the lower triangle mirrors it. Each cell
+// remembers the value it was filled from, so a term left as shown keeps the
+// stored value.
+class NodalSpringMatrix {
+ public:
+  NodalSpringMatrix();
+
+  // Exactly one node: its springs (a coupling term stored under either order
+  // of its two names shows in its cell) and "0.0" for the terms it lacks;
+  // true. Otherwise "0." in every cell; false.
+  bool Show(const std::vector<Node*>& nodes);
+
+  // The user changed the text of a cell on or above the diagonal. A number
+  // above the diagonal is copied into the mirrored cell; a text that is not
+  // yet a number (a lone "-", a half-typed exponent) stays as typed.
+  void Edit(int row, int column, const std::string& text);
+  // The user left the cell (Enter or focus): a text that is no number
+  // becomes "0.0" (above the diagonal in both cells); an empty diagonal cell
+  // stays empty.
+  void Finish(int row, int column);
+
+  // The 21 terms on and above the diagonal, each value other than 0 under
+  // its key. A text that does not convert shows "Invalid Value" and answers
+  // false, `springs` empty.
+  bool Read(std::map<std::string, float>& springs) const;
+  // The dialog's OK: every node the store still lists gets exactly the terms
+  // read. False (no node changed) when a text does not convert.
+  bool Apply(const std::vector<Node*>& nodes) const;
+
+  const std::string& Text(int row, int column) const { return cells[row][column].Text(); }
+
+ private:
+  void SetBoth(int row, int column, const std::string& text);
+
+  std::array<std::array<NumberField, 6>, 6> cells;
+};

@@ -1,0 +1,96 @@
+#include "dialogs/assign/TAssignConstraintForm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/TMainForm.h"
+#include "dialogs/ModelessDialog.h"
+#include "model/ConstraintDB.h"
+#include "model/Node.h"
+
+TAssignConstraintForm::TAssignConstraintForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
+  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  setWindowFlag(Qt::Tool, true);
+  setWindowTitle(QStringLiteral("Assign Constraint"));
+  auto* constraints = new QGroupBox(QStringLiteral("Constraints"), this);
+  CheckListBox1 = new QListWidget(constraints);
+  (new QVBoxLayout(constraints))->addWidget(CheckListBox1);
+  auto* masterBox = new QGroupBox(QStringLiteral("Master Node"), this);
+  ComboBox1 = new QComboBox(masterBox);
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  (new QVBoxLayout(masterBox))->addWidget(ComboBox1);
+  QHBoxLayout* okRow = OkCancelRow(this, BitBtn1, BitBtn2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(constraints, 1);
+  layout->addWidget(masterBox);
+  layout->addLayout(okRow);
+  connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
+  // Ticking the box of an item is a click on it too.
+  connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (item->checkState() == Qt::Checked) {
+      const QSignalBlocker quiet(CheckListBox1);
+      CheckListBox1->setCurrentItem(item);
+      CheckListBox1Click();
+    }
+  });
+  connect(BitBtn1, &QPushButton::clicked, this, &TAssignConstraintForm::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TAssignConstraintForm::BitBtn2Click);
+  FormCreate();
+}
+
+void TAssignConstraintForm::FormCreate() {
+  const QSignalBlocker quiet(CheckListBox1);
+  CheckListBox1->clear();
+  items = ListConstraintItems();
+  for (const ConstraintItem& entry : items) {
+    auto* item = new QListWidgetItem(QString::fromStdString(entry.name), CheckListBox1);
+    item->setCheckState(Qt::Unchecked);
+    // A greyed item can be neither chosen nor ticked.
+    item->setFlags(entry.enabled ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable)
+                                 : Qt::NoItemFlags);
+  }
+}
+
+void TAssignConstraintForm::SetMasterNodeCandidates(std::vector<Node*> nodes) {
+  candidates = std::move(nodes);
+  ComboBox1->clear();
+  for (const Node* node : candidates) ComboBox1->addItem(QString::fromStdString(node->Name()));
+  ComboBox1->setEditText(candidates.empty() ? QString() : QString::fromStdString(candidates.front()->Name()));
+}
+
+void TAssignConstraintForm::CheckListBox1Click() {
+  const QSignalBlocker quiet(CheckListBox1);
+  const int current = CheckListBox1->currentRow();
+  for (int i = 0; i < CheckListBox1->count(); ++i) {
+    const bool check = i == current && items[static_cast<std::size_t>(i)].enabled;
+    CheckListBox1->item(i)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void TAssignConstraintForm::ApplyConstraint() {
+  for (int i = 0; i < CheckListBox1->count(); ++i)
+    if (CheckListBox1->item(i)->checkState() == Qt::Checked && items[static_cast<std::size_t>(i)].enabled) {
+      ::ApplyConstraint(items[static_cast<std::size_t>(i)].constraint, ComboBox1->currentText().toStdString(),
+                        candidates);
+      return;
+    }
+}
+
+void TAssignConstraintForm::BitBtn1Click() {
+  ApplyConstraint();
+  ConstraintDB::Instance()->UpdateVisibleConstraints();
+  if (MainForm) {
+    MainForm->UpdateSaveButton();
+    MainForm->DeselectAll();
+    MainForm->RefreshViews();
+  }
+  close();
+}
+
+void TAssignConstraintForm::BitBtn2Click() { close(); }
