@@ -72,4 +72,10 @@ bool CheckRange(const std::string& label, int value, int last) {
   return false;
 }
 
+bool RequireSteps(const std::string& name, int steps) {
+  if (steps >= 1) return true;
+  UserPort::Current().Notify(DoesNotMatchMessage(name));
+  return false;
+}
+
 int PlaybackInterval(int milliseconds) { return milliseconds < 1 ? 1 : milliseconds; }

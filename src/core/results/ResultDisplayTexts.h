@@ -52,5 +52,8 @@ bool ReadRealField(const std::string& label, const std::string& text, double& va
 // False, with the user told "<label> must lie between 1 and <last>!", for a
 // value outside 1 to `last`.
 bool CheckRange(const std::string& label, int value, int last);
+// A history of no steps has nothing to show: false, with the user told
+// "<name>  does not match the model!", for `steps` below 1.
+bool RequireSteps(const std::string& name, int steps);
 // A playback period: below 1 ms runs at 1 ms.
 int PlaybackInterval(int milliseconds);

@@ -139,6 +139,10 @@ void TMainForm::SpeedButton11Click() {
   SpeedButton9->setChecked(true);
   if (!HasProject(*this, kHeaderExtension)) return;
   if (!Results.AttachNodeHistory(session.resultStem, ResultChunkBudget)) return;
+  if (!RequireSteps(Results.NodeParts.Readers().front()->FileName(), Results.header.nodeSteps)) {
+    Results.NodeParts.Free();
+    return;
+  }
   if (!PlaneView) return;
   ReleaseDrawButtons();
   ShowStructureOnly(*this);
@@ -202,6 +206,10 @@ void TMainForm::SpeedButton23Click() {
   SpeedButton9->setChecked(true);
   if (!HasProject(*this, kHeaderExtension)) return;
   if (!Results.AttachElementHistory(session.resultStem, ResultChunkBudget)) return;
+  if (!RequireSteps(Results.ElementParts.Readers().front()->FileName(), Results.header.elementSteps)) {
+    Results.ElementParts.Free();
+    return;
+  }
   if (Results.header.nodeSteps == Results.header.elementSteps &&
       !Results.AttachNodeHistory(session.resultStem, ResultChunkBudget)) {
     Results.ElementParts.Free();

@@ -112,6 +112,16 @@ TEST_F(MainFormResultDisplaysTest, MissingFilesEndTheCommandsWithoutADialog) {
   EXPECT_FALSE(form->SetShowDeformShapeForm || form->SetPlasticHingeDisplayForm || form->SetShowModeShapeForm);
   EXPECT_TRUE(form->SpeedButton9->isChecked());
 
+  // A header without steps does not match the histories.
+  user.Reset();
+  Results(0, 0);
+  form->SpeedButton11Click();
+  form->SpeedButton23Click();
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{Name(".showNode") + "  does not match the model!",
+                                                      Name(".showElem") + "  does not match the model!"}));
+  EXPECT_FALSE(form->SetShowDeformShapeForm || form->SetPlasticHingeDisplayForm);
+  EXPECT_TRUE(form->Results.NodeParts.Empty());
+
   // Without a project nothing is looked up.
   user.Reset();
   form->session.ClearProjectPath();
