@@ -315,6 +315,19 @@ TEST_F(ModeShapeDisplayTest, TheSwingGoesFromMinusTheAmplitudeInTenthsAndTurnsBe
   }
 }
 
+TEST_F(ModeShapeDisplayTest, ASwingTickWhosePassFailsRunsShowStructure) {
+  ModeFile(2);
+  ASSERT_EQ(Displays().ModeOk({"1", "5", "20", true}), ResultDisplays::Outcome::kClose);
+  // A node added since the reader was made: the file no longer fits.
+  NodeDB::Instance()->FindOrAddNodeAt(50, 0, 0)->number = 3;
+  const int paints = host.paints;
+  Displays().SwingTick();
+  EXPECT_EQ(host.paints, paints);
+  EXPECT_EQ(host.calls.back(), "structure");
+  EXPECT_FALSE(state.modeSwingRunning);
+  EXPECT_FALSE(host.TimerActive(1));
+}
+
 class HingeDisplayTest : public ResultDisplaysTest {
  protected:
   void Histories(int nodeSteps, int elementSteps) {

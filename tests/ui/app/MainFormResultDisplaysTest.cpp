@@ -240,6 +240,22 @@ TEST_F(MainFormResultDisplaysTest, ModeShapeDialogStartsAtAmplitudeZeroAndSwings
   EXPECT_EQ(form->SetShowModeShapeForm->LabeledEdit1->text(), "2");
 }
 
+TEST_F(MainFormResultDisplaysTest, AnUnusableModeShapeFileKeepsTheStructureDisplay) {
+  resultgen::Options o;
+  o.stem = (folder / "FRAME").string();
+  o.nodes = 2;
+  o.modes = 2;
+  o.cut = {{".showMode", 8}};
+  std::string error;
+  ASSERT_TRUE(resultgen::Generate(o, error)) << error;
+  form->SpeedButton10Click();
+  ASSERT_GE(user.Notices().size(), 2u);
+  EXPECT_EQ(user.Notices().back(), " ModeShape3DReader fail ");
+  EXPECT_FALSE(form->SetShowModeShapeForm);
+  EXPECT_TRUE(form->StructureMode);
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+}
+
 TEST_F(MainFormResultDisplaysTest, HingeDialogShowsTheStandardSizeByItsSign) {
   Results(3, 3);
   struct Case {
