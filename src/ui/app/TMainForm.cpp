@@ -23,6 +23,7 @@
 
 #include "dialogs/TGridForm.h"
 #include "dialogs/TSetToleranceForm.h"
+#include "results/ResultDisplays.h"
 #include "editing/MainNumberText.h"
 #include "editing/QuickModel.h"
 #include "editing/SavePredicate.h"
@@ -72,6 +73,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   BuildToolBars();
   BuildMenus();
   BuildStatusBar();
+  ConnectResultDisplays();
 
   ChooseOpenFile = [this] {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kFileFilter);
@@ -230,10 +232,13 @@ void TMainForm::BuildToolBars() {
   // The display-mode buttons: one of them stays down, the one of the
   // display shown.
   auto* displayModes = new QActionGroup(this);
-  for (const char* hint : {"Show Mode Shape", "Show Deformed Shape", "Show Plastic Hinges"}) {
-    QAction* a = tool(QString::fromLatin1(hint), false);
-    a->setCheckable(true);
-    displayModes->addAction(a);
+  for (QAction** a : {&SpeedButton10, &SpeedButton11, &SpeedButton23}) {
+    const char* hint = a == &SpeedButton10 ? "Show Mode Shape"
+                       : a == &SpeedButton11 ? "Show Deformed Shape"
+                                             : "Show Plastic Hinges";
+    *a = tool(QString::fromLatin1(hint), false);
+    (*a)->setCheckable(true);
+    displayModes->addAction(*a);
   }
   SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), true);
   connect(SpeedButton29, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
@@ -425,9 +430,10 @@ void TMainForm::BuildMenus() {
   connect(RunAnalysis, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
   connect(RunGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunGravityAnalysis1Click);
   connect(RunMRFGravityAnalysis1, &QAction::triggered, this, &TMainForm::RunMRFGravityAnalysis1Click);
-  for (const char* t : {"Open the *.ipt file", "Open the *.ECHO file", "Open the *.EIGEN file",
-                        "Open the *.ENERGY file"})
-    later(analyze, QString::fromLatin1(t));
+  Opentheiptfile1 = later(analyze, QStringLiteral("Open the *.ipt file"));
+  ECHO1 = later(analyze, QStringLiteral("Open the *.ECHO file"));
+  Eigen1 = later(analyze, QStringLiteral("Open the *.EIGEN file"));
+  OpentheENERGYfile1 = later(analyze, QStringLiteral("Open the *.ENERGY file"));
 
   QMenu* display = bar->addMenu(QStringLiteral("Display"));
   connect(item(display, QStringLiteral("Show Structure"), QKeySequence(Qt::SHIFT | Qt::Key_F1)), &QAction::triggered,
@@ -438,8 +444,8 @@ void TMainForm::BuildMenus() {
           &TMainForm::SpeedButton26Click);
   // Shift+F4 belongs to "Exit" alone: a key on two actions fires neither.
   ModeShape1 = later(display, QStringLiteral("Mode Shape"));
-  later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
-  later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  DeformedShape1 = later(display, QStringLiteral("Deformed Shape"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  PlasticHinge1 = later(display, QStringLiteral("Plastic Hinge"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
   EnergyDistribution1 = item(display, QStringLiteral("Energy Distribution"), QKeySequence(Qt::SHIFT | Qt::Key_F7));
   connect(EnergyDistribution1, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
   connect(hidden(QStringLiteral("Set Display Items"), QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
@@ -628,8 +634,9 @@ void TMainForm::ClearCommandHistory() {
 }
 
 void TMainForm::FreeResultReaders() {
-  // The playbacks stop before their readers go.
+  // The playbacks stop and the result dialogs close before their readers go.
   StopTimers();
+  CloseResultDialogs();
   Results.FreeResultReaders();
 }
 

@@ -34,6 +34,11 @@ class TSetDisplayItemForm;
 class TSeDisplayGroupForm;
 class TSetLoadDisplayForm;
 class TShowEnergyForm;
+class TSetShowDeformShapeForm;
+class TSetShowModeShapeForm;
+class TSetPlasticHingeDisplayForm;
+class ResultDisplays;
+class ResultDisplayHost;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
 class TEditGridXZForm;
@@ -545,6 +550,48 @@ class TMainForm : public QMainWindow {
   QPointer<TLineDataForm> LineDataForm;
   QPointer<TJointDataForm> JointDataForm;
   QPointer<TPanelDataForm> PanelDataForm;
+
+  // --- results: deformed shape, mode shape, plastic hinges and the result
+  // text files (TMainFormResultDisplays.cpp) ----------------------------------
+  QAction* SpeedButton10 = nullptr;  // tool button "Show Mode Shape"
+  QAction* SpeedButton11 = nullptr;  // tool button "Show Deformed Shape"
+  QAction* SpeedButton23 = nullptr;  // tool button "Show Plastic Hinges"
+  QAction* DeformedShape1 = nullptr;  // Display > "Deformed Shape" (Shift+F5)
+  QAction* PlasticHinge1 = nullptr;   // Display > "Plastic Hinge" (Shift+F6)
+  QAction* Opentheiptfile1 = nullptr;
+  QAction* ECHO1 = nullptr;
+  QAction* Eigen1 = nullptr;
+  QAction* OpentheENERGYfile1 = nullptr;
+  // Enables and connects the three result commands, their timers and the
+  // four text-file items.
+  void ConnectResultDisplays();
+  void SpeedButton10Click();  // "Show Mode Shape"
+  void SpeedButton11Click();  // "Show Deformed Shape"
+  void SpeedButton23Click();  // "Show Plastic Hinges"
+  // Close the display's dialog and start its timer.
+  void ModeShapeAniExecute();
+  void DeformedShapeAniExecute();
+  void PlasticHingeAniExecute();
+  void Timer1Timer();  // one swing step
+  void Timer2Timer();  // one deformed-shape playback step
+  void Timer3Timer();  // one plastic-hinge playback step
+  // Gives every hinge symbol the scale of the signed standard size `s`.
+  void SetHingeSymbolScale(float s);
+  // Open the project's text files in the desktop's editor:
+  // "<stem>.ipt", ".ECHO", ".EIGEN", ".ENERGY".
+  void Opentheiptfile1Click();
+  void ECHO1Click();
+  void Eigen1Click();
+  void OpentheENERGYfile1Click();
+  // The logic of the three displays over Results and this window.
+  ResultDisplays& ResultDisplayLogic();
+  // Closes the open result dialogs (their readers are about to go).
+  void CloseResultDialogs();
+  QPointer<TSetShowDeformShapeForm> SetShowDeformShapeForm;
+  QPointer<TSetShowModeShapeForm> SetShowModeShapeForm;
+  QPointer<TSetPlasticHingeDisplayForm> SetPlasticHingeDisplayForm;
+  std::unique_ptr<ResultDisplayHost> resultDisplayHost_;
+  std::unique_ptr<ResultDisplays> resultDisplays_;
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

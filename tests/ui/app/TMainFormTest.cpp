@@ -180,8 +180,8 @@ TEST_F(MainFormStartTest, MenuKeysAreUniqueAndHiddenItemsKeepTheirs) {
     EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
   }
   // Items of later windows are present and disabled.
-  ASSERT_NE(ActionWithText(*form, "Plastic Hinge"), nullptr);
-  EXPECT_FALSE(ActionWithText(*form, "Plastic Hinge")->isEnabled());
+  ASSERT_NE(ActionWithText(*form, "Assign Nodal Linear Spring"), nullptr);
+  EXPECT_FALSE(ActionWithText(*form, "Assign Nodal Linear Spring")->isEnabled());
 }
 
 TEST_F(MainFormStartTest, ShiftF4RunsExit) {
