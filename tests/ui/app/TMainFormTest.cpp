@@ -179,9 +179,12 @@ TEST_F(MainFormStartTest, MenuKeysAreUniqueAndHiddenItemsKeepTheirs) {
     if (a->shortcut().isEmpty()) continue;
     EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
   }
-  // Items of later windows are present and disabled.
-  ASSERT_NE(ActionWithText(*form, "Assign Nodal Linear Spring"), nullptr);
-  EXPECT_FALSE(ActionWithText(*form, "Assign Nodal Linear Spring")->isEnabled());
+  // Every window the menus name exists: at the start only Save (no project
+  // yet) and the "Plot Function" button are disabled.
+  for (QAction* a : AllActions(*form)) {
+    if (a->text().isEmpty() || a->isEnabled()) continue;
+    EXPECT_TRUE(a->text() == "Save" || a->text() == "Plot Function") << a->text().toStdString();
+  }
 }
 
 TEST_F(MainFormStartTest, ShiftF4RunsExit) {
