@@ -175,8 +175,14 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
     connect(CountButtons[index], &QPushButton::clicked, this, [this, index] { Button19Click(index); });
     dimensionForm->addRow(QString(), CountButtons[index]);
   }
-  row->addWidget(property, 0, Qt::AlignTop);
-  if (dimensions) row->addWidget(dimensions, 0, Qt::AlignTop);
+  // Property data above the dimensions, the reinforcement beside them.
+  auto* left = new QVBoxLayout;
+  left->addWidget(property);
+  if (dimensions) left->addWidget(dimensions);
+  left->addStretch(1);
+  row->addLayout(left);
+  for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) edit->setMaximumWidth(110);
+  for (QComboBox* box : widget->findChildren<QComboBox*>()) box->setMaximumWidth(index == BrickWall ? 260 : 110);
 
   if (index != BrickWall) {
     const BarEntryNames& names = BarEntries(index);
