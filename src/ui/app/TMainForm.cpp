@@ -71,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   }
   BuildToolBars();
   BuildMenus();
+  BuildSchoolActions();
   BuildStatusBar();
 
   ChooseOpenFile = [this] {
