@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "editing/Selection.h"
 #include "model/ElementDB.h"
@@ -27,11 +28,18 @@ bool ChangeSelectedSchoolSections(const Selection& selection, SchoolSectionChang
   if (elements.empty()) return false;
   if (clearHistory) clearHistory();
   if (!UserPort::Current().Confirm("Do you want to modify the RC Section?", "Please note")) return false;
-  // A section shared by several elements is treated once for each; the
-  // result is the same.
-  for (LineElement* element : elements) {
-    SectionFlyweight* section = element->GetSection();
-    if (!section) continue;
+  // Both changes give the same section on a second call, so a section
+  // shared by many selected elements is treated once, at its first element.
+  // The sections are read in a tight pass first: with many elements that
+  // pass is bound by memory, and it keeps many reads in flight.
+  std::vector<SectionFlyweight*> carried(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) carried[i] = elements[i]->GetSection();
+  std::unordered_set<SectionFlyweight*> treated;
+  SectionFlyweight* last = nullptr;
+  for (SectionFlyweight* section : carried) {
+    if (!section || section == last) continue;
+    last = section;
+    if (!treated.insert(section).second) continue;
     if (change == SchoolSectionChange::Elastic)
       section->MakeElastic();
     else
