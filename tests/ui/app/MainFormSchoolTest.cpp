@@ -199,6 +199,7 @@ TEST_F(MainFormSchoolTest, ElasticOverTheSelectionAndRestoreAlwaysSucceeds) {
   form->Elastic1->trigger();
   EXPECT_EQ(c1->Color, RCSectionFamily::kElasticColor);
   EXPECT_NE(ValuesOf(*c1), before);
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
 
   user.Reset();
   user.ScriptAnswers({true});
