@@ -320,6 +320,15 @@ TEST_F(SectionDefinitionConcreteTest, ModifyIsAllOrNothing) {
   EXPECT_EQ(c1->fyl, 4000.0f);
   EXPECT_EQ(c1->TR, 1);
   EXPECT_EQ(Places(c1->Rebars), (std::vector<std::pair<float, float>>{{5, 4}, {5, 9}, {30, 1}, {30, 2}}));
+
+  // A rename keeps the hinge materials under their old names.
+  Choose(d, D::EditShow, "C1");
+  d.TagChanged(Rectangle, "C5");
+  user.Reset();
+  Apply(d);
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(sections->GetSection("C5"), c1);
+  EXPECT_EQ(c1->GetMaterialMzI(), materials->GetMaterial("C1_Mat_Mz_i"));
 }
 
 // "Count" writes into the working directory; each test runs in its own.
