@@ -41,6 +41,7 @@ SectionDefinition::SectionDefinition() {
   for (int i = 0; i < kSectionPageCount; ++i) {
     pages[i].materials.resize(table[i].materialSlots.size());
     pages[i].fields.resize(table[i].fieldNames.size());
+    pages[i].choices.resize(table[i].choiceNames.size());
   }
   ChooseClickTo(AddNew);
   ResetPages();
@@ -107,6 +108,7 @@ void SectionDefinition::ResetPages() {
     page.surface.clear();
     for (NumberField& field : page.fields) field.SetText("");
   }
+  ResetConcretePages();
   workingBars.clear();
 }
 
@@ -163,6 +165,12 @@ void SectionDefinition::ShowSection(SectionFlyweight& section, int index, bool c
   if (copy) {
     SectionFlyweightFactory* registry = Sections();
     page.tag = CopyTag(page.tag, [registry](const std::string& tag) { return registry->IsValidTag(tag); });
+  }
+  if (table.family == SectionFamily::Concrete) {
+    ShowConcrete(section, index);
+    // The copy's factors become the defaults, except for the brick wall.
+    if (copy && index != ConcretePage::BrickWall) Sections()->DefaultFactors = section.Factors;
+    return;
   }
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
     const MaterialFlyweight* material = table.materialSlots[i].get(section);

@@ -31,7 +31,16 @@ class SectionDefinition {
     std::string surface;
     std::vector<NumberField> fields;
     bool tabVisible = true;
+    // Concrete pages: the texts of the page's combo boxes (SectionPage::
+    // choiceNames), the "Transverse Reinforcement" box and the "P" of
+    // "Count" (pages 11 and 14; never reset).
+    std::vector<std::string> choices;
+    bool checked = false;
+    std::string load;
   };
+
+  // One row of a reinforcement grid: "No.", "Top", "Left", "Bar Size", "fy".
+  using RebarRow = std::array<std::string, 5>;
 
   // The dialog's creation: "Add New Section" with its mode steps, every page
   // emptied, the unit name of the current length unit, the lists filled,
@@ -51,6 +60,8 @@ class SectionDefinition {
   const std::array<float, 3>& Color() const { return color; }
   std::array<int, 3> ColorBytes() const { return ::ColorBytes(color); }
   const std::vector<Rebar>& WorkingBars() const { return workingBars; }
+  // The single wing's direction: 0 "+Z", 1 "-Z " (kept by the reset).
+  int WingDirection() const { return wingDirection; }
   // The selected section while the registry still lists it, or none.
   SectionFlyweight* Selected() const;
 
@@ -69,6 +80,16 @@ class SectionDefinition {
   // The colour dialog closed (OK or Cancel) with the swatch's bytes.
   void SetColorBytes(const std::array<int, 3>& bytes) { color = ColorOfBytes(bytes); }
   ApplyEnd Apply();
+  // Concrete pages.
+  void ChoiceChanged(int page, int index, const std::string& text) { pages[page].choices[index] = text; }
+  void CheckChanged(int page, bool checked) { pages[page].checked = checked; }
+  void LoadChanged(int page, const std::string& text) { pages[page].load = text; }
+  void WingDirectionChanged(int item) { wingDirection = item; }
+  // "Count" of page 11 (a selected rectangle) or page 14 (a selected
+  // circle): the column hinge evaluation with the length 300 and the page's
+  // "P", its report replacing "SCHOOL SECTION.txt" in the working
+  // directory. Any other selection does nothing.
+  void Count(int page);
 
   // ---- services of the pages ---------------------------------------------------
   void ResetPages();
@@ -84,6 +105,11 @@ class SectionDefinition {
   // selected one when it has the page's class, else none (the registry's
   // default factors).
   SectionFlyweight* PropertySection(int page) const;
+
+  // Sorts the working bar list (by Top, ties by Left, equal bars in their
+  // order) and gives the rows of the reinforcement grids.
+  std::vector<RebarRow> RefreshRebarGrid();
+  static void SortRebars(std::vector<Rebar>& bars);
 
   // ---- preview -------------------------------------------------------------------
   // Whether a change of field `index` of `page` to `text` redraws the preview.
@@ -101,6 +127,11 @@ class SectionDefinition {
   bool ModifyPage(int page, SectionFlyweight& section);
   bool ReadValues(int page, std::vector<double>& values) const;
   void ShowOnly(int page);
+  // The concrete pages' routines.
+  void ResetConcretePages();
+  void ShowConcrete(SectionFlyweight& section, int page);
+  void AddConcrete(int page);
+  bool ModifyConcrete(int page, SectionFlyweight& section);
 
   std::array<Page, kSectionPageCount> pages;
   int clickTo = AddNew;
@@ -114,6 +145,7 @@ class SectionDefinition {
   std::string unitName;
   std::array<float, 3> color{1.0f, 0.0f, 1.0f};
   std::vector<Rebar> workingBars;
+  int wingDirection = 1;
   SectionFlyweight* selected = nullptr;
   PreviewDimensions dimensions{};
 };

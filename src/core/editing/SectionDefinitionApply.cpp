@@ -91,8 +91,10 @@ SectionDefinition::ApplyEnd SectionDefinition::Apply() {
 
 void SectionDefinition::AddSectionFromActivePage() {
   if (activePage < 0 || activePage >= kSectionPageCount) return;
-  if (SectionPages()[activePage].family == SectionFamily::Concrete) return;
-  AddPage(activePage);
+  if (SectionPages()[activePage].family == SectionFamily::Concrete)
+    AddConcrete(activePage);
+  else
+    AddPage(activePage);
 }
 
 bool SectionDefinition::ReadValues(int index, std::vector<double>& values) const {
@@ -173,6 +175,7 @@ SectionDefinition::ApplyEnd SectionDefinition::ModifySelectedSection() {
 
 bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
   const SectionPage& table = SectionPages()[index];
+  if (table.family == SectionFamily::Concrete) return ModifyConcrete(index, section);
   const Page& page = pages[index];
   UserPort& user = UserPort::Current();
   SectionFlyweightFactory* registry = Sections();

@@ -13,6 +13,12 @@
 #include "properties/PipeSectionFlyweight.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/TeeSectionFlyweight.h"
+#include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCCIRCLESection.h"
+#include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSHEARWALLSection.h"
+#include "evaluation/RCSWSection.h"
+#include "evaluation/RCTeeSection.h"
 
 namespace {
 
@@ -120,9 +126,21 @@ SectionPage Steel(const char* tab, const char* group, const char* tagName, const
           std::move(labels), std::move(dims), rule, button, true, true, isKind, make, values, store};
 }
 
-SectionPage Concrete(const char* tab, const char* tagName) {
-  return {tab, "", SectionFamily::Concrete, tagName, {}, nullptr, {}, {}, {}, PreviewRule::None, nullptr,
-          false, false, nullptr, nullptr, nullptr, nullptr};
+// A concrete page: its number fields in the order of the section's
+// constructor and fields; add, show and modify are the dialog's own
+// concrete routines, so the table holds no make, values or store.
+SectionPage Concrete(const char* tab, const char* tagName, std::vector<const char*> fields,
+                     std::vector<const char*> labels, std::vector<int> dims, PreviewRule rule, const char* button,
+                     bool (*isKind)(const SectionFlyweight&), std::vector<const char*> choices) {
+  return {tab, "Property Data", SectionFamily::Concrete, tagName, {}, nullptr, std::move(fields), std::move(labels),
+          std::move(dims), rule, button, false, false, isKind, nullptr, nullptr, nullptr, std::move(choices)};
+}
+
+const std::vector<const char*> kColumnLabels{"fcp", "fyl", "fyt", "cover", "spacing", "num_hoop"};
+
+std::vector<const char*> Join(std::vector<const char*> a, const std::vector<const char*>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 std::array<SectionPage, kSectionPageCount> BuildPages() {
@@ -252,12 +270,40 @@ std::array<SectionPage, kSectionPageCount> BuildPages() {
               auto& x = static_cast<TeeSectionFlyweight&>(s);
               x.t3 = v[0], x.t2 = v[1], x.tf = v[2], x.tw = v[3];
             }),
-      Concrete("矩形", "Edit_11_Tag"),
-      Concrete("雙T型", "RC_TEE_Tag"),
-      Concrete("單翼", "RC_SW_Tag"),
-      Concrete("圓形", "RC_CIRCLE_Tag"),
-      Concrete("磚牆", "RC_BRICKWALL_Tag"),
-      Concrete("剪力", "RC_SHEARWALL_Tag"),
+      Concrete("矩形", "Edit_11_Tag",
+               {"Edit_11_t3", "Edit_11_t2", "LabeledEdit_fcp", "LabeledEdit_fyl", "LabeledEdit_fyt",
+                "LabeledEdit_cover", "LabeledEdit_spacing", "LabeledEdit_num_hoop"},
+               Join({"Depth (t3)", "Width (t2)"}, kColumnLabels), {t3, t2}, PreviewRule::EveryChange, "Button17",
+               IsExactly<RCRectangularSection>, {"ComboBox_hoop"}),
+      Concrete("雙T型", "RC_TEE_Tag",
+               {"RC_TEE_t3", "RC_TEE_t2", "RC_TEE_tf", "RC_TEE_tw", "RC_TEE_fcp", "RC_TEE_fyl", "RC_TEE_fyt",
+                "RC_TEE_cover", "RC_TEE_spacing", "RC_TEE_num_hoop"},
+               Join({"Outside Stem (t3)", "Outside Flange (t2)", "Flange Thickness (tf)", "Stem Thickness (tw)"},
+                    kColumnLabels),
+               {t3, t2, tf, tw}, PreviewRule::EveryChange, "Button40", IsExactly<RCTeeSection>, {"RC_TEE_hoop"}),
+      Concrete("單翼", "RC_SW_Tag",
+               {"RC_SW_t3", "RC_SW_t2", "RC_SW_tf", "RC_SW_tw", "RC_SW_fcp", "RC_SW_fyl", "RC_SW_fyt",
+                "RC_SW_cover", "RC_SW_spacing", "RC_SW_num_hoop"},
+               Join({"Outside Stem (t3)", "Outside Flange (t2)", "Flange Thickness (tf)", "Stem Thickness (tw)"},
+                    kColumnLabels),
+               {t3, t2, tf, tw}, PreviewRule::EveryChange, "Button27", IsExactly<RCSWSection>, {"RC_SW_hoop"}),
+      Concrete("圓形", "RC_CIRCLE_Tag",
+               {"RC_CIRCLE_t3", "RC_CIRCLE_fcp", "RC_CIRCLE_fyl", "RC_CIRCLE_fyt", "RC_CIRCLE_cover",
+                "RC_CIRCLE_spacing", "RC_CIRCLE_num_hoop"},
+               Join({"Diameter (t3)"}, kColumnLabels), {t3}, PreviewRule::EveryChange, "Button31",
+               IsExactly<RCCIRCLESection>, {"RC_CIRCLE_hoop"}),
+      Concrete("磚牆", "RC_BRICKWALL_Tag",
+               {"RC_BRICKWALL_thick", "RC_BRICKWALL_f_mc", "RC_BRICKWALL_f_bc", "RC_BRICKWALL_SIGMA_N",
+                "RC_BRICKWALL_Wb_offset", "RC_BRICKWALL_Hb_offset"},
+               {"Thickness", "f_mc", "f_bc", "P", "Width Offset", "Height Offset"}, {}, PreviewRule::None, nullptr,
+               IsExactly<RCBRICKWALLSection>, {"RC_BRICKWALL_Bond", "RC_BRICKWALL_Confinement"}),
+      Concrete("剪力", "RC_SHEARWALL_Tag",
+               {"RC_SHEARWALL_lw", "RC_SHEARWALL_t2", "RC_SHEARWALL_tf", "RC_SHEARWALL_tw", "RC_SHEARWALL_t2b",
+                "RC_SHEARWALL_tfb", "RC_SHEARWALL_f_c", "RC_SHEARWALL_H", "RC_SHEARWALL_Hn", "RC_SHEARWALL_mu",
+                "RC_SHEARWALL_f_y", "RC_SHEARWALL_f_yh", "RC_SHEARWALL_nh", "RC_SHEARWALL_f_yv", "RC_SHEARWALL_nv"},
+               {"lw", "t2", "tf", "tw", "t2b", "tfb", "f_c", "H", "Hn", "mu", "f_y", "f_yh", "nh", "f_yv", "nv"},
+               {t3, t2, tf, tw, t2b, tfb}, PreviewRule::EveryChange, "Button37", IsExactly<RCSHEARWALLSection>,
+               {"RC_SHEARWALL_db_sz", "RC_SHEARWALL_dbh_sz", "RC_SHEARWALL_dbv_sz"}),
   };
 }
 
@@ -270,7 +316,29 @@ const std::array<SectionPage, kSectionPageCount>& SectionPages() {
 
 int SectionPageOf(const SectionFlyweight& section) {
   const auto& pages = SectionPages();
-  for (int i = 0; i < kOrdinaryPageCount; ++i)
+  for (int i = 0; i < kSectionPageCount; ++i)
     if (pages[i].isKind(section)) return i;
   return -1;
+}
+
+const std::vector<std::string>& BarSizeItems() {
+  static const std::vector<std::string> items{"#3", "#4", "#5", "#6", "#7", "#8", "#9", "#10", "#11", "#14", "#18"};
+  return items;
+}
+
+const std::vector<std::string>& BondItems() {
+  static const std::vector<std::string> items{"[1] 英國式砌法(English Bond)", "[2] 法國式砌法(Flemish Bond)",
+                                              "[3] 二順一丁砌法", "[4] 順砌法(Stretching Bond)"};
+  return items;
+}
+
+const std::vector<std::string>& ConfinementItems() {
+  static const std::vector<std::string> items{"台度磚牆(windowsill)", "三面圍束(wing wall)", "四面圍束(4-sides)",
+                                              "無側邊圍束磚牆"};
+  return items;
+}
+
+const std::vector<std::string>& WingDirectionItems() {
+  static const std::vector<std::string> items{"+Z", "-Z "};
+  return items;
 }

@@ -53,6 +53,10 @@ struct SectionPage {
   std::unique_ptr<SectionFlyweight> (*make)(const std::string& tag, const std::vector<double>& values);
   std::vector<double> (*values)(const SectionFlyweight&);
   void (*store)(SectionFlyweight&, const std::vector<double>&);
+  // The combo boxes of a concrete page beyond the material combos: the hoop
+  // bar size of a column page, the bond and confinement of the brick wall,
+  // the three bar sizes of the shear wall.
+  std::vector<const char*> choiceNames{};
 };
 
 // Indexes of the preview dimensions.
@@ -65,5 +69,17 @@ using PreviewDimensions = std::array<double, PreviewDimension::Count>;
 // only until their own operations are added.
 const std::array<SectionPage, kSectionPageCount>& SectionPages();
 
-// The ordinary page whose class `section` has exactly, or -1.
+// The page whose class `section` has exactly, or -1.
 int SectionPageOf(const SectionFlyweight& section);
+
+// Pages of the concrete kinds.
+namespace ConcretePage {
+enum Index { Rectangle = 11, Tee = 12, SingleWing = 13, Circle = 14, BrickWall = 15, ShearWall = 16 };
+}
+// The eleven bar sizes of the concrete pages' combo boxes, "#3" first.
+const std::vector<std::string>& BarSizeItems();
+// The items of the brick wall's bond and confinement boxes.
+const std::vector<std::string>& BondItems();
+const std::vector<std::string>& ConfinementItems();
+// The items of the single wing's direction choice: "+Z" (0), "-Z " (1).
+const std::vector<std::string>& WingDirectionItems();

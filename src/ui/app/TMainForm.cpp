@@ -72,6 +72,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   }
   BuildToolBars();
   BuildMenus();
+  BuildSchoolActions();
   BuildStatusBar();
   ConnectResultDisplays();
 

@@ -33,6 +33,7 @@ class TSelectionForm;
 class TSetDisplayItemForm;
 class TSeDisplayGroupForm;
 class TSetLoadDisplayForm;
+class TSetSchoolHingePropertyForm;
 class TShowEnergyForm;
 class TSetShowDeformShapeForm;
 class TSetShowModeShapeForm;
@@ -592,6 +593,29 @@ class TMainForm : public QMainWindow {
   QPointer<TSetPlasticHingeDisplayForm> SetPlasticHingeDisplayForm;
   std::unique_ptr<ResultDisplayHost> resultDisplayHost_;
   std::unique_ptr<ResultDisplays> resultDisplays_;
+
+  // --- school-building actions (TMainFormSchool.cpp), all hidden ----------
+  QAction* SpeedButton32 = nullptr;  // prepare the school-building run
+  QAction* SpeedButton33 = nullptr;  // restore the parent sections
+  QMenu* ModifySectionforSchoolBuildings1 = nullptr;
+  QAction* Elastic1 = nullptr;         // "Elastic (TRASKEL Only)"
+  QAction* WOShearFailure1 = nullptr;  // "W/O Shear Failure (TRASKEL Only)"
+  QAction* N30 = nullptr;
+  QAction* Lateral1 = nullptr;          // "Check the Lateral Capacity [TRASKEL]"
+  QAction* HingeProperties1 = nullptr;  // "Check the Hinge Properties [TRASKEL]"
+  QPointer<TSetSchoolHingePropertyForm> SetSchoolHingePropertyForm;
+  // Opens a text file in the desktop's editor without waiting; tests
+  // replace it.
+  static std::function<void(const std::string&)> OpenTextFile;
+  // The project file's path without ".ipt"; empty without a project file.
+  std::string InputStem() const;
+  void BuildSchoolActions();
+  void SpeedButton32Click();
+  void SpeedButton33Click();
+  void Elastic1Click();
+  void WOShearFailure1Click();
+  void Lateral1Click();
+  void HingeProperties1Click();
 
  signals:
   // The model has been reset (open, new model, Close All): the modeless

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -110,11 +111,14 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
   connect(TagEdits[index], &QLineEdit::textChanged, this,
           [this, index](const QString& text) { definition.TagChanged(index, text.toStdString()); });
   if (table.family == SectionFamily::Concrete) {
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Tag"), TagEdits[index]);
-    row->addLayout(form);
-    row->addStretch(1);
-    return widget;
+    delete row;
+    // The concrete pages hold more controls than the dialog's size shows at
+    // once; they scroll rather than widen the dialog.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(BuildConcretePage(index, widget));
+    return scroll;
   }
 
   auto* group = new QGroupBox(QString::fromLatin1(table.group), widget);
@@ -160,20 +164,8 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
   if (table.family == SectionFamily::Steel) values = new QGroupBox(QStringLiteral("Dimensions"), widget);
   QWidget* holder = values ? static_cast<QWidget*>(values) : new QWidget(widget);
   auto* fields = new QFormLayout(holder);
-  for (std::size_t i = 0; i < table.fieldNames.size(); ++i) {
-    auto* edit = new QLineEdit(holder);
-    edit->setObjectName(QString::fromLatin1(table.fieldNames[i]));
-    const int field = static_cast<int>(i);
-    // Dimension edits react to every change of their text, the dialog's own
-    // writes included.
-    connect(edit, &QLineEdit::textChanged, this, [this, index, field](const QString& text) {
-      const std::string typed = text.toStdString();
-      definition.FieldChanged(index, field, typed);
-      if (definition.FieldRedraws(index, typed)) UpdatePreview();
-    });
-    FieldEdits[index].push_back(edit);
-    fields->addRow(QString::fromLatin1(table.fieldLabels[i]), edit);
-  }
+  for (std::size_t i = 0; i < table.fieldNames.size(); ++i)
+    fields->addRow(QString::fromLatin1(table.fieldLabels[i]), NewFieldEdit(index, static_cast<int>(i), holder));
   if (table.propertyButton) {
     auto* button = new QPushButton(QStringLiteral("Property"), holder);
     button->setObjectName(QString::fromLatin1(table.propertyButton));
@@ -188,12 +180,28 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
   return widget;
 }
 
+QLineEdit* TSectionDefineForm::NewFieldEdit(int index, int field, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(SectionPages()[index].fieldNames[field]));
+  // Dimension edits react to every change of their text, the dialog's own
+  // writes included.
+  connect(edit, &QLineEdit::textChanged, this, [this, index, field](const QString& text) {
+    const std::string typed = text.toStdString();
+    definition.FieldChanged(index, field, typed);
+    if (definition.FieldRedraws(index, typed)) UpdatePreview();
+  });
+  if (FieldEdits[index].size() <= static_cast<std::size_t>(field)) FieldEdits[index].resize(field + 1);
+  FieldEdits[index][field] = edit;
+  return edit;
+}
+
 void TSectionDefineForm::ShowPage(int index) {
   const SectionDefinition::Page& page = definition.PageAt(index);
   SetText(TagEdits[index], page.tag);
   for (std::size_t i = 0; i < MaterialCombos[index].size(); ++i) SetText(MaterialCombos[index][i], page.materials[i]);
   if (SurfaceCombos[index]) SetText(SurfaceCombos[index], page.surface);
   for (std::size_t i = 0; i < FieldEdits[index].size(); ++i) SetText(FieldEdits[index][i], page.fields[i].Text());
+  if (SectionPages()[index].family == SectionFamily::Concrete) ShowConcretePage(index);
 }
 
 void TSectionDefineForm::ShowState() {
@@ -222,6 +230,7 @@ void TSectionDefineForm::UpdatePreview() {
   scene.color = definition.Color();
   for (const Rebar& bar : definition.WorkingBars())
     scene.bars.push_back({bar.DepthPosition, bar.WidthPosition, bar.Diameter});
+  scene.wing = definition.WingDirection() == 0 ? WingSide::PlusZ : WingSide::MinusZ;
   SectionPanel->Draw(scene);
 }
 

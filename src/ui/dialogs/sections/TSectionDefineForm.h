@@ -7,12 +7,14 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
 #include "editing/SectionDefinition.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
 class QTabWidget;
+class QTableWidget;
 class SectionFlyweight;
 class SectionPreviewWidget;
 
@@ -45,6 +47,24 @@ class TSectionDefineForm : public TBaseDefinitionForm {
   std::array<QComboBox*, kSectionPageCount> SurfaceCombos{};
   std::array<std::vector<QLineEdit*>, kSectionPageCount> FieldEdits;
   std::array<QPushButton*, kSectionPageCount> PropertyButtons{};
+  // The concrete pages: their other combo boxes (hoop; bond and
+  // confinement; the three bar sizes), "Transverse Reinforcement", the
+  // reinforcement grids, the bar entry fields ("Top", "Left", "Bar Size",
+  // "fy"), the "P" and "Count" of pages 11 and 14 and the single wing's
+  // direction ("+Z", "-Z ").
+  std::array<std::vector<QComboBox*>, kSectionPageCount> ChoiceCombos;
+  std::array<QCheckBox*, kSectionPageCount> TRChecks{};
+  std::array<QTableWidget*, kSectionPageCount> BarGrids{};
+  std::array<QLineEdit*, kSectionPageCount> BarTopEdits{};
+  std::array<QLineEdit*, kSectionPageCount> BarLeftEdits{};
+  std::array<QComboBox*, kSectionPageCount> BarSizeCombos{};
+  std::array<QLineEdit*, kSectionPageCount> BarFyEdits{};
+  std::array<QLineEdit*, kSectionPageCount> LoadEdits{};
+  std::array<QPushButton*, kSectionPageCount> CountButtons{};
+  std::array<QRadioButton*, 2> RC_SW_Flange_RadioGroup{};
+
+  // "Count" of page 11 (Button19) and page 14 (Button32).
+  void Button19Click(int page);
 
   void BitBtn1Click();
   void Display_Color_PanelClick();
@@ -60,6 +80,11 @@ class TSectionDefineForm : public TBaseDefinitionForm {
  private:
   QWidget* BuildPage(int page);
   QWidget* BuildSharedPanel();
+  QWidget* BuildConcretePage(int page, QWidget* widget);
+  QLineEdit* NewFieldEdit(int page, int field, QWidget* parent);
+  void ShowConcretePage(int page);
+  // Copies the grid's current row into the page's bar entry fields.
+  void BarGridDblClick(int page);
   // Moves the presenter's state into the controls.
   void ShowState();
   void ShowPage(int page);

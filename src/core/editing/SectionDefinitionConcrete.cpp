@@ -1,0 +1,439 @@
+// The concrete pages of the section dialog: rectangular, two-wing,
+// single-wing and circular columns, brick infill wall and shear wall. They
+// choose no material or surface (each section finds its own nine hinge
+// materials) and share the dialog's working bar list.
+#include <memory>
+#include <utility>
+
+#include "editing/FileReplacement.h"
+#include "editing/ReportFile.h"
+#include "editing/SectionDefinition.h"
+#include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCCIRCLESection.h"
+#include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSHEARWALLSection.h"
+#include "evaluation/RCSWSection.h"
+#include "evaluation/RCTeeSection.h"
+#include "evaluation/RCWingColumnSection.h"
+#include "properties/Rebar.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "properties/WritableTag.h"
+#include "util/NumberText.h"
+#include "util/UserPort.h"
+
+namespace {
+
+using namespace ConcretePage;
+
+constexpr const char* kIncomplete = "Please define a section completely!";
+constexpr const char* kInputError = "Input error!";
+
+SectionFlyweightFactory* Sections() { return SectionFlyweightFactory::Instance(); }
+
+std::string TrimTag(const std::string& text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+int PositionOf(const std::vector<std::string>& items, const std::string& text) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+bool IsColumnPage(int page) { return page >= Rectangle && page <= Circle; }
+
+// The number of dimension fields that open a column page.
+std::size_t ColumnDimCount(int page) {
+  switch (page) {
+    case Rectangle:
+      return 2;
+    case Circle:
+      return 1;
+    default:
+      return 4;
+  }
+}
+
+// Everything a column page gives its section, converted.
+struct ColumnInput {
+  std::vector<double> dims;
+  float fcp = 0, fyl = 0, fyt = 0, cover = 0, hoop = 0, spacing = 0;
+  int numHoop = 0;
+  int tr = 0;
+  int direction = 0;
+};
+
+// The hoop bar number: the integer after the first character ("#10" gives
+// 10, "18" gives 8).
+bool ReadHoop(const std::string& text, float& hoop) {
+  if (text.size() < 2) return false;
+  int n = 0;
+  if (!ParseFieldInt(text.substr(1), n)) return false;
+  hoop = static_cast<float>(n);
+  return true;
+}
+
+bool ReadWholeField(const NumberField& field, int& value) {
+  double whole = 0;
+  int n = 0;
+  // The page's own integer text stands for its value; a typed one must be
+  // a plain integer.
+  if (!ParseFieldInt(field.Text(), n)) return false;
+  if (!field.ReadWhole(whole)) return false;
+  value = n;
+  return true;
+}
+
+bool ReadColumn(const SectionDefinition::Page& page, int index, int direction, ColumnInput& in) {
+  const std::size_t n = ColumnDimCount(index);
+  in.dims.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!page.fields[i].Read(in.dims[i])) return false;
+  float* floats[] = {&in.fcp, &in.fyl, &in.fyt, &in.cover};
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!page.fields[n + i].Read(*floats[i])) return false;
+  if (!ReadHoop(page.choices[0], in.hoop)) return false;
+  if (!page.fields[n + 4].Read(in.spacing)) return false;
+  if (!ReadWholeField(page.fields[n + 5], in.numHoop)) return false;
+  in.tr = page.checked ? 1 : 0;
+  in.direction = direction;
+  return true;
+}
+
+std::unique_ptr<RCColumnSection> MakeColumn(int page, const std::string& tag, const ColumnInput& in) {
+  const std::vector<double>& d = in.dims;
+  switch (page) {
+    case Rectangle:
+      return std::make_unique<RCRectangularSection>(tag, d[0], d[1], in.fcp);
+    case Tee:
+      return std::make_unique<RCTeeSection>(tag, d[0], d[1], d[2], d[3], in.fcp);
+    case SingleWing:
+      return std::make_unique<RCSWSection>(tag, d[0], d[1], d[2], d[3], in.fcp, in.direction);
+    default:
+      return std::make_unique<RCCIRCLESection>(tag, d[0], in.fcp);
+  }
+}
+
+// The dimensions of a column section in the page's order.
+std::vector<double> ColumnDims(const SectionFlyweight& section) {
+  if (auto* r = dynamic_cast<const RCRectangularSection*>(&section)) return {r->t3, r->t2};
+  if (auto* c = dynamic_cast<const RCCIRCLESection*>(&section)) return {c->t3};
+  if (auto* w = dynamic_cast<const RCWingColumnSection*>(&section)) return {w->t3, w->t2, w->tf, w->tw};
+  return {};
+}
+
+void StoreColumnDims(SectionFlyweight& section, const std::vector<double>& d) {
+  if (auto* r = dynamic_cast<RCRectangularSection*>(&section)) {
+    r->t3 = d[0], r->t2 = d[1];
+  } else if (auto* c = dynamic_cast<RCCIRCLESection*>(&section)) {
+    c->t3 = d[0];
+  } else if (auto* w = dynamic_cast<RCWingColumnSection*>(&section)) {
+    w->t3 = d[0], w->t2 = d[1], w->tf = d[2], w->tw = d[3];
+  }
+}
+
+void StoreColumnFields(RCColumnSection& s, const ColumnInput& in) {
+  s.fcp = in.fcp;
+  s.fyl = in.fyl;
+  s.fyt = in.fyt;
+  s.cover = in.cover;
+  s.hoop = in.hoop;
+  s.spacing = in.spacing;
+  s.num_hoop = in.numHoop;
+  s.TR = in.tr;
+  if (auto* sw = dynamic_cast<RCSWSection*>(&s)) sw->wing_direction = in.direction;
+}
+
+struct BrickInput {
+  float values[6] = {};  // thickness, f_mc, f_bc, P, width offset, height offset
+  int bond = 0;
+  int confinement = 1;
+};
+
+bool ReadBrick(const SectionDefinition::Page& page, BrickInput& in) {
+  for (std::size_t i = 0; i < 6; ++i)
+    if (!page.fields[i].Read(in.values[i])) return false;
+  // A typed text that is none of the items gives the codes 0 and 1.
+  in.bond = PositionOf(BondItems(), page.choices[0]) + 1;
+  in.confinement = PositionOf(ConfinementItems(), page.choices[1]) + 2;
+  return true;
+}
+
+void StoreBrick(RCBRICKWALLSection& s, const BrickInput& in) {
+  s.thick = in.values[0];
+  s.f_mc = in.values[1];
+  s.f_bc = in.values[2];
+  s.SIGMA_N = in.values[3];
+  s.Wb_offset = in.values[4];
+  s.Hb_offset = in.values[5];
+  s.bond = in.bond;
+  s.confinement = in.confinement;
+}
+
+struct ShearWallInput {
+  double dims[6] = {};  // lw, t2, tf, tw, t2b, tfb
+  double fc = 0;
+  float values[8] = {};  // H, Hn, mu, f_y, f_yh, nh, f_yv, nv
+  std::string sizes[3];  // db, dbh, dbv, as typed
+};
+
+bool ReadShearWall(const SectionDefinition::Page& page, ShearWallInput& in) {
+  for (std::size_t i = 0; i < 6; ++i)
+    if (!page.fields[i].Read(in.dims[i])) return false;
+  float fc = 0;
+  if (!page.fields[6].Read(fc)) return false;
+  if (!page.fields[6].Read(in.fc)) return false;
+  for (std::size_t i = 0; i < 8; ++i)
+    if (!page.fields[7 + i].Read(in.values[i])) return false;
+  for (std::size_t i = 0; i < 3; ++i) in.sizes[i] = page.choices[i];
+  return true;
+}
+
+void StoreShearWall(RCSHEARWALLSection& s, const ShearWallInput& in, bool dims) {
+  if (dims) {
+    s.lw = in.dims[0], s.t2 = in.dims[1], s.tf = in.dims[2];
+    s.tw = in.dims[3], s.t2b = in.dims[4], s.tfb = in.dims[5];
+  }
+  s.f_c = static_cast<float>(in.fc);
+  s.H = in.values[0];
+  s.Hn = in.values[1];
+  s.mu = in.values[2];
+  s.db_sz = in.sizes[0];
+  s.f_y = in.values[3];
+  s.dbh_sz = in.sizes[1];
+  s.f_yh = in.values[4];
+  s.nh = in.values[5];
+  s.dbv_sz = in.sizes[2];
+  s.f_yv = in.values[6];
+  s.nv = in.values[7];
+}
+
+void GiveBars(SectionFlyweight& section, const std::vector<Rebar>& bars) {
+  section.Rebars.clear();
+  for (const Rebar& bar : bars) section.Rebars.push_back(std::make_unique<Rebar>(bar));
+}
+
+}  // namespace
+
+// ---- working bar list ----------------------------------------------------------
+
+void SectionDefinition::SortRebars(std::vector<Rebar>& bars) {
+  // Two bubble passes that swap only neighbours strictly out of order, so
+  // that bars equal in Top and Left keep their order.
+  const std::size_t n = bars.size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    for (std::size_t j = 0; j + 1 < n - i; ++j)
+      if (bars[j].DepthPosition > bars[j + 1].DepthPosition) std::swap(bars[j], bars[j + 1]);
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    for (std::size_t j = 0; j + 1 < n - i; ++j)
+      if (bars[j].DepthPosition == bars[j + 1].DepthPosition && bars[j].WidthPosition > bars[j + 1].WidthPosition)
+        std::swap(bars[j], bars[j + 1]);
+}
+
+std::vector<SectionDefinition::RebarRow> SectionDefinition::RefreshRebarGrid() {
+  SortRebars(workingBars);
+  std::vector<RebarRow> rows;
+  rows.reserve(workingBars.size());
+  int number = 0;
+  for (const Rebar& bar : workingBars)
+    rows.push_back({std::to_string(++number), FormatNumber(bar.DepthPosition), FormatNumber(bar.WidthPosition),
+                    bar.BarSize, FormatNumber(bar.YieldStrength)});
+  return rows;
+}
+
+// ---- reset and show ----------------------------------------------------------------
+
+void SectionDefinition::ResetConcretePages() {
+  for (int page = Rectangle; page <= Circle; ++page) {
+    pages[page].choices.assign(1, BarSizeItems()[0]);
+    pages[page].checked = false;
+  }
+  pages[BrickWall].choices = {BondItems()[0], ConfinementItems()[0]};
+  pages[ShearWall].choices.assign(3, BarSizeItems()[0]);
+}
+
+void SectionDefinition::ShowConcrete(SectionFlyweight& section, int index) {
+  Page& page = pages[index];
+  if (IsColumnPage(index)) {
+    auto& s = static_cast<RCColumnSection&>(section);
+    workingBars.clear();
+    for (const auto& bar : s.Rebars) workingBars.push_back(*bar);
+    SortRebars(workingBars);
+    const std::vector<double> dims = ColumnDims(s);
+    std::size_t i = 0;
+    for (double d : dims) page.fields[i++].Show(d);
+    for (float v : {s.fcp, s.fyl, s.fyt, s.cover}) page.fields[i++].Show(v);
+    // 3 to 11 select their own items, below 3 none; 14 and 18 theirs; any
+    // other number leaves the box as it was.
+    const int hoop = static_cast<int>(s.hoop);
+    if (hoop < 3)
+      page.choices[0].clear();
+    else if (hoop <= 11 || hoop == 14 || hoop == 18)
+      page.choices[0] = "#" + std::to_string(hoop);
+    page.fields[i++].Show(s.spacing);
+    page.fields[i++].ShowWhole(s.num_hoop);
+    page.checked = s.TR == 1;
+    if (auto* sw = dynamic_cast<RCSWSection*>(&s)) wingDirection = sw->wing_direction;
+  } else if (index == BrickWall) {
+    auto& s = static_cast<RCBRICKWALLSection&>(section);
+    const float values[] = {s.thick, s.f_mc, s.f_bc, s.SIGMA_N, s.Wb_offset, s.Hb_offset};
+    for (std::size_t i = 0; i < 6; ++i) page.fields[i].Show(values[i]);
+    auto item = [](const std::vector<std::string>& items, int position) {
+      return position >= 0 && position < static_cast<int>(items.size()) ? items[position] : std::string();
+    };
+    page.choices[0] = item(BondItems(), s.bond - 1);
+    page.choices[1] = item(ConfinementItems(), s.confinement - 2);
+  } else {
+    auto& s = static_cast<RCSHEARWALLSection&>(section);
+    workingBars.clear();
+    for (const auto& bar : s.Rebars) workingBars.push_back(*bar);
+    SortRebars(workingBars);
+    const double dims[] = {s.lw, s.t2, s.tf, s.tw, s.t2b, s.tfb};
+    for (std::size_t i = 0; i < 6; ++i) page.fields[i].Show(dims[i]);
+    const float values[] = {s.f_c, s.H, s.Hn, s.mu, s.f_y, s.f_yh, s.nh, s.f_yv, s.nv};
+    for (std::size_t i = 0; i < 9; ++i) page.fields[6 + i].Show(values[i]);
+    page.choices = {s.db_sz, s.dbh_sz, s.dbv_sz};
+  }
+}
+
+// ---- add ----------------------------------------------------------------------------
+
+void SectionDefinition::AddConcrete(int index) {
+  const Page& page = pages[index];
+  UserPort& user = UserPort::Current();
+  SectionFlyweightFactory* registry = Sections();
+  const std::string tag = TrimTag(page.tag);
+  if (tag.empty()) {
+    user.Notify(kInputError);
+    return;
+  }
+  if (!SectionFlyweightFactory::IsWritableTag(tag)) return;
+  // Every field is converted and the tag tested before the section exists,
+  // so that no hinge material is created, or gains a user, for a section
+  // the registry would not keep.
+  ColumnInput column;
+  BrickInput brick;
+  ShearWallInput wall;
+  bool read = false;
+  if (IsColumnPage(index))
+    read = ReadColumn(page, index, wingDirection, column);
+  else if (index == BrickWall)
+    read = ReadBrick(page, brick);
+  else
+    read = ReadShearWall(page, wall);
+  if (!read) {
+    user.Notify(kIncomplete);
+    return;
+  }
+  if (!registry->IsValidTag(tag)) {
+    user.Notify(kInputError);
+    ResetPages();
+    return;
+  }
+  std::unique_ptr<SectionFlyweight> section;
+  if (IsColumnPage(index)) {
+    auto s = MakeColumn(index, tag, column);
+    StoreColumnFields(*s, column);
+    section = std::move(s);
+  } else if (index == BrickWall) {
+    section = std::make_unique<RCBRICKWALLSection>(tag, brick.values[0], brick.values[1], brick.values[2],
+                                                   brick.values[3], brick.bond, brick.confinement, brick.values[4],
+                                                   brick.values[5]);
+  } else {
+    const double* d = wall.dims;
+    auto s = std::make_unique<RCSHEARWALLSection>(tag, d[0], d[1], d[2], d[3], d[4], d[5], wall.fc);
+    StoreShearWall(*s, wall, false);
+    section = std::move(s);
+  }
+  section->Color = color;
+  if (index != BrickWall) {
+    SortRebars(workingBars);
+    GiveBars(*section, workingBars);
+    workingBars.clear();
+  }
+  SetSectionLengthUnit(*section);
+  if (registry->AddSection(section.get())) {
+    section.release();
+    listText = tag;
+    listTags.push_back(tag);
+    ++listVersion;
+  } else {
+    user.Notify(kInputError);
+    section->DetachAll();
+  }
+  ResetPages();
+}
+
+// ---- modify ----------------------------------------------------------------------------
+
+bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
+  const Page& page = pages[index];
+  UserPort& user = UserPort::Current();
+  SectionFlyweightFactory* registry = Sections();
+  const std::string& tag = page.tag;
+  if (tag.empty()) {
+    user.Notify("A Section Tag must be entered!");
+    return true;
+  }
+  const bool rename = tag != section.GetTag();
+  if (rename) {
+    if (!registry->IsValidTag(tag)) {
+      user.Notify("Duplicate Section Tag!");
+      return true;
+    }
+    if (!SectionFlyweightFactory::IsWritableTag(tag)) return true;
+  }
+  // All or nothing: a field that does not convert changes nothing, the tag
+  // and the bars included.
+  ColumnInput column;
+  BrickInput brick;
+  ShearWallInput wall;
+  bool read = false;
+  if (IsColumnPage(index))
+    read = ReadColumn(page, index, wingDirection, column);
+  else if (index == BrickWall)
+    read = ReadBrick(page, brick);
+  else
+    read = ReadShearWall(page, wall);
+  if (!read) {
+    user.Notify(kInputError);
+    return false;
+  }
+  if (rename) registry->RenameSection(&section, tag);
+  if (IsColumnPage(index)) {
+    GiveBars(section, workingBars);
+    StoreColumnDims(section, column.dims);
+    StoreColumnFields(static_cast<RCColumnSection&>(section), column);
+  } else if (index == BrickWall) {
+    StoreBrick(static_cast<RCBRICKWALLSection&>(section), brick);
+  } else {
+    GiveBars(section, workingBars);
+    StoreShearWall(static_cast<RCSHEARWALLSection&>(section), wall, true);
+  }
+  section.ComputeProperties();
+  return true;
+}
+
+// ---- Count ---------------------------------------------------------------------------------
+
+void SectionDefinition::Count(int index) {
+  SectionFlyweight* section = Selected();
+  if (!section || (index != Rectangle && index != Circle)) return;
+  if (!SectionPages()[index].isKind(*section)) return;
+  float load = 0;
+  if (!ParseFieldFloat(pages[index].load, load)) {
+    UserPort::Current().Notify(kInputError);
+    return;
+  }
+  // The evaluation runs even when the report cannot be written: the hinge
+  // materials it fills do not depend on the file.
+  std::string error;
+  const bool written = WriteFileReplacing(
+      kSchoolSectionReport, [&](std::ostream& os) { section->EvaluateColumnHinges(300.0f, load, os); }, error);
+  if (!written) UserPort::Current().Notify(std::string("Cannot write ") + kSchoolSectionReport + "!");
+}

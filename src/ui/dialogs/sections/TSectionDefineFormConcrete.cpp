@@ -1,0 +1,260 @@
+// The concrete pages of the section dialog (rectangular, two-wing,
+// single-wing and circular columns, brick wall, shear wall): their fields,
+// combo boxes, reinforcement grids and the "Count" and "Property" buttons.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/sections/TSectionDefineForm.h"
+#include "util/UserPort.h"
+
+namespace {
+
+using namespace ConcretePage;
+
+struct BarEntryNames {
+  const char* top;
+  const char* left;
+  const char* size;
+  const char* fy;
+  const char* initial[3];  // "Top", "Left", "fy"
+  const char* grid;
+  int widths[5];
+  const char* addEdit;
+  const char* remove;
+};
+
+const BarEntryNames& BarEntries(int page) {
+  static const BarEntryNames names[] = {
+      {"LabeledEdit_Top", "LabeledEdit_Left", "Bar_Size_ComboBox", "LabeledEdit_fy", {"20", "50", "2800"},
+       "Bar_StringGrid", {40, 95, 89, 58, 79}, "Button18", "Button20"},
+      {"RC_TEE_Edit_Top", "RC_TEE_Edit_Left", "RC_TEE_Combo_Bar_size", "RC_TEE_Edit_fy", {"2.5", "5", "2800"},
+       "RC_Tee_Bar_StringGrid", {40, 98, 98, 45, 73}, "Button42", "Button43"},
+      {"RC_SW_Edit_Top", "RC_SW_Edit_Left", "RC_SW_Combo_Bar_size", "RC_SW_Edit_fy", {"50", "50", "2800"},
+       "RC_SW_Bar_StringGrid", {40, 97, 90, 45, 64}, "Button29", "Button30"},
+      {"RC_CIRCLE_Edit_Top", "RC_CIRCLE_Edit_Left", "RC_CIRCLE_Combo_Bar_size", "RC_CIRCLE_Edit_fy",
+       {"20", "25", "2800"}, "RC_CIRCLE_Bar_StringGrid", {40, 86, 79, 45, 55}, "Button34", "Button35"},
+      {"RC_SHEARWALL_Edit_Top", "RC_SHEARWALL_Edit_Left", "RC_SHEARWALL_Combo_Bar_size", "RC_SHEARWALL_Edit_fy",
+       {"", "", ""}, "RC_SHEARWALL_Bar_StringGrid", {40, 90, 90, 58, 70}, "Button38", "Button39"},
+  };
+  return names[page == ShearWall ? 4 : page - Rectangle];
+}
+
+const char* CheckName(int page) {
+  static const char* const names[] = {"CheckBox_TR", "RC_TEE_TR", "RC_SW_TR", "RC_CIRCLE_TR"};
+  return names[page - Rectangle];
+}
+
+QStringList Items(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list.append(QString::fromStdString(item));
+  return list;
+}
+
+QComboBox* NewChoiceBox(const std::vector<std::string>& items, const char* name, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(Items(items));
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+}  // namespace
+
+QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
+  const SectionPage& table = SectionPages()[index];
+  const bool column = index >= Rectangle && index <= Circle;
+  auto* outer = new QVBoxLayout(widget);
+  // Pages 12 and 16 carry the caption without its trailing blank.
+  const bool plain = index == Tee || index == ShearWall;
+  auto* caption = new QLabel(plain ? QStringLiteral("Only for TRASKEL") : QStringLiteral("Only for TRASKEL "), widget);
+  caption->setObjectName(QStringLiteral("TraskelCaption"));
+  caption->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-size: 20pt; font-weight: bold;"));
+  outer->addWidget(caption);
+  auto* row = new QHBoxLayout;
+  outer->addLayout(row, 1);
+
+  auto* property = new QGroupBox(QStringLiteral("Property Data"), widget);
+  auto* propertyForm = new QFormLayout(property);
+  propertyForm->addRow(QStringLiteral("Tag"), TagEdits[index]);
+  auto addField = [&](QFormLayout* form, QWidget* parent, int field) {
+    form->addRow(QString::fromUtf8(table.fieldLabels[field]), NewFieldEdit(index, field, parent));
+  };
+  auto addChoice = [&](QFormLayout* form, QWidget* parent, int choice, const std::vector<std::string>& items,
+                       const char* label) {
+    QComboBox* box = NewChoiceBox(items, table.choiceNames[choice], parent);
+    OnUserText(box, [this, index, choice](const std::string& text) {
+      definition.ChoiceChanged(index, choice, text);
+      return text;
+    });
+    ChoiceCombos[index].push_back(box);
+    form->addRow(QString::fromLatin1(label), box);
+  };
+  FieldEdits[index].resize(table.fieldNames.size());
+
+  QGroupBox* dimensions = nullptr;
+  QFormLayout* dimensionForm = nullptr;
+  if (index != BrickWall) {
+    dimensions = new QGroupBox(QStringLiteral("Dimensions"), widget);
+    dimensionForm = new QFormLayout(dimensions);
+  }
+  if (column) {
+    const int dims = static_cast<int>(table.previewDims.size());
+    for (int i = 0; i < dims; ++i) addField(dimensionForm, dimensions, i);
+    for (int i = dims; i < dims + 4; ++i) addField(propertyForm, property, i);
+    addChoice(propertyForm, property, 0, BarSizeItems(), "Confinement Bar Size");
+    addField(propertyForm, property, dims + 4);
+    addField(propertyForm, property, dims + 5);
+    TRChecks[index] = new QCheckBox(QStringLiteral("Transverse Reinforcement"), property);
+    TRChecks[index]->setObjectName(QString::fromLatin1(CheckName(index)));
+    connect(TRChecks[index], &QCheckBox::clicked, this,
+            [this, index](bool checked) { definition.CheckChanged(index, checked); });
+    propertyForm->addRow(QString(), TRChecks[index]);
+    if (index == SingleWing) {
+      auto* group = new QGroupBox(QStringLiteral("Direction of Singe Wing"), dimensions);
+      group->setObjectName(QStringLiteral("RC_SW_Flange_RadioGroup"));
+      auto* buttons = new QHBoxLayout(group);
+      for (int item = 0; item < 2; ++item) {
+        RC_SW_Flange_RadioGroup[item] = new QRadioButton(QString::fromStdString(WingDirectionItems()[item]), group);
+        buttons->addWidget(RC_SW_Flange_RadioGroup[item]);
+        connect(RC_SW_Flange_RadioGroup[item], &QRadioButton::clicked, this, [this, item] {
+          definition.WingDirectionChanged(item);
+          UpdatePreview();
+        });
+      }
+      dimensionForm->addRow(group);
+    }
+  } else if (index == BrickWall) {
+    for (int field : {4, 5, 0, 1, 2, 3}) addField(propertyForm, property, field);
+    addChoice(propertyForm, property, 0, BondItems(), "Bond");
+    addChoice(propertyForm, property, 1, ConfinementItems(), "Confinement");
+  } else {
+    for (int field : {6, 7, 8, 9}) addField(propertyForm, property, field);
+    addChoice(propertyForm, property, 0, BarSizeItems(), "db size");
+    addField(propertyForm, property, 10);
+    addChoice(propertyForm, property, 1, BarSizeItems(), "dbh size");
+    addField(propertyForm, property, 11);
+    addField(propertyForm, property, 12);
+    addChoice(propertyForm, property, 2, BarSizeItems(), "dbv size");
+    addField(propertyForm, property, 13);
+    addField(propertyForm, property, 14);
+    for (int field = 0; field < 6; ++field) addField(dimensionForm, dimensions, field);
+  }
+  if (table.propertyButton) {
+    auto* button = new QPushButton(QStringLiteral("Property"), dimensions);
+    button->setObjectName(QString::fromLatin1(table.propertyButton));
+    // The shear wall's "Property" has no action.
+    if (index != ShearWall)
+      connect(button, &QPushButton::clicked, this, [this, index] {
+        if (SectionFlyweight* section = definition.PropertySection(index))
+          OpenFactorsDialog(section);
+        else
+          UserPort::Current().Notify("Defined by default");
+      });
+    PropertyButtons[index] = button;
+    dimensionForm->addRow(QString(), button);
+  }
+  if (index == Rectangle || index == Circle) {
+    LoadEdits[index] = new QLineEdit(dimensions);
+    LoadEdits[index]->setObjectName(index == Rectangle ? QStringLiteral("LabeledEdit_P") : QStringLiteral("LabeledEdit8"));
+    connect(LoadEdits[index], &QLineEdit::textChanged, this,
+            [this, index](const QString& text) { definition.LoadChanged(index, text.toStdString()); });
+    dimensionForm->addRow(QStringLiteral("P"), LoadEdits[index]);
+    CountButtons[index] = new QPushButton(QStringLiteral("Count"), dimensions);
+    CountButtons[index]->setObjectName(index == Rectangle ? QStringLiteral("Button19") : QStringLiteral("Button32"));
+    connect(CountButtons[index], &QPushButton::clicked, this, [this, index] { Button19Click(index); });
+    dimensionForm->addRow(QString(), CountButtons[index]);
+  }
+  // Property data above the dimensions, the reinforcement beside them.
+  auto* left = new QVBoxLayout;
+  left->addWidget(property);
+  if (dimensions) left->addWidget(dimensions);
+  left->addStretch(1);
+  row->addLayout(left);
+  for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) edit->setMaximumWidth(110);
+  for (QComboBox* box : widget->findChildren<QComboBox*>()) box->setMaximumWidth(index == BrickWall ? 260 : 110);
+
+  if (index != BrickWall) {
+    const BarEntryNames& names = BarEntries(index);
+    auto* bars = new QGroupBox(QStringLiteral("Concrete Reinforcement"), widget);
+    auto* column2 = new QVBoxLayout(bars);
+    auto* entries = new QFormLayout;
+    auto newEdit = [&](const char* name, const char* text, const char* label) {
+      auto* edit = new QLineEdit(QString::fromLatin1(text), bars);
+      edit->setObjectName(QString::fromLatin1(name));
+      entries->addRow(QString::fromLatin1(label), edit);
+      return edit;
+    };
+    BarTopEdits[index] = newEdit(names.top, names.initial[0], "Top");
+    BarLeftEdits[index] = newEdit(names.left, names.initial[1], "Left");
+    BarSizeCombos[index] = NewChoiceBox(BarSizeItems(), names.size, bars);
+    entries->addRow(QStringLiteral("Bar Size"), BarSizeCombos[index]);
+    BarFyEdits[index] = newEdit(names.fy, names.initial[2], "fy");
+    column2->addLayout(entries);
+    auto* buttons = new QHBoxLayout;
+    // Bars come from the project file only: "Add/Edit" and "Delete" have no
+    // action.
+    for (auto [name, text] : {std::pair{names.addEdit, "Add/Edit"}, std::pair{names.remove, "Delete"}}) {
+      auto* button = new QPushButton(QString::fromLatin1(text), bars);
+      button->setObjectName(QString::fromLatin1(name));
+      buttons->addWidget(button);
+    }
+    column2->addLayout(buttons);
+    auto* grid = new QTableWidget(0, 5, bars);
+    grid->setObjectName(QString::fromLatin1(names.grid));
+    grid->setHorizontalHeaderLabels({"No.", "Top", "Left", "Bar Size", "fy"});
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, names.widths[c]);
+    BarGrids[index] = grid;
+    // The circle's and the shear wall's grids copy nothing on a double click.
+    if (index != Circle && index != ShearWall)
+      connect(grid, &QTableWidget::cellDoubleClicked, this, [this, index] { BarGridDblClick(index); });
+    column2->addWidget(grid, 1);
+    row->addWidget(bars, 1);
+  }
+  return widget;
+}
+
+void TSectionDefineForm::ShowConcretePage(int index) {
+  const SectionDefinition::Page& page = definition.PageAt(index);
+  for (std::size_t i = 0; i < ChoiceCombos[index].size(); ++i) {
+    QComboBox* box = ChoiceCombos[index][i];
+    const QString text = QString::fromStdString(page.choices[i]);
+    QSignalBlocker block(box);
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly));
+    box->setEditText(text);
+  }
+  if (TRChecks[index]) TRChecks[index]->setChecked(page.checked);
+  if (index == SingleWing) RC_SW_Flange_RadioGroup[definition.WingDirection() == 0 ? 0 : 1]->setChecked(true);
+  if (QTableWidget* grid = BarGrids[index]) {
+    const std::vector<SectionDefinition::RebarRow> rows = definition.RefreshRebarGrid();
+    grid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+      for (int c = 0; c < 5; ++c) grid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(rows[r][c])));
+  }
+}
+
+void TSectionDefineForm::BarGridDblClick(int index) {
+  QTableWidget* grid = BarGrids[index];
+  const int r = grid->currentRow();
+  if (r < 0 || r >= grid->rowCount()) return;
+  auto cell = [grid, r](int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
+  BarTopEdits[index]->setText(cell(1));
+  BarLeftEdits[index]->setText(cell(2));
+  BarSizeCombos[index]->setEditText(cell(3));
+  BarFyEdits[index]->setText(cell(4));
+}
+
+void TSectionDefineForm::Button19Click(int index) { definition.Count(index); }
