@@ -50,7 +50,9 @@ bool REZFactory::RemoveREZ(REZ* zone) {
 void REZFactory::PurgeUnused() {
   // Purged zones stay alive, as removed ones do, until the model reset: a
   // dialog may still hold one as its current zone.
-  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); }, [](const REZ* zone) -> const std::string& { return zone->GetTag(); });
+  zones.RemoveIf([](const REZ* zone) { return !zone->IsInUse(); },
+                 [](const REZ* zone) -> const std::string& { return zone->GetTag(); },
+                 [](const REZ* zone) { __builtin_prefetch(&zone->elements); });
 }
 
 void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
@@ -73,7 +75,13 @@ bool REZFactory::IsWritableTag(const std::string& tag) { return ::IsWritableTag(
 
 std::vector<std::string> REZFactory::GetZoneTags() const {
   std::vector<std::string> tags;
-  tags.reserve(zones.size());
-  for (const REZ* zone : zones.Items()) tags.push_back(zone->GetTag());
+  const std::vector<REZ*>& items = zones.Items();
+  tags.reserve(items.size());
+  // Zones lie apart in memory: ask for the tags of a few zones ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i + kAhead < items.size()) __builtin_prefetch(&items[i + kAhead]->tag);
+    tags.push_back(items[i]->tag);
+  }
   return tags;
 }

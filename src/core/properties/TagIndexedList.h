@@ -63,9 +63,19 @@ class TagIndexedList {
   // removed, not with a rebuild of the whole index. Gives how many went.
   template <class Remove, class TagOf>
   std::size_t RemoveIf(Remove remove, TagOf tagOf) {
+    return RemoveIf(remove, tagOf, [](const T*) {});
+  }
+  // As above; `ahead(item)` is called a few entries before `remove(item)`,
+  // to ask for the memory the test will read.
+  template <class Remove, class TagOf, class Ahead>
+  std::size_t RemoveIf(Remove remove, TagOf tagOf, Ahead ahead) {
+    constexpr std::size_t kAhead = 8;
     std::size_t kept = 0;
     std::vector<T*> gone;
-    for (T* item : items_) {
+    const std::size_t count = items_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) ahead(items_[i + kAhead]);
+      T* item = items_[i];
       if (remove(item)) {
         gone.push_back(item);
       } else {
@@ -75,7 +85,6 @@ class TagIndexedList {
     items_.resize(kept);
     // The index entries of the removed lie anywhere in their tables: ask for
     // those a few entries ahead while taking out the present one.
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < gone.size(); ++i) {
       if (i + kAhead < gone.size()) {
         order_.Prefetch(gone[i + kAhead]);
