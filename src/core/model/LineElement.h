@@ -20,6 +20,7 @@ class ForceGroup;
 class EnergyGroup;
 class SectionFlyweight;
 class VelocityDepProperties;
+class LineText;
 
 using Point3f = std::array<float, 3>;
 using Point2f = std::array<float, 2>;
@@ -304,8 +305,10 @@ class LineElement : public AbsElement {
   void WriteDamperGUILine(std::ostream& os, const char* keyword);
   // The element-load case part of the beam-column and truss lines.
   void WriteLoadCasePart(std::ostream& os) const;
+  void WriteLoadCasePart(LineText& line) const;
   // Energy and force group names or "0", each followed by two blanks.
   void WriteGroups(std::ostream& os) const;
+  void WriteGroups(LineText& line) const;
   // Figure of a truss or damper between two positions.
   void BuildSymbolBetween(const Point3f& pi, const Point3f& pj);
   static std::int32_t* KindCounter(ElementType kind);
