@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "model/AREA.h"
 #include "model/GridDB.h"
@@ -11,6 +12,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/LoadCase.h"
 #include "properties/SectionFlyweightFactory.h"
 
 namespace {
@@ -713,6 +715,29 @@ void ElementDB::Clear() {
   for (JointElement* j : listedJoints) schedule(j);
   for (AbsElement* e : ownedElements) schedule(e);
   ownedElements.clear();
+  // The sections let go of all their doomed elements in one pass each
+  // rather than one element at a time.
+  std::vector<const LineElement*> doomedLines;
+  std::vector<SectionFlyweight*> sections;
+  std::vector<LoadCase*> cases;
+  for (AbsElement* e : order) {
+    const ElementType kind = e->Kind();
+    if (kind != kTruss && kind != kBeamColumn && kind != kDamper) continue;
+    const auto* line = static_cast<const LineElement*>(e);
+    doomedLines.push_back(line);
+    if (line->GetSection()) sections.push_back(line->GetSection());
+    for (LoadCase* lc : line->LoadCases())
+      if (lc && (cases.empty() || cases.back() != lc)) cases.push_back(lc);
+  }
+  auto unique = [](auto& v) {
+    std::sort(v.begin(), v.end(), std::less<>());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  };
+  unique(doomedLines);
+  unique(sections);
+  unique(cases);
+  for (SectionFlyweight* section : sections) section->DetachLineElements(doomedLines);
+  for (LoadCase* lc : cases) lc->RemoveLineElements(doomedLines);
   for (AbsElement* e : order) {
     switch (e->Kind()) {
       case kPanel: static_cast<PanelElement*>(e)->ReleaseAll(); break;
