@@ -21,20 +21,13 @@ namespace {
 // (no list per name to allocate): an object is found among the entries of
 // its name.
 template <class T>
-void EraseFromIndex(std::unordered_multimap<std::string, T*>& index, const std::string& name,
-                    const T* item) {
-  auto [first, last] = index.equal_range(name);
-  for (auto it = first; it != last; ++it) {
-    if (it->second == item) {
-      index.erase(it);
-      return;
-    }
-  }
+void EraseFromIndex(NameIndex<T>& index, const std::string& name, const T* item) {
+  index.erase(name, item);
 }
 
 // Moves a listed object of a name index from its old name to its new one.
 template <class T>
-void Refile(std::unordered_multimap<std::string, T*>& index, const std::string& oldName,
+void Refile(NameIndex<T>& index, const std::string& oldName,
             const std::string& newName, T* item) {
   EraseFromIndex(index, oldName, item);
   index.emplace(newName, item);
@@ -301,20 +294,17 @@ const std::string& NameOf(const AbsElement* e) { return e->Name(); }
 const std::string& NameOf(const AREA* a) { return a->name; }
 
 template <class T, class RankOf>
-T* FirstByRank(const std::unordered_multimap<std::string, T*>& byName, const std::string& name,
-               RankOf rankOf) {
-  auto [first, last] = byName.equal_range(name);
+T* FirstByRank(const NameIndex<T>& byName, const std::string& name, RankOf rankOf) {
   T* best = nullptr;
   std::size_t bestRank = SIZE_MAX;
-  for (auto it = first; it != last; ++it) {
-    T* e = it->second;
-    if (NameOf(e) != name) continue;
+  byName.ForEach(name, [&](T* e) {
+    if (NameOf(e) != name) return;
     const std::size_t rank = rankOf(e);
     if (rank < bestRank) {
       bestRank = rank;
       best = e;
     }
-  }
+  });
   return best;
 }
 
