@@ -13,6 +13,7 @@
 // - BM_OpenPeakMemory: the peak resident memory of one open in a fresh child
 //   process, as the growth over the resident memory before it and as the
 //   process's peak, also in multiples of the file size.
+// - BM_Close: closing the opened model, as opening another file does first.
 // - BM_DistributeLevel: the distribution alone on one level of 20 x 20 and
 //   of 40 x 40 bays.
 // Times are per iteration; compare CPU times.
@@ -147,6 +148,19 @@ void BM_Save(benchmark::State& state) {
   session.ResetModel();
 }
 
+// Closing an opened model (what opening another file does first).
+void BM_Close(benchmark::State& state) {
+  const std::string path = FrameFile(static_cast<int>(state.range(0))).Path();
+  ProjectSession session;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.ResetModel();
+    ProjectFileReader::Instance()->Read(path);
+    state.ResumeTiming();
+    session.ResetModel();
+  }
+}
+
 void BM_OpenPeakMemory(benchmark::State& state) {
   std::size_t size = 0;
   const std::string path = FrameFile(static_cast<int>(state.range(0)), &size).Path();
@@ -215,5 +229,6 @@ BENCHMARK(BM_BarePass)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Distribute)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Close)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistributeLevel)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

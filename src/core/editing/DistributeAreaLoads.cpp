@@ -59,8 +59,18 @@ class NameSharing {
     // are compared.
     std::unordered_map<std::string_view, const Node*> byName;
     byName.reserve(areas.size() + byLevel.size() + unordered.size());
-    auto note = [this, &byName](const Node* node) {
+    // A node is met many times (at every area and beam it ends); the last
+    // node noted at each list slot lets a node met again skip the names.
+    // Noting a node twice changes nothing, so a node whose slot is out of
+    // range or held by another node is simply noted again.
+    std::vector<const Node*> notedAt(2 * (areas.size() + byLevel.size() + unordered.size()) + 64, nullptr);
+    auto note = [this, &byName, &notedAt](const Node* node) {
       if (!node) return;
+      const std::size_t slot = node->ListSlot();
+      if (slot < notedAt.size()) {
+        if (notedAt[slot] == node) return;
+        notedAt[slot] = node;
+      }
       auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
       if (!inserted && it->second != node) shared.insert(it->first);
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "model/AREA.h"
 #include "model/GridDB.h"
@@ -12,6 +13,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/LoadCase.h"
 #include "properties/SectionFlyweightFactory.h"
 
 namespace {
@@ -20,20 +22,13 @@ namespace {
 // (no list per name to allocate): an object is found among the entries of
 // its name.
 template <class T>
-void EraseFromIndex(std::unordered_multimap<std::string, T*>& index, const std::string& name,
-                    const T* item) {
-  auto [first, last] = index.equal_range(name);
-  for (auto it = first; it != last; ++it) {
-    if (it->second == item) {
-      index.erase(it);
-      return;
-    }
-  }
+void EraseFromIndex(NameIndex<T>& index, const std::string& name, const T* item) {
+  index.erase(name, item);
 }
 
 // Moves a listed object of a name index from its old name to its new one.
 template <class T>
-void Refile(std::unordered_multimap<std::string, T*>& index, const std::string& oldName,
+void Refile(NameIndex<T>& index, const std::string& oldName,
             const std::string& newName, T* item) {
   EraseFromIndex(index, oldName, item);
   index.emplace(newName, item);
@@ -317,20 +312,17 @@ const std::string& NameOf(const AbsElement* e) { return e->Name(); }
 const std::string& NameOf(const AREA* a) { return a->name; }
 
 template <class T, class RankOf>
-T* FirstByRank(const std::unordered_multimap<std::string, T*>& byName, const std::string& name,
-               RankOf rankOf) {
-  auto [first, last] = byName.equal_range(name);
+T* FirstByRank(const NameIndex<T>& byName, const std::string& name, RankOf rankOf) {
   T* best = nullptr;
   std::size_t bestRank = SIZE_MAX;
-  for (auto it = first; it != last; ++it) {
-    T* e = it->second;
-    if (NameOf(e) != name) continue;
+  byName.ForEach(name, [&](T* e) {
+    if (NameOf(e) != name) return;
     const std::size_t rank = rankOf(e);
     if (rank < bestRank) {
       bestRank = rank;
       best = e;
     }
-  }
+  });
   return best;
 }
 
@@ -731,6 +723,29 @@ void ElementDB::Clear() {
   for (JointElement* j : listedJoints) schedule(j);
   for (AbsElement* e : ownedElements) schedule(e);
   ownedElements.clear();
+  // The sections let go of all their doomed elements in one pass each
+  // rather than one element at a time.
+  std::vector<const LineElement*> doomedLines;
+  std::vector<SectionFlyweight*> sections;
+  std::vector<LoadCase*> cases;
+  for (AbsElement* e : order) {
+    const ElementType kind = e->Kind();
+    if (kind != kTruss && kind != kBeamColumn && kind != kDamper) continue;
+    const auto* line = static_cast<const LineElement*>(e);
+    doomedLines.push_back(line);
+    if (line->GetSection()) sections.push_back(line->GetSection());
+    for (LoadCase* lc : line->LoadCases())
+      if (lc && (cases.empty() || cases.back() != lc)) cases.push_back(lc);
+  }
+  auto unique = [](auto& v) {
+    std::sort(v.begin(), v.end(), std::less<>());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  };
+  unique(doomedLines);
+  unique(sections);
+  unique(cases);
+  for (SectionFlyweight* section : sections) section->DetachLineElements(doomedLines);
+  for (LoadCase* lc : cases) lc->RemoveLineElements(doomedLines);
   for (AbsElement* e : order) {
     switch (e->Kind()) {
       case kPanel: static_cast<PanelElement*>(e)->ReleaseAll(); break;

@@ -17,6 +17,7 @@
 #include "model/ElementDisplayCopy.h"
 #include "model/ElementType.h"
 #include "model/MergeWorkList.h"
+#include "model/NameIndex.h"
 #include "model/SlotIterator.h"
 #include "model/SlotList.h"
 #include "model/ViewPlaneType.h"
@@ -398,10 +399,10 @@ class ElementDB {
   int braceIndexType = -1;
 
   // Listed objects by name.
-  std::unordered_multimap<std::string, LineElement*> lineByName;
-  std::unordered_multimap<std::string, PanelElement*> panelByName;
-  std::unordered_multimap<std::string, JointElement*> jointByName;
-  std::unordered_multimap<std::string, AREA*> areaByName;
+  NameIndex<LineElement> lineByName;
+  NameIndex<PanelElement> panelByName;
+  NameIndex<JointElement> jointByName;
+  NameIndex<AREA> areaByName;
   // First line element per source tag, built on demand after the lists or
   // any source tag changed (the readers set the tags before they look them
   // up, so it is built once per reading).

@@ -441,7 +441,8 @@ void LineElement::BuildDeformedSymbol() {
   BuildSymbolBetween(DeformedPosition(endI), DeformedPosition(endJ));
 }
 
-void LineElement::ClearHingeResults() { hingeResults.fill(0.0); }
+// All zero again: the values take no room until a result is read in.
+void LineElement::ClearHingeResults() { hingeResults = HingeValues(); }
 
 namespace {
 
@@ -460,8 +461,10 @@ const std::vector<std::pair<float, float>>& CirclePoints() {
 }  // namespace
 
 void LineElement::BuildHingeSymbols() {
-  for (auto& polyline : hingeSymbols) polyline.clear();
+  if (hingeSymbols.made())
+    for (auto& polyline : hingeSymbols) polyline.clear();
   if (!HasBothNodes()) return;
+  const HingeValues& hingeResults = this->hingeResults;
 
   if (Kind() == kBeamColumn) {
     // Most hinges of a building stay elastic; those need no axes.
@@ -516,19 +519,21 @@ void LineElement::ProjectToInclinedPlane(const Vec3f& origin, const Vec3f& u, co
     const float rx = px - origin[0], ry = py - origin[1], rz = pz - origin[2];
     return {rx * u[0] + ry * u[1] + rz * u[2], rx * v[0] + ry * v[1] + rz * v[2]};
   };
+  // An element without hinge values keeps its figures unmade.
+  if (!hingeSymbolsInPlane.made() && !hingeResults.made()) return;
   for (int index = 0; index < 9; ++index) {
     std::vector<Point2f>& out = hingeSymbolsInPlane[index];
     out.clear();
-    if (hingeResults[index] == 0.0) continue;
+    if (std::as_const(hingeResults)[index] == 0.0) continue;
     if (index == 0) {
-      for (const Point3f& p : hingeSymbols[0]) out.push_back(project(p[0], p[1], p[2]));
+      for (const Point3f& p : std::as_const(hingeSymbols)[0]) out.push_back(project(p[0], p[1], p[2]));
       continue;
     }
     // Beam-column hinges sit one tenth along the deformed axis from their end.
     const std::size_t anchor = index % 2 == 1 ? 1 : 9;
     if (curve.size() <= anchor) continue;
     const Point3f& c = curve[anchor];
-    for (const Point3f& p : hingeSymbols[index])
+    for (const Point3f& p : std::as_const(hingeSymbols)[index])
       out.push_back(project(c[0] + p[0], c[1] + p[1], c[2] + p[2]));
   }
 }

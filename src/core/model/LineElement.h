@@ -11,6 +11,7 @@
 #include "model/Node.h"
 #include "model/SourceTag.h"
 #include "properties/ElementGeometry.h"
+#include "util/LazyArray.h"
 
 class NodeDB;
 class LoadCase;
@@ -20,6 +21,7 @@ class ForceGroup;
 class EnergyGroup;
 class SectionFlyweight;
 class VelocityDepProperties;
+class LineText;
 
 using Point3f = std::array<float, 3>;
 using Point2f = std::array<float, 2>;
@@ -268,11 +270,14 @@ class LineElement : public AbsElement {
   Point3f labelPointJ{};
   // Hinge values: index 0 axial (truss, damper), 1..8 beam-column (odd end i,
   // even end j).
-  std::array<double, 9> hingeResults{};
-  std::array<std::vector<Point3f>, 9> hingeSymbols;
+  // Kept only once written (most elements never get results); reading an
+  // unwritten one gives zeros and empty figures.
+  using HingeValues = LazyArray<double, 9>;
+  HingeValues hingeResults;
+  LazyArray<std::vector<Point3f>, 9> hingeSymbols;
   // Deformed axis, end i to end j (eleven points once computed).
   std::vector<Point3f> curve;
-  std::array<std::vector<Point2f>, 9> hingeSymbolsInPlane;
+  LazyArray<std::vector<Point2f>, 9> hingeSymbolsInPlane;
   // X, Y, Z per point, two points per segment.
   std::vector<float> symbol;
   // Name of the elastic material a damper with a numeric stiffness writes.
@@ -304,8 +309,10 @@ class LineElement : public AbsElement {
   void WriteDamperGUILine(std::ostream& os, const char* keyword);
   // The element-load case part of the beam-column and truss lines.
   void WriteLoadCasePart(std::ostream& os) const;
+  void WriteLoadCasePart(LineText& line) const;
   // Energy and force group names or "0", each followed by two blanks.
   void WriteGroups(std::ostream& os) const;
+  void WriteGroups(LineText& line) const;
   // Figure of a truss or damper between two positions.
   void BuildSymbolBetween(const Point3f& pi, const Point3f& pj);
   static std::int32_t* KindCounter(ElementType kind);

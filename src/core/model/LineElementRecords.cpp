@@ -16,6 +16,7 @@
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionProperties.h"
 #include "properties/VelocityDepProperties.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -80,22 +81,34 @@ bool LineElement::HasAnalysisElementLoad() const {
   return false;
 }
 
-void LineElement::WriteLoadCasePart(std::ostream& os) const {
+void LineElement::WriteLoadCasePart(LineText& line) const {
   if (HasAnalysisElementLoad())
-    os << Name() << "_ElemCase 1 ";
+    line << Name() << "_ElemCase 1 ";
   else
-    os << " 0 0 ";
+    line << " 0 0 ";
+}
+
+void LineElement::WriteLoadCasePart(std::ostream& os) const {
+  LineText line;
+  WriteLoadCasePart(line);
+  line.WriteTo(os);
+}
+
+void LineElement::WriteGroups(LineText& line) const {
+  if (energyGroup)
+    line << energyGroup->Name() << "  ";
+  else
+    line << "0  ";
+  if (forceGroup)
+    line << forceGroup->Name() << "  ";
+  else
+    line << "0  ";
 }
 
 void LineElement::WriteGroups(std::ostream& os) const {
-  if (energyGroup)
-    os << energyGroup->Name() << "  ";
-  else
-    os << "0  ";
-  if (forceGroup)
-    os << forceGroup->Name() << "  ";
-  else
-    os << "0  ";
+  LineText line;
+  WriteGroups(line);
+  line.WriteTo(os);
 }
 
 void LineElement::Write(std::ostream& os) {
@@ -104,25 +117,29 @@ void LineElement::Write(std::ostream& os) {
     case kBeamColumn: {
       kindNumber = solverNumber = ++beamColumnCount;
       NoteModelChange();
-      os << "Element  BeamColumn   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ)
-         << ' ';
+      // The line is gathered and written at once.
+      thread_local LineText line;
+      line.Clear();
+      line << "Element  BeamColumn   " << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ)
+           << ' ';
       if (section)
-        os << section->GetTag() << ' ';
+        line << section->GetTag() << ' ';
       else
-        os << kUndefined << "  ";
+        line << kUndefined << "  ";
       if (rigidEndZone)
-        os << rigidEndZone->GetTag() << "  ";
+        line << rigidEndZone->GetTag() << "  ";
       else
-        os << "0 ";
-      os << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
-      WriteLoadCasePart(os);
-      WriteGroups(os);
-      os << FileNumber(localAxisAngle) << "   ";
+        line << "0 ";
+      line << Flag(geometricNonlinear) << ' ' << Flag(outputResponse) << ' ';
+      WriteLoadCasePart(line);
+      WriteGroups(line);
+      line << FileNumber(localAxisAngle) << "   ";
       if (KZii != 4.0f || KZjj != 4.0f || KZij != 2.0f || KYii != 4.0f || KYjj != 4.0f ||
           KYij != 2.0f)
-        os << FileNumber(KZii) << ' ' << FileNumber(KZjj) << ' ' << FileNumber(KZij) << ' ' << FileNumber(KYii)
-           << ' ' << FileNumber(KYjj) << ' ' << FileNumber(KYij) << ' ';
-      os << '\n';
+        line << FileNumber(KZii) << ' ' << FileNumber(KZjj) << ' ' << FileNumber(KZij) << ' '
+             << FileNumber(KYii) << ' ' << FileNumber(KYjj) << ' ' << FileNumber(KYij) << ' ';
+      line << '\n';
+      line.WriteTo(os);
       break;
     }
     case kTruss:
@@ -243,19 +260,22 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   }
   if (!anyAnalysed || Kind() == kDamper) return;
 
-  os << "ElemLoadCase  " << Name() << "_ElemCase  ";
+  // The records are gathered in one text and written at once.
+  thread_local LineText line;
+  line.Clear();
+  line << "ElemLoadCase  " << Name() << "_ElemCase  ";
   for (std::size_t k = 0; k < elementLoads.size(); ++k)
     if (const float* factor = analysed[k])
-      os << Name() << '_' << elementLoads[k]->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
-  os << '\n';
+      line << Name() << '_' << elementLoads[k]->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
+  line << '\n';
 
   ElementGeometry geometry;
   bool geometryKnown = false;
   for (std::size_t k = 0; k < elementLoads.size(); ++k) {
     const ElementLoad* load = elementLoads[k];
     if (!analysed[k] || !load->IsNonZero()) continue;
-    os << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
-       << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
+    line << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
+         << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
     const std::vector<double>* forces = &load->fixedEndForces;
     std::vector<double> computed;
     if (forces->size() != 12) {
@@ -267,8 +287,9 @@ void LineElement::WriteElementLoads(std::ostream& os) {
       load->ComputeFixedEndForces(geometry, computed);
       forces = &computed;
     }
-    for (double f : *forces) os << FileNumber(f) << "  ";
-    os << '\n';
+    for (double f : *forces) line << FileNumber(f) << "  ";
+    line << '\n';
   }
-  os << '\n';
+  line << '\n';
+  line.WriteTo(os);
 }

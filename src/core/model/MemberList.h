@@ -71,6 +71,20 @@ class MemberList {
     return true;
   }
 
+  // Removes every entry whose object `drop` picks, in one pass; the others
+  // keep their order.
+  template <class Pred>
+  void RemoveIf(Pred drop) {
+    std::vector<T*> kept;
+    kept.reserve(live_);
+    for (T* item : *this)
+      if (!drop(item)) kept.push_back(item);
+    if (kept.size() == live_) return;
+    Clear();
+    slots_ = std::move(kept);
+    live_ = slots_.size();
+  }
+
   void Clear() {
     slots_.clear();
     positions_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,13 @@ class LoadCase final {
   void RemoveNode(Node* node) { nodes.Remove(node); }
   void AddLineElement(LineElement* element) { lineElements.Add(element); }
   void RemoveLineElement(LineElement* element) { lineElements.Remove(element); }
+  // Takes out at once every element of `sorted` (ordered by address), as
+  // closing a model does for all its elements.
+  void RemoveLineElements(const std::vector<const LineElement*>& sorted) {
+    lineElements.RemoveIf([&sorted](const LineElement* e) {
+      return std::binary_search(sorted.begin(), sorted.end(), e, std::less<const LineElement*>());
+    });
+  }
 
   const MemberList<AREA>& Areas() const { return areas; }
   const MemberList<Node>& Nodes() const { return nodes; }

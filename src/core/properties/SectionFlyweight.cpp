@@ -1,5 +1,8 @@
 #include "properties/SectionFlyweight.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -60,6 +63,12 @@ SectionFlyweight::~SectionFlyweight() {
 void SectionFlyweight::AttachLineElement(LineElement* element) { LineElements.Add(element); }
 
 void SectionFlyweight::DetachLineElement(LineElement* element) { LineElements.Remove(element); }
+
+void SectionFlyweight::DetachLineElements(const std::vector<const LineElement*>& sorted) {
+  LineElements.RemoveIf([&sorted](const LineElement* e) {
+    return std::binary_search(sorted.begin(), sorted.end(), e, std::less<const LineElement*>());
+  });
+}
 
 void SectionFlyweight::AttachDamperProperties(VelocityDepProperties* properties) {
   DamperProperties.Add(properties);

@@ -40,6 +40,9 @@ class SectionFlyweight {
   // that user. A section with any user is in use.
   virtual void AttachLineElement(LineElement* element);
   virtual void DetachLineElement(LineElement* element);
+  // Detaches at once every element of `sorted` (ordered by address), as
+  // closing a model does for all its elements.
+  void DetachLineElements(const std::vector<const LineElement*>& sorted);
   virtual void AttachDamperProperties(VelocityDepProperties* properties);
   virtual void DetachDamperProperties(VelocityDepProperties* properties);
   bool IsInUse() const { return !LineElements.empty() || !DamperProperties.empty(); }

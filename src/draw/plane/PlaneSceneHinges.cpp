@@ -34,8 +34,11 @@ void PlaneScene::DrawPlasticHinges() {
   for (int s = 0; s < 3; ++s) {
     const bool braces = s == 2;
     for (const auto& [key, list] : *subsets[s]) {
-      for (LineElement* e : list) {
-        if (t == kPlaneInclined) e->ProjectToInclinedPlane(plane->origin, plane->horizontalAxis, plane->verticalAxis);
+      for (LineElement* element : list) {
+        if (t == kPlaneInclined)
+          element->ProjectToInclinedPlane(plane->origin, plane->horizontalAxis, plane->verticalAxis);
+        // Read only: an element without hinge values keeps them unmade.
+        const LineElement* e = element;
         glLineWidth(2);
         if (e->Kind() == kBeamColumn) {
           // Without its curve (made after the results were read) an

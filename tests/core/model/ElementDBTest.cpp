@@ -18,6 +18,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGpDB.h"
@@ -28,6 +29,7 @@
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "properties/UniformElementLoad.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -447,6 +449,42 @@ TEST_F(ElementDBTest, ResetLocalAxesAndClearElementResults) {
   db->ClearElementResults();
   EXPECT_TRUE(column->resultValues.empty());
   EXPECT_TRUE(db->joints.front()->resultValues.empty());
+}
+
+TEST_F(ElementDBTest, ClearingLeavesSectionsAndCasesWithTheElementsItDidNotOwn) {
+  db->SetView(kPlaneStory, 2);
+  for (float z : {0.0f, 60.0f, 120.0f}) db->AddBeamColumnBeam(kPlaneStory, 0, 120, z, 40, 120, z);
+  auto* section = new RectSectionFlyweight("S1", 0.5, 0.3);
+  SectionFlyweightFactory::Instance()->AddSection(section);
+  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  auto load = [dl](LineElement* e) {
+    auto* composite = new CompositeElementLoad("DL");
+    auto* uniform = new UniformElementLoad("DL");
+    uniform->value = 2.0f;
+    composite->AddLoad(uniform);
+    e->AddElementLoad(dl, composite);
+  };
+  // An element the store never owned, between two listed ones.
+  db->beams.front()->SetSection(section);
+  load(db->beams.front());
+  auto free = std::make_unique<LineElement>(kBeamColumn, nodes->AddNode(0, 240, 0), nodes->AddNode(40, 240, 0));
+  free->SetSection(section);
+  load(free.get());
+  for (LineElement* e : db->beams.ToVector()) {
+    if (e == db->beams.front()) continue;
+    e->SetSection(section);
+    load(e);
+  }
+  ASSERT_EQ(section->GetLineElements().size(), 4u);
+  ASSERT_EQ(dl->LineElements().size(), 4u);
+
+  db->Clear();
+  EXPECT_EQ(section->GetLineElements().ToVector(), std::vector<LineElement*>{free.get()});
+  EXPECT_EQ(dl->LineElements().ToVector(), std::vector<LineElement*>{free.get()});
+  EXPECT_TRUE(section->GetLineElements().Contains(free.get()));
+  free.reset();
+  EXPECT_TRUE(section->GetLineElements().empty());
+  EXPECT_TRUE(dl->LineElements().empty());
 }
 
 TEST_F(ElementDBTest, ClearingRestartsEveryNameAndDestroysKeptElements) {
