@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include "editing/DisplaySettings.h"
+#include "GlBlending.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -27,11 +28,6 @@ constexpr float kJointOutlineAlpha = 0.8f;
 bool IsPlainPlane(int t) { return t == kPlaneX || t == kPlaneStory || t == kPlaneZ; }
 
 Point2 At(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, n->X(), n->Y(), n->Z()); }
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
 
 void Polygon(GLenum mode, const Quad& q) {
   glBegin(mode);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editing/DisplaySettings.h"
+#include "GlBlending.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -35,22 +36,6 @@ int SupportKind(int t, const Node* n) {
 }
 
 Point2 NodePoint(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, n->X(), n->Y(), n->Z()); }
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void SmoothDotsOn() {
-  BlendOn();
-  glEnable(GL_POINT_SMOOTH);
-}
-
-void SmoothDotsOff() {
-  glDisable(GL_POINT_SMOOTH);
-  glBlendFunc(GL_ZERO, GL_ZERO);
-  glDisable(GL_BLEND);
-}
 
 void DrawPointArray(const std::vector<float>& xy) {
   if (xy.empty()) return;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "editing/DisplaySettings.h"
+#include "GlBlending.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -32,23 +33,6 @@ constexpr float kSecondaryNodeAlpha = 0.5f;
 constexpr float kJointHalfPixels = 5;
 
 bool IsPlainPlane(int t) { return t == kPlaneX || t == kPlaneStory || t == kPlaneZ; }
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-// Smoothed dots leave the blend factors at (zero, zero).
-void SmoothDotsOn() {
-  BlendOn();
-  glEnable(GL_POINT_SMOOTH);
-}
-
-void SmoothDotsOff() {
-  glDisable(GL_POINT_SMOOTH);
-  glBlendFunc(GL_ZERO, GL_ZERO);
-  glDisable(GL_BLEND);
-}
 
 Point2 Reduce(int t, float x, float y, float z) { return HingeMarks::ReduceToPlane(t, x, y, z); }
 

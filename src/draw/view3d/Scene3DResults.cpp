@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "editing/DisplaySettings.h"
+#include "GlBlending.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -30,23 +31,6 @@ constexpr float kAxialHingeWidth = 4;
 // Beam-column hinge values in drawing order; odd ones sit at curve point 1
 // (end i), even ones at point 9 (end j).
 constexpr int kHingeOrder[8] = {1, 3, 2, 4, 7, 5, 8, 6};
-
-void BlendOn() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-// Smoothed dots leave the blend factors at (zero, zero).
-void SmoothDotsOn() {
-  BlendOn();
-  glEnable(GL_POINT_SMOOTH);
-}
-
-void SmoothDotsOff() {
-  glDisable(GL_POINT_SMOOTH);
-  glBlendFunc(GL_ZERO, GL_ZERO);
-  glDisable(GL_BLEND);
-}
 
 void Deformed(const Node* n, float out[3]) {
   out[0] = n->deformedX;
