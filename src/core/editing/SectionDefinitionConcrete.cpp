@@ -218,6 +218,15 @@ void GiveBars(SectionFlyweight& section, const std::vector<Rebar>& bars) {
   for (const Rebar& bar : bars) section.Rebars.push_back(std::make_unique<Rebar>(bar));
 }
 
+// The fields of a concrete page into the input of its kind; false when one
+// does not convert.
+bool ReadConcretePage(const SectionDefinition::Page& page, int index, int direction, ColumnInput& column,
+                      BrickInput& brick, ShearWallInput& wall) {
+  if (IsColumnPage(index)) return ReadColumn(page, index, direction, column);
+  if (index == BrickWall) return ReadBrick(page, brick);
+  return ReadShearWall(page, wall);
+}
+
 }  // namespace
 
 // ---- working bar list ----------------------------------------------------------
@@ -319,13 +328,7 @@ void SectionDefinition::AddConcrete(int index) {
   ColumnInput column;
   BrickInput brick;
   ShearWallInput wall;
-  bool read = false;
-  if (IsColumnPage(index))
-    read = ReadColumn(page, index, wingDirection, column);
-  else if (index == BrickWall)
-    read = ReadBrick(page, brick);
-  else
-    read = ReadShearWall(page, wall);
+  const bool read = ReadConcretePage(page, index, wingDirection, column, brick, wall);
   if (!read) {
     user.Notify(kIncomplete);
     return;
@@ -393,13 +396,7 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
   ColumnInput column;
   BrickInput brick;
   ShearWallInput wall;
-  bool read = false;
-  if (IsColumnPage(index))
-    read = ReadColumn(page, index, wingDirection, column);
-  else if (index == BrickWall)
-    read = ReadBrick(page, brick);
-  else
-    read = ReadShearWall(page, wall);
+  const bool read = ReadConcretePage(page, index, wingDirection, column, brick, wall);
   if (!read) {
     user.Notify(kInputError);
     return false;
