@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/AreaLoadAssignment.h"
@@ -27,16 +28,7 @@ TAssignAreaLoadForm::TAssignAreaLoadForm(QWidget* parent)
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   (new QVBoxLayout(caseBox))->addWidget(ComboBox1);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), this);
-  auto* optionColumn = new QVBoxLayout(options);
-  RadioGroup1 = new QButtonGroup(options);
-  const char* optionTexts[3] = {"Add to Existing Loads", "Replace Existing Loads", "Delete Existing Loads"};
-  for (int i = 0; i < 3; ++i) {
-    auto* radio = new QRadioButton(QString::fromLatin1(optionTexts[i]), options);
-    RadioGroup1->addButton(radio, i);
-    optionColumn->addWidget(radio);
-  }
-  RadioGroup1->button(static_cast<int>(AreaLoadOption::kReplace))->setChecked(true);
+  QGroupBox* options = NewLoadOptionsBox(this, RadioGroup1, static_cast<int>(AreaLoadOption::kReplace));
 
   auto* loadBox = new QGroupBox(QStringLiteral("Uniform Load in Gravity direction"), this);
   LabeledEdit1 = new QLineEdit(loadBox);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/ElementDB.h"
@@ -154,11 +155,7 @@ void TAssignElementLoadForm::FillControls() {
 }
 
 void TAssignElementLoadForm::FillLoadCases() {
-  const QSignalBlocker quiet(ComboBox2);
-  ComboBox2->clear();
-  for (const std::string& name : ElementLoadCaseNames()) ComboBox2->addItem(QString::fromStdString(name));
-  ComboBox2->setCurrentIndex(-1);
-  ComboBox2->clearEditText();
+  FillLoadCaseBox(ComboBox2, ElementLoadCaseNames());
 }
 
 void TAssignElementLoadForm::ComboBox2Change() {

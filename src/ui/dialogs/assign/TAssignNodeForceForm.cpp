@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/OfferedLoadCases.h"
@@ -28,16 +29,7 @@ TAssignNodeForceForm::TAssignNodeForceForm(QWidget* parent) : TBaseNodeAssignmen
   caseRow->addWidget(new QLabel(QStringLiteral("Load Case"), caseBox));
   caseRow->addWidget(ComboBox1, 1);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), this);
-  auto* optionColumn = new QVBoxLayout(options);
-  RadioGroup1 = new QButtonGroup(options);
-  const char* optionTexts[3] = {"Add to Existing Loads", "Replace Existing Loads", "Delete Existing Loads"};
-  for (int i = 0; i < 3; ++i) {
-    auto* radio = new QRadioButton(QString::fromLatin1(optionTexts[i]), options);
-    RadioGroup1->addButton(radio, i);
-    optionColumn->addWidget(radio);
-  }
-  RadioGroup1->button(static_cast<int>(NodalLoadOption::kReplace))->setChecked(true);
+  QGroupBox* options = NewLoadOptionsBox(this, RadioGroup1, static_cast<int>(NodalLoadOption::kReplace));
 
   auto* loads = new QGroupBox(QStringLiteral("Loads"), this);
   auto* loadForm = new QFormLayout(loads);
@@ -67,11 +59,7 @@ void TAssignNodeForceForm::FillControls() {
 }
 
 void TAssignNodeForceForm::FillLoadCases() {
-  const QSignalBlocker quiet(ComboBox1);
-  ComboBox1->clear();
-  for (const std::string& name : OfferedLoadCaseNames()) ComboBox1->addItem(QString::fromStdString(name));
-  ComboBox1->setCurrentIndex(-1);
-  ComboBox1->clearEditText();
+  FillLoadCaseBox(ComboBox1, OfferedLoadCaseNames());
 }
 
 void TAssignNodeForceForm::ComboBox1Change() {
