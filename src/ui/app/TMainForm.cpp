@@ -957,8 +957,12 @@ void TMainForm::SpeedButton18Click() {
   const QString chosen = ChooseOpenFile();
   if (chosen.isEmpty()) return;
   UpdateSaveButton();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(chosen));
+  OpenTextFile(chosen.toStdString());
 }
+
+std::function<bool(const std::string&)> TMainForm::OpenTextFile = [](const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+};
 
 void TMainForm::QuickModelGeneration1Click() {
   if (!PlaneView || !View3D || gridDB_->IsEmpty() || !nodeDB_->IsEmpty()) return;

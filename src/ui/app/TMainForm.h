@@ -604,9 +604,9 @@ class TMainForm : public QMainWindow {
   QAction* Lateral1 = nullptr;          // "Check the Lateral Capacity [TRASKEL]"
   QAction* HingeProperties1 = nullptr;  // "Check the Hinge Properties [TRASKEL]"
   QPointer<TSetSchoolHingePropertyForm> SetSchoolHingePropertyForm;
-  // Opens a text file in the desktop's editor without waiting; tests
-  // replace it.
-  static std::function<void(const std::string&)> OpenTextFile;
+  // Opens a text file in the desktop's editor without waiting; false when
+  // the desktop refused it. Tests replace it.
+  static std::function<bool(const std::string&)> OpenTextFile;
   // The project file's path without ".ipt"; empty without a project file.
   std::string InputStem() const;
   void BuildSchoolActions();

@@ -5,9 +5,7 @@
 // ResultDisplays'; here the commands reset the display, attach the readers
 // and open the dialogs.
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMdiSubWindow>
-#include <QUrl>
 
 #include "app/TMainForm.h"
 #include "model/ElementDB.h"
@@ -241,7 +239,7 @@ void OpenResultTextFile(const TMainForm& form, const char* extension) {
     UserPort::Current().Notify(DoesNotExistMessage(name));
     return;
   }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+  if (!TMainForm::OpenTextFile(path))
     UserPort::Current().Notify("Cannot open " + name + " in the text editor!");
 }
 

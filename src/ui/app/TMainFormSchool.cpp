@@ -4,11 +4,9 @@
 // hidden controls.
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUrl>
 
 #include "app/TMainForm.h"
 #include "dialogs/school/TSetSchoolHingePropertyForm.h"
@@ -17,10 +15,6 @@
 #include "properties/ForceGpDB.h"
 #include "util/UserPort.h"
 #include "views/plane/TChildForm.h"
-
-std::function<void(const std::string&)> TMainForm::OpenTextFile = [](const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-};
 
 std::string TMainForm::InputStem() const { return session.projectPath.empty() ? std::string() : session.resultStem; }
 

@@ -111,7 +111,7 @@ class MainFormSchoolTest : public MainFormFixture {
   fs::path solverDir = folder / "solver";
   std::string record;
   std::string project;
-  std::function<void(const std::string&)> savedOpener = TMainForm::OpenTextFile;
+  std::function<bool(const std::string&)> savedOpener = TMainForm::OpenTextFile;
 };
 
 TEST_F(MainFormSchoolTest, TheActionsAreHiddenAndWantAProjectFile) {
@@ -161,7 +161,10 @@ TEST_F(MainFormSchoolTest, PrepareRunsGravityAndListsTheForceGroups) {
 TEST_F(MainFormSchoolTest, TraskelFilesBesideTheProject) {
   form->session.SetProjectPath(project);
   std::vector<std::string> opened;
-  TMainForm::OpenTextFile = [&](const std::string& path) { opened.push_back(path); };
+  TMainForm::OpenTextFile = [&](const std::string& path) {
+    opened.push_back(path);
+    return true;
+  };
   form->HingeProperties1->trigger();
   const std::string expected = (folder / "jobs").string() + "/SCHOOL1[HINGE_PROPERTIES_Calculated_by_TRASKEL].txt";
   EXPECT_EQ(user.Notices(), Texts{expected + "  does not exist!"});
