@@ -9,6 +9,7 @@
 #include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCase.h"
+#include "util/SlabPool.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -31,6 +32,21 @@ Vec3d AxisVector(int choice) {
 }
 
 }  // namespace
+
+namespace {
+
+SlabPool& NodePool() {
+  // Never destroyed: nodes may still be deleted while statics go away.
+  static SlabPool* pool = new SlabPool(sizeof(Node), alignof(Node));
+  return *pool;
+}
+
+}  // namespace
+
+// Node is final, so every single new of it asks for sizeof(Node).
+void* Node::operator new(std::size_t) { return NodePool().Allocate(); }
+
+void Node::operator delete(void* node) noexcept { NodePool().Free(node); }
 
 Node::Node(int number, float x, float y, float z)
     : number(number), x(x), y(y), z(z), name("N" + std::to_string(number)) {

@@ -48,6 +48,10 @@ class Node final {
  public:
   Node(int number, float x, float y, float z);
   ~Node();
+  // Nodes are made from one pool of large pages: a pass over every node of
+  // a big building then meets few pages (see SlabPool).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node) noexcept;
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 

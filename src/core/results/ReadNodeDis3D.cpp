@@ -7,6 +7,7 @@
 #include "model/NodeDB.h"
 #include "results/NodePass.h"
 #include "results/ResultFileNames.h"
+#include "util/PageBuffer.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -17,8 +18,8 @@ constexpr std::int64_t kRecordBytes = 8 * kColumns;
 // The block of one step, shared by every reader: the program reads on one
 // thread, and a playback over many parts then holds one buffer, not one
 // per part.
-std::vector<unsigned char>& StepBuffer() {
-  thread_local std::vector<unsigned char> buffer;
+PageBuffer& StepBuffer() {
+  thread_local PageBuffer buffer;
   return buffer;
 }
 
@@ -79,18 +80,17 @@ const unsigned char* ReadNodeDis3D::ReadStepBlock() {
     return nullptr;
   }
   const std::size_t bytes = static_cast<std::size_t>(nodeCount) * kRecordBytes;
-  std::vector<unsigned char>& buffer = StepBuffer();
-  if (buffer.size() < bytes) buffer.resize(bytes);
+  unsigned char* buffer = StepBuffer().Reserve(bytes);
   ResultFilePass once(file, filePath);
   if (!once.IsOpen()) {
     UserPort::Current().Notify(DoesNotExistMessage(fileName));
     return nullptr;
   }
-  if (!file.ReadAt(offset, buffer.data(), bytes)) {
+  if (!file.ReadAt(offset, buffer, bytes)) {
     ReportMismatch();
     return nullptr;
   }
-  return buffer.data();
+  return buffer;
 }
 
 bool ReadNodeDis3D::StoreNodeResults() {
