@@ -37,17 +37,18 @@ class BenchFile {
 // The baseline of a result reader: `bytes` bytes of the file at `path` read
 // from `offset` into one buffer with positioned reads, once per iteration.
 inline void RawPositionedReads(benchmark::State& state, const std::string& path, std::size_t bytes,
-                               off_t offset) {
-  std::vector<unsigned char> buffer(bytes);
+                               off_t offset, unsigned char* into = nullptr) {
+  std::vector<unsigned char> own(into ? 0 : bytes);
+  unsigned char* buffer = into ? into : own.data();
   const int fd = ::open(path.c_str(), O_RDONLY);
   for (auto _ : state) {
     std::size_t done = 0;
     while (done < bytes) {
-      const ssize_t got = ::pread(fd, buffer.data() + done, bytes - done, offset + static_cast<off_t>(done));
+      const ssize_t got = ::pread(fd, buffer + done, bytes - done, offset + static_cast<off_t>(done));
       if (got <= 0) break;
       done += static_cast<std::size_t>(got);
     }
-    benchmark::DoNotOptimize(buffer.data());
+    benchmark::DoNotOptimize(buffer);
   }
   ::close(fd);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));

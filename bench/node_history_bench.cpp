@@ -1,7 +1,8 @@
 // Reading one playback step of a node history on a 100 000-node building,
 // the file in the page cache: the node positions of the step
 // (ComputeNodePositions) against a raw positioned read of the step's
-// 15 200 000 bytes in the same run, and the whole deformed shape
+// 15 200 000 bytes in the same run (into a plain buffer, and into one on
+// huge pages as the reader's own), and the whole deformed shape
 // (ComputeDeformedShape, with a curve per beam) and the copy of the step's
 // values into every node (StoreNodeResults).
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "results/ReadNodeDis3D.h"
+#include "util/PageBuffer.h"
 
 namespace {
 
@@ -79,6 +81,15 @@ void BM_RawPositionedReadOfOneStep(benchmark::State& state) {
   RawPositionedReads(state, b.path.string(), kStepBytes, static_cast<off_t>(kStepBytes));
 }
 BENCHMARK(BM_RawPositionedReadOfOneStep)->Unit(benchmark::kMillisecond);
+
+// The same read into a buffer on huge pages, as the reader's own buffer is:
+// what the read alone costs the reader.
+void BM_RawPositionedReadIntoHugePages(benchmark::State& state) {
+  const Building& b = TheBuilding();
+  PageBuffer buffer;
+  RawPositionedReads(state, b.path.string(), kStepBytes, static_cast<off_t>(kStepBytes), buffer.Reserve(kStepBytes));
+}
+BENCHMARK(BM_RawPositionedReadIntoHugePages)->Unit(benchmark::kMillisecond);
 
 template <bool (ReadNodeDis3D::*pass)()>
 void BM_ReaderPass(benchmark::State& state) {
