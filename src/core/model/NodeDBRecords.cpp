@@ -4,6 +4,7 @@
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 void NodeDB::Write(std::ostream& os) {
@@ -12,12 +13,16 @@ void NodeDB::Write(std::ostream& os) {
   // analysis block written before them.
   AnalysisFactory::Instance()->CollectAnalysisLoadCases();
 
+  // Each record is gathered and written at once.
+  LineText line;
   int count = 0;
   auto writeNode = [&](Node* n) {
     n->number = ++count;
     NoteModelChange();
-    os << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' ' << FileNumber(n->Z())
-       << '\n';
+    line.Clear();
+    line << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' '
+         << FileNumber(n->Z()) << '\n';
+    line.WriteTo(os);
   };
   for (Node* n : primeNodes) writeNode(n);
   for (Node* n : secondaryNodes) writeNode(n);
@@ -26,21 +31,25 @@ void NodeDB::Write(std::ostream& os) {
   // written.
   for (const Node* n : primeNodes) {
     if (!n->HasDofCodes()) continue;
-    os << "DOF  " << n->Name() << ' ';
+    line.Clear();
+    line << "DOF  " << n->Name() << ' ';
     for (int dof = 0; dof < 6; ++dof) {
       if (n->dofCodes[dof] == kLinkedDof)
-        os << n->LinkName(dof) << (dof == 0 ? "  " : " ");
+        line << n->LinkName(dof) << (dof == 0 ? "  " : " ");
       else
-        os << n->dofCodes[dof] << ' ';
+        line << FileInteger(n->dofCodes[dof]) << ' ';
     }
-    os << "\n\n";
+    line << "\n\n";
+    line.WriteTo(os);
   }
 
   auto writeMass = [&](const Node* n) {
     if (!n->HasMass()) return;
-    os << "Mass  " << n->Name() << ' ';
-    for (double m : n->mass) os << FileNumber(m) << ' ';
-    os << '\n';
+    line.Clear();
+    line << "Mass  " << n->Name() << ' ';
+    for (double m : n->mass) line << FileNumber(m) << ' ';
+    line << '\n';
+    line.WriteTo(os);
   };
   for (const Node* n : primeNodes) writeMass(n);
   for (const Node* n : secondaryNodes) writeMass(n);

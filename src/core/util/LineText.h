@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,8 +11,8 @@
 // A record's text gathered before it goes to a stream in one write: the
 // writers put a long line together from many short pieces, and each piece
 // written to the stream itself costs a stream guard and a locale check.
-// Takes words, characters and FileNumber, giving the same text as the
-// stream would; any other type is refused at compile time (a bool or an
+// Takes words, characters, FileNumber and FileInteger, giving the same text
+// as the stream would; any other type is refused at compile time (a bool or an
 // integer would turn into a character here, not into digits).
 class LineText {
  public:
@@ -34,6 +35,11 @@ class LineText {
   LineText& operator<<(FileNumber number) {
     char buffer[32];
     text_.append(buffer, StreamNumberChars(number.value, buffer));
+    return *this;
+  }
+  LineText& operator<<(FileInteger number) {
+    char buffer[24];
+    text_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number.value).ptr);
     return *this;
   }
   template <class T>

@@ -44,6 +44,13 @@ struct FileNumber {
 };
 std::ostream& operator<<(std::ostream& os, FileNumber number);
 
+// A whole number for a file, as LineText takes it: its decimal digits with a
+// leading "-" when negative, what a stream with the classic locale writes.
+struct FileInteger {
+  explicit FileInteger(long long value) : value(value) {}
+  long long value;
+};
+
 // Gives `os` the classic locale, so that numbers are written the same way
 // whatever the user's locale; returns `os`. A stream that has it already is
 // not touched. Call it before the first write: files are opened as
