@@ -12,6 +12,7 @@
 #include "model/ModelRevision.h"
 #include "model/PanelElement.h"
 #include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/ElementLoad.h"
 #include "util/FileNumberFormat.h"
 #include "util/WalkAhead.h"
@@ -150,13 +151,16 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   // The memory a line element's records need: the element, then its end
   // nodes' names and its load list, then the loads' case names.
   auto askElement = [](const LineElement* e) { PrefetchRange(e, sizeof(LineElement)); };
+  // (A name is asked for as a whole: a short one lies inside the string,
+  // which may straddle two cache lines.)
   auto askLinks = [](const LineElement* e) {
     for (const Node* n : {e->GetNodeI(), e->GetNodeJ()})
-      if (n) __builtin_prefetch(&n->Name());
+      if (n) PrefetchRange(&n->Name(), sizeof(std::string));
     if (e->HasElementLoads()) __builtin_prefetch(e->ElementLoads().data());
   };
   auto askLoads = [](const LineElement* e) {
-    for (const ElementLoad* load : e->ElementLoads()) __builtin_prefetch(&load->LoadCaseName());
+    for (const ElementLoad* load : e->ElementLoads())
+      PrefetchRange(&load->LoadCaseName(), sizeof(std::string));
   };
   auto askLoadNames = [](const LineElement* e) {
     for (const ElementLoad* load : e->ElementLoads()) __builtin_prefetch(load->LoadCaseName().data());
@@ -194,24 +198,35 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
     NoteModelChange();
   }
   maxima.SetCounters();
-  for (const AREA* a : areas) a->Write(os);
+  // An area's records need the area, then its corners' names and its
+  // first load.
+  WalkAhead(
+      areas.ToVector(), [&os](const AREA* a) { a->Write(os); },
+      [](const AREA* a) { PrefetchRange(a, sizeof(AREA)); },
+      [](const AREA* a) {
+        for (const Node* n : {a->node1, a->node2, a->node3, a->node4})
+          if (n) PrefetchRange(&n->Name(), sizeof(std::string));
+        if (!a->loads.empty()) PrefetchRange(&*a->loads.begin(), sizeof(*a->loads.begin()));
+      });
 
   // The load records need the element, its load list, the loads (case
   // name, end forces, parts) and then the parts and the end forces.
   auto askLoadObjects = [](const LineElement* e) {
-    for (const ElementLoad* load : e->ElementLoads()) PrefetchRange(load, sizeof(ElementLoad));
+    // (The held loads are composites; the size covers the simple kinds too.)
+    for (const ElementLoad* load : e->ElementLoads()) PrefetchRange(load, sizeof(CompositeElementLoad));
   };
   auto askLoadParts = [](const LineElement* e) {
     for (const ElementLoad* load : e->ElementLoads()) {
       __builtin_prefetch(load->LoadCaseName().data());
-      __builtin_prefetch(load->fixedEndForces.data());
+      if (!load->fixedEndForces.empty())
+        PrefetchRange(load->fixedEndForces.data(), load->fixedEndForces.size() * sizeof(double));
       if (load->PartsBegin() != load->PartsEnd()) __builtin_prefetch(&*load->PartsBegin());
     }
   };
   auto askPartObjects = [](const LineElement* e) {
     for (const ElementLoad* load : e->ElementLoads())
       for (auto part = load->PartsBegin(); part != load->PartsEnd(); ++part)
-        PrefetchRange(*part, sizeof(ElementLoad));
+        PrefetchRange(*part, sizeof(CompositeElementLoad));
   };
   auto writeLoads = [&os](LineElement* e) {
     if (e->HasElementLoads()) e->WriteElementLoads(os);

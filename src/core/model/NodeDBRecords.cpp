@@ -5,6 +5,7 @@
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
 #include "util/LineText.h"
+#include "util/WalkAhead.h"
 #include "util/NumberText.h"
 
 void NodeDB::Write(std::ostream& os) {
@@ -24,13 +25,21 @@ void NodeDB::Write(std::ostream& os) {
          << FileNumber(n->Z()) << '\n';
     line.WriteTo(os);
   };
-  for (Node* n : primeNodes) writeNode(n);
-  for (Node* n : secondaryNodes) writeNode(n);
+  // Each walk over the nodes asks ahead for what it reads of them: the
+  // nodes lie far apart in memory.
+  const std::vector<Node*> prime = primeNodes.ToVector();
+  const std::vector<Node*> secondary = secondaryNodes.ToVector();
+  auto askNode = [](const Node* n) {
+    __builtin_prefetch(&n->number);
+    PrefetchRange(&n->Name(), sizeof(std::string));
+  };
+  WalkAhead(prime, writeNode, askNode);
+  WalkAhead(secondary, writeNode, askNode);
 
   // Secondary nodes get no DOF line: their links to the prime node are not
   // written.
-  for (const Node* n : primeNodes) {
-    if (!n->HasDofCodes()) continue;
+  auto writeDof = [&](const Node* n) {
+    if (!n->HasDofCodes()) return;
     line.Clear();
     line << "DOF  " << n->Name() << ' ';
     for (int dof = 0; dof < 6; ++dof) {
@@ -41,7 +50,8 @@ void NodeDB::Write(std::ostream& os) {
     }
     line << "\n\n";
     line.WriteTo(os);
-  }
+  };
+  WalkAhead(prime, writeDof, [](const Node* n) { __builtin_prefetch(n->dofCodes.data()); });
 
   auto writeMass = [&](const Node* n) {
     if (!n->HasMass()) return;
@@ -51,18 +61,23 @@ void NodeDB::Write(std::ostream& os) {
     line << '\n';
     line.WriteTo(os);
   };
-  for (const Node* n : primeNodes) writeMass(n);
-  for (const Node* n : secondaryNodes) writeMass(n);
+  auto askMass = [](const Node* n) { __builtin_prefetch(&n->mass); };
+  WalkAhead(prime, writeMass, askMass);
+  WalkAhead(secondary, writeMass, askMass);
 
-  for (const Node* n : primeNodes)
+  auto writeLoads = [&os](const Node* n) {
     if (n->HasNodalLoads()) n->WriteNodalLoads(os);
-  for (const Node* n : secondaryNodes)
-    if (n->HasNodalLoads()) n->WriteNodalLoads(os);
+  };
+  auto askLoads = [](const Node* n) { __builtin_prefetch(&n->nodalLoads); };
+  WalkAhead(prime, writeLoads, askLoads);
+  WalkAhead(secondary, writeLoads, askLoads);
 
-  for (const Node* n : primeNodes)
+  auto writeSprings = [&os](const Node* n) {
     if (n->HasSprings()) n->WriteSprings(os);
-  for (const Node* n : secondaryNodes)
-    if (n->HasSprings()) n->WriteSprings(os);
+  };
+  auto askSprings = [](const Node* n) { __builtin_prefetch(&n->springs); };
+  WalkAhead(prime, writeSprings, askSprings);
+  WalkAhead(secondary, writeSprings, askSprings);
 }
 
 void NodeDB::ValidateAbsOutputNodes() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,29 +19,28 @@
 class LineText {
  public:
   LineText& operator<<(std::string_view text) {
-    text_.append(text);
+    Append(text.data(), text.size());
     return *this;
   }
   LineText& operator<<(const std::string& text) {
-    text_.append(text);
+    Append(text.data(), text.size());
     return *this;
   }
-  LineText& operator<<(const char* text) {
-    text_.append(text);
-    return *this;
-  }
+  LineText& operator<<(const char* text) { return *this << std::string_view(text); }
   LineText& operator<<(char c) {
-    text_.push_back(c);
+    Room(1);
+    text_[size_++] = c;
     return *this;
   }
   LineText& operator<<(FileNumber number) {
-    char buffer[32];
-    text_.append(buffer, StreamNumberChars(number.value, buffer));
+    Room(kNumberRoom);
+    size_ = static_cast<std::size_t>(WriteStreamNumber(number.value, text_.data() + size_) - text_.data());
     return *this;
   }
   LineText& operator<<(FileInteger number) {
-    char buffer[24];
-    text_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, number.value).ptr);
+    Room(24);
+    size_ = static_cast<std::size_t>(std::to_chars(text_.data() + size_, text_.data() + size_ + 24, number.value).ptr -
+                                     text_.data());
     return *this;
   }
   template <class T>
@@ -49,12 +50,27 @@ class LineText {
   // Writes the gathered text to `os` and starts again empty (keeping the
   // room it has).
   void WriteTo(std::ostream& os) {
-    os.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-    text_.clear();
+    os.write(text_.data(), static_cast<std::streamsize>(size_));
+    size_ = 0;
   }
-  void Clear() { text_.clear(); }
-  const std::string& Text() const { return text_; }
+  void Clear() { size_ = 0; }
+  std::string_view Text() const { return std::string_view(text_.data(), size_); }
 
  private:
+  static constexpr std::size_t kNumberRoom = 32;
+
+  // Makes room for `count` more characters after the text. The string is
+  // kept at its full room and the text's length counted apart, so that an
+  // append is a plain copy.
+  void Room(std::size_t count) {
+    if (text_.size() - size_ < count) text_.resize(std::max<std::size_t>(2 * text_.size(), size_ + count + 256));
+  }
+  void Append(const char* data, std::size_t count) {
+    Room(count);
+    std::memcpy(text_.data() + size_, data, count);
+    size_ += count;
+  }
+
   std::string text_;
+  std::size_t size_ = 0;
 };

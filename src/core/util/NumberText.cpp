@@ -263,13 +263,17 @@ std::size_t ShortFixedChars(double value, char* out) {
 
 }  // namespace
 
-std::size_t StreamNumberChars(double value, char (&out)[32]) {
+char* WriteStreamNumber(double value, char* out) {
   // The default format of an output stream is printf's "%g" with precision
   // 6. The common short values are formatted directly; to_chars gives the
-  // same text for every other value, without consulting any locale.
-  if (const std::size_t length = ShortFixedChars(value, out)) return length;
-  auto result = std::to_chars(out, out + sizeof out, value, std::chars_format::general, 6);
-  return static_cast<std::size_t>(result.ptr - out);
+  // same text for every other value, without consulting any locale (at most
+  // 13 characters: "-2.22507e-308").
+  if (const std::size_t length = ShortFixedChars(value, out)) return out + length;
+  return std::to_chars(out, out + 32, value, std::chars_format::general, 6).ptr;
+}
+
+std::size_t StreamNumberChars(double value, char (&out)[32]) {
+  return static_cast<std::size_t>(WriteStreamNumber(value, out) - out);
 }
 
 std::string StreamNumber(double value) {

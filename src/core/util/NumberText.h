@@ -33,6 +33,9 @@ std::string StreamNumber(double value);
 // The same text written into `out` (room for any double); returns its
 // length.
 std::size_t StreamNumberChars(double value, char (&out)[32]);
+// The same text written at `out`, which has room for 32 characters; returns
+// the end of the text.
+char* WriteStreamNumber(double value, char* out);
 
 // A real number for a file: `os << FileNumber(v)` writes the text of
 // StreamNumber, unformatted (no locale, no field width), the way the file

@@ -41,7 +41,7 @@ class LineTextNumberTest : public ::testing::Test {
   static std::string LineTextOf(FileNumber number) {
     LineText line;
     line << number;
-    return line.Text();
+    return std::string(line.Text());
   }
   // A double and the float nearest to it both give the stream's text.
   static void ExpectSameText(double value) {
