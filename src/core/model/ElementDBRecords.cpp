@@ -166,6 +166,11 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
     for (const ElementLoad* load : e->ElementLoads()) __builtin_prefetch(load->LoadCaseName().data());
   };
 
+  // Every element gets its solver number on the way; the model's revision
+  // moves once for all of them, when the walk ends (however it ends).
+  struct NoteChangeAtEnd {
+    ~NoteChangeAtEnd() { NoteModelChange(); }
+  } noteChange;
   std::int32_t number = 0;
   auto writeLine = [&](LineElement* e, bool withoutBrace) {
     maxima.Count(e->Name());
@@ -174,7 +179,6 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
     else
       e->Write(os);
     e->solverNumber = ++number;
-    NoteModelChange();
   };
   WalkAhead(
       beams.ToVector(), [&](LineElement* e) { writeLine(e, false); }, askElement, askLinks, askLoads,
@@ -189,13 +193,11 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
     maxima.Count(p->Name());
     p->Write(os);
     p->solverNumber = ++number;
-    NoteModelChange();
   }
   for (JointElement* j : joints) {
     maxima.Count(j->Name());
     j->Write(os);
     j->solverNumber = ++number;
-    NoteModelChange();
   }
   maxima.SetCounters();
   // An area's records need the area, then its corners' names and its

@@ -16,10 +16,14 @@ void NodeDB::Write(std::ostream& os) {
 
   // Each record is gathered and written at once.
   LineText line;
+  // Every node gets its number on the way; the model's revision moves once
+  // for all of them, when the walk ends (however it ends).
+  struct NoteChangeAtEnd {
+    ~NoteChangeAtEnd() { NoteModelChange(); }
+  } noteChange;
   int count = 0;
   auto writeNode = [&](Node* n) {
     n->number = ++count;
-    NoteModelChange();
     line.Clear();
     line << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' '
          << FileNumber(n->Z()) << '\n';

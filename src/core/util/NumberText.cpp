@@ -194,13 +194,11 @@ std::size_t ShortFixedChars(double value, char* out) {
   if (!(magnitude < 1e6)) return 0;  // also NaN
   char* p = out;
   if (std::signbit(value)) *p++ = '-';
-  if (magnitude == 0) {
-    *p++ = '0';
-    return static_cast<std::size_t>(p - out);
-  }
-  // A whole number below a million has at most six digits: all are kept.
-  if (magnitude >= 1 && magnitude == std::floor(magnitude)) {
-    p = WriteDigits(static_cast<std::uint32_t>(magnitude), p);
+  // A whole number below a million (zero too) has at most six digits: all
+  // are kept.
+  const auto whole = static_cast<std::uint32_t>(magnitude);
+  if (static_cast<double>(whole) == magnitude) {
+    p = WriteDigits(whole, p);
     return static_cast<std::size_t>(p - out);
   }
   if (magnitude < 1e-5) return 0;
@@ -210,8 +208,9 @@ std::size_t ShortFixedChars(double value, char* out) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
   // The decimal exponent x of the value (10^x <= magnitude < 10^(x+1)); a
   // guess off by one near a power of ten is put right by the scaled value.
+  static constexpr double kNextPower[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
   int exponent = -5;
-  while (exponent < 5 && magnitude >= kPow10[exponent + 6] / 1e6) ++exponent;
+  while (exponent < 5 && magnitude >= kNextPower[exponent + 5]) ++exponent;
   double scaled = magnitude * kPow10[5 - exponent];
   if (scaled < 1e5) {
     --exponent;
@@ -228,10 +227,10 @@ std::size_t ShortFixedChars(double value, char* out) {
   // of the exact one (it is below 2^20), so a fraction clearly away from a
   // half rounds the same way as the exact value; ties and near-ties go to
   // to_chars, which rounds the exact binary value.
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
+  const auto truncated = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - truncated;
   if (std::fabs(fraction - 0.5) < 1e-6) return 0;
-  std::uint32_t digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  std::uint32_t digits = truncated + (fraction > 0.5 ? 1 : 0);
   if (digits == 1000000) {
     digits = 100000;
     ++exponent;
