@@ -230,10 +230,13 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
       for (auto part = load->PartsBegin(); part != load->PartsEnd(); ++part)
         PrefetchRange(*part, sizeof(CompositeElementLoad));
   };
+  auto askLoadList = [](const LineElement* e) {
+    if (e->HasElementLoads()) __builtin_prefetch(e->ElementLoads().data());
+  };
   auto writeLoads = [&os](LineElement* e) {
     if (e->HasElementLoads()) e->WriteElementLoads(os);
   };
   for (const auto* list : {&beams, &columns, &braces})
-    WalkAhead(list->ToVector(), writeLoads, askElement, askLinks, askLoadObjects, askLoadParts,
+    WalkAhead(list->ToVector(), writeLoads, askElement, askLoadList, askLoadObjects, askLoadParts,
               askPartObjects);
 }

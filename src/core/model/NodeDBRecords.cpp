@@ -5,8 +5,8 @@
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
 #include "util/LineText.h"
-#include "util/WalkAhead.h"
 #include "util/NumberText.h"
+#include "util/WalkAhead.h"
 
 void NodeDB::Write(std::ostream& os) {
   FileNumberFormat format(os);
