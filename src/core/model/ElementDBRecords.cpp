@@ -156,14 +156,14 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   auto askLinks = [](const LineElement* e) {
     for (const Node* n : {e->GetNodeI(), e->GetNodeJ()})
       if (n) PrefetchRange(&n->Name(), sizeof(std::string));
-    if (e->HasElementLoads()) __builtin_prefetch(e->ElementLoads().data());
+    if (e->HasElementLoads()) Prefetch(e->ElementLoads().data());
   };
   auto askLoads = [](const LineElement* e) {
     for (const ElementLoad* load : e->ElementLoads())
       PrefetchRange(&load->LoadCaseName(), sizeof(std::string));
   };
   auto askLoadNames = [](const LineElement* e) {
-    for (const ElementLoad* load : e->ElementLoads()) __builtin_prefetch(load->LoadCaseName().data());
+    for (const ElementLoad* load : e->ElementLoads()) Prefetch(load->LoadCaseName().data());
   };
 
   // Every element gets its solver number on the way; the model's revision
@@ -219,10 +219,10 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   };
   auto askLoadParts = [](const LineElement* e) {
     for (const ElementLoad* load : e->ElementLoads()) {
-      __builtin_prefetch(load->LoadCaseName().data());
+      Prefetch(load->LoadCaseName().data());
       if (!load->fixedEndForces.empty())
         PrefetchRange(load->fixedEndForces.data(), load->fixedEndForces.size() * sizeof(double));
-      if (load->PartsBegin() != load->PartsEnd()) __builtin_prefetch(&*load->PartsBegin());
+      if (load->PartsBegin() != load->PartsEnd()) Prefetch(&*load->PartsBegin());
     }
   };
   auto askPartObjects = [](const LineElement* e) {
@@ -231,7 +231,7 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
         PrefetchRange(*part, sizeof(CompositeElementLoad));
   };
   auto askLoadList = [](const LineElement* e) {
-    if (e->HasElementLoads()) __builtin_prefetch(e->ElementLoads().data());
+    if (e->HasElementLoads()) Prefetch(e->ElementLoads().data());
   };
   auto writeLoads = [&os](LineElement* e) {
     if (e->HasElementLoads()) e->WriteElementLoads(os);

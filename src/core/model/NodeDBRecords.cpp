@@ -34,7 +34,7 @@ void NodeDB::Write(std::ostream& os) {
   const std::vector<Node*> prime = primeNodes.ToVector();
   const std::vector<Node*> secondary = secondaryNodes.ToVector();
   auto askNode = [](const Node* n) {
-    __builtin_prefetch(&n->number);
+    Prefetch(&n->number);
     PrefetchRange(&n->Name(), sizeof(std::string));
   };
   WalkAhead(prime, writeNode, askNode);
@@ -55,7 +55,7 @@ void NodeDB::Write(std::ostream& os) {
     line << "\n\n";
     line.WriteTo(os);
   };
-  WalkAhead(prime, writeDof, [](const Node* n) { __builtin_prefetch(n->dofCodes.data()); });
+  WalkAhead(prime, writeDof, [](const Node* n) { Prefetch(n->dofCodes.data()); });
 
   auto writeMass = [&](const Node* n) {
     if (!n->HasMass()) return;
@@ -65,21 +65,21 @@ void NodeDB::Write(std::ostream& os) {
     line << '\n';
     line.WriteTo(os);
   };
-  auto askMass = [](const Node* n) { __builtin_prefetch(&n->mass); };
+  auto askMass = [](const Node* n) { Prefetch(&n->mass); };
   WalkAhead(prime, writeMass, askMass);
   WalkAhead(secondary, writeMass, askMass);
 
   auto writeLoads = [&os](const Node* n) {
     if (n->HasNodalLoads()) n->WriteNodalLoads(os);
   };
-  auto askLoads = [](const Node* n) { __builtin_prefetch(&n->nodalLoads); };
+  auto askLoads = [](const Node* n) { Prefetch(&n->nodalLoads); };
   WalkAhead(prime, writeLoads, askLoads);
   WalkAhead(secondary, writeLoads, askLoads);
 
   auto writeSprings = [&os](const Node* n) {
     if (n->HasSprings()) n->WriteSprings(os);
   };
-  auto askSprings = [](const Node* n) { __builtin_prefetch(&n->springs); };
+  auto askSprings = [](const Node* n) { Prefetch(&n->springs); };
   WalkAhead(prime, writeSprings, askSprings);
   WalkAhead(secondary, writeSprings, askSprings);
 }
