@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -34,6 +35,12 @@ class LineText {
   }
   LineText& operator<<(FileNumber number) {
     Room(kNumberRoom);
+    // Zero, the most common value of the records (end forces), is written
+    // here without a call.
+    if (number.value == 0 && !std::signbit(number.value)) {
+      text_[size_++] = '0';
+      return *this;
+    }
     size_ = static_cast<std::size_t>(WriteStreamNumber(number.value, text_.data() + size_) - text_.data());
     return *this;
   }
