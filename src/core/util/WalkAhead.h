@@ -10,11 +10,11 @@
 //
 // WalkAhead(items, visit, stages...) calls `visit` on every item in order.
 // Before each visit, stage k of n is called on the item (n - k) * kStride
-// places further on. A stage asks for memory (Prefetch, PrefetchRange) and may read
-// what the stage before it asked for: the first stage asks for the object,
-// the next follows a pointer in it, and so on, so that the visit finds the
-// whole chain in the cache. Stages only read; what they ask for changes
-// nothing that is visited.
+// places further on. A stage asks for memory (Prefetch, PrefetchRange) and
+// may read what the stage before it asked for: the first stage asks for the
+// object, the next follows a pointer in it, and so on, so that the visit
+// finds the whole chain in the cache. Stages only read; what they ask for
+// changes nothing that is visited.
 namespace walk_ahead {
 constexpr std::size_t kStride = 2;
 }  // namespace walk_ahead
