@@ -15,8 +15,8 @@
 // writers put a long line together from many short pieces, and each piece
 // written to the stream itself costs a stream guard and a locale check.
 // Takes words, characters, FileNumber and FileInteger, giving the same text
-// as the stream would; any other type is refused at compile time (a bool or an
-// integer would turn into a character here, not into digits).
+// as the stream would; any other type is refused at compile time (a bool or
+// an integer would turn into a character here, not into digits).
 class LineText {
  public:
   LineText& operator<<(std::string_view text) {
@@ -41,13 +41,14 @@ class LineText {
       text_[size_++] = '0';
       return *this;
     }
-    size_ = static_cast<std::size_t>(WriteStreamNumber(number.value, text_.data() + size_) - text_.data());
+    char* at = text_.data() + size_;
+    size_ += static_cast<std::size_t>(WriteStreamNumber(number.value, at) - at);
     return *this;
   }
   LineText& operator<<(FileInteger number) {
     Room(24);
-    size_ = static_cast<std::size_t>(std::to_chars(text_.data() + size_, text_.data() + size_ + 24, number.value).ptr -
-                                     text_.data());
+    char* at = text_.data() + size_;
+    size_ += static_cast<std::size_t>(std::to_chars(at, at + 24, number.value).ptr - at);
     return *this;
   }
   template <class T>
