@@ -12,7 +12,8 @@ namespace {
 class DiskFileSystem final : public FileSystem {
  public:
   std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
-    auto out = std::make_unique<FileOutput>(path);
+    // Project files run to tens of megabytes.
+    auto out = std::make_unique<FileOutput>(path, FileOutput::kLargeBufferSize);
     if (!out->IsOpen()) {
       cause = out->ErrorText();
       return nullptr;

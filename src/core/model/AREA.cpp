@@ -5,6 +5,7 @@
 
 #include "model/Node.h"
 #include "properties/LoadCase.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 std::int32_t AREA::nameCounter = 0;
@@ -190,10 +191,14 @@ bool AREA::IsOnEdge(const Node* a, const Node* p, const Node* b) {
 
 void AREA::Write(std::ostream& os) const {
   static const std::string none;
-  os << "GUI_AREA  " << name << "  " << FileNumber(area) << "  ";
+  // The records are gathered and written at once.
+  thread_local LineText line;
+  line.Clear();
+  line << "GUI_AREA  " << name << "  " << FileNumber(area) << "  ";
   for (const Node* corner : {node1, node2, node3, node4})
-    os << (corner ? corner->Name() : none) << "  ";
-  os << '\n';
+    line << (corner ? corner->Name() : none) << "  ";
+  line << '\n';
   for (const auto& [caseName, value] : loads)
-    os << "GUI_AREA_LOAD  " << name << "  " << caseName << "  " << FileNumber(value) << "  \n";
+    line << "GUI_AREA_LOAD  " << name << "  " << caseName << "  " << FileNumber(value) << "  \n";
+  line.WriteTo(os);
 }

@@ -12,7 +12,10 @@
 #include "model/ModelRevision.h"
 #include "model/PanelElement.h"
 #include "properties/AnalysisFactory.h"
+#include "properties/CompositeElementLoad.h"
+#include "properties/ElementLoad.h"
 #include "util/FileNumberFormat.h"
+#include "util/WalkAhead.h"
 
 namespace {
 
@@ -29,13 +32,43 @@ bool NameNumber(const std::string& name, char letter, std::int32_t& number) {
   return error == std::errc() && end == last;
 }
 
-template <class List>
-void RaiseByNames(const List& list, char letter, std::int32_t& maximum) {
-  for (const auto* element : list) {
+// The highest numbers of the automatic names ("E<n>", "P<n>", "J<n>") among
+// the names counted. A name of any element counts, whatever its kind: a
+// panel renamed "E7" keeps the next automatic line-element name above it.
+struct NameMaxima {
+  std::int32_t line = 0;
+  std::int32_t panel = 0;
+  std::int32_t joint = 0;
+
+  void Count(const std::string& name) {
+    if (name.empty()) return;
+    std::int32_t* maximum = nullptr;
+    switch (name[0]) {
+      case 'E':
+        maximum = &line;
+        break;
+      case 'P':
+        maximum = &panel;
+        break;
+      case 'J':
+        maximum = &joint;
+        break;
+      default:
+        return;
+    }
     std::int32_t n = 0;
-    if (NameNumber(element->Name(), letter, n) && n > maximum) maximum = n;
+    if (NameNumber(name, name[0], n) && n > *maximum) *maximum = n;
   }
-}
+  template <class List>
+  void CountAll(const List& list) {
+    for (const auto* element : list) Count(element->Name());
+  }
+  void SetCounters() const {
+    LineElement::serialCounter = line;
+    PanelElement::serialCounter = panel;
+    JointElement::serialCounter = joint;
+  }
+};
 
 }  // namespace
 
@@ -70,24 +103,13 @@ void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
 }
 
 void ElementDB::ResetNameCounters() {
-  // A name of any element counts, whatever its kind: a panel renamed "E7"
-  // keeps the next automatic line-element name above it.
-  std::int32_t lineMax = 0;
-  std::int32_t panelMax = 0;
-  std::int32_t jointMax = 0;
-  auto count = [&](const auto& list) {
-    RaiseByNames(list, 'E', lineMax);
-    RaiseByNames(list, 'P', panelMax);
-    RaiseByNames(list, 'J', jointMax);
-  };
-  count(beams);
-  count(columns);
-  count(braces);
-  count(panels);
-  count(joints);
-  LineElement::serialCounter = lineMax;
-  PanelElement::serialCounter = panelMax;
-  JointElement::serialCounter = jointMax;
+  NameMaxima maxima;
+  maxima.CountAll(beams);
+  maxima.CountAll(columns);
+  maxima.CountAll(braces);
+  maxima.CountAll(panels);
+  maxima.CountAll(joints);
+  maxima.SetCounters();
 }
 
 void ElementDB::RaiseNameCounter(const std::string& name) {
@@ -113,47 +135,108 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   AnalysisFactory::Instance()->CollectAnalysisLoadCases();
 
   // The writers count every element again; the load-area serial is left
-  // alone.
+  // alone. The name counters are set from the names met on the way (one
+  // walk over the elements, which are far apart in memory); until then they
+  // keep their values, so that a write that throws leaves them as they were.
+  const std::int32_t serials[3] = {LineElement::serialCounter, PanelElement::serialCounter,
+                                   JointElement::serialCounter};
   LineElement::ResetCounters();
   PanelElement::ResetCounters();
   JointElement::ResetCounters();
-  ResetNameCounters();
+  LineElement::serialCounter = serials[0];
+  PanelElement::serialCounter = serials[1];
+  JointElement::serialCounter = serials[2];
+  NameMaxima maxima;
 
+  // The memory a line element's records need: the element, then its end
+  // nodes' names and its load list, then the loads' case names.
+  auto askElement = [](const LineElement* e) { PrefetchRange(e, sizeof(LineElement)); };
+  // (A name is asked for as a whole: a short one lies inside the string,
+  // which may straddle two cache lines.)
+  auto askLinks = [](const LineElement* e) {
+    for (const Node* n : {e->GetNodeI(), e->GetNodeJ()})
+      if (n) PrefetchRange(&n->Name(), sizeof(std::string));
+    if (e->HasElementLoads()) Prefetch(e->ElementLoads().data());
+  };
+  auto askLoads = [](const LineElement* e) {
+    for (const ElementLoad* load : e->ElementLoads())
+      PrefetchRange(&load->LoadCaseName(), sizeof(std::string));
+  };
+  auto askLoadNames = [](const LineElement* e) {
+    for (const ElementLoad* load : e->ElementLoads()) Prefetch(load->LoadCaseName().data());
+  };
+
+  // Every element gets its solver number on the way; the model's revision
+  // moves once for all of them, when the walk ends (however it ends).
+  struct NoteChangeAtEnd {
+    ~NoteChangeAtEnd() { NoteModelChange(); }
+  } noteChange;
   std::int32_t number = 0;
-  for (LineElement* e : beams) {
-    e->Write(os);
-    e->solverNumber = ++number;
-    NoteModelChange();
-  }
-  for (LineElement* e : columns) {
-    e->Write(os);
-    e->solverNumber = ++number;
-    NoteModelChange();
-  }
-  for (LineElement* e : braces) {
-    if (withoutBraces)
+  auto writeLine = [&](LineElement* e, bool withoutBrace) {
+    maxima.Count(e->Name());
+    if (withoutBrace)
       e->WriteWithoutBraces(os);
     else
       e->Write(os);
     e->solverNumber = ++number;
-    NoteModelChange();
-  }
+  };
+  WalkAhead(
+      beams.ToVector(), [&](LineElement* e) { writeLine(e, false); }, askElement, askLinks, askLoads,
+      askLoadNames);
+  WalkAhead(
+      columns.ToVector(), [&](LineElement* e) { writeLine(e, false); }, askElement, askLinks, askLoads,
+      askLoadNames);
+  WalkAhead(
+      braces.ToVector(), [&](LineElement* e) { writeLine(e, withoutBraces); }, askElement, askLinks,
+      askLoads, askLoadNames);
   for (PanelElement* p : panels) {
+    maxima.Count(p->Name());
     p->Write(os);
     p->solverNumber = ++number;
-    NoteModelChange();
   }
   for (JointElement* j : joints) {
+    maxima.Count(j->Name());
     j->Write(os);
     j->solverNumber = ++number;
-    NoteModelChange();
   }
-  for (const AREA* a : areas) a->Write(os);
+  maxima.SetCounters();
+  // An area's records need the area, then its corners' names and its
+  // first load.
+  WalkAhead(
+      areas.ToVector(), [&os](const AREA* a) { a->Write(os); },
+      [](const AREA* a) { PrefetchRange(a, sizeof(AREA)); },
+      [](const AREA* a) {
+        for (const Node* n : {a->node1, a->node2, a->node3, a->node4})
+          if (n) PrefetchRange(&n->Name(), sizeof(std::string));
+        if (!a->loads.empty()) PrefetchRange(&*a->loads.begin(), sizeof(*a->loads.begin()));
+      });
 
-  for (LineElement* e : beams)
+  // The load records need the element, its load list, the loads (case
+  // name, end forces, parts) and then the parts and the end forces.
+  auto askLoadObjects = [](const LineElement* e) {
+    // (The held loads are composites; the size covers the simple kinds too.)
+    for (const ElementLoad* load : e->ElementLoads()) PrefetchRange(load, sizeof(CompositeElementLoad));
+  };
+  auto askLoadParts = [](const LineElement* e) {
+    for (const ElementLoad* load : e->ElementLoads()) {
+      Prefetch(load->LoadCaseName().data());
+      if (!load->fixedEndForces.empty())
+        PrefetchRange(load->fixedEndForces.data(), load->fixedEndForces.size() * sizeof(double));
+      if (load->PartsBegin() != load->PartsEnd()) Prefetch(&*load->PartsBegin());
+    }
+  };
+  auto askPartObjects = [](const LineElement* e) {
+    for (const ElementLoad* load : e->ElementLoads())
+      for (auto part = load->PartsBegin(); part != load->PartsEnd(); ++part)
+        PrefetchRange(*part, sizeof(CompositeElementLoad));
+  };
+  auto askLoadList = [](const LineElement* e) {
+    if (e->HasElementLoads()) Prefetch(e->ElementLoads().data());
+  };
+  auto writeLoads = [&os](LineElement* e) {
     if (e->HasElementLoads()) e->WriteElementLoads(os);
-  for (LineElement* e : columns)
-    if (e->HasElementLoads()) e->WriteElementLoads(os);
-  for (LineElement* e : braces)
-    if (e->HasElementLoads()) e->WriteElementLoads(os);
+  };
+  for (const auto* list : {&beams, &columns, &braces})
+    WalkAhead(list->ToVector(), writeLoads, askElement, askLoadList, askLoadObjects, askLoadParts,
+              askPartObjects);
 }

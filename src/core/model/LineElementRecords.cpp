@@ -2,6 +2,7 @@
 // records of its element loads.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/LineElement.h"
@@ -41,6 +42,22 @@ double AreaOf(const SectionFlyweight& section) {
 // gravity analyses do not use it.
 const float* AnalysedFactor(const std::map<std::string, float>& factors,
                             const std::string& caseName) {
+  if (factors.empty()) return nullptr;
+  // The save asks this for every element load, and the gravity analyses
+  // name few cases: one look at each answers both questions without
+  // cutting the name.
+  constexpr std::size_t kFewCases = 8;
+  if (factors.size() <= kFewCases) {
+    const std::string_view name(caseName);
+    const bool areaCase = name.size() > kAreaPrefixLength && name.starts_with(kAreaLoadCasePrefix);
+    const std::string_view areaOf = areaCase ? name.substr(kAreaPrefixLength) : std::string_view();
+    const float* areaFactor = nullptr;
+    for (const auto& [key, factor] : factors) {
+      if (key == name) return &factor;
+      if (areaCase && key == areaOf) areaFactor = &factor;
+    }
+    return areaFactor;
+  }
   auto it = factors.find(caseName);
   if (it != factors.end()) return &it->second;
   if (caseName.size() > kAreaPrefixLength &&

@@ -4,7 +4,9 @@
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
+#include "util/WalkAhead.h"
 
 void NodeDB::Write(std::ostream& os) {
   FileNumberFormat format(os);
@@ -12,48 +14,74 @@ void NodeDB::Write(std::ostream& os) {
   // analysis block written before them.
   AnalysisFactory::Instance()->CollectAnalysisLoadCases();
 
+  // Each record is gathered and written at once.
+  LineText line;
+  // Every node gets its number on the way; the model's revision moves once
+  // for all of them, when the walk ends (however it ends).
+  struct NoteChangeAtEnd {
+    ~NoteChangeAtEnd() { NoteModelChange(); }
+  } noteChange;
   int count = 0;
   auto writeNode = [&](Node* n) {
     n->number = ++count;
-    NoteModelChange();
-    os << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' ' << FileNumber(n->Z())
-       << '\n';
+    line.Clear();
+    line << "Node  " << n->Name() << ' ' << FileNumber(n->X()) << ' ' << FileNumber(n->Y()) << ' '
+         << FileNumber(n->Z()) << '\n';
+    line.WriteTo(os);
   };
-  for (Node* n : primeNodes) writeNode(n);
-  for (Node* n : secondaryNodes) writeNode(n);
+  // Each walk over the nodes asks ahead for what it reads of them: the
+  // nodes lie far apart in memory.
+  const std::vector<Node*> prime = primeNodes.ToVector();
+  const std::vector<Node*> secondary = secondaryNodes.ToVector();
+  auto askNode = [](const Node* n) {
+    Prefetch(&n->number);
+    PrefetchRange(&n->Name(), sizeof(std::string));
+  };
+  WalkAhead(prime, writeNode, askNode);
+  WalkAhead(secondary, writeNode, askNode);
 
   // Secondary nodes get no DOF line: their links to the prime node are not
   // written.
-  for (const Node* n : primeNodes) {
-    if (!n->HasDofCodes()) continue;
-    os << "DOF  " << n->Name() << ' ';
+  auto writeDof = [&](const Node* n) {
+    if (!n->HasDofCodes()) return;
+    line.Clear();
+    line << "DOF  " << n->Name() << ' ';
     for (int dof = 0; dof < 6; ++dof) {
       if (n->dofCodes[dof] == kLinkedDof)
-        os << n->LinkName(dof) << (dof == 0 ? "  " : " ");
+        line << n->LinkName(dof) << (dof == 0 ? "  " : " ");
       else
-        os << n->dofCodes[dof] << ' ';
+        line << FileInteger(n->dofCodes[dof]) << ' ';
     }
-    os << "\n\n";
-  }
+    line << "\n\n";
+    line.WriteTo(os);
+  };
+  WalkAhead(prime, writeDof, [](const Node* n) { Prefetch(n->dofCodes.data()); });
 
   auto writeMass = [&](const Node* n) {
     if (!n->HasMass()) return;
-    os << "Mass  " << n->Name() << ' ';
-    for (double m : n->mass) os << FileNumber(m) << ' ';
-    os << '\n';
+    line.Clear();
+    line << "Mass  " << n->Name() << ' ';
+    for (double m : n->mass) line << FileNumber(m) << ' ';
+    line << '\n';
+    line.WriteTo(os);
   };
-  for (const Node* n : primeNodes) writeMass(n);
-  for (const Node* n : secondaryNodes) writeMass(n);
+  auto askMass = [](const Node* n) { Prefetch(&n->mass); };
+  WalkAhead(prime, writeMass, askMass);
+  WalkAhead(secondary, writeMass, askMass);
 
-  for (const Node* n : primeNodes)
+  auto writeLoads = [&os](const Node* n) {
     if (n->HasNodalLoads()) n->WriteNodalLoads(os);
-  for (const Node* n : secondaryNodes)
-    if (n->HasNodalLoads()) n->WriteNodalLoads(os);
+  };
+  auto askLoads = [](const Node* n) { Prefetch(&n->nodalLoads); };
+  WalkAhead(prime, writeLoads, askLoads);
+  WalkAhead(secondary, writeLoads, askLoads);
 
-  for (const Node* n : primeNodes)
+  auto writeSprings = [&os](const Node* n) {
     if (n->HasSprings()) n->WriteSprings(os);
-  for (const Node* n : secondaryNodes)
-    if (n->HasSprings()) n->WriteSprings(os);
+  };
+  auto askSprings = [](const Node* n) { Prefetch(&n->springs); };
+  WalkAhead(prime, writeSprings, askSprings);
+  WalkAhead(secondary, writeSprings, askSprings);
 }
 
 void NodeDB::ValidateAbsOutputNodes() {

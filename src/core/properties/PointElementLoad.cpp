@@ -1,4 +1,5 @@
 #include "properties/PointElementLoad.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 #include <cmath>
@@ -8,8 +9,11 @@ PointElementLoad::PointElementLoad(std::string loadCaseName)
     : ElementLoad(std::move(loadCaseName), kPointLoadType) {}
 
 void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const {
-  os << prefix << "  PointElementLoad" << "  " << direction << " " << FileNumber(value) << "  " << FileNumber(position)
-     << "\n";
+  thread_local LineText line;  // the record goes to the stream in one write
+  line.Clear();
+  line << prefix << "  PointElementLoad" << "  " << direction << " " << FileNumber(value) << "  "
+       << FileNumber(position) << "\n";
+  line.WriteTo(os);
 }
 
 bool PointElementLoad::ComputeFixedEndForces(const ElementGeometry& element,

@@ -1,4 +1,5 @@
 #include "properties/UDefineFEFElementLoad.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 #include <algorithm>
@@ -8,9 +9,12 @@ UDefineFEFElementLoad::UDefineFEFElementLoad(std::string loadCaseName)
     : ElementLoad(std::move(loadCaseName), kUserDefineLoadType) {}
 
 void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) const {
-  os << prefix << "  User_Define_FEF" << "  " << direction << " ";
-  for (double f : fixedEndForces) os << FileNumber(f) << "  ";
-  os << "\n";
+  thread_local LineText line;  // the record goes to the stream in one write
+  line.Clear();
+  line << prefix << "  User_Define_FEF" << "  " << direction << " ";
+  for (double f : fixedEndForces) line << FileNumber(f) << "  ";
+  line << "\n";
+  line.WriteTo(os);
 }
 
 bool UDefineFEFElementLoad::ComputeFixedEndForces(const ElementGeometry&,

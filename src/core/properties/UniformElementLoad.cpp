@@ -1,4 +1,5 @@
 #include "properties/UniformElementLoad.h"
+#include "util/LineText.h"
 #include "util/NumberText.h"
 
 #include <cmath>
@@ -8,7 +9,10 @@ UniformElementLoad::UniformElementLoad(std::string loadCaseName)
     : ElementLoad(std::move(loadCaseName), kUniformLoadType) {}
 
 void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) const {
-  os << prefix << " UniformElementLoad " << direction << " " << FileNumber(value) << "\n";
+  thread_local LineText line;  // the record goes to the stream in one write
+  line.Clear();
+  line << prefix << " UniformElementLoad " << direction << " " << FileNumber(value) << "\n";
+  line.WriteTo(os);
 }
 
 bool UniformElementLoad::ComputeFixedEndForces(const ElementGeometry& element,

@@ -8,12 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr std::size_t kBufferSize = 64 * 1024;
-
-}  // namespace
-
 // ---- the buffer ----------------------------------------------------------------------
 
 FileOutput::Buffer::Buffer() = default;
@@ -22,14 +16,16 @@ FileOutput::Buffer::~Buffer() {
   if (fd >= 0) ::close(fd);
 }
 
-bool FileOutput::Buffer::Open(const std::string& path) {
+bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize) {
   fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     Fail(errno);
     return false;
   }
-  space.resize(kBufferSize);
-  setp(space.data(), space.data() + space.size());
+  // Left uninitialised: a small file touches only the pages it fills.
+  room = bufferSize > 0 ? bufferSize : 1;
+  space.reset(new char[room]);
+  setp(space.get(), space.get() + room);
   return true;
 }
 
@@ -63,7 +59,7 @@ bool FileOutput::Buffer::Flush() {
   const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
   if (pending == 0) return true;
   if (!WriteAll(pbase(), pending)) return false;
-  setp(space.data(), space.data() + space.size());
+  setp(space.get(), space.get() + room);
   return true;
 }
 
@@ -87,7 +83,7 @@ std::streamsize FileOutput::Buffer::xsputn(const char* s, std::streamsize n) {
   // Too long for what is left: the buffer goes first, then a text longer
   // than the whole buffer goes straight to the file.
   if (!Flush()) return 0;
-  if (size >= space.size()) return WriteAll(s, size) ? n : 0;
+  if (size >= room) return WriteAll(s, size) ? n : 0;
   std::memcpy(pptr(), s, size);
   pbump(static_cast<int>(size));
   return n;
@@ -109,10 +105,10 @@ bool FileOutput::Buffer::Close(bool durable) {
 
 FileOutput::FileOutput() : std::ostream(nullptr) { imbue(std::locale::classic()); }
 
-FileOutput::FileOutput(const std::string& path) : std::ostream(nullptr) {
+FileOutput::FileOutput(const std::string& path, std::size_t bufferSize) : std::ostream(nullptr) {
   imbue(std::locale::classic());
   rdbuf(&buffer);
-  if (!buffer.Open(path)) setstate(std::ios_base::badbit);
+  if (!buffer.Open(path, bufferSize)) setstate(std::ios_base::badbit);
 }
 
 FileOutput::~FileOutput() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 // An output stream on a file: the one way this program writes the bytes of
 // its files (project files, the echo log, reports). It writes through the
@@ -22,8 +22,15 @@ class FileOutput : public std::ostream {
  public:
   // A stream on no file: it is bad and drops what is written.
   FileOutput();
+  // The room of the stream's own buffer unless the opener asks for more.
+  static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
+  // A buffer for big files: the file system then takes the text in big
+  // pieces and keeps it in large page-cache blocks, which costs it less per
+  // byte. Its pages are touched only as far as the text fills them.
+  static constexpr std::size_t kLargeBufferSize = 1024 * 1024;
+
   // Creates the file at `path` (or empties it); see IsOpen and Error.
-  explicit FileOutput(const std::string& path);
+  explicit FileOutput(const std::string& path, std::size_t bufferSize = kDefaultBufferSize);
   ~FileOutput() override;
   FileOutput(const FileOutput&) = delete;
   FileOutput& operator=(const FileOutput&) = delete;
@@ -50,7 +57,7 @@ class FileOutput : public std::ostream {
    public:
     Buffer();
     ~Buffer() override;
-    bool Open(const std::string& path);
+    bool Open(const std::string& path, std::size_t bufferSize);
     bool IsOpen() const { return fd >= 0; }
     int Error() const { return error; }
     bool Close(bool durable);
@@ -67,7 +74,8 @@ class FileOutput : public std::ostream {
     bool Flush();
     void Fail(int code);
 
-    std::vector<char> space;
+    std::unique_ptr<char[]> space;
+    std::size_t room = 0;
     int fd = -1;
     int error = 0;
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale>
 #include <system_error>
@@ -168,11 +169,110 @@ std::string FormatNumber(double value, float lower, float upper, const std::stri
   return TrimTrailingZeros(FormatPattern(value, fixedPattern));
 }
 
-std::size_t StreamNumberChars(double value, char (&out)[32]) {
+namespace {
+
+// Writes the decimal digits of `n` (no sign) at `out`; returns the end.
+char* WriteDigits(std::uint32_t n, char* out) {
+  char digits[10];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (count > 0) *out++ = digits[--count];
+  return out;
+}
+
+// The "%.6g" text of `value` when it is written without an exponent and its
+// rounding to six significant digits is certain in double arithmetic: whole
+// numbers below a million, and values from 1e-5 up to a million whose
+// seventh digit onwards is clearly not a half. Returns the length, or 0 for
+// every other value (exponent form, ties and near-ties, infinities, NaN),
+// which to_chars formats instead.
+std::size_t ShortFixedChars(double value, char* out) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e6)) return 0;  // also NaN
+  char* p = out;
+  if (std::signbit(value)) *p++ = '-';
+  // A whole number below a million (zero too) has at most six digits: all
+  // are kept.
+  const auto whole = static_cast<std::uint32_t>(magnitude);
+  if (static_cast<double>(whole) == magnitude) {
+    p = WriteDigits(whole, p);
+    return static_cast<std::size_t>(p - out);
+  }
+  if (magnitude < 1e-5) return 0;
+
+  // Exact powers of ten: the scaled value below is one rounding away from
+  // the exact product.
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+  // The decimal exponent x of the value (10^x <= magnitude < 10^(x+1)); a
+  // guess off by one near a power of ten is put right by the scaled value.
+  static constexpr double kNextPower[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5};
+  int exponent = -5;
+  while (exponent < 5 && magnitude >= kNextPower[exponent + 5]) ++exponent;
+  double scaled = magnitude * kPow10[5 - exponent];
+  if (scaled < 1e5) {
+    --exponent;
+    if (exponent < -5) return 0;
+    scaled = magnitude * kPow10[5 - exponent];
+  } else if (scaled >= 1e6) {
+    if (exponent >= 5) return 0;
+    ++exponent;
+    scaled = magnitude * kPow10[5 - exponent];
+  }
+  if (!(scaled >= 1e5 && scaled < 1e6)) return 0;
+
+  // Six significant digits, rounded to nearest. The product is within 2^-33
+  // of the exact one (it is below 2^20), so a fraction clearly away from a
+  // half rounds the same way as the exact value; ties and near-ties go to
+  // to_chars, which rounds the exact binary value.
+  const auto truncated = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - truncated;
+  if (std::fabs(fraction - 0.5) < 1e-6) return 0;
+  std::uint32_t digits = truncated + (fraction > 0.5 ? 1 : 0);
+  if (digits == 1000000) {
+    digits = 100000;
+    ++exponent;
+  }
+  // "%g" writes exponents below -4 and from 6 on in exponent form.
+  if (exponent < -4 || exponent > 5) return 0;
+
+  char text[6];
+  for (int i = 5; i >= 0; --i) {
+    text[i] = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  int last = 5;  // the last digit kept: trailing zeros are dropped
+  while (last > 0 && text[last] == '0') --last;
+  if (exponent >= 0) {
+    for (int i = 0; i <= exponent; ++i) *p++ = text[i];
+    if (last > exponent) {
+      *p++ = '.';
+      for (int i = exponent + 1; i <= last; ++i) *p++ = text[i];
+    }
+  } else {
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = 1; i < -exponent; ++i) *p++ = '0';
+    for (int i = 0; i <= last; ++i) *p++ = text[i];
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
+char* WriteStreamNumber(double value, char* out) {
   // The default format of an output stream is printf's "%g" with precision
-  // 6; to_chars gives the same text without consulting any locale.
-  auto result = std::to_chars(out, out + sizeof out, value, std::chars_format::general, 6);
-  return static_cast<std::size_t>(result.ptr - out);
+  // 6. The common short values are formatted directly; to_chars gives the
+  // same text for every other value, without consulting any locale (at most
+  // 13 characters: "-2.22507e-308").
+  if (const std::size_t length = ShortFixedChars(value, out)) return out + length;
+  return std::to_chars(out, out + 32, value, std::chars_format::general, 6).ptr;
+}
+
+std::size_t StreamNumberChars(double value, char (&out)[32]) {
+  return static_cast<std::size_t>(WriteStreamNumber(value, out) - out);
 }
 
 std::string StreamNumber(double value) {

@@ -33,6 +33,9 @@ std::string StreamNumber(double value);
 // The same text written into `out` (room for any double); returns its
 // length.
 std::size_t StreamNumberChars(double value, char (&out)[32]);
+// The same text written at `out`, which has room for 32 characters; returns
+// the end of the text.
+char* WriteStreamNumber(double value, char* out);
 
 // A real number for a file: `os << FileNumber(v)` writes the text of
 // StreamNumber, unformatted (no locale, no field width), the way the file
@@ -43,6 +46,13 @@ struct FileNumber {
   double value;
 };
 std::ostream& operator<<(std::ostream& os, FileNumber number);
+
+// A whole number for a file, as LineText takes it: its decimal digits with a
+// leading "-" when negative, what a stream with the classic locale writes.
+struct FileInteger {
+  explicit FileInteger(long long value) : value(value) {}
+  long long value;
+};
 
 // Gives `os` the classic locale, so that numbers are written the same way
 // whatever the user's locale; returns `os`. A stream that has it already is

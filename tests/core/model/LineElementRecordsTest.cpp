@@ -244,6 +244,29 @@ TEST_F(LineElementRecordsTest, LoadsOfAnalysedCasesGetTheSolverRecords) {
             "Element  BeamColumn   E1 N1 N2 Undefined!  0 0 0 E1_ElemCase 1 0  0  0   \n");
 }
 
+// A case the gravity analysis names itself goes before the area rule; the
+// lookup answers the same with a few analysed cases and with many.
+TEST_F(LineElementRecordsTest, AnalysedCaseByExactNameFirstThenByAreaRule) {
+  LoadCase ll{"LL"}, areaDl{"GUI_AREA_LOAD_DL"}, areaLl{"GUI_AREA_LOAD_LL"}, prefixOnly{"GUI_AREA_LOAD_"};
+  LineElement e(kBeamColumn, &a, &b);
+  e.AddElementLoad(&areaDl, Uniform("GUI_AREA_LOAD_DL", kLoadDirGY, 4));
+  e.AddElementLoad(&areaLl, Uniform("GUI_AREA_LOAD_LL", kLoadDirGY, 1));
+  e.AddElementLoad(&prefixOnly, Uniform("GUI_AREA_LOAD_", kLoadDirGY, 1));
+  e.AddElementLoad(&dl, Uniform("DL", kLoadDirGY, 2));
+  e.AddElementLoad(&ll, Uniform("LL", kLoadDirGY, 3));
+  for (int extra : {0, 12}) {
+    std::map<std::string, float> factors = {{"DL", 1.5f}, {"GUI_AREA_LOAD_DL", 3}, {"LL", 0.5f}};
+    for (int k = 0; k < extra; ++k) factors["C" + std::to_string(k)] = 9;
+    AnalyseWith(factors);
+    const std::string records = LoadRecords(e);
+    EXPECT_NE(records.find("ElemLoadCase  E1_ElemCase  E1_GUI_AREA_LOAD_DL  3  E1_GUI_AREA_LOAD_LL  0.5  E1_DL  "
+                           "1.5  E1_LL  0.5  \n"),
+              std::string::npos)
+        << extra << " more cases\n" << records;
+    EXPECT_EQ(records.find("ElementLoad  FEF  E1_GUI_AREA_LOAD_  "), std::string::npos) << extra;
+  }
+}
+
 TEST_F(LineElementRecordsTest, GlobalUserForcesAreFlaggedAndZeroLoadsSkipped) {
   AnalyseWith({{"DL", 1}, {"LL", 2}});
   LoadCase ll{"LL"};

@@ -55,6 +55,31 @@ TEST(FileOutputTest, WritesEveryByteInTheClassicNumberFormat) {
   EXPECT_EQ(text.substr(0, 29), "Node  N0 0 1e-05 1.23457e+06\n");
 }
 
+// Pieces of every size around a large buffer (a megabyte, as the project
+// files get) keep their order: short ones gathered, one that overflows the
+// rest of the buffer, and ones longer than the whole buffer, which go to the
+// file directly.
+TEST(FileOutputTest, PiecesAroundALargeBufferKeepTheirPlace) {
+  TempFolder dir("kelmir_file_output");
+  const fs::path file = dir / "big.txt";
+  FileOutput out(file.string(), FileOutput::kLargeBufferSize);
+  ASSERT_TRUE(out.IsOpen());
+  std::string expected;
+  auto put = [&](const std::string& piece) {
+    out << piece;
+    expected += piece;
+  };
+  put("head\n");
+  for (std::size_t size : {std::size_t{1} << 20, (std::size_t{1} << 20) - 5, std::size_t{2500000}, std::size_t{7}}) {
+    put(std::string(size, static_cast<char>('a' + size % 26)));
+    put("|");
+  }
+  put(std::string(700000, 'y'));
+  put(std::string(700000, 'z'));
+  EXPECT_TRUE(out.Close());
+  EXPECT_EQ(Slurp(file), expected);
+}
+
 // A full disk: the stream goes bad, keeps the cause, and neither a change of
 // number format nor more writing throws.
 TEST(FileOutputTest, AFullDeviceIsAPlainFailureWithItsCause) {
