@@ -182,24 +182,28 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
                                     "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
 
 // The first listed line element of each name (columns, then beams, then
-// braces, each in list order: the element FindLineElement answers), in one
-// flat open-addressed table built once for a whole reading step. Names are
-// views into the elements, which neither change nor go away while the table
-// is used. The table replaces a search of the store's name index per load
-// line, whose entries and rank checks are scattered over memory.
+// braces, each in list order: the element FindLineElement answers), built
+// once for a whole reading step. Names of the usual form "E" and a number
+// written without leading zeros go to a table indexed by the number, which
+// costs no hashing and keeps neighbouring names together; any other name goes
+// to a flat open-addressed table. Names there are views into the elements,
+// which neither change nor go away while the table is used.
 class FirstLineElementByName {
  public:
   explicit FirstLineElementByName(const ElementDB& store) {
     const std::size_t count = store.columns.size() + store.beams.size() + store.braces.size();
-    std::size_t capacity = 16;
-    while (capacity < 2 * count) capacity *= 2;
-    slots.resize(capacity);
-    mask = capacity - 1;
+    // Numbers beyond a few times the element count go to the hash table, so
+    // that a stray big number costs no big table.
+    numberLimit = 4 * count + 64;
+    numbered.reserve(count + 1);
     for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
       for (LineElement* e : *list) Add(e);
   }
 
   LineElement* Find(std::string_view name) const {
+    std::size_t number;
+    if (Numbered(name, number)) return number < numbered.size() ? numbered[number] : nullptr;
+    if (slots.empty()) return nullptr;
     const std::size_t h = std::hash<std::string_view>()(name);
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots[i];
@@ -215,22 +219,63 @@ class FirstLineElementByName {
     LineElement* element = nullptr;
   };
 
+  // Whether `name` is "E" and a number below the limit without leading
+  // zeros (one name per number); gives the number.
+  bool Numbered(std::string_view name, std::size_t& number) const {
+    if (name.size() < 2 || name.size() > 10 || name[0] != 'E') return false;
+    if (name[1] == '0' && name.size() > 2) return false;
+    std::size_t value = 0;
+    for (std::size_t k = 1; k < name.size(); ++k) {
+      const char c = name[k];
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (value >= numberLimit) return false;
+    number = value;
+    return true;
+  }
+
   // Files `e` unless an earlier element holds its name.
   void Add(LineElement* e) {
     const std::string_view name = e->Name();
+    std::size_t number;
+    if (Numbered(name, number)) {
+      if (number >= numbered.size()) numbered.resize(number + 1, nullptr);
+      if (!numbered[number]) numbered[number] = e;
+      return;
+    }
+    if (2 * (others + 1) > slots.size()) Grow();
     const std::size_t h = std::hash<std::string_view>()(name);
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       Slot& slot = slots[i];
       if (!slot.element) {
         slot = Slot{h, name, e};
+        ++others;
         return;
       }
       if (slot.hash == h && slot.name == name) return;
     }
   }
 
+  // Doubles the hash table (at least 16 slots), keeping its entries.
+  void Grow() {
+    std::vector<Slot> old;
+    old.swap(slots);
+    slots.resize(old.empty() ? 16 : 2 * old.size());
+    mask = slots.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.element) continue;
+      std::size_t i = s.hash & mask;
+      while (slots[i].element) i = (i + 1) & mask;
+      slots[i] = s;
+    }
+  }
+
+  std::vector<LineElement*> numbered;
+  std::size_t numberLimit = 0;
   std::vector<Slot> slots;
   std::size_t mask = 0;
+  std::size_t others = 0;
 };
 
 }  // namespace
