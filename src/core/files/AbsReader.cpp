@@ -1,10 +1,16 @@
 #include "files/AbsReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -97,6 +103,135 @@ int ParseInteger(std::string_view w, std::size_t length) {
   return negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
 }
 
+// Bits of a block of 64 bytes: bit k tells whether byte k is a separator
+// (blank, tab, comma), and whether it is a "<".
+struct BlockBits {
+  std::uint64_t separators;
+  std::uint64_t opens;
+};
+
+BlockBits ScanBlock(const char* p) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), comma = _mm_set1_epi8(',');
+  const __m128i open = _mm_set1_epi8('<');
+  std::uint64_t separators = 0, opens = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i s =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)), _mm_cmpeq_epi8(v, comma));
+    separators |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(s))) << (16 * k);
+    opens |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, open))))
+             << (16 * k);
+  }
+  return {separators, opens};
+#else
+  std::uint64_t separators = 0, opens = 0;
+  for (int k = 0; k < 64; ++k) {
+    separators |= static_cast<std::uint64_t>(IsSeparator(p[k])) << k;
+    opens |= static_cast<std::uint64_t>(p[k] == '<') << k;
+  }
+  return {separators, opens};
+#endif
+}
+
+// The words of a line without "<", found 64 bytes at a time from the
+// separator bits: a word starts where a separator is followed by another
+// byte and ends at the next separator. Calls push(begin, end) per word and
+// counts it in `count`; false as soon as the line shows a "<" (words pushed
+// until then are the caller's to take back).
+template <class Push>
+bool SplitPlain(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
+  const std::size_t n = line.size();
+  char padded[64];
+  bool inWord = false;
+  std::size_t wordStart = 0;
+  for (std::size_t block = 0; block < n; block += 64) {
+    const char* p = line.data() + block;
+    const std::size_t length = std::min<std::size_t>(64, n - block);
+    if (length < 64) {
+      // The end of the line, followed by blanks.
+      std::memcpy(padded, p, length);
+      std::memset(padded + length, ' ', 64 - length);
+      p = padded;
+    }
+    const BlockBits bits = ScanBlock(p);
+    if (bits.opens) return false;
+    const std::uint64_t inside = ~bits.separators;
+    const std::uint64_t before = (inside << 1) | (inWord ? 1u : 0u);
+    const std::uint64_t starts = inside & ~before;
+    std::uint64_t edges = starts | (~inside & before);
+    while (edges) {
+      const int k = std::countr_zero(edges);
+      edges &= edges - 1;
+      if ((starts >> k) & 1u) {
+        if (count == AbsReader::kMaxWords) {
+          overflow = true;
+          return true;
+        }
+        wordStart = block + static_cast<std::size_t>(k);
+      } else {
+        push(wordStart, block + static_cast<std::size_t>(k));
+        ++count;
+      }
+    }
+    inWord = (inside >> 63) != 0;
+  }
+  if (inWord) {
+    push(wordStart, n);
+    ++count;
+  }
+  return true;
+}
+
+// The words of any line, one character at a time.
+template <class Push>
+void SplitAny(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && IsSeparator(line[i])) ++i;
+    if (i >= n) break;
+    std::size_t begin, end;
+    if (line[i] == '<') {
+      // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
+      std::size_t j = i + 1;
+      while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
+      if (j >= n) break;  // still open at the end of the line: dropped
+      begin = i + 1;
+      end = j;
+      i = j + 1;
+    } else {
+      std::size_t j = i;
+      while (j < n && !IsSeparator(line[j])) ++j;
+      begin = i;
+      end = j;
+      i = j;
+    }
+    if (count == AbsReader::kMaxWords) {
+      overflow = true;
+      break;
+    }
+    push(begin, end);
+    ++count;
+  }
+}
+
+// The words of a line as push(begin, end) calls (see AbsReader::Tokenize);
+// `undo(k)` takes back the last k words pushed. Returns the word count.
+template <class Push, class Undo>
+std::size_t SplitWords(std::string_view line, bool& overflow, Push&& push, Undo&& undo) {
+  overflow = false;
+  std::size_t count = 0;
+  if (SplitPlain(line, count, overflow, push)) return count;
+  // A "<" may open a bracketed word: the words go again, character by
+  // character.
+  undo(count);
+  count = 0;
+  overflow = false;
+  SplitAny(line, count, overflow, push);
+  return count;
+}
+
 const std::vector<int>& Lookup(const std::map<std::string, std::vector<int>>& index, const std::string& key) {
   static const std::vector<int> kNone;
   auto it = index.find(key);
@@ -127,34 +262,11 @@ AbsReader::~AbsReader() = default;
 // ---- text rules ---------------------------------------------------------------
 
 std::size_t AbsReader::TokenizeInto(std::string_view line, std::vector<std::string_view>& out, bool* overflow) {
-  if (overflow) *overflow = false;
-  std::size_t count = 0;
-  std::size_t i = 0;
-  const std::size_t n = line.size();
-  while (i < n) {
-    while (i < n && IsSeparator(line[i])) ++i;
-    if (i >= n) break;
-    std::string_view word;
-    if (line[i] == '<') {
-      // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
-      std::size_t j = i + 1;
-      while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
-      if (j >= n) break;  // still open at the end of the line: dropped
-      word = line.substr(i + 1, j - i - 1);
-      i = j + 1;
-    } else {
-      std::size_t j = i;
-      while (j < n && !IsSeparator(line[j])) ++j;
-      word = line.substr(i, j - i);
-      i = j;
-    }
-    if (count == kMaxWords) {
-      if (overflow) *overflow = true;
-      break;
-    }
-    out.push_back(word);
-    ++count;
-  }
+  bool over = false;
+  const std::size_t count = SplitWords(
+      line, over, [&](std::size_t begin, std::size_t end) { out.push_back(line.substr(begin, end - begin)); },
+      [&](std::size_t pushed) { out.resize(out.size() - pushed); });
+  if (overflow) *overflow = over;
   return count;
 }
 
@@ -243,16 +355,27 @@ void AbsReader::StartCommandTable(std::string text) {
 }
 
 bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstWord) {
+  // The words go straight into the word table; a line that turns out to be
+  // no command line takes them back.
+  const std::size_t start = words.size();
+  const std::uint32_t base = static_cast<std::uint32_t>(raw.data() - fileText.data());
   bool overflow = false;
-  lineWords.clear();
-  if (TokenizeInto(raw, lineWords, &overflow) == 0) return false;
-  firstWord = lineWords[0];
+  const std::size_t count = SplitWords(
+      raw, overflow,
+      [&](std::size_t begin, std::size_t end) {
+        words.push_back(WordSpan{base + static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
+      },
+      [&](std::size_t pushed) { words.resize(words.size() - pushed); });
+  if (count == 0) return false;
+  const auto view = [this](const WordSpan& w) { return std::string_view(fileText.data() + w.begin, w.length); };
+  firstWord = view(words[start]);
   const char c = firstWord.empty() ? '\0' : firstWord[0];
   const bool command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  if (!command) return false;  // a comment line
+  if (!command) {  // a comment line
+    words.resize(start);
+    return false;
+  }
   if (overflow) MarkLoss("words beyond the 500th of a line");
-  for (std::string_view w : lineWords)
-    words.push_back(WordSpan{static_cast<std::uint32_t>(w.data() - fileText.data()), static_cast<std::uint32_t>(w.size())});
   lineStarts.push_back(words.size());
   const std::uint32_t key = KeyId(firstWord);
   lineKeys.push_back(key);
@@ -260,7 +383,7 @@ bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstW
   const bool element = name == "ELEMENT" || name == "GUI_ELEMENT";
   std::uint32_t second = 0;
   if (element) {
-    const std::string_view w = lineWords.size() > 1 ? lineWords[1] : std::string_view();
+    const std::string_view w = count > 1 ? view(words[start + 1]) : std::string_view();
     // Element lines of one kind come in runs too.
     second = !lineSecondKeys.empty() && SameText(keyNames[lineSecondKeys.back()], w) ? lineSecondKeys.back() : KeyId(w);
   }

@@ -229,7 +229,6 @@ class AbsReader {
     std::uint32_t length;
   };
   std::vector<WordSpan> words;
-  std::vector<std::string_view> lineWords;  // the words of the line being added
   // The upper-cased first word of each line, and the upper-cased second word
   // of "ELEMENT" and "GUI_ELEMENT" lines, as numbers into keyNames; taken
   // while the line is read, so that indexing does not visit the text again.
