@@ -331,8 +331,9 @@ bool AbsReader::SameText(std::string_view a, std::string_view b) {
 
 std::string_view AbsReader::Word(int lineNumber, int index) const {
   if (index < 0 || index >= WordCount(lineNumber)) return {};
-  const WordSpan w = words[lineStarts[static_cast<std::size_t>(lineNumber)] + static_cast<std::size_t>(index)];
-  return std::string_view(fileText.data() + w.begin, w.length);
+  const auto n = static_cast<std::size_t>(lineNumber);
+  const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
+  return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
 }
 
 void AbsReader::StartCommandTable(std::string text) {
@@ -348,26 +349,31 @@ void AbsReader::StartCommandTable(std::string text) {
   // part written to is ever touched.
   words.reserve(fileText.size() / 2 + 16);
   lineStarts.reserve(fileText.size() / 40 + 16);
+  lineBegins.clear();
+  lineBegins.reserve(fileText.size() / 40 + 16);
   lineKeys.clear();
   lineSecondKeys.clear();
   lineKeys.reserve(fileText.size() / 40 + 16);
   lineSecondKeys.reserve(fileText.size() / 40 + 16);
 }
 
+// Places within a line are 16-bit.
+static_assert(AbsReader::kCommandLineLimit <= 65536);
+
 bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstWord) {
   // The words go straight into the word table; a line that turns out to be
   // no command line takes them back.
+  if (raw.size() >= kCommandLineLimit) raw = raw.substr(0, kCommandLineLimit - 1);
   const std::size_t start = words.size();
-  const std::uint32_t base = static_cast<std::uint32_t>(raw.data() - fileText.data());
   bool overflow = false;
   const std::size_t count = SplitWords(
       raw, overflow,
       [&](std::size_t begin, std::size_t end) {
-        words.push_back(WordSpan{base + static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
+        words.push_back(WordSpan{static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end - begin)});
       },
       [&](std::size_t pushed) { words.resize(words.size() - pushed); });
   if (count == 0) return false;
-  const auto view = [this](const WordSpan& w) { return std::string_view(fileText.data() + w.begin, w.length); };
+  const auto view = [raw](const WordSpan& w) { return raw.substr(w.offset, w.length); };
   firstWord = view(words[start]);
   const char c = firstWord.empty() ? '\0' : firstWord[0];
   const bool command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -376,7 +382,8 @@ bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstW
     return false;
   }
   if (overflow) MarkLoss("words beyond the 500th of a line");
-  lineStarts.push_back(words.size());
+  lineStarts.push_back(static_cast<std::uint32_t>(words.size()));
+  lineBegins.push_back(static_cast<std::uint32_t>(raw.data() - fileText.data()));
   const std::uint32_t key = KeyId(firstWord);
   lineKeys.push_back(key);
   const std::string& name = keyNames[key];

@@ -196,8 +196,19 @@ class FirstLineElementByName {
     // that a stray big number costs no big table.
     numberLimit = 4 * count + 64;
     numbered.reserve(count + 1);
+    // The elements lie all over memory: each one's name is asked for ahead
+    // of its turn, which comes kAhead elements later, in list order.
+    constexpr std::size_t kAhead = 8;
+    LineElement* ahead[kAhead];
+    std::size_t seen = 0;
     for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
-      for (LineElement* e : *list) Add(e);
+      for (LineElement* e : *list) {
+        __builtin_prefetch(&e->Name());
+        if (seen >= kAhead) Add(ahead[seen % kAhead]);
+        ahead[seen % kAhead] = e;
+        ++seen;
+      }
+    for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k) Add(ahead[k % kAhead]);
   }
 
   LineElement* Find(std::string_view name) const {
