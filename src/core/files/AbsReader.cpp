@@ -340,6 +340,8 @@ void AbsReader::StartCommandTable(std::string text) {
   fileText = std::move(text);
   keyNames.clear();
   keyIds.clear();
+  recentKeys.fill(RecentKey{});
+  nextRecentKey = 0;
   words.clear();
   lineStarts.assign(1, 0);
   // Room for every word the text can hold (a word and its separator take at
@@ -399,12 +401,17 @@ bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstW
 }
 
 std::uint32_t AbsReader::KeyId(std::string_view word) {
-  // Lines of one keyword come in runs: the last line's key is compared
-  // first, without making a text.
-  if (!lineKeys.empty() && SameText(keyNames[lineKeys.back()], word)) return lineKeys.back();
+  // Lines of a few keywords come in runs or take turns (an area line and
+  // its load line): the words met last are compared byte for byte first,
+  // without making a text.
+  for (const RecentKey& recent : recentKeys)
+    if (recent.word.size() == word.size() && recent.word == word && !recent.word.empty()) return recent.key;
   std::string key = Upper(word);
   auto [it, inserted] = keyIds.emplace(std::move(key), static_cast<std::uint32_t>(keyNames.size()));
   if (inserted) keyNames.push_back(it->first);
+  // The word replaces the one met longest ago.
+  recentKeys[nextRecentKey] = RecentKey{word, it->second};
+  nextRecentKey = (nextRecentKey + 1) % recentKeys.size();
   return it->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -239,6 +240,14 @@ class AbsReader {
   std::uint32_t KeyId(std::string_view word);
   std::vector<std::string> keyNames;
   std::unordered_map<std::string, std::uint32_t> keyIds;
+  // The last few words KeyId was given (views into the file text) and their
+  // keys.
+  struct RecentKey {
+    std::string_view word;
+    std::uint32_t key = 0;
+  };
+  std::array<RecentKey, 4> recentKeys{};
+  std::size_t nextRecentKey = 0;
   std::vector<std::uint32_t> lineKeys;
   std::vector<std::uint32_t> lineSecondKeys;
   std::vector<std::uint32_t> lineStarts{0};

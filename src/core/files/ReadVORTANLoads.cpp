@@ -313,12 +313,14 @@ void ReadVORTAN::ReadFEF() {
   // numbers, sized for one entry per load line (it grows only past that).
   std::vector<std::uint32_t> entrySlots;
   std::size_t entryMask = 0;
-  // Element addresses differ in their high bits only: the product is folded
-  // so that they reach the low bits the table uses.
+  // Element addresses are regularly spaced: they and the case name's hash
+  // are mixed in full, so that every bit of the place depends on them.
   const auto hashOf = [](const LineElement* element, std::string_view caseName) -> std::size_t {
-    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) * 0x9E3779B97F4A7C15ull;
-    h ^= std::hash<std::string_view>()(caseName);
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) ^
+                      (static_cast<std::uint64_t>(std::hash<std::string_view>()(caseName)) * 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 31));
   };
   constexpr std::uint32_t kEmpty = UINT32_MAX;
   const auto sizeSlots = [&](std::size_t entries) {
@@ -403,6 +405,8 @@ void ReadVORTAN::ReadFEF() {
     }
   }
 
+  std::string_view lastCaseWord;
+  bool madeCase = false;
   for (int line : guiLines) {
     currentLine = line;
     const std::string_view caseWord = Word(line, 2);
@@ -422,7 +426,12 @@ void ReadVORTAN::ReadFEF() {
     const std::string kind(Word(line, 4));
     std::string direction(Word(line, 5));
     if (direction.size() == 1 && direction[0] >= '0' && direction[0] <= '7') direction = kDirectionByDigit[direction[0] - '0'];
-    loadCaseFactory->AddLoadCase(caseName);
+    // Lines of one case come in runs: the case is made once per run.
+    if (caseWord != lastCaseWord || !madeCase) {
+      loadCaseFactory->AddLoadCase(caseName);
+      lastCaseWord = caseWord;
+      madeCase = true;
+    }
     CompositeElementLoad* target = composite(caseWord, Word(line, 3));
     if (!target) continue;
     ElementLoad* part = nullptr;
