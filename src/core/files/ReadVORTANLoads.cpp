@@ -183,19 +183,24 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
 
 // The first listed line element of each name (columns, then beams, then
 // braces, each in list order: the element FindLineElement answers), built
-// once for a whole reading step. Names of the usual form "E" and a number
-// written without leading zeros go to a table indexed by the number, which
-// costs no hashing and keeps neighbouring names together; any other name goes
-// to a flat open-addressed table. Names there are views into the elements,
-// which neither change nor go away while the table is used.
+// once for a whole reading step. Each element found gets an ordinal, its
+// place in that order, so that what is kept per element can be kept in
+// plain arrays. Names of the usual form "E" and a number written without
+// leading zeros go to a table indexed by the number, which costs no hashing
+// and keeps neighbouring names together; any other name goes to a flat
+// open-addressed table. Names there are views into the elements, which
+// neither change nor go away while the table is used.
 class FirstLineElementByName {
  public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
   explicit FirstLineElementByName(const ElementDB& store) {
     const std::size_t count = store.columns.size() + store.beams.size() + store.braces.size();
     // Numbers beyond a few times the element count go to the hash table, so
     // that a stray big number costs no big table.
     numberLimit = 4 * count + 64;
     numbered.reserve(count + 1);
+    elements.reserve(count);
     // The elements lie all over memory: each one's name is asked for ahead
     // of its turn, which comes kAhead elements later, in list order.
     constexpr std::size_t kAhead = 8;
@@ -211,23 +216,27 @@ class FirstLineElementByName {
     for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k) Add(ahead[k % kAhead]);
   }
 
-  LineElement* Find(std::string_view name) const {
+  // The ordinal of the element of that name, kNone when there is none.
+  std::uint32_t Find(std::string_view name) const {
     std::size_t number;
-    if (Numbered(name, number)) return number < numbered.size() ? numbered[number] : nullptr;
-    if (slots.empty()) return nullptr;
+    if (Numbered(name, number)) return number < numbered.size() ? numbered[number] : kNone;
+    if (slots.empty()) return kNone;
     const std::size_t h = std::hash<std::string_view>()(name);
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots[i];
-      if (!slot.element) return nullptr;
-      if (slot.hash == h && slot.name == name) return slot.element;
+      if (slot.ordinal == kNone) return kNone;
+      if (slot.hash == h && slot.name == name) return slot.ordinal;
     }
   }
+  LineElement* Element(std::uint32_t ordinal) const { return elements[ordinal]; }
+  // How many elements have an ordinal.
+  std::size_t Count() const { return elements.size(); }
 
  private:
   struct Slot {
     std::size_t hash = 0;
     std::string_view name;
-    LineElement* element = nullptr;
+    std::uint32_t ordinal = kNone;
   };
 
   // Whether `name` is "E" and a number below the limit without leading
@@ -249,18 +258,22 @@ class FirstLineElementByName {
   // Files `e` unless an earlier element holds its name.
   void Add(LineElement* e) {
     const std::string_view name = e->Name();
+    const auto next = static_cast<std::uint32_t>(elements.size());
     std::size_t number;
     if (Numbered(name, number)) {
-      if (number >= numbered.size()) numbered.resize(number + 1, nullptr);
-      if (!numbered[number]) numbered[number] = e;
+      if (number >= numbered.size()) numbered.resize(number + 1, kNone);
+      if (numbered[number] != kNone) return;
+      numbered[number] = next;
+      elements.push_back(e);
       return;
     }
     if (2 * (others + 1) > slots.size()) Grow();
     const std::size_t h = std::hash<std::string_view>()(name);
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       Slot& slot = slots[i];
-      if (!slot.element) {
-        slot = Slot{h, name, e};
+      if (slot.ordinal == kNone) {
+        slot = Slot{h, name, next};
+        elements.push_back(e);
         ++others;
         return;
       }
@@ -275,14 +288,15 @@ class FirstLineElementByName {
     slots.resize(old.empty() ? 16 : 2 * old.size());
     mask = slots.size() - 1;
     for (const Slot& s : old) {
-      if (!s.element) continue;
+      if (s.ordinal == kNone) continue;
       std::size_t i = s.hash & mask;
-      while (slots[i].element) i = (i + 1) & mask;
+      while (slots[i].ordinal != kNone) i = (i + 1) & mask;
       slots[i] = s;
     }
   }
 
-  std::vector<LineElement*> numbered;
+  std::vector<LineElement*> elements;
+  std::vector<std::uint32_t> numbered;
   std::size_t numberLimit = 0;
   std::vector<Slot> slots;
   std::size_t mask = 0;
@@ -292,14 +306,17 @@ class FirstLineElementByName {
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (element, case name), found through a flat hash table and
-  // handed over case by case. Case names are views into the file text (or
-  // the default case's name); elements are looked up once per line, and a
-  // line naming no line element makes no load.
+  // Composites by (element, case name), kept per element and handed over
+  // case by case. Case names are views into the file text (or the default
+  // case's name); elements are looked up once per line, and a line naming
+  // no line element makes no load.
+  constexpr std::uint32_t kNone = FirstLineElementByName::kNone;
   struct Entry {
     std::string_view caseName;
     LineElement* element;
     std::unique_ptr<CompositeElementLoad> load;
+    // The element's entry made before this one, kNone for its first.
+    std::uint32_t previous;
   };
   std::vector<Entry> table;
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
@@ -309,49 +326,24 @@ void ReadVORTAN::ReadFEF() {
     return;
   }
   const FirstLineElementByName elementOf(*elementDB);
-  // Entries by (element, case name) in a flat open-addressed table of entry
-  // numbers, sized for one entry per load line (it grows only past that).
-  std::vector<std::uint32_t> entrySlots;
-  std::size_t entryMask = 0;
-  // Element addresses are regularly spaced: they and the case name's hash
-  // are mixed in full, so that every bit of the place depends on them.
-  const auto hashOf = [](const LineElement* element, std::string_view caseName) -> std::size_t {
-    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) ^
-                      (static_cast<std::uint64_t>(std::hash<std::string_view>()(caseName)) * 0x9E3779B97F4A7C15ull);
-    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  };
-  constexpr std::uint32_t kEmpty = UINT32_MAX;
-  const auto sizeSlots = [&](std::size_t entries) {
-    std::size_t capacity = 16;
-    while (capacity < 2 * entries) capacity *= 2;
-    entrySlots.assign(capacity, kEmpty);
-    entryMask = capacity - 1;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-      std::size_t i = hashOf(table[k].element, table[k].caseName) & entryMask;
-      while (entrySlots[i] != kEmpty) i = (i + 1) & entryMask;
-      entrySlots[i] = static_cast<std::uint32_t>(k);
-    }
-  };
-  sizeSlots(guiLines.size() + plainLines.size());
+  // The latest entry of each element, by its ordinal; an element's entries
+  // are chained through `previous` (nearly always one per element).
+  std::vector<std::uint32_t> latestEntry(elementOf.Count(), kNone);
   auto composite = [&](std::string_view caseName, std::string_view elementName) -> CompositeElementLoad* {
-    LineElement* element = elementOf.Find(elementName);
-    if (!element) {
+    const std::uint32_t ordinal = elementOf.Find(elementName);
+    if (ordinal == kNone) {
       MarkLoss("element loads of elements that do not exist");
       return nullptr;
     }
+    LineElement* element = elementOf.Element(ordinal);
     // The lines of one element and case usually follow each other.
     if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
       return table.back().load.get();
-    std::size_t i = hashOf(element, caseName) & entryMask;
-    for (; entrySlots[i] != kEmpty; i = (i + 1) & entryMask) {
-      Entry& entry = table[entrySlots[i]];
-      if (entry.element == element && entry.caseName == caseName) return entry.load.get();
-    }
-    entrySlots[i] = static_cast<std::uint32_t>(table.size());
-    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
-    if (2 * table.size() > entrySlots.size()) sizeSlots(table.size());
+    for (std::uint32_t k = latestEntry[ordinal]; k != kNone; k = table[k].previous)
+      if (table[k].caseName == caseName) return table[k].load.get();
+    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName)),
+                          latestEntry[ordinal]});
+    latestEntry[ordinal] = static_cast<std::uint32_t>(table.size() - 1);
     return table.back().load.get();
   };
   table.reserve(guiLines.size() + plainLines.size());
