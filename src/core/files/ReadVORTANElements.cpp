@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -500,18 +501,29 @@ void ReadVORTAN::Read_GUI_AREA() {
 }
 
 void ReadVORTAN::Read_GUI_AREA_LOAD() {
-  for (int line : Lines("GUI_AREA_LOAD")) {
+  const std::vector<int>& list = Lines("GUI_AREA_LOAD");
+  // The first listed area of each name (the area FindArea answers).
+  FirstByName<AREA> areaOf("A_", list.empty() ? 0 : elementDB->areas.size());
+  if (!list.empty())
+    for (AREA* a : elementDB->areas) areaOf.Add(a, a->name);
+  LoadCase* loadCase = nullptr;
+  std::string_view caseWord;
+  for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 4) {
       MarkLoss("GUI_AREA_LOAD lines with too few words");
       continue;
     }
-    AREA* area = elementDB->FindArea(Text(line, 1));
+    AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLoss("area loads of areas that do not exist");
       continue;
     }
-    LoadCase* loadCase = loadCaseFactory->GetLoadCase(Text(line, 2));
+    // Lines of one case come in runs: the case is looked up once per run.
+    if (!loadCase || Word(line, 2) != caseWord) {
+      caseWord = Word(line, 2);
+      loadCase = loadCaseFactory->GetLoadCase(std::string(caseWord));
+    }
     area->AddLoad(loadCase, static_cast<float>(StrictReal(Word(line, 3))));
   }
   CountStep();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
 #include "model/ElementDB.h"
 #include "model/LengthUnit.h"
@@ -182,126 +183,25 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
                                     "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
 
 // The first listed line element of each name (columns, then beams, then
-// braces, each in list order: the element FindLineElement answers), built
-// once for a whole reading step. Each element found gets an ordinal, its
-// place in that order, so that what is kept per element can be kept in
-// plain arrays. Names of the usual form "E" and a number written without
-// leading zeros go to a table indexed by the number, which costs no hashing
-// and keeps neighbouring names together; any other name goes to a flat
-// open-addressed table. Names there are views into the elements, which
-// neither change nor go away while the table is used.
-class FirstLineElementByName {
- public:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-
-  explicit FirstLineElementByName(const ElementDB& store) {
-    const std::size_t count = store.columns.size() + store.beams.size() + store.braces.size();
-    // Numbers beyond a few times the element count go to the hash table, so
-    // that a stray big number costs no big table.
-    numberLimit = 4 * count + 64;
-    numbered.reserve(count + 1);
-    elements.reserve(count);
-    // The elements lie all over memory: each one's name is asked for ahead
-    // of its turn, which comes kAhead elements later, in list order.
-    constexpr std::size_t kAhead = 8;
-    LineElement* ahead[kAhead];
-    std::size_t seen = 0;
-    for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
-      for (LineElement* e : *list) {
-        __builtin_prefetch(&e->Name());
-        if (seen >= kAhead) Add(ahead[seen % kAhead]);
-        ahead[seen % kAhead] = e;
-        ++seen;
-      }
-    for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k) Add(ahead[k % kAhead]);
-  }
-
-  // The ordinal of the element of that name, kNone when there is none.
-  std::uint32_t Find(std::string_view name) const {
-    std::size_t number;
-    if (Numbered(name, number)) return number < numbered.size() ? numbered[number] : kNone;
-    if (slots.empty()) return kNone;
-    const std::size_t h = std::hash<std::string_view>()(name);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots[i];
-      if (slot.ordinal == kNone) return kNone;
-      if (slot.hash == h && slot.name == name) return slot.ordinal;
+// braces, each in list order: the element FindLineElement answers).
+FirstByName<LineElement> FirstLineElementByName(const ElementDB& store) {
+  FirstByName<LineElement> byName("E", store.columns.size() + store.beams.size() + store.braces.size());
+  // The elements lie all over memory: each one's name is asked for ahead of
+  // its turn, which comes kAhead elements later, in list order.
+  constexpr std::size_t kAhead = 8;
+  LineElement* ahead[kAhead];
+  std::size_t seen = 0;
+  for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
+    for (LineElement* e : *list) {
+      __builtin_prefetch(&e->Name());
+      if (seen >= kAhead) byName.Add(ahead[seen % kAhead], ahead[seen % kAhead]->Name());
+      ahead[seen % kAhead] = e;
+      ++seen;
     }
-  }
-  LineElement* Element(std::uint32_t ordinal) const { return elements[ordinal]; }
-  // How many elements have an ordinal.
-  std::size_t Count() const { return elements.size(); }
-
- private:
-  struct Slot {
-    std::size_t hash = 0;
-    std::string_view name;
-    std::uint32_t ordinal = kNone;
-  };
-
-  // Whether `name` is "E" and a number below the limit without leading
-  // zeros (one name per number); gives the number.
-  bool Numbered(std::string_view name, std::size_t& number) const {
-    if (name.size() < 2 || name.size() > 10 || name[0] != 'E') return false;
-    if (name[1] == '0' && name.size() > 2) return false;
-    std::size_t value = 0;
-    for (std::size_t k = 1; k < name.size(); ++k) {
-      const char c = name[k];
-      if (c < '0' || c > '9') return false;
-      value = value * 10 + static_cast<std::size_t>(c - '0');
-    }
-    if (value >= numberLimit) return false;
-    number = value;
-    return true;
-  }
-
-  // Files `e` unless an earlier element holds its name.
-  void Add(LineElement* e) {
-    const std::string_view name = e->Name();
-    const auto next = static_cast<std::uint32_t>(elements.size());
-    std::size_t number;
-    if (Numbered(name, number)) {
-      if (number >= numbered.size()) numbered.resize(number + 1, kNone);
-      if (numbered[number] != kNone) return;
-      numbered[number] = next;
-      elements.push_back(e);
-      return;
-    }
-    if (2 * (others + 1) > slots.size()) Grow();
-    const std::size_t h = std::hash<std::string_view>()(name);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots[i];
-      if (slot.ordinal == kNone) {
-        slot = Slot{h, name, next};
-        elements.push_back(e);
-        ++others;
-        return;
-      }
-      if (slot.hash == h && slot.name == name) return;
-    }
-  }
-
-  // Doubles the hash table (at least 16 slots), keeping its entries.
-  void Grow() {
-    std::vector<Slot> old;
-    old.swap(slots);
-    slots.resize(old.empty() ? 16 : 2 * old.size());
-    mask = slots.size() - 1;
-    for (const Slot& s : old) {
-      if (s.ordinal == kNone) continue;
-      std::size_t i = s.hash & mask;
-      while (slots[i].ordinal != kNone) i = (i + 1) & mask;
-      slots[i] = s;
-    }
-  }
-
-  std::vector<LineElement*> elements;
-  std::vector<std::uint32_t> numbered;
-  std::size_t numberLimit = 0;
-  std::vector<Slot> slots;
-  std::size_t mask = 0;
-  std::size_t others = 0;
-};
+  for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k)
+    byName.Add(ahead[k % kAhead], ahead[k % kAhead]->Name());
+  return byName;
+}
 
 }  // namespace
 
@@ -310,7 +210,7 @@ void ReadVORTAN::ReadFEF() {
   // case by case. Case names are views into the file text (or the default
   // case's name); elements are looked up once per line, and a line naming
   // no line element makes no load.
-  constexpr std::uint32_t kNone = FirstLineElementByName::kNone;
+  constexpr std::uint32_t kNone = FirstByName<LineElement>::kNone;
   struct Entry {
     std::string_view caseName;
     LineElement* element;
@@ -325,7 +225,7 @@ void ReadVORTAN::ReadFEF() {
     CountStep();
     return;
   }
-  const FirstLineElementByName elementOf(*elementDB);
+  const FirstByName<LineElement> elementOf = FirstLineElementByName(*elementDB);
   // The latest entry of each element, by its ordinal; an element's entries
   // are chained through `previous` (nearly always one per element).
   std::vector<std::uint32_t> latestEntry(elementOf.Count(), kNone);
@@ -335,7 +235,7 @@ void ReadVORTAN::ReadFEF() {
       MarkLoss("element loads of elements that do not exist");
       return nullptr;
     }
-    LineElement* element = elementOf.Element(ordinal);
+    LineElement* element = elementOf.Item(ordinal);
     // The lines of one element and case usually follow each other.
     if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
       return table.back().load.get();

@@ -22,9 +22,11 @@
 template <class T>
 class NameIndex {
  public:
+  // Makes room for `count` entries in all; the table itself takes its size
+  // when the waiting entries go into it.
   void reserve(std::size_t count) {
-    waiting_.reserve(count > size_ ? count - size_ : 0);
-    if (2 * (count + tombstones_) > slots_.size()) Rebuild(count);
+    const std::size_t filed = size_ - waiting_.size();
+    if (count > filed) waiting_.reserve(count - filed);
   }
   void clear() {
     slots_.clear();
