@@ -429,43 +429,39 @@ int AbsReader::ElementNumber(int lineNumber) const {
 void AbsReader::BuildKeywordIndex() {
   keywordIndex.clear();
   const int count = CommandCount();
-  // Each list takes its size from the count of its lines at once, so that
-  // no list of a big file is copied while it grows.
+  // The lists are gathered by key number first, each taking its size from
+  // the count of its lines at once, and then filed under their keywords:
+  // no list is copied while it grows, and no keyword is looked up per line.
+  std::vector<std::vector<int>> byKey(keyNames.size());
   std::vector<std::size_t> sizes(keyNames.size(), 0);
   for (int i = 0; i < count; ++i) ++sizes[lineKeys[static_cast<std::size_t>(i)]];
-  for (std::size_t key = 0; key < sizes.size(); ++key)
-    if (sizes[key] > 0) keywordIndex[keyNames[key]].reserve(sizes[key]);
-  std::vector<int>* last = nullptr;
-  std::uint32_t lastKey = 0;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t key = lineKeys[static_cast<std::size_t>(i)];
-    // Lines of one keyword come in runs; the run's list is kept at hand.
-    if (!last || key != lastKey) {
-      last = &keywordIndex[keyNames[key]];
-      lastKey = key;
-    }
-    last->push_back(i);
-  }
+  for (std::size_t key = 0; key < sizes.size(); ++key) byKey[key].reserve(sizes[key]);
+  for (int i = 0; i < count; ++i) byKey[lineKeys[static_cast<std::size_t>(i)]].push_back(i);
+  for (std::size_t key = 0; key < byKey.size(); ++key)
+    if (!byKey[key].empty()) keywordIndex.emplace(keyNames[key], std::move(byKey[key]));
 }
 
 void AbsReader::BuildElementIndex() {
   elementIndex.clear();
   guiElementIndex.clear();
   elementNumbers.assign(static_cast<std::size_t>(CommandCount()), 0);
+  // Gathered by the key number of the second word first, as the keyword
+  // index is.
+  std::vector<std::vector<int>> byKey(keyNames.size()), guiByKey(keyNames.size());
   std::vector<std::size_t> sizes(keyNames.size(), 0), guiSizes(keyNames.size(), 0);
   for (int line : Lines("ELEMENT")) ++sizes[lineSecondKeys[static_cast<std::size_t>(line)]];
   for (int line : Lines("GUI_ELEMENT")) ++guiSizes[lineSecondKeys[static_cast<std::size_t>(line)]];
   for (std::size_t key = 0; key < sizes.size(); ++key) {
-    if (sizes[key] > 0) elementIndex[keyNames[key]].reserve(sizes[key]);
-    if (guiSizes[key] > 0) guiElementIndex[keyNames[key]].reserve(guiSizes[key]);
+    byKey[key].reserve(sizes[key]);
+    guiByKey[key].reserve(guiSizes[key]);
   }
   int count = 0;
   for (int line : Lines("ELEMENT")) {
-    elementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
+    byKey[lineSecondKeys[static_cast<std::size_t>(line)]].push_back(line);
     elementNumbers[static_cast<std::size_t>(line)] = ++count;
   }
   for (int line : Lines("GUI_ELEMENT")) {
-    guiElementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
+    guiByKey[lineSecondKeys[static_cast<std::size_t>(line)]].push_back(line);
     // A damper whose stiffness is a number writes its "Material Elastic"
     // line between its solver line and its twin; the twin still takes the
     // number of the solver line, which the solver's result files use.
@@ -474,6 +470,10 @@ void AbsReader::BuildElementIndex() {
         SameText(Word(solverLine, 1), "Elastic"))
       solverLine -= 1;
     elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(solverLine);
+  }
+  for (std::size_t key = 0; key < byKey.size(); ++key) {
+    if (!byKey[key].empty()) elementIndex.emplace(keyNames[key], std::move(byKey[key]));
+    if (!guiByKey[key].empty()) guiElementIndex.emplace(keyNames[key], std::move(guiByKey[key]));
   }
 }
 

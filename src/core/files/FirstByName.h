@@ -88,7 +88,8 @@ class FirstByName {
   // leading zeros (one name per number); gives the number.
   bool Numbered(std::string_view name, std::size_t& number) const {
     if (name.size() <= prefix_.size() || name.size() > prefix_.size() + 9) return false;
-    if (name.substr(0, prefix_.size()) != prefix_) return false;
+    for (std::size_t k = 0; k < prefix_.size(); ++k)
+      if (name[k] != prefix_[k]) return false;
     const std::string_view digits = name.substr(prefix_.size());
     if (digits[0] == '0' && digits.size() > 1) return false;
     std::size_t value = 0;
