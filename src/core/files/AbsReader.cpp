@@ -477,6 +477,11 @@ void AbsReader::BuildElementIndex() {
   }
 }
 
+void AbsReader::FreeLineKeys() {
+  std::vector<std::uint32_t>().swap(lineKeys);
+  std::vector<std::uint32_t>().swap(lineSecondKeys);
+}
+
 // ---- grid coordinates -------------------------------------------------------------
 
 bool AbsReader::HasNear(const std::set<double>& set, double v) {

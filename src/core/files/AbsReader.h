@@ -163,6 +163,9 @@ class AbsReader {
   void BuildKeywordIndex();
   // Builds the element indexes and the element numbers.
   void BuildElementIndex();
+  // Frees the keys of the lines once both indexes are built (they are
+  // built once per file).
+  void FreeLineKeys();
 
   // One finished step: raises the counter and moves the progress bar.
   void CountStep();

@@ -183,6 +183,7 @@ void ReadVORTAN::SetCommandIndex() {
   echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
   EchoBlockEnd();
   SetElementCommandIndex();
+  FreeLineKeys();
   CountStep();
 }
 
