@@ -339,6 +339,7 @@ std::string_view AbsReader::Word(int lineNumber, int index) const {
 void AbsReader::StartCommandTable(std::string text) {
   fileText = std::move(text);
   keyNames.clear();
+  elementKeys.clear();
   keyIds.clear();
   recentKeys.fill(RecentKey{});
   nextRecentKey = 0;
@@ -388,14 +389,8 @@ bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstW
   lineBegins.push_back(static_cast<std::uint32_t>(raw.data() - fileText.data()));
   const std::uint32_t key = KeyId(firstWord);
   lineKeys.push_back(key);
-  const std::string& name = keyNames[key];
-  const bool element = name == "ELEMENT" || name == "GUI_ELEMENT";
   std::uint32_t second = 0;
-  if (element) {
-    const std::string_view w = count > 1 ? view(words[start + 1]) : std::string_view();
-    // Element lines of one kind come in runs too.
-    second = !lineSecondKeys.empty() && SameText(keyNames[lineSecondKeys.back()], w) ? lineSecondKeys.back() : KeyId(w);
-  }
+  if (elementKeys[key]) second = KeyId(count > 1 ? view(words[start + 1]) : std::string_view());
   lineSecondKeys.push_back(second);
   return true;
 }
@@ -408,7 +403,10 @@ std::uint32_t AbsReader::KeyId(std::string_view word) {
     if (recent.word.size() == word.size() && recent.word == word && !recent.word.empty()) return recent.key;
   std::string key = Upper(word);
   auto [it, inserted] = keyIds.emplace(std::move(key), static_cast<std::uint32_t>(keyNames.size()));
-  if (inserted) keyNames.push_back(it->first);
+  if (inserted) {
+    keyNames.push_back(it->first);
+    elementKeys.push_back(it->first == "ELEMENT" || it->first == "GUI_ELEMENT");
+  }
   // The word replaces the one met longest ago.
   recentKeys[nextRecentKey] = RecentKey{word, it->second};
   nextRecentKey = (nextRecentKey + 1) % recentKeys.size();

@@ -242,6 +242,8 @@ class AbsReader {
   // while the line is read, so that indexing does not visit the text again.
   std::uint32_t KeyId(std::string_view word);
   std::vector<std::string> keyNames;
+  // Whether each key is "ELEMENT" or "GUI_ELEMENT".
+  std::vector<bool> elementKeys;
   std::unordered_map<std::string, std::uint32_t> keyIds;
   // The last few words KeyId was given (views into the file text) and their
   // keys.
