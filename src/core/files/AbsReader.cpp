@@ -318,6 +318,8 @@ std::string AbsReader::Upper(std::string_view word) {
 
 bool AbsReader::SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Words are mostly written as the program writes them: the same bytes.
+  if (a == b) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
     if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
