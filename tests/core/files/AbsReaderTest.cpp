@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -228,5 +229,10 @@ class EchoNumberProbe : public AbsReader {
 TEST(AbsReaderEcho, NumbersMatchTheStreamDefault) {
   EchoNumberProbe probe;
   for (double v : {0.0, -0.0, 1.0, -12.5, 1e6, 123456.0, 1234567.0, 0.0001, 0.00001234, 2.04e8, 1.0 / 3.0, -1e-300, 1e300})
+    EXPECT_EQ(probe.Format(v), "") << v;
+  // What a lenient conversion gives for numbers beyond double, and values
+  // read in single precision.
+  for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan(""), static_cast<double>(0.1f),
+                   static_cast<double>(2.04e8f), static_cast<double>(-3.3e-5f)})
     EXPECT_EQ(probe.Format(v), "") << v;
 }
