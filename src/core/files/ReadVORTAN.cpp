@@ -1,6 +1,5 @@
 #include "files/ReadVORTAN.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -114,17 +113,9 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
     return ReadStatus::kNotOpened;
   }
   if (size > 0) {
-    // Read in pieces into the text, which has its room at once: the text is
-    // written once, without first being filled with zeros.
-    text.reserve(static_cast<std::size_t>(size));
-    std::vector<char> piece(std::min<std::size_t>(static_cast<std::size_t>(size), std::size_t{1} << 18));
-    while (text.size() < static_cast<std::size_t>(size)) {
-      const std::size_t want = std::min(piece.size(), static_cast<std::size_t>(size) - text.size());
-      in.read(piece.data(), static_cast<std::streamsize>(want));
-      const auto got = static_cast<std::size_t>(in.gcount());
-      text.append(piece.data(), got);
-      if (got < want) break;
-    }
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
   }
   in.close();
 
