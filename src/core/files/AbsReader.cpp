@@ -1,10 +1,16 @@
 #include "files/AbsReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -97,6 +103,135 @@ int ParseInteger(std::string_view w, std::size_t length) {
   return negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
 }
 
+// Bits of a block of 64 bytes: bit k tells whether byte k is a separator
+// (blank, tab, comma), and whether it is a "<".
+struct BlockBits {
+  std::uint64_t separators;
+  std::uint64_t opens;
+};
+
+BlockBits ScanBlock(const char* p) {
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), comma = _mm_set1_epi8(',');
+  const __m128i open = _mm_set1_epi8('<');
+  std::uint64_t separators = 0, opens = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i s =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)), _mm_cmpeq_epi8(v, comma));
+    separators |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(s))) << (16 * k);
+    opens |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, open))))
+             << (16 * k);
+  }
+  return {separators, opens};
+#else
+  std::uint64_t separators = 0, opens = 0;
+  for (int k = 0; k < 64; ++k) {
+    separators |= static_cast<std::uint64_t>(IsSeparator(p[k])) << k;
+    opens |= static_cast<std::uint64_t>(p[k] == '<') << k;
+  }
+  return {separators, opens};
+#endif
+}
+
+// The words of a line without "<", found 64 bytes at a time from the
+// separator bits: a word starts where a separator is followed by another
+// byte and ends at the next separator. Calls push(begin, end) per word and
+// counts it in `count`; false as soon as the line shows a "<" (words pushed
+// until then are the caller's to take back).
+template <class Push>
+bool SplitPlain(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
+  const std::size_t n = line.size();
+  char padded[64];
+  bool inWord = false;
+  std::size_t wordStart = 0;
+  for (std::size_t block = 0; block < n; block += 64) {
+    const char* p = line.data() + block;
+    const std::size_t length = std::min<std::size_t>(64, n - block);
+    if (length < 64) {
+      // The end of the line, followed by blanks.
+      std::memcpy(padded, p, length);
+      std::memset(padded + length, ' ', 64 - length);
+      p = padded;
+    }
+    const BlockBits bits = ScanBlock(p);
+    if (bits.opens) return false;
+    const std::uint64_t inside = ~bits.separators;
+    const std::uint64_t before = (inside << 1) | (inWord ? 1u : 0u);
+    const std::uint64_t starts = inside & ~before;
+    std::uint64_t edges = starts | (~inside & before);
+    while (edges) {
+      const int k = std::countr_zero(edges);
+      edges &= edges - 1;
+      if ((starts >> k) & 1u) {
+        if (count == AbsReader::kMaxWords) {
+          overflow = true;
+          return true;
+        }
+        wordStart = block + static_cast<std::size_t>(k);
+      } else {
+        push(wordStart, block + static_cast<std::size_t>(k));
+        ++count;
+      }
+    }
+    inWord = (inside >> 63) != 0;
+  }
+  if (inWord) {
+    push(wordStart, n);
+    ++count;
+  }
+  return true;
+}
+
+// The words of any line, one character at a time.
+template <class Push>
+void SplitAny(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && IsSeparator(line[i])) ++i;
+    if (i >= n) break;
+    std::size_t begin, end;
+    if (line[i] == '<') {
+      // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
+      std::size_t j = i + 1;
+      while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
+      if (j >= n) break;  // still open at the end of the line: dropped
+      begin = i + 1;
+      end = j;
+      i = j + 1;
+    } else {
+      std::size_t j = i;
+      while (j < n && !IsSeparator(line[j])) ++j;
+      begin = i;
+      end = j;
+      i = j;
+    }
+    if (count == AbsReader::kMaxWords) {
+      overflow = true;
+      break;
+    }
+    push(begin, end);
+    ++count;
+  }
+}
+
+// The words of a line as push(begin, end) calls (see AbsReader::Tokenize);
+// `undo(k)` takes back the last k words pushed. Returns the word count.
+template <class Push, class Undo>
+std::size_t SplitWords(std::string_view line, bool& overflow, Push&& push, Undo&& undo) {
+  overflow = false;
+  std::size_t count = 0;
+  if (SplitPlain(line, count, overflow, push)) return count;
+  // A "<" may open a bracketed word: the words go again, character by
+  // character.
+  undo(count);
+  count = 0;
+  overflow = false;
+  SplitAny(line, count, overflow, push);
+  return count;
+}
+
 const std::vector<int>& Lookup(const std::map<std::string, std::vector<int>>& index, const std::string& key) {
   static const std::vector<int> kNone;
   auto it = index.find(key);
@@ -127,34 +262,11 @@ AbsReader::~AbsReader() = default;
 // ---- text rules ---------------------------------------------------------------
 
 std::size_t AbsReader::TokenizeInto(std::string_view line, std::vector<std::string_view>& out, bool* overflow) {
-  if (overflow) *overflow = false;
-  std::size_t count = 0;
-  std::size_t i = 0;
-  const std::size_t n = line.size();
-  while (i < n) {
-    while (i < n && IsSeparator(line[i])) ++i;
-    if (i >= n) break;
-    std::string_view word;
-    if (line[i] == '<') {
-      // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
-      std::size_t j = i + 1;
-      while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
-      if (j >= n) break;  // still open at the end of the line: dropped
-      word = line.substr(i + 1, j - i - 1);
-      i = j + 1;
-    } else {
-      std::size_t j = i;
-      while (j < n && !IsSeparator(line[j])) ++j;
-      word = line.substr(i, j - i);
-      i = j;
-    }
-    if (count == kMaxWords) {
-      if (overflow) *overflow = true;
-      break;
-    }
-    out.push_back(word);
-    ++count;
-  }
+  bool over = false;
+  const std::size_t count = SplitWords(
+      line, over, [&](std::size_t begin, std::size_t end) { out.push_back(line.substr(begin, end - begin)); },
+      [&](std::size_t pushed) { out.resize(out.size() - pushed); });
+  if (overflow) *overflow = over;
   return count;
 }
 
@@ -206,6 +318,8 @@ std::string AbsReader::Upper(std::string_view word) {
 
 bool AbsReader::SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Words are mostly written as the program writes them: the same bytes.
+  if (a == b) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
     if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
@@ -219,14 +333,18 @@ bool AbsReader::SameText(std::string_view a, std::string_view b) {
 
 std::string_view AbsReader::Word(int lineNumber, int index) const {
   if (index < 0 || index >= WordCount(lineNumber)) return {};
-  const WordSpan w = words[lineStarts[static_cast<std::size_t>(lineNumber)] + static_cast<std::size_t>(index)];
-  return std::string_view(fileText.data() + w.begin, w.length);
+  const auto n = static_cast<std::size_t>(lineNumber);
+  const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
+  return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
 }
 
 void AbsReader::StartCommandTable(std::string text) {
   fileText = std::move(text);
   keyNames.clear();
+  elementKeys.clear();
   keyIds.clear();
+  recentKeys.fill(RecentKey{});
+  nextRecentKey = 0;
   words.clear();
   lineStarts.assign(1, 0);
   // Room for every word the text can hold (a word and its separator take at
@@ -236,45 +354,64 @@ void AbsReader::StartCommandTable(std::string text) {
   // part written to is ever touched.
   words.reserve(fileText.size() / 2 + 16);
   lineStarts.reserve(fileText.size() / 40 + 16);
+  lineBegins.clear();
+  lineBegins.reserve(fileText.size() / 40 + 16);
   lineKeys.clear();
   lineSecondKeys.clear();
   lineKeys.reserve(fileText.size() / 40 + 16);
   lineSecondKeys.reserve(fileText.size() / 40 + 16);
 }
 
+// Places within a line are 16-bit.
+static_assert(AbsReader::kCommandLineLimit <= 65536);
+
 bool AbsReader::AppendCommandLine(std::string_view raw, std::string_view& firstWord) {
+  // The words go straight into the word table; a line that turns out to be
+  // no command line takes them back.
+  if (raw.size() >= kCommandLineLimit) raw = raw.substr(0, kCommandLineLimit - 1);
+  const std::size_t start = words.size();
   bool overflow = false;
-  lineWords.clear();
-  if (TokenizeInto(raw, lineWords, &overflow) == 0) return false;
-  firstWord = lineWords[0];
+  const std::size_t count = SplitWords(
+      raw, overflow,
+      [&](std::size_t begin, std::size_t end) {
+        words.push_back(WordSpan{static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end - begin)});
+      },
+      [&](std::size_t pushed) { words.resize(words.size() - pushed); });
+  if (count == 0) return false;
+  const auto view = [raw](const WordSpan& w) { return raw.substr(w.offset, w.length); };
+  firstWord = view(words[start]);
   const char c = firstWord.empty() ? '\0' : firstWord[0];
   const bool command = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  if (!command) return false;  // a comment line
+  if (!command) {  // a comment line
+    words.resize(start);
+    return false;
+  }
   if (overflow) MarkLoss("words beyond the 500th of a line");
-  for (std::string_view w : lineWords)
-    words.push_back(WordSpan{static_cast<std::uint32_t>(w.data() - fileText.data()), static_cast<std::uint32_t>(w.size())});
-  lineStarts.push_back(words.size());
+  lineStarts.push_back(static_cast<std::uint32_t>(words.size()));
+  lineBegins.push_back(static_cast<std::uint32_t>(raw.data() - fileText.data()));
   const std::uint32_t key = KeyId(firstWord);
   lineKeys.push_back(key);
-  const std::string& name = keyNames[key];
-  const bool element = name == "ELEMENT" || name == "GUI_ELEMENT";
   std::uint32_t second = 0;
-  if (element) {
-    const std::string_view w = lineWords.size() > 1 ? lineWords[1] : std::string_view();
-    // Element lines of one kind come in runs too.
-    second = !lineSecondKeys.empty() && SameText(keyNames[lineSecondKeys.back()], w) ? lineSecondKeys.back() : KeyId(w);
-  }
+  if (elementKeys[key]) second = KeyId(count > 1 ? view(words[start + 1]) : std::string_view());
   lineSecondKeys.push_back(second);
   return true;
 }
 
 std::uint32_t AbsReader::KeyId(std::string_view word) {
-  // Lines of one keyword come in runs: the last line's key is compared
-  // first, without making a text.
-  if (!lineKeys.empty() && SameText(keyNames[lineKeys.back()], word)) return lineKeys.back();
+  // Lines of a few keywords come in runs or take turns (an area line and
+  // its load line): the words met last are compared byte for byte first,
+  // without making a text.
+  for (const RecentKey& recent : recentKeys)
+    if (recent.word.size() == word.size() && recent.word == word && !recent.word.empty()) return recent.key;
   std::string key = Upper(word);
   auto [it, inserted] = keyIds.emplace(std::move(key), static_cast<std::uint32_t>(keyNames.size()));
-  if (inserted) keyNames.push_back(it->first);
+  if (inserted) {
+    keyNames.push_back(it->first);
+    elementKeys.push_back(it->first == "ELEMENT" || it->first == "GUI_ELEMENT");
+  }
+  // The word replaces the one met longest ago.
+  recentKeys[nextRecentKey] = RecentKey{word, it->second};
+  nextRecentKey = (nextRecentKey + 1) % recentKeys.size();
   return it->second;
 }
 
@@ -292,43 +429,39 @@ int AbsReader::ElementNumber(int lineNumber) const {
 void AbsReader::BuildKeywordIndex() {
   keywordIndex.clear();
   const int count = CommandCount();
-  // Each list takes its size from the count of its lines at once, so that
-  // no list of a big file is copied while it grows.
+  // The lists are gathered by key number first, each taking its size from
+  // the count of its lines at once, and then filed under their keywords:
+  // no list is copied while it grows, and no keyword is looked up per line.
+  std::vector<std::vector<int>> byKey(keyNames.size());
   std::vector<std::size_t> sizes(keyNames.size(), 0);
   for (int i = 0; i < count; ++i) ++sizes[lineKeys[static_cast<std::size_t>(i)]];
-  for (std::size_t key = 0; key < sizes.size(); ++key)
-    if (sizes[key] > 0) keywordIndex[keyNames[key]].reserve(sizes[key]);
-  std::vector<int>* last = nullptr;
-  std::uint32_t lastKey = 0;
-  for (int i = 0; i < count; ++i) {
-    const std::uint32_t key = lineKeys[static_cast<std::size_t>(i)];
-    // Lines of one keyword come in runs; the run's list is kept at hand.
-    if (!last || key != lastKey) {
-      last = &keywordIndex[keyNames[key]];
-      lastKey = key;
-    }
-    last->push_back(i);
-  }
+  for (std::size_t key = 0; key < sizes.size(); ++key) byKey[key].reserve(sizes[key]);
+  for (int i = 0; i < count; ++i) byKey[lineKeys[static_cast<std::size_t>(i)]].push_back(i);
+  for (std::size_t key = 0; key < byKey.size(); ++key)
+    if (!byKey[key].empty()) keywordIndex.emplace(keyNames[key], std::move(byKey[key]));
 }
 
 void AbsReader::BuildElementIndex() {
   elementIndex.clear();
   guiElementIndex.clear();
   elementNumbers.assign(static_cast<std::size_t>(CommandCount()), 0);
+  // Gathered by the key number of the second word first, as the keyword
+  // index is.
+  std::vector<std::vector<int>> byKey(keyNames.size()), guiByKey(keyNames.size());
   std::vector<std::size_t> sizes(keyNames.size(), 0), guiSizes(keyNames.size(), 0);
   for (int line : Lines("ELEMENT")) ++sizes[lineSecondKeys[static_cast<std::size_t>(line)]];
   for (int line : Lines("GUI_ELEMENT")) ++guiSizes[lineSecondKeys[static_cast<std::size_t>(line)]];
   for (std::size_t key = 0; key < sizes.size(); ++key) {
-    if (sizes[key] > 0) elementIndex[keyNames[key]].reserve(sizes[key]);
-    if (guiSizes[key] > 0) guiElementIndex[keyNames[key]].reserve(guiSizes[key]);
+    byKey[key].reserve(sizes[key]);
+    guiByKey[key].reserve(guiSizes[key]);
   }
   int count = 0;
   for (int line : Lines("ELEMENT")) {
-    elementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
+    byKey[lineSecondKeys[static_cast<std::size_t>(line)]].push_back(line);
     elementNumbers[static_cast<std::size_t>(line)] = ++count;
   }
   for (int line : Lines("GUI_ELEMENT")) {
-    guiElementIndex[keyNames[lineSecondKeys[static_cast<std::size_t>(line)]]].push_back(line);
+    guiByKey[lineSecondKeys[static_cast<std::size_t>(line)]].push_back(line);
     // A damper whose stiffness is a number writes its "Material Elastic"
     // line between its solver line and its twin; the twin still takes the
     // number of the solver line, which the solver's result files use.
@@ -338,6 +471,15 @@ void AbsReader::BuildElementIndex() {
       solverLine -= 1;
     elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(solverLine);
   }
+  for (std::size_t key = 0; key < byKey.size(); ++key) {
+    if (!byKey[key].empty()) elementIndex.emplace(keyNames[key], std::move(byKey[key]));
+    if (!guiByKey[key].empty()) guiElementIndex.emplace(keyNames[key], std::move(guiByKey[key]));
+  }
+}
+
+void AbsReader::FreeLineKeys() {
+  std::vector<std::uint32_t>().swap(lineKeys);
+  std::vector<std::uint32_t>().swap(lineSecondKeys);
 }
 
 // ---- grid coordinates -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -153,14 +154,18 @@ class AbsReader {
   // keeps: every word is a view into it.
   void StartCommandTable(std::string text);
   const std::string& FileText() const { return fileText; }
-  // Appends the words of one raw line (a view into the file text) as a
-  // command line when its first word begins with an ASCII letter or digit;
-  // answers whether it did, and gives the first word.
+  // Appends the words of one raw line (a view into the file text, cut to
+  // kCommandLineLimit - 1 characters) as a command line when its first word
+  // begins with an ASCII letter or digit; answers whether it did, and gives
+  // the first word.
   bool AppendCommandLine(std::string_view raw, std::string_view& firstWord);
   // Builds the keyword index from the command table.
   void BuildKeywordIndex();
   // Builds the element indexes and the element numbers.
   void BuildElementIndex();
+  // Frees the keys of the lines once both indexes are built (they are
+  // built once per file).
+  void FreeLineKeys();
 
   // One finished step: raises the counter and moves the progress bar.
   void CountStep();
@@ -221,24 +226,36 @@ class AbsReader {
   int currentLine = 0;
 
   std::string fileText;
-  // Every word of the command lines in order, as its place in the file
-  // text, and where each line's words start (one entry more than there are
-  // lines). Places are 32-bit: files of 4 GB and more are not read.
+  // Every word of the command lines in order, as its place in its line and
+  // its length (a line has fewer than 2^16 characters), where each line
+  // starts in the file text, and where each line's words start in the word
+  // list (one entry more than there are lines). Places are 32-bit: files of
+  // 4 GB and more are not read.
   struct WordSpan {
-    std::uint32_t begin;
-    std::uint32_t length;
+    std::uint16_t offset;
+    std::uint16_t length;
   };
   std::vector<WordSpan> words;
-  std::vector<std::string_view> lineWords;  // the words of the line being added
+  std::vector<std::uint32_t> lineBegins;
   // The upper-cased first word of each line, and the upper-cased second word
   // of "ELEMENT" and "GUI_ELEMENT" lines, as numbers into keyNames; taken
   // while the line is read, so that indexing does not visit the text again.
   std::uint32_t KeyId(std::string_view word);
   std::vector<std::string> keyNames;
+  // Whether each key is "ELEMENT" or "GUI_ELEMENT".
+  std::vector<bool> elementKeys;
   std::unordered_map<std::string, std::uint32_t> keyIds;
+  // The last few words KeyId was given (views into the file text) and their
+  // keys.
+  struct RecentKey {
+    std::string_view word;
+    std::uint32_t key = 0;
+  };
+  std::array<RecentKey, 4> recentKeys{};
+  std::size_t nextRecentKey = 0;
   std::vector<std::uint32_t> lineKeys;
   std::vector<std::uint32_t> lineSecondKeys;
-  std::vector<std::size_t> lineStarts{0};
+  std::vector<std::uint32_t> lineStarts{0};
   std::map<std::string, std::vector<int>> keywordIndex;
   std::map<std::string, std::vector<int>> elementIndex;
   std::map<std::string, std::vector<int>> guiElementIndex;

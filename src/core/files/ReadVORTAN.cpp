@@ -28,6 +28,7 @@
 #include "properties/REZFactory.h"
 #include "properties/SteelInteractionSurface.h"
 #include "properties/TensionOnlyBilinearFlyweight.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -174,6 +175,7 @@ void ReadVORTAN::SetCommandIndex() {
   echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
   EchoBlockEnd();
   SetElementCommandIndex();
+  FreeLineKeys();
   CountStep();
 }
 
@@ -297,7 +299,7 @@ void ReadVORTAN::ReadInteractionSurface() {
     echo << "      [IS_TYPE] = " << (steel ? SteelInteractionSurface::kKindName : ConcreteInteractionSurface::kKindName)
          << "\n";
     for (int k = 0; k < 10; ++k)
-      echo << "      [" << (steel ? kSteelNames : kConcreteNames)[k] << "] = " << v[k] << "\n";
+      echo << "      [" << (steel ? kSteelNames : kConcreteNames)[k] << "] = " << FileNumber(v[k]) << "\n";
     echo << kDashes22 << "\n\n";
   }
   CountStep();
@@ -334,12 +336,12 @@ void ReadVORTAN::ReadRigidEndZone() {
     echo << kDashes22 << "\n";
     echo << "    [REZ_No] = " << ordinal << "\n";
     echo << "    [REZ_TAG] = " << tag << "\n";
-    echo << "      [Xi] = " << static_cast<double>(iEnd[0]) << "\n";
-    echo << "      [Yi] = " << static_cast<double>(iEnd[1]) << "\n";
-    echo << "      [Zi] = " << static_cast<double>(iEnd[2]) << "\n";
-    echo << "      [Xj] = " << static_cast<double>(jEnd[0]) << "\n";
-    echo << "      [Yj] = " << static_cast<double>(jEnd[1]) << "\n";
-    echo << "      [Zj] = " << static_cast<double>(jEnd[2]) << "\n";
+    echo << "      [Xi] = " << FileNumber(iEnd[0]) << "\n";
+    echo << "      [Yi] = " << FileNumber(iEnd[1]) << "\n";
+    echo << "      [Zi] = " << FileNumber(iEnd[2]) << "\n";
+    echo << "      [Xj] = " << FileNumber(jEnd[0]) << "\n";
+    echo << "      [Yj] = " << FileNumber(jEnd[1]) << "\n";
+    echo << "      [Zj] = " << FileNumber(jEnd[2]) << "\n";
     echo << kDashes22 << "\n\n";
   }
   CountStep();
@@ -484,7 +486,7 @@ void ReadVORTAN::ReadMaterial() {
       if (hardening && k == HardeningFlyweight::kSubStepIndex)
         echo << static_cast<int>(v[k]);
       else
-        echo << v[k];
+        echo << FileNumber(v[k]);
       echo << "\n";
     }
     echo << kDashes22 << "\n\n";

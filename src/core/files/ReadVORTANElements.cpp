@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -156,17 +157,32 @@ void ReadVORTAN::ReadBeamColumn() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
+    // The nodes lie anywhere in memory: what making the element reads and
+    // changes of them is asked for first, and the words of the line are
+    // converted while it comes.
+    for (const Node* node : {nodeI, nodeJ}) {
+      __builtin_prefetch(node);  // the coordinates lie in the first line
+      __builtin_prefetch(&node->LineElements());
+    }
+    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 5));
+    REZ* zone = rezFactory->GetREZ(Text(line, 6));
+    const bool geometricNonlinear = LenientInt(Word(line, 7)) != 0;
+    const bool outputResponse = LenientInt(Word(line, 8)) != 0;
+    EnergyGroup* energy = n > 11 ? Energy(Word(line, 11)) : nullptr;
+    ForceGroup* force = n > 12 ? Force(Word(line, 12)) : nullptr;
+    const float angle = n >= 14 ? static_cast<float>(LenientReal(Word(line, 13))) : 0.0f;
+    float values[6] = {};
+    for (int k = 0; k < 6 && n > 14 + k; ++k) values[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
     auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
-    e->SetSection(sectionFactory->GetSection(Text(line, 5)));
-    e->SetREZ(rezFactory->GetREZ(Text(line, 6)));
-    e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
-    e->outputResponse = LenientInt(Word(line, 8)) != 0;
-    if (n > 11) e->SetEnergyGroup(Energy(Word(line, 11)));
-    if (n > 12) e->SetForceGroup(Force(Word(line, 12)));
-    e->localAxisAngle = n >= 14 ? static_cast<float>(LenientReal(Word(line, 13))) : 0.0f;
+    e->SetSection(section);
+    e->SetREZ(zone);
+    e->geometricNonlinear = geometricNonlinear;
+    e->outputResponse = outputResponse;
+    if (n > 11) e->SetEnergyGroup(energy);
+    if (n > 12) e->SetForceGroup(force);
+    e->localAxisAngle = angle;
     float* coefficients[6] = {&e->KZii, &e->KZjj, &e->KZij, &e->KYii, &e->KYjj, &e->KYij};
-    for (int k = 0; k < 6; ++k)
-      if (n > 14 + k) *coefficients[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
+    for (int k = 0; k < 6 && n > 14 + k; ++k) *coefficients[k] = values[k];
     FileLineElement(e, line);
     if (lines == &leftOut) {
       e->solverNumber = 0;
@@ -500,18 +516,29 @@ void ReadVORTAN::Read_GUI_AREA() {
 }
 
 void ReadVORTAN::Read_GUI_AREA_LOAD() {
-  for (int line : Lines("GUI_AREA_LOAD")) {
+  const std::vector<int>& list = Lines("GUI_AREA_LOAD");
+  // The first listed area of each name (the area FindArea answers).
+  FirstByName<AREA> areaOf("A_", list.empty() ? 0 : elementDB->areas.size());
+  if (!list.empty())
+    for (AREA* a : elementDB->areas) areaOf.Add(a, a->name);
+  LoadCase* loadCase = nullptr;
+  std::string_view caseWord;
+  for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 4) {
       MarkLoss("GUI_AREA_LOAD lines with too few words");
       continue;
     }
-    AREA* area = elementDB->FindArea(Text(line, 1));
+    AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLoss("area loads of areas that do not exist");
       continue;
     }
-    LoadCase* loadCase = loadCaseFactory->GetLoadCase(Text(line, 2));
+    // Lines of one case come in runs: the case is looked up once per run.
+    if (!loadCase || Word(line, 2) != caseWord) {
+      caseWord = Word(line, 2);
+      loadCase = loadCaseFactory->GetLoadCase(std::string(caseWord));
+    }
     area->AddLoad(loadCase, static_cast<float>(StrictReal(Word(line, 3))));
   }
   CountStep();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
 #include "model/ElementDB.h"
 #include "model/LengthUnit.h"
@@ -182,68 +183,40 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
                                     "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
 
 // The first listed line element of each name (columns, then beams, then
-// braces, each in list order: the element FindLineElement answers), in one
-// flat open-addressed table built once for a whole reading step. Names are
-// views into the elements, which neither change nor go away while the table
-// is used. The table replaces a search of the store's name index per load
-// line, whose entries and rank checks are scattered over memory.
-class FirstLineElementByName {
- public:
-  explicit FirstLineElementByName(const ElementDB& store) {
-    const std::size_t count = store.columns.size() + store.beams.size() + store.braces.size();
-    std::size_t capacity = 16;
-    while (capacity < 2 * count) capacity *= 2;
-    slots.resize(capacity);
-    mask = capacity - 1;
-    for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
-      for (LineElement* e : *list) Add(e);
-  }
-
-  LineElement* Find(std::string_view name) const {
-    const std::size_t h = std::hash<std::string_view>()(name);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots[i];
-      if (!slot.element) return nullptr;
-      if (slot.hash == h && slot.name == name) return slot.element;
+// braces, each in list order: the element FindLineElement answers).
+FirstByName<LineElement> FirstLineElementByName(const ElementDB& store) {
+  FirstByName<LineElement> byName("E", store.columns.size() + store.beams.size() + store.braces.size());
+  // The elements lie all over memory: each one's name is asked for ahead of
+  // its turn, which comes kAhead elements later, in list order.
+  constexpr std::size_t kAhead = 8;
+  LineElement* ahead[kAhead];
+  std::size_t seen = 0;
+  for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
+    for (LineElement* e : *list) {
+      __builtin_prefetch(&e->Name());
+      if (seen >= kAhead) byName.Add(ahead[seen % kAhead], ahead[seen % kAhead]->Name());
+      ahead[seen % kAhead] = e;
+      ++seen;
     }
-  }
-
- private:
-  struct Slot {
-    std::size_t hash = 0;
-    std::string_view name;
-    LineElement* element = nullptr;
-  };
-
-  // Files `e` unless an earlier element holds its name.
-  void Add(LineElement* e) {
-    const std::string_view name = e->Name();
-    const std::size_t h = std::hash<std::string_view>()(name);
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots[i];
-      if (!slot.element) {
-        slot = Slot{h, name, e};
-        return;
-      }
-      if (slot.hash == h && slot.name == name) return;
-    }
-  }
-
-  std::vector<Slot> slots;
-  std::size_t mask = 0;
-};
+  for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k)
+    byName.Add(ahead[k % kAhead], ahead[k % kAhead]->Name());
+  return byName;
+}
 
 }  // namespace
 
 void ReadVORTAN::ReadFEF() {
-  // Composites by (element, case name), found through a flat hash table and
-  // handed over case by case. Case names are views into the file text (or
-  // the default case's name); elements are looked up once per line, and a
-  // line naming no line element makes no load.
+  // Composites by (element, case name), kept per element and handed over
+  // case by case. Case names are views into the file text (or the default
+  // case's name); elements are looked up once per line, and a line naming
+  // no line element makes no load.
+  constexpr std::uint32_t kNone = FirstByName<LineElement>::kNone;
   struct Entry {
     std::string_view caseName;
     LineElement* element;
     std::unique_ptr<CompositeElementLoad> load;
+    // The element's entry made before this one, kNone for its first.
+    std::uint32_t previous;
   };
   std::vector<Entry> table;
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
@@ -252,48 +225,25 @@ void ReadVORTAN::ReadFEF() {
     CountStep();
     return;
   }
-  const FirstLineElementByName elementOf(*elementDB);
-  // Entries by (element, case name) in a flat open-addressed table of entry
-  // numbers, sized for one entry per load line (it grows only past that).
-  std::vector<std::uint32_t> entrySlots;
-  std::size_t entryMask = 0;
-  // Element addresses differ in their high bits only: the product is folded
-  // so that they reach the low bits the table uses.
-  const auto hashOf = [](const LineElement* element, std::string_view caseName) -> std::size_t {
-    std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(element)) * 0x9E3779B97F4A7C15ull;
-    h ^= std::hash<std::string_view>()(caseName);
-    return static_cast<std::size_t>(h ^ (h >> 32));
-  };
-  constexpr std::uint32_t kEmpty = UINT32_MAX;
-  const auto sizeSlots = [&](std::size_t entries) {
-    std::size_t capacity = 16;
-    while (capacity < 2 * entries) capacity *= 2;
-    entrySlots.assign(capacity, kEmpty);
-    entryMask = capacity - 1;
-    for (std::size_t k = 0; k < table.size(); ++k) {
-      std::size_t i = hashOf(table[k].element, table[k].caseName) & entryMask;
-      while (entrySlots[i] != kEmpty) i = (i + 1) & entryMask;
-      entrySlots[i] = static_cast<std::uint32_t>(k);
-    }
-  };
-  sizeSlots(guiLines.size() + plainLines.size());
+  const FirstByName<LineElement> elementOf = FirstLineElementByName(*elementDB);
+  // The latest entry of each element, by its ordinal; an element's entries
+  // are chained through `previous` (nearly always one per element).
+  std::vector<std::uint32_t> latestEntry(elementOf.Count(), kNone);
   auto composite = [&](std::string_view caseName, std::string_view elementName) -> CompositeElementLoad* {
-    LineElement* element = elementOf.Find(elementName);
-    if (!element) {
+    const std::uint32_t ordinal = elementOf.Find(elementName);
+    if (ordinal == kNone) {
       MarkLoss("element loads of elements that do not exist");
       return nullptr;
     }
+    LineElement* element = elementOf.Item(ordinal);
     // The lines of one element and case usually follow each other.
     if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
       return table.back().load.get();
-    std::size_t i = hashOf(element, caseName) & entryMask;
-    for (; entrySlots[i] != kEmpty; i = (i + 1) & entryMask) {
-      Entry& entry = table[entrySlots[i]];
-      if (entry.element == element && entry.caseName == caseName) return entry.load.get();
-    }
-    entrySlots[i] = static_cast<std::uint32_t>(table.size());
-    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName))});
-    if (2 * table.size() > entrySlots.size()) sizeSlots(table.size());
+    for (std::uint32_t k = latestEntry[ordinal]; k != kNone; k = table[k].previous)
+      if (table[k].caseName == caseName) return table[k].load.get();
+    table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName)),
+                          latestEntry[ordinal]});
+    latestEntry[ordinal] = static_cast<std::uint32_t>(table.size() - 1);
     return table.back().load.get();
   };
   table.reserve(guiLines.size() + plainLines.size());
@@ -347,6 +297,8 @@ void ReadVORTAN::ReadFEF() {
     }
   }
 
+  std::string_view lastCaseWord;
+  bool madeCase = false;
   for (int line : guiLines) {
     currentLine = line;
     const std::string_view caseWord = Word(line, 2);
@@ -366,7 +318,12 @@ void ReadVORTAN::ReadFEF() {
     const std::string kind(Word(line, 4));
     std::string direction(Word(line, 5));
     if (direction.size() == 1 && direction[0] >= '0' && direction[0] <= '7') direction = kDirectionByDigit[direction[0] - '0'];
-    loadCaseFactory->AddLoadCase(caseName);
+    // Lines of one case come in runs: the case is made once per run.
+    if (caseWord != lastCaseWord || !madeCase) {
+      loadCaseFactory->AddLoadCase(caseName);
+      lastCaseWord = caseWord;
+      madeCase = true;
+    }
     CompositeElementLoad* target = composite(caseWord, Word(line, 3));
     if (!target) continue;
     ElementLoad* part = nullptr;

@@ -28,6 +28,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/TeeSectionFlyweight.h"
 #include "properties/VelocityDepPropertiesFactory.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -442,15 +443,15 @@ void ReadVORTAN::Read_VDP() {
     if (bySection)
       echo << "        [VDP_SECTION] = " << Text(line, 4) << "\n";
     else
-      echo << "        [VDP_STIFFNESS] = " << static_cast<double>(made->stiffness) << "\n";
+      echo << "        [VDP_STIFFNESS] = " << FileNumber(made->stiffness) << "\n";
     echo << "      [VDP_D_TYPE] = " << made->damperDefinition << "\n";
     if (plainDamper) {
-      echo << "        [VDP_Coefficient] = " << static_cast<double>(made->coefficient) << "\n";
-      echo << "        [VDP_Exponent] = " << static_cast<double>(made->exponent) << "\n";
+      echo << "        [VDP_Coefficient] = " << FileNumber(made->coefficient) << "\n";
+      echo << "        [VDP_Exponent] = " << FileNumber(made->exponent) << "\n";
     } else {
-      echo << "        [VDP_Fr] = " << static_cast<double>(made->Fr) << "\n";
-      echo << "        [VDP_C1] = " << static_cast<double>(made->C1) << "\n";
-      echo << "        [VDP_C2] = " << static_cast<double>(made->C2) << "\n";
+      echo << "        [VDP_Fr] = " << FileNumber(made->Fr) << "\n";
+      echo << "        [VDP_C1] = " << FileNumber(made->C1) << "\n";
+      echo << "        [VDP_C2] = " << FileNumber(made->C2) << "\n";
     }
     echo << kDashes22 << "\n";
   }

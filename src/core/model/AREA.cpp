@@ -34,7 +34,9 @@ bool AreaHasAllCorners(const AREA& a) { return a.node1 && a.node2 && a.node3 && 
 
 AREA::AREA(std::string areaName, Node* n1, Node* n2, Node* n3, Node* n4)
     : name(std::move(areaName)), node1(n1), node2(n2), node3(n3), node4(n4) {
-  AttachToNodes();
+  // A new area is attached to no node yet: nothing to detach first.
+  for (Node* n : {node1, node2, node3, node4})
+    if (n) n->AttachArea(this);
   corners = {node1, node2, node3, node4};
   ComputeCentroid();
   labelText.clear();

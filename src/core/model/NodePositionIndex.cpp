@@ -53,12 +53,18 @@ void NodePositionIndex::Unfile(Node* node, const Cell& cell) {
   if (bucket.empty()) cells.erase(it);
 }
 
-void NodePositionIndex::Insert(Node* node) {
-  if (!node || filed.count(node)) return;
-  File(node);
+void NodePositionIndex::FileWaiting() {
+  if (waiting.empty()) return;
+  cells.reserve(filed.size() + waiting.size());
+  filed.reserve(filed.size() + waiting.size());
+  for (Node* node : waiting)
+    if (!filed.count(node)) File(node);
+  waiting.clear();
+  waiting.shrink_to_fit();
 }
 
 void NodePositionIndex::Erase(Node* node) {
+  FileWaiting();
   auto it = filed.find(node);
   if (it == filed.end()) return;
   Unfile(node, it->second);
@@ -66,6 +72,7 @@ void NodePositionIndex::Erase(Node* node) {
 }
 
 void NodePositionIndex::Move(Node* node) {
+  FileWaiting();
   auto it = filed.find(node);
   if (it == filed.end()) return;
   const Cell cell = CellOf(node);
@@ -78,6 +85,8 @@ void NodePositionIndex::Move(Node* node) {
 void NodePositionIndex::Clear() {
   cells.clear();
   filed.clear();
+  waiting.clear();
+  waiting.shrink_to_fit();
 }
 
 void NodePositionIndex::Rebuild(double width) {
@@ -92,6 +101,7 @@ void NodePositionIndex::Rebuild(double width) {
 
 Node* NodePositionIndex::FindNear(float x, float y, float z, float radius) {
   if (!(radius > 0.0f) || !std::isfinite(radius)) return nullptr;
+  FileWaiting();
   // Cells more than twice as wide as the radius keep the search to at most
   // 2x2x2 cells; much wider cells would gather too many candidates.
   const double r = radius;

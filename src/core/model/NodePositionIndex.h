@@ -13,19 +13,25 @@ class Node;
 // twice as wide as the search radius, so a lookup visits at most eight cells
 // whatever the size of the model. The owner files a node when it is listed, takes it
 // out when it is unlisted and re-files it when it moves.
+//
+// Filing is put off: inserted nodes wait in a list and go into their cells
+// all at once when the index is first asked or changed otherwise, so that
+// reading a model files nothing unless an edit looks for a node by position.
 class NodePositionIndex {
  public:
-  void Insert(Node* node);
+  void Insert(Node* node) {
+    if (node) waiting.push_back(node);
+  }
   void Erase(Node* node);
   // Re-files a filed node after its position changed.
   void Move(Node* node);
   void Clear();
-  // Makes room for `count` nodes, so that filing them does not rehash.
-  void Reserve(std::size_t count) {
-    cells.reserve(count);
-    filed.reserve(count);
+  // Makes room for `count` nodes to be inserted.
+  void Reserve(std::size_t count) { waiting.reserve(count); }
+  std::size_t size() {
+    FileWaiting();
+    return filed.size();
   }
-  std::size_t size() const { return filed.size(); }
 
   // Of the filed nodes whose distance from (x, y, z) is strictly less than
   // `radius`, the one first in list order (smallest list slot); null when
@@ -44,6 +50,8 @@ class NodePositionIndex {
   std::int64_t Coordinate(double v) const;
   Cell CellOf(const Node* node) const;
   void File(Node* node);
+  // Files the nodes inserted since the last time (each once).
+  void FileWaiting();
   void Unfile(Node* node, const Cell& cell);
   // Files every node again in cells of the given width.
   void Rebuild(double width);
@@ -51,4 +59,5 @@ class NodePositionIndex {
   double cellWidth = 1.0;
   std::unordered_map<Cell, std::vector<Node*>, CellHash> cells;
   std::unordered_map<const Node*, Cell> filed;
+  std::vector<Node*> waiting;
 };

@@ -1,7 +1,9 @@
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,63 @@ TEST(AbsReaderTokenize, KeepsAtMostFiveHundredWords) {
   EXPECT_TRUE(overflow);
   AbsReader::Tokenize("a b", &overflow);
   EXPECT_FALSE(overflow);
+}
+
+// The splitting rules one character at a time, as the reference for lines
+// of every length: words that cross the reader's 64-byte blocks, bracketed
+// words anywhere, and lines of more than 500 words.
+Words ReferenceWords(const std::string& line, bool& overflow) {
+  auto separator = [](char c) { return c == ' ' || c == '\t' || c == ','; };
+  Words out;
+  overflow = false;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && separator(line[i])) ++i;
+    if (i == line.size()) break;
+    std::string word;
+    if (line[i] == '<') {
+      const std::size_t close = line.find_first_of(">\t,", i + 1);
+      if (close == std::string::npos) break;
+      word = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      const std::size_t j = std::min(line.find_first_of(" \t,", i), line.size());
+      word = line.substr(i, j - i);
+      i = j;
+    }
+    if (out.size() == 500) {
+      overflow = true;
+      break;
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+TEST(AbsReaderTokenize, AgreesWithTheCharacterRulesOnLinesOfEveryLength) {
+  std::mt19937 random(7);
+  const std::string alphabet[] = {"a", "7", " ", "\t", ",", "  ", "<", ">", "xy", "-1.5e3"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string line;
+    const int pieces = static_cast<int>(random() % (round % 7 == 0 ? 1500 : 400));
+    // Lines without "<" mostly, since they take the fast way.
+    const bool plain = round % 3 != 0;
+    for (int k = 0; k < pieces; ++k) {
+      std::size_t pick = random() % 10;
+      if (plain && (pick == 6 || pick == 7)) pick = 0;
+      line += alphabet[pick];
+    }
+    if (round % 50 == 0) line = std::string(round % 200, 'w');
+    bool overflow = true, expectedOverflow = false;
+    const Words expected = ReferenceWords(line, expectedOverflow);
+    EXPECT_EQ(AbsReader::Tokenize(line, &overflow), expected) << line;
+    EXPECT_EQ(overflow, expectedOverflow) << line;
+  }
+  // Word edges on both sides of the block edges.
+  for (std::size_t at : {62u, 63u, 64u, 65u, 127u, 128u}) {
+    const std::string line = std::string(at, 'w') + " v," + std::string(at, 'u');
+    EXPECT_EQ(AbsReader::Tokenize(line), (Words{std::string(at, 'w'), "v", std::string(at, 'u')})) << at;
+  }
 }
 
 TEST(AbsReaderConversion, LenientTakesTheLeadingNumber) {
@@ -170,5 +229,10 @@ class EchoNumberProbe : public AbsReader {
 TEST(AbsReaderEcho, NumbersMatchTheStreamDefault) {
   EchoNumberProbe probe;
   for (double v : {0.0, -0.0, 1.0, -12.5, 1e6, 123456.0, 1234567.0, 0.0001, 0.00001234, 2.04e8, 1.0 / 3.0, -1e-300, 1e300})
+    EXPECT_EQ(probe.Format(v), "") << v;
+  // What a lenient conversion gives for numbers beyond double, and values
+  // read in single precision.
+  for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan(""), static_cast<double>(0.1f),
+                   static_cast<double>(2.04e8f), static_cast<double>(-3.3e-5f)})
     EXPECT_EQ(probe.Format(v), "") << v;
 }

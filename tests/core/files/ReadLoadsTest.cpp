@@ -164,3 +164,30 @@ TEST_F(ReadLoadsTest, ElementLoadsGoToTheFirstElementOfTheirNameAndGatherAcrossL
   for (LineElement* beam : db->beams)
     if (beam->Name() == "E7") EXPECT_FALSE(beam->HasElementLoads());
 }
+
+TEST_F(ReadLoadsTest, ElementLoadsFindElementsByNamesOfEveryForm) {
+  // Numbered names are found by their number: "E05" and "E5" stay two
+  // names, and names that are no small number are found by their text.
+  ReadBody(std::string(kFrame) +
+           "Element  BeamColumn  E05 N1 N2 0 0 0 0 0 0 0 0 0\n"
+           "Element  BeamColumn  B1 N2 N4 0 0 0 0 0 0 0 0 0\n"
+           "Element  BeamColumn  E9999999999 N1 N3 0 0 0 0 0 0 0 0 0\n"
+           "Element  BeamColumn  E N1 N4 0 0 0 0 0 0 0 0 0\n"
+           "GUI_ElementLoad FEF DL  E05   UniformElementLoad LOAD_DIR_GY 1\n"
+           "GUI_ElementLoad FEF DL  B1   UniformElementLoad LOAD_DIR_GY 2\n"
+           "GUI_ElementLoad FEF DL  E9999999999   UniformElementLoad LOAD_DIR_GY 3\n"
+           "GUI_ElementLoad FEF DL  E   UniformElementLoad LOAD_DIR_GY 4\n"
+           "GUI_ElementLoad FEF DL  E5   UniformElementLoad LOAD_DIR_GY 5\n"
+           "GUI_ElementLoad FEF DL  E6   UniformElementLoad LOAD_DIR_GY 6\n");
+  const struct {
+    const char* name;
+    float value;
+  } expected[] = {{"E05", 1}, {"B1", 2}, {"E9999999999", 3}, {"E", 4}, {"E5", 5}};
+  for (const auto& e : expected) {
+    const CompositeElementLoad* load = LoadOf(e.name, "DL");
+    ASSERT_NE(load, nullptr) << e.name;
+    ASSERT_EQ(load->GetParts().size(), 1u) << e.name;
+    EXPECT_EQ(load->GetParts()[0]->value, e.value) << e.name;
+  }
+  EXPECT_TRUE(reader->Session().lostKinds.count("element loads of elements that do not exist"));
+}

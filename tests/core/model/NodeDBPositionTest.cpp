@@ -63,6 +63,32 @@ TEST_F(NodeDBPositionTest, FollowsMovesRemovalsUndoAndToleranceChanges) {
   EXPECT_EQ(db->FindNodeAt(50, 60, 70), nullptr);
 }
 
+TEST_F(NodeDBPositionTest, NodesAppendedAsAReaderDoesAreFoundAfterRemovalsAndMoves) {
+  // Appended nodes are filed by position only when the index is next used:
+  // a removal, a move and a search each come while some still wait.
+  db->duplicateTolerance = 0.01f;
+  std::vector<Node*> nodes;
+  auto append = [&](int from, int to) {
+    for (int k = from; k < to; ++k) {
+      nodes.push_back(new Node(k + 1, static_cast<float>(k), 0, 0));
+      db->AppendPrimeNode(nodes.back());
+    }
+  };
+  append(0, 30);
+  db->AppendPrimeNode(nodes[3]);  // a listed node appended again stays one node
+  db->RemoveNode(nodes[20]);
+  append(30, 40);
+  nodes[35]->SetPosition(100, 0, 0);
+  append(40, 50);
+  EXPECT_EQ(db->FindNodeAt(3, 0, 0), nodes[3]);
+  EXPECT_EQ(db->FindNodeAt(20, 0, 0), nullptr);
+  EXPECT_EQ(db->FindNodeAt(35, 0, 0), nullptr);
+  EXPECT_EQ(db->FindNodeAt(100, 0, 0), nodes[35]);
+  EXPECT_EQ(db->FindNodeAt(45.005f, 0, 0), nodes[45]);
+  db->RemoveNode(nodes[3]);
+  EXPECT_EQ(db->FindNodeAt(3, 0, 0), nullptr);
+}
+
 TEST_F(NodeDBPositionTest, ANewNodeInTheWorkingPlaneEntersItsTables) {
   ElementDB::Instance()->SetView(kPlaneX, 1);  // x = 0
   Node* inPlane = db->FindOrAddNodeAt(0, 3, 4);
