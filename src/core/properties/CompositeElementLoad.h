@@ -13,7 +13,9 @@
 // holds takes it out of that one first, and a part is never held twice.
 class CompositeElementLoad final : public ElementLoad {
  public:
-  explicit CompositeElementLoad(std::string loadCaseName);
+  explicit CompositeElementLoad(InternedText loadCaseName);
+  // The kind word of these loads, shared by all of them.
+  static const InternedText& Kind();
   // Destroys the parts.
   ~CompositeElementLoad() override;
 

@@ -17,8 +17,8 @@ const ElementLoad::Parts& NoParts() {
 
 }  // namespace
 
-ElementLoad::ElementLoad(std::string loadCaseName, std::string loadType)
-    : loadCaseName(std::move(loadCaseName)), loadType(std::move(loadType)) {}
+ElementLoad::ElementLoad(InternedText loadCaseName, InternedText loadType)
+    : loadCaseName(loadCaseName), loadType(loadType) {}
 
 ElementLoad::~ElementLoad() {
   // A part destroyed on its own must not stay in its composite.

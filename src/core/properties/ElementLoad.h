@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "properties/ElementGeometry.h"
+#include "properties/LoadDiagram.h"
+#include "util/InternedText.h"
 
 // Direction words of element loads. The first seven belong to point and
 // uniform loads (local x, y, z; global X, Y, Z; downward), the last two to
@@ -46,6 +47,9 @@ class ElementLoad {
 
   const std::string& LoadCaseName() const { return loadCaseName; }
   const std::string& LoadType() const { return loadType; }
+  // The same texts as shared ones, for comparisons that need not read them.
+  const InternedText& CaseText() const { return loadCaseName; }
+  const InternedText& KindText() const { return loadType; }
   // The composite that holds this load, or null.
   ElementLoad* Owner() const { return owner; }
 
@@ -87,7 +91,7 @@ class ElementLoad {
   virtual bool IsNonZero() const = 0;
 
   // One of the nine direction words.
-  std::string direction;
+  InternedText direction;
   // P of a point load, w of a uniform load.
   float value = 0;
   // Relative position a of a point load from end i (0 at i, 1 at j).
@@ -95,12 +99,12 @@ class ElementLoad {
   // Empty, or the twelve end forces.
   std::vector<double> fixedEndForces;
   // What the views draw: relative position to load value.
-  std::map<float, float> diagram;
+  LoadDiagram diagram;
 
  protected:
   // A load without case, for loads that only stand in for one.
   ElementLoad() = default;
-  ElementLoad(std::string loadCaseName, std::string loadType);
+  ElementLoad(InternedText loadCaseName, InternedText loadType);
 
   // Fills an empty target with twelve zeros.
   static void PrepareTarget(std::vector<double>& target);
@@ -113,7 +117,8 @@ class ElementLoad {
  private:
   friend class CompositeElementLoad;
 
-  std::string loadCaseName;
-  std::string loadType;
+  // The texts are shared by every load of the case and kind.
+  InternedText loadCaseName;
+  InternedText loadType;
   ElementLoad* owner = nullptr;
 };

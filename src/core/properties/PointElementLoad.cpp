@@ -4,8 +4,13 @@
 #include <cmath>
 #include <utility>
 
-PointElementLoad::PointElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kPointLoadType) {}
+PointElementLoad::PointElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName, Kind()) {}
+
+const InternedText& PointElementLoad::Kind() {
+  static const InternedText kind(kPointLoadType);
+  return kind;
+}
 
 void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   os << prefix << "  PointElementLoad" << "  " << direction << " " << FileNumber(value) << "  " << FileNumber(position)

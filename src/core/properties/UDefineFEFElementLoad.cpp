@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <utility>
 
-UDefineFEFElementLoad::UDefineFEFElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kUserDefineLoadType) {}
+UDefineFEFElementLoad::UDefineFEFElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName, Kind()) {}
+
+const InternedText& UDefineFEFElementLoad::Kind() {
+  static const InternedText kind(kUserDefineLoadType);
+  return kind;
+}
 
 void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   os << prefix << "  User_Define_FEF" << "  " << direction << " ";

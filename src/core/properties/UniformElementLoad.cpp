@@ -4,8 +4,13 @@
 #include <cmath>
 #include <utility>
 
-UniformElementLoad::UniformElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kUniformLoadType) {}
+UniformElementLoad::UniformElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName, Kind()) {}
+
+const InternedText& UniformElementLoad::Kind() {
+  static const InternedText kind(kUniformLoadType);
+  return kind;
+}
 
 void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   os << prefix << " UniformElementLoad " << direction << " " << FileNumber(value) << "\n";
