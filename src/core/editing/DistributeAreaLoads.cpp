@@ -17,10 +17,10 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
-#include "properties/CompositeElementLoad.h"
+#include "properties/ElementLoad.h"
 #include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
-#include "properties/UniformElementLoad.h"
+#include "util/InternedText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -43,7 +43,60 @@ struct BeamCandidate {
   float y;
   std::size_t place;
   LineElement* beam;
+  // The load of the beam that took its shares so far, and whether its end
+  // forces are behind the shares.
+  mutable ElementLoad* share = nullptr;
+  mutable bool stale = false;
 };
+
+// Brings the end forces of the candidate's share load up to date with the
+// shares it took, for the beam as it lies.
+void UpdateShareEndForces(const BeamCandidate& c) {
+  if (!c.stale) return;
+  c.share->UpdateFixedEndForces(c.beam->Geometry());
+  c.stale = false;
+}
+
+// Orders the candidates, which come in beam-list order, by height and then
+// by place, as sorting by that pair would. A building has few heights: the
+// candidates are counted out by height in one pass. Many heights fall back
+// to sorting.
+void OrderByLevel(std::vector<BeamCandidate>& list) {
+  constexpr std::size_t kMostHeights = 512;
+  std::vector<float> heights;  // distinct, ascending
+  // The slot of `y` in `heights`, starting from the slot found last (the
+  // list runs through a few heights over and over).
+  std::size_t last = 0;
+  auto find = [&heights, &last](float y) {
+    if (last < heights.size() && heights[last] == y) return heights.begin() + static_cast<std::ptrdiff_t>(last);
+    auto it = std::lower_bound(heights.begin(), heights.end(), y);
+    if (it != heights.end() && *it == y) last = static_cast<std::size_t>(it - heights.begin());
+    return it;
+  };
+  for (const BeamCandidate& c : list) {
+    auto it = find(c.y);
+    if (it != heights.end() && *it == c.y) continue;
+    if (heights.size() == kMostHeights) {
+      std::sort(list.begin(), list.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
+        return a.y < b.y || (a.y == b.y && a.place < b.place);
+      });
+      return;
+    }
+    heights.insert(it, c.y);
+    last = heights.size();
+  }
+  // Counted out by slot, each height keeping list order.
+  std::vector<std::uint32_t> slotOf(list.size());
+  std::vector<std::size_t> start(heights.size() + 1, 0);
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    slotOf[k] = static_cast<std::uint32_t>(find(list[k].y) - heights.begin());
+    ++start[slotOf[k] + 1];
+  }
+  for (std::size_t h = 0; h < heights.size(); ++h) start[h + 1] += start[h];
+  std::vector<BeamCandidate> ordered(list.size());
+  for (std::size_t k = 0; k < list.size(); ++k) ordered[start[slotOf[k]]++] = list[k];
+  list.swap(ordered);
+}
 
 // Whether the boundary test of an area can hold for a node that is not at
 // the area's place in plan: the test also takes a node that has the name of
@@ -289,6 +342,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // are summed in list order.
   std::vector<BeamCandidate> byLevel;
   std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
+  byLevel.reserve(elements->beams.size());
   std::size_t place = 0;
   for (LineElement* beam : elements->beams) {
     const std::size_t here = place++;
@@ -296,9 +350,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     const float y = beam->GetNodeI()->Y();
     (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
   }
-  std::sort(byLevel.begin(), byLevel.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
-    return a.y < b.y || (a.y == b.y && a.place < b.place);
-  });
+  OrderByLevel(byLevel);
   const NameSharing sharing(elements->areas, byLevel, unordered);
 
   // The heights whose difference to an area's level is below the tolerance
@@ -325,7 +377,11 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // after the last.
   std::map<Run, LevelPlanIndex> levels;
   std::vector<const BeamCandidate*> found;
-  std::vector<LineElement*> supports;
+  std::vector<const BeamCandidate*> supports;
+  const InternedText twinText(twin);
+  const InternedText gravity(kLoadDirGravity);
+  // Loads that took shares besides the one noted with their beam.
+  std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
   std::size_t areaNumber = 0;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
@@ -336,7 +392,8 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
     found.clear();
     it->second.Candidates(*area, found);
-    if (lastAsking[run] == areaNumber++) levels.erase(it);
+    const bool lastOfRun = lastAsking[run] == areaNumber++;
+    if (lastOfRun) levels.erase(it);
     for (const BeamCandidate& c : unordered) found.push_back(&c);
     std::sort(found.begin(), found.end(),
               [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
@@ -349,22 +406,32 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       Node* j = beam->GetNodeJ();
       if (std::fabs(i->Y() - level) >= kLevelTolerance || std::fabs(j->Y() - level) >= kLevelTolerance) continue;
       if (!area->ContainsNode(i) || !area->ContainsNode(j)) continue;
-      supports.push_back(beam);
+      supports.push_back(c);
       totalLength += beam->GetLength();
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
-    if (w == 0.0) continue;
-    for (LineElement* beam : supports) {
-      auto* uniform = new UniformElementLoad(twin);
-      uniform->value = static_cast<float>(w);
-      uniform->direction = "GRAVITY";
-      auto* composite = new CompositeElementLoad(twin);
-      composite->AddLoad(uniform);
-      // The beam takes ownership, also of a load it merges into one it has.
-      beam->AddElementLoad(twinCase, composite);
+    if (w != 0.0) {
+      // Each support takes a uniform "GRAVITY" load of w, merged as any
+      // added load is; the end forces are brought up to date later.
+      for (const BeamCandidate* c : supports) {
+        ElementLoad* load = c->beam->AddUniformPart(twinCase, twinText, gravity, static_cast<float>(w));
+        if (load != c->share && c->share && c->stale) moreShares.emplace_back(c->beam, c->share);
+        c->share = load;
+        c->stale = true;
+      }
     }
+    // The beams of a run while they are at hand; a later share to one of
+    // them marks it again.
+    if (lastOfRun)
+      for (std::size_t k = run.first; k < run.second; ++k) UpdateShareEndForces(byLevel[k]);
   }
+
+  // The end forces of every load whose shares came after that: what they
+  // would be after adding the shares one by one.
+  for (const auto* list : {&byLevel, &unordered})
+    for (const BeamCandidate& c : *list) UpdateShareEndForces(c);
+  for (const auto& [beam, load] : moreShares) load->UpdateFixedEndForces(beam->Geometry());
 }
 
 void DistributeNodalLoads(const std::string& caseName) {

@@ -64,9 +64,11 @@ bool ElementDB::SetDisplayedElementLoad(const std::string& caseName) {
 }
 
 void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
-  for (LineElement* e : beams) e->RemoveElementLoadByName(caseName);
-  for (LineElement* e : columns) e->RemoveElementLoadByName(caseName);
-  for (LineElement* e : braces) e->RemoveElementLoadByName(caseName);
+  // Looked up once; each element then compares shared texts.
+  const InternedText name(caseName);
+  for (LineElement* e : beams) e->RemoveElementLoadByName(name);
+  for (LineElement* e : columns) e->RemoveElementLoadByName(name);
+  for (LineElement* e : braces) e->RemoveElementLoadByName(name);
 }
 
 void ElementDB::ResetNameCounters() {

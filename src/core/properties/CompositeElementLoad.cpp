@@ -69,6 +69,19 @@ void CompositeElementLoad::MergeLoad(ElementLoad* other) {
   }
 }
 
+bool CompositeElementLoad::MergeUniform(const InternedText& direction, float value) {
+  for (ElementLoad* own : parts)
+    if (own->KindText() == UniformElementLoad::Kind() && own->direction == direction) {
+      own->value += value;
+      return true;
+    }
+  auto* part = new UniformElementLoad(CaseText());
+  part->value = value;
+  part->direction = direction;
+  AddLoad(part);
+  return false;
+}
+
 void CompositeElementLoad::RemoveLoad(ElementLoad* part) {
   if (!part || part->owner != this) return;
   std::erase(parts, part);

@@ -28,6 +28,11 @@ class CompositeElementLoad final : public ElementLoad {
   // composite. Parts added into own parts stay with `other`. The caller
   // recomputes the end forces afterwards.
   void MergeLoad(ElementLoad* other) override;
+  // MergeLoad of a composite holding one uniform part of `value` in
+  // `direction` (of this composite's case), without making it: true when
+  // the value went into a like own part, false when a new part of it was
+  // appended.
+  bool MergeUniform(const InternedText& direction, float value);
   // Takes the part out; the caller owns it from then on.
   void RemoveLoad(ElementLoad* part) override;
   Parts::const_iterator PartsBegin() const override { return parts.begin(); }

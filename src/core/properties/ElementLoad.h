@@ -111,7 +111,7 @@ class ElementLoad {
   // Components along the element's local x, y and z of a load of size `v`
   // in `direction` (one of the seven point and uniform words); false for
   // any other word.
-  static bool LocalComponents(const std::string& direction, double v,
+  static bool LocalComponents(const InternedText& direction, double v,
                               const ElementGeometry& element, std::array<double, 3>& local);
 
  private:
