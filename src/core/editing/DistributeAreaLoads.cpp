@@ -43,10 +43,11 @@ struct BeamCandidate {
   float y;
   std::size_t place;
   LineElement* beam;
-  // The load of the beam that took its shares so far, and whether its end
-  // forces are behind the shares.
+  // The load of the beam that took its shares so far, whether its end
+  // forces are behind the shares, and how many shares are still to come.
   mutable ElementLoad* share = nullptr;
   mutable bool stale = false;
+  mutable std::uint32_t sharesToCome = 0;
 };
 
 // Brings the end forces of the candidate's share load up to date with the
@@ -377,11 +378,16 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // after the last.
   std::map<Run, LevelPlanIndex> levels;
   std::vector<const BeamCandidate*> found;
+  // The supports of every area with a share, one after the other, and the
+  // share of each such area with its supports.
   std::vector<const BeamCandidate*> supports;
+  struct Share {
+    float w;
+    std::size_t first, last;
+  };
+  std::vector<Share> shares;
   const InternedText twinText(twin);
   const InternedText gravity(kLoadDirGravity);
-  // Loads that took shares besides the one noted with their beam.
-  std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
   std::size_t areaNumber = 0;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
@@ -392,13 +398,12 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
     found.clear();
     it->second.Candidates(*area, found);
-    const bool lastOfRun = lastAsking[run] == areaNumber++;
-    if (lastOfRun) levels.erase(it);
+    if (lastAsking[run] == areaNumber++) levels.erase(it);
     for (const BeamCandidate& c : unordered) found.push_back(&c);
     std::sort(found.begin(), found.end(),
               [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
 
-    supports.clear();
+    const std::size_t first = supports.size();
     double totalLength = 0.0;
     for (const BeamCandidate* c : found) {
       LineElement* beam = c->beam;
@@ -411,26 +416,29 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
-    if (w != 0.0) {
-      // Each support takes a uniform "GRAVITY" load of w, merged as any
-      // added load is; the end forces are brought up to date later.
-      for (const BeamCandidate* c : supports) {
-        ElementLoad* load = c->beam->AddUniformPart(twinCase, twinText, gravity, static_cast<float>(w));
-        if (load != c->share && c->share && c->stale) moreShares.emplace_back(c->beam, c->share);
-        c->share = load;
-        c->stale = true;
-      }
+    if (w == 0.0) {
+      supports.resize(first);
+      continue;
     }
-    // The beams of a run while they are at hand; a later share to one of
-    // them marks it again.
-    if (lastOfRun)
-      for (std::size_t k = run.first; k < run.second; ++k) UpdateShareEndForces(byLevel[k]);
+    shares.push_back({static_cast<float>(w), first, supports.size()});
+    for (std::size_t k = first; k < supports.size(); ++k) ++supports[k]->sharesToCome;
   }
 
-  // The end forces of every load whose shares came after that: what they
-  // would be after adding the shares one by one.
-  for (const auto* list : {&byLevel, &unordered})
-    for (const BeamCandidate& c : *list) UpdateShareEndForces(c);
+  // Each support takes a uniform "GRAVITY" load of w, merged as any added
+  // load is, area after area. The loads touch nothing that finding the
+  // supports reads, so that comes first: a beam's end forces are then
+  // brought up to date at its last share, while it is at hand.
+  std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
+  for (const Share& share : shares)
+    for (std::size_t k = share.first; k < share.last; ++k) {
+      const BeamCandidate& c = *supports[k];
+      ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
+      // Loads that took shares besides the one noted with the beam.
+      if (load != c.share && c.share && c.stale) moreShares.emplace_back(c.beam, c.share);
+      c.share = load;
+      c.stale = true;
+      if (--c.sharesToCome == 0) UpdateShareEndForces(c);
+    }
   for (const auto& [beam, load] : moreShares) load->UpdateFixedEndForces(beam->Geometry());
 }
 
