@@ -21,6 +21,7 @@
 #include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "util/InternedText.h"
+#include "util/Prefetch.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -345,7 +346,9 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
   byLevel.reserve(elements->beams.size());
   std::size_t place = 0;
+  PrefetchAhead nextBeams(elements->beams.begin(), elements->beams.end(), 8);
   for (LineElement* beam : elements->beams) {
+    nextBeams.Step();
     const std::size_t here = place++;
     if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
     const float y = beam->GetNodeI()->Y();
@@ -431,6 +434,12 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
   for (const Share& share : shares)
     for (std::size_t k = share.first; k < share.last; ++k) {
+      // The beams a few supports ahead, then their nodes.
+      if (k + 8 < supports.size()) PrefetchObject(supports[k + 8]->beam);
+      if (k + 4 < supports.size()) {
+        PrefetchObject(supports[k + 4]->beam->GetNodeI());
+        PrefetchObject(supports[k + 4]->beam->GetNodeJ());
+      }
       const BeamCandidate& c = *supports[k];
       ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
       // Loads that took shares besides the one noted with the beam.

@@ -13,6 +13,7 @@
 #include "model/PanelElement.h"
 #include "properties/AnalysisFactory.h"
 #include "util/FileNumberFormat.h"
+#include "util/Prefetch.h"
 
 namespace {
 
@@ -66,9 +67,13 @@ bool ElementDB::SetDisplayedElementLoad(const std::string& caseName) {
 void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
   // Looked up once; each element then compares shared texts.
   const InternedText name(caseName);
-  for (LineElement* e : beams) e->RemoveElementLoadByName(name);
-  for (LineElement* e : columns) e->RemoveElementLoadByName(name);
-  for (LineElement* e : braces) e->RemoveElementLoadByName(name);
+  for (const List<LineElement>* list : {&beams, &columns, &braces}) {
+    PrefetchAhead next(list->begin(), list->end(), 8);
+    for (LineElement* e : *list) {
+      next.Step();
+      e->RemoveElementLoadByName(name);
+    }
+  }
 }
 
 void ElementDB::ResetNameCounters() {
