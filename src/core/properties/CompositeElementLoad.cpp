@@ -9,7 +9,7 @@
 #include <utility>
 
 CompositeElementLoad::CompositeElementLoad(InternedText loadCaseName)
-    : ElementLoad(loadCaseName, Kind()) {}
+    : ElementLoad(loadCaseName) {}
 
 const InternedText& CompositeElementLoad::Kind() {
   static const InternedText kind(kCompositeLoadType);
@@ -84,7 +84,7 @@ bool CompositeElementLoad::MergeUniform(const InternedText& direction, float val
 
 void CompositeElementLoad::RemoveLoad(ElementLoad* part) {
   if (!part || part->owner != this) return;
-  std::erase(parts, part);
+  parts.Erase(part);
   part->owner = nullptr;
 }
 

@@ -16,6 +16,7 @@ class CompositeElementLoad final : public ElementLoad {
   explicit CompositeElementLoad(InternedText loadCaseName);
   // The kind word of these loads, shared by all of them.
   static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   // Destroys the parts.
   ~CompositeElementLoad() override;
 

@@ -17,8 +17,12 @@ const ElementLoad::Parts& NoParts() {
 
 }  // namespace
 
-ElementLoad::ElementLoad(InternedText loadCaseName, InternedText loadType)
-    : loadCaseName(loadCaseName), loadType(loadType) {}
+ElementLoad::ElementLoad(InternedText loadCaseName) : loadCaseName(loadCaseName) {}
+
+const InternedText& ElementLoad::KindText() const {
+  static const InternedText none;
+  return none;
+}
 
 ElementLoad::~ElementLoad() {
   // A part destroyed on its own must not stay in its composite.

@@ -7,6 +7,7 @@
 
 #include "properties/ElementGeometry.h"
 #include "properties/LoadDiagram.h"
+#include "properties/PartList.h"
 #include "util/InternedText.h"
 
 // Direction words of element loads. The first seven belong to point and
@@ -39,17 +40,19 @@ inline constexpr const char* kCompositeLoadType = "COMPOSITELOAD";
 // only; destroying it takes it out of the composite first.
 class ElementLoad {
  public:
-  using Parts = std::vector<ElementLoad*>;
+  using Parts = PartList;
 
   virtual ~ElementLoad();
   ElementLoad(const ElementLoad&) = delete;
   ElementLoad& operator=(const ElementLoad&) = delete;
 
   const std::string& LoadCaseName() const { return loadCaseName; }
-  const std::string& LoadType() const { return loadType; }
+  const std::string& LoadType() const { return KindText().str(); }
   // The same texts as shared ones, for comparisons that need not read them.
   const InternedText& CaseText() const { return loadCaseName; }
-  const InternedText& KindText() const { return loadType; }
+  // The kind word ("POINTLOAD", ...), which each kind gives; empty for a
+  // load that only stands in for one.
+  virtual const InternedText& KindText() const;
   // The composite that holds this load, or null.
   ElementLoad* Owner() const { return owner; }
 
@@ -104,7 +107,7 @@ class ElementLoad {
  protected:
   // A load without case, for loads that only stand in for one.
   ElementLoad() = default;
-  ElementLoad(InternedText loadCaseName, InternedText loadType);
+  explicit ElementLoad(InternedText loadCaseName);
 
   // Fills an empty target with twelve zeros.
   static void PrepareTarget(std::vector<double>& target);
@@ -117,8 +120,7 @@ class ElementLoad {
  private:
   friend class CompositeElementLoad;
 
-  // The texts are shared by every load of the case and kind.
+  // Shared by every load of the case.
   InternedText loadCaseName;
-  InternedText loadType;
   ElementLoad* owner = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <utility>
 
 PointElementLoad::PointElementLoad(InternedText loadCaseName)
-    : ElementLoad(loadCaseName, Kind()) {}
+    : ElementLoad(loadCaseName) {}
 
 const InternedText& PointElementLoad::Kind() {
   static const InternedText kind(kPointLoadType);

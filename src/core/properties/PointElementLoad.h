@@ -11,6 +11,7 @@ class PointElementLoad final : public ElementLoad {
   explicit PointElementLoad(InternedText loadCaseName);
   // The kind word of these loads, shared by all of them.
   static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~PointElementLoad() override = default;
 
   // prefix, "  PointElementLoad", "  ", direction, " ", P, "  ", a.

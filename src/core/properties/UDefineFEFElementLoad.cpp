@@ -5,7 +5,7 @@
 #include <utility>
 
 UDefineFEFElementLoad::UDefineFEFElementLoad(InternedText loadCaseName)
-    : ElementLoad(loadCaseName, Kind()) {}
+    : ElementLoad(loadCaseName) {}
 
 const InternedText& UDefineFEFElementLoad::Kind() {
   static const InternedText kind(kUserDefineLoadType);

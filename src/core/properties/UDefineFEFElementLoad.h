@@ -11,6 +11,7 @@ class UDefineFEFElementLoad final : public ElementLoad {
   explicit UDefineFEFElementLoad(InternedText loadCaseName);
   // The kind word of these loads, shared by all of them.
   static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~UDefineFEFElementLoad() override = default;
 
   // prefix, "  User_Define_FEF", "  ", direction, " ", the twelve values each

@@ -5,7 +5,7 @@
 #include <utility>
 
 UniformElementLoad::UniformElementLoad(InternedText loadCaseName)
-    : ElementLoad(loadCaseName, Kind()) {}
+    : ElementLoad(loadCaseName) {}
 
 const InternedText& UniformElementLoad::Kind() {
   static const InternedText kind(kUniformLoadType);

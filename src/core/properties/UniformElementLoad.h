@@ -11,6 +11,7 @@ class UniformElementLoad final : public ElementLoad {
   explicit UniformElementLoad(InternedText loadCaseName);
   // The kind word of these loads, shared by all of them.
   static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~UniformElementLoad() override = default;
 
   // prefix, " UniformElementLoad ", direction, " ", w.
