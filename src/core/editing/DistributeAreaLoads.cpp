@@ -38,12 +38,17 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
   return 0.0f;
 }
 
-// A beam-column that may frame an area: the height of its node i and its
-// place in the beam list.
+// A beam-column that may frame an area: the height of its node i, its place
+// in the beam list, its nodes and their places (taken once, while the nodes
+// are at hand: nothing moves them while the loads are spread).
 struct BeamCandidate {
   float y;
+  float yj;
   std::size_t place;
   LineElement* beam;
+  const Node* i;
+  const Node* j;
+  float xi, zi, xj, zj;
   // The load of the beam that took its shares so far, whether its end
   // forces are behind the shares, and how many shares are still to come.
   mutable ElementLoad* share = nullptr;
@@ -155,8 +160,8 @@ class NameSharing {
 // to rounding). False when a coordinate is not finite.
 struct PlanBox {
   double minX = HUGE_VAL, maxX = -HUGE_VAL, minZ = HUGE_VAL, maxZ = -HUGE_VAL;
-  bool Add(const Node* node) {
-    const double x = node->X(), z = node->Z();
+  bool Add(const Node* node) { return Add(node->X(), node->Z()); }
+  bool Add(double x, double z) {
     if (!std::isfinite(x) || !std::isfinite(z)) return false;
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
@@ -185,14 +190,14 @@ class LevelPlanIndex {
     std::vector<char> indexed(count, 0);
     PlanBox all;
     for (std::size_t k = 0; k < count; ++k) {
-      const LineElement* beam = beams[k].beam;
-      if (!boxes[k].Add(beam->GetNodeI()) || !boxes[k].Add(beam->GetNodeJ()) || sharing.Shared(beam)) {
+      const BeamCandidate& c = beams[k];
+      if (!boxes[k].Add(c.xi, c.zi) || !boxes[k].Add(c.xj, c.zj) || sharing.Shared(c.beam)) {
         everywhere.push_back(static_cast<std::uint32_t>(k));
         continue;
       }
       indexed[k] = 1;
-      all.Add(beam->GetNodeI());
-      all.Add(beam->GetNodeJ());
+      all.Add(c.xi, c.zi);
+      all.Add(c.xj, c.zj);
     }
     const std::size_t placed = count - everywhere.size();
     if (placed == 0) return;
@@ -351,8 +356,10 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     nextBeams.Step();
     const std::size_t here = place++;
     if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-    const float y = beam->GetNodeI()->Y();
-    (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
+    const Node* i = beam->GetNodeI();
+    const Node* j = beam->GetNodeJ();
+    const float y = i->Y();
+    (std::isnan(y) ? unordered : byLevel).push_back({y, j->Y(), here, beam, i, j, i->X(), i->Z(), j->X(), j->Z()});
   }
   OrderByLevel(byLevel);
   const NameSharing sharing(elements->areas, byLevel, unordered);
@@ -409,13 +416,10 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     const std::size_t first = supports.size();
     double totalLength = 0.0;
     for (const BeamCandidate* c : found) {
-      LineElement* beam = c->beam;
-      Node* i = beam->GetNodeI();
-      Node* j = beam->GetNodeJ();
-      if (std::fabs(i->Y() - level) >= kLevelTolerance || std::fabs(j->Y() - level) >= kLevelTolerance) continue;
-      if (!area->ContainsNode(i) || !area->ContainsNode(j)) continue;
+      if (std::fabs(c->y - level) >= kLevelTolerance || std::fabs(c->yj - level) >= kLevelTolerance) continue;
+      if (!area->ContainsNode(c->i) || !area->ContainsNode(c->j)) continue;
       supports.push_back(c);
-      totalLength += beam->GetLength();
+      totalLength += c->beam->GetLength();
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
@@ -437,8 +441,8 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       // The beams a few supports ahead, then their nodes.
       if (k + 8 < supports.size()) PrefetchObject(supports[k + 8]->beam);
       if (k + 4 < supports.size()) {
-        PrefetchObject(supports[k + 4]->beam->GetNodeI());
-        PrefetchObject(supports[k + 4]->beam->GetNodeJ());
+        PrefetchObject(supports[k + 4]->i);
+        PrefetchObject(supports[k + 4]->j);
       }
       const BeamCandidate& c = *supports[k];
       ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
