@@ -311,7 +311,7 @@ TEST_F(LineElementLoadsTest, UniformPartAddsAsAComposite) {
          c->AddLoad(part(new UniformElementLoad("T"), kLoadDirGravity, 0.3f));
          return c;
        }},
-      {"no like part", [part] {
+      {"no like part", [] {
          auto* c = UniformLoad("T", kLoadDirLY, 0.7f);
          c->direction = kLoadDirGravity;
          return c;
