@@ -17,10 +17,11 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
-#include "properties/CompositeElementLoad.h"
+#include "properties/ElementLoad.h"
 #include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
-#include "properties/UniformElementLoad.h"
+#include "util/InternedText.h"
+#include "util/Prefetch.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -37,13 +38,72 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
   return 0.0f;
 }
 
-// A beam-column that may frame an area: the height of its node i and its
-// place in the beam list.
+// A beam-column that may frame an area: the height of its node i, its place
+// in the beam list, its nodes and their places (taken once, while the nodes
+// are at hand: nothing moves them while the loads are spread).
 struct BeamCandidate {
   float y;
+  float yj;
   std::size_t place;
   LineElement* beam;
+  const Node* i;
+  const Node* j;
+  float xi, zi, xj, zj;
+  // The load of the beam that took its shares so far, whether its end
+  // forces are behind the shares, and how many shares are still to come.
+  mutable ElementLoad* share = nullptr;
+  mutable bool stale = false;
+  mutable std::uint32_t sharesToCome = 0;
 };
+
+// Brings the end forces of the candidate's share load up to date with the
+// shares it took, for the beam as it lies.
+void UpdateShareEndForces(const BeamCandidate& c) {
+  if (!c.stale) return;
+  c.share->UpdateFixedEndForces(c.beam->Geometry());
+  c.stale = false;
+}
+
+// Orders the candidates, which come in beam-list order, by height and then
+// by place, as sorting by that pair would. A building has few heights: the
+// candidates are counted out by height in one pass. Many heights fall back
+// to sorting.
+void OrderByLevel(std::vector<BeamCandidate>& list) {
+  constexpr std::size_t kMostHeights = 512;
+  std::vector<float> heights;  // distinct, ascending
+  // The slot of `y` in `heights`, starting from the slot found last (the
+  // list runs through a few heights over and over).
+  std::size_t last = 0;
+  auto find = [&heights, &last](float y) {
+    if (last < heights.size() && heights[last] == y) return heights.begin() + static_cast<std::ptrdiff_t>(last);
+    auto it = std::lower_bound(heights.begin(), heights.end(), y);
+    if (it != heights.end() && *it == y) last = static_cast<std::size_t>(it - heights.begin());
+    return it;
+  };
+  for (const BeamCandidate& c : list) {
+    auto it = find(c.y);
+    if (it != heights.end() && *it == c.y) continue;
+    if (heights.size() == kMostHeights) {
+      std::sort(list.begin(), list.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
+        return a.y < b.y || (a.y == b.y && a.place < b.place);
+      });
+      return;
+    }
+    heights.insert(it, c.y);
+    last = heights.size();
+  }
+  // Counted out by slot, each height keeping list order.
+  std::vector<std::uint32_t> slotOf(list.size());
+  std::vector<std::size_t> start(heights.size() + 1, 0);
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    slotOf[k] = static_cast<std::uint32_t>(find(list[k].y) - heights.begin());
+    ++start[slotOf[k] + 1];
+  }
+  for (std::size_t h = 0; h < heights.size(); ++h) start[h + 1] += start[h];
+  std::vector<BeamCandidate> ordered(list.size());
+  for (std::size_t k = 0; k < list.size(); ++k) ordered[start[slotOf[k]]++] = list[k];
+  list.swap(ordered);
+}
 
 // Whether the boundary test of an area can hold for a node that is not at
 // the area's place in plan: the test also takes a node that has the name of
@@ -100,8 +160,8 @@ class NameSharing {
 // to rounding). False when a coordinate is not finite.
 struct PlanBox {
   double minX = HUGE_VAL, maxX = -HUGE_VAL, minZ = HUGE_VAL, maxZ = -HUGE_VAL;
-  bool Add(const Node* node) {
-    const double x = node->X(), z = node->Z();
+  bool Add(const Node* node) { return Add(node->X(), node->Z()); }
+  bool Add(double x, double z) {
     if (!std::isfinite(x) || !std::isfinite(z)) return false;
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
@@ -130,14 +190,14 @@ class LevelPlanIndex {
     std::vector<char> indexed(count, 0);
     PlanBox all;
     for (std::size_t k = 0; k < count; ++k) {
-      const LineElement* beam = beams[k].beam;
-      if (!boxes[k].Add(beam->GetNodeI()) || !boxes[k].Add(beam->GetNodeJ()) || sharing.Shared(beam)) {
+      const BeamCandidate& c = beams[k];
+      if (!boxes[k].Add(c.xi, c.zi) || !boxes[k].Add(c.xj, c.zj) || sharing.Shared(c.beam)) {
         everywhere.push_back(static_cast<std::uint32_t>(k));
         continue;
       }
       indexed[k] = 1;
-      all.Add(beam->GetNodeI());
-      all.Add(beam->GetNodeJ());
+      all.Add(c.xi, c.zi);
+      all.Add(c.xj, c.zj);
     }
     const std::size_t placed = count - everywhere.size();
     if (placed == 0) return;
@@ -289,16 +349,19 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // are summed in list order.
   std::vector<BeamCandidate> byLevel;
   std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
+  byLevel.reserve(elements->beams.size());
   std::size_t place = 0;
+  PrefetchAhead nextBeams(elements->beams.begin(), elements->beams.end(), 8);
   for (LineElement* beam : elements->beams) {
+    nextBeams.Step();
     const std::size_t here = place++;
     if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-    const float y = beam->GetNodeI()->Y();
-    (std::isnan(y) ? unordered : byLevel).push_back({y, here, beam});
+    const Node* i = beam->GetNodeI();
+    const Node* j = beam->GetNodeJ();
+    const float y = i->Y();
+    (std::isnan(y) ? unordered : byLevel).push_back({y, j->Y(), here, beam, i, j, i->X(), i->Z(), j->X(), j->Z()});
   }
-  std::sort(byLevel.begin(), byLevel.end(), [](const BeamCandidate& a, const BeamCandidate& b) {
-    return a.y < b.y || (a.y == b.y && a.place < b.place);
-  });
+  OrderByLevel(byLevel);
   const NameSharing sharing(elements->areas, byLevel, unordered);
 
   // The heights whose difference to an area's level is below the tolerance
@@ -325,7 +388,16 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // after the last.
   std::map<Run, LevelPlanIndex> levels;
   std::vector<const BeamCandidate*> found;
-  std::vector<LineElement*> supports;
+  // The supports of every area with a share, one after the other, and the
+  // share of each such area with its supports.
+  std::vector<const BeamCandidate*> supports;
+  struct Share {
+    float w;
+    std::size_t first, last;
+  };
+  std::vector<Share> shares;
+  const InternedText twinText(twin);
+  const InternedText gravity(kLoadDirGravity);
   std::size_t areaNumber = 0;
   for (AREA* area : elements->areas) {
     area->ComputeArea();
@@ -341,30 +413,46 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     std::sort(found.begin(), found.end(),
               [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
 
-    supports.clear();
+    const std::size_t first = supports.size();
     double totalLength = 0.0;
     for (const BeamCandidate* c : found) {
-      LineElement* beam = c->beam;
-      Node* i = beam->GetNodeI();
-      Node* j = beam->GetNodeJ();
-      if (std::fabs(i->Y() - level) >= kLevelTolerance || std::fabs(j->Y() - level) >= kLevelTolerance) continue;
-      if (!area->ContainsNode(i) || !area->ContainsNode(j)) continue;
-      supports.push_back(beam);
-      totalLength += beam->GetLength();
+      if (std::fabs(c->y - level) >= kLevelTolerance || std::fabs(c->yj - level) >= kLevelTolerance) continue;
+      if (!area->ContainsNode(c->i) || !area->ContainsNode(c->j)) continue;
+      supports.push_back(c);
+      totalLength += c->beam->GetLength();
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
-    if (w == 0.0) continue;
-    for (LineElement* beam : supports) {
-      auto* uniform = new UniformElementLoad(twin);
-      uniform->value = static_cast<float>(w);
-      uniform->direction = "GRAVITY";
-      auto* composite = new CompositeElementLoad(twin);
-      composite->AddLoad(uniform);
-      // The beam takes ownership, also of a load it merges into one it has.
-      beam->AddElementLoad(twinCase, composite);
+    if (w == 0.0) {
+      supports.resize(first);
+      continue;
     }
+    shares.push_back({static_cast<float>(w), first, supports.size()});
+    for (std::size_t k = first; k < supports.size(); ++k) ++supports[k]->sharesToCome;
   }
+
+  // Each support takes a uniform "GRAVITY" load of w, merged as any added
+  // load is, area after area. The loads touch nothing that finding the
+  // supports reads, so that comes first: a beam's end forces are then
+  // brought up to date at its last share, while it is at hand.
+  std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
+  for (const Share& share : shares)
+    for (std::size_t k = share.first; k < share.last; ++k) {
+      // The beams a few supports ahead, then their nodes.
+      if (k + 8 < supports.size()) PrefetchObject(supports[k + 8]->beam);
+      if (k + 4 < supports.size()) {
+        PrefetchObject(supports[k + 4]->i);
+        PrefetchObject(supports[k + 4]->j);
+      }
+      const BeamCandidate& c = *supports[k];
+      ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
+      // Loads that took shares besides the one noted with the beam.
+      if (load != c.share && c.share && c.stale) moreShares.emplace_back(c.beam, c.share);
+      c.share = load;
+      c.stale = true;
+      if (--c.sharesToCome == 0) UpdateShareEndForces(c);
+    }
+  for (const auto& [beam, load] : moreShares) load->UpdateFixedEndForces(beam->Geometry());
 }
 
 void DistributeNodalLoads(const std::string& caseName) {

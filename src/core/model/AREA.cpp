@@ -153,7 +153,7 @@ bool AREA::ContainsNode(const Node* node) const {
   if (!node) return false;
   for (const Node* c : corners) {
     if (!c) continue;
-    if (c->Name() == node->Name()) return true;
+    if (c == node || c->Name() == node->Name()) return true;
     const float dx = c->X() - node->X();
     const float dy = c->Y() - node->Y();
     const float dz = c->Z() - node->Z();

@@ -15,6 +15,7 @@
 #include "properties/CompositeElementLoad.h"
 #include "properties/ElementLoad.h"
 #include "util/FileNumberFormat.h"
+#include "util/Prefetch.h"
 #include "util/WalkAhead.h"
 
 namespace {
@@ -97,9 +98,15 @@ bool ElementDB::SetDisplayedElementLoad(const std::string& caseName) {
 }
 
 void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
-  for (LineElement* e : beams) e->RemoveElementLoadByName(caseName);
-  for (LineElement* e : columns) e->RemoveElementLoadByName(caseName);
-  for (LineElement* e : braces) e->RemoveElementLoadByName(caseName);
+  // Looked up once; each element then compares shared texts.
+  const InternedText name(caseName);
+  for (const List<LineElement>* list : {&beams, &columns, &braces}) {
+    PrefetchAhead next(list->begin(), list->end(), 8);
+    for (LineElement* e : *list) {
+      next.Step();
+      e->RemoveElementLoadByName(name);
+    }
+  }
 }
 
 void ElementDB::ResetNameCounters() {

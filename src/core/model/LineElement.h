@@ -11,6 +11,7 @@
 #include "model/Node.h"
 #include "model/SourceTag.h"
 #include "properties/ElementGeometry.h"
+#include "util/InternedText.h"
 #include "util/LazyArray.h"
 
 class NodeDB;
@@ -122,6 +123,15 @@ class LineElement : public AbsElement {
   // destroyed with the parts it kept. A null load or one the element holds
   // already changes nothing and gives false; otherwise true.
   bool AddElementLoad(LoadCase* lc, ElementLoad* load);
+  // What AddElementLoad does with a new composite of case `caseName` (the
+  // name of `lc`) holding one uniform part of `value` in `direction`, without
+  // making that composite when a held load takes the value in. The end
+  // forces of the load that took the value, or of the new load, are left to
+  // the caller: it calls that load's UpdateFixedEndForces with Geometry()
+  // once it has added all it adds (the end forces then come out as after
+  // AddElementLoad). Gives that load.
+  ElementLoad* AddUniformPart(LoadCase* lc, const InternedText& caseName, const InternedText& direction,
+                              float value);
   // Destroys the last held load of the new load's own case name, then
   // computes the new load's end forces and appends it. The case is not
   // attached. A null load or one held already changes nothing.
@@ -130,7 +140,7 @@ class LineElement : public AbsElement {
   void RemoveElementLoad(LoadCase* lc);
   // Destroys the last held load of that case name; the load cases are left
   // as they are.
-  void RemoveElementLoadByName(const std::string& caseName);
+  void RemoveElementLoadByName(const InternedText& caseName);
   // The displayed load becomes the first held load of that case name (none
   // when there is none); its point map, load diagram or, for a load mixing
   // point and uniform parts, the union of both is built.
@@ -302,7 +312,7 @@ class LineElement : public AbsElement {
   // cleared when it is that load.
   void DestroyElementLoad(ElementLoad* load);
   // The last held load of that case name, or null.
-  ElementLoad* LastLoadOfCase(const std::string& caseName) const;
+  ElementLoad* LastLoadOfCase(const InternedText& caseName) const;
   // The "Element  Truss" line (area 0 when `zeroArea`) and its GUI twin.
   void WriteTruss(std::ostream& os, bool zeroArea);
   // The "GUI_Element  VD_Element" line; `keyword` carries the blanks.

@@ -5,8 +5,11 @@
 
 #include "model/LineElement.h"
 #include "model/ModelRevision.h"
+#include "properties/CompositeElementLoad.h"
 #include "properties/ElementLoad.h"
 #include "properties/LoadCase.h"
+#include "properties/UniformElementLoad.h"
+#include "util/InternedText.h"
 
 namespace {
 
@@ -39,9 +42,9 @@ void LineElement::UpdateElementLoadEndForces() {
   for (ElementLoad* load : elementLoads) load->UpdateFixedEndForces(geometry);
 }
 
-ElementLoad* LineElement::LastLoadOfCase(const std::string& caseName) const {
+ElementLoad* LineElement::LastLoadOfCase(const InternedText& caseName) const {
   for (auto it = elementLoads.rbegin(); it != elementLoads.rend(); ++it)
-    if ((*it)->LoadCaseName() == caseName) return *it;
+    if ((*it)->CaseText() == caseName) return *it;
   return nullptr;
 }
 
@@ -94,10 +97,51 @@ bool LineElement::AddElementLoad(LoadCase* lc, ElementLoad* load) {
   return true;
 }
 
+ElementLoad* LineElement::AddUniformPart(LoadCase* lc, const InternedText& caseName,
+                                         const InternedText& direction, float value) {
+  AttachLoadCase(lc);
+  // The walk of AddElementLoad for an all-uniform new load. Once the first
+  // like load has taken the part over (rather than adding it into a part
+  // of its own), the new composite would be empty, and an empty composite
+  // is alike with every all-user-defined, all-point or all-uniform load.
+  ElementLoad* mergedInto = nullptr;
+  ElementLoad* marked = nullptr;
+  bool takenOver = false;
+  for (ElementLoad* held : elementLoads) {
+    if (held->CaseText() != caseName) continue;
+    if (held->direction != direction) {
+      marked = held;
+      continue;
+    }
+    const bool sameKind = takenOver
+                              ? held->IsAllUserDefined() || held->IsAllPoint() || held->IsAllUniform()
+                              : held->IsAllUniform();
+    if (!sameKind) {
+      marked = held;
+    } else if (!mergedInto) {
+      mergedInto = held;
+      // Only composites are all-uniform; MergeLoad of any other load would
+      // change nothing.
+      if (held->KindText() == CompositeElementLoad::Kind())
+        takenOver = !static_cast<CompositeElementLoad*>(held)->MergeUniform(direction, value);
+    }
+  }
+  DestroyElementLoad(marked);
+  if (mergedInto) return mergedInto;
+
+  auto* load = new CompositeElementLoad(caseName);
+  auto* part = new UniformElementLoad(caseName);
+  part->value = value;
+  part->direction = direction;
+  load->AddLoad(part);
+  elementLoads.push_back(load);
+  return load;
+}
+
 void LineElement::ReplaceElementLoad(LoadCase* /*lc*/, ElementLoad* load) {
   if (!load || std::find(elementLoads.begin(), elementLoads.end(), load) != elementLoads.end())
     return;
-  DestroyElementLoad(LastLoadOfCase(load->LoadCaseName()));
+  DestroyElementLoad(LastLoadOfCase(load->CaseText()));
   load->UpdateFixedEndForces(Geometry());
   elementLoads.push_back(load);
 }
@@ -108,7 +152,7 @@ void LineElement::RemoveElementLoad(LoadCase* lc) {
   DestroyElementLoad(LastLoadOfCase(lc->Name()));
 }
 
-void LineElement::RemoveElementLoadByName(const std::string& caseName) {
+void LineElement::RemoveElementLoadByName(const InternedText& caseName) {
   DestroyElementLoad(LastLoadOfCase(caseName));
 }
 

@@ -170,7 +170,9 @@ void Node::AddLoadByName(const std::string& key, const Load6& values) {
   for (int i = 0; i < 6; ++i) it->second[i] += values[i];
 }
 
-void Node::RemoveLoadByName(const std::string& key) { nodalLoads.erase(key); }
+void Node::RemoveLoadByName(const std::string& key) {
+  if (!nodalLoads.empty()) nodalLoads.erase(key);
+}
 
 bool Node::HasLoadCaseIn(const std::set<std::string>& names) const {
   for (const auto& [key, load] : nodalLoads)

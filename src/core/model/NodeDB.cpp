@@ -8,6 +8,7 @@
 #include "model/ModelRevision.h"
 #include "model/Tolerances.h"
 #include "util/NumberText.h"
+#include "util/Prefetch.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -564,7 +565,11 @@ void NodeDB::ClearNodeResults() {
 }
 
 void NodeDB::RemoveLoadByName(const std::string& caseName) {
-  for (Node* n : primeNodes) n->RemoveLoadByName(caseName);
+  PrefetchAhead next(primeNodes.begin(), primeNodes.end(), 8);
+  for (Node* n : primeNodes) {
+    next.Step();
+    n->RemoveLoadByName(caseName);
+  }
 }
 
 std::string NodeDB::FormatValue(float value) const {

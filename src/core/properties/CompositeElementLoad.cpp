@@ -1,11 +1,20 @@
 #include "properties/CompositeElementLoad.h"
 
+#include "properties/PointElementLoad.h"
+#include "properties/UDefineFEFElementLoad.h"
+#include "properties/UniformElementLoad.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
 
-CompositeElementLoad::CompositeElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kCompositeLoadType) {}
+CompositeElementLoad::CompositeElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName) {}
+
+const InternedText& CompositeElementLoad::Kind() {
+  static const InternedText kind(kCompositeLoadType);
+  return kind;
+}
 
 CompositeElementLoad::~CompositeElementLoad() {
   Parts held;
@@ -17,7 +26,7 @@ CompositeElementLoad::~CompositeElementLoad() {
 }
 
 void CompositeElementLoad::AddLoad(ElementLoad* part) {
-  if (!part || part == this || part->LoadType() == kCompositeLoadType) return;
+  if (!part || part == this || part->KindText() == Kind()) return;
   if (part->owner == this) return;
   if (part->owner) part->owner->RemoveLoad(part);
   direction = part->direction;
@@ -27,13 +36,16 @@ void CompositeElementLoad::AddLoad(ElementLoad* part) {
 
 namespace {
 
+// The kind words are shared texts: comparing them compares two pointers.
+const InternedText& KindOf(const ElementLoad& load) { return load.KindText(); }
+
 bool AreAlike(const ElementLoad& own, const ElementLoad& incoming) {
-  if (own.LoadType() != incoming.LoadType() || own.direction != incoming.direction) return false;
-  return own.LoadType() != kPointLoadType || own.position == incoming.position;
+  if (KindOf(own) != KindOf(incoming) || own.direction != incoming.direction) return false;
+  return KindOf(own) != PointElementLoad::Kind() || own.position == incoming.position;
 }
 
 void AddInto(ElementLoad& own, const ElementLoad& incoming) {
-  if (own.LoadType() != kUserDefineLoadType) {
+  if (KindOf(own) != UDefineFEFElementLoad::Kind()) {
     own.value += incoming.value;
     return;
   }
@@ -57,9 +69,22 @@ void CompositeElementLoad::MergeLoad(ElementLoad* other) {
   }
 }
 
+bool CompositeElementLoad::MergeUniform(const InternedText& direction, float value) {
+  for (ElementLoad* own : parts)
+    if (own->KindText() == UniformElementLoad::Kind() && own->direction == direction) {
+      own->value += value;
+      return true;
+    }
+  auto* part = new UniformElementLoad(CaseText());
+  part->value = value;
+  part->direction = direction;
+  AddLoad(part);
+  return false;
+}
+
 void CompositeElementLoad::RemoveLoad(ElementLoad* part) {
   if (!part || part->owner != this) return;
-  std::erase(parts, part);
+  parts.Erase(part);
   part->owner = nullptr;
 }
 
@@ -76,17 +101,17 @@ void CompositeElementLoad::Write(std::ostream& os, const std::string& prefix) co
 
 bool CompositeElementLoad::IsAllPoint() const {
   return std::all_of(parts.begin(), parts.end(),
-                     [](const ElementLoad* p) { return p->LoadType() == kPointLoadType; });
+                     [](const ElementLoad* p) { return p->KindText() == PointElementLoad::Kind(); });
 }
 
 bool CompositeElementLoad::IsAllUniform() const {
   return std::all_of(parts.begin(), parts.end(),
-                     [](const ElementLoad* p) { return p->LoadType() == kUniformLoadType; });
+                     [](const ElementLoad* p) { return p->KindText() == UniformElementLoad::Kind(); });
 }
 
 bool CompositeElementLoad::IsAllUserDefined() const {
   return std::all_of(parts.begin(), parts.end(),
-                     [](const ElementLoad* p) { return p->LoadType() == kUserDefineLoadType; });
+                     [](const ElementLoad* p) { return p->KindText() == UDefineFEFElementLoad::Kind(); });
 }
 
 bool CompositeElementLoad::IsUserDefinedLocal() const {
@@ -96,7 +121,7 @@ bool CompositeElementLoad::IsUserDefinedLocal() const {
 
 bool CompositeElementLoad::IsUserDefinedGlobal() const {
   return std::all_of(parts.begin(), parts.end(), [](const ElementLoad* p) {
-    return p->LoadType() == kUserDefineLoadType && p->direction == kUserDefinedInGlobal;
+    return p->KindText() == UDefineFEFElementLoad::Kind() && p->direction == kUserDefinedInGlobal;
   });
 }
 
@@ -123,7 +148,7 @@ void CompositeElementLoad::BuildMixedDiagram() {
   float uniform = 0;
   bool anyUniform = false;
   for (const ElementLoad* part : parts) {
-    if (part->LoadType() != kUniformLoadType) continue;
+    if (part->KindText() != UniformElementLoad::Kind()) continue;
     uniform += part->value;
     anyUniform = true;
   }
@@ -133,7 +158,7 @@ void CompositeElementLoad::BuildMixedDiagram() {
     for (float position : positions) diagram[position] = uniform;
   }
   for (const ElementLoad* part : parts)
-    if (part->LoadType() == kPointLoadType) diagram[part->position] = part->value;
+    if (part->KindText() == PointElementLoad::Kind()) diagram[part->position] = part->value;
 }
 
 void CompositeElementLoad::Subdivide(std::vector<float>& positions, float a, float b) const {

@@ -13,7 +13,10 @@
 // holds takes it out of that one first, and a part is never held twice.
 class CompositeElementLoad final : public ElementLoad {
  public:
-  explicit CompositeElementLoad(std::string loadCaseName);
+  explicit CompositeElementLoad(InternedText loadCaseName);
+  // The kind word of these loads, shared by all of them.
+  static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   // Destroys the parts.
   ~CompositeElementLoad() override;
 
@@ -26,6 +29,11 @@ class CompositeElementLoad final : public ElementLoad {
   // composite. Parts added into own parts stay with `other`. The caller
   // recomputes the end forces afterwards.
   void MergeLoad(ElementLoad* other) override;
+  // MergeLoad of a composite holding one uniform part of `value` in
+  // `direction` (of this composite's case), without making it: true when
+  // the value went into a like own part, false when a new part of it was
+  // appended.
+  bool MergeUniform(const InternedText& direction, float value);
   // Takes the part out; the caller owns it from then on.
   void RemoveLoad(ElementLoad* part) override;
   Parts::const_iterator PartsBegin() const override { return parts.begin(); }

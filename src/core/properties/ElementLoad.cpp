@@ -17,8 +17,12 @@ const ElementLoad::Parts& NoParts() {
 
 }  // namespace
 
-ElementLoad::ElementLoad(std::string loadCaseName, std::string loadType)
-    : loadCaseName(std::move(loadCaseName)), loadType(std::move(loadType)) {}
+ElementLoad::ElementLoad(InternedText loadCaseName) : loadCaseName(loadCaseName) {}
+
+const InternedText& ElementLoad::KindText() const {
+  static const InternedText none;
+  return none;
+}
 
 ElementLoad::~ElementLoad() {
   // A part destroyed on its own must not stay in its composite.
@@ -57,30 +61,33 @@ void ElementLoad::PrepareTarget(std::vector<double>& target) {
   if (target.empty()) target.assign(12, 0.0);
 }
 
-bool ElementLoad::LocalComponents(const std::string& direction, double v,
+bool ElementLoad::LocalComponents(const InternedText& direction, double v,
                                   const ElementGeometry& element, std::array<double, 3>& local) {
+  // The seven words as shared texts, compared by address.
+  static const InternedText lx(kLoadDirLX), ly(kLoadDirLY), lz(kLoadDirLZ), gx(kLoadDirGX), gy(kLoadDirGY),
+      gz(kLoadDirGZ), gravity(kLoadDirGravity);
   local = {0, 0, 0};
-  if (direction == kLoadDirLX) {
+  if (direction == lx) {
     local[0] = v;
     return true;
   }
-  if (direction == kLoadDirLY) {
+  if (direction == ly) {
     local[1] = v;
     return true;
   }
-  if (direction == kLoadDirLZ) {
+  if (direction == lz) {
     local[2] = v;
     return true;
   }
   // A global load is turned into its components along the local axes.
   std::array<double, 3> global{};
-  if (direction == kLoadDirGX)
+  if (direction == gx)
     global = {v, 0, 0};
-  else if (direction == kLoadDirGY)
+  else if (direction == gy)
     global = {0, v, 0};
-  else if (direction == kLoadDirGZ)
+  else if (direction == gz)
     global = {0, 0, v};
-  else if (direction == kLoadDirGravity)
+  else if (direction == gravity)
     global = {0, -v, 0};
   else
     return false;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "properties/ElementGeometry.h"
+#include "properties/LoadDiagram.h"
+#include "properties/PartList.h"
+#include "util/InternedText.h"
 
 // Direction words of element loads. The first seven belong to point and
 // uniform loads (local x, y, z; global X, Y, Z; downward), the last two to
@@ -38,14 +40,19 @@ inline constexpr const char* kCompositeLoadType = "COMPOSITELOAD";
 // only; destroying it takes it out of the composite first.
 class ElementLoad {
  public:
-  using Parts = std::vector<ElementLoad*>;
+  using Parts = PartList;
 
   virtual ~ElementLoad();
   ElementLoad(const ElementLoad&) = delete;
   ElementLoad& operator=(const ElementLoad&) = delete;
 
   const std::string& LoadCaseName() const { return loadCaseName; }
-  const std::string& LoadType() const { return loadType; }
+  const std::string& LoadType() const { return KindText().str(); }
+  // The same texts as shared ones, for comparisons that need not read them.
+  const InternedText& CaseText() const { return loadCaseName; }
+  // The kind word ("POINTLOAD", ...), which each kind gives; empty for a
+  // load that only stands in for one.
+  virtual const InternedText& KindText() const;
   // The composite that holds this load, or null.
   ElementLoad* Owner() const { return owner; }
 
@@ -87,7 +94,7 @@ class ElementLoad {
   virtual bool IsNonZero() const = 0;
 
   // One of the nine direction words.
-  std::string direction;
+  InternedText direction;
   // P of a point load, w of a uniform load.
   float value = 0;
   // Relative position a of a point load from end i (0 at i, 1 at j).
@@ -95,25 +102,25 @@ class ElementLoad {
   // Empty, or the twelve end forces.
   std::vector<double> fixedEndForces;
   // What the views draw: relative position to load value.
-  std::map<float, float> diagram;
+  LoadDiagram diagram;
 
  protected:
   // A load without case, for loads that only stand in for one.
   ElementLoad() = default;
-  ElementLoad(std::string loadCaseName, std::string loadType);
+  explicit ElementLoad(InternedText loadCaseName);
 
   // Fills an empty target with twelve zeros.
   static void PrepareTarget(std::vector<double>& target);
   // Components along the element's local x, y and z of a load of size `v`
   // in `direction` (one of the seven point and uniform words); false for
   // any other word.
-  static bool LocalComponents(const std::string& direction, double v,
+  static bool LocalComponents(const InternedText& direction, double v,
                               const ElementGeometry& element, std::array<double, 3>& local);
 
  private:
   friend class CompositeElementLoad;
 
-  std::string loadCaseName;
-  std::string loadType;
+  // Shared by every load of the case.
+  InternedText loadCaseName;
   ElementLoad* owner = nullptr;
 };

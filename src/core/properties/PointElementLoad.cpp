@@ -5,8 +5,13 @@
 #include <cmath>
 #include <utility>
 
-PointElementLoad::PointElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kPointLoadType) {}
+PointElementLoad::PointElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName) {}
+
+const InternedText& PointElementLoad::Kind() {
+  static const InternedText kind(kPointLoadType);
+  return kind;
+}
 
 void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   thread_local LineText line;  // the record goes to the stream in one write

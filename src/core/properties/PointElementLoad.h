@@ -8,7 +8,10 @@
 // seven point and uniform directions.
 class PointElementLoad final : public ElementLoad {
  public:
-  explicit PointElementLoad(std::string loadCaseName);
+  explicit PointElementLoad(InternedText loadCaseName);
+  // The kind word of these loads, shared by all of them.
+  static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~PointElementLoad() override = default;
 
   // prefix, "  PointElementLoad", "  ", direction, " ", P, "  ", a.

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-UDefineFEFElementLoad::UDefineFEFElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kUserDefineLoadType) {}
+UDefineFEFElementLoad::UDefineFEFElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName) {}
+
+const InternedText& UDefineFEFElementLoad::Kind() {
+  static const InternedText kind(kUserDefineLoadType);
+  return kind;
+}
 
 void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   thread_local LineText line;  // the record goes to the stream in one write

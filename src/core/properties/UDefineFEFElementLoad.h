@@ -8,7 +8,10 @@
 // or global ("USER_DEFINED_IN_GLOBAL") axes, kept in `fixedEndForces`.
 class UDefineFEFElementLoad final : public ElementLoad {
  public:
-  explicit UDefineFEFElementLoad(std::string loadCaseName);
+  explicit UDefineFEFElementLoad(InternedText loadCaseName);
+  // The kind word of these loads, shared by all of them.
+  static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~UDefineFEFElementLoad() override = default;
 
   // prefix, "  User_Define_FEF", "  ", direction, " ", the twelve values each

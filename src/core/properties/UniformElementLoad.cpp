@@ -5,8 +5,13 @@
 #include <cmath>
 #include <utility>
 
-UniformElementLoad::UniformElementLoad(std::string loadCaseName)
-    : ElementLoad(std::move(loadCaseName), kUniformLoadType) {}
+UniformElementLoad::UniformElementLoad(InternedText loadCaseName)
+    : ElementLoad(loadCaseName) {}
+
+const InternedText& UniformElementLoad::Kind() {
+  static const InternedText kind(kUniformLoadType);
+  return kind;
+}
 
 void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) const {
   thread_local LineText line;  // the record goes to the stream in one write

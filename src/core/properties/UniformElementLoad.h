@@ -8,7 +8,10 @@
 // uniform directions.
 class UniformElementLoad final : public ElementLoad {
  public:
-  explicit UniformElementLoad(std::string loadCaseName);
+  explicit UniformElementLoad(InternedText loadCaseName);
+  // The kind word of these loads, shared by all of them.
+  static const InternedText& Kind();
+  const InternedText& KindText() const override { return Kind(); }
   ~UniformElementLoad() override = default;
 
   // prefix, " UniformElementLoad ", direction, " ", w.

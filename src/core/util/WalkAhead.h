@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "util/Prefetch.h"
+
 // A walk over objects that lie far apart in memory (elements, nodes, their
 // loads), asking for their memory ahead of use: the writers of the project
 // file visit every object once and spend most of their time waiting for it
@@ -18,23 +20,6 @@
 namespace walk_ahead {
 constexpr std::size_t kStride = 2;
 }  // namespace walk_ahead
-
-// Asks for the cache line that holds `address`. The empty statement after
-// the request tells the compiler that the request matters: a stage that
-// only reads and asks would otherwise count as a function without effect,
-// and its calls would be dropped with everything in them.
-inline void Prefetch(const void* address) {
-  __builtin_prefetch(address);
-  asm volatile("" : : "r"(address));
-}
-
-// Asks for the cache lines of [begin, begin + size).
-inline void PrefetchRange(const void* begin, std::size_t size) {
-  const char* p = static_cast<const char*>(begin);
-  const char* end = p + size;
-  for (; p < end; p += 64) Prefetch(p);
-  Prefetch(end - 1);
-}
 
 // Stage `stage` on the item at `at`, when there is one.
 template <class T, class Stage>

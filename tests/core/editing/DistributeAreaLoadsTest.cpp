@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <cstdint>
@@ -397,4 +398,86 @@ TEST_F(DistributeAreaLoadsTest, ThePlanIndexAgreesOnTheSingleArea) {
   const auto plain = LoadBits("GUI_AREA_LOAD_DL");
   DistributeBeamSpanLoads("DL");
   EXPECT_EQ(LoadBits("GUI_AREA_LOAD_DL"), plain);
+}
+
+namespace {
+
+// Floors of one bay at `kFloors` heights, given in an order unlike the beam
+// list, a floor whose nodes lie at 0 and at -0, and rising beams between
+// floors: every share and every end force comes out as adding each share by
+// itself, to the bit.
+void CheckFloorsAtManyHeights(int kFloors) {
+  NodeDB* nodes = NodeDB::Instance();
+  ElementDB* db = ElementDB::Instance();
+  LoadCase* dl = LoadCaseFactory::Instance()->GetLoadCase("DL");
+  int number = 1000;
+  auto node = [&](float x, float y, float z) {
+    auto* n = new Node(++number, x, y, z);
+    nodes->AppendPrimeNode(n);
+    return n;
+  };
+  auto beam = [&](Node* a, Node* b) { db->AddLineElement(new LineElement(kBeamColumn, a, b)); };
+  std::vector<std::array<Node*, 4>> floors;
+  for (int f = 0; f < kFloors; ++f) {
+    // Heights out of order: 0, then a scramble of the others.
+    const float y = f == 0 ? 0.0f : 0.5f + static_cast<float>((f * 337) % kFloors) * 0.37f;
+    const float zero = f == 0 ? -0.0f : y;
+    const float w = 4.0f + 0.01f * static_cast<float>(f % 7);
+    floors.push_back({node(0, y, 0), node(w, zero, 0), node(w, y, 3.5f), node(0, zero, 3.5f)});
+  }
+  // The beams floor by floor from both ends of the list inwards, so that the
+  // beam list follows no height order.
+  for (int k = 0; k < kFloors / 2; ++k)
+    for (int f : {k, kFloors - 1 - k}) {
+      auto& c = floors[static_cast<std::size_t>(f)];
+      for (int e = 0; e < 4; ++e) beam(c[static_cast<std::size_t>(e)], c[static_cast<std::size_t>((e + 1) % 4)]);
+      if (f > 0) beam(floors[static_cast<std::size_t>(f - 1)][0], c[2]);
+    }
+  for (int f = 0; f < kFloors; ++f) {
+    auto& c = floors[static_cast<std::size_t>(f)];
+    auto* a = new AREA(c[0], c[1], c[2], c[3]);
+    db->areas.push_back(a);
+    a->AddLoad(dl, 1.1f + 0.3f * static_cast<float>(f % 5));
+    if (f % 3 == 0) {
+      // A second area over the same bay: the beams take two shares.
+      auto* again = new AREA(c[0], c[1], c[2], c[3]);
+      db->areas.push_back(again);
+      again->AddLoad(dl, 0.7f);
+    }
+  }
+  auto endForces = [db] {
+    std::vector<std::vector<std::uint64_t>> out;
+    for (LineElement* e : db->beams)
+      for (ElementLoad* load : e->ElementLoads()) {
+        std::vector<std::uint64_t> bits;
+        for (double f : load->fixedEndForces) {
+          std::uint64_t b = 0;
+          std::memcpy(&b, &f, sizeof b);
+          bits.push_back(b);
+        }
+        out.push_back(bits);
+      }
+    return out;
+  };
+
+  PlainBeamSpanLoads("DL");
+  const auto plain = LoadBits("GUI_AREA_LOAD_DL");
+  const auto plainForces = endForces();
+  std::size_t loaded = 0;
+  for (const auto& bits : plain) loaded += bits.empty() ? 0 : 1;
+  ASSERT_GE(loaded, 4u * kFloors);
+  DistributeBeamSpanLoads("DL");
+  EXPECT_EQ(LoadBits("GUI_AREA_LOAD_DL"), plain);
+  EXPECT_EQ(endForces(), plainForces);
+}
+
+}  // namespace
+
+// A few dozen heights, and more than the beams are counted out by.
+TEST_F(DistributeAreaLoadsTest, FloorsAtManyHeightsGetTheSharesAndEndForcesOfAddingEachShare) {
+  CheckFloorsAtManyHeights(60);
+}
+
+TEST_F(DistributeAreaLoadsTest, FloorsAtVeryManyHeightsGetTheSharesAndEndForcesOfAddingEachShare) {
+  CheckFloorsAtManyHeights(700);
 }

@@ -2,6 +2,7 @@
 // removing, the displayed load, and the element store's walks over them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -285,6 +286,82 @@ TEST_F(ElementStoreLoadsTest, MixedLoadGetsFreshStationsWhenTheCaseIsChosen) {
   ASSERT_EQ(mixed->diagram.size(), 11u);
   for (const auto& [position, value] : mixed->diagram) EXPECT_EQ(value, position == 0.5f ? 6 : 2) << position;
   EXPECT_DOUBLE_EQ(db->loadMaxima[0], 6);  // the largest part
+}
+
+// Adding a uniform part without building its composite ends exactly as
+// AddElementLoad of that composite, once the end forces are brought up to
+// date: same loads in the same order, same parts, values and end forces to
+// the bit, same case list; whatever the element held of that case before.
+TEST_F(LineElementLoadsTest, UniformPartAddsAsAComposite) {
+  // What the element holds of the twin case before the add.
+  using Held = std::function<CompositeElementLoad*()>;
+  auto part = [](ElementLoad* p, const char* dir, float v, float a = 0) {
+    p->direction = dir;
+    p->value = v;
+    p->position = a;
+    return p;
+  };
+  const std::vector<std::pair<const char*, Held>> cases = {
+      {"nothing", [] { return static_cast<CompositeElementLoad*>(nullptr); }},
+      {"a like uniform load", [] { return UniformLoad("T", kLoadDirGravity, 1.1f); }},
+      {"another direction", [] { return UniformLoad("T", kLoadDirGY, 1.3f); }},
+      {"a point load", [] { return PointLoad("T", kLoadDirGravity, 2, 0.25f); }},
+      {"a like part after another", [part] {
+         auto* c = UniformLoad("T", kLoadDirLY, 0.7f);
+         c->AddLoad(part(new UniformElementLoad("T"), kLoadDirGravity, 0.3f));
+         return c;
+       }},
+      {"no like part", [] {
+         auto* c = UniformLoad("T", kLoadDirLY, 0.7f);
+         c->direction = kLoadDirGravity;
+         return c;
+       }},
+      {"mixed parts", [part] {
+         auto* c = UniformLoad("T", kLoadDirGravity, 0.7f);
+         c->AddLoad(part(new PointElementLoad("T"), kLoadDirGravity, 4, 0.5f));
+         return c;
+       }},
+      {"no parts", [] {
+         auto* c = new CompositeElementLoad("T");
+         c->direction = kLoadDirGravity;
+         return c;
+       }},
+  };
+  auto describe = [](const LineElement& el) {
+    std::string text;
+    auto bits = [&text](const void* p, std::size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (std::size_t k = 0; k < n; ++k) text += std::to_string(b[k]) + ".";
+    };
+    for (const LoadCase* lc : el.LoadCases()) text += lc->Name() + ";";
+    for (const ElementLoad* load : el.ElementLoads()) {
+      text += "[" + load->LoadCaseName() + " " + load->LoadType() + " " + load->direction.str();
+      for (double f : load->fixedEndForces) bits(&f, sizeof f);
+      for (auto it = load->PartsBegin(); it != load->PartsEnd(); ++it) {
+        text += "(" + (*it)->LoadType() + " " + (*it)->direction.str() + " ";
+        bits(&(*it)->value, sizeof(float));
+        bits(&(*it)->position, sizeof(float));
+        text += ")";
+      }
+      text += "]";
+    }
+    return text;
+  };
+  const InternedText twin("T"), gravity(kLoadDirGravity);
+  for (const auto& [name, held] : cases) {
+    LoadCase t{"T"};
+    Node i{11, 0, 3, 0}, j{12, 3.3f, 3, 1.7f};
+    LineElement viaComposite{kBeamColumn, &i, &j}, viaPart{kBeamColumn, &i, &j};
+    viaComposite.AddElementLoad(&ll, UniformLoad("LL", kLoadDirGravity, 5));
+    viaPart.AddElementLoad(&ll, UniformLoad("LL", kLoadDirGravity, 5));
+    if (CompositeElementLoad* c = held()) viaComposite.AddElementLoad(&t, c);
+    if (CompositeElementLoad* c = held()) viaPart.AddElementLoad(&t, c);
+    for (float w : {0.1f, 2.7f}) {
+      viaComposite.AddElementLoad(&t, UniformLoad("T", kLoadDirGravity, w));
+      viaPart.AddUniformPart(&t, twin, gravity, w)->UpdateFixedEndForces(viaPart.Geometry());
+      EXPECT_EQ(describe(viaPart), describe(viaComposite)) << name << " then " << w;
+    }
+  }
 }
 
 }  // namespace
