@@ -1,11 +1,11 @@
 #include "editing/DistributeAreaLoads.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -115,24 +115,22 @@ class NameSharing {
   template <class AreaList>
   NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
               const std::vector<BeamCandidate>& unordered) {
-    // Each name with the first node that has it; kept only while the names
-    // are compared.
-    std::unordered_map<std::string_view, const Node*> byName;
-    byName.reserve(areas.size() + byLevel.size() + unordered.size());
-    // A node is met many times (at every area and beam it ends); the last
-    // node noted at each list slot lets a node met again skip the names.
-    // Noting a node twice changes nothing, so a node whose slot is out of
-    // range or held by another node is simply noted again.
-    std::vector<const Node*> notedAt(2 * (areas.size() + byLevel.size() + unordered.size()) + 64, nullptr);
-    auto note = [this, &byName, &notedAt](const Node* node) {
+    // Every node met, once: a node is met many times (at every area and
+    // beam it ends); the last node noted at each list slot lets a node met
+    // again be skipped. Noting a node twice changes nothing, so a node whose
+    // slot is out of range or held by another node is simply noted again.
+    const std::size_t lists = areas.size() + byLevel.size() + unordered.size();
+    std::vector<const Node*> met;
+    met.reserve(lists + 64);
+    std::vector<const Node*> notedAt(2 * lists + 64, nullptr);
+    auto note = [&met, &notedAt](const Node* node) {
       if (!node) return;
       const std::size_t slot = node->ListSlot();
       if (slot < notedAt.size()) {
         if (notedAt[slot] == node) return;
         notedAt[slot] = node;
       }
-      auto [it, inserted] = byName.emplace(std::string_view(node->Name()), node);
-      if (!inserted && it->second != node) shared.insert(it->first);
+      met.push_back(node);
     };
     for (const AREA* area : areas) {
       for (const Node* c : area->corners) note(c);
@@ -143,6 +141,33 @@ class NameSharing {
         note(c.beam->GetNodeI());
         note(c.beam->GetNodeJ());
       }
+
+    // Each name with the first node that has it, in one flat table (open
+    // addressing) kept only while the names are compared: a name held by
+    // another node than the first is shared.
+    struct Entry {
+      std::size_t hash;
+      const Node* node;
+    };
+    const std::size_t capacity = std::bit_ceil(2 * met.size() + 2);
+    const std::size_t mask = capacity - 1;
+    std::vector<Entry> table(capacity, Entry{0, nullptr});
+    const std::hash<std::string_view> hashOf;
+    for (const Node* node : met) {
+      const std::string_view name = node->Name();
+      const std::size_t hash = hashOf(name);
+      for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Entry& e = table[i];
+        if (!e.node) {
+          e = Entry{hash, node};
+          break;
+        }
+        if (e.hash == hash && e.node->Name() == name) {
+          if (e.node != node) shared.insert(e.node->Name());
+          break;
+        }
+      }
+    }
   }
   // True when another node has the name of one of the beam's nodes.
   bool Shared(const LineElement* beam) const {
