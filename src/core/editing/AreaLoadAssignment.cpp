@@ -15,8 +15,7 @@ bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName,
   }
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
   LoadCase* loadCase = cases->FindLoadCase(caseName);
-  // A load case may be called "0": project files carry such a case.
-  if (!loadCase && caseName != "0" && !IsWritableTag(caseName)) return false;
+  if (!loadCase && !IsWritableLoadCaseTag(caseName)) return false;
   // The number first, so that a bad one creates no case.
   float value = 0;
   if (option != AreaLoadOption::kDelete && !ParseFieldFloat(loadText, value)) {

@@ -32,9 +32,7 @@ bool CheckStart(const std::vector<LineElement*>& elements, const std::string& ca
     Notify(pointPage ? "An element must be selected!" : "Element_Coll.empty()");
     return false;
   }
-  // A load case may be called "0": project files carry such a case.
-  if (!LoadCaseFactory::Instance()->FindLoadCase(caseName) && caseName != "0" && !IsWritableTag(caseName))
-    return false;
+  if (!LoadCaseFactory::Instance()->FindLoadCase(caseName) && !IsWritableLoadCaseTag(caseName)) return false;
   return true;
 }
 

@@ -38,8 +38,7 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
   }
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
   LoadCase* loadCase = cases->FindLoadCase(caseName);
-  // A load case may be called "0": project files carry such a case.
-  if (!loadCase && caseName != "0" && !IsWritableTag(caseName)) return false;
+  if (!loadCase && !IsWritableLoadCaseTag(caseName)) return false;
 
   Load6 values{};
   if (option != NodalLoadOption::kDelete) {

@@ -125,6 +125,10 @@ class SectionDefinition {
   void AddPage(int page);
   // False when the page's modify ended on a number that did not convert.
   bool ModifyPage(int page, SectionFlyweight& section);
+  // Whether a modify of `section` may go on under `tag`: not empty and, when
+  // it renames the section (`rename`), free and writable; tells the user
+  // why not.
+  bool TagAllowsModify(const std::string& tag, const SectionFlyweight& section, bool& rename) const;
   bool ReadValues(int page, std::vector<double>& values) const;
   void ShowOnly(int page);
   // The concrete pages' routines.

@@ -173,6 +173,24 @@ SectionDefinition::ApplyEnd SectionDefinition::ModifySelectedSection() {
   return ApplyEnd::Tail;
 }
 
+bool SectionDefinition::TagAllowsModify(const std::string& tag, const SectionFlyweight& section,
+                                        bool& rename) const {
+  UserPort& user = UserPort::Current();
+  if (tag.empty()) {
+    user.Notify("A Section Tag must be entered!");
+    return false;
+  }
+  rename = tag != section.GetTag();
+  if (rename) {
+    if (!Sections()->IsValidTag(tag)) {
+      user.Notify("Duplicate Section Tag!");
+      return false;
+    }
+    if (!SectionFlyweightFactory::IsWritableTag(tag)) return false;
+  }
+  return true;
+}
+
 bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
   const SectionPage& table = SectionPages()[index];
   if (table.family == SectionFamily::Concrete) return ModifyConcrete(index, section);
@@ -180,18 +198,8 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
   UserPort& user = UserPort::Current();
   SectionFlyweightFactory* registry = Sections();
   const std::string& tag = page.tag;
-  if (tag.empty()) {
-    user.Notify("A Section Tag must be entered!");
-    return true;
-  }
-  const bool rename = tag != section.GetTag();
-  if (rename) {
-    if (!registry->IsValidTag(tag)) {
-      user.Notify("Duplicate Section Tag!");
-      return true;
-    }
-    if (!SectionFlyweightFactory::IsWritableTag(tag)) return true;
-  }
+  bool rename = false;
+  if (!TagAllowsModify(tag, section, rename)) return true;
   // Every number is read before anything changes: a bad one changes
   // nothing, the tag, materials and surface included.
   std::vector<double> values;

@@ -379,18 +379,8 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
   UserPort& user = UserPort::Current();
   SectionFlyweightFactory* registry = Sections();
   const std::string& tag = page.tag;
-  if (tag.empty()) {
-    user.Notify("A Section Tag must be entered!");
-    return true;
-  }
-  const bool rename = tag != section.GetTag();
-  if (rename) {
-    if (!registry->IsValidTag(tag)) {
-      user.Notify("Duplicate Section Tag!");
-      return true;
-    }
-    if (!SectionFlyweightFactory::IsWritableTag(tag)) return true;
-  }
+  bool rename = false;
+  if (!TagAllowsModify(tag, section, rename)) return true;
   // All or nothing: a field that does not convert changes nothing, the tag
   // and the bars included.
   ColumnInput column;

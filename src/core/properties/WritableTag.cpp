@@ -12,3 +12,5 @@ bool IsWritableTag(const std::string& tag) {
   if (!ok) UserPort::Current().Notify("Invalid Tag!");
   return ok;
 }
+
+bool IsWritableLoadCaseTag(const std::string& tag) { return tag == "0" || IsWritableTag(tag); }

@@ -12,3 +12,7 @@ bool IsWritableTag(const std::string& tag);
 // The same rule without a message, for the readers, which note such tags
 // instead of showing a box for each.
 bool IsWritableTagText(const std::string& tag);
+
+// The tag of a load case a load dialog is to make: a writable tag, or "0",
+// which project files carry as a case name. Otherwise shows "Invalid Tag!".
+bool IsWritableLoadCaseTag(const std::string& tag);
