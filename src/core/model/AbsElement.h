@@ -32,17 +32,16 @@ class AbsElement {
   std::size_t ListSlot() const { return listSlot; }
 
   // --- fields set directly by the store, the readers and the main window ---
-  // Set at construction; reassigned when the project file is written.
-  std::int32_t solverNumber = 0;
-  bool geometricNonlinear = false;
-  bool outputResponse = false;
+  // The fields are laid out largest first across the access sections, so
+  // that the derived elements (a big building holds a hundred thousand line
+  // elements) carry no padding after them.
   // Response values of one result step (element-history reader).
   std::vector<double> resultValues;
   // Order of creation among nodes, elements and areas (see CreationSerial.h).
   const std::uint64_t creationSerial = NextCreationSerial();
 
  protected:
-  AbsElement(ElementType kind, std::string name) : kind(kind), name(std::move(name)) {}
+  AbsElement(ElementType kind, std::string name) : name(std::move(name)), kind(kind) {}
 
   void SetKind(ElementType k) { kind = k; }
   // Raw rename. Elements filed in the store are renamed through the store,
@@ -52,9 +51,17 @@ class AbsElement {
  private:
   friend class ElementDB;
 
-  ElementType kind;
   std::string name;
   std::size_t listSlot = SIZE_MAX;
+  ElementType kind;
+
+ public:
+  // Set at construction; reassigned when the project file is written.
+  std::int32_t solverNumber = 0;
+  bool geometricNonlinear = false;
+  bool outputResponse = false;
+
+ private:
   // Set once the element store has taken ownership of the element.
   bool storeOwned = false;
 };

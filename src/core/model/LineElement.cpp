@@ -406,22 +406,26 @@ Point3f LineElement::LocalToGlobal(float lx, float ly, float lz) const {
 // Symbols
 
 void LineElement::BuildSymbolBetween(const Point3f& pi, const Point3f& pj) {
+  // A beam-column has no figure: its (usually never made) vector stays as
+  // it is, empty.
   symbol.clear();
   if (Kind() == kTruss) {
-    AppendPoint(symbol, Along(pi, pj, 0.05f), {}, 0.0f);
-    AppendPoint(symbol, Along(pi, pj, 0.95f), {}, 0.0f);
+    std::vector<float>& out = symbol.Writable();
+    AppendPoint(out, Along(pi, pj, 0.05f), {}, 0.0f);
+    AppendPoint(out, Along(pi, pj, 0.95f), {}, 0.0f);
   } else if (Kind() == kDamper) {
     const float a = static_cast<float>(0.02 * GetLength());
     const Point3f v = LocalToGlobal(0.0f, a, a);
     const Point3f mid = {(pi[0] + pj[0]) / 2, (pi[1] + pj[1]) / 2, (pi[2] + pj[2]) / 2};
     const Point3f p48 = Along(pi, pj, 0.48f);
     const Point3f p46 = Along(pi, pj, 0.46f);
-    AppendPoint(symbol, mid, v, 1.0f);
-    AppendPoint(symbol, mid, v, -1.0f);
-    AppendPoint(symbol, p48, v, 0.95f);
-    AppendPoint(symbol, p48, v, -0.95f);
-    AppendPoint(symbol, p46, v, 1.0f);
-    AppendPoint(symbol, p46, v, -1.0f);
+    std::vector<float>& out = symbol.Writable();
+    AppendPoint(out, mid, v, 1.0f);
+    AppendPoint(out, mid, v, -1.0f);
+    AppendPoint(out, p48, v, 0.95f);
+    AppendPoint(out, p48, v, -0.95f);
+    AppendPoint(out, p46, v, 1.0f);
+    AppendPoint(out, p46, v, -1.0f);
   }
 }
 

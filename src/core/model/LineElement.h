@@ -13,6 +13,8 @@
 #include "properties/ElementGeometry.h"
 #include "util/InternedText.h"
 #include "util/LazyArray.h"
+#include "util/LazyVector.h"
+#include "util/RareText.h"
 
 class NodeDB;
 class LoadCase;
@@ -256,19 +258,17 @@ class LineElement : public AbsElement {
   static NodeDB* const nodeStore;
 
   // --- fields read and set directly --------------------------------------------
+  // The four-byte fields come first, right behind the base's small ones, so
+  // that no padding is left between fields: a big building holds a hundred
+  // thousand line elements.
   // The serial taken at construction (the number in the automatic name).
   std::int32_t serial = 0;
   // The number within the element's kind.
   std::int32_t kindNumber = 0;
-  // Element-load case name read from the element's record.
-  SourceTag sourceTag = "0";
   // Rotation of local y and z about local x, degrees.
   float localAxisAngle = 0.0f;
   float dampingCoefficient = 0.0f;
   float dampingExponent = 1.0f;
-  // Last value computed by GetLength (BuildHingeSymbols stores the deformed
-  // length of a truss or damper).
-  double length = 0.0;
   // End-stiffness coefficients of a beam-column.
   float KZii = 4.0f;
   float KZjj = 4.0f;
@@ -278,6 +278,9 @@ class LineElement : public AbsElement {
   float KYij = 2.0f;
   Point3f labelPointI{};
   Point3f labelPointJ{};
+  // Last value computed by GetLength (BuildHingeSymbols stores the deformed
+  // length of a truss or damper).
+  double length = 0.0;
   // Hinge values: index 0 axial (truss, damper), 1..8 beam-column (odd end i,
   // even end j).
   // Kept only once written (most elements never get results); reading an
@@ -285,13 +288,16 @@ class LineElement : public AbsElement {
   using HingeValues = LazyArray<double, 9>;
   HingeValues hingeResults;
   LazyArray<std::vector<Point3f>, 9> hingeSymbols;
-  // Deformed axis, end i to end j (eleven points once computed).
-  std::vector<Point3f> curve;
   LazyArray<std::vector<Point2f>, 9> hingeSymbolsInPlane;
+  // Deformed axis, end i to end j (eleven points once computed). Like the
+  // figure below, it takes a pointer's room until it is first filled.
+  LazyVector<Point3f> curve;
   // X, Y, Z per point, two points per segment.
-  std::vector<float> symbol;
+  LazyVector<float> symbol;
+  // Element-load case name read from the element's record.
+  SourceTag sourceTag = "0";
   // Name of the elastic material a damper with a numeric stiffness writes.
-  std::string damperMaterialTag;
+  RareText damperMaterialTag;
 
  protected:
   std::vector<LoadCase*> loadCases;

@@ -306,4 +306,24 @@ TEST_F(LineElementGeometryTest, TrussAxialBarOnDeformedMidpoint) {
   EXPECT_EQ(e->hingeSymbolsInPlane[0][0], (Point2f{4, 0}));
 }
 
+// A big building holds a hundred thousand elements: the drawing caches take
+// room only once an element is drawn that way. A beam-column's (empty)
+// figure is never made, nor is a figure without both nodes.
+TEST_F(LineElementGeometryTest, DrawingCachesAreMadeOnlyWhenFilled) {
+  LineElement* beam = Make(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LineElement* truss = Make(kTruss, 0, 0, 0, 0, 4, 0);
+  beam->BuildSymbol();
+  beam->BuildDeformedSymbol();
+  EXPECT_FALSE(beam->symbol.made());
+  EXPECT_FALSE(beam->curve.made());
+  EXPECT_FALSE(truss->symbol.made());
+  truss->BuildSymbol();
+  EXPECT_TRUE(truss->symbol.made());
+  EXPECT_EQ(truss->symbol.size(), 6u);
+
+  LineElement loose(kTruss, "T9", "NOPE", "NONE");
+  loose.BuildSymbol();
+  EXPECT_FALSE(loose.symbol.made());
+}
+
 }  // namespace
