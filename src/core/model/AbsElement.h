@@ -8,6 +8,7 @@
 
 #include "model/CreationSerial.h"
 #include "model/ElementType.h"
+#include "util/LazyVector.h"
 
 class ElementDB;
 
@@ -35,8 +36,9 @@ class AbsElement {
   // The fields are laid out largest first across the access sections, so
   // that the derived elements (a big building holds a hundred thousand line
   // elements) carry no padding after them.
-  // Response values of one result step (element-history reader).
-  std::vector<double> resultValues;
+  // Response values of one result step (element-history reader); a
+  // pointer's room until results are read.
+  LazyVector<double> resultValues;
   // Order of creation among nodes, elements and areas (see CreationSerial.h).
   const std::uint64_t creationSerial = NextCreationSerial();
 

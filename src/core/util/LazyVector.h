@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 // A std::vector that takes no more than a pointer's room until something is
 // put in it: an object held by the hundred thousand (a line element) keeps
-// drawing caches that most of them never get this way. Reading one never
+// result values and drawing caches that most of them never get this way. Reading one never
 // filled gives an empty vector; the calls that add values make it. Clearing
 // keeps a made vector (and its capacity), as std::vector does.
 template <class T>
@@ -63,6 +65,14 @@ class LazyVector {
   void push_back(const T& value) { Writable().push_back(value); }
   void assign(std::size_t n, const T& value) {
     if (values_ || n > 0) Writable().assign(n, value);
+  }
+  template <std::input_iterator Iterator>
+  void assign(Iterator first, Iterator last) {
+    if (values_ || first != last) Writable().assign(first, last);
+  }
+  LazyVector& operator=(std::initializer_list<T> values) {
+    if (values_ || values.size() > 0) Writable().assign(values);
+    return *this;
   }
   void resize(std::size_t n) {
     if (values_ || n > 0) Writable().resize(n);

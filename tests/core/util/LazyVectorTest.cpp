@@ -20,6 +20,9 @@ TEST(LazyVectorTest, MadeOnlyByAddingAndCopiesAreIndependent) {
   v.resize(0);
   v.assign(0, 1.0f);
   v.reserve(0);
+  v = {};
+  const float* none = nullptr;
+  v.assign(none, none);
   EXPECT_EQ(visited, 0);
   EXPECT_FALSE(v.made());
 
@@ -43,6 +46,16 @@ TEST(LazyVectorTest, MadeOnlyByAddingAndCopiesAreIndependent) {
   v.assign(3, 7.0f);
   v.resize(4);
   EXPECT_EQ(v, (std::vector<float>{7, 7, 7, 0}));
+  const float values[] = {1, 2, 3};
+  copy.assign(values + 1, values + 3);
+  EXPECT_EQ(copy, (std::vector<float>{2, 3}));
+  copy = {4};
+  EXPECT_EQ(copy, (std::vector<float>{4}));
+
+  // Two integers are a count and a value, as for std::vector.
+  LazyVector<int> counted;
+  counted.assign(2, 2);
+  EXPECT_EQ(counted, (std::vector<int>{2, 2}));
 }
 
 }  // namespace
