@@ -101,7 +101,8 @@ class ElementLoad {
   float value = 0;
   // Relative position a of a point load from end i (0 at i, 1 at j).
   float position = 0;
-  // Empty, or the twelve end forces.
+  // Empty, or the twelve end forces (a user-defined load keeps the count it
+  // was given).
   EndForces fixedEndForces;
   // What the views draw: relative position to load value.
   LoadDiagram diagram;
