@@ -1,6 +1,7 @@
 // A line element's records of the project file: its element lines and the
 // records of its element loads.
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -293,18 +294,18 @@ void LineElement::WriteElementLoads(std::ostream& os) {
     if (!analysed[k] || !load->IsNonZero()) continue;
     line << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
          << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
-    const std::vector<double>* forces = &load->fixedEndForces;
+    std::span<const double> forces = load->fixedEndForces;
     std::vector<double> computed;
-    if (forces->size() != 12) {
+    if (forces.size() != 12) {
       // A simple load keeps no end forces of its own: they are computed here.
       if (!geometryKnown) {
         geometry = Geometry();
         geometryKnown = true;
       }
       load->ComputeFixedEndForces(geometry, computed);
-      forces = &computed;
+      forces = computed;
     }
-    for (double f : *forces) line << FileNumber(f) << "  ";
+    for (double f : forces) line << FileNumber(f) << "  ";
     line << '\n';
   }
   line << '\n';

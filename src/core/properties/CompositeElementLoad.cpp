@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <utility>
 
 CompositeElementLoad::CompositeElementLoad(InternedText loadCaseName)
@@ -89,8 +90,16 @@ void CompositeElementLoad::RemoveLoad(ElementLoad* part) {
 }
 
 bool CompositeElementLoad::UpdateFixedEndForces(const ElementGeometry& element) {
-  fixedEndForces.clear();
-  for (const ElementLoad* part : parts) part->ComputeFixedEndForces(element, fixedEndForces);
+  // The parts add into twelve zeros in their order; the load keeps the sums
+  // (in the block it has) when any part had end forces to add.
+  double sum[12] = {};
+  bool any = false;
+  for (const ElementLoad* part : parts)
+    if (part->AddFixedEndForces(element, sum)) any = true;
+  if (any)
+    fixedEndForces.assign(std::span<const double>(sum));
+  else
+    fixedEndForces.clear();
   return true;
 }
 

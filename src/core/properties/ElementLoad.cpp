@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <utility>
 
 namespace {
@@ -39,7 +41,31 @@ bool ElementLoad::UpdateFixedEndForces(const ElementGeometry&) { return true; }
 
 void ElementLoad::Subdivide(std::vector<float>&, float, float) const {}
 
-bool ElementLoad::ComputeFixedEndForces(const ElementGeometry&, std::vector<double>&) const {
+bool ElementLoad::AddFixedEndForces(const ElementGeometry&, double*) const { return false; }
+
+// A target of twelve or more values takes the end forces into its first
+// twelve in place. A shorter one is summed apart, starting from its values
+// and zeros, and becomes those twelve sums only when the load had end forces
+// to add, so an empty target stays empty for a load without them.
+bool ElementLoad::ComputeFixedEndForces(const ElementGeometry& element, std::vector<double>& target) const {
+  if (target.size() >= 12) {
+    AddFixedEndForces(element, target.data());
+    return true;
+  }
+  double sum[12] = {};
+  std::copy(target.begin(), target.end(), sum);
+  if (AddFixedEndForces(element, sum)) target.assign(std::begin(sum), std::end(sum));
+  return true;
+}
+
+bool ElementLoad::ComputeFixedEndForces(const ElementGeometry& element, EndForces& target) const {
+  if (target.size() >= 12) {
+    AddFixedEndForces(element, target.data());
+    return true;
+  }
+  double sum[12] = {};
+  std::copy(target.begin(), target.end(), sum);
+  if (AddFixedEndForces(element, sum)) target.assign(std::span<const double>(sum));
   return true;
 }
 
@@ -55,10 +81,6 @@ double ElementLoad::LargestMomentFEF() const {
   double largest = 0;
   for (int i : {3, 4, 5, 9, 10, 11}) largest = std::max(largest, std::fabs(fixedEndForces[i]));
   return largest;
-}
-
-void ElementLoad::PrepareTarget(std::vector<double>& target) {
-  if (target.empty()) target.assign(12, 0.0);
 }
 
 bool ElementLoad::LocalComponents(const InternedText& direction, double v,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "properties/ElementGeometry.h"
+#include "properties/EndForces.h"
 #include "properties/LoadDiagram.h"
 #include "properties/PartList.h"
 #include "util/InternedText.h"
@@ -83,9 +84,10 @@ class ElementLoad {
   virtual void Subdivide(std::vector<float>& positions, float a, float b) const;
 
   // Adds the load's twelve end forces into `target`, which is empty (it is
-  // first filled with twelve zeros) or holds twelve values. Always true.
-  virtual bool ComputeFixedEndForces(const ElementGeometry& element,
-                                     std::vector<double>& target) const;
+  // first filled with twelve zeros) or holds twelve values; a load without
+  // end forces of its own (a composite) leaves it as it is. Always true.
+  bool ComputeFixedEndForces(const ElementGeometry& element, std::vector<double>& target) const;
+  bool ComputeFixedEndForces(const ElementGeometry& element, EndForces& target) const;
   virtual double Magnitude() const = 0;
   // Largest absolute end force (Fx, Fy, Fz of both ends) and end moment
   // (Mx, My, Mz of both ends); 0 while the end forces are not computed.
@@ -99,8 +101,9 @@ class ElementLoad {
   float value = 0;
   // Relative position a of a point load from end i (0 at i, 1 at j).
   float position = 0;
-  // Empty, or the twelve end forces.
-  std::vector<double> fixedEndForces;
+  // Empty, or the twelve end forces (a user-defined load keeps the count it
+  // was given).
+  EndForces fixedEndForces;
   // What the views draw: relative position to load value.
   LoadDiagram diagram;
 
@@ -109,8 +112,9 @@ class ElementLoad {
   ElementLoad() = default;
   explicit ElementLoad(InternedText loadCaseName);
 
-  // Fills an empty target with twelve zeros.
-  static void PrepareTarget(std::vector<double>& target);
+  // Adds the load's end forces into the twelve values at `target`; false
+  // (and nothing added) for a load without end forces of its own.
+  virtual bool AddFixedEndForces(const ElementGeometry& element, double* target) const;
   // Components along the element's local x, y and z of a load of size `v`
   // in `direction` (one of the seven point and uniform words); false for
   // any other word.

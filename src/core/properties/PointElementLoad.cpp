@@ -21,9 +21,7 @@ void PointElementLoad::Write(std::ostream& os, const std::string& prefix) const 
   line.WriteTo(os);
 }
 
-bool PointElementLoad::ComputeFixedEndForces(const ElementGeometry& element,
-                                             std::vector<double>& target) const {
-  PrepareTarget(target);
+bool PointElementLoad::AddFixedEndForces(const ElementGeometry& element, double* target) const {
   std::array<double, 3> p{};
   if (!LocalComponents(direction, value, element, p)) return true;
   const double L = element.length;

@@ -16,8 +16,7 @@ class PointElementLoad final : public ElementLoad {
 
   // prefix, "  PointElementLoad", "  ", direction, " ", P, "  ", a.
   void Write(std::ostream& os, const std::string& prefix) const override;
-  bool ComputeFixedEndForces(const ElementGeometry& element,
-                             std::vector<double>& target) const override;
+  bool AddFixedEndForces(const ElementGeometry& element, double* target) const override;
   double Magnitude() const override;
   bool IsNonZero() const override { return value != 0; }
 };

@@ -22,9 +22,7 @@ void UDefineFEFElementLoad::Write(std::ostream& os, const std::string& prefix) c
   line.WriteTo(os);
 }
 
-bool UDefineFEFElementLoad::ComputeFixedEndForces(const ElementGeometry&,
-                                                  std::vector<double>& target) const {
-  PrepareTarget(target);
+bool UDefineFEFElementLoad::AddFixedEndForces(const ElementGeometry&, double* target) const {
   if (fixedEndForces.size() != 12) return true;
   for (std::size_t i = 0; i < 12; ++i) target[i] += fixedEndForces[i];
   return true;

@@ -18,8 +18,7 @@ class UDefineFEFElementLoad final : public ElementLoad {
   // followed by two blanks.
   void Write(std::ostream& os, const std::string& prefix) const override;
   // Adds its own twelve values unchanged, whichever its direction.
-  bool ComputeFixedEndForces(const ElementGeometry& element,
-                             std::vector<double>& target) const override;
+  bool AddFixedEndForces(const ElementGeometry& element, double* target) const override;
   double Magnitude() const override { return 0; }
   bool IsNonZero() const override;
 };

@@ -20,9 +20,7 @@ void UniformElementLoad::Write(std::ostream& os, const std::string& prefix) cons
   line.WriteTo(os);
 }
 
-bool UniformElementLoad::ComputeFixedEndForces(const ElementGeometry& element,
-                                               std::vector<double>& target) const {
-  PrepareTarget(target);
+bool UniformElementLoad::AddFixedEndForces(const ElementGeometry& element, double* target) const {
   std::array<double, 3> w{};
   if (!LocalComponents(direction, value, element, w)) return true;
   const double L = element.length;

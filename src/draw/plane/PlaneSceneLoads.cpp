@@ -181,7 +181,7 @@ void PlaneScene::DrawFixedEndForceLoad(LineElement* element) {
   const ElementLoad* load = element->GetDisplayedLoad();
   int h, v;
   if (!load || !load->IsAllUserDefined() || !InPlaneAxes(viewType, h, v)) return;
-  const std::vector<double>& f = load->fixedEndForces;
+  const EndForces& f = load->fixedEndForces;
   if (f.size() != 12) return;
   glLineWidth(1);
   const ElementDB& store = *ElementDB::Instance();

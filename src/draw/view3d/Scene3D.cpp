@@ -448,7 +448,7 @@ void Scene3D::DrawFixedEndForceLoad(const LineElement& element) {
   const float inset = 0.05f;
   const float pi[3] = {i->X() + inset * d[0], i->Y() + inset * d[1], i->Z() + inset * d[2]};
   const float pj[3] = {j->X() - inset * d[0], j->Y() - inset * d[1], j->Z() - inset * d[2]};
-  const std::vector<double>& f = load->fixedEndForces;
+  const EndForces& f = load->fixedEndForces;
   const bool local = load->IsUserDefinedLocal();
   const ElementDB& elements = *ElementDB::Instance();
   glLineWidth(1);
