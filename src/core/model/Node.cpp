@@ -24,13 +24,6 @@ int PlaneSupportKind(int a, int b, int c) {
 
 bool Is(int a, int b, int c, int ea, int eb, int ec) { return a == ea && b == eb && c == ec; }
 
-// Unit vectors of the axis choices 0 +X, 1 +Y, 2 +Z, 3 -X, 4 -Y, 5 -Z.
-Vec3d AxisVector(int choice) {
-  Vec3d v{0, 0, 0};
-  v[choice % 3] = choice < 3 ? 1.0 : -1.0;
-  return v;
-}
-
 }  // namespace
 
 namespace {
@@ -86,9 +79,13 @@ void Node::SetPosition(float nx, float ny, float nz) {
 void Node::AttachLineElement(LineElement* e) { lineElements.push_back(e); }
 void Node::DetachLineElement(LineElement* e) { std::erase(lineElements, e); }
 void Node::AttachJointElement(JointElement* e) { jointElements.push_back(e); }
-void Node::DetachJointElement(JointElement* e) { std::erase(jointElements, e); }
+void Node::DetachJointElement(JointElement* e) {
+  if (jointElements.made()) std::erase(jointElements.edit(), e);
+}
 void Node::AttachPanelElement(PanelElement* e) { panelElements.push_back(e); }
-void Node::DetachPanelElement(PanelElement* e) { std::erase(panelElements, e); }
+void Node::DetachPanelElement(PanelElement* e) {
+  if (panelElements.made()) std::erase(panelElements.edit(), e);
+}
 void Node::AttachArea(AREA* a) { areas.push_back(a); }
 void Node::DetachArea(AREA* a) { std::erase(areas, a); }
 
@@ -133,15 +130,16 @@ void Node::AttachLoadCase(LoadCase* lc) {
 void Node::DetachLoadCase(LoadCase* lc) {
   if (!lc) return;
   lc->RemoveNode(this);
-  std::erase(loadCases, lc);
+  if (loadCases.made()) std::erase(loadCases.edit(), lc);
 }
 
 void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
   if (!lc) return;
-  auto it = nodalLoads.find(lc->Name());
-  if (it == nodalLoads.end()) {
+  auto& loads = nodalLoads.edit();
+  auto it = loads.find(lc->Name());
+  if (it == loads.end()) {
     AttachLoadCase(lc);
-    nodalLoads.emplace(lc->Name(), values);
+    loads.emplace(lc->Name(), values);
     return;
   }
   for (int i = 0; i < 6; ++i) it->second[i] += values[i];
@@ -149,10 +147,11 @@ void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
 
 void Node::SetNodalLoad(LoadCase* lc, const Load6& values) {
   if (!lc) return;
-  auto it = nodalLoads.find(lc->Name());
-  if (it == nodalLoads.end()) {
+  auto& loads = nodalLoads.edit();
+  auto it = loads.find(lc->Name());
+  if (it == loads.end()) {
     AttachLoadCase(lc);
-    nodalLoads.emplace(lc->Name(), values);
+    loads.emplace(lc->Name(), values);
     return;
   }
   it->second = values;
@@ -259,11 +258,9 @@ void Node::UpdateSupportSymbol() {
   }
   symbolCode1 = code1;
   symbolCode2 = code2;
-  symbolAxis1 = AxisVector(axis1);
-  symbolAxis2 = AxisVector(axis2);
-  const Vec3d& a = symbolAxis1;
-  const Vec3d& b = symbolAxis2;
-  symbolNormal = {a[0] * b[1] - a[1] * b[0], b[0] * a[2] - a[0] * b[2], a[1] * b[2] - b[1] * a[2]};
+  symbolAxis1 = SupportSymbolVector::Axis(axis1);
+  symbolAxis2 = SupportSymbolVector::Axis(axis2);
+  symbolNormal = SupportSymbolVector::Normal(axis1, axis2);
 
   // Support kinds drawn in the three kinds of grid plane.
   supportZ = PlaneSupportKind(d[0], d[1], d[5]);

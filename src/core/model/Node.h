@@ -11,6 +11,8 @@
 
 #include "model/CreationSerial.h"
 #include "model/InclinedPlane.h"
+#include "model/SupportSymbolVector.h"
+#include "util/LazyBox.h"
 
 class LineElement;
 class JointElement;
@@ -46,6 +48,15 @@ class Node final {
   float x = 0, y = 0, z = 0;
 
  public:
+  // Support-symbol geometry of the 3D view (set by UpdateSupportSymbol); it
+  // fills the rest of the first cache line.
+  SupportSymbolVector symbolAxis1 = SupportSymbolVector::Axis(2);
+  SupportSymbolVector symbolAxis2 = SupportSymbolVector::Axis(0);
+  SupportSymbolVector symbolNormal = SupportSymbolVector::Normal(2, 0);
+  bool prime = true;
+  int symbolCode1 = 0;
+  int symbolCode2 = 0;
+
   Node(int number, float x, float y, float z);
   ~Node();
   // Nodes are made from one pool of large pages: a pass over every node of
@@ -133,29 +144,26 @@ class Node final {
   void ProjectDeformedToPlane(const Vec3f& origin, const Vec3f& vertical, const Vec3f& horizontal);
 
   // --- fields set directly by readers, dialogs and result readers ----------
-  // Support-symbol geometry of the 3D view.
-  Vec3d symbolAxis1{};
-  Vec3d symbolAxis2{};
-  Vec3d symbolNormal{};
-  int symbolCode1 = 0;
-  int symbolCode2 = 0;
-  bool prime = true;
+  // (The support-symbol vectors and codes and `prime` lie in the first cache
+  // line, above.)
   int supportFlag = 0;
   // Support kinds per plane: 0 none, 1 fixed, 2 pinned, 3 roller.
   int supportX = 0;
   int supportStory = 0;
   int supportZ = 0;
-  // Nodal loads by load-case name (or "GUI_AREA_LOAD_" + name): FX FY FZ MX MY MZ.
-  std::map<std::string, Load6> nodalLoads;
-  // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
-  std::map<std::string, float> springs;
-  std::vector<double> displayedLoad;
-  // Empty (no mass) or six components.
-  std::vector<double> mass;
   float planeU = 0, planeV = 0;
   float deformedPlaneU = 0, deformedPlaneV = 0;
-  std::vector<double> stepResults;
   std::array<int, 6> dofCodes{};
+  // Loads, springs, mass and the displayed load are absent from nearly every
+  // node of a big building; each takes a pointer's room until it is set.
+  // Nodal loads by load-case name (or "GUI_AREA_LOAD_" + name): FX FY FZ MX MY MZ.
+  LazyBox<std::map<std::string, Load6>> nodalLoads;
+  // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
+  LazyBox<std::map<std::string, float>> springs;
+  LazyBox<std::vector<double>> displayedLoad;
+  // Empty (no mass) or six components.
+  LazyBox<std::vector<double>> mass;
+  std::vector<double> stepResults;
 
   // Position in the node store's list (managed by the store).
   std::size_t& ListSlot() { return listSlot; }
@@ -167,11 +175,12 @@ class Node final {
   friend class NodeDB;
   friend class Constraint;
 
-  std::vector<LoadCase*> loadCases;
   std::vector<LineElement*> lineElements;
-  std::vector<JointElement*> jointElements;
-  std::vector<PanelElement*> panelElements;
   std::vector<AREA*> areas;
+  // Rare attachments take a pointer's room until the first one.
+  LazyBox<std::vector<LoadCase*>> loadCases;
+  LazyBox<std::vector<JointElement*>> jointElements;
+  LazyBox<std::vector<PanelElement*>> panelElements;
   std::string name;
   Constraint* constraint = nullptr;
   // Link names are rare; they live outside the node until one is set.
