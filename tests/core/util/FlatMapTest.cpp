@@ -20,12 +20,14 @@ std::vector<std::pair<std::string, int>> Entries(const M& map) {
 // A random run of inserts, additions through operator[], erases by key and
 // by position, and clears leaves the flat map entry for entry equal to a
 // std::map given the same steps, in the same (byte) order of keys, and every
-// lookup answers alike.
+// lookup answers alike. The run passes between one entry held in the map and
+// several in a heap block many times.
 TEST(FlatMapTest, FollowsAStdMapThroughRandomChanges) {
   std::mt19937 random(11);
   // Keys that differ in case, length and a shared prefix, and the empty key.
   const std::vector<std::string> keys{"DL", "dl", "D", "DLX", "LL", "GUI_AREA_LOAD_DL", "", "Z", "a", "10", "9"};
   FlatMap<std::string, int> flat;
+  FlatMap<std::string, int> copied;
   std::map<std::string, int> expected;
   for (int step = 0; step < 5000; ++step) {
     const std::string& key = keys[random() % keys.size()];
@@ -49,7 +51,9 @@ TEST(FlatMapTest, FollowsAStdMapThroughRandomChanges) {
           auto next = flat.erase(it);
           auto expectedNext = expected.erase(jt);
           ASSERT_EQ(next == flat.end(), expectedNext == expected.end());
-          if (expectedNext != expected.end()) ASSERT_EQ(next->first, expectedNext->first);
+          if (expectedNext != expected.end()) {
+            ASSERT_EQ(next->first, expectedNext->first);
+          }
         }
         break;
       }
@@ -70,6 +74,14 @@ TEST(FlatMapTest, FollowsAStdMapThroughRandomChanges) {
       }
     }
     ASSERT_EQ(Entries(flat), Entries(expected)) << "step " << step;
+    if (step % 97 == 0) {  // copies are deep and equal, whatever the copy held before
+      FlatMap<std::string, int> copy = flat;
+      copy["copy only"] = 1;
+      copied = flat;
+      ASSERT_EQ(Entries(copied), Entries(expected));
+      ASSERT_TRUE(copied == flat);
+      ASSERT_EQ(copy.size(), flat.size() + (flat.count("copy only") ? 0 : 1));
+    }
     ASSERT_EQ(flat.size(), expected.size());
     ASSERT_EQ(flat.empty(), expected.empty());
   }
