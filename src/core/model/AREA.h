@@ -110,7 +110,6 @@ class AREA {
   bool storeOwned = false;
 
  public:
-
   // The number of the last automatic name "A_<n>" given. Zeroed by the
   // element store when it is cleared; set by the readers after reading.
   static std::int32_t nameCounter;
