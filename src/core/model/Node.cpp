@@ -50,10 +50,15 @@ Node::Node(int number, float x, float y, float z)
   NoteModelChange();
 }
 
+Node::RareParts& Node::Rare() {
+  if (!rare) rare = std::make_unique<RareParts>();
+  return *rare;
+}
+
 Node::~Node() {
   NoteModelChange();
   // A load case outlives the nodes loaded in it; it must not list a dead one.
-  for (LoadCase* lc : loadCases) lc->RemoveNode(this);
+  for (LoadCase* lc : LoadCases()) lc->RemoveNode(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -78,13 +83,13 @@ void Node::SetPosition(float nx, float ny, float nz) {
 
 void Node::AttachLineElement(LineElement* e) { lineElements.push_back(e); }
 void Node::DetachLineElement(LineElement* e) { std::erase(lineElements, e); }
-void Node::AttachJointElement(JointElement* e) { jointElements.push_back(e); }
+void Node::AttachJointElement(JointElement* e) { Rare().jointElements.push_back(e); }
 void Node::DetachJointElement(JointElement* e) {
-  if (jointElements.made()) std::erase(jointElements.edit(), e);
+  if (rare) std::erase(rare->jointElements, e);
 }
-void Node::AttachPanelElement(PanelElement* e) { panelElements.push_back(e); }
+void Node::AttachPanelElement(PanelElement* e) { Rare().panelElements.push_back(e); }
 void Node::DetachPanelElement(PanelElement* e) {
-  if (panelElements.made()) std::erase(panelElements.edit(), e);
+  if (rare) std::erase(rare->panelElements, e);
 }
 void Node::AttachArea(AREA* a) { areas.push_back(a); }
 void Node::DetachArea(AREA* a) { std::erase(areas, a); }
@@ -104,19 +109,19 @@ void Node::SetConstraint(Constraint* c) {
   if (!c) return;
   // Constraint names are unique, so a constraint of the same name is the one
   // the node is in already.
-  if (constraint && constraint->Name() == c->Name()) return;
-  if (constraint) constraint->RemoveNode(this);
-  constraint = c;
+  if (GetConstraint() && GetConstraint()->Name() == c->Name()) return;
+  if (GetConstraint()) GetConstraint()->RemoveNode(this);
+  Rare().constraint = c;
   c->AddNode(this);
 }
 
 void Node::ReleaseConstraint() {
-  if (constraint) constraint->RemoveNode(this);
+  if (GetConstraint()) GetConstraint()->RemoveNode(this);
 }
 
 bool Node::IsFree() const {
-  return lineElements.empty() && jointElements.empty() && panelElements.empty() &&
-         areas.empty() && constraint == nullptr;
+  return lineElements.empty() && JointElements().empty() && PanelElements().empty() &&
+         areas.empty() && GetConstraint() == nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -124,13 +129,13 @@ bool Node::IsFree() const {
 void Node::AttachLoadCase(LoadCase* lc) {
   if (!lc) return;
   lc->AddNode(this);
-  loadCases.push_back(lc);
+  Rare().loadCases.push_back(lc);
 }
 
 void Node::DetachLoadCase(LoadCase* lc) {
   if (!lc) return;
   lc->RemoveNode(this);
-  if (loadCases.made()) std::erase(loadCases.edit(), lc);
+  if (rare) std::erase(rare->loadCases, lc);
 }
 
 void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
@@ -275,17 +280,17 @@ void Node::UpdateSupportSymbol() {
 
 const std::string& Node::LinkName(int dof) const {
   static const std::string kNone;
-  if (!linkNames || dof < 0 || dof >= 6) return kNone;
-  return (*linkNames)[dof];
+  if (!rare || !rare->linkNames || dof < 0 || dof >= 6) return kNone;
+  return (*rare->linkNames)[dof];
 }
 
 void Node::SetLinkName(int dof, const std::string& link) {
   if (dof < 0 || dof >= 6) return;
-  if (!linkNames) {
+  if (!rare || !rare->linkNames) {
     if (link.empty()) return;
-    linkNames = std::make_unique<std::array<std::string, 6>>();
+    Rare().linkNames = std::make_unique<std::array<std::string, 6>>();
   }
-  (*linkNames)[dof] = link;
+  (*rare->linkNames)[dof] = link;
 }
 
 // ---------------------------------------------------------------------------
