@@ -3,13 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/CreationSerial.h"
 #include "model/InclinedPlane.h"  // Vec3f
+#include "util/FlatMap.h"
 
 class Node;
 class LoadCase;
@@ -82,7 +82,7 @@ class AREA {
   void Write(std::ostream& os) const;
 
   // The load cases the area is registered with, by case name.
-  const std::map<std::string, LoadCase*>& LoadCaseLinks() const { return loadCaseLinks; }
+  const FlatMap<std::string, LoadCase*>& LoadCaseLinks() const { return loadCaseLinks; }
 
   std::string name;
   // The corner nodes in order.
@@ -99,11 +99,17 @@ class AREA {
   float area = 0.0f;
   // A quarter of `area` each, set by Recompute.
   std::array<float, 4> quarterShares{};
-  // Area load by load-case name.
-  std::map<std::string, float> loads;
+  // Area load by load-case name (nearly always one entry, so kept flat).
+  FlatMap<std::string, float> loads;
   std::string labelText;
   float labelValue = 0.0f;
 
+ private:
+  // Set once the element store has taken ownership of the area (it fills
+  // the room after labelValue).
+  bool storeOwned = false;
+
+ public:
   // The number of the last automatic name "A_<n>" given. Zeroed by the
   // element store when it is cleared; set by the readers after reading.
   static std::int32_t nameCounter;
@@ -124,10 +130,8 @@ class AREA {
   // case, stores `value` and gives null.
   float* StoredLoadOrLink(LoadCase* loadCase, float value);
 
-  std::map<std::string, LoadCase*> loadCaseLinks;
+  FlatMap<std::string, LoadCase*> loadCaseLinks;
 
   friend class ElementDB;
   std::size_t listSlot = SIZE_MAX;
-  // Set once the element store has taken ownership of the area.
-  bool storeOwned = false;
 };

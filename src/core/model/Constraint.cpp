@@ -12,7 +12,7 @@ void Constraint::AddNode(Node* node) { members.Add(node); }
 void Constraint::RemoveNode(Node* node) {
   if (!node) return;
   // A node that has meanwhile joined another constraint keeps that link.
-  if (node->constraint == this) node->constraint = nullptr;
+  node->ForgetConstraint(this);
   members.Remove(node);
 }
 
@@ -23,7 +23,7 @@ void Constraint::ReleaseNodes() {
 
 void Constraint::ClearMemberLinks() {
   for (Node* node : members)
-    if (node->constraint == this) node->constraint = nullptr;
+    node->ForgetConstraint(this);
 }
 
 float Constraint::GetElevation() const {

@@ -24,13 +24,6 @@ int PlaneSupportKind(int a, int b, int c) {
 
 bool Is(int a, int b, int c, int ea, int eb, int ec) { return a == ea && b == eb && c == ec; }
 
-// Unit vectors of the axis choices 0 +X, 1 +Y, 2 +Z, 3 -X, 4 -Y, 5 -Z.
-Vec3d AxisVector(int choice) {
-  Vec3d v{0, 0, 0};
-  v[choice % 3] = choice < 3 ? 1.0 : -1.0;
-  return v;
-}
-
 }  // namespace
 
 namespace {
@@ -57,10 +50,15 @@ Node::Node(int number, float x, float y, float z)
   NoteModelChange();
 }
 
+Node::RareParts& Node::Rare() {
+  if (!rare) rare = std::make_unique<RareParts>();
+  return *rare;
+}
+
 Node::~Node() {
   NoteModelChange();
   // A load case outlives the nodes loaded in it; it must not list a dead one.
-  for (LoadCase* lc : loadCases) lc->RemoveNode(this);
+  for (LoadCase* lc : LoadCases()) lc->RemoveNode(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -85,10 +83,14 @@ void Node::SetPosition(float nx, float ny, float nz) {
 
 void Node::AttachLineElement(LineElement* e) { lineElements.push_back(e); }
 void Node::DetachLineElement(LineElement* e) { std::erase(lineElements, e); }
-void Node::AttachJointElement(JointElement* e) { jointElements.push_back(e); }
-void Node::DetachJointElement(JointElement* e) { std::erase(jointElements, e); }
-void Node::AttachPanelElement(PanelElement* e) { panelElements.push_back(e); }
-void Node::DetachPanelElement(PanelElement* e) { std::erase(panelElements, e); }
+void Node::AttachJointElement(JointElement* e) { Rare().jointElements.push_back(e); }
+void Node::DetachJointElement(JointElement* e) {
+  if (rare) std::erase(rare->jointElements, e);
+}
+void Node::AttachPanelElement(PanelElement* e) { Rare().panelElements.push_back(e); }
+void Node::DetachPanelElement(PanelElement* e) {
+  if (rare) std::erase(rare->panelElements, e);
+}
 void Node::AttachArea(AREA* a) { areas.push_back(a); }
 void Node::DetachArea(AREA* a) { std::erase(areas, a); }
 
@@ -107,19 +109,19 @@ void Node::SetConstraint(Constraint* c) {
   if (!c) return;
   // Constraint names are unique, so a constraint of the same name is the one
   // the node is in already.
-  if (constraint && constraint->Name() == c->Name()) return;
-  if (constraint) constraint->RemoveNode(this);
-  constraint = c;
+  if (GetConstraint() && GetConstraint()->Name() == c->Name()) return;
+  if (GetConstraint()) GetConstraint()->RemoveNode(this);
+  Rare().constraint = c;
   c->AddNode(this);
 }
 
 void Node::ReleaseConstraint() {
-  if (constraint) constraint->RemoveNode(this);
+  if (GetConstraint()) GetConstraint()->RemoveNode(this);
 }
 
 bool Node::IsFree() const {
-  return lineElements.empty() && jointElements.empty() && panelElements.empty() &&
-         areas.empty() && constraint == nullptr;
+  return lineElements.empty() && JointElements().empty() && PanelElements().empty() &&
+         areas.empty() && GetConstraint() == nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -127,21 +129,22 @@ bool Node::IsFree() const {
 void Node::AttachLoadCase(LoadCase* lc) {
   if (!lc) return;
   lc->AddNode(this);
-  loadCases.push_back(lc);
+  Rare().loadCases.push_back(lc);
 }
 
 void Node::DetachLoadCase(LoadCase* lc) {
   if (!lc) return;
   lc->RemoveNode(this);
-  std::erase(loadCases, lc);
+  if (rare) std::erase(rare->loadCases, lc);
 }
 
 void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
   if (!lc) return;
-  auto it = nodalLoads.find(lc->Name());
-  if (it == nodalLoads.end()) {
+  auto& loads = nodalLoads.edit();
+  auto it = loads.find(lc->Name());
+  if (it == loads.end()) {
     AttachLoadCase(lc);
-    nodalLoads.emplace(lc->Name(), values);
+    loads.emplace(lc->Name(), values);
     return;
   }
   for (int i = 0; i < 6; ++i) it->second[i] += values[i];
@@ -149,10 +152,11 @@ void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
 
 void Node::SetNodalLoad(LoadCase* lc, const Load6& values) {
   if (!lc) return;
-  auto it = nodalLoads.find(lc->Name());
-  if (it == nodalLoads.end()) {
+  auto& loads = nodalLoads.edit();
+  auto it = loads.find(lc->Name());
+  if (it == loads.end()) {
     AttachLoadCase(lc);
-    nodalLoads.emplace(lc->Name(), values);
+    loads.emplace(lc->Name(), values);
     return;
   }
   it->second = values;
@@ -259,11 +263,9 @@ void Node::UpdateSupportSymbol() {
   }
   symbolCode1 = code1;
   symbolCode2 = code2;
-  symbolAxis1 = AxisVector(axis1);
-  symbolAxis2 = AxisVector(axis2);
-  const Vec3d& a = symbolAxis1;
-  const Vec3d& b = symbolAxis2;
-  symbolNormal = {a[0] * b[1] - a[1] * b[0], b[0] * a[2] - a[0] * b[2], a[1] * b[2] - b[1] * a[2]};
+  symbolAxis1 = SupportSymbolVector::Axis(axis1);
+  symbolAxis2 = SupportSymbolVector::Axis(axis2);
+  symbolNormal = SupportSymbolVector::Normal(axis1, axis2);
 
   // Support kinds drawn in the three kinds of grid plane.
   supportZ = PlaneSupportKind(d[0], d[1], d[5]);
@@ -278,17 +280,17 @@ void Node::UpdateSupportSymbol() {
 
 const std::string& Node::LinkName(int dof) const {
   static const std::string kNone;
-  if (!linkNames || dof < 0 || dof >= 6) return kNone;
-  return (*linkNames)[dof];
+  if (!rare || !rare->linkNames || dof < 0 || dof >= 6) return kNone;
+  return (*rare->linkNames)[dof];
 }
 
 void Node::SetLinkName(int dof, const std::string& link) {
   if (dof < 0 || dof >= 6) return;
-  if (!linkNames) {
+  if (!rare || !rare->linkNames) {
     if (link.empty()) return;
-    linkNames = std::make_unique<std::array<std::string, 6>>();
+    Rare().linkNames = std::make_unique<std::array<std::string, 6>>();
   }
-  (*linkNames)[dof] = link;
+  (*rare->linkNames)[dof] = link;
 }
 
 // ---------------------------------------------------------------------------

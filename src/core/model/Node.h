@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -11,6 +12,8 @@
 
 #include "model/CreationSerial.h"
 #include "model/InclinedPlane.h"
+#include "model/SupportSymbolVector.h"
+#include "util/LazyBox.h"
 
 class LineElement;
 class JointElement;
@@ -46,6 +49,21 @@ class Node final {
   float x = 0, y = 0, z = 0;
 
  public:
+  // The support symbol of the 3D view and the support kinds, set by
+  // UpdateSupportSymbol; kept small, they fill the rest of the first cache
+  // line.
+  SupportSymbolVector symbolAxis1 = SupportSymbolVector::Axis(2);
+  SupportSymbolVector symbolAxis2 = SupportSymbolVector::Axis(0);
+  SupportSymbolVector symbolNormal = SupportSymbolVector::Normal(2, 0);
+  std::int8_t symbolCode1 = 0;
+  std::int8_t symbolCode2 = 0;
+  std::int8_t supportFlag = 0;
+  // Support kinds per plane: 0 none, 1 fixed, 2 pinned, 3 roller.
+  std::int8_t supportX = 0;
+  std::int8_t supportStory = 0;
+  std::int8_t supportZ = 0;
+  bool prime = true;
+
   Node(int number, float x, float y, float z);
   ~Node();
   // Nodes are made from one pool of large pages: a pass over every node of
@@ -76,8 +94,12 @@ class Node final {
   void AttachArea(AREA* a);
   void DetachArea(AREA* a);
   const std::vector<LineElement*>& LineElements() const { return lineElements; }
-  const std::vector<JointElement*>& JointElements() const { return jointElements; }
-  const std::vector<PanelElement*>& PanelElements() const { return panelElements; }
+  const std::vector<JointElement*>& JointElements() const {
+    return rare ? rare->jointElements : NoneOf<JointElement*>();
+  }
+  const std::vector<PanelElement*>& PanelElements() const {
+    return rare ? rare->panelElements : NoneOf<PanelElement*>();
+  }
   const std::vector<AREA*>& Areas() const { return areas; }
   // Shows in a plain message box how many line elements are attached and
   // their names.
@@ -85,7 +107,7 @@ class Node final {
 
   void SetConstraint(Constraint* c);
   void ReleaseConstraint();
-  Constraint* GetConstraint() const { return constraint; }
+  Constraint* GetConstraint() const { return rare ? rare->constraint : nullptr; }
   // True when no line, joint or panel element and no load area uses the node
   // and it belongs to no constraint.
   bool IsFree() const;
@@ -93,7 +115,9 @@ class Node final {
   // --- nodal loads --------------------------------------------------------
   void AttachLoadCase(LoadCase* lc);
   void DetachLoadCase(LoadCase* lc);
-  const std::vector<LoadCase*>& LoadCases() const { return loadCases; }
+  const std::vector<LoadCase*>& LoadCases() const {
+    return rare ? rare->loadCases : NoneOf<LoadCase*>();
+  }
   void AddNodalLoad(LoadCase* lc, const Load6& values);
   void SetNodalLoad(LoadCase* lc, const Load6& values);
   void RemoveNodalLoad(LoadCase* lc);
@@ -133,29 +157,22 @@ class Node final {
   void ProjectDeformedToPlane(const Vec3f& origin, const Vec3f& vertical, const Vec3f& horizontal);
 
   // --- fields set directly by readers, dialogs and result readers ----------
-  // Support-symbol geometry of the 3D view.
-  Vec3d symbolAxis1{};
-  Vec3d symbolAxis2{};
-  Vec3d symbolNormal{};
-  int symbolCode1 = 0;
-  int symbolCode2 = 0;
-  bool prime = true;
-  int supportFlag = 0;
-  // Support kinds per plane: 0 none, 1 fixed, 2 pinned, 3 roller.
-  int supportX = 0;
-  int supportStory = 0;
-  int supportZ = 0;
-  // Nodal loads by load-case name (or "GUI_AREA_LOAD_" + name): FX FY FZ MX MY MZ.
-  std::map<std::string, Load6> nodalLoads;
-  // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
-  std::map<std::string, float> springs;
-  std::vector<double> displayedLoad;
-  // Empty (no mass) or six components.
-  std::vector<double> mass;
+  // (The support symbols and kinds and `prime` lie in the first cache line,
+  // above.)
   float planeU = 0, planeV = 0;
   float deformedPlaneU = 0, deformedPlaneV = 0;
-  std::vector<double> stepResults;
   std::array<int, 6> dofCodes{};
+  // Loads, springs, mass and the displayed load are absent from nearly every
+  // node of a big building; each takes a pointer's room until it is set.
+  // Nodal loads by load-case name (or "GUI_AREA_LOAD_" + name): FX FY FZ MX MY MZ.
+  LazyBox<std::map<std::string, Load6>> nodalLoads;
+  // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
+  LazyBox<std::map<std::string, float>> springs;
+  LazyBox<std::vector<double>> displayedLoad;
+  // Empty (no mass) or six components.
+  LazyBox<std::vector<double>> mass;
+  // Results of the shown step (made when results are read).
+  LazyBox<std::vector<double>> stepResults;
 
   // Position in the node store's list (managed by the store).
   std::size_t& ListSlot() { return listSlot; }
@@ -167,15 +184,32 @@ class Node final {
   friend class NodeDB;
   friend class Constraint;
 
-  std::vector<LoadCase*> loadCases;
+  // What few nodes of a big building have, in one block made at the first
+  // of them: load cases with a load on the node, joint and panel elements,
+  // the constraint and the link names.
+  struct RareParts {
+    std::vector<LoadCase*> loadCases;
+    std::vector<JointElement*> jointElements;
+    std::vector<PanelElement*> panelElements;
+    Constraint* constraint = nullptr;
+    std::unique_ptr<std::array<std::string, 6>> linkNames;
+  };
+  RareParts& Rare();
+  template <class T>
+  static const std::vector<T>& NoneOf() {
+    static const std::vector<T> none;
+    return none;
+  }
+  // A constraint letting the node go: the link is cleared when it is still
+  // to `c` (the node may have joined another constraint meanwhile).
+  void ForgetConstraint(const Constraint* c) {
+    if (rare && rare->constraint == c) rare->constraint = nullptr;
+  }
+
   std::vector<LineElement*> lineElements;
-  std::vector<JointElement*> jointElements;
-  std::vector<PanelElement*> panelElements;
   std::vector<AREA*> areas;
+  std::unique_ptr<RareParts> rare;
   std::string name;
-  Constraint* constraint = nullptr;
-  // Link names are rare; they live outside the node until one is set.
-  std::unique_ptr<std::array<std::string, 6>> linkNames;
   std::size_t listSlot = SIZE_MAX;
   // The store that owns the node, told of renames and moves.
   NodeDB* store = nullptr;

@@ -98,10 +98,11 @@ bool ReadNodeDis3D::StoreNodeResults() {
   if (!block) return false;
   const double time = LittleEndianDouble(block);
   VisitNodePass(TheNodePass(), block, kRecordBytes, [time](Node* n, const unsigned char* record) {
-    n->stepResults.clear();
-    n->stepResults.reserve(kColumns);
-    n->stepResults.push_back(time);
-    for (int j = 1; j < kColumns; ++j) n->stepResults.push_back(LittleEndianDouble(record + 8 * j));
+    std::vector<double>& results = n->stepResults.edit();
+    results.clear();
+    results.reserve(kColumns);
+    results.push_back(time);
+    for (int j = 1; j < kColumns; ++j) results.push_back(LittleEndianDouble(record + 8 * j));
   });
   return true;
 }
