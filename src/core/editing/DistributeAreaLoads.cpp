@@ -87,6 +87,25 @@ struct BeamCandidate {
   mutable std::uint32_t sharesToCome = 0;
 };
 
+// Requests for what adding a share to the candidate's beam reads, in three
+// stages a few shares apart: the beam and its nodes, then the beam's lists,
+// then the loads it holds.
+void PrefetchShareTarget(const BeamCandidate& c) {
+  PrefetchBeam(c.beam);
+  Prefetch(c.i);
+  Prefetch(c.j);
+}
+void PrefetchShareLists(const LineElement* beam) {
+  Prefetch(beam->ElementLoads().data());
+  Prefetch(beam->LoadCases().data());
+}
+void PrefetchHeldLoads(const LineElement* beam) {
+  for (const ElementLoad* load : beam->ElementLoads()) {
+    Prefetch(&load->CaseText());
+    Prefetch(&load->direction);
+  }
+}
+
 // Brings the end forces of the candidate's share load up to date with the
 // shares it took, for the beam as it lies.
 void UpdateShareEndForces(const BeamCandidate& c) {
@@ -523,15 +542,19 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // supports reads, so that comes first: a beam's end forces are then
   // brought up to date at its last share, while it is at hand.
   std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
+  // Every share attaches the beam to the case once more: the lists grow
+  // once each, to their final length.
+  if (twinCase) twinCase->ReserveLineElements(supports.size());
   for (const Share& share : shares)
     for (std::size_t k = share.first; k < share.last; ++k) {
-      // The beams a few supports ahead, then their nodes.
-      if (k + 8 < supports.size()) PrefetchObject(supports[k + 8]->beam);
-      if (k + 4 < supports.size()) {
-        PrefetchObject(supports[k + 4]->i);
-        PrefetchObject(supports[k + 4]->j);
-      }
+      // The supports far ahead, then their beams and nodes, the beams'
+      // lists of loads and load cases, and last the loads held.
+      if (k + 16 < supports.size()) Prefetch(supports[k + 16]);
+      if (k + 8 < supports.size()) PrefetchShareTarget(*supports[k + 8]);
+      if (k + 4 < supports.size()) PrefetchShareLists(supports[k + 4]->beam);
+      if (k + 2 < supports.size()) PrefetchHeldLoads(supports[k + 2]->beam);
       const BeamCandidate& c = *supports[k];
+      if (!c.share) c.beam->ReserveLoadCases(c.sharesToCome);
       ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
       // Loads that took shares besides the one noted with the beam.
       if (load != c.share && c.share && c.stale) moreShares.emplace_back(c.beam, c.share);
