@@ -43,13 +43,13 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
 // loads; then, once the beam is in, its nodes (place, name, list slot) and
 // its list of loads.
 void PrefetchBeam(const LineElement* beam) {
-  Prefetch(beam);
+  PrefetchRange(beam, 64);
   Prefetch(beam->EndNodeLinks());
   Prefetch(&beam->ElementLoads());
 }
 void PrefetchNode(Node* node) {
   if (!node) return;
-  Prefetch(node);
+  PrefetchRange(node, 64);
   Prefetch(&node->Name());
   Prefetch(&node->ListSlot());
 }
@@ -92,8 +92,9 @@ struct BeamCandidate {
 // then the loads it holds.
 void PrefetchShareTarget(const BeamCandidate& c) {
   PrefetchBeam(c.beam);
-  Prefetch(c.i);
-  Prefetch(c.j);
+  Prefetch(&c.beam->localAxisAngle);
+  PrefetchRange(c.i, 64);
+  PrefetchRange(c.j, 64);
 }
 void PrefetchShareLists(const LineElement* beam) {
   Prefetch(beam->ElementLoads().data());
@@ -392,10 +393,14 @@ void RemoveTwinLoads(const std::string& twin) {
 void RemoveTwinLoadsBut(const InternedText& twinText, const std::string& twin) {
   ElementDB* elements = ElementDB::Instance();
   for (const auto* list : {&elements->columns, &elements->braces}) {
-    PrefetchAhead next(list->begin(), list->end(), 8);
-    for (LineElement* e : *list) {
-      next.Step();
-      e->RemoveElementLoadByName(twinText);
+    // Only the lists of loads are read: they are asked for a few elements
+    // ahead, and the loads held once the lists are in.
+    const std::vector<LineElement*> items = list->ToVector();
+    const std::size_t count = items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k + 8 < count) Prefetch(&items[k + 8]->ElementLoads());
+      if (k + 4 < count) Prefetch(items[k + 4]->ElementLoads().data());
+      items[k]->RemoveElementLoadByName(twinText);
     }
   }
   NodeDB::Instance()->RemoveLoadByName(twin);
@@ -468,8 +473,8 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   std::vector<Run> runs;
   runs.reserve(elements->areas.size());
   std::map<Run, std::size_t> lastAsking;
+  const std::vector<AREA*> areas = elements->areas.ToVector();
   {
-    const std::vector<AREA*> areas = elements->areas.ToVector();
     const std::size_t count = areas.size();
     for (std::size_t k = 0; k < count; ++k) {
       if (k + 16 < count) PrefetchArea(areas[k + 16]);
@@ -505,7 +510,10 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   std::vector<Share> shares;
   const InternedText gravity(kLoadDirGravity);
   std::size_t areaNumber = 0;
-  for (AREA* area : elements->areas) {
+  for (AREA* area : areas) {
+    // The areas a few ahead, then their corners.
+    if (areaNumber + 8 < areas.size()) PrefetchArea(areas[areaNumber + 8]);
+    if (areaNumber + 4 < areas.size()) PrefetchAreaCorners(areas[areaNumber + 4]);
     area->ComputeArea();
     const float level = area->centroid[1];
     const Run run = runs[areaNumber];
