@@ -476,6 +476,9 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   const std::vector<AREA*> areas = elements->areas.ToVector();
   {
     const std::size_t count = areas.size();
+    float lastLevel = 0.0f;
+    Run lastRun;
+    std::map<Run, std::size_t>::iterator lastEntry;
     for (std::size_t k = 0; k < count; ++k) {
       if (k + 16 < count) PrefetchArea(areas[k + 16]);
       if (k + 8 < count) PrefetchAreaCorners(areas[k + 8]);
@@ -483,15 +486,21 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       for (const Node* c : area->corners) sharing.Note(c);
       for (const Node* c : {area->node1, area->node2, area->node3, area->node4}) sharing.Note(c);
       const float level = area->centroid[1];
-      auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
-        return c.y - level <= -kLevelTolerance;
-      });
-      auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
-        return c.y - level < kLevelTolerance;
-      });
-      runs.emplace_back(static_cast<std::size_t>(first - byLevel.begin()),
-                        static_cast<std::size_t>(last - byLevel.begin()));
-      lastAsking[runs.back()] = runs.size() - 1;
+      // Areas come level by level: the run of the area before serves again
+      // for the same level (the run depends on nothing else).
+      if (k == 0 || std::bit_cast<std::uint32_t>(level) != std::bit_cast<std::uint32_t>(lastLevel)) {
+        auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
+          return c.y - level <= -kLevelTolerance;
+        });
+        auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
+          return c.y - level < kLevelTolerance;
+        });
+        lastRun = {static_cast<std::size_t>(first - byLevel.begin()), static_cast<std::size_t>(last - byLevel.begin())};
+        lastLevel = level;
+        lastEntry = lastAsking.try_emplace(lastRun, 0).first;
+      }
+      runs.push_back(lastRun);
+      lastEntry->second = runs.size() - 1;
     }
   }
   sharing.Finish();
