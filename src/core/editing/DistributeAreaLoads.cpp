@@ -38,6 +38,35 @@ float IntensityOf(AREA* area, LoadCase* loadCase) {
   return 0.0f;
 }
 
+// Requests for what the walks over beams and areas read of each, a few
+// steps before they read it: the beam and the places of its node links and
+// loads; then, once the beam is in, its nodes (place, name, list slot) and
+// its list of loads.
+void PrefetchBeam(const LineElement* beam) {
+  PrefetchRange(beam, 64);
+  Prefetch(beam->EndNodeLinks());
+  Prefetch(&beam->ElementLoads());
+}
+void PrefetchNode(Node* node) {
+  if (!node) return;
+  PrefetchRange(node, 64);
+  Prefetch(&node->Name());
+  Prefetch(&node->ListSlot());
+}
+void PrefetchBeamNodes(const LineElement* beam) {
+  PrefetchNode(beam->GetNodeI());
+  PrefetchNode(beam->GetNodeJ());
+  Prefetch(beam->ElementLoads().data());
+}
+void PrefetchArea(const AREA* area) {
+  Prefetch(area);
+  Prefetch(&area->centroid);
+}
+void PrefetchAreaCorners(const AREA* area) {
+  Prefetch(area->corners.data());
+  for (Node* c : {area->node1, area->node2, area->node3, area->node4}) PrefetchNode(c);
+}
+
 // A beam-column that may frame an area: the height of its node i, its place
 // in the beam list, its nodes and their places (taken once, while the nodes
 // are at hand: nothing moves them while the loads are spread).
@@ -49,12 +78,34 @@ struct BeamCandidate {
   const Node* i;
   const Node* j;
   float xi, zi, xj, zj;
+  // Its length (taken through the beam, which keeps it too).
+  double length;
   // The load of the beam that took its shares so far, whether its end
   // forces are behind the shares, and how many shares are still to come.
   mutable ElementLoad* share = nullptr;
   mutable bool stale = false;
   mutable std::uint32_t sharesToCome = 0;
 };
+
+// Requests for what adding a share to the candidate's beam reads, in three
+// stages a few shares apart: the beam and its nodes, then the beam's lists,
+// then the loads it holds.
+void PrefetchShareTarget(const BeamCandidate& c) {
+  PrefetchBeam(c.beam);
+  Prefetch(&c.beam->localAxisAngle);
+  PrefetchRange(c.i, 64);
+  PrefetchRange(c.j, 64);
+}
+void PrefetchShareLists(const LineElement* beam) {
+  Prefetch(beam->ElementLoads().data());
+  Prefetch(beam->LoadCases().data());
+}
+void PrefetchHeldLoads(const LineElement* beam) {
+  for (const ElementLoad* load : beam->ElementLoads()) {
+    Prefetch(&load->CaseText());
+    Prefetch(&load->direction);
+  }
+}
 
 // Brings the end forces of the candidate's share load up to date with the
 // shares it took, for the beam as it lies.
@@ -110,65 +161,55 @@ void OrderByLevel(std::vector<BeamCandidate>& list) {
 // a corner, and a model may hold two nodes of one name at different places.
 // Such names are rare; a beam with a node of one of them is tried on every
 // area of its level.
+//
+// The nodes are noted by the passes that have them at hand anyway (the
+// gathering of the beams, the levels of the areas); each is hashed by name
+// then, so that comparing the names afterwards reads no node again.
 class NameSharing {
  public:
-  template <class AreaList>
-  NameSharing(const AreaList& areas, const std::vector<BeamCandidate>& byLevel,
-              const std::vector<BeamCandidate>& unordered) {
-    // Every node met, once: a node is met many times (at every area and
-    // beam it ends); the last node noted at each list slot lets a node met
-    // again be skipped. Noting a node twice changes nothing, so a node whose
-    // slot is out of range or held by another node is simply noted again.
-    const std::size_t lists = areas.size() + byLevel.size() + unordered.size();
-    std::vector<const Node*> met;
-    met.reserve(lists + 64);
-    std::vector<const Node*> notedAt(2 * lists + 64, nullptr);
-    auto note = [&met, &notedAt](const Node* node) {
-      if (!node) return;
-      const std::size_t slot = node->ListSlot();
-      if (slot < notedAt.size()) {
-        if (notedAt[slot] == node) return;
-        notedAt[slot] = node;
-      }
-      met.push_back(node);
-    };
-    for (const AREA* area : areas) {
-      for (const Node* c : area->corners) note(c);
-      for (const Node* c : {area->node1, area->node2, area->node3, area->node4}) note(c);
-    }
-    for (const auto* list : {&byLevel, &unordered})
-      for (const BeamCandidate& c : *list) {
-        note(c.beam->GetNodeI());
-        note(c.beam->GetNodeJ());
-      }
+  // `expected`: about how many distinct nodes will be noted.
+  explicit NameSharing(std::size_t expected) : notedAt(2 * expected + 64, nullptr) { met.reserve(expected + 64); }
 
-    // Each name with the first node that has it, in one flat table (open
-    // addressing) kept only while the names are compared: a name held by
-    // another node than the first is shared.
-    struct Entry {
-      std::size_t hash;
-      const Node* node;
-    };
+  // Notes a node met. A node is met many times (at every area and beam it
+  // ends); the last node noted at each list slot lets a node met again be
+  // skipped. Noting a node twice changes nothing, so a node whose slot is
+  // out of range or held by another node is simply noted again.
+  void Note(const Node* node) {
+    if (!node) return;
+    const std::size_t slot = node->ListSlot();
+    if (slot < notedAt.size()) {
+      if (notedAt[slot] == node) return;
+      notedAt[slot] = node;
+    }
+    met.push_back({hashOf(std::string_view(node->Name())), node});
+  }
+
+  // Compares the names of the nodes noted: each name with the first node
+  // that has it, in one flat table (open addressing) kept only while the
+  // names are compared; a name held by another node than the first is
+  // shared.
+  void Finish() {
     const std::size_t capacity = std::bit_ceil(2 * met.size() + 2);
     const std::size_t mask = capacity - 1;
     std::vector<Entry> table(capacity, Entry{0, nullptr});
-    const std::hash<std::string_view> hashOf;
-    for (const Node* node : met) {
-      const std::string_view name = node->Name();
-      const std::size_t hash = hashOf(name);
-      for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (const Entry& m : met) {
+      for (std::size_t i = m.hash & mask;; i = (i + 1) & mask) {
         Entry& e = table[i];
         if (!e.node) {
-          e = Entry{hash, node};
+          e = m;
           break;
         }
-        if (e.hash == hash && e.node->Name() == name) {
-          if (e.node != node) shared.insert(e.node->Name());
+        if (e.node == m.node) break;
+        if (e.hash == m.hash && e.node->Name() == m.node->Name()) {
+          shared.insert(e.node->Name());
           break;
         }
       }
     }
+    std::vector<Entry>().swap(met);
+    std::vector<const Node*>().swap(notedAt);
   }
+
   // True when another node has the name of one of the beam's nodes.
   bool Shared(const LineElement* beam) const {
     if (shared.empty()) return false;
@@ -176,6 +217,13 @@ class NameSharing {
   }
 
  private:
+  struct Entry {
+    std::size_t hash;
+    const Node* node;
+  };
+  std::hash<std::string_view> hashOf;
+  std::vector<Entry> met;
+  std::vector<const Node*> notedAt;
   std::unordered_set<std::string_view> shared;
 };
 
@@ -340,6 +388,24 @@ void RemoveTwinLoads(const std::string& twin) {
   NodeDB::Instance()->RemoveLoadByName(twin);
 }
 
+// The same but for the beam list, which the beam-span distribution walks
+// itself: the columns, the braces and the nodes.
+void RemoveTwinLoadsBut(const InternedText& twinText, const std::string& twin) {
+  ElementDB* elements = ElementDB::Instance();
+  for (const auto* list : {&elements->columns, &elements->braces}) {
+    // Only the lists of loads are read: they are asked for a few elements
+    // ahead, and the loads held once the lists are in.
+    const std::vector<LineElement*> items = list->ToVector();
+    const std::size_t count = items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k + 8 < count) Prefetch(&items[k + 8]->ElementLoads());
+      if (k + 4 < count) Prefetch(items[k + 4]->ElementLoads().data());
+      items[k]->RemoveElementLoadByName(twinText);
+    }
+  }
+  NodeDB::Instance()->RemoveLoadByName(twin);
+}
+
 }  // namespace
 
 std::string AreaLoadTwinName(const std::string& caseName) { return "GUI_AREA_LOAD_" + caseName; }
@@ -362,52 +428,82 @@ void DistributeAreaLoads(const std::string& mode) {
 
 void DistributeBeamSpanLoads(const std::string& caseName) {
   const std::string twin = AreaLoadTwinName(caseName);
-  RemoveTwinLoads(twin);
+  const InternedText twinText(twin);
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
-  LoadCase* twinCase = cases->GetLoadCase(twin);
-  LoadCase* loadCase = cases->GetLoadCase(caseName);
   ElementDB* elements = ElementDB::Instance();
 
   // The beam-columns with both nodes, ordered by the height of node i, so
   // that each area looks only at the beams whose node i lies at its level.
   // A beam's place in the beam list goes with it: the supports of an area
-  // are summed in list order.
+  // are summed in list order. The same walk removes the beams' loads of an
+  // earlier distribution (see RemoveTwinLoads) and notes their nodes for
+  // the name check, while each beam and its nodes are at hand.
   std::vector<BeamCandidate> byLevel;
   std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
   byLevel.reserve(elements->beams.size());
-  std::size_t place = 0;
-  PrefetchAhead nextBeams(elements->beams.begin(), elements->beams.end(), 8);
-  for (LineElement* beam : elements->beams) {
-    nextBeams.Step();
-    const std::size_t here = place++;
-    if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-    const Node* i = beam->GetNodeI();
-    const Node* j = beam->GetNodeJ();
-    const float y = i->Y();
-    (std::isnan(y) ? unordered : byLevel).push_back({y, j->Y(), here, beam, i, j, i->X(), i->Z(), j->X(), j->Z()});
+  NameSharing sharing(elements->areas.size() + elements->beams.size());
+  {
+    const std::vector<LineElement*> beams = elements->beams.ToVector();
+    const std::size_t count = beams.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      // The beams far ahead, the nodes and loads of nearer ones.
+      if (k + 16 < count) PrefetchBeam(beams[k + 16]);
+      if (k + 8 < count) PrefetchBeamNodes(beams[k + 8]);
+      LineElement* beam = beams[k];
+      beam->RemoveElementLoadByName(twinText);
+      if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+      const Node* i = beam->GetNodeI();
+      const Node* j = beam->GetNodeJ();
+      sharing.Note(i);
+      sharing.Note(j);
+      const float y = i->Y();
+      (std::isnan(y) ? unordered : byLevel)
+          .push_back({y, j->Y(), k, beam, i, j, i->X(), i->Z(), j->X(), j->Z(), beam->GetLength()});
+    }
   }
+  RemoveTwinLoadsBut(twinText, twin);
+  LoadCase* twinCase = cases->GetLoadCase(twin);
+  LoadCase* loadCase = cases->GetLoadCase(caseName);
   OrderByLevel(byLevel);
-  const NameSharing sharing(elements->areas, byLevel, unordered);
 
   // The heights whose difference to an area's level is below the tolerance
   // form one run of the ordered list; the run of each area, and the last
-  // area that asks for each run.
+  // area that asks for each run. The corners are noted for the name check.
   using Run = std::pair<std::size_t, std::size_t>;
   std::vector<Run> runs;
   runs.reserve(elements->areas.size());
   std::map<Run, std::size_t> lastAsking;
-  for (const AREA* area : elements->areas) {
-    const float level = area->centroid[1];
-    auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
-      return c.y - level <= -kLevelTolerance;
-    });
-    auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
-      return c.y - level < kLevelTolerance;
-    });
-    runs.emplace_back(static_cast<std::size_t>(first - byLevel.begin()),
-                      static_cast<std::size_t>(last - byLevel.begin()));
-    lastAsking[runs.back()] = runs.size() - 1;
+  const std::vector<AREA*> areas = elements->areas.ToVector();
+  {
+    const std::size_t count = areas.size();
+    float lastLevel = 0.0f;
+    Run lastRun;
+    std::map<Run, std::size_t>::iterator lastEntry;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k + 16 < count) PrefetchArea(areas[k + 16]);
+      if (k + 8 < count) PrefetchAreaCorners(areas[k + 8]);
+      const AREA* area = areas[k];
+      for (const Node* c : area->corners) sharing.Note(c);
+      for (const Node* c : {area->node1, area->node2, area->node3, area->node4}) sharing.Note(c);
+      const float level = area->centroid[1];
+      // Areas come level by level: the run of the area before serves again
+      // for the same level (the run depends on nothing else).
+      if (k == 0 || std::bit_cast<std::uint32_t>(level) != std::bit_cast<std::uint32_t>(lastLevel)) {
+        auto first = std::partition_point(byLevel.begin(), byLevel.end(), [level](const BeamCandidate& c) {
+          return c.y - level <= -kLevelTolerance;
+        });
+        auto last = std::partition_point(first, byLevel.end(), [level](const BeamCandidate& c) {
+          return c.y - level < kLevelTolerance;
+        });
+        lastRun = {static_cast<std::size_t>(first - byLevel.begin()), static_cast<std::size_t>(last - byLevel.begin())};
+        lastLevel = level;
+        lastEntry = lastAsking.try_emplace(lastRun, 0).first;
+      }
+      runs.push_back(lastRun);
+      lastEntry->second = runs.size() - 1;
+    }
   }
+  sharing.Finish();
 
   // One plan index per run, made when the first area asks for it and gone
   // after the last.
@@ -421,10 +517,12 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     std::size_t first, last;
   };
   std::vector<Share> shares;
-  const InternedText twinText(twin);
   const InternedText gravity(kLoadDirGravity);
   std::size_t areaNumber = 0;
-  for (AREA* area : elements->areas) {
+  for (AREA* area : areas) {
+    // The areas a few ahead, then their corners.
+    if (areaNumber + 8 < areas.size()) PrefetchArea(areas[areaNumber + 8]);
+    if (areaNumber + 4 < areas.size()) PrefetchAreaCorners(areas[areaNumber + 4]);
     area->ComputeArea();
     const float level = area->centroid[1];
     const Run run = runs[areaNumber];
@@ -444,7 +542,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       if (std::fabs(c->y - level) >= kLevelTolerance || std::fabs(c->yj - level) >= kLevelTolerance) continue;
       if (!area->ContainsNode(c->i) || !area->ContainsNode(c->j)) continue;
       supports.push_back(c);
-      totalLength += c->beam->GetLength();
+      totalLength += c->length;
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
@@ -461,15 +559,19 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
   // supports reads, so that comes first: a beam's end forces are then
   // brought up to date at its last share, while it is at hand.
   std::vector<std::pair<LineElement*, ElementLoad*>> moreShares;
+  // Every share attaches the beam to the case once more: the lists grow
+  // once each, to their final length.
+  if (twinCase) twinCase->ReserveLineElements(supports.size());
   for (const Share& share : shares)
     for (std::size_t k = share.first; k < share.last; ++k) {
-      // The beams a few supports ahead, then their nodes.
-      if (k + 8 < supports.size()) PrefetchObject(supports[k + 8]->beam);
-      if (k + 4 < supports.size()) {
-        PrefetchObject(supports[k + 4]->i);
-        PrefetchObject(supports[k + 4]->j);
-      }
+      // The supports far ahead, then their beams and nodes, the beams'
+      // lists of loads and load cases, and last the loads held.
+      if (k + 16 < supports.size()) Prefetch(supports[k + 16]);
+      if (k + 8 < supports.size()) PrefetchShareTarget(*supports[k + 8]);
+      if (k + 4 < supports.size()) PrefetchShareLists(supports[k + 4]->beam);
+      if (k + 2 < supports.size()) PrefetchHeldLoads(supports[k + 2]->beam);
       const BeamCandidate& c = *supports[k];
+      if (!c.share) c.beam->ReserveLoadCases(c.sharesToCome);
       ElementLoad* load = c.beam->AddUniformPart(twinCase, twinText, gravity, share.w);
       // Loads that took shares besides the one noted with the beam.
       if (load != c.share && c.share && c.stale) moreShares.emplace_back(c.beam, c.share);

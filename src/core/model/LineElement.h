@@ -103,6 +103,9 @@ class LineElement : public AbsElement {
   // The case registers the element, then is appended to the load cases (no
   // duplicate check).
   void AttachLoadCase(LoadCase* lc);
+  // Room for `more` attachments, so that a known run of them (the area-load
+  // shares) grows the list once.
+  void ReserveLoadCases(std::size_t more) { loadCases.reserve(loadCases.size() + more); }
   // The case drops the element, then every entry of it leaves the list.
   void DetachLoadCase(LoadCase* lc);
   const std::vector<LoadCase*>& LoadCases() const { return loadCases; }

@@ -53,6 +53,9 @@ class MemberList {
     if (indexed_) Note(item, slot);
   }
 
+  // Room for `more` entries after the slots in use.
+  void Reserve(std::size_t more) { slots_.reserve(slots_.size() + more); }
+
   // Removes every entry of `item`; false when it had none.
   bool Remove(const T* item) {
     Index();

@@ -31,6 +31,8 @@ class LoadCase final {
   void AddNode(Node* node) { nodes.Add(node); }
   void RemoveNode(Node* node) { nodes.Remove(node); }
   void AddLineElement(LineElement* element) { lineElements.Add(element); }
+  // Room for `more` elements added after the ones listed.
+  void ReserveLineElements(std::size_t more) { lineElements.Reserve(more); }
   void RemoveLineElement(LineElement* element) { lineElements.Remove(element); }
   // Takes out at once every element of `sorted` (ordered by address), as
   // closing a model does for all its elements.
