@@ -494,7 +494,7 @@ void ReadSAP7XX::ReadNodalMass() {
       continue;
     }
     node->ResetMass();
-    std::copy(values.begin(), values.end(), node->mass.edit().begin());
+    std::copy(values.begin(), values.end(), node->mass.Writable().begin());
     node->CompactMass();
   }
   CountStep();

@@ -14,6 +14,7 @@
 #include "model/InclinedPlane.h"
 #include "model/SupportSymbolVector.h"
 #include "util/LazyBox.h"
+#include "util/LazyVector.h"
 
 class LineElement;
 class JointElement;
@@ -168,11 +169,11 @@ class Node final {
   LazyBox<std::map<std::string, Load6>> nodalLoads;
   // Springs: "Kux" … "Krz", and coupling terms such as "Kuxuy".
   LazyBox<std::map<std::string, float>> springs;
-  LazyBox<std::vector<double>> displayedLoad;
+  LazyVector<double> displayedLoad;
   // Empty (no mass) or six components.
-  LazyBox<std::vector<double>> mass;
+  LazyVector<double> mass;
   // Results of the shown step (made when results are read).
-  LazyBox<std::vector<double>> stepResults;
+  LazyVector<double> stepResults;
 
   // Position in the node store's list (managed by the store).
   std::size_t& ListSlot() { return listSlot; }

@@ -98,7 +98,7 @@ bool ReadNodeDis3D::StoreNodeResults() {
   if (!block) return false;
   const double time = LittleEndianDouble(block);
   VisitNodePass(TheNodePass(), block, kRecordBytes, [time](Node* n, const unsigned char* record) {
-    std::vector<double>& results = n->stepResults.edit();
+    std::vector<double>& results = n->stepResults.Writable();
     results.clear();
     results.reserve(kColumns);
     results.push_back(time);

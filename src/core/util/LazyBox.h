@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-// A standard container (a map or a vector) that takes only a pointer's room
-// until something is put in it: an object held by the ten thousand (a node)
-// keeps containers that are empty in nearly every object this way.
+// A standard map that takes only a pointer's room until something is put in
+// it: an object held by the ten thousand (a node) keeps maps that are empty
+// in nearly every object this way (vectors: LazyVector).
 //
 // Reading never makes the container: a box that was never filled reads as an
 // empty one (size, find, iteration, comparison, a const reference to it).

@@ -4,11 +4,13 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A std::vector that takes no more than a pointer's room until something is
-// put in it: an object held by the hundred thousand (a line element) keeps
-// result values and drawing caches that most of them never get this way. Reading one never
+// put in it: an object held by the hundred thousand (a line element, a node)
+// keeps result values, drawing caches and rare data that most of them never
+// get this way. Reading one never
 // filled gives an empty vector; the calls that add values make it. Clearing
 // keeps a made vector (and its capacity), as std::vector does.
 template <class T>
@@ -69,6 +71,14 @@ class LazyVector {
   template <std::input_iterator Iterator>
   void assign(Iterator first, Iterator last) {
     if (values_ || first != last) Writable().assign(first, last);
+  }
+  LazyVector& operator=(const std::vector<T>& values) {
+    if (values_ || !values.empty()) Writable() = values;
+    return *this;
+  }
+  LazyVector& operator=(std::vector<T>&& values) {
+    if (values_ || !values.empty()) Writable() = std::move(values);
+    return *this;
   }
   LazyVector& operator=(std::initializer_list<T> values) {
     if (values_ || values.size() > 0) Writable().assign(values);
