@@ -382,27 +382,11 @@ class LevelPlanIndex {
   std::uint32_t stamp = 0;
 };
 
-// Removes the loads of an earlier distribution in either mode.
-void RemoveTwinLoads(const std::string& twin) {
-  ElementDB::Instance()->RemoveElementLoadByName(twin);
-  NodeDB::Instance()->RemoveLoadByName(twin);
-}
-
-// The same but for the beam list, which the beam-span distribution walks
-// itself: the columns, the braces and the nodes.
-void RemoveTwinLoadsBut(const InternedText& twinText, const std::string& twin) {
-  ElementDB* elements = ElementDB::Instance();
-  for (const auto* list : {&elements->columns, &elements->braces}) {
-    // Only the lists of loads are read: they are asked for a few elements
-    // ahead, and the loads held once the lists are in.
-    const std::vector<LineElement*> items = list->ToVector();
-    const std::size_t count = items.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      if (k + 8 < count) Prefetch(&items[k + 8]->ElementLoads());
-      if (k + 4 < count) Prefetch(items[k + 4]->ElementLoads().data());
-      items[k]->RemoveElementLoadByName(twinText);
-    }
-  }
+// Removes the loads of an earlier distribution in either mode; the beams'
+// are left to the caller when `beamsToo` is false (the beam-span
+// distribution removes them in its own walk over the beams).
+void RemoveTwinLoads(const std::string& twin, bool beamsToo = true) {
+  ElementDB::Instance()->RemoveElementLoadByName(twin, beamsToo);
   NodeDB::Instance()->RemoveLoadByName(twin);
 }
 
@@ -461,7 +445,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
           .push_back({y, j->Y(), k, beam, i, j, i->X(), i->Z(), j->X(), j->Z(), beam->GetLength()});
     }
   }
-  RemoveTwinLoadsBut(twinText, twin);
+  RemoveTwinLoads(twin, false);
   LoadCase* twinCase = cases->GetLoadCase(twin);
   LoadCase* loadCase = cases->GetLoadCase(caseName);
   OrderByLevel(byLevel);

@@ -259,8 +259,10 @@ class ElementDB {
   // 0 sets its drawing scale (grid scale × 50 ÷ maximum). True when some
   // maximum is not 0.
   bool SetDisplayedElementLoad(const std::string& caseName);
-  // Every beam, column and brace destroys its last load of the case.
-  void RemoveElementLoadByName(const std::string& caseName);
+  // Every beam, column and brace destroys its last load of the case; the
+  // beams are left out when `beamsToo` is false (for a caller that walks
+  // them itself and removes theirs on its way).
+  void RemoveElementLoadByName(const std::string& caseName, bool beamsToo = true);
 
   // --- records ----------------------------------------------------------------
   // The element block: beams, columns, braces, panels and joints (which

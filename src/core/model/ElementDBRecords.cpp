@@ -97,14 +97,19 @@ bool ElementDB::SetDisplayedElementLoad(const std::string& caseName) {
   return any;
 }
 
-void ElementDB::RemoveElementLoadByName(const std::string& caseName) {
+void ElementDB::RemoveElementLoadByName(const std::string& caseName, bool beamsToo) {
   // Looked up once; each element then compares shared texts.
   const InternedText name(caseName);
   for (const List<LineElement>* list : {&beams, &columns, &braces}) {
-    PrefetchAhead next(list->begin(), list->end(), 8);
-    for (LineElement* e : *list) {
-      next.Step();
-      e->RemoveElementLoadByName(name);
+    if (list == &beams && !beamsToo) continue;
+    // Only the lists of loads are read: they are asked for a few elements
+    // ahead, and the loads held once the lists are in.
+    const std::vector<LineElement*> items = list->ToVector();
+    const std::size_t count = items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k + 8 < count) Prefetch(&items[k + 8]->ElementLoads());
+      if (k + 4 < count) Prefetch(items[k + 4]->ElementLoads().data());
+      items[k]->RemoveElementLoadByName(name);
     }
   }
 }

@@ -24,10 +24,6 @@ int PlaneSupportKind(int a, int b, int c) {
 
 bool Is(int a, int b, int c, int ea, int eb, int ec) { return a == ea && b == eb && c == ec; }
 
-}  // namespace
-
-namespace {
-
 SlabPool& NodePool() {
   // Never destroyed: nodes may still be deleted while statics go away.
   static SlabPool* pool = new SlabPool(sizeof(Node), alignof(Node));
