@@ -110,11 +110,13 @@ void SectionDefinition::ResetPages() {
   }
   ResetConcretePages();
   workingBars.clear();
+  chosenBar = -1;
 }
 
 void SectionDefinition::ClearTagsAndRebarGrids() {
   for (Page& page : pages) page.tag.clear();
   workingBars.clear();
+  chosenBar = -1;
 }
 
 void SectionDefinition::SetSectionLengthUnit(SectionFlyweight& section) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/BarEntry.h"
 #include "editing/DefinitionFields.h"
 #include "editing/SectionPages.h"
 #include "properties/Rebar.h"
@@ -88,8 +90,26 @@ class SectionDefinition {
   // "Count" of page 11 (a selected rectangle) or page 14 (a selected
   // circle): the column hinge evaluation with the length 300 and the page's
   // "P", its report replacing "SCHOOL SECTION.txt" in the working
-  // directory. Any other selection does nothing.
+  // directory. Any other selection does nothing. The dialog colour then is
+  // the section's.
   void Count(int page);
+
+  // ---- the bar entry of the concrete pages ----------------------------------------
+  // The reinforcement grids show the working list sorted; a row number is a
+  // position in it. The chosen row is forgotten whenever the list is loaded,
+  // emptied or changed.
+  int ChosenBar() const { return chosenBar; }
+  // A row of a reinforcement grid chosen by the user (-1: none): gives the
+  // texts of its bar for the entry fields, none for no row.
+  std::optional<BarEntryText> ChooseBar(int row);
+  // "Add/Edit" on `page`: the bar typed in the entry fields replaces the
+  // chosen bar, or is added when no bar is chosen. A bar ReadBarEntry
+  // refuses is told to the user and changes nothing (false). The working
+  // list reaches a section only through the page's Add or Modify.
+  bool AddOrEditBar(int page, const BarEntryText& entry);
+  // "Delete": removes the chosen bar; with no bar chosen tells the user
+  // (false).
+  bool DeleteBar();
 
   // ---- services of the pages ---------------------------------------------------
   void ResetPages();
@@ -149,6 +169,7 @@ class SectionDefinition {
   std::string unitName;
   std::array<float, 3> color{1.0f, 0.0f, 1.0f};
   std::vector<Rebar> workingBars;
+  int chosenBar = -1;
   int wingDirection = 1;
   SectionFlyweight* selected = nullptr;
   PreviewDimensions dimensions{};

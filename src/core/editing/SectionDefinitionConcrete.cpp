@@ -155,12 +155,37 @@ struct BrickInput {
   int confinement = 1;
 };
 
+// The brick wall's codes: the item's position plus the offset; the code of
+// no item is the offset less 1.
+constexpr int kBondOffset = 1;
+constexpr int kConfinementOffset = 2;
+
+// The text showing `code`: its item, nothing for the code of no item, and
+// "[code]" for a code outside the list (only a hand-edited file holds one).
+std::string ChoiceOfCode(const std::vector<std::string>& items, int code, int offset) {
+  const int position = code - offset;
+  if (position >= 0 && position < static_cast<int>(items.size())) return items[position];
+  if (code == offset - 1) return {};
+  return "[" + std::to_string(code) + "]";
+}
+
+// The code of a choice's text: its item's, the number of a "[code]" text, or
+// the code of no item for any other text.
+int CodeOfChoice(const std::vector<std::string>& items, const std::string& text, int offset) {
+  const int position = PositionOf(items, text);
+  if (position >= 0) return position + offset;
+  int code = 0;
+  if (text.size() > 2 && text.front() == '[' && text.back() == ']' &&
+      ParseFieldInt(text.substr(1, text.size() - 2), code))
+    return code;
+  return offset - 1;
+}
+
 bool ReadBrick(const SectionDefinition::Page& page, BrickInput& in) {
   for (std::size_t i = 0; i < 6; ++i)
     if (!page.fields[i].Read(in.values[i])) return false;
-  // A typed text that is none of the items gives the codes 0 and 1.
-  in.bond = PositionOf(BondItems(), page.choices[0]) + 1;
-  in.confinement = PositionOf(ConfinementItems(), page.choices[1]) + 2;
+  in.bond = CodeOfChoice(BondItems(), page.choices[0], kBondOffset);
+  in.confinement = CodeOfChoice(ConfinementItems(), page.choices[1], kConfinementOffset);
   return true;
 }
 
@@ -271,19 +296,16 @@ void SectionDefinition::ShowConcrete(SectionFlyweight& section, int index) {
   if (IsColumnPage(index)) {
     auto& s = static_cast<RCColumnSection&>(section);
     workingBars.clear();
+    chosenBar = -1;
     for (const auto& bar : s.Rebars) workingBars.push_back(*bar);
     SortRebars(workingBars);
     const std::vector<double> dims = ColumnDims(s);
     std::size_t i = 0;
     for (double d : dims) page.fields[i++].Show(d);
     for (float v : {s.fcp, s.fyl, s.fyt, s.cover}) page.fields[i++].Show(v);
-    // 3 to 11 select their own items, below 3 none; 14 and 18 theirs; any
-    // other number leaves the box as it was.
-    const int hoop = static_cast<int>(s.hoop);
-    if (hoop < 3)
-      page.choices[0].clear();
-    else if (hoop <= 11 || hoop == 14 || hoop == 18)
-      page.choices[0] = "#" + std::to_string(hoop);
+    // The stored bar number as its designation, in the list or not ("#12"
+    // too), so that an Apply without an edit keeps it.
+    page.choices[0] = "#" + std::to_string(static_cast<int>(s.hoop));
     page.fields[i++].Show(s.spacing);
     page.fields[i++].ShowWhole(s.num_hoop);
     page.checked = s.TR == 1;
@@ -292,14 +314,12 @@ void SectionDefinition::ShowConcrete(SectionFlyweight& section, int index) {
     auto& s = static_cast<RCBRICKWALLSection&>(section);
     const float values[] = {s.thick, s.f_mc, s.f_bc, s.SIGMA_N, s.Wb_offset, s.Hb_offset};
     for (std::size_t i = 0; i < 6; ++i) page.fields[i].Show(values[i]);
-    auto item = [](const std::vector<std::string>& items, int position) {
-      return position >= 0 && position < static_cast<int>(items.size()) ? items[position] : std::string();
-    };
-    page.choices[0] = item(BondItems(), s.bond - 1);
-    page.choices[1] = item(ConfinementItems(), s.confinement - 2);
+    page.choices[0] = ChoiceOfCode(BondItems(), s.bond, kBondOffset);
+    page.choices[1] = ChoiceOfCode(ConfinementItems(), s.confinement, kConfinementOffset);
   } else {
     auto& s = static_cast<RCSHEARWALLSection&>(section);
     workingBars.clear();
+    chosenBar = -1;
     for (const auto& bar : s.Rebars) workingBars.push_back(*bar);
     SortRebars(workingBars);
     const double dims[] = {s.lw, s.t2, s.tf, s.tw, s.t2b, s.tfb};
@@ -358,6 +378,7 @@ void SectionDefinition::AddConcrete(int index) {
     SortRebars(workingBars);
     GiveBars(*section, workingBars);
     workingBars.clear();
+    chosenBar = -1;
   }
   SetSectionLengthUnit(*section);
   if (registry->AddSection(section.get())) {
@@ -423,4 +444,7 @@ void SectionDefinition::Count(int index) {
   const bool written = WriteFileReplacing(
       kSchoolSectionReport, [&](std::ostream& os) { section->EvaluateColumnHinges(300.0f, load, os); }, error);
   if (!written) UserPort::Current().Notify(std::string("Cannot write ") + kSchoolSectionReport + "!");
+  // The dialog colour follows the section's, yellow after an evaluation, so
+  // that a Modify that follows (a rename) keeps it.
+  color = section->Color;
 }

@@ -235,6 +235,11 @@ bool BeamHingeEvaluation::Strength(ColumnHingeEvaluation& e, bool positive, floa
               ", not positive: the forces balance only beyond the section";
     return false;
   }
+  if (const std::string weak = e.WeakMomentText(strength, BendingAxis::Z); !weak.empty()) {
+    Message = std::string("the strength ") + name + " under the axial load " + StreamNumber(axialLoad) +
+              " kgf " + weak;
+    return false;
+  }
   BeamHingeReport::Strength(report, positive, Section.GetTag(), e);
   return true;
 }

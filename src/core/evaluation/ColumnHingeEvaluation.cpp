@@ -54,6 +54,8 @@ std::string ColumnHingeEvaluation::RefusalText(float length, float axialLoad) co
                                        diameter, area);
   if (!(in.t3 > 0.0) || !(in.t2 > 0.0) || !std::isfinite(in.t3) || !std::isfinite(in.t2))
     reason = "its depth and width must be positive";
+  else if (Section.Rebars.empty())
+    reason = "it has no longitudinal bars";
   else if (!(in.fcp > 0.0f) || !std::isfinite(in.fcp))
     reason = "f'c must be positive";
   else if (!(in.fyt > 0.0f) || !std::isfinite(in.fyt))
@@ -62,6 +64,8 @@ std::string ColumnHingeEvaluation::RefusalText(float length, float axialLoad) co
     reason = "the hoop spacing must be positive";
   else if (in.num_hoop <= 0)
     reason = "the number of hoops must be positive";
+  else if (in.TR != 0 && in.TR != 1)
+    reason = "its transverse-reinforcement flag is " + std::to_string(in.TR) + ", not 0 or 1";
   else if (!hoopKnown)
     reason = "the hoop bar size #" + StreamNumber(in.hoop) + " is not in the bar table";
   else if (!(length > 0.0f) || !std::isfinite(length))
@@ -101,6 +105,24 @@ std::string ColumnHingeEvaluation::RefusalText(float length, float axialLoad) co
   }
   if (reason.empty()) return {};
   return "The section " + Section.GetTag() + " cannot be evaluated: " + reason + ".";
+}
+
+float ColumnHingeEvaluation::CrackingMoment(BendingAxis axis) const {
+  using namespace SectionProperty;
+  const std::size_t k = PropertyIndex(axis, Iz, Iy);
+  const double inertia = k < Section.Properties.size() ? Section.Properties[k] : 0.0;
+  const double depth = DirectionDepth(axis);
+  if (!(depth > 0.0)) return 0.0f;
+  return static_cast<float>(2.0 * std::sqrt(static_cast<double>(Input.fcp)) * inertia / (depth / 2.0));
+}
+
+std::string ColumnHingeEvaluation::WeakMomentText(float strength, BendingAxis axis) const {
+  const float cracking = CrackingMoment(axis);
+  if (std::isfinite(strength) && strength > kLeastStrengthFraction * cracking) return {};
+  if (!std::isfinite(strength)) return "is not a finite number";
+  return "is " + StreamNumber(strength) + " kgf-cm, not above " + StreamNumber(kLeastStrengthFraction) +
+         " of the gross section's cracking moment " + StreamNumber(cracking) +
+         " kgf-cm: the section cannot carry a moment";
 }
 
 // ---- strengths --------------------------------------------------------------------
@@ -296,6 +318,12 @@ bool ColumnHingeEvaluation::RunDirection(BendingAxis axis, float axialLoad, std:
     const std::string strength = what + (positive ? "(+)" : "(-)");
     if (!balanced) return ReportFailedSearch(strength.c_str(), report);
     if (!CheckStrength(strength, Mn, report)) return false;
+    if (const std::string weak = WeakMomentText(Mn, axis); !weak.empty()) {
+      Message = "The section " + tag + " was not evaluated: its strength " + strength + " under the axial load " +
+                StreamNumber(P) + " kgf " + weak + kNotChanged;
+      ColumnHingeReport::Failure(report, Message);
+      return false;
+    }
     ColumnHingeReport::Strength(report, labels, block, tag, *this);
   }
 

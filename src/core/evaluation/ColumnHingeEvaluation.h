@@ -78,8 +78,23 @@ class ColumnHingeEvaluation {
   // with its own effective shear area overrides it.
   virtual void ComputeVn(BendingAxis axis);
 
-  // Text refusing the inputs, or empty when they can be evaluated.
+  // Text refusing the inputs, or empty when they can be evaluated. Besides
+  // inputs that would divide by zero it refuses a section without
+  // longitudinal bars and a transverse-reinforcement flag other than 0
+  // and 1.
   std::string RefusalText(float L, float P) const;
+
+  // The cracking moment of the gross section bending about `axis` (kgf-cm):
+  // the modulus of rupture 2 sqrt(f'c) times I / (h / 2), I the unfactored
+  // moment of inertia of the direction and h its depth.
+  float CrackingMoment(BendingAxis axis) const;
+  // A moment strength at or below this fraction of the cracking moment (or
+  // not a finite number) is one the section cannot carry: the evaluations
+  // refuse it rather than build hinges from it.
+  static constexpr float kLeastStrengthFraction = 1e-3f;
+  // Empty when `strength` (kgf-cm) is finite and above the least strength
+  // of `axis`; otherwise why not, for a message.
+  std::string WeakMomentText(float strength, BendingAxis axis) const;
   // Text of the last failure or refusal; empty after a success.
   const std::string& LastMessage() const { return Message; }
 

@@ -72,7 +72,7 @@ std::unique_ptr<RCBRICKWALLSection> RCBRICKWALLSection::FromWords(
   auto real = [&words](int k) { return static_cast<float>(RealWord(words[k])); };
   const bool full = words.size() == kWords;
   auto section = std::make_unique<RCBRICKWALLSection>(
-      words[2], real(13), real(14), real(15), real(16), IntegerWord(words[17]),
+      HingeOwnerTag(words), real(13), real(14), real(15), real(16), IntegerWord(words[17]),
       IntegerWord(words[18]), full ? real(19) : 0.0f, full ? real(20) : 0.0f);
   int parentWord = -1;
   if (full) parentWord = 21;

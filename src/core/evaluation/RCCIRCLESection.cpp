@@ -52,7 +52,7 @@ bool RCCIRCLESection::IsKeyword(const std::string& word) { return SameWord(word,
 std::unique_ptr<RCCIRCLESection> RCCIRCLESection::FromWords(const std::vector<std::string>& words) {
   if (words.size() < kMinimumWords) return nullptr;
   auto section =
-      std::make_unique<RCCIRCLESection>(words[2], RealWord(words[13]), RealWord(words[14]));
+      std::make_unique<RCCIRCLESection>(HingeOwnerTag(words), RealWord(words[13]), RealWord(words[14]));
   section->ReadColumnFields(words, 14);
   CompleteFromWords(*section, words, words.size() == kWords ? 22 : -1);
   return section;

@@ -45,7 +45,7 @@ bool RCRectangularSection::IsKeyword(const std::string& word) {
 std::unique_ptr<RCRectangularSection> RCRectangularSection::FromWords(
     const std::vector<std::string>& words) {
   if (words.size() < kMinimumWords) return nullptr;
-  auto section = std::make_unique<RCRectangularSection>(words[2], RealWord(words[13]),
+  auto section = std::make_unique<RCRectangularSection>(HingeOwnerTag(words), RealWord(words[13]),
                                                         RealWord(words[14]), RealWord(words[15]));
   section->ReadColumnFields(words, 15);
   CompleteFromWords(*section, words, words.size() == kWords ? 23 : -1);

@@ -117,7 +117,7 @@ std::unique_ptr<RCSHEARWALLSection> RCSHEARWALLSection::FromWords(
   };
   auto real = [&words](int k) { return static_cast<float>(RealWord(words[k])); };
   auto section =
-      std::make_unique<RCSHEARWALLSection>(words[2], length(13), length(14), length(15), length(16),
+      std::make_unique<RCSHEARWALLSection>(HingeOwnerTag(words), length(13), length(14), length(15), length(16),
                                            length(17), length(18), RealWord(words[19]));
   section->f_c = real(19);
   section->H = real(20);

@@ -70,7 +70,7 @@ bool RCSWSection::IsKeyword(const std::string& word) { return SameWord(word, kKe
 
 std::unique_ptr<RCSWSection> RCSWSection::FromWords(const std::vector<std::string>& words) {
   if (words.size() < kMinimumWords) return nullptr;
-  auto section = std::make_unique<RCSWSection>(words[2], RealWord(words[13]), RealWord(words[14]),
+  auto section = std::make_unique<RCSWSection>(HingeOwnerTag(words), RealWord(words[13]), RealWord(words[14]),
                                                RealWord(words[15]), RealWord(words[16]),
                                                RealWord(words[17]), IntegerWord(words[25]));
   section->ReadColumnFields(words, 17);

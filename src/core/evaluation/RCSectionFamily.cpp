@@ -215,8 +215,30 @@ bool RCSectionFamily::CheckLine(const std::vector<std::string>& words, int index
   return SectionFlyweightFactory::Instance()->IsValidTag(words[2]);
 }
 
+std::string RCSectionFamily::HingeOwnerTag(const std::vector<std::string>& words) {
+  if (words.size() < 3) return {};
+  const std::string& tag = words[2];
+  if (words.size() < 3 + SlotCount) return tag;
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  std::string owner;
+  for (std::size_t k = 0; k < SlotCount; ++k) {
+    const std::string& word = words[3 + k];
+    const std::string suffix = HingeSuffixes()[k];
+    if (word.size() <= suffix.size() || word.compare(word.size() - suffix.size(), suffix.size(), suffix) != 0)
+      return tag;
+    const std::string prefix = word.substr(0, word.size() - suffix.size());
+    if (k == 0)
+      owner = prefix;
+    else if (prefix != owner)
+      return tag;
+    if (!materials->GetMaterial(word)) return tag;
+  }
+  return owner;
+}
+
 void RCSectionFamily::CompleteFromWords(RCSectionFamily& section,
                                         const std::vector<std::string>& words, int parentWord) {
+  if (words.size() > 2 && section.GetTag() != words[2]) section.SetTag(words[2]);
   section.SetLengthUnit(UnitControlCenter::Instance()->GetLengthUnit());
   section.ComputeProperties();
   if (parentWord >= 0 && static_cast<std::size_t>(parentWord) < words.size())

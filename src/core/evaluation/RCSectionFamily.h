@@ -102,7 +102,18 @@ class RCSectionFamily : public SectionFlyweight {
   // colour, parent name (this tag) and a copy of the length unit.
   void CopyInto(RCSectionFamily& clone) const;
 
-  // What the reader does after setting a kind's fields: a copy of the
+  // The tag a section read from the "GUI_Section" line `words` is built
+  // under, so that its constructor finds the hinge materials the line names
+  // (words 3 to 11): the section's own tag (word 2), unless the nine words
+  // name nine registered materials of one other tag with the nine suffixes
+  // in order. A section renamed after its materials were made keeps their
+  // old names and is written so; built under the old tag, it takes them back
+  // instead of new placeholder materials. CompleteFromWords then gives it the
+  // tag of word 2.
+  static std::string HingeOwnerTag(const std::vector<std::string>& words);
+
+  // What the reader does after setting a kind's fields: the tag of word 2
+  // (see HingeOwnerTag), a copy of the
   // current length unit, the properties computed again, the parent name
   // when `parentWord` is a word index of the line, and the surface named by
   // word 12.

@@ -69,7 +69,7 @@ bool RCTeeSection::IsKeyword(const std::string& word) { return SameWord(word, kK
 std::unique_ptr<RCTeeSection> RCTeeSection::FromWords(const std::vector<std::string>& words) {
   if (words.size() < kMinimumWords) return nullptr;
   auto section =
-      std::make_unique<RCTeeSection>(words[2], RealWord(words[13]), RealWord(words[14]),
+      std::make_unique<RCTeeSection>(HingeOwnerTag(words), RealWord(words[13]), RealWord(words[14]),
                                      RealWord(words[15]), RealWord(words[16]), RealWord(words[17]));
   section->ReadColumnFields(words, 17);
   CompleteFromWords(*section, words, words.size() == kWords ? 25 : -1);

@@ -171,8 +171,10 @@ TEST_F(SectionDefinitionConcreteTest, ShowChoosesTheHoopItemAndTheWingDirection)
     std::string before;
     std::string shown;
   };
+  // A number outside the list shows as it is, never as the first item or
+  // the text before, and an Apply without an edit keeps it.
   for (const Case& c : {Case{14, "#5", "#14"}, Case{18, "#5", "#18"}, Case{11, "#5", "#11"}, Case{3, "#5", "#3"},
-                        Case{12, "#5", "#5"}, Case{2, "#5", ""}}) {
+                        Case{12, "#5", "#12"}, Case{2, "#5", "#2"}, Case{0, "#5", "#0"}}) {
     c1->hoop = c.hoop;
     D d;
     d.ChooseClickTo(D::EditShow);
@@ -180,6 +182,9 @@ TEST_F(SectionDefinitionConcreteTest, ShowChoosesTheHoopItemAndTheWingDirection)
     d.ChoiceChanged(Rectangle, 0, c.before);
     d.ListChanged("C1");
     EXPECT_EQ(d.PageAt(Rectangle).choices[0], c.shown) << c.hoop;
+    c1->hoop = 5;
+    Apply(d);
+    EXPECT_EQ(c1->hoop, c.hoop);
   }
   auto* wing = new RCSWSection("W0", 60, 150, 12, 30, 210, 0);
   wing->hoop = 3;
@@ -229,6 +234,19 @@ TEST_F(SectionDefinitionConcreteTest, BrickWallCodesFromItemsAndTypedTexts) {
     const bool known = c.bondCode > 0;
     const Texts shown = known ? Texts{c.bond, c.confinement} : Texts{"", ""};
     EXPECT_EQ(d.PageAt(BrickWall).choices, shown);
+  }
+  // A code outside the lists (a hand-edited file) shows as "[code]" and an
+  // Apply without an edit keeps it.
+  auto* b9 = new RCBRICKWALLSection("B9", 20, 50, 150, 3, 7, -3, 5, 6);
+  sections->AddSection(b9);
+  {
+    D d;
+    Choose(d, D::EditShow, "B9");
+    EXPECT_EQ(d.PageAt(BrickWall).choices, (Texts{"[7]", "[-3]"}));
+    b9->bond = 1, b9->confinement = 2;
+    Apply(d);
+    EXPECT_EQ(b9->bond, 7);
+    EXPECT_EQ(b9->confinement, -3);
   }
   // The brick wall's copy leaves the default factors alone.
   sections->GetSection("B1")->Factors.assign(8, 0.25);
@@ -359,6 +377,7 @@ TEST_F(CountTest, EvaluatesTheSelectedRectangleIntoTheReport) {
   EXPECT_TRUE(user.Notices().empty());
   EXPECT_EQ(Lines(Report()).size(), 490u);
   EXPECT_EQ(c1->Color, RCSectionFamily::kEvaluatedColor);
+  EXPECT_EQ(d.Color(), RCSectionFamily::kEvaluatedColor);  // a Modify after it keeps the yellow
   EXPECT_NE(ValuesOf(*c1), before);
 
   // A load that does not convert leaves the old report byte for byte.

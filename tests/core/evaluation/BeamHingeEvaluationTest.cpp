@@ -316,31 +316,21 @@ TEST_F(BeamHingeEvaluationTest, HoopSpacingUpToHalfTheDepthDoublesTheShearRotati
   }
 }
 
-// A flag other than 0 and 1: told once per side; the rotations held stay,
-// for a section never looked up 0, and each side still writes its lines.
-TEST_F(BeamHingeEvaluationTest, AnInvalidFlagGoesOnWithTheRotationsHeld) {
+// A flag other than 0 and 1 has no row of the table: the beam is refused
+// before anything runs, rather than evaluated with rotations of no row.
+TEST_F(BeamHingeEvaluationTest, AnInvalidFlagIsRefused) {
   for (bool lookedUp : {false, true}) {
-    user.Reset();
     auto section = MakeBeam(10.0f, 2);
     if (lookedUp) {
       section->bm_a = 0.03f;
       section->bm_b = 0.06f;
     }
-    const auto lines = Lines(Evaluated(*section, 600.0f, 0.0f));
-    EXPECT_EQ(user.Notices(), std::vector<std::string>(2, BeamHingeEvaluation::kFlagMessage));
-    const BeamHingeEvaluation& beam = section->BeamEvaluation();
-    const float a = lookedUp ? 0.03f : 0.0f, b = lookedUp ? 0.06f : 0.0f;
-    EXPECT_EQ(section->bm_a, a);
-    EXPECT_EQ(section->bm_b, b);
-    EXPECT_EQ(beam.bm_a_pos, a);
-    EXPECT_EQ(beam.bm_b_neg, b);
-    ASSERT_EQ(lines.size(), 193u);
-    for (const char* block : {"===========(C)===========", "===========(D)==========="}) {
-      const std::size_t k = Find(lines, block);
-      EXPECT_EQ(lines[k + 4], "L = 600");
-      EXPECT_EQ(lines[k + 14].rfind("bm_V = ", 0), 0u);
-      EXPECT_EQ(lines[k + 15], "[ETABS][M3] a = " + StreamNumber(a));
-    }
+    ExpectRefused(
+        *section, user,
+        [&](std::ostream& report) { return section->EvaluateBeamHinges(600.0f, 0.0f, report); },
+        "The section B1 cannot be evaluated: its transverse-reinforcement flag is 2, not 0 or 1.", "flag 2");
+    EXPECT_EQ(section->bm_a, lookedUp ? 0.03f : 0.0f);
+    EXPECT_EQ(section->bm_b, lookedUp ? 0.06f : 0.0f);
   }
 }
 
@@ -359,6 +349,7 @@ TEST_F(BeamHingeEvaluationTest, RefusedInputsChangeNothing) {
       {"fc 0", [](RCRectangularSection& s, float&) { s.fcp = 0.0f; }, "f'c"},
       {"Avy factor", [](RCRectangularSection& s, float&) { s.Factors[6] = 0.0; },
        "modification factors"},
+      {"no bars", [](RCRectangularSection& s, float&) { s.Rebars.clear(); }, "it has no longitudinal bars"},
   };
   for (const auto& c : cases) {
     auto section = MakeBeam();
@@ -372,16 +363,20 @@ TEST_F(BeamHingeEvaluationTest, RefusedInputsChangeNothing) {
 }
 
 // A tension no bar can carry finds no balance; a compression the section
-// cannot carry balances only beyond it with a moment that is not positive.
+// cannot carry balances only beyond it with a moment that is not positive;
+// bars too weak to matter give a strength far below the cracking moment.
 TEST_F(BeamHingeEvaluationTest, AStrengthWithoutAnswerLeavesEverythingAsItWas) {
   const struct {
     float P;
     const char* reason;
+    float fy = 4200.0f;
   } cases[] = {{-1.0e6f, "no neutral-axis depth balances the forces of Mn(+)"},
-               {2.0e6f, "the strength Mn(+) under the axial load 2e+06 kgf is"}};
+               {2.0e6f, "the strength Mn(+) under the axial load 2e+06 kgf is"},
+               {0.0f, "not above 0.001 of the gross section's cracking moment", 1e-4f}};
   for (const auto& c : cases) {
     user.Reset();
     auto section = MakeBeam();
+    for (auto& bar : section->Rebars) bar->YieldStrength = c.fy;
     section->E_c = 1234.0f;
     const auto before = ValuesOf(*section);
     const auto lines = Lines(Evaluated(*section, 600.0f, c.P, SectionEvaluation::Failed));

@@ -258,6 +258,11 @@ TEST_F(ColumnHingeEvaluationTest, RefusesInputsThatWouldDivideByZero) {
       {"bar", [](RCRectangularSection& s, float&) { AddBar(s, "#12", 10.0f, 10.0f, 4200.0f); },
        "\"#12\""},
       {"factor", [](RCRectangularSection& s, float&) { s.Factors[4] = 0.0; }, "modification factors"},
+      {"no bars", [](RCRectangularSection& s, float&) { s.Rebars.clear(); },
+       "The section C1 cannot be evaluated: it has no longitudinal bars."},
+      {"TR 2", [](RCRectangularSection& s, float&) { s.TR = 2; },
+       "its transverse-reinforcement flag is 2, not 0 or 1"},
+      {"TR -1", [](RCRectangularSection& s, float&) { s.TR = -1; }, "flag is -1, not 0 or 1"},
   };
   for (const Case& c : cases) {
     user.Reset();
@@ -335,4 +340,32 @@ TEST_F(ColumnHingeEvaluationTest, AStrengthThatIsNotPositiveLeavesEverythingAsIt
   EXPECT_LT(Find(lines, "===========(B)=========="), lines.size());
   EXPECT_EQ(Find(lines, "===========(C)=========="), lines.size());
   EXPECT_EQ(lines[lines.size() - 3], user.Notices()[0]);
+}
+
+// Bars too weak to matter give a strength far below the cracking moment of
+// the concrete alone: no hinge is built from it, whatever the axial load.
+TEST_F(ColumnHingeEvaluationTest, AStrengthFarBelowTheCrackingMomentIsRefused) {
+  for (float load : {0.0f, 1000.0f}) {
+    user.Reset();
+    auto section = MakeReportColumn();
+    for (auto& bar : section->Rebars) bar->YieldStrength = 1e-4f;
+    const auto before = ValuesOf(*section);
+    std::ostringstream report;
+    EXPECT_EQ(section->EvaluateColumnHinges(300.0f, load, report), SectionEvaluation::Failed) << load;
+    EXPECT_EQ(ValuesOf(*section), before) << load;
+    EXPECT_EQ(section->Color, RCSectionFamily::kConstructedColor) << load;
+    ASSERT_EQ(user.Notices().size(), 1u) << load;
+    const std::string notice = user.Notices()[0];
+    EXPECT_EQ(notice.rfind("The section C1 was not evaluated: its strength Mn_z(+) under the axial load ", 0), 0u)
+        << notice;
+    EXPECT_NE(notice.find("of the gross section's cracking moment 557773 kgf-cm"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("the section cannot carry a moment"), std::string::npos) << notice;
+    const auto lines = Lines(report.str());
+    EXPECT_LT(Find(lines, notice), lines.size());
+  }
+  // 2 sqrt(280) (40 x 50^3 / 12) / 25 about z, the 40 wide face about y.
+  auto section = MakeReportColumn();
+  section->ComputeMnzPositive();  // hands the section over to its evaluation
+  EXPECT_NEAR(section->Evaluation().CrackingMoment(BendingAxis::Z), 2 * std::sqrt(280.0) * 40 * 50 * 50 / 6, 1.0);
+  EXPECT_NEAR(section->Evaluation().CrackingMoment(BendingAxis::Y), 2 * std::sqrt(280.0) * 50 * 40 * 40 / 6, 1.0);
 }

@@ -277,3 +277,61 @@ TEST_F(ReadRCSectionsTest, AProjectWithEveryKindSavesReadsAndSavesToTheSameBytes
   ASSERT_TRUE(open("second.ipt").complete);
   EXPECT_EQ(save("third.ipt"), first);
 }
+
+// A section renamed after its hinge materials were made keeps their old
+// names, and its line names them: read back, it takes them again instead
+// of new placeholder materials. A line whose nine names are not the nine
+// registered materials of one other tag reads as the section's own.
+TEST_F(ReadRCSectionsTest, ARenamedSectionTakesBackTheHingeMaterialsItsLineNames) {
+  const std::string tail = "50 30 210 4200 2800 4 3 15 2 1 GUI_PARENT_SECTION_NONE";
+  auto materialsOf = [](const std::string& tag, std::size_t skip = 99) {
+    std::string lines;
+    for (std::size_t k = 0; k < RCSectionFamily::SlotCount; ++k)
+      if (k != skip)
+        lines += "Material Elastic " + tag + RCSectionFamily::HingeSuffixes()[k] + " " + std::to_string(1000 + k) +
+                 " 0.2\n";
+    return lines;
+  };
+  // The line of section `tag` naming the hinge materials of `owner`, the
+  // last one of `last`.
+  auto line = [&](const std::string& tag, const std::string& owner, const std::string& last) {
+    std::string text = "GUI_Section RC_RECTANGULAR_SECTION " + tag + " ";
+    for (std::size_t k = 0; k < RCSectionFamily::SlotCount; ++k)
+      text += (k + 1 == RCSectionFamily::SlotCount ? last : owner) + RCSectionFamily::HingeSuffixes()[k] + " ";
+    return text + "0 " + tail + "\n";
+  };
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* owner;  // whose materials C2 holds
+    int materialCount;
+  };
+  const Case cases[] = {
+      {"renamed", materialsOf("C1") + line("C2", "C1", "C1"), "C1", 9},
+      // The old tag given again to a later section: both hold the same materials.
+      {"old tag reused", materialsOf("C1") + line("C2", "C1", "C1") + line("C1", "C1", "C1"), "C1", 9},
+      {"one missing", materialsOf("C1", 4) + line("C2", "C1", "C1"), "C2", 8 + 9},
+      {"two owners", materialsOf("C1") + materialsOf("C3") + line("C2", "C1", "C3"), "C2", 27},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreStartupState();
+    ASSERT_EQ(ReadBody(c.body), ReadStatus::kComplete);
+    SectionFlyweight* c2 = Section("C2");
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c2->GetTag(), "C2");
+    const auto held = c2->GetHingeMaterials();
+    for (std::size_t k = 0; k < RCSectionFamily::SlotCount; ++k) {
+      const std::string name = std::string(c.owner) + RCSectionFamily::HingeSuffixes()[k];
+      ASSERT_NE(held[k], nullptr);
+      EXPECT_EQ(held[k]->GetTag(), name);
+      EXPECT_EQ(held[k], materials->GetMaterial(name));
+    }
+    EXPECT_EQ(materials->Count(), c.materialCount);
+    if (std::string(c.owner) == "C1") {
+      EXPECT_EQ(held[0]->values[0], 1000);  // as the file gave it
+      EXPECT_EQ(SectionLine(*c2) + "\n", line("C2", "C1", "C1"));
+    }
+  }
+}

@@ -83,7 +83,8 @@ class TSectionDefineForm : public TBaseDefinitionForm {
   QWidget* BuildConcretePage(int page, QWidget* widget);
   QLineEdit* NewFieldEdit(int page, int field, QWidget* parent);
   void ShowConcretePage(int page);
-  // Copies the grid's current row into the page's bar entry fields.
+  // The row chosen in the page's reinforcement grid (none, or the one
+  // selected): its bar into the page's bar entry fields.
   void BarGridDblClick(int page);
   // Moves the presenter's state into the controls.
   void ShowState();

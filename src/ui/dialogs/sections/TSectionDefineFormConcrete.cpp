@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -60,6 +62,24 @@ QStringList Items(const std::vector<std::string>& items) {
   return list;
 }
 
+// A press on the blank part of a reinforcement grid, below its rows, clears
+// the chosen row, so that "Add/Edit" adds again.
+class BlankClickClears : public QObject {
+ public:
+  explicit BlankClickClears(QTableWidget* grid) : QObject(grid), grid(grid) {
+    grid->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress &&
+        !grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid())
+      grid->clearSelection();
+    return false;
+  }
+
+ private:
+  QTableWidget* grid;
+};
+
 QComboBox* NewChoiceBox(const std::vector<std::string>& items, const char* name, QWidget* parent) {
   auto* box = new QComboBox(parent);
   box->setEditable(true);
@@ -81,6 +101,14 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
   caption->setObjectName(QStringLiteral("TraskelCaption"));
   caption->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-size: 20pt; font-weight: bold;"));
   outer->addWidget(caption);
+  // The concrete kinds compute in kgf and cm whatever the model's units.
+  auto* units = new QLabel(QStringLiteral("All values in kgf and cm: lengths in cm, strengths and stresses in "
+                                          "kgf/cm², loads in kgf, whatever the model's units."),
+                           widget);
+  units->setObjectName(QStringLiteral("UnitsCaption"));
+  units->setWordWrap(true);
+  units->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  outer->addWidget(units);
   auto* row = new QHBoxLayout;
   outer->addLayout(row, 1);
 
@@ -202,25 +230,41 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
     BarFyEdits[index] = newEdit(names.fy, names.initial[2], "fy");
     column2->addLayout(entries);
     auto* buttons = new QHBoxLayout;
-    // Bars come from the project file only: "Add/Edit" and "Delete" have no
-    // action.
-    for (auto [name, text] : {std::pair{names.addEdit, "Add/Edit"}, std::pair{names.remove, "Delete"}}) {
-      auto* button = new QPushButton(QString::fromLatin1(text), bars);
-      button->setObjectName(QString::fromLatin1(name));
-      buttons->addWidget(button);
-    }
+    auto* addEdit = new QPushButton(QStringLiteral("Add/Edit"), bars);
+    addEdit->setObjectName(QString::fromLatin1(names.addEdit));
+    auto* remove = new QPushButton(QStringLiteral("Delete"), bars);
+    remove->setObjectName(QString::fromLatin1(names.remove));
+    buttons->addWidget(addEdit);
+    buttons->addWidget(remove);
     column2->addLayout(buttons);
+    // The working list changes here; a section takes it on Apply.
+    connect(addEdit, &QPushButton::clicked, this, [this, index] {
+      const BarEntryText entry{BarTopEdits[index]->text().toStdString(), BarLeftEdits[index]->text().toStdString(),
+                               BarSizeCombos[index]->currentText().toStdString(),
+                               BarFyEdits[index]->text().toStdString()};
+      if (!definition.AddOrEditBar(index, entry)) return;
+      ShowConcretePage(index);
+      UpdatePreview();
+    });
+    connect(remove, &QPushButton::clicked, this, [this, index] {
+      if (!definition.DeleteBar()) return;
+      ShowConcretePage(index);
+      UpdatePreview();
+    });
     auto* grid = new QTableWidget(0, 5, bars);
     grid->setObjectName(QString::fromLatin1(names.grid));
     grid->setHorizontalHeaderLabels({"No.", "Top", "Left", "Bar Size", "fy"});
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, names.widths[c]);
     BarGrids[index] = grid;
-    // The circle's and the shear wall's grids copy nothing on a double click.
-    if (index != Circle && index != ShearWall)
-      connect(grid, &QTableWidget::cellDoubleClicked, this, [this, index] { BarGridDblClick(index); });
+    // Choosing a row (click, keys) puts its bar into the entry fields; a
+    // click on the chosen row again takes it back after an edit.
+    connect(grid, &QTableWidget::itemSelectionChanged, this, [this, index] { BarGridDblClick(index); });
+    connect(grid, &QTableWidget::cellClicked, this, [this, index] { BarGridDblClick(index); });
+    new BlankClickClears(grid);
     column2->addWidget(grid, 1);
     row->addWidget(bars, 1);
   }
@@ -240,21 +284,33 @@ void TSectionDefineForm::ShowConcretePage(int index) {
   if (index == SingleWing) RC_SW_Flange_RadioGroup[definition.WingDirection() == 0 ? 0 : 1]->setChecked(true);
   if (QTableWidget* grid = BarGrids[index]) {
     const std::vector<SectionDefinition::RebarRow> rows = definition.RefreshRebarGrid();
+    // Rewriting the rows is no choice of the user's.
+    QSignalBlocker block(grid);
+    grid->clearSelection();
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
       for (int c = 0; c < 5; ++c) grid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(rows[r][c])));
+    const int chosen = definition.ChosenBar();
+    if (chosen >= 0 && chosen < grid->rowCount())
+      grid->selectRow(chosen);
+    else
+      grid->setCurrentCell(-1, -1);
   }
 }
 
 void TSectionDefineForm::BarGridDblClick(int index) {
   QTableWidget* grid = BarGrids[index];
-  const int r = grid->currentRow();
-  if (r < 0 || r >= grid->rowCount()) return;
-  auto cell = [grid, r](int c) { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); };
-  BarTopEdits[index]->setText(cell(1));
-  BarLeftEdits[index]->setText(cell(2));
-  BarSizeCombos[index]->setEditText(cell(3));
-  BarFyEdits[index]->setText(cell(4));
+  const QModelIndexList chosen = grid->selectionModel()->selectedRows();
+  const std::optional<BarEntryText> entry = definition.ChooseBar(chosen.size() == 1 ? chosen.front().row() : -1);
+  if (!entry) return;
+  BarTopEdits[index]->setText(QString::fromStdString(entry->top));
+  BarLeftEdits[index]->setText(QString::fromStdString(entry->left));
+  BarSizeCombos[index]->setEditText(QString::fromStdString(entry->size));
+  BarFyEdits[index]->setText(QString::fromStdString(entry->fy));
 }
 
-void TSectionDefineForm::Button19Click(int index) { definition.Count(index); }
+void TSectionDefineForm::Button19Click(int index) {
+  definition.Count(index);
+  PaintColorPanel(Display_Color_Panel, definition.ColorBytes());
+  UpdatePreview();
+}

@@ -1,0 +1,289 @@
+// The bars of a reinforced-concrete column entered in the section dialog
+// through its widgets, the column evaluated with "Count", refused when it
+// cannot carry a moment, and renamed after its evaluation through a save
+// and a reopen of the project.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/sections/TSectionDefineForm.h"
+#include "files/ProjectFileWriter.h"
+#include "properties/MaterialFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+#include "ui/MainFormFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+// The column of the tests: 50 x 50 cm, f'c 280, #4 hoops in two legs at
+// 10 cm; twelve bars, four on each face, #8 in the corners and #6 between.
+struct Bar {
+  const char* top;
+  const char* left;
+  const char* size;
+};
+const Bar kBars[12] = {{"6", "6", "#8"},   {"6", "19", "#6"},  {"6", "31", "#6"},  {"6", "44", "#8"},
+                       {"19", "6", "#6"},  {"19", "44", "#6"}, {"31", "6", "#6"},  {"31", "44", "#6"},
+                       {"44", "6", "#8"},  {"44", "19", "#6"}, {"44", "31", "#6"}, {"44", "44", "#8"}};
+
+std::string SectionLine(const std::string& tag) {
+  std::string line = "GUI_Section RC_RECTANGULAR_SECTION " + tag + " ";
+  for (const char* suffix : {"_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i", "_Mat_My_j", "_Mat_Vy_i", "_Mat_Vy_j",
+                             "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"})
+    line += tag + suffix + " ";
+  return line + "0 50 50 280 4200 2800 4 4 10 2 0 GUI_PARENT_SECTION_NONE\n";
+}
+
+// A project holding the barless column C0 and, when `withC50`, the column
+// C50 with its twelve bars, written by hand in the order the reader wants.
+std::string Project(bool withC50) {
+  std::string text = "VORTAN\nRC columns\nkgf\nm\nGUI_GRID  XDIR  0  4\nGUI_GRID  YDIR  0  3\nGUI_GRID  ZDIR  0\n";
+  text += SectionLine("C0");
+  if (withC50) {
+    text += SectionLine("C50");
+    for (const Bar& bar : kBars)
+      text += std::string("GUI_REBAR C50 ") + bar.top + " " + bar.left + " " + bar.size + " 4200 0 0 0\n";
+  }
+  return text + "STOP\n";
+}
+
+class TSectionDefineFormBarsTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    ProjectFileWriter::InstallProjectFileIO();
+    fs::current_path(folder);  // "Count" writes its report here
+  }
+  void TearDown() override {
+    CloseDialog();
+    fs::current_path(startFolder);
+    MainFormFixture::TearDown();
+  }
+  void CloseDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TSectionDefineForm*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog = nullptr;
+  }
+  void OpenProject(const std::string& path) {
+    CloseDialog();
+    if (form->CloseAll->isEnabled()) form->CloseAll->trigger();
+    openName = QString::fromStdString(path);
+    form->DataRead->trigger();
+    ASSERT_EQ(form->session.projectPath, path);
+    form->SpeedButton2->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = qobject_cast<TSectionDefineForm*>(w); t && t->isVisible()) dialog = t;
+    ASSERT_NE(dialog, nullptr);
+    user.Reset();
+  }
+  template <class T>
+  T* Child(const char* name) const {
+    T* child = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  // Selects what the widget holds and types `text` over it.
+  static void Type(QWidget* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+  void Type(const char* name, const char* text) {
+    if (auto* box = dialog->findChild<QComboBox*>(QString::fromLatin1(name)))
+      Type(box->lineEdit(), QString::fromUtf8(text));
+    else
+      Type(Child<QLineEdit>(name), QString::fromUtf8(text));
+  }
+  void Click(const char* name) { QTest::mouseClick(Child<QPushButton>(name), Qt::LeftButton); }
+  // The "Click to:" mode, then `tag` chosen from the section list.
+  void Choose(int mode, const char* tag) {
+    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
+    QComboBox* list = dialog->SectionComboBox;
+    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
+    emit list->textActivated(QString::fromLatin1(tag));
+  }
+  QTableWidget* Grid() const { return Child<QTableWidget>("Bar_StringGrid"); }
+  // A click on the grid's row of the bar at `top`, `left` as the grid shows
+  // them ("6.", "19.").
+  void ClickBar(const QString& top, const QString& left) {
+    QTableWidget* grid = Grid();
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 1)->text() == top && grid->item(r, 2)->text() == left) {
+        grid->scrollToItem(grid->item(r, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 1)).center());
+        return;
+      }
+    ADD_FAILURE() << "no bar at " << top.toStdString() << ", " << left.toStdString();
+  }
+  void EnterBar(const char* top, const char* left, const char* size, const char* fy = "4200") {
+    Type("LabeledEdit_Top", top);
+    Type("LabeledEdit_Left", left);
+    Type("Bar_Size_ComboBox", size);
+    Type("LabeledEdit_fy", fy);
+    Click("Button18");  // "Add/Edit"
+  }
+  Texts GridRows() const {
+    Texts rows;
+    QTableWidget* grid = Grid();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      std::string row;
+      for (int c = 0; c < 5; ++c) row += (c ? " " : "") + grid->item(r, c)->text().toStdString();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  // "Count" on the shown section with P = 0; the report it wrote.
+  std::string Count() {
+    Type("LabeledEdit_P", "0");
+    Click("Button19");
+    return Slurp(folder / "SCHOOL SECTION.txt");
+  }
+  static std::array<std::string, 9> HingeNames(const SectionFlyweight& s) {
+    std::array<std::string, 9> names;
+    const auto held = s.GetHingeMaterials();
+    for (std::size_t k = 0; k < 9; ++k) names[k] = held[k] ? held[k]->GetTag() : "";
+    return names;
+  }
+  static std::array<std::vector<double>, 9> HingeValues(const SectionFlyweight& s) {
+    std::array<std::vector<double>, 9> values;
+    const auto held = s.GetHingeMaterials();
+    for (std::size_t k = 0; k < 9; ++k) values[k] = held[k]->values;
+    return values;
+  }
+
+  TempFolder folder{"kelmir-ui-rc-bars"};
+  fs::path startFolder = fs::current_path();
+  TSectionDefineForm* dialog = nullptr;
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+};
+
+TEST_F(TSectionDefineFormBarsTest, AColumnBuiltInTheDialogReportsAsTheSameColumnReadFromAFile) {
+  OpenProject(folder.Write("c0.ipt", Project(false)));
+
+  // The concrete page is reached through a copy of the barless C0; every
+  // value is typed again.
+  Choose(1, "C0");
+  EXPECT_EQ(Grid()->rowCount(), 0);
+  Type("Edit_11_Tag", "C50");
+  const std::pair<const char*, const char*> fields[] = {
+      {"Edit_11_t3", "50"},        {"Edit_11_t2", "50"},    {"LabeledEdit_fcp", "280"},
+      {"LabeledEdit_fyl", "4200"}, {"LabeledEdit_fyt", "2800"}, {"LabeledEdit_cover", "4"},
+      {"ComboBox_hoop", "#4"},     {"LabeledEdit_spacing", "10"}, {"LabeledEdit_num_hoop", "2"}};
+  for (auto [name, text] : fields) Type(name, text);
+
+  // Twelve bars; the second goes in at a wrong place and is edited, the
+  // seventh is deleted and added again.
+  for (int i = 0; i < 12; ++i) EnterBar(kBars[i].top, i == 1 ? "21" : kBars[i].left, kBars[i].size);
+  ASSERT_EQ(Grid()->rowCount(), 12);
+  EXPECT_EQ(GridRows()[1], "2 6. 21. #6 4200.");
+  ClickBar("6.", "21.");
+  EXPECT_EQ(Child<QLineEdit>("LabeledEdit_Left")->text(), "21.");
+  EXPECT_EQ(Child<QComboBox>("Bar_Size_ComboBox")->currentText(), "#6");
+  Type("LabeledEdit_Left", "19");
+  Click("Button18");
+  ClickBar("31.", "6.");
+  Click("Button20");  // "Delete"
+  EXPECT_EQ(Grid()->rowCount(), 11);
+  EnterBar("31", "6", "#6");
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  const Texts rows = GridRows();
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(rows[0], "1 6. 6. #8 4200.");
+  EXPECT_EQ(rows[1], "2 6. 19. #6 4200.");
+  EXPECT_EQ(rows[6], "7 31. 6. #6 4200.");
+  EXPECT_EQ(rows[11], "12 44. 44. #8 4200.");
+  EXPECT_EQ(sections->GetSection("C50"), nullptr);  // the list reaches a section on Apply only
+
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  SectionFlyweight* c50 = sections->GetSection("C50");
+  ASSERT_NE(c50, nullptr);
+  EXPECT_EQ(c50->Rebars.size(), 12u);
+  Choose(2, "C50");
+  const std::string built = Count();
+  EXPECT_EQ(c50->Color, (std::array<float, 3>{1, 1, 0}));
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  ASSERT_GT(built.size(), 1000u);
+
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  Choose(2, "C50");
+  EXPECT_EQ(GridRows(), rows);
+  EXPECT_EQ(Count(), built);
+}
+
+TEST_F(TSectionDefineFormBarsTest, ABarlessColumnIsRefusedAndARenamedColumnKeepsItsHingesThroughSaveAndReopen) {
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  SectionFlyweight* c0 = sections->GetSection("C0");
+  ASSERT_NE(c0, nullptr);
+  const auto c0Values = HingeValues(*c0);
+  const auto c0Color = c0->Color;
+  const std::string c0Line = [&] {
+    std::ostringstream os;
+    c0->Write(os);
+    return os.str();
+  }();
+  Choose(2, "C0");
+  const std::string refused = Count();
+  const std::string message = "The section C0 cannot be evaluated: it has no longitudinal bars.";
+  EXPECT_EQ(user.Notices(), Texts{message});
+  EXPECT_EQ(refused, message + "\n");
+  EXPECT_EQ(HingeValues(*c0), c0Values);
+  EXPECT_EQ(c0->Color, c0Color);
+  std::ostringstream after;
+  c0->Write(after);
+  EXPECT_EQ(after.str(), c0Line);
+
+  // C50 evaluated, renamed C51, saved, reopened: the same nine materials.
+  Choose(2, "C50");
+  Count();
+  SectionFlyweight* c50 = sections->GetSection("C50");
+  const auto names = HingeNames(*c50);
+  const auto values = HingeValues(*c50);
+  EXPECT_EQ(names[0], "C50_Mat_Mz_i");
+  EXPECT_NE(values[0][4], 100.0);  // evaluated, no longer the placeholder
+  Type("Edit_11_Tag", "C51");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(sections->GetSection("C51"), c50);
+  EXPECT_EQ(HingeNames(*c50), names);
+
+  saveName = QString::fromStdString((folder / "renamed.ipt").string());
+  form->DataSave->trigger();
+  ASSERT_TRUE(fs::exists(folder / "renamed.ipt"));
+  const int materialCount = MaterialFlyweightFactory::Instance()->Count();
+  OpenProject((folder / "renamed.ipt").string());
+  SectionFlyweight* c51 = sections->GetSection("C51");
+  ASSERT_NE(c51, nullptr);
+  EXPECT_EQ(HingeNames(*c51), names);
+  // As saved: six significant digits.
+  const auto reread = HingeValues(*c51);
+  for (std::size_t k = 0; k < 9; ++k) {
+    ASSERT_EQ(reread[k].size(), values[k].size()) << k;
+    for (std::size_t i = 0; i < values[k].size(); ++i)
+      EXPECT_NEAR(reread[k][i], values[k][i], 1e-5 * std::abs(values[k][i])) << k << " " << i;
+  }
+  EXPECT_EQ(c51->Color, (std::array<float, 3>{1, 1, 0}));
+  EXPECT_EQ(MaterialFlyweightFactory::Instance()->GetMaterial("C51_Mat_Mz_i"), nullptr);
+  EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), materialCount);
+}
+
+}  // namespace
