@@ -205,6 +205,12 @@ TEST_F(TSectionDefineFormBarsTest, AColumnBuiltInTheDialogReportsAsTheSameColumn
   EXPECT_EQ(Grid()->rowCount(), 11);
   EnterBar("31", "6", "#6");
   EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  // A bar outside the section is refused and changes nothing.
+  const Texts twelve = GridRows();
+  EnterBar("20", "60", "#6");
+  EXPECT_EQ(user.Notices(), Texts{"The bar's centre (Top 20., Left 60.) lies outside the section."});
+  EXPECT_EQ(GridRows(), twelve);
+  user.Reset();
   const Texts rows = GridRows();
   ASSERT_EQ(rows.size(), 12u);
   EXPECT_EQ(rows[0], "1 6. 6. #8 4200.");
@@ -284,6 +290,35 @@ TEST_F(TSectionDefineFormBarsTest, ABarlessColumnIsRefusedAndARenamedColumnKeeps
   EXPECT_EQ(c51->Color, (std::array<float, 3>{1, 1, 0}));
   EXPECT_EQ(MaterialFlyweightFactory::Instance()->GetMaterial("C51_Mat_Mz_i"), nullptr);
   EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), materialCount);
+}
+
+// Values outside the lists of their combo boxes (only a hand-edited file
+// holds them) are shown as they are and kept by an Apply without an edit.
+TEST_F(TSectionDefineFormBarsTest, ValuesOutsideTheListsAreShownAndKept) {
+  std::string text = Project(true);
+  text.replace(text.find("0 50 50 280 4200 2800 4 4 10 2 0"), 32, "0 50 50 280 4200 2800 4 12 10 2 0");
+  std::string wall = "GUI_Section RC_BRICKWALL_SECTION B1 ";
+  for (const char* suffix : {"_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i", "_Mat_My_j", "_Mat_Vy_i", "_Mat_Vy_j",
+                             "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"})
+    wall += std::string("B1") + suffix + " ";
+  text.insert(text.find("STOP"), wall + "0 20 100 200 0.5 7 9 40 60 GUI_PARENT_SECTION_NONE\n");
+  OpenProject(folder.Write("odd.ipt", text));
+  Choose(2, "C0");
+  EXPECT_EQ(Child<QComboBox>("ComboBox_hoop")->currentText(), "#12");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  std::ostringstream c0;
+  sections->GetSection("C0")->Write(c0);
+  EXPECT_NE(c0.str().find(" 4 12 10 2 0 "), std::string::npos) << c0.str();
+
+  Choose(2, "B1");
+  EXPECT_EQ(Child<QComboBox>("RC_BRICKWALL_Bond")->currentText(), "[7]");
+  EXPECT_EQ(Child<QComboBox>("RC_BRICKWALL_Confinement")->currentText(), "[9]");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  std::ostringstream b1;
+  sections->GetSection("B1")->Write(b1);
+  EXPECT_NE(b1.str().find(" 0.5 7 9 40 60 "), std::string::npos) << b1.str();
 }
 
 }  // namespace
