@@ -4,12 +4,25 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+namespace {
+
+// The window the user works in asked: a modal window, else the active one
+// (a dialog that stays on top of the main window), else the main window. A
+// box owned by it stands above it.
+QWidget* Asker(QWidget* fallback) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return fallback;
+}
+
+}  // namespace
+
 void QtUserPort::Notify(const std::string& text) {
-  QMessageBox::information(parent_, QApplication::applicationName(), QString::fromStdString(text));
+  QMessageBox::information(Asker(parent_), QApplication::applicationName(), QString::fromStdString(text));
 }
 
 bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
-  return QMessageBox::question(parent_, QString::fromStdString(title), QString::fromStdString(text),
+  return QMessageBox::question(Asker(parent_), QString::fromStdString(title), QString::fromStdString(text),
                                QMessageBox::Ok | QMessageBox::Cancel,
                                QMessageBox::Ok) == QMessageBox::Ok;
 }
@@ -17,7 +30,7 @@ bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
 std::string QtUserPort::InputText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent_, QString::fromStdString(caption), QString::fromStdString(prompt),
+  const QString text = QInputDialog::getText(Asker(parent_), QString::fromStdString(caption), QString::fromStdString(prompt),
                                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
   return ok ? text.toStdString() : defaultText;
 }

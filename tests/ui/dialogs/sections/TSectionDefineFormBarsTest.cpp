@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QtUserPort.h"
 #include "dialogs/sections/TSectionDefineForm.h"
 #include "files/ProjectFileWriter.h"
 #include "properties/MaterialFlyweight.h"
@@ -319,6 +322,34 @@ TEST_F(TSectionDefineFormBarsTest, ValuesOutsideTheListsAreShownAndKept) {
   std::ostringstream b1;
   sections->GetSection("B1")->Write(b1);
   EXPECT_NE(b1.str().find(" 0.5 7 9 40 60 "), std::string::npos) << b1.str();
+}
+
+// The section dialog stays on top of the main window: the box refusing a
+// bar belongs to the dialog, so that it stands above it and not hidden
+// behind it.
+TEST_F(TSectionDefineFormBarsTest, ARefusalStandsAboveTheDialogThatAsked) {
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  Choose(2, "C50");
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  QtUserPort port(form.get());
+  UserPort::Install(&port);
+  Type("LabeledEdit_Top", "20");
+  Type("LabeledEdit_Left", "60");
+  QWidget* owner = nullptr;
+  QString text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      owner = box->parentWidget();
+      text = box->text();
+      box->close();
+    }
+  });
+  Click("Button18");  // "Add/Edit"
+  UserPort::Install(&user);
+  EXPECT_EQ(owner, dialog);
+  EXPECT_EQ(text.toStdString(), "The bar's centre (Top 20., Left 60.) lies outside the section.");
+  EXPECT_EQ(Grid()->rowCount(), 12);
 }
 
 }  // namespace
