@@ -8,7 +8,7 @@
 //
 // The nodes are found or made with the tolerances in force: the generation
 // neither refits the scale nor resets a tolerance (the new-model dialog has
-// reset them before; after an Open they are the ones the last views left).
+// reset them before; Open runs it with those in force when the file was read).
 // With fewer than two story levels there is nothing to stand on: no column
 // and no beam is made. The working plane is left on the lowest story.
 void QuickModelGeneration();
