@@ -481,7 +481,9 @@ void AnalysisSettingPages::AddCase(int page) {
   Combination& c = CombinationOf(page);
   if (c.caseText.empty() || c.factorText.empty()) return;
   const bool all = page == kGravity && c.caseText == "ALL";
-  if (!all && !IsWritableTag(c.caseText)) return;
+  // Every defined load case is accepted, "0" among them; a typed name of no
+  // case must survive the project file.
+  if (!all && !LoadCaseFactory::Instance()->HasLoadCase(c.caseText) && !IsWritableLoadCaseTag(c.caseText)) return;
   float factor = 0;
   if (!c.pickedText.empty() && c.factorText == c.pickedText) {
     factor = c.pickedValue;

@@ -8,15 +8,12 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
-#include "model/Tolerances.h"
 #include "properties/SectionFlyweightFactory.h"
 
 void QuickModelGeneration() {
   GridDB* grid = GridDB::Instance();
   ElementDB* elements = ElementDB::Instance();
   NodeDB* nodes = NodeDB::Instance();
-
-  Tolerances::Reset(grid->FitToClient(grid->clientWidth, grid->clientHeight));
 
   // Copies: setting a working plane does not change the grid, but the loops
   // must not depend on that.

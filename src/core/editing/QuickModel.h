@@ -6,8 +6,9 @@
 // base, gives them the first frame section when one is defined, and fixes
 // every node of the lowest story.
 //
-// The tolerances are first reset for the scale that fits the grid into the
-// grid store's client size, so that nodes are merged as they will be drawn.
+// The nodes are found or made with the tolerances in force: the generation
+// neither refits the scale nor resets a tolerance (the new-model dialog has
+// reset them before; Open runs it with those in force when the file was read).
 // With fewer than two story levels there is nothing to stand on: no column
 // and no beam is made. The working plane is left on the lowest story.
 void QuickModelGeneration();

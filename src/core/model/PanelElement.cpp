@@ -167,6 +167,13 @@ void PanelElement::UpdateLabelPoints() {
   labelPoints[3] = Along(corner2, corner4, 1.0f - t);
 }
 
+std::array<Vec3f, 4> PanelElement::InsetCorners() const {
+  if (!corner1 || !corner2 || !corner3 || !corner4) return {};
+  constexpr float f = 0.1f;
+  return {Along(corner1, corner3, f), Along(corner2, corner4, f), Along(corner1, corner3, 1.0f - f),
+          Along(corner2, corner4, 1.0f - f)};
+}
+
 void PanelElement::UpdateCentreInPlane() {
   const InclinedPlane* plane = GridDB::Instance()->currentInclinedPlane;
   if (!plane) return;

@@ -61,6 +61,11 @@ class PanelElement : public AbsElement {
 
   // Points on the diagonals at `labelFraction` from each corner.
   void UpdateLabelPoints();
+  // The corners pulled 10 % of each diagonal toward the opposite corner
+  // (c1 + 0.1 (c3 - c1), c2 + 0.1 (c4 - c2), c1 + 0.9 (c3 - c1),
+  // c2 + 0.9 (c4 - c2)), from the corners' positions now: the outline of a
+  // shrunk panel in the 3D view. Zeros while a corner is missing.
+  std::array<Vec3f, 4> InsetCorners() const;
   // Centre in the current inclined plane's coordinates (nothing without a
   // current inclined plane).
   void UpdateCentreInPlane();

@@ -52,6 +52,14 @@ void Label(const BitmapFont* font, float x, float y, float z, int alignment, con
   PrintBitmapText(font, alignment, "%s", text.c_str());
 }
 
+// A shrunk panel: its inset corners, a tenth of each diagonal in from each
+// corner, into the twelve coordinates `c`.
+void ShrinkPanel(const PanelElement& panel, float c[12]) {
+  const std::array<Vec3f, 4> inset = panel.InsetCorners();
+  for (int k = 0; k < 4; ++k)
+    for (int a = 0; a < 3; ++a) c[3 * k + a] = inset[static_cast<std::size_t>(k)][static_cast<std::size_t>(a)];
+}
+
 const char* KindText(ElementType kind) {
   switch (kind) {
     case kTruss: return "Truss";
@@ -572,10 +580,7 @@ void Scene3D::DrawPanels() {
     }
     if (!complete) continue;
     if (Name(kPickPanel, panel->Name(), c, 4)) continue;
-    if (display.DisplayShrinkage) {
-      // Each corner pulled 10 % of the way toward the centre.
-      for (int k = 0; k < 12; ++k) c[k] += 0.1f * (panel->centre[k % 3] - c[k]);
-    }
+    if (display.DisplayShrinkage) ShrinkPanel(*panel, c);
     Blend(true);
     const PanelElementProperties* props = panel->GetProperties();
     if (display.DisplayCrossSection && props)
@@ -980,8 +985,7 @@ void Scene3D::DrawGroups() {
       else c[3 * k] = n->X(), c[3 * k + 1] = n->Y(), c[3 * k + 2] = n->Z();
     }
     if (!complete) continue;
-    if (display.DisplayShrinkage)
-      for (int k = 0; k < 12; ++k) c[k] += 0.1f * (panel->centre[k % 3] - c[k]);
+    if (display.DisplayShrinkage) ShrinkPanel(*panel, c);
     glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.5f);
     glBegin(GL_POLYGON);
     for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);

@@ -40,13 +40,14 @@ void Vertices(GLenum mode, const Quad& q) {
   glEnd();
 }
 
-// A selected quadrilateral: translucent fill, dashed inset outline.
-void HighlightQuad(const DisplaySettings& d, const Quad& corners) {
+// A selected quadrilateral: translucent fill, dashed inset outline of
+// `outlineWidth` pixels (3 for a panel, 2 for an AREA).
+void HighlightQuad(const DisplaySettings& d, const Quad& corners, float outlineWidth) {
   BlendOn();
   glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
   Vertices(GL_POLYGON, corners);
   glDisable(GL_BLEND);
-  glLineWidth(3);
+  glLineWidth(outlineWidth);
   glColor3f(d.Node[0], d.Node[1], d.Node[2]);
   DashesOn(3);
   Vertices(GL_LINE_LOOP, Inset(corners));
@@ -110,7 +111,8 @@ void Scene3D::HighlightLineElements() {
 
 void Scene3D::HighlightPanels() {
   for (const PanelElement* p : selection->whole.panelElements)
-    HighlightQuad(display, {At(p->GetCorner1()), At(p->GetCorner2()), At(p->GetCorner3()), At(p->GetCorner4())});
+    HighlightQuad(display, {At(p->GetCorner1()), At(p->GetCorner2()), At(p->GetCorner3()), At(p->GetCorner4())},
+                  3);
 }
 
 void Scene3D::HighlightJoints() {
@@ -131,8 +133,7 @@ void Scene3D::HighlightAreas() {
   for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
-    HighlightQuad(display, c);
-    glLineWidth(2);
+    HighlightQuad(display, c, 2);
     glColor3f(kGrey, kGrey, kGrey);
     DashesOn(3);
     glBegin(GL_LINES);

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -284,7 +285,16 @@ void TMainForm::BuildToolBars() {
   ShowPlaneComboBox = new QComboBox(this);
   ShowPlaneComboBox->setEditable(true);
   ShowPlaneComboBox->setMinimumContentsLength(10);
+  // Typed text is applied like a chosen entry but never joins the list: the
+  // list holds the model's planes only. Enter on a text of the list
+  // activates that entry; any other text is applied from here.
+  ShowPlaneComboBox->setInsertPolicy(QComboBox::NoInsert);
   connect(ShowPlaneComboBox, &QComboBox::activated, this, &TMainForm::ShowPlaneComboBoxChange);
+  connect(ShowPlaneComboBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+    // The combo box matches typed text to its entries without regard to case.
+    if (ShowPlaneComboBox->findText(ShowPlaneComboBox->currentText(), Qt::MatchFixedString) < 0)
+      ShowPlaneComboBoxChange();
+  });
   bar2->addWidget(ShowPlaneComboBox);
   connect(bar2->addAction(QStringLiteral("Restore full size")), &QAction::triggered, this,
           &TMainForm::SpeedButton12Click);

@@ -64,6 +64,13 @@ void TMainForm::OutputSettingExecute() {
 }
 
 void TMainForm::AnalysisSetting1Click() {
+  UpdateSaveButton();
+  // Leaves drawing: a click in the plane view after the dialog opens selects
+  // instead of drawing an element.
+  if (IsDrawMode()) {
+    SelectSpeedButtonClick();
+    SetModeButtonDown(SelectSpeedButton);
+  }
   auto* form = new TAnalysisSettingForm(this, this);
   form->MainForm = this;
   form->ShowAnalysisTitle();

@@ -12,17 +12,26 @@
 #include <functional>
 
 #include "app/TMainForm.h"
+#include "dialogs/ModelResetClose.h"
 #include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
 #include "editing/StrictNumber.h"
+#include "util/UserPort.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
 
 namespace {
 
+// A sign alone is the start of a number being typed, like an empty text: a
+// correction of it would turn "-2" typed key by key into "12" instead of
+// letting the rule see the negative count.
+bool IsSignAlone(const QString& text) { return text == QLatin1String("-") || text == QLatin1String("+"); }
+
 // Installs a correction that runs whenever the text changes; an empty text
-// is left alone.
+// and a sign alone are left alone.
 void Correct(QLineEdit* edit, std::function<QString(const QString&)> rule) {
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, rule](const QString& text) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || IsSignAlone(text)) return;
     const QString corrected = rule(text);
     if (corrected != text) edit->setText(corrected);
   });
@@ -46,6 +55,9 @@ TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("Building Plan Grid System & Story Data Definition"));
+  // Open, Reopen and Close All replace the empty model this dialog was
+  // opened for: it closes with every other model dialog.
+  CloseOnModelReset(this);
 
   XBaysEdit = new QLineEdit(QStringLiteral("6"));
   XSpacingEdit = new QLineEdit(QStringLiteral("6"));
@@ -118,6 +130,13 @@ void TGridForm::ComboBox1Change() {
 void TGridForm::BitBtn3Click() { close(); }
 
 bool TGridForm::BitBtn2Click() {
+  // A model with views is open: building a grid and a frame into it would
+  // replace its grid and open a second pair of views.
+  if (MainForm && (MainForm->PlaneView || MainForm->View3D)) {
+    UserPort::Current().Notify("A model is open: close it before building a new one.");
+    close();
+    return false;
+  }
   const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
   if (!DefineGrid({text(StoryNumberEdit), text(XBaysEdit), text(ZBaysEdit), text(XSpacingEdit),
                    text(ZSpacingEdit), text(BottomStoryHeightEdit), text(GeneralStoryHeightEdit)}))

@@ -10,8 +10,8 @@ class TMainForm;
 
 // The new-model dialog: a uniform plan grid (bays and spacings in X and Z),
 // the story levels (number, bottom and general height), whether to generate
-// columns and beams, and the unit pair. Modeless, on top, and freed when
-// closed.
+// columns and beams, and the unit pair. Modeless, on top, freed when closed,
+// and closed when the model is reset (Open, Reopen, Close All).
 class TGridForm : public QDialog {
   Q_OBJECT
 
@@ -35,6 +35,7 @@ class TGridForm : public QDialog {
 
   // OK: checks every field, builds the grid, optionally the frame, and opens
   // the views. Gives true when the model was built and the dialog closed.
+  // With views open (a model is there) it refuses, says so and closes.
   bool BitBtn2Click();
   void BitBtn3Click();
   void ComboBox1Change();

@@ -10,6 +10,7 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/Tolerances.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 
@@ -104,15 +105,23 @@ TEST_F(QuickModelTest, WithoutSectionsTheElementsHaveNone) {
   for (const LineElement* e : ElementDB::Instance()->GetLineElements()) EXPECT_EQ(e->GetSection(), nullptr);
 }
 
-TEST_F(QuickModelTest, RunsWithTheToleranceOfTheFittedScaleNotScaleOne) {
-  // A large building in small units: at scale 1 the duplicate tolerance (2)
-  // would merge grid points 1 apart; fitted to 800 x 600 pixels it does not.
-  GridDB::Instance()->SetXZGrid(1, 1, 1, 1);
-  GridDB::Instance()->SetStoryGrid(1, 1, 1);
-  GridDB::Instance()->scale = 1.0;
+TEST_F(QuickModelTest, WorksWithTheTolerancesInForceAndNeitherRefitsNorResetsThem) {
+  // A main window stores its client size before its layout: 100 x 30 pixels.
+  // Fitting 96 m into that would make the duplicate tolerance about a
+  // twelfth of the building and merge the stories.
+  GridDB* grid = GridDB::Instance();
+  grid->SetClientSize(100, 30);
+  grid->SetXZGrid(16, 6, 3, 6);
+  grid->SetStoryGrid(8, 3, 3);
+  grid->scale = 0.05;
+  Tolerances::Reset(0.05);
   QuickModelGeneration();
-  EXPECT_LT(GridDB::Instance()->scale, 0.5);
-  EXPECT_FLOAT_EQ(NodeDB::Instance()->duplicateTolerance, static_cast<float>(2 * GridDB::Instance()->scale));
-  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 8u);
-  EXPECT_EQ(ElementDB::Instance()->columns.size(), 4u);
+
+  EXPECT_DOUBLE_EQ(grid->scale, 0.05);
+  EXPECT_FLOAT_EQ(NodeDB::Instance()->duplicateTolerance, 0.1f);
+  EXPECT_FLOAT_EQ(NodeDB::Instance()->layerTolerance, 0.05f);
+  EXPECT_DOUBLE_EQ(grid->snapTolerance, 0.5);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 17u * 4u * 9u);
+  ASSERT_EQ(ElementDB::Instance()->columns.size(), 17u * 4u * 8u);
+  for (const LineElement* c : ElementDB::Instance()->columns) ASSERT_NE(c->GetNodeI(), c->GetNodeJ());
 }

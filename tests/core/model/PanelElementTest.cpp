@@ -247,3 +247,24 @@ TEST_F(PanelElementTest, AdjustResultMarkerByThreshold) {
 }
 
 }  // namespace
+
+TEST_F(PanelElementTest, InsetCornersLieOneTenthAlongEachDiagonalAndFollowTheCorners) {
+  // A square 10 x 20 wall: a tenth of each diagonal is (1, 2) in from each
+  // corner (a tenth of the way to the centre would be only half of it).
+  PanelElement wall(kPlaneZ, MakeNode(0, 0, 5), MakeNode(10, 0, 5), MakeNode(10, 20, 5), MakeNode(0, 20, 5));
+  const std::array<Vec3f, 4> expected{{{1, 2, 5}, {9, 2, 5}, {9, 18, 5}, {1, 18, 5}}};
+  const std::array<Vec3f, 4> inset = wall.InsetCorners();
+  for (std::size_t k = 0; k < 4; ++k) ExpectNear(inset[k], expected[k]);
+
+  // A skewed floor panel: each point on its own diagonal.
+  PanelElement floor(kPlaneStory, MakeNode(0, 3, 0), MakeNode(8, 3, 0), MakeNode(10, 3, 6), MakeNode(0, 3, 4));
+  const std::array<Vec3f, 4> skewed = floor.InsetCorners();
+  ExpectNear(skewed[0], {1, 3, 0.6f});
+  ExpectNear(skewed[1], {7.2f, 3, 0.4f});
+  ExpectNear(skewed[2], {9, 3, 5.4f});
+  ExpectNear(skewed[3], {0.8f, 3, 3.6f});
+
+  // A moved corner moves its inset point with it.
+  floor.GetCorner3()->SetPosition(20, 3, 16);
+  ExpectNear(floor.InsetCorners()[0], {2, 3, 1.6f});
+}

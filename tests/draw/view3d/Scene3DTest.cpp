@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "editing/DisplaySettings.h"
 #include "editing/Selection.h"
+#include "model/AREA.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/DeleteElementCommand.h"
@@ -21,6 +24,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/OnlyAddBeamCloumnCommand.h"
+#include "model/PanelElement.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "properties/CompositeElementLoad.h"
@@ -449,6 +453,68 @@ TEST_F(Scene3DTest, HighlightsShowThroughNearerObjects) {
   EXPECT_TRUE(Feedback([&] { scene.DrawSelectionHighlights(); }).empty());
   selection.whole.nodes = {beam.GetNodeI()};
   EXPECT_EQ(Of(Feedback([&] { scene.DrawSelectionHighlights(); }), GL_POINT_TOKEN).size(), 1u);
+}
+
+TEST_F(Scene3DTest, TheInsetOutlineOfASelectedAreaIsTwoPixelsWideAndOfAPanelThree) {
+  NodeDB& nodes = *NodeDB::Instance();
+  Node* c1 = nodes.FindOrAddNodeAt(-400, -200, 0);
+  Node* c2 = nodes.FindOrAddNodeAt(400, -200, 0);
+  Node* c3 = nodes.FindOrAddNodeAt(400, 200, 0);
+  Node* c4 = nodes.FindOrAddNodeAt(-400, 200, 0);
+  AREA area(c1, c2, c3, c4);
+  PanelElement panel(kPlaneZ, c1, c2, c3, c4);
+  display.Node = {0, 1, 0, 1};
+  display.Selected_PanelElem = {1, 0, 0, 1};
+  Scene3D scene(display, engine);
+  Selection selection;
+  scene.selection = &selection;
+
+  // The thickest run of outline pixels across the lower inset edge
+  // (y = -200 + 0.1 x 400 = -160, pixel row 340), away from the diagonals.
+  auto outlineWidth = [&] {
+    Box();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene.DrawSelectionHighlights();
+    glFinish();
+    int widest = 0;
+    for (int x = 400; x < 600; ++x) {
+      int run = 0;
+      for (int y = 320; y < 360; ++y) {
+        unsigned char rgb[3];
+        glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        run = rgb[1] > 200 && rgb[0] < 50 ? run + 1 : 0;
+        widest = std::max(widest, run);
+      }
+    }
+    return widest;
+  };
+  selection.whole.areas = {&area};
+  EXPECT_EQ(outlineWidth(), 2);
+  selection.whole.areas.clear();
+  selection.whole.panelElements = {&panel};
+  EXPECT_EQ(outlineWidth(), 3);
+}
+
+TEST_F(Scene3DTest, AShrunkPanelIsDrawnThroughPointsATenthAlongEachDiagonal) {
+  NodeDB& nodes = *NodeDB::Instance();
+  auto* panel = new PanelElement(kPlaneZ, nodes.FindOrAddNodeAt(-400, -200, 0), nodes.FindOrAddNodeAt(400, -200, 0),
+                                 nodes.FindOrAddNodeAt(400, 200, 0), nodes.FindOrAddNodeAt(-400, 200, 0));
+  panel->centre = {0, 0, 0};
+  ElementDB::Instance()->panels.push_back(panel);
+  Scene3D scene(display, engine);
+  // The corners of the filled shape, whatever triangles the driver cuts it
+  // into for the feedback.
+  auto corners = [&] {
+    std::set<std::array<long, 3>> points;
+    for (const Primitive& p : Of(Feedback([&] { scene.DrawPanels(); }), GL_POLYGON_TOKEN))
+      for (const Vertex& v : p.vertices) points.insert({std::lround(v[0]), std::lround(v[1]), std::lround(v[2])});
+    return points;
+  };
+  display.DisplayShrinkage = true;
+  EXPECT_EQ(corners(), (std::set<std::array<long, 3>>{{-320, -160, 0}, {320, -160, 0}, {320, 160, 0}, {-320, 160, 0}}));
+  display.DisplayShrinkage = false;
+  EXPECT_EQ(corners(), (std::set<std::array<long, 3>>{{-400, -200, 0}, {400, -200, 0}, {400, 200, 0}, {-400, 200, 0}}));
 }
 
 TEST_F(Scene3DTest, SectionSolidIsTheOpenSweptBox) {

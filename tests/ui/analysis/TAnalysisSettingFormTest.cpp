@@ -166,6 +166,57 @@ TEST_F(TAnalysisSettingFormTest, AddCopyEditMoveAndDeleteThroughTheWidgets) {
   d->close();
 }
 
+TEST_F(TAnalysisSettingFormTest, EveryDefinedLoadCaseJoinsACombinationByNameAndByAll) {
+  // "0" is a name the load-case dialog accepts and project files carry.
+  for (const char* name : {"0", "DL", "W-1"}) LoadCaseFactory::Instance()->AddLoadCase(name);
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  struct Page {
+    int index;
+    QComboBox* box;
+    QLineEdit* factor;
+    QPushButton* add;
+    QListWidget* names;
+  } pages[] = {{AnalysisSettingPages::kGravity, d->ComboBox1, d->LabeledEdit19, d->BitBtn5, d->ListBox2},
+               {AnalysisSettingPages::kLoadControl, d->ComboBox2, d->LabeledEdit21, d->BitBtn8, d->ListBox4},
+               {AnalysisSettingPages::kDispControl, d->ComboBox3, d->LabeledEdit24, d->BitBtn11, d->ListBox6}};
+  struct Case {
+    const char* typed;
+    bool added;
+  } cases[] = {
+      {"0", true},  {"DL", true},          {"W-1", true},
+      {"LL", true},  // no such case yet: the dialog does not ask for one
+      {"L L", false}, {"Undefined!", false}, {"<x", false},
+  };
+  for (const Page& page : pages) {
+    d->PageControl1->setCurrentIndex(page.index);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(page.index) + " " + c.typed);
+      user.Reset();
+      page.box->lineEdit()->selectAll();
+      QTest::keyClicks(page.box->lineEdit(), c.typed);
+      page.factor->setText("1.5");
+      QTest::mouseClick(page.add, Qt::LeftButton);
+      EXPECT_EQ(ListTexts(page.names).contains(c.typed), c.added);
+      EXPECT_EQ(user.Notices(), c.added ? std::vector<std::string>{} : std::vector<std::string>{"Invalid Tag!"});
+    }
+    EXPECT_EQ(ListTexts(page.names), (QStringList{"0", "DL", "LL", "W-1"}));
+  }
+
+  // "ALL" on the gravity page gives every listed case, "0" among them.
+  d->PageControl1->setCurrentIndex(AnalysisSettingPages::kGravity);
+  d->ComboBox1->setCurrentText("DL");
+  d->BitBtn6->click();
+  d->ComboBox1->setCurrentText("LL");
+  d->BitBtn6->click();
+  d->ComboBox1->setCurrentText("ALL");
+  d->LabeledEdit19->setText("2");
+  d->BitBtn5->click();
+  EXPECT_EQ(ListTexts(d->ListBox2), (QStringList{"0", "DL", "W-1"}));
+  EXPECT_EQ(ListTexts(d->ListBox3), (QStringList{"2.", "2.", "2."}));
+  d->close();
+}
+
 TEST_F(TAnalysisSettingFormTest, CloseAllClosesTheDialog) {
   TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
   ASSERT_NE(d, nullptr);

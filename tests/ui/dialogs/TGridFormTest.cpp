@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "dialogs/TGridForm.h"
@@ -61,6 +62,27 @@ TEST_F(TGridFormTest, TypingCorrections) {
   };
   for (const Case& c : cases) {
     c.edit->setText(c.typed);
+    EXPECT_EQ(c.edit->text().toStdString(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(TGridFormTest, TypingKeyByKeyEndsAsTypingTheWholeText) {
+  // A sign alone waits for its digits: "-2" typed key by key is a negative
+  // count, corrected to "1", and not "-" corrected to "1" followed by "2".
+  struct Case {
+    QLineEdit* edit;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {grid->XBaysEdit, "-2", "1"},  {grid->ZBaysEdit, "-2", "1"},   {grid->XBaysEdit, "12", "12"},
+      {grid->XBaysEdit, "0", "1"},   {grid->XBaysEdit, "-", "-"},    {grid->StoryNumberEdit, "-5", "-5"},
+      {grid->GeneralStoryHeightEdit, "-2", "0"}, {grid->XSpacingEdit, "-2", ""},
+      {grid->BottomStoryHeightEdit, "-2", ""},  {grid->ZSpacingEdit, "2.5", "2.5"},
+  };
+  grid->show();
+  for (const Case& c : cases) {
+    c.edit->clear();
+    QTest::keyClicks(c.edit, c.typed);
     EXPECT_EQ(c.edit->text().toStdString(), c.shown) << c.typed;
   }
 }

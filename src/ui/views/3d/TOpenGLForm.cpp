@@ -250,14 +250,11 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
       PickCrossing(DownX, DownY, x, y);
     ApplyRubberBandSelection();
   } else {
+    // Translate, Rotate or no mode: the drag ends like a pick, with the
+    // status bar and both views refreshed below (which repaints the pan).
     releaseX = static_cast<float>(x);
     releaseY = static_cast<float>(y);
-    mainForm_->MousePressed = false;
-    if (ButtonDown(kTranslate)) {
-      TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
-      FormPaint();
-    }
-    return;
+    if (ButtonDown(kTranslate)) TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
   }
   mainForm_->MousePressed = false;
   mainForm_->RefreshViews();

@@ -134,6 +134,23 @@ TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheR
   EXPECT_FALSE(form->selection.whole.lineElements.empty());
 }
 
+TEST_F(TOpenGLFormTest, ReleasingARotateOrTranslateDragRefreshesTheStatusBar) {
+  form->selection.whole.nodes = {NodeDB::Instance()->GetPrimaryNodes().front()};
+  const QString summary = QString::fromStdString(form->selection.Summary());
+  ASSERT_FALSE(summary.isEmpty());
+  for (QToolButton* mode : {form->SpeedButton24, form->SpeedButton19}) {
+    SCOPED_TRACE(mode->toolTip().toStdString());
+    if (!mode->isChecked()) QTest::mouseClick(mode, Qt::LeftButton);
+    ASSERT_TRUE(mode->isChecked());
+    form->SetStatusText(0, QStringLiteral("Mode"));
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(view, QPoint(130, 90));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(130, 90));
+    EXPECT_EQ(form->StatusText(0), summary);
+    EXPECT_FALSE(form->MousePressed);
+  }
+}
+
 TEST_F(TOpenGLFormTest, KeysDragsAndTheWheelMoveTheCamera) {
   QTest::keyClick(view, Qt::Key_Left);
   EXPECT_FLOAT_EQ(view->camera.RotationY, -5.0f);
