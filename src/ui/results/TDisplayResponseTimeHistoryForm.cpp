@@ -17,7 +17,6 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "editing/NewNodeDefinition.h"
@@ -31,6 +30,7 @@
 #include "properties/RecorderDB.h"
 #include "text/BitmapFont.h"
 #include "util/UserPort.h"
+#include "widgets/MultiRowPageControl.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ TDisplayResponseTimeHistoryForm::TDisplayResponseTimeHistoryForm(QWidget* parent
   auto* top = new QHBoxLayout;
   auto* functions = new QGroupBox(QStringLiteral("Plot Functions"), this);
   auto* functionsLayout = new QVBoxLayout(functions);
-  FunctionPageControl = new QTabWidget(functions);
+  FunctionPageControl = new MultiRowPageControl(functions);
   functionsLayout->addWidget(FunctionPageControl);
   top->addWidget(functions, 1);
 

@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
+class MultiRowPageControl;
 struct BitmapFont;
 class TDisplayResponseTimeHistoryForm;
 
@@ -95,7 +95,7 @@ class TDisplayResponseTimeHistoryForm : public QDialog {
   float pickedX = 0, pickedY = 0;
   bool closing = false;  // closed during a read: freed when it ends
 
-  QTabWidget* FunctionPageControl;
+  MultiRowPageControl* FunctionPageControl;
   Page pages[kPlotPageCount];
   QButtonGroup* RadioGroup1;
   QComboBox* VERTICAL_ComboBox;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
+#include "widgets/MultiRowPageControl.h"
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
-class QTabWidget;
 class QTableWidget;
+class MultiRowPageControl;
 class SectionFlyweight;
 class SectionPreviewWidget;
 
@@ -37,7 +37,7 @@ class TSectionDefineForm : public TBaseDefinitionForm {
   QComboBox* SectionComboBox;
   QPushButton* Display_Color_Panel;
   SectionPreviewWidget* SectionPanel;
-  QTabWidget* PageControl1;
+  MultiRowPageControl* PageControl1;
   QPushButton* BitBtn1;  // Apply
   QPushButton* BitBtn2;  // Cancel
   // The controls of each page, named as on the form (Edit_1_Tag,

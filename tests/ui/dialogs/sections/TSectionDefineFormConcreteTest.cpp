@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTabWidget>
+#include "widgets/MultiRowPageControl.h"
 #include <QTest>
 
 #include <filesystem>

@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include "widgets/MultiRowPageControl.h"
 #include <QTest>
 
 #include "dialogs/define/TModifyParametersForm.h"
