@@ -30,7 +30,6 @@
 #include "properties/RecorderDB.h"
 #include "text/BitmapFont.h"
 #include "util/UserPort.h"
-#include "widgets/MultiRowPageControl.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "results/PlotFunction.h"
 #include "results/PlotFunctions.h"
+#include "widgets/MultiRowPageControl.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class MultiRowPageControl;
 struct BitmapFont;
 class TDisplayResponseTimeHistoryForm;
 

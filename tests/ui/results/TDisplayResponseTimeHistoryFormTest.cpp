@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include "widgets/MultiRowPageControl.h"
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -17,7 +17,6 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/sections/SectionPreviewWidget.h"
-#include "widgets/MultiRowPageControl.h"
 
 namespace {
 

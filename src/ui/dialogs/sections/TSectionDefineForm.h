@@ -6,6 +6,7 @@
 
 #include "dialogs/define/TBaseDefinitionForm.h"
 #include "editing/SectionDefinition.h"
+#include "widgets/MultiRowPageControl.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +15,6 @@ class QPushButton;
 class QRadioButton;
 class QStringListModel;
 class QTableWidget;
-class MultiRowPageControl;
 class SectionFlyweight;
 class SectionPreviewWidget;
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include "widgets/MultiRowPageControl.h"
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>

@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include "widgets/MultiRowPageControl.h"
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "dialogs/define/TModifyParametersForm.h"
