@@ -10,6 +10,8 @@ packages=(
   libgl-dev libglu1-mesa-dev freeglut3-dev libgl1-mesa-dri mesa-common-dev
   libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2
+  # Chinese glyphs for the captions of the concrete section pages.
+  fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
 )

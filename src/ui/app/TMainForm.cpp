@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "artwork/ToolPictures.h"
 #include "dialogs/TGridForm.h"
 #include "dialogs/TSetToleranceForm.h"
 #include "results/ResultDisplays.h"
@@ -178,9 +179,11 @@ void TMainForm::FormCreate() {
 // ---------------------------------------------------------------------------
 // Controls
 
-QToolButton* TMainForm::ModeButton(const QString& text, const QString& hint) {
+QToolButton* TMainForm::ModeButton(const QString& text, const QString& hint, ToolPicture picture) {
   auto* button = new QToolButton(this);
   button->setText(text);
+  button->setIcon(ToolIcon(picture));
+  button->setIconSize(QSize(24, 24));
   button->setToolTip(hint);
   button->setCheckable(true);
   button->setAutoRaise(true);
@@ -200,72 +203,93 @@ void TMainForm::SetModeButtonDown(QToolButton* button) {
 }
 
 void TMainForm::BuildToolBars() {
+  // Both bars show pictures only, their texts as tool tips; the second bar
+  // has a row of its own so that every button of both stays in sight.
+  const QSize iconSize(24, 24);
   QToolBar* bar1 = addToolBar(QStringLiteral("Tool bar 1"));
   bar1->setObjectName(QStringLiteral("ToolBar1"));
-  auto tool = [bar1](const QString& hint, bool enabled) {
-    QAction* a = bar1->addAction(hint);
+  bar1->setIconSize(iconSize);
+  auto tool = [bar1](const QString& hint, ToolPicture picture, bool enabled) {
+    QAction* a = bar1->addAction(ToolIcon(picture), hint);
     a->setToolTip(hint);
     a->setEnabled(enabled);
     return a;
   };
-  QAction* open = tool(QStringLiteral("Open File"), true);
+  QAction* open = tool(QStringLiteral("Open File"), ToolPicture::OpenFile, true);
   connect(open, &QAction::triggered, this, &TMainForm::DataReadExecute);
-  connect(tool(QStringLiteral("New Model"), true), &QAction::triggered, this, &TMainForm::NewFileSpeedButtonClick);
-  SpeedButton27 = tool(QStringLiteral("Save"), false);
+  connect(tool(QStringLiteral("New Model"), ToolPicture::NewModel, true), &QAction::triggered, this,
+          &TMainForm::NewFileSpeedButtonClick);
+  SpeedButton27 = tool(QStringLiteral("Save"), ToolPicture::Save, false);
   connect(SpeedButton27, &QAction::triggered, this, [this] { SpeedButton27Click(); });
-  connect(tool(QStringLiteral("Save as *ipt"), true), &QAction::triggered, this, [this] { DataSaveExecute(); });
-  connect(tool(QStringLiteral("Show *ipt"), true), &QAction::triggered, this, &TMainForm::SpeedButton18Click);
-  PrintSpeedButton = tool(QStringLiteral("Print"), true);
+  connect(tool(QStringLiteral("Save as *ipt"), ToolPicture::SaveInput, true), &QAction::triggered, this,
+          [this] { DataSaveExecute(); });
+  connect(tool(QStringLiteral("Show *ipt"), ToolPicture::ShowInput, true), &QAction::triggered, this,
+          &TMainForm::SpeedButton18Click);
+  PrintSpeedButton = tool(QStringLiteral("Print"), ToolPicture::Print, true);
   connect(PrintSpeedButton, &QAction::triggered, this, &TMainForm::PrintSpeedButtonClick);
-  SpeedButton21 = tool(QStringLiteral("Snap Scene"), true);
+  SpeedButton21 = tool(QStringLiteral("Snap Scene"), ToolPicture::SnapScene, true);
   connect(SpeedButton21, &QAction::triggered, this, [this] { SpeedButton21Click(); });
-  SpeedButton1 = tool(QStringLiteral("Define Material"), true);
+  SpeedButton1 = tool(QStringLiteral("Define Material"), ToolPicture::DefineMaterial, true);
   connect(SpeedButton1, &QAction::triggered, this, &TMainForm::DefineMaterialExecute);
-  SpeedButton2 = tool(QStringLiteral("Define Section"), true);
+  SpeedButton2 = tool(QStringLiteral("Define Section"), ToolPicture::DefineSection, true);
   connect(SpeedButton2, &QAction::triggered, this, &TMainForm::SpeedButton2Click);
-  SpeedButton4 = tool(QStringLiteral("Define Static Load Case"), true);
+  SpeedButton4 = tool(QStringLiteral("Define Static Load Case"), ToolPicture::DefineLoadCase, true);
   connect(SpeedButton4, &QAction::triggered, this, &TMainForm::SpeedButton4Click);
-  connect(tool(QStringLiteral("Set Building View Options"), true), &QAction::triggered, this,
-          &TMainForm::SetDisplayItems1Click);
-  DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), true);
+  connect(tool(QStringLiteral("Set Building View Options"), ToolPicture::ViewOptions, true), &QAction::triggered,
+          this, &TMainForm::SetDisplayItems1Click);
+  DefineAnalysisButton = tool(QStringLiteral("Define Analysis Method"), ToolPicture::DefineAnalysis, true);
   connect(DefineAnalysisButton, &QAction::triggered, this, &TMainForm::DefineAnalysisMethodClick);
-  RunVortanButton = tool(QStringLiteral("RUN VORTAN"), true);
+  RunVortanButton = tool(QStringLiteral("RUN VORTAN"), ToolPicture::RunSolver, true);
   connect(RunVortanButton, &QAction::triggered, this, &TMainForm::RunAnalysisExecute);
   // The display-mode buttons: one of them stays down, the one of the
   // display shown.
   auto* displayModes = new QActionGroup(this);
-  for (QAction** a : {&SpeedButton10, &SpeedButton11, &SpeedButton23}) {
-    const char* hint = a == &SpeedButton10 ? "Show Mode Shape"
-                       : a == &SpeedButton11 ? "Show Deformed Shape"
-                                             : "Show Plastic Hinges";
-    *a = tool(QString::fromLatin1(hint), false);
-    (*a)->setCheckable(true);
-    displayModes->addAction(*a);
+  SpeedButton10 = tool(QStringLiteral("Show Mode Shape"), ToolPicture::ModeShape, false);
+  SpeedButton11 = tool(QStringLiteral("Show Deformed Shape"), ToolPicture::DeformedShape, false);
+  SpeedButton23 = tool(QStringLiteral("Show Plastic Hinges"), ToolPicture::PlasticHinges, false);
+  for (QAction* a : {SpeedButton10, SpeedButton11, SpeedButton23}) {
+    a->setCheckable(true);
+    displayModes->addAction(a);
   }
-  SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), true);
+  SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), ToolPicture::EnergyDistribution, true);
   connect(SpeedButton29, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
-  SpeedButton30 = tool(QStringLiteral("Plot Function"), false);
+  SpeedButton30 = tool(QStringLiteral("Plot Function"), ToolPicture::PlotFunction, false);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
-  SpeedButton9 = tool(QStringLiteral("Show Structure"), true);
+  SpeedButton9 = tool(QStringLiteral("Show Structure"), ToolPicture::ShowStructure, true);
   SpeedButton9->setCheckable(true);
   displayModes->addAction(SpeedButton9);
   connect(SpeedButton9, &QAction::triggered, this, &TMainForm::SpeedButton9Click);
-  connect(tool(QStringLiteral("Show Loads"), true), &QAction::triggered, this, &TMainForm::SpeedButton25Click);
-  connect(tool(QStringLiteral("Show Groups"), true), &QAction::triggered, this, &TMainForm::SpeedButton26Click);
+  connect(tool(QStringLiteral("Show Loads"), ToolPicture::ShowLoads, true), &QAction::triggered, this,
+          &TMainForm::SpeedButton25Click);
+  connect(tool(QStringLiteral("Show Groups"), ToolPicture::ShowGroups, true), &QAction::triggered, this,
+          &TMainForm::SpeedButton26Click);
 
+  addToolBarBreak();
   QToolBar* bar2 = addToolBar(QStringLiteral("Tool bar 2"));
   bar2->setObjectName(QStringLiteral("ToolBar2"));
-  AddNodeSpeedButton = ModeButton(QStringLiteral("Node"), QStringLiteral("Add Node"));
-  AddBeamColumnSpeedButton = ModeButton(QStringLiteral("BeamColumn"), QStringLiteral("Add BeamColumn"));
-  AddTrussSpeedButton = ModeButton(QStringLiteral("Truss"), QStringLiteral("Add Truss"));
-  AddDamperSpeedButton = ModeButton(QStringLiteral("Damper"), QStringLiteral("Add Damper"));
-  AddPanelSpeedButton = ModeButton(QStringLiteral("Panel"), QStringLiteral("Add Panel"));
-  AddAREASpeedButton = ModeButton(QStringLiteral("AREA"), QStringLiteral("AREA"));
-  SelectSpeedButton = ModeButton(QStringLiteral("Select"), QStringLiteral("Point to Selection"));
-  RBSpeedButton = ModeButton(QStringLiteral("Rubber Band"), QStringLiteral("Rubber Band to select"));
-  SpeedButton28 = ModeButton(QStringLiteral("Intersect"), QStringLiteral("Intersect to select"));
-  SpeedButton19 = ModeButton(QStringLiteral("Translate"), QStringLiteral("Translate"));
-  SpeedButton24 = ModeButton(QStringLiteral("Rotate"), QStringLiteral("Rotate"));
+  bar2->setIconSize(iconSize);
+  auto tool2 = [bar2](const QString& hint, ToolPicture picture) {
+    QAction* a = bar2->addAction(ToolIcon(picture), hint);
+    a->setToolTip(hint);
+    return a;
+  };
+  AddNodeSpeedButton = ModeButton(QStringLiteral("Node"), QStringLiteral("Add Node"), ToolPicture::AddNode);
+  AddBeamColumnSpeedButton =
+      ModeButton(QStringLiteral("BeamColumn"), QStringLiteral("Add BeamColumn"), ToolPicture::AddBeamColumn);
+  AddTrussSpeedButton = ModeButton(QStringLiteral("Truss"), QStringLiteral("Add Truss"), ToolPicture::AddTruss);
+  AddDamperSpeedButton = ModeButton(QStringLiteral("Damper"), QStringLiteral("Add Damper"), ToolPicture::AddDamper);
+  AddPanelSpeedButton = ModeButton(QStringLiteral("Panel"), QStringLiteral("Add Panel"), ToolPicture::AddPanel);
+  AddAREASpeedButton = ModeButton(QStringLiteral("AREA"), QStringLiteral("AREA"), ToolPicture::AddArea);
+  // The AREA button shows its caption beside the picture.
+  AddAREASpeedButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  SelectSpeedButton =
+      ModeButton(QStringLiteral("Select"), QStringLiteral("Point to Selection"), ToolPicture::PointSelect);
+  RBSpeedButton =
+      ModeButton(QStringLiteral("Rubber Band"), QStringLiteral("Rubber Band to select"), ToolPicture::RubberBand);
+  SpeedButton28 =
+      ModeButton(QStringLiteral("Intersect"), QStringLiteral("Intersect to select"), ToolPicture::IntersectSelect);
+  SpeedButton19 = ModeButton(QStringLiteral("Translate"), QStringLiteral("Translate"), ToolPicture::Translate);
+  SpeedButton24 = ModeButton(QStringLiteral("Rotate"), QStringLiteral("Rotate"), ToolPicture::Rotate);
   connect(SelectSpeedButton, &QToolButton::clicked, this, &TMainForm::SelectSpeedButtonClick);
   connect(AddBeamColumnSpeedButton, &QToolButton::clicked, this, &TMainForm::AddBeamColumnSpeedButtonClick);
   connect(RBSpeedButton, &QToolButton::clicked, this, &TMainForm::RBSpeedButtonClick);
@@ -273,15 +297,17 @@ void TMainForm::BuildToolBars() {
   for (QToolButton* b : {AddNodeSpeedButton, AddBeamColumnSpeedButton, AddTrussSpeedButton, AddDamperSpeedButton,
                          AddPanelSpeedButton, AddAREASpeedButton})
     bar2->addWidget(b);
-  AssignJointElement = bar2->addAction(QStringLiteral("+Joint"));
+  AssignJointElement = tool2(QStringLiteral("+Joint"), ToolPicture::AddJoint);
   connect(AssignJointElement, &QAction::triggered, this, &TMainForm::AssignJointElementExecute);
   bar2->addWidget(SelectSpeedButton);
   bar2->addWidget(RBSpeedButton);
   bar2->addWidget(SpeedButton28)->setVisible(false);
-  connect(bar2->addAction(QStringLiteral("Search and Select")), &QAction::triggered, this,
+  connect(tool2(QStringLiteral("Search and Select"), ToolPicture::SearchSelect), &QAction::triggered, this,
           &TMainForm::SearchAndSelectClick);
-  connect(bar2->addAction(QStringLiteral("Deselect")), &QAction::triggered, this, &TMainForm::SpeedButton20Click);
-  connect(bar2->addAction(QStringLiteral("Delete")), &QAction::triggered, this, &TMainForm::SpeedButton17Click);
+  connect(tool2(QStringLiteral("Deselect"), ToolPicture::Deselect), &QAction::triggered, this,
+          &TMainForm::SpeedButton20Click);
+  connect(tool2(QStringLiteral("Delete"), ToolPicture::Delete), &QAction::triggered, this,
+          &TMainForm::SpeedButton17Click);
   ShowPlaneComboBox = new QComboBox(this);
   ShowPlaneComboBox->setEditable(true);
   ShowPlaneComboBox->setMinimumContentsLength(10);
@@ -296,12 +322,14 @@ void TMainForm::BuildToolBars() {
       ShowPlaneComboBoxChange();
   });
   bar2->addWidget(ShowPlaneComboBox);
-  connect(bar2->addAction(QStringLiteral("Restore full size")), &QAction::triggered, this,
+  connect(tool2(QStringLiteral("Restore full size"), ToolPicture::RestoreFullSize), &QAction::triggered, this,
           &TMainForm::SpeedButton12Click);
   bar2->addWidget(SpeedButton19);
   bar2->addWidget(SpeedButton24);
-  connect(bar2->addAction(QStringLiteral("Zoom In")), &QAction::triggered, this, &TMainForm::SpeedButton13Click);
-  connect(bar2->addAction(QStringLiteral("Zoom Out")), &QAction::triggered, this, &TMainForm::SpeedButton14Click);
+  connect(tool2(QStringLiteral("Zoom In"), ToolPicture::ZoomIn), &QAction::triggered, this,
+          &TMainForm::SpeedButton13Click);
+  connect(tool2(QStringLiteral("Zoom Out"), ToolPicture::ZoomOut), &QAction::triggered, this,
+          &TMainForm::SpeedButton14Click);
   // The unit selector keeps the text of the unit pair; it is never shown.
   UnitComboBox = new QComboBox(this);
   UnitComboBox->setEditable(true);

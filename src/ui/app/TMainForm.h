@@ -39,6 +39,7 @@ class TSetShowDeformShapeForm;
 class TSetShowModeShapeForm;
 class TSetPlasticHingeDisplayForm;
 class ResultDisplays;
+enum class ToolPicture;
 class ResultDisplayHost;
 class TArrangeSecondaryNodeForm;
 class TDefineNewNodeForm;
@@ -631,7 +632,7 @@ class TMainForm : public QMainWindow {
   void BuildToolBars();
   void BuildStatusBar();
   void FormCreate();
-  QToolButton* ModeButton(const QString& text, const QString& hint);
+  QToolButton* ModeButton(const QString& text, const QString& hint, ToolPicture picture);
   // Shows a picking mode: the plane view's cursor, the mode in the first
   // status panel and the next two panels emptied.
   void ShowPickMode(Qt::CursorShape cursor, const QString& mode);

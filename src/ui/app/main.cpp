@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QSplashScreen>
 #include <QSurfaceFormat>
 #include <csignal>
 #include <exception>
 
 #include "app/TMainForm.h"
+#include "artwork/SplashPicture.h"
 #include "editing/ModelFileIO.h"
 #include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
@@ -29,6 +31,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KELMIR"));
 
+  // The start-up picture, centred on the screen, until the main window is
+  // shown.
+  QSplashScreen splash(SplashPicture());
+  splash.show();
+  app.processEvents();
+
   // The node store (and with it the grid) and the unit registry exist before
   // the main window.
   NodeDB::Instance();
@@ -43,8 +51,10 @@ int main(int argc, char* argv[]) {
   try {
     TMainForm mainForm;
     mainForm.showMaximized();
+    splash.finish(&mainForm);
     return app.exec();
   } catch (const std::exception& e) {
+    splash.close();
     QMessageBox::critical(nullptr, QStringLiteral("KELMIR"), QString::fromUtf8(e.what()));
     return 1;
   }

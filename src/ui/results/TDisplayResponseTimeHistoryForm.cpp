@@ -17,7 +17,6 @@
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "editing/NewNodeDefinition.h"
@@ -190,7 +189,7 @@ TDisplayResponseTimeHistoryForm::TDisplayResponseTimeHistoryForm(QWidget* parent
   auto* top = new QHBoxLayout;
   auto* functions = new QGroupBox(QStringLiteral("Plot Functions"), this);
   auto* functionsLayout = new QVBoxLayout(functions);
-  FunctionPageControl = new QTabWidget(functions);
+  FunctionPageControl = new MultiRowPageControl(functions);
   functionsLayout->addWidget(FunctionPageControl);
   top->addWidget(functions, 1);
 

@@ -7,6 +7,7 @@
 
 #include "results/PlotFunction.h"
 #include "results/PlotFunctions.h"
+#include "widgets/MultiRowPageControl.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 struct BitmapFont;
 class TDisplayResponseTimeHistoryForm;
 
@@ -95,7 +95,7 @@ class TDisplayResponseTimeHistoryForm : public QDialog {
   float pickedX = 0, pickedY = 0;
   bool closing = false;  // closed during a read: freed when it ends
 
-  QTabWidget* FunctionPageControl;
+  MultiRowPageControl* FunctionPageControl;
   Page pages[kPlotPageCount];
   QButtonGroup* RadioGroup1;
   QComboBox* VERTICAL_ComboBox;

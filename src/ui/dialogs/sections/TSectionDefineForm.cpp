@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringListModel>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
@@ -39,14 +38,12 @@ TSectionDefineForm::TSectionDefineForm(QWidget* owner)
   surfaceModel->setStringList(ToList(definition.SurfaceNames()));
 
   auto* sections = new QGroupBox(QStringLiteral("Sections"), this);
-  PageControl1 = new QTabWidget(sections);
+  PageControl1 = new MultiRowPageControl(sections);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->tabBar()->setExpanding(false);
-  PageControl1->setUsesScrollButtons(true);
   for (int page = 0; page < kSectionPageCount; ++page)
     PageControl1->addTab(BuildPage(page), QString::fromUtf8(SectionPages()[page].tab));
   (new QVBoxLayout(sections))->addWidget(PageControl1);
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+  connect(PageControl1, &MultiRowPageControl::currentChanged, this, [this](int page) {
     if (showing || page < 0) return;
     definition.ChoosePage(page);
     UpdatePreview();

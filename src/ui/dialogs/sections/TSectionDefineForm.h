@@ -6,6 +6,7 @@
 
 #include "dialogs/define/TBaseDefinitionForm.h"
 #include "editing/SectionDefinition.h"
+#include "widgets/MultiRowPageControl.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
-class QTabWidget;
 class QTableWidget;
 class SectionFlyweight;
 class SectionPreviewWidget;
@@ -37,7 +37,7 @@ class TSectionDefineForm : public TBaseDefinitionForm {
   QComboBox* SectionComboBox;
   QPushButton* Display_Color_Panel;
   SectionPreviewWidget* SectionPanel;
-  QTabWidget* PageControl1;
+  MultiRowPageControl* PageControl1;
   QPushButton* BitBtn1;  // Apply
   QPushButton* BitBtn2;  // Cancel
   // The controls of each page, named as on the form (Edit_1_Tag,
