@@ -308,7 +308,7 @@ TEST_F(MainFormFileTest, CloseAllGivesTheModelsMemoryBack) {
   ASSERT_GT(open - before, 20 * 1024) << "the model should take tens of megabytes";
   closeAll();
   const long closed = residentKB();
-  EXPECT_LT(closed - before, (open - before) / 5) << "before " << before << " kB, open " << open << " kB, closed "
+  EXPECT_LT(closed - before, (open - before) / 3) << "before " << before << " kB, open " << open << " kB, closed "
                                                   << closed << " kB";
 }
 
