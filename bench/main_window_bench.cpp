@@ -14,6 +14,8 @@
 // - Reference: one vertex array holding the solids' faces (as quads, with
 //   normals, lit) and the line elements (as lines), drawn by one
 //   glDrawArrays each in the 3D view's context with the view's camera.
+//   Counter: the vertices (two per element when the sections give no solid,
+//   as the generated frame's do not).
 // - RotateBurst: a 20-step rotate drag sent as one burst (the moves queue
 //   while the view is busy), from the first event to the last paint;
 //   RotatePaced: the same drag with the event loop turning after every move.
