@@ -8,7 +8,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <strings.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -58,40 +62,56 @@ FT_Library Library() {
   return library;
 }
 
-// Compiles the glyph of `glyphIndex` into the current display list: its
-// bitmap (rows bottom-up, one-byte aligned) placed at the glyph's origin and
-// advancing the raster position by `advance`.
-void CompileGlyph(FT_Face face, FT_UInt glyphIndex, int advance) {
-  std::vector<unsigned char> rows;
+// One glyph as the display lists draw it: its bitmap (rows bottom-up, one
+// byte aligned) placed at the glyph's origin, advancing the raster position.
+struct Glyph {
   int width = 0, height = 0;
   float originX = 0, originY = 0;
+  int advance = 0;
+  std::vector<unsigned char> rows;
+};
+
+// The 256 glyphs of one face, size and style, rendered once. Every view
+// makes its fonts on its own context, and each opened model makes new
+// views: the display lists are per context, the rendering is not.
+struct GlyphSet {
+  Glyph glyphs[256];
+};
+
+// The glyph of `glyphIndex` rendered by FreeType.
+Glyph RenderGlyph(FT_Face face, FT_UInt glyphIndex, int advance) {
+  Glyph g;
+  g.advance = advance;
   if (glyphIndex != 0 &&
       FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
       face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    width = static_cast<int>(bitmap.width);
-    height = static_cast<int>(bitmap.rows);
-    const int rowBytes = (width + 7) / 8;
-    rows.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(height));
-    for (int r = 0; r < height; ++r) {
+    g.width = static_cast<int>(bitmap.width);
+    g.height = static_cast<int>(bitmap.rows);
+    const int rowBytes = (g.width + 7) / 8;
+    g.rows.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(g.height));
+    for (int r = 0; r < g.height; ++r) {
       const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(r) * bitmap.pitch;
-      std::memcpy(&rows[static_cast<std::size_t>((height - 1 - r) * rowBytes)], source,
+      std::memcpy(&g.rows[static_cast<std::size_t>((g.height - 1 - r) * rowBytes)], source,
                   static_cast<std::size_t>(rowBytes));
     }
-    originX = static_cast<float>(-face->glyph->bitmap_left);
-    originY = static_cast<float>(height - face->glyph->bitmap_top);
+    g.originX = static_cast<float>(-face->glyph->bitmap_left);
+    g.originY = static_cast<float>(g.height - face->glyph->bitmap_top);
   }
   // Display lists drop a bitmap without data, advance and all: a glyph
   // without pixels (the blank) still hands over one byte.
-  if (rows.empty()) rows.push_back(0);
-  glBitmap(width, height, originX, originY, static_cast<float>(advance), 0, rows.data());
+  if (g.rows.empty()) g.rows.push_back(0);
+  return g;
 }
 
-}  // namespace
-
-BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool italic) {
-  if (!faceName) return nullptr;
-  if (height < 1) height = 1;
+// The glyphs of the face fontconfig resolves the request to; null when
+// there is no such face. Rendered on the first request, kept after.
+const GlyphSet* Glyphs(const char* faceName, int height, int weight, bool italic) {
+  static std::map<std::tuple<std::string, int, bool, bool>, std::unique_ptr<GlyphSet>> sets;
+  static std::mutex mutex;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto& set = sets[{faceName, height, weight >= 600, italic}];
+  if (set) return set.get();
   std::string file;
   int faceIndex = 0;
   FT_Library library = Library();
@@ -101,12 +121,30 @@ BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool 
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(height));
   const bool symbol = strcasecmp(faceName, "symbol") == 0 &&
                       FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0;
+  auto made = std::make_unique<GlyphSet>();
+  for (unsigned code = 0; code < 256; ++code) {
+    const char32_t point = symbol ? 0xF000 + code : CodePointOf(code);
+    const FT_UInt glyphIndex = code < 0x20 || point == 0 ? 0 : FT_Get_Char_Index(face, point);
+    int advance = 0;
+    if (glyphIndex != 0 && FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT) == 0)
+      advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    made->glyphs[code] = RenderGlyph(face, glyphIndex, advance);
+  }
+  FT_Done_Face(face);
+  set = std::move(made);
+  return set.get();
+}
+
+}  // namespace
+
+BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool italic) {
+  if (!faceName) return nullptr;
+  if (height < 1) height = 1;
+  const GlyphSet* glyphs = Glyphs(faceName, height, weight, italic);
+  if (!glyphs) return nullptr;
 
   const GLuint base = glGenLists(256);
-  if (base == 0) {
-    FT_Done_Face(face);
-    return nullptr;
-  }
+  if (base == 0) return nullptr;
   auto* font = new BitmapFont();
   font->listBase = base;
   font->height = height;
@@ -115,18 +153,13 @@ BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool 
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (unsigned code = 0; code < 256; ++code) {
-    const char32_t point = symbol ? 0xF000 + code : CodePointOf(code);
-    const FT_UInt glyphIndex = code < 0x20 || point == 0 ? 0 : FT_Get_Char_Index(face, point);
-    int advance = 0;
-    if (glyphIndex != 0 && FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT) == 0)
-      advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-    font->widths[code] = advance;
+    const Glyph& g = glyphs->glyphs[code];
+    font->widths[code] = g.advance;
     glNewList(base + code, GL_COMPILE);
-    CompileGlyph(face, glyphIndex, advance);
+    glBitmap(g.width, g.height, g.originX, g.originY, static_cast<float>(g.advance), 0, g.rows.data());
     glEndList();
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-  FT_Done_Face(face);
   return font;
 }
 

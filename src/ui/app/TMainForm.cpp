@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <malloc.h>
 
 #include "artwork/ToolPictures.h"
 #include "dialogs/TGridForm.h"
@@ -684,6 +685,9 @@ void TMainForm::ResetModel() {
   ShownGroups.clear();
   session.ResetModel();
   emit ModelReset();
+  // The model was freed piece by piece; the heap hands its free pages back
+  // to the system, or the process would keep the closed model's memory.
+  malloc_trim(0);
 }
 
 void TMainForm::ResetTolerances() {
@@ -886,8 +890,12 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   ApplyUnitText(QString::fromStdString(read.forceUnitWord + "-" + read.lengthUnitWord));
   if (!gridDB_->HasGrid()) display.DisplayGrid = false;
   ResetTolerances();
+  // The views are made, tiled and switched to the structure display before
+  // they draw: one first picture each, not one for every step.
+  MdiArea->setUpdatesEnabled(false);
   New1Click();
   SpeedButton9Click();
+  MdiArea->setUpdatesEnabled(true);
   SpeedButton9->setChecked(true);
   session.projectClosed = false;
   // A reader that reports an incomplete read without marking the session
@@ -970,6 +978,8 @@ bool TMainForm::CloseAllExecute() {
   ResetModel();
   for (QWidget* view : {static_cast<QWidget*>(View3D.data()), static_cast<QWidget*>(PlaneView.data())}) {
     if (!view) continue;
+    // The views go later, with their pictures; their memory goes back too.
+    connect(view, &QObject::destroyed, [] { malloc_trim(0); });
     auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
     if (sub) {
       MdiArea->removeSubWindow(sub);

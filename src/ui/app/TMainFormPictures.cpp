@@ -17,6 +17,7 @@
 #include "picture/BmpPicture.h"
 #include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ bool TMainForm::SpeedButton21Click() {
     SelectSpeedButtonClick();
     SetModeButtonDown(SelectSpeedButton);
   }
+  // Paints the views asked for and not yet run come first: the capture
+  // shows the current state.
+  if (PlaneView) PlaneView->FinishRequestedPaint();
+  if (View3D) View3D->FinishRequestedPaint();
   const QImage screen =
       (CaptureScreen ? CaptureScreen() : GrabWholeScreen()).convertToFormat(QImage::Format_RGB32);
   if (screen.isNull()) {

@@ -51,9 +51,10 @@ class MainFormResultHost final : public ResultDisplayHost {
     form.ModeShapeMode = true;
   }
   void RefreshViews() override { form.RefreshViews(); }
+  // A playback frame is drawn at once, in the timer's tick.
   void PaintViews() override {
-    if (form.PlaneView) form.PlaneView->FormPaint();
-    if (form.View3D) form.View3D->FormPaint();
+    if (form.PlaneView) form.PlaneView->PaintNow();
+    if (form.View3D) form.View3D->PaintNow();
   }
   void ShowStructure() override { form.SpeedButton9Click(); }
 

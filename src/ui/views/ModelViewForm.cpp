@@ -25,7 +25,21 @@ ModelViewForm::~ModelViewForm() {
 }
 
 void ModelViewForm::FormPaint() {
+  if (!usableContext_) return;
+  paintRequested_ = true;
+  update();
+}
+
+void ModelViewForm::PaintNow() {
   if (usableContext_) repaint();
+}
+
+void ModelViewForm::FinishRequestedPaint() {
+  if (!paintRequested_) return;
+  repaint();
+  // The window system may hold a repaint back while the last frame is on
+  // its way to the screen; the framebuffer is then drawn directly.
+  if (paintRequested_) grabFramebuffer();
 }
 
 void ModelViewForm::initializeGL() {
@@ -52,7 +66,10 @@ void ModelViewForm::initializeGL() {
 }
 
 void ModelViewForm::paintGL() {
-  if (usableContext_) DrawView();
+  if (!usableContext_) return;
+  paintRequested_ = false;
+  DrawView();
+  ++paintCount_;
 }
 
 void ModelViewForm::ReplaceFont(BitmapFont*& font, int height) {

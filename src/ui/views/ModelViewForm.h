@@ -20,8 +20,16 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
  public:
   ~ModelViewForm() override;
 
-  // Paints the view at once.
+  // Asks for a paint. The view draws once in the next turn of the event
+  // loop, however many requests came before it, and shows the state of
+  // then: a burst of input gives one picture, of the last event.
   void FormPaint();
+  // Draws at once, for a caller that needs the new picture before it goes
+  // on (the playback timers' frames).
+  void PaintNow();
+  // Draws at once only when a requested paint has not run yet, so that the
+  // view's framebuffer (and the screen) hold the current picture.
+  void FinishRequestedPaint();
 
   // Make the view's context current and replace its node-tag (element-tag)
   // font by an "Arial" font of `height` pixels, normal weight, not italic.
@@ -33,6 +41,9 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   bool HasUsableContext() const { return usableContext_; }
 
   const BitmapFont* NodeTagFont() const { return nodeTagFont_; }
+
+  // How many pictures the view has drawn since it was made.
+  long PaintCount() const { return paintCount_; }
 
   // The view's picking: its pick names and passes.
   PickEngine pickEngine;
@@ -60,6 +71,8 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   void ReplaceFont(BitmapFont*& font, int height);
 
   bool usableContext_ = false;
+  bool paintRequested_ = false;
+  long paintCount_ = 0;
   BitmapFont* nodeTagFont_ = nullptr;
   BitmapFont* elementTagFont_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/gl/GLFixture.h"
 
@@ -107,6 +108,42 @@ TEST_F(BitmapFontTest, ArialResolvesAndDrawsGlyphs) {
   ASSERT_NE(tiny, nullptr);
   EXPECT_EQ(tiny->height, 1);
   DestroyBitmapFont(tiny);
+}
+
+// Fonts of one request, made again (each new view makes its own), draw the
+// same glyphs; another size or style is another set of glyphs.
+TEST_F(BitmapFontTest, AFontMadeAgainDrawsTheSameGlyphs) {
+  auto picture = [&](const BitmapFont* font) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glRasterPos2i(10, 40);
+    DrawBitmapText(font, "Wig 7");
+    std::string lit;
+    for (int y = 30; y < 70; ++y)
+      for (int x = 5; x < 120; ++x) lit += gl->Pixel(x, y)[0] > 128 ? '#' : '.';
+    return lit;
+  };
+  BitmapFont* first = CreateBitmapFont("Arial", 16, 400, true);
+  ASSERT_NE(first, nullptr);
+  const std::string drawn = picture(first);
+  EXPECT_NE(drawn.find('#'), std::string::npos);
+  const std::vector<int> widths(first->widths, first->widths + 256);
+  BitmapFont* again = CreateBitmapFont("Arial", 16, 400, true);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->listBase, first->listBase);
+  DestroyBitmapFont(first);
+  EXPECT_EQ(picture(again), drawn);
+  EXPECT_EQ(std::vector<int>(again->widths, again->widths + 256), widths);
+  BitmapFont* upright = CreateBitmapFont("Arial", 16, 400, false);
+  BitmapFont* bigger = CreateBitmapFont("Arial", 24, 400, true);
+  ASSERT_NE(upright, nullptr);
+  ASSERT_NE(bigger, nullptr);
+  EXPECT_NE(picture(upright), drawn);
+  EXPECT_GT(bigger->widths['W'], again->widths['W']);
+  EXPECT_EQ(bigger->height, 24);
+  DestroyBitmapFont(again);
+  DestroyBitmapFont(upright);
+  DestroyBitmapFont(bigger);
 }
 
 TEST(Utf8ToWindows1252Test, MapsWhatTheSetHasAndMarksTheRest) {

@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -46,17 +49,18 @@ class MainFormFileTest : public MainFormFixture {
     form->DataReadExecute();
   }
   // A new model through the grid dialog: one bay of 6 in X, one of 8 in Z,
-  // two stories of 3, with or without the quick generation.
-  void NewModel(bool gridOnly) {
+  // two stories of 3 (or `bays` bays each way and `stories` stories), with
+  // or without the quick generation.
+  void NewModel(bool gridOnly, int bays = 1, int stories = 2) {
     title = "Frame";
     form->NewFileSpeedButtonClick();
     TGridForm* grid = form->findChild<TGridForm*>();
     ASSERT_NE(grid, nullptr);
-    grid->XBaysEdit->setText("1");
+    grid->XBaysEdit->setText(QString::number(bays));
     grid->XSpacingEdit->setText("6");
-    grid->ZBaysEdit->setText("1");
+    grid->ZBaysEdit->setText(QString::number(bays));
     grid->ZSpacingEdit->setText("8");
-    grid->StoryNumberEdit->setText("2");
+    grid->StoryNumberEdit->setText(QString::number(stories));
     grid->GeneralStoryHeightEdit->setText("3");
     grid->BottomStoryHeightEdit->setText("3");
     grid->GridOnlyCheckBox->setChecked(gridOnly);
@@ -272,6 +276,40 @@ TEST_F(MainFormFileTest, CloseAllAsksAndCancelKeepsEverything) {
   EXPECT_FALSE(form->AddTrussSpeedButton->isChecked());
   EXPECT_TRUE(form->session.projectClosed);
   EXPECT_EQ(ModelSession::Instance()->state.title, "");
+}
+
+// Close All gives the closed model's memory back to the system: the
+// resident size falls back near where it was before the model was made.
+// A small model made and closed first brings in what stays for the life of
+// the program (the graphics driver, fonts).
+TEST_F(MainFormFileTest, CloseAllGivesTheModelsMemoryBack) {
+  auto residentKB = [] {
+    std::ifstream in("/proc/self/statm");
+    long pages = 0, resident = 0;
+    in >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+  };
+  auto closeAll = [this] {
+    user.ScriptAnswers({true});
+    form->CloseAll->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->View3D);
+  };
+  NewModel(false);
+  QCoreApplication::processEvents();
+  closeAll();
+  const long before = residentKB();
+
+  NewModel(false, 20, 20);
+  QCoreApplication::processEvents();
+  ASSERT_GT(ElementDB::Instance()->GetElementCount(), 25000);
+  const long open = residentKB();
+  ASSERT_GT(open - before, 20 * 1024) << "the model should take tens of megabytes";
+  closeAll();
+  const long closed = residentKB();
+  EXPECT_LT(closed - before, (open - before) / 3) << "before " << before << " kB, open " << open << " kB, closed "
+                                                  << closed << " kB";
 }
 
 TEST_F(MainFormFileTest, ClosingAViewAsksToCloseTheProjectThenRunsCloseAll) {

@@ -65,7 +65,10 @@ bool TOpenGLForm::SaveJpeg(const std::string& stem, std::string& error) {
     error = "Cannot write the file " + path + ": the 3D view has no picture";
     return false;
   }
-  // The framebuffer the view last painted, read in the view's own context.
+  // The framebuffer the view last painted, read in the view's own context;
+  // a paint asked for and not yet run is run first, so that the file holds
+  // what the view shows for the current state.
+  FinishRequestedPaint();
   makeCurrent();
   const qreal ratio = devicePixelRatioF();
   const int w = static_cast<int>(width() * ratio);

@@ -4,6 +4,8 @@
 #include <GL/glu.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -85,6 +87,32 @@ class TOpenGLFormTest : public MainFormFixture {
     QWheelEvent event(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &event);
+  }
+
+  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+  }
+
+  // The picture the view's framebuffer holds now, read without drawing.
+  QImage Shown() {
+    view->makeCurrent();
+    const qreal ratio = view->devicePixelRatioF();
+    QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+                 QImage::Format_RGBA8888);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    view->doneCurrent();
+    return image.mirrored();
+  }
+
+  // The picture of the current camera, painted again as a paint request
+  // does.
+  QImage Fresh() {
+    const long before = view->PaintCount();
+    view->FormPaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->PaintCount(), before + 1);
+    return Shown();
   }
 
   TOpenGLForm* view = nullptr;
@@ -186,6 +214,51 @@ TEST_F(TOpenGLFormTest, KeysDragsAndTheWheelMoveTheCamera) {
   view->camera.ScaleY = 2;
   Wheel(-120);
   EXPECT_EQ(view->camera.ScaleY, 2.0f);
+}
+
+// Input handlers only change the camera and ask for a paint: a burst of
+// events, as the window system delivers them while the view is busy, gives
+// one paint in the next turn of the event loop, and that paint shows the
+// camera of the last event.
+TEST_F(TOpenGLFormTest, BurstsOfWheelStepsAndRotateMovesPaintOnceWithTheLastCamera) {
+  Turn();
+  QCoreApplication::processEvents();
+  const QImage start = Shown();
+
+  float zoom = view->camera.ScaleX;
+  long before = view->PaintCount();
+  for (int step = 0; step < 30; ++step) {
+    Wheel(120);
+    zoom *= 1.1f;
+  }
+  EXPECT_EQ(view->PaintCount(), before) << "a wheel step painted inside its handler";
+  QCoreApplication::processEvents();
+  EXPECT_GE(view->PaintCount() - before, 1);
+  EXPECT_LE(view->PaintCount() - before, 3);
+  EXPECT_FLOAT_EQ(view->camera.ScaleX, zoom);
+  const QImage afterWheel = Shown();
+  EXPECT_FALSE(afterWheel == start);
+  EXPECT_TRUE(afterWheel == Fresh()) << "the picture is not that of the last wheel step";
+
+  // Back to a zoom that shows the whole frame, then a rotate drag.
+  for (int step = 0; step < 30; ++step) Wheel(-120);
+  QCoreApplication::processEvents();
+  if (!form->SpeedButton24->isChecked()) form->SpeedButton24->click();
+  const float turnedY = view->camera.RotationY;
+  before = view->PaintCount();
+  const QPoint from(100, 100);
+  Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  for (int step = 1; step <= 20; ++step)
+    Mouse(QEvent::MouseMove, from + QPoint(4 * step, 0), Qt::NoButton, Qt::LeftButton);
+  Mouse(QEvent::MouseButtonRelease, from + QPoint(80, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(view->PaintCount(), before) << "a rotate move painted inside its handler";
+  QCoreApplication::processEvents();
+  EXPECT_GE(view->PaintCount() - before, 1);
+  EXPECT_LE(view->PaintCount() - before, 3);
+  EXPECT_NEAR(view->camera.RotationY, turnedY + 8.0f, 1e-4);
+  const QImage afterDrag = Shown();
+  EXPECT_FALSE(afterDrag == afterWheel);
+  EXPECT_TRUE(afterDrag == Fresh()) << "the picture is not that of the last move";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "model/CommandHistoryCenter.h"
@@ -122,6 +123,38 @@ TEST_F(TChildFormTest, QtMouseEventsReachTheToolsInDevicePixels) {
   EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 1u);
   QTest::keyClick(view, Qt::Key_Left);
   EXPECT_EQ(view->Pan[0], 0.0f);
+}
+
+// A burst of wheel steps, or of pointer moves with a draw tool (each of
+// which shows the rubber line), asks for paints and gives one in the next
+// turn of the event loop; the status bar follows every move at once.
+TEST_F(TChildFormTest, BurstsOfWheelStepsAndDrawToolMovesPaintOnce) {
+  long before = view->PaintCount();
+  for (int step = 0; step < 30; ++step) {
+    QWheelEvent event(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &event);
+  }
+  EXPECT_EQ(view->PaintCount(), before) << "a wheel step painted inside its handler";
+  QCoreApplication::processEvents();
+  EXPECT_GE(view->PaintCount() - before, 1);
+  EXPECT_LE(view->PaintCount() - before, 3);
+  EXPECT_NEAR(view->Zoom[0], std::pow(1.1, 30), 1e-3 * std::pow(1.1, 30));
+  view->Zoom = {1, 1, 1};
+
+  Press(form->AddBeamColumnSpeedButton);
+  before = view->PaintCount();
+  view->FormMouseDown(Qt::LeftButton, 286, 318);
+  for (int x = 290; x <= 385; x += 5) view->FormMouseMove(x, 318);
+  EXPECT_EQ(view->PaintCount(), before) << "a move painted inside its handler";
+  const QString status = form->StatusText(1);
+  view->FormMouseMove(386, 318);
+  EXPECT_NE(form->StatusText(1), status);
+  QCoreApplication::processEvents();
+  EXPECT_GE(view->PaintCount() - before, 1);
+  EXPECT_LE(view->PaintCount() - before, 3);
+  view->FormMouseUp(Qt::LeftButton, 386, 318);
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 1u);
 }
 
 TEST_F(TChildFormTest, TranslateDragMovesThePictureWithThePointer) {

@@ -1,0 +1,487 @@
+// The main window itself (the real TMainForm, shown maximised, the default
+// display settings) on generated regular frames: 30 x 30 bays and 36 stories
+// (101 556 elements) and 10 x 10 bays and 30 stories (10 230 elements), every
+// floor bay an area loaded in the gravity case and every beam carrying a
+// uniform load. Each size runs with the default display items and then with
+// node and element tags on. Run under Xvfb (xvfb-run -a -s "-screen 0
+// 1280x1024x24"). For every configuration, in this order:
+// - Open: from the file dialog's OK to both views drawn, through the Open
+//   action; counters: the caption's reading time, the ratio of the two, the
+//   paints each view made by then, the resident memory before the open and
+//   after it.
+// - Paint3D: one 3D paint after a camera change (from the request to the
+//   end of the drawing).
+// - Reference: one vertex array holding the solids' faces (as quads, with
+//   normals, lit) and the line elements (as lines), drawn by one
+//   glDrawArrays each in the 3D view's context with the view's camera.
+//   Counter: the vertices (two per element when the sections give no solid,
+//   as the generated frame's do not).
+// - RotateBurst: a 20-step rotate drag sent as one burst (the moves queue
+//   while the view is busy), from the first event to the last paint;
+//   RotatePaced: the same drag with the event loop turning after every move.
+//   Counter: the paints it took.
+// - WheelBurst: 30 wheel steps in the 3D view sent as one burst; counter:
+//   the paints they gave.
+// - PointPick3D, WindowPick3D, PointPickPlane, WindowPickPlane: a click in
+//   the Select mode and a rubber band dragged to the right, from the press
+//   to the end of the release handler (the pick and the selection).
+// - CloseAll: the resident memory after Close All, and its ratio to that
+//   before the open.
+#include <GL/gl.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchFile.h"
+#include "LoadedFrame.h"
+#include "app/QtUserPort.h"
+#include "app/TMainForm.h"
+#include "files/ProjectFileWriter.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "plane/PlaneScene.h"
+#include "properties/SectionFlyweight.h"
+#include "view3d/Camera3D.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+constexpr int kBig = 101556, kSmall = 10230;
+
+// Answers every question with OK, prints notices and shows the progress
+// window as the program does.
+class BenchUser final : public UserPort {
+ public:
+  explicit BenchUser(QWidget* parent) : progress(parent) {}
+  void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
+  bool Confirm(const std::string&, const std::string&) override { return true; }
+  std::string InputText(const std::string&, const std::string&, const std::string& defaultText) override {
+    return defaultText;
+  }
+  void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }
+  void ProgressStep(int position) override { progress.ProgressStep(position); }
+  void ProgressEnd() override { progress.ProgressEnd(); }
+
+ private:
+  QtUserPort progress;
+};
+
+double ResidentMB() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Turns the event loop until `done` holds (waiting for the window system
+// when nothing is pending); aborts after a minute.
+void WaitUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;
+  tick.start(20);
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (clock.elapsed() > 60000) {
+      std::fprintf(stderr, "the main window did not answer within a minute\n");
+      std::abort();
+    }
+  }
+}
+
+// Runs every event now pending, the deferred deletions among them.
+void Drain() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FinishDrawing(ModelViewForm* view) {
+  view->makeCurrent();
+  glFinish();
+  view->doneCurrent();
+}
+
+struct Window {
+  TMainForm form;
+  std::unique_ptr<BenchUser> user;
+  int elements = 0;
+  bool tags = false;
+  double residentBeforeOpen = 0;
+  std::map<int, std::unique_ptr<BenchFile>> files;
+
+  Window() {
+    user = std::make_unique<BenchUser>(&form);
+    UserPort::Install(user.get());
+    form.showMaximized();
+    WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+  }
+
+  const BenchFile& File(int size) {
+    auto& file = files[size];
+    if (!file) {
+      const std::string text = MakeLoadedFrame(size, size == kBig ? 30 : 10, true);
+      file = std::make_unique<BenchFile>("kelmir_main_window_bench_" + std::to_string(size) + "_", ".ipt", text);
+    }
+    return *file;
+  }
+
+  void CloseModel() {
+    if (form.View3D || form.PlaneView) form.CloseAll->trigger();
+    Drain();
+    elements = 0;
+  }
+
+  // Opens the frame through the Open action and waits until both views have
+  // drawn it; the milliseconds it took.
+  double Open(int size, bool withTags) {
+    const std::string path = File(size).Path();
+    form.display.DisplayNodeTag = withTags;
+    form.display.DisplayElementTag = withTags;
+    form.PushDisplayFlags();
+    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
+    std::filesystem::remove(path + "_COPY");
+    QElapsedTimer clock;
+    clock.start();
+    form.DataRead->trigger();
+    WaitUntil([this] {
+      return form.View3D && form.PlaneView && form.View3D->PaintCount() > 0 && form.PlaneView->PaintCount() > 0;
+    });
+    FinishDrawing(form.View3D);
+    FinishDrawing(form.PlaneView);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    std::filesystem::remove(path + "_COPY");
+    elements = size;
+    tags = withTags;
+    return ms;
+  }
+
+  void Ensure(int size, bool withTags) {
+    if (elements == size && tags == withTags && form.View3D) return;
+    CloseModel();
+    Open(size, withTags);
+    Drain();
+  }
+
+  double CaptionSeconds() const {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("\\[([^ ]+) sec\\.\\]")).match(form.windowTitle());
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+  }
+};
+
+std::unique_ptr<Window> theWindow;
+
+Window& TheWindow() {
+  if (!theWindow) theWindow = std::make_unique<Window>();
+  return *theWindow;
+}
+
+void Send(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &event);
+}
+
+void Press(QWidget* view, QPoint at) { Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+void Move(QWidget* view, QPoint at) { Send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+void Release(QWidget* view, QPoint at) { Send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+
+// Puts a mode button down as the user does, by clicking it while it is up.
+void PutDown(QToolButton* button) {
+  if (!button->isChecked()) button->click();
+}
+
+void BM_Open(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  double residentOpen = 0, caption = 0, ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.CloseModel();
+    w.File(size);
+    w.residentBeforeOpen = ResidentMB();
+    state.ResumeTiming();
+    ms = w.Open(size, tags);
+    state.PauseTiming();
+    residentOpen = ResidentMB();
+    caption = w.CaptionSeconds();
+    state.counters["paints_3d"] = static_cast<double>(w.form.View3D->PaintCount());
+    state.counters["paints_plane"] = static_cast<double>(w.form.PlaneView->PaintCount());
+    Drain();
+    state.ResumeTiming();
+  }
+  state.counters["open_ms"] = ms;
+  state.counters["caption_ms"] = caption * 1000;
+  state.counters["open_over_caption"] = caption > 0 ? ms / (caption * 1000) : 0;
+  state.counters["rss_before_MB"] = w.residentBeforeOpen;
+  state.counters["rss_open_MB"] = residentOpen;
+  state.counters["elements"] = static_cast<double>(ElementDB::Instance()->GetLineElements().size());
+}
+
+void BM_Paint3D(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    view->camera.RotationY += 1;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+  }
+  Drain();
+}
+
+// The geometry of the default 3D picture in one vertex array: the faces of
+// the section solids, then the line elements.
+struct ReferenceGeometry {
+  std::vector<float> vertices, normals;
+  GLsizei quadVertices = 0, lineVertices = 0;
+
+  ReferenceGeometry() {
+    for (const LineElement* e : ElementDB::Instance()->GetLineElements()) {
+      const SectionFlyweight* section = e->GetSection();
+      if (!section) continue;
+      for (const auto& q : PlaneScene::SweptQuads(*e, *section)) {
+        const float ux = q[1][0] - q[0][0], uy = q[1][1] - q[0][1], uz = q[1][2] - q[0][2];
+        const float vx = q[2][0] - q[0][0], vy = q[2][1] - q[0][1], vz = q[2][2] - q[0][2];
+        const float n[3] = {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+        for (const auto& p : q) {
+          vertices.insert(vertices.end(), {p[0], p[1], p[2]});
+          normals.insert(normals.end(), {n[0], n[1], n[2]});
+          ++quadVertices;
+        }
+      }
+    }
+    for (const LineElement* e : ElementDB::Instance()->GetLineElements()) {
+      const Node* i = e->GetNodeI();
+      const Node* j = e->GetNodeJ();
+      vertices.insert(vertices.end(), {i->X(), i->Y(), i->Z(), j->X(), j->Y(), j->Z()});
+      normals.insert(normals.end(), {0, 0, 1, 0, 0, 1});
+      lineVertices += 2;
+    }
+  }
+};
+
+void BM_Reference(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  const ReferenceGeometry g;
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  glViewport(0, 0, static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio));
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_NORMALIZE);
+  glEnable(GL_COLOR_MATERIAL);
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(view->width(), view->height());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ApplyCamera(view->camera, *GridDB::Instance());
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, g.vertices.data());
+    glNormalPointer(GL_FLOAT, 0, g.normals.data());
+    glEnable(GL_LIGHTING);
+    glColor3f(0.6f, 0.6f, 0.6f);
+    glDrawArrays(GL_QUADS, 0, g.quadVertices);
+    glDisable(GL_LIGHTING);
+    glColor3f(1, 1, 1);
+    glDrawArrays(GL_LINES, g.quadVertices, g.lineVertices);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glFinish();
+  }
+  view->doneCurrent();
+  state.counters["vertices"] = static_cast<double>(g.quadVertices + g.lineVertices);
+  // The view's own picture back in its framebuffer.
+  view->repaint();
+  Drain();
+}
+
+void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  PutDown(w.form.SpeedButton24);
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  long paints = 0;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    Press(view, centre);
+    for (int step = 1; step <= 20; ++step) {
+      Move(view, centre + QPoint(3 * step, 2 * step));
+      if (paced) QCoreApplication::processEvents();
+    }
+    Release(view, centre + QPoint(60, 40));
+    // The last move is drawn by the paint that follows it.
+    const long afterEvents = view->PaintCount();
+    QCoreApplication::processEvents();
+    if (view->PaintCount() == afterEvents && afterEvents == before) WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+    paints = view->PaintCount() - before;
+  }
+  state.counters["paints"] = static_cast<double>(paints);
+  Drain();
+}
+
+void BM_RotateBurst(benchmark::State& state, int size, bool tags) { RotateDrag(state, size, tags, false); }
+void BM_RotatePaced(benchmark::State& state, int size, bool tags) { RotateDrag(state, size, tags, true); }
+
+void BM_WheelBurst(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+  long paints = 0;
+  int direction = 1;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    for (int step = 0; step < 30; ++step) {
+      QWheelEvent event(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(view, &event);
+    }
+    QCoreApplication::processEvents();
+    if (view->PaintCount() == before) WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+    paints = view->PaintCount() - before;
+    direction = -direction;
+  }
+  state.counters["paints"] = static_cast<double>(paints);
+  Drain();
+}
+
+// A pick in `view`: a click in the Select mode, or a rubber band of 120 x 120
+// pixels about the centre dragged to the right.
+void Pick(benchmark::State& state, int size, bool tags, bool in3D, bool window) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  ModelViewForm* view = in3D ? static_cast<ModelViewForm*>(w.form.View3D) : w.form.PlaneView;
+  PutDown(window ? w.form.RBSpeedButton : w.form.SelectSpeedButton);
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  for (auto _ : state) {
+    if (window) {
+      Press(view, centre - QPoint(60, 60));
+      Move(view, centre + QPoint(60, 60));
+      Release(view, centre + QPoint(60, 60));
+    } else {
+      Press(view, centre);
+      Release(view, centre);
+    }
+    state.PauseTiming();
+    state.counters["selected_nodes"] = static_cast<double>(w.form.selection.whole.nodes.size());
+    state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    w.form.DeselectAll();
+    Drain();
+    state.ResumeTiming();
+  }
+  PutDown(w.form.SpeedButton24);
+}
+
+void BM_PointPick3D(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, true, false); }
+void BM_WindowPick3D(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, true, true); }
+void BM_PointPickPlane(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, false, false); }
+void BM_WindowPickPlane(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, false, true); }
+
+void BM_CloseAll(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  double closed = 0;
+  for (auto _ : state) {
+    w.CloseModel();
+    closed = ResidentMB();
+  }
+  state.counters["rss_closed_MB"] = closed;
+  state.counters["rss_before_open_MB"] = w.residentBeforeOpen;
+  state.counters["closed_over_before"] = w.residentBeforeOpen > 0 ? closed / w.residentBeforeOpen : 0;
+}
+
+void Register() {
+  using Bench = void (*)(benchmark::State&, int, bool);
+  const std::pair<const char*, Bench> benches[] = {
+      {"Open", BM_Open},
+      {"Paint3D", BM_Paint3D},
+      {"Reference", BM_Reference},
+      {"RotateBurst", BM_RotateBurst},
+      {"RotatePaced", BM_RotatePaced},
+      {"WheelBurst", BM_WheelBurst},
+      {"PointPick3D", BM_PointPick3D},
+      {"WindowPick3D", BM_WindowPick3D},
+      {"PointPickPlane", BM_PointPickPlane},
+      {"WindowPickPlane", BM_WindowPickPlane},
+      {"CloseAll", BM_CloseAll},
+  };
+  for (const int size : {kSmall, kBig})
+    for (const bool tags : {false, true})
+      for (const auto& [name, bench] : benches) {
+        const std::string full = std::string(name) + "/" + std::to_string(size) + (tags ? "/tags" : "/default");
+        auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, size, tags](benchmark::State& s) {
+          bench(s, size, tags);
+        });
+        b->Unit(benchmark::kMillisecond)->UseRealTime();
+        const std::string n = name;
+        if (n == "Open" || n == "CloseAll") b->Iterations(1);
+        else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : 3);
+        else b->Iterations(n == "RotatePaced" ? 5 : 20);
+      }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setVersion(2, 1);
+  format.setDepthBufferSize(24);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  QSurfaceFormat::setDefaultFormat(format);
+  // The display preference files of whoever runs the benchmark must not
+  // change what it draws: the preference folder is a fresh one.
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("kelmir_main_window_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+  QApplication app(argc, argv);
+  NodeDB::Instance();
+  UnitControlCenter::Instance();
+  ProjectFileWriter::InstallProjectFileIO();
+  benchmark::Initialize(&argc, argv);
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (theWindow) theWindow->CloseModel();
+  theWindow.reset();
+  std::filesystem::remove_all(config);
+  return 0;
+}
