@@ -11,7 +11,7 @@ packages=(
   libjpeg-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
 )
 
 missing=()
