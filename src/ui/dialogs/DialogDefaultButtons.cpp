@@ -7,6 +7,8 @@
 
 namespace {
 
+const char* const kEnterToEdits = "enterStaysInEdits";
+
 bool IsStandardDialog(const QDialog* dialog) {
   for (const char* kind : {"QMessageBox", "QInputDialog", "QFileDialog", "QProgressDialog", "QColorDialog",
                            "QFontDialog", "QErrorMessage", "QWizard", "QAbstractPrintDialog", "QPageSetupDialog",
@@ -43,6 +45,7 @@ void DialogDefaultButtons::Apply(QDialog* dialog) {
   // OK, else Apply; of several, the first the user can see.
   QPushButton* chosen = nullptr;
   for (const char* text : {"OK", "Apply"}) {
+    if (LeavesEnterToEdits(dialog)) break;
     for (QPushButton* b : buttons)
       if (Plain(b).compare(QLatin1String(text), Qt::CaseInsensitive) == 0 &&
           (!chosen || !chosen->isVisibleTo(dialog)))
@@ -53,6 +56,12 @@ void DialogDefaultButtons::Apply(QDialog* dialog) {
     b->setAutoDefault(b == chosen);
     b->setDefault(b == chosen);
   }
+}
+
+void DialogDefaultButtons::LeaveEnterToEdits(QDialog* dialog) { dialog->setProperty(kEnterToEdits, true); }
+
+bool DialogDefaultButtons::LeavesEnterToEdits(const QDialog* dialog) {
+  return dialog->property(kEnterToEdits).toBool();
 }
 
 bool DialogDefaultButtons::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,10 @@ class DialogDefaultButtons final : public QObject {
   // dialog with neither lets no button take it. Qt's own standard dialogs
   // (message, input, file, progress, print boxes) keep their buttons.
   static void Apply(QDialog* dialog);
+  // Marks a dialog whose edit fields take Enter themselves (a table of
+  // cells that Enter confirms one by one): no button takes Enter there.
+  static void LeaveEnterToEdits(QDialog* dialog);
+  static bool LeavesEnterToEdits(const QDialog* dialog);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "GeometryDialogFixture.h"
+#include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
 #include "dialogs/assign/TModifyStiffnessForm.h"
 #include "model/ElementDB.h"
@@ -150,8 +151,10 @@ TEST_F(DialogEnterKeyTest, EnterInAnEditPressesOkOrApplyOfEveryDialog) {
       QLineEdit* edit = FirstEdit(dialog);
       if (!edit) continue;
       checked.insert(kind);
+      // A table of cells confirms each cell with Enter: no button there.
       QPushButton* expected = nullptr;
       for (const char* text : {"OK", "Apply"}) {
+        if (DialogDefaultButtons::LeavesEnterToEdits(dialog)) break;
         for (QPushButton* b : OwnButtons(dialog))
           if (!expected && QString::fromStdString(Plain(b)).compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
             expected = b;
