@@ -3,7 +3,8 @@
 # tests under Xvfb with the openbox window manager), then the core tests
 # again built with clang's AddressSanitizer and UndefinedBehaviorSanitizer,
 # together with the fuzz targets of the same build, which then run for
-# FUZZ_SECONDS (60) each on their seed corpora. FUZZ_SECONDS=0 leaves the fuzz runs out.
+# FUZZ_SECONDS (60) each on their seed corpora. FUZZ_SECONDS=0 leaves the
+# fuzz runs out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
