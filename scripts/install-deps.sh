@@ -13,7 +13,7 @@ packages=(
   # Chinese glyphs for the captions of the concrete section pages.
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
 )
 
 missing=()

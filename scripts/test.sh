@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build (core, GUI and GL
-# tests under Xvfb), then the core tests again built with clang's
-# AddressSanitizer and UndefinedBehaviorSanitizer, together with the fuzz
-# targets of the same build, which then run for FUZZ_SECONDS (60) each on
-# their seed corpora. FUZZ_SECONDS=0 leaves the fuzz runs out.
+# tests under Xvfb with the openbox window manager), then the core tests
+# again built with clang's AddressSanitizer and UndefinedBehaviorSanitizer,
+# together with the fuzz targets of the same build, which then run for
+# FUZZ_SECONDS (60) each on their seed corpora. FUZZ_SECONDS=0 leaves the
+# fuzz runs out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,7 +15,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 
 echo "== tests"
+# The GUI tests run with a window manager, so that dialogs, message boxes
+# and their stacking behave as a user sees them.
 (cd build && xvfb-run -a -s "-screen 0 1280x1024x24" \
+   bash ../scripts/with-window-manager.sh \
    ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "== sanitizer build of the core tests"

@@ -12,6 +12,14 @@ bool RecordingUserPort::Confirm(const std::string& text, const std::string& titl
   return answer;
 }
 
+UserPort::SaveAnswer RecordingUserPort::AskToSave(const std::string& text, const std::string& title) {
+  entries.push_back({Entry::kSaveQuestion, text, title});
+  if (saveAnswers.empty()) return SaveAnswer::kDiscard;
+  const SaveAnswer answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
 std::string RecordingUserPort::InputText(const std::string& caption, const std::string& prompt,
                                          const std::string& defaultText) {
   entries.push_back({Entry::kInput, prompt, caption, defaultText});
@@ -32,6 +40,10 @@ void RecordingUserPort::ScriptAnswers(std::initializer_list<bool> list) {
   answers.insert(answers.end(), list.begin(), list.end());
 }
 
+void RecordingUserPort::ScriptSaveAnswers(std::initializer_list<SaveAnswer> list) {
+  saveAnswers.insert(saveAnswers.end(), list.begin(), list.end());
+}
+
 void RecordingUserPort::ScriptInputs(std::initializer_list<std::optional<std::string>> list) {
   inputs.insert(inputs.end(), list.begin(), list.end());
 }
@@ -40,6 +52,7 @@ void RecordingUserPort::Reset() {
   entries.clear();
   answers.clear();
   inputs.clear();
+  saveAnswers.clear();
   progressBegun = progressEnded = lastProgress = 0;
   progressSteps.clear();
 }
@@ -55,6 +68,13 @@ std::vector<std::string> RecordingUserPort::Confirmations() const {
   std::vector<std::string> out;
   for (const Entry& e : entries)
     if (e.kind == Entry::kConfirm) out.push_back(e.text);
+  return out;
+}
+
+std::vector<std::string> RecordingUserPort::SaveQuestions() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kSaveQuestion) out.push_back(e.text);
   return out;
 }
 

@@ -14,7 +14,7 @@
 class RecordingUserPort final : public UserPort {
  public:
   struct Entry {
-    enum Kind { kNotice, kConfirm, kInput } kind;
+    enum Kind { kNotice, kConfirm, kInput, kSaveQuestion } kind;
     // The notice, the question, or the input box's prompt.
     std::string text;
     // The confirmation's title, or the input box's caption.
@@ -27,6 +27,7 @@ class RecordingUserPort final : public UserPort {
   bool Confirm(const std::string& text, const std::string& title) override;
   std::string InputText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
+  SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
   void ProgressStep(int position) override;
   void ProgressEnd() override;
@@ -35,6 +36,9 @@ class RecordingUserPort final : public UserPort {
   void ScriptAnswers(std::initializer_list<bool> answers);
   // Queues what the next input boxes give: a text is typed and confirmed
   // with OK; std::nullopt presses Cancel (the box gives its default text).
+  // Queues the answers of the next "save first?" questions (Discard when
+  // the script is empty).
+  void ScriptSaveAnswers(std::initializer_list<SaveAnswer> list);
   void ScriptInputs(std::initializer_list<std::optional<std::string>> inputs);
   void Reset();
 
@@ -42,12 +46,15 @@ class RecordingUserPort final : public UserPort {
   std::vector<std::string> Notices() const;
   // Texts of all confirmations, in order.
   std::vector<std::string> Confirmations() const;
+  // Texts of the "save first?" questions, in order.
+  std::vector<std::string> SaveQuestions() const;
   // The input boxes asked, in order (caption, prompt, default text).
   std::vector<Entry> Inputs() const;
 
   std::vector<Entry> entries;
   std::deque<bool> answers;
   std::deque<std::optional<std::string>> inputs;
+  std::deque<SaveAnswer> saveAnswers;
   int progressBegun = 0;
   int progressEnded = 0;
   int lastProgress = 0;

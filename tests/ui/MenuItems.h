@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "app/TMainForm.h"
 
@@ -35,4 +37,19 @@ inline QAction* ToolAction(TMainForm& form, const char* text) {
   for (QAction* a : form.findChildren<QAction*>())
     if (a->text() == QString::fromLatin1(text) && !a->menu()) return a;
   return nullptr;
+}
+
+// The item reached from `menu` through path[first], path[first + 1], …, or
+// null.
+inline QAction* ItemOnPath(QMenu* menu, const std::vector<const char*>& path, std::size_t first = 0) {
+  QAction* found = nullptr;
+  for (std::size_t i = first; i < path.size(); ++i) {
+    if (!menu) return nullptr;
+    found = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == QString::fromLatin1(path[i])) found = a;
+    if (!found) return nullptr;
+    menu = found->menu();
+  }
+  return found;
 }

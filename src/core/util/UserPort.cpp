@@ -19,6 +19,8 @@ UserPort* currentPort = &silentPort;
 
 }  // namespace
 
+UserPort::SaveAnswer UserPort::AskToSave(const std::string&, const std::string&) { return SaveAnswer::kDiscard; }
+
 UserPort& UserPort::Current() { return *currentPort; }
 
 UserPort* UserPort::Install(UserPort* port) {

@@ -16,6 +16,11 @@ class UserPort {
   virtual void Notify(const std::string& text) = 0;
   // A box titled `title` with OK and Cancel; true on OK.
   virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+  // What the user chose when asked whether to save the model first.
+  enum class SaveAnswer { kSave, kDiscard, kCancel };
+  // A box titled `title` with Save, Discard and Cancel. Without an override
+  // the answer is Discard, which closes as a plain confirmation would.
+  virtual SaveAnswer AskToSave(const std::string& text, const std::string& title);
   // An input box captioned `caption` that asks for one value with `prompt`
   // and shows `defaultText` ready to edit. The text on OK; `defaultText` on
   // Cancel, so the caller goes on exactly as if it had been typed.

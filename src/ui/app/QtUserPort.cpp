@@ -4,35 +4,59 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
-
-// The window the user works in asked: a modal window, else the active one
-// (a dialog that stays on top of the main window), else the main window. A
-// box owned by it stands above it.
-QWidget* Asker(QWidget* fallback) {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  return fallback;
+QWidget* QtUserPort::AskingWindow() const {
+  // The window that asked is the one the user works in: a modal box or
+  // dialog first, then the active window; the progress window never asks.
+  for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    if (w && w != progress_.data() && w->isVisible()) return w;
+  return parent_;
 }
 
-}  // namespace
+QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                       QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton defaultButton) {
+  // A progress window left open would sit over the box and take its input.
+  ProgressEnd();
+  QMessageBox box(icon, title, text, buttons, AskingWindow());
+  // Many of the program's dialogs stay on top of other windows: the box
+  // must stay above them too, or it opens hidden behind the dialog that
+  // asked and the dialog ignores the user.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.setDefaultButton(defaultButton);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 void QtUserPort::Notify(const std::string& text) {
-  QMessageBox::information(Asker(parent_), QApplication::applicationName(), QString::fromStdString(text));
+  ShowBox(QMessageBox::Information, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+          QMessageBox::Ok);
 }
 
 bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
-  return QMessageBox::question(Asker(parent_), QString::fromStdString(title), QString::fromStdString(text),
-                               QMessageBox::Ok | QMessageBox::Cancel,
-                               QMessageBox::Ok) == QMessageBox::Ok;
+  return ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::string& title) {
+  switch (ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save:
+      return SaveAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
 }
 
 std::string QtUserPort::InputText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(Asker(parent_), QString::fromStdString(caption), QString::fromStdString(prompt),
-                                             QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-  return ok ? text.toStdString() : defaultText;
+  ProgressEnd();
+  QInputDialog box(AskingWindow());
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setLabelText(QString::fromStdString(prompt));
+  box.setTextValue(QString::fromStdString(defaultText));
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }
 
 void QtUserPort::ProgressBegin(const std::string& caption, int maximum) {

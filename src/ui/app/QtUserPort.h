@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -8,13 +9,15 @@
 class QWidget;
 
 // Tells and asks the user through message boxes, input boxes and a progress
-// dialog.
+// dialog. Every box is shown above the window that asked (the modal or
+// active window, else the main window) and ends a progress window first.
 class QtUserPort final : public UserPort {
  public:
   explicit QtUserPort(QWidget* parent = nullptr) : parent_(parent) {}
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   std::string InputText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
@@ -22,6 +25,11 @@ class QtUserPort final : public UserPort {
   void ProgressEnd() override;
 
  private:
+  using Answer = QMessageBox::StandardButton;
+  QWidget* AskingWindow() const;
+  Answer ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+
   QWidget* parent_;
   QPointer<QProgressDialog> progress_;
 };

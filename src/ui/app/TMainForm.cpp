@@ -24,6 +24,7 @@
 #include <malloc.h>
 
 #include "artwork/ToolPictures.h"
+#include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/TGridForm.h"
 #include "dialogs/TSetToleranceForm.h"
 #include "results/ResultDisplays.h"
@@ -65,6 +66,8 @@ const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All 
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   previousPort_ = UserPort::Install(&userPort_);
+  // Enter in any dialog's edit field confirms it with OK (or Apply).
+  DialogDefaultButtons::Install();
 
   // 1. The form and its members.
   MdiArea = new QMdiArea(this);
@@ -254,7 +257,7 @@ void TMainForm::BuildToolBars() {
   }
   SpeedButton29 = tool(QStringLiteral("Display Energy Distribution"), ToolPicture::EnergyDistribution, true);
   connect(SpeedButton29, &QAction::triggered, this, &TMainForm::SpeedButton29Click);
-  SpeedButton30 = tool(QStringLiteral("Plot Function"), ToolPicture::PlotFunction, false);
+  SpeedButton30 = tool(QStringLiteral("Plot Function"), ToolPicture::PlotFunction, true);
   connect(SpeedButton30, &QAction::triggered, this, &TMainForm::SpeedButton30Click);
   SpeedButton9 = tool(QStringLiteral("Show Structure"), ToolPicture::ShowStructure, true);
   SpeedButton9->setCheckable(true);
@@ -876,6 +879,12 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
     ShowNoProject();
     return;
   }
+  // The model as read is the saved state (an import has no project file
+  // yet); a quick generation below is a change.
+  if (project)
+    unsavedChanges.MarkSaved();
+  else
+    unsavedChanges.MarkNeverSaved();
   const SessionState& read = ModelSession::Instance()->state;
   if (project) {
     session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
@@ -916,17 +925,21 @@ void TMainForm::NewFileSpeedButtonClick() {
   FreeResultReaders();
   DeselectAll();
   ResetModel();
+  unsavedChanges.MarkNeverSaved();
   ModelSession::Instance()->state.title = AskTitle().toStdString();
 
+  // The notice comes before the grid dialog, which stays on top and would
+  // otherwise cover it.
+  UserPort::Current().Notify("Please define units of the system!");
   auto* grid = new TGridForm(this);
   grid->MainForm = this;
   grid->show();
-  UserPort::Current().Notify("Please define units of the system!");
 }
 
 bool TMainForm::WriteProject(const std::string& path) {
   if (!SaveProjectFile(path, session)) return false;
   ClearCommandHistory();
+  unsavedChanges.MarkSaved();
   return true;
 }
 
@@ -972,7 +985,20 @@ bool TMainForm::DataSaveExecute() {
 bool TMainForm::CloseAllExecute() {
   StopTimers();
   if (!UserPort::Current().Confirm("Close All?", kPleaseNote)) return false;
+  if (!session.projectClosed && unsavedChanges.Changed()) {
+    switch (UserPort::Current().AskToSave("Save the changes to the model before closing?", kPleaseNote)) {
+      case UserPort::SaveAnswer::kCancel:
+        return false;
+      case UserPort::SaveAnswer::kSave:
+        // A save that fails or is cancelled closes nothing.
+        if (!SaveBeforeClosing()) return false;
+        break;
+      case UserPort::SaveAnswer::kDiscard:
+        break;
+    }
+  }
   session.projectClosed = true;
+  unsavedChanges.Forget();
   DeselectAll();
   FreeResultReaders();
   ResetModel();
@@ -995,6 +1021,12 @@ bool TMainForm::CloseAllExecute() {
   ShowNoProject();
   SetModeButtonDown(SpeedButton24);
   return true;
+}
+
+bool TMainForm::SaveBeforeClosing() {
+  if (!session.projectPath.empty() && ProjectFileExists(session.projectPath) && session.importedFrom.empty())
+    return SpeedButton27Click();
+  return DataSaveExecute();
 }
 
 void TMainForm::SpeedButton18Click() {

@@ -18,6 +18,7 @@
 #include "editing/PreferenceFiles.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
+#include "editing/UnsavedChanges.h"
 #include "results/ResultState.h"
 
 class QAction;
@@ -264,6 +265,12 @@ class TMainForm : public QMainWindow {
   bool SpeedButton27Click();     // Save; true when the file was written
   bool DataSaveExecute();        // Save as; true when the file was written
   bool CloseAllExecute();        // Close All; true when the project was closed
+  // Whether the model differs from what was last opened or saved; Close All
+  // (and with it Exit) offers to save it first.
+  UnsavedChanges unsavedChanges;
+  // The ordinary save run for "Save" in that question: Save when the
+  // project has a file, Save as otherwise. True when the file was written.
+  bool SaveBeforeClosing();
   void SpeedButton18Click();     // Show *ipt
   void QuickModelGeneration1Click();
   void Tolerance1Click();

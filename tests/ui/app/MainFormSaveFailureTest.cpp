@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QProgressDialog>
 
 #include <filesystem>
 #include <string>
 
 
+#include "app/QtUserPort.h"
 #include "files/ModelSession.h"
 #include "dialogs/TGridForm.h"
 #include "editing/FileSystem.h"
@@ -13,6 +15,7 @@
 #include "model/CommandHistoryCenter.h"
 #include "support/RenameFails.h"
 #include "support/TestFiles.h"
+#include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 
 namespace fs = std::filesystem;
@@ -77,4 +80,37 @@ TEST_F(MainFormSaveFailureTest, AFailedReplacementKeepsFileCaptionPathStemMarkAn
     EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
     EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
   }
+}
+
+TEST_F(MainFormSaveFailureTest, AFailedSaveAsEndsItsProgressBeforeTheNotice) {
+  title = "Frame";
+  form->NewFileSpeedButtonClick();
+  TGridForm* grid = form->findChild<TGridForm*>();
+  ASSERT_NE(grid, nullptr);
+  grid->GridOnlyCheckBox->setChecked(true);
+  ASSERT_TRUE(grid->BitBtn2Click());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+
+  // The program's own message boxes and progress window.
+  QtUserPort port(form.get());
+  UserPort::Install(&port);
+  RenameFails failing;
+  FileSystem::Install(&failing);
+  saveName = QString::fromStdString((dir / "other.ipt").string());
+  QString notice;
+  bool progressShownWithNotice = false;
+  const int boxes = WithMessageBoxes([&] { form->DataSave->trigger(); },
+                                     [&](QMessageBox* box) {
+                                       notice = box->text();
+                                       for (QProgressDialog* p : form->findChildren<QProgressDialog*>())
+                                         progressShownWithNotice |= p->isVisible();
+                                       box->button(QMessageBox::Ok)->click();
+                                     });
+  UserPort::Install(&user);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(notice.toStdString(),
+            "The project was not saved. Cannot replace the file " + (dir / "other.ipt").string());
+  EXPECT_FALSE(progressShownWithNotice);
+  EXPECT_FALSE(fs::exists(dir / "other.ipt"));
 }

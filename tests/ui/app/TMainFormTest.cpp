@@ -180,11 +180,10 @@ TEST_F(MainFormStartTest, MenuKeysAreUniqueAndHiddenItemsKeepTheirs) {
     EXPECT_TRUE(seen.insert(a->shortcut().toString()).second) << a->shortcut().toString().toStdString();
   }
   // Every window the menus name exists: at the start only Save (no project
-  // yet) and the "Plot Function" button are disabled, besides the hidden
-  // school-building items.
+  // yet) is disabled, besides the hidden school-building items.
   for (QAction* a : AllActions(*form)) {
     if (a->text().isEmpty() || a->isEnabled() || !a->isVisible()) continue;
-    EXPECT_TRUE(a->text() == "Save" || a->text() == "Plot Function") << a->text().toStdString();
+    EXPECT_EQ(a->text(), "Save");
   }
 }
 

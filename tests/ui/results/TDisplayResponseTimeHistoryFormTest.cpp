@@ -40,7 +40,9 @@ class TDisplayResponseTimeHistoryFormTest : public MainFormFixture {
   }
   TDisplayResponseTimeHistoryForm* Open() {
     const auto before = form->findChildren<TDisplayResponseTimeHistoryForm*>();
-    form->SpeedButton30Click();
+    // The tool button the user presses.
+    EXPECT_TRUE(form->SpeedButton30->isEnabled());
+    form->SpeedButton30->trigger();
     for (auto* window : form->findChildren<TDisplayResponseTimeHistoryForm*>())
       if (!before.contains(window)) return window;
     return nullptr;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
+#include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/Node.h"
 
@@ -50,6 +51,7 @@ TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBas
   // Enter confirms the text of a cell; it must not press OK.
   BitBtn1->setAutoDefault(false);
   BitBtn2->setAutoDefault(false);
+  DialogDefaultButtons::LeaveEnterToEdits(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(okRow);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// Helpers for tests that let the real message boxes of the program open and
+// answer them as a user would, and that read the window stacking of the X
+// server (the window manager's _NET_CLIENT_LIST_STACKING, bottom first).
+
+// True when a window manager has announced itself on the display.
+inline bool WindowManagerRunning() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+  if (!xprop.waitForFinished(5000)) return false;
+  return QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
+}
+
+// The client windows the window manager stacks, bottom first.
+inline std::vector<WId> StackingOrder() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  std::vector<WId> order;
+  if (!xprop.waitForFinished(5000)) return order;
+  const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+  static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+  for (const QRegularExpressionMatch& m : hex.globalMatch(text)) order.push_back(m.captured(0).toULong(nullptr, 16));
+  return order;
+}
+
+// The position of `w`'s window in the stacking order, or -1.
+inline int StackingPosition(const std::vector<WId>& order, const QWidget* w) {
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i] == w->winId()) return static_cast<int>(i);
+  return -1;
+}
+
+// Waits (at most 5 s, on the event loop) until `ready` holds.
+inline bool WaitFor(const std::function<bool()>& ready) {
+  return QTest::qWaitFor(ready, 5000);
+}
+
+// Runs `onBox` on each message box the program opens while `body` runs,
+// once the box is shown; `onBox` must answer (close) the box. Returns how
+// many boxes were handled.
+inline int WithMessageBoxes(const std::function<void()>& body, const std::function<void(QMessageBox*)>& onBox) {
+  int handled = 0;
+  QTimer poll;
+  poll.setInterval(10);
+  bool busy = false;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (busy) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      busy = true;
+      ++handled;
+      onBox(box);
+      busy = false;
+      return;
+    }
+  });
+  poll.start();
+  body();
+  poll.stop();
+  return handled;
+}
