@@ -1,5 +1,6 @@
 // The plane view's drawing and picking on planes of 10 000 and 100 000
-// line elements built through the element store's adders: a paint, one
+// line elements built through the element store's adders: a paint (the
+// recorded model replayed, and drawn in immediate mode), one
 // glDrawArrays(GL_LINES) of the same segments for comparison, a point pick,
 // a window pick, and a crossing band over the whole view that selects every
 // element (pick, merge into the selection, repaint). Runs under Xvfb.
@@ -128,6 +129,21 @@ void Paint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same paint drawn in immediate mode, as every paint did before the
+// view recorded its model.
+void PaintImmediate(benchmark::State& state) {
+  plane->Build(static_cast<int>(state.range(0)));
+  plane->SetUpPaint();
+  plane->scene.recordStatic = false;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    plane->scene.DrawModel();
+    glFinish();
+  }
+  plane->scene.recordStatic = true;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void DrawArraysOfTheSameSegments(benchmark::State& state) {
   plane->Build(static_cast<int>(state.range(0)));
   plane->SetUpPaint();
@@ -187,6 +203,7 @@ void CrossingBandSelectingAll(benchmark::State& state) {
 }
 
 BENCHMARK(Paint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawArraysOfTheSameSegments)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
