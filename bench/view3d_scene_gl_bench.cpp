@@ -1,6 +1,6 @@
 // The 3D view's frame and point pick on quick-model frames of 10 230 line
 // elements (10 × 10 bays, 30 stories) and 99 918 (20 × 20 bays, 78
-// stories) in a 662 × 574 compatibility-profile context under the view's
+// stories), each element of a rectangular section, in a 662 × 574 compatibility-profile context under the view's
 // own perspective and camera (run under Xvfb). With section solids off the
 // frame is drawn in immediate mode and the reference is one
 // glDrawArrays(GL_LINES) of the same segments from a vertex array. With the
@@ -25,6 +25,7 @@
 #include "model/ModelReset.h"
 #include "model/Node.h"
 #include "plane/PlaneScene.h"
+#include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweight.h"
 #include "pick/PickEngine.h"
 #include "view3d/Camera3D.h"
@@ -55,6 +56,10 @@ struct Frame3D {
     grid->SetStoryGrid(stories, 3, 3);
     QuickModelGeneration();
     grid->FitToClient(kWidth, kHeight);
+    // Every element a rectangular section of 0.5 × 0.3, so that the
+    // default settings draw its solid (four faces).
+    static RectSectionFlyweight rectangle("R", 0.5, 0.3);
+    for (LineElement* e : ElementDB::Instance()->GetLineElements()) e->SetSection(&rectangle);
     display.DisplayCrossSection = false;
     scene = std::make_unique<Scene3D>(display, engine);
     camera = InitialCamera(grid->scale);
@@ -161,6 +166,9 @@ void BM_FrameDefaultReplayed(benchmark::State& state) {
   DefaultSettings(f);
   glEnable(GL_DEPTH_TEST);
   f.scene->recordStatic = true;
+  // The first paint records; the timed ones replay.
+  f.Matrices();
+  f.scene->DrawScene();
   const int recordingsBefore = f.scene->staticScene.recordings;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
