@@ -118,10 +118,29 @@ struct Plane {
 Context* context = nullptr;
 Plane* plane = nullptr;
 
+// A paint that replays the recorded model (the first paint, outside the
+// timing, records it).
 void Paint(benchmark::State& state) {
   plane->Build(static_cast<int>(state.range(0)));
   plane->SetUpPaint();
+  plane->scene.DrawModel();
+  glFinish();
+  const int recorded = plane->scene.staticScene.recordings;
   for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    plane->scene.DrawModel();
+    glFinish();
+  }
+  state.counters["recordings"] = plane->scene.staticScene.recordings - recorded;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Recording the model anew, as after an edit, and replaying it once.
+void PaintRecorded(benchmark::State& state) {
+  plane->Build(static_cast<int>(state.range(0)));
+  plane->SetUpPaint();
+  for (auto _ : state) {
+    plane->scene.staticScene.Invalidate();
     glClear(GL_COLOR_BUFFER_BIT);
     plane->scene.DrawModel();
     glFinish();
@@ -203,6 +222,7 @@ void CrossingBandSelectingAll(benchmark::State& state) {
 }
 
 BENCHMARK(Paint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintRecorded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PaintImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawArraysOfTheSameSegments)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -81,18 +81,6 @@ void Arrow(int axis, const float p[3], float L) {
   glVertex3fv(b1), glVertex3fv(b2);
 }
 
-// A filled quadrilateral a, b, c, d as the two triangles a b d and b c d,
-// the halves the rasterizer cuts a quadrilateral into: drawn directly or
-// replayed from a display list (which may cut a quadrilateral along the
-// other diagonal), it covers the same pixels at the same depths.
-void Rectangle(const std::array<float, 3>& a, const std::array<float, 3>& b, const std::array<float, 3>& c,
-               const std::array<float, 3>& d) {
-  glBegin(GL_TRIANGLES);
-  glVertex3fv(a.data()), glVertex3fv(b.data()), glVertex3fv(d.data());
-  glVertex3fv(b.data()), glVertex3fv(c.data()), glVertex3fv(d.data());
-  glEnd();
-}
-
 void EnsureGlut() {
   static bool done = false;
   if (done) return;
@@ -142,10 +130,20 @@ void Scene3D::DrawScene() {
   engine.BeginModelPass();
   const DisplaySettings& d = display;
   if (modes.StructureMode) {
-    if (!Picking() && recordStatic)
-      staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
-    else
+    if (!Picking() && recordStatic) {
+      // The translucent supports overlap one another at equal depths, where
+      // a display list may cut their rectangles otherwise than the
+      // rasterizer does: they are drawn directly between the model before
+      // them and the masses after them.
+      const StaticSceneKey key = StructureKey();
+      supportsApart_ = true;
+      staticScene.Draw(key, [this] { DrawStructure(); });
+      supportsApart_ = false;
+      if (d.DisplayNode && d.DisplayBoundaryCondition) DrawSupports();
+      if (d.DisplayNode && d.DisplayNodalMass) staticMasses.Draw(key, [this] { DrawMasses(); });
+    } else {
       DrawStructure();
+    }
     if (Picking()) engine.EndNamedObjects();
     if (d.DisplayIndexRect) DrawIndexRectangle();
     DrawSelectionHighlights();
@@ -181,7 +179,7 @@ void Scene3D::DrawStructure() {
   if (d.DisplayNode) {
     if (d.DisplayConstraint) DrawConstraints();
     DrawNodes();
-    if (d.DisplayNodalMass) DrawMasses();
+    if (d.DisplayNodalMass && !supportsApart_) DrawMasses();
   }
 }
 
@@ -798,7 +796,7 @@ void Scene3D::DrawNodes() {
     }
   }
   Blend(false);
-  if (display.DisplayBoundaryCondition) DrawSupports();
+  if (display.DisplayBoundaryCondition && !supportsApart_) DrawSupports();
 }
 
 void Scene3D::DrawSupports() {
@@ -821,7 +819,10 @@ void Scene3D::DrawSupports() {
     };
     const int xy = n->supportZ, yz = n->supportX, xz = n->supportStory;
     if (xy == 1) {
-      Rectangle({x - 8 * S, y, z}, {x + 8 * S, y, z}, {x + 8 * S, y - 10 * S, z}, {x - 8 * S, y - 10 * S, z});
+      glBegin(GL_QUADS);
+      glVertex3f(x - 8 * S, y, z), glVertex3f(x + 8 * S, y, z);
+      glVertex3f(x + 8 * S, y - 10 * S, z), glVertex3f(x - 8 * S, y - 10 * S, z);
+      glEnd();
     } else if (xy == 2) {
       glBegin(GL_TRIANGLES);
       glVertex3f(x, y, z), glVertex3f(x - 10 * S, y - 8 * S, z), glVertex3f(x + 10 * S, y - 8 * S, z);
@@ -830,7 +831,10 @@ void Scene3D::DrawSupports() {
       loop([&](float c, float s) { glVertex3f(x + c, y - 5 * S + s, z); });
     }
     if (yz == 1) {
-      Rectangle({x, y, z - 8 * S}, {x, y, z + 8 * S}, {x, y - 10 * S, z + 8 * S}, {x, y - 10 * S, z - 8 * S});
+      glBegin(GL_QUADS);
+      glVertex3f(x, y, z - 8 * S), glVertex3f(x, y, z + 8 * S);
+      glVertex3f(x, y - 10 * S, z + 8 * S), glVertex3f(x, y - 10 * S, z - 8 * S);
+      glEnd();
     } else if (yz == 2) {
       glBegin(GL_TRIANGLES);
       glVertex3f(x, y, z), glVertex3f(x, y - 10 * S, z - 8 * S), glVertex3f(x, y - 10 * S, z + 8 * S);

@@ -72,6 +72,19 @@ class Scene3D {
   // `recordStatic` is on; a pick pass always draws it.
   void DrawStructure();
   StaticSceneList staticScene;
+  // The masses, recorded apart: they follow the supports, which are drawn
+  // directly.
+  StaticSceneList staticMasses;
+  // Deletes both lists (context current), or forgets them with a context
+  // that has gone.
+  void ReleaseRecordings() {
+    staticScene.Release();
+    staticMasses.Release();
+  }
+  void ForgetRecordings() {
+    staticScene.Forget();
+    staticMasses.Forget();
+  }
   bool recordStatic = true;
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
@@ -176,6 +189,8 @@ class Scene3D {
   const DisplaySettings& display;
   PickEngine& engine;
   GridDB& grid;
+  // While recording: the supports and masses are left to DrawScene.
+  bool supportsApart_ = false;
   bool solidRunOpen_ = false;
   std::array<float, 3> solidRunColour_{};
   // The grid scale S (model units per pixel) of the frame being drawn.

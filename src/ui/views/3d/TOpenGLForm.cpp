@@ -44,12 +44,12 @@ TOpenGLForm::~TOpenGLForm() {
     makeCurrent();
     DestroyBitmapFont(labelFont_);
     DestroyBitmapFont(axisFont_);
-    scene_->staticScene.Release();
+    scene_->ReleaseRecordings();
     doneCurrent();
   }
 }
 
-void TOpenGLForm::ReleaseRecordings() { scene_->staticScene.Release(); }
+void TOpenGLForm::ReleaseRecordings() { scene_->ReleaseRecordings(); }
 
 void TOpenGLForm::initializeGL() {
   // A new context: the old fonts' and the scene's display lists went with
@@ -57,7 +57,7 @@ void TOpenGLForm::initializeGL() {
   DestroyBitmapFont(labelFont_);
   DestroyBitmapFont(axisFont_);
   labelFont_ = axisFont_ = nullptr;
-  scene_->staticScene.Forget();
+  scene_->ForgetRecordings();
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
