@@ -74,9 +74,12 @@ class PlaneScene {
   void DrawModel();
   // The model pass less the highlights. A paint replays it from
   // `staticScene` while `recordStatic` is on; a pick pass always draws it.
+  // Off by default: the plane's drawing is already a few vertex arrays, and
+  // Mesa replays a list recorded from them slower than it draws them
+  // (plane_view_gl_bench: Paint against PaintImmediate).
   void DrawStructure();
   StaticSceneList staticScene;
-  bool recordStatic = true;
+  bool recordStatic = false;
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
   bool pickEveryObject = false;
