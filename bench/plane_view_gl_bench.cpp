@@ -1,5 +1,7 @@
 // The plane view's drawing and picking on planes of 10 000 and 100 000
-// line elements built through the element store's adders: a paint, one
+// line elements built through the element store's adders: a paint (drawn
+// in immediate mode as the view does, the model recorded into a display
+// list and replayed, and recorded anew), one
 // glDrawArrays(GL_LINES) of the same segments for comparison, a point pick,
 // a window pick, and a crossing band over the whole view that selects every
 // element (pick, merge into the selection, repaint). Runs under Xvfb.
@@ -117,7 +119,42 @@ struct Plane {
 Context* context = nullptr;
 Plane* plane = nullptr;
 
+// A paint that replays the model recorded into a display list (the first
+// paint, outside the timing, records it).
 void Paint(benchmark::State& state) {
+  plane->Build(static_cast<int>(state.range(0)));
+  plane->SetUpPaint();
+  plane->scene.recordStatic = true;
+  plane->scene.DrawModel();
+  glFinish();
+  const int recorded = plane->scene.staticScene.recordings;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    plane->scene.DrawModel();
+    glFinish();
+  }
+  state.counters["recordings"] = plane->scene.staticScene.recordings - recorded;
+  plane->scene.recordStatic = false;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Recording the model anew, as after an edit, and replaying it once.
+void PaintRecorded(benchmark::State& state) {
+  plane->Build(static_cast<int>(state.range(0)));
+  plane->SetUpPaint();
+  plane->scene.recordStatic = true;
+  for (auto _ : state) {
+    plane->scene.staticScene.Invalidate();
+    glClear(GL_COLOR_BUFFER_BIT);
+    plane->scene.DrawModel();
+    glFinish();
+  }
+  plane->scene.recordStatic = false;
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The paint as the view draws it: in immediate mode.
+void PaintImmediate(benchmark::State& state) {
   plane->Build(static_cast<int>(state.range(0)));
   plane->SetUpPaint();
   for (auto _ : state) {
@@ -187,6 +224,8 @@ void CrossingBandSelectingAll(benchmark::State& state) {
 }
 
 BENCHMARK(Paint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintRecorded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PaintImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawArraysOfTheSameSegments)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,18 @@
 // The 3D view's frame and point pick on quick-model frames of 10 230 line
 // elements (10 × 10 bays, 30 stories) and 99 918 (20 × 20 bays, 78
-// stories), drawn with the default display settings (section solids off)
-// in a 662 × 574 compatibility-profile context under the view's own
-// perspective and camera (run under Xvfb). The reference is one
-// glDrawArrays(GL_LINES) of the same segments from a vertex array; frame
-// and pick times per element should not grow with the model.
+// stories), each element of a rectangular section, in a 662 × 574 compatibility-profile context under the view's
+// own perspective and camera (run under Xvfb). With section solids off the
+// frame is drawn in immediate mode and the reference is one
+// glDrawArrays(GL_LINES) of the same segments from a vertex array. With the
+// default display settings (section solids on) the frame is the recorded
+// model replayed (and, for comparison, drawn in immediate mode), against
+// the reference of the same geometry from one vertex array: the solids'
+// lit faces and the segments, one glDrawArrays each. Frame and pick times
+// per element should not grow with the model.
 #include <GL/gl.h>
 
 #include <benchmark/benchmark.h>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +24,9 @@
 #include "model/LineElement.h"
 #include "model/ModelReset.h"
 #include "model/Node.h"
+#include "plane/PlaneScene.h"
+#include "properties/RectSectionFlyweight.h"
+#include "properties/SectionFlyweight.h"
 #include "pick/PickEngine.h"
 #include "view3d/Camera3D.h"
 #include "view3d/Scene3D.h"
@@ -35,6 +43,10 @@ struct Frame3D {
   std::vector<float> segments;
   std::size_t elements = 0;
 
+  // The solids' faces (x, y, z, normal x, y, z per corner) and colour.
+  std::vector<float> faces;
+  std::array<float, 3> faceColour{1, 1, 1};
+
   Frame3D(int bays, int stories) {
     ModelReset::ClearRegistries();
     GridDB* grid = GridDB::Instance();
@@ -44,6 +56,10 @@ struct Frame3D {
     grid->SetStoryGrid(stories, 3, 3);
     QuickModelGeneration();
     grid->FitToClient(kWidth, kHeight);
+    // Every element a rectangular section of 0.5 × 0.3, so that the
+    // default settings draw its solid (four faces).
+    static RectSectionFlyweight rectangle("R", 0.5, 0.3);
+    for (LineElement* e : ElementDB::Instance()->GetLineElements()) e->SetSection(&rectangle);
     display.DisplayCrossSection = false;
     scene = std::make_unique<Scene3D>(display, engine);
     camera = InitialCamera(grid->scale);
@@ -54,7 +70,27 @@ struct Frame3D {
       const Node* j = e->GetNodeJ();
       segments.insert(segments.end(), {i->X(), i->Y(), i->Z(), j->X(), j->Y(), j->Z()});
       ++elements;
+      const SectionFlyweight* section = e->GetSection();
+      if (!section) continue;
+      faceColour = {section->Color[0], section->Color[1], section->Color[2]};
+      for (const auto& q : PlaneScene::SweptQuads(*e, *section)) {
+        const auto n = Scene3D::QuadNormal(q[0], q[1], q[2]);
+        for (const auto& p : q) faces.insert(faces.end(), {p[0], p[1], p[2], n[0], n[1], n[2]});
+      }
     }
+  }
+
+  // The view's lighting, as its paint sets it before the camera.
+  static void Lighting() {
+    const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+    const GLfloat light[4] = {200, 200, -1000, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHTING);
   }
 
   void Matrices() const {
@@ -94,6 +130,8 @@ void PerElement(benchmark::State& state, std::size_t elements) {
 
 void BM_Frame(benchmark::State& state) {
   Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
+  f.display.DisplayCrossSection = false;
+  f.scene->recordStatic = false;
   glEnable(GL_DEPTH_TEST);
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -101,6 +139,7 @@ void BM_Frame(benchmark::State& state) {
     f.scene->DrawScene();
     glFinish();
   }
+  f.scene->recordStatic = true;
   PerElement(state, f.elements);
 }
 
@@ -119,6 +158,89 @@ void BM_DrawArraysReference(benchmark::State& state) {
   PerElement(state, f.elements);
 }
 
+// The default display settings: section solids on.
+void DefaultSettings(Frame3D& f) { f.display = DisplaySettings(); }
+
+void BM_FrameDefaultReplayed(benchmark::State& state) {
+  Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
+  DefaultSettings(f);
+  glEnable(GL_DEPTH_TEST);
+  f.scene->recordStatic = true;
+  // The first paint records; the timed ones replay.
+  f.Matrices();
+  f.scene->DrawScene();
+  const int recordingsBefore = f.scene->staticScene.recordings;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    f.Matrices();
+    Frame3D::Lighting();
+    f.scene->DrawScene();
+    glFinish();
+  }
+  PerElement(state, f.elements);
+  state.counters["recordings"] = f.scene->staticScene.recordings - recordingsBefore;
+}
+
+void BM_FrameDefaultImmediate(benchmark::State& state) {
+  Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
+  DefaultSettings(f);
+  glEnable(GL_DEPTH_TEST);
+  f.scene->recordStatic = false;
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    f.Matrices();
+    Frame3D::Lighting();
+    f.scene->DrawScene();
+    glFinish();
+  }
+  f.scene->recordStatic = true;
+  PerElement(state, f.elements);
+}
+
+// Recording the model anew, as after an edit, and replaying it once.
+void BM_FrameDefaultRecorded(benchmark::State& state) {
+  Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
+  DefaultSettings(f);
+  glEnable(GL_DEPTH_TEST);
+  f.scene->recordStatic = true;
+  for (auto _ : state) {
+    f.scene->staticScene.Invalidate();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    f.Matrices();
+    Frame3D::Lighting();
+    f.scene->DrawScene();
+    glFinish();
+  }
+  PerElement(state, f.elements);
+}
+
+// The same geometry from one vertex array: the solids' lit faces, then the
+// segments.
+void BM_DrawArraysSolidsReference(benchmark::State& state) {
+  Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
+  glEnable(GL_DEPTH_TEST);
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    f.Matrices();
+    Frame3D::Lighting();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glColor4f(f.faceColour[0], f.faceColour[1], f.faceColour[2], 1);
+    glEnable(GL_LIGHTING);
+    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), f.faces.data());
+    glNormalPointer(GL_FLOAT, 6 * sizeof(float), f.faces.data() + 3);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(f.faces.size() / 6));
+    glDisable(GL_LIGHTING);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, f.segments.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(f.segments.size() / 3));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glFinish();
+  }
+  PerElement(state, f.elements);
+  state.counters["faces"] = static_cast<double>(f.faces.size() / 24);
+}
+
 void BM_PointPick(benchmark::State& state) {
   Frame3D& f = FrameOf(static_cast<int>(state.range(0)));
   const PickEngine::Pass pass = f.Pass();
@@ -133,6 +255,10 @@ void BM_PointPick(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawArraysReference)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDefaultReplayed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDefaultImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDefaultRecorded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DrawArraysSolidsReference)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PointPick)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

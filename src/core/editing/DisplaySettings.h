@@ -28,6 +28,10 @@ class DisplaySettings {
 
   DisplaySettings();
 
+  // Every item, size and colour equal: the views compare the settings they
+  // recorded their pictures under with the settings in force.
+  bool operator==(const DisplaySettings&) const = default;
+
   // --- display items, in file order ----------------------------------------
   bool DisplayNode, DisplayElement, DisplayNodeTag, DisplayElementTag, DisplayBoundaryCondition,
       DisplayNodalMass, DisplayREZ, DisplayREZ_Tag, DisplayFGroup, DisplayEGroup, DisplayGrid,

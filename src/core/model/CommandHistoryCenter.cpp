@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "model/AbsCommand.h"
+#include "model/SceneRevision.h"
 #include "util/UserPort.h"
 
 CommandHistoryCenter* CommandHistoryCenter::Instance() {
@@ -27,6 +28,8 @@ void CommandHistoryCenter::AddCommand(AbsCommand* command) {
   }
   commands.push_front(command);
   cursor = 0;
+  // The command has run: the views draw the model anew.
+  NoteSceneChange();
 }
 
 void CommandHistoryCenter::Undo() {
@@ -36,6 +39,7 @@ void CommandHistoryCenter::Undo() {
   }
   if (cursor >= commands.size()) return;
   try {
+    NoteSceneChange();
     commands[cursor]->Unexecute();
   } catch (...) {
     // The cursor stays at the command that failed.
@@ -56,6 +60,7 @@ void CommandHistoryCenter::Redo() {
   }
   --cursor;
   try {
+    NoteSceneChange();
     commands[cursor]->Execute();
   } catch (...) {
     UserPort::Current().Notify("Exception");

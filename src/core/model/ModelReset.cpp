@@ -7,6 +7,7 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "model/SceneRevision.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
@@ -67,4 +68,7 @@ void ModelReset::ClearRegistries() {
   REZFactory::Instance()->DestroyUnlisted();
   RecorderDB::Instance()->DestroyUnlisted();
   AnalysisFactory::Instance()->DestroyUnlisted();
+  // New objects may take the addresses of the old ones: what the views
+  // recorded of the old model is stale.
+  NoteSceneChange();
 }

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "model/SceneRevision.h"
+
 namespace {
 
 // Result reads may run off the main thread: the count is atomic.
@@ -11,4 +13,7 @@ std::atomic<std::uint64_t> revision{1};
 
 std::uint64_t ModelRevision() { return revision.load(std::memory_order_acquire); }
 
-void NoteModelChange() { revision.fetch_add(1, std::memory_order_acq_rel); }
+void NoteModelChange() {
+  revision.fetch_add(1, std::memory_order_acq_rel);
+  NoteSceneChange();
+}

@@ -2,11 +2,14 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "editing/DisplaySettings.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/NodeDB.h"
+#include "model/SceneRevision.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "text/BitmapFont.h"
@@ -69,6 +72,37 @@ std::string PlaneScene::PlaneCaption(int viewType, float coordinate) {
 
 void PlaneScene::DrawModel() {
   if (pick) pick->BeginModelPass();
+  if (recordStatic && !(pick && pick->Picking()))
+    staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
+  else
+    DrawStructure();
+  if (pick) pick->EndNamedObjects();
+  DrawSelectionHighlights();
+}
+
+StaticSceneKey PlaneScene::StructureKey() const {
+  StaticSceneKey key;
+  key.revision = SceneRevision();
+  key.display = *display;
+  const GridDB& grid = *GridDB::Instance();
+  const ElementDB& elements = *ElementDB::Instance();
+  const NodeDB& nodes = *NodeDB::Instance();
+  key.view = {static_cast<double>(viewType),
+              static_cast<double>(elements.GetViewType()),
+              elements.GetViewCoordinate(),
+              static_cast<double>(reinterpret_cast<std::uintptr_t>(grid.currentInclinedPlane)),
+              grid.scale,
+              elements.loadScales[0],
+              elements.loadScales[1],
+              elements.loadScales[2],
+              nodes.forceScale,
+              nodes.momentScale};
+  key.AddFont(elementTagFont);
+  key.AddFont(nodeTagFont);
+  return key;
+}
+
+void PlaneScene::DrawStructure() {
   const DisplaySettings& d = *display;
   if (d.DisplayGrid) DrawGrid();
   if (d.DisplayElement) {
@@ -84,8 +118,6 @@ void PlaneScene::DrawModel() {
     DrawNodes();
     if (d.DisplayNodalMass) DrawMasses();
   }
-  if (pick) pick->EndNamedObjects();
-  DrawSelectionHighlights();
 }
 
 void PlaneScene::DrawGrid() {

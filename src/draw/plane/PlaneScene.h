@@ -8,6 +8,7 @@
 
 #include "model/DisplayColor.h"
 #include "pick/PickIndex.h"
+#include "scene/StaticSceneList.h"
 
 class AbsGroup;
 class DisplaySettings;
@@ -71,6 +72,22 @@ class PlaneScene {
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
+  // The model pass less the highlights. A paint replays it from
+  // `staticScene` while `recordStatic` is on; a pick pass always draws it.
+  // Off by default: the plane's drawing is already a few vertex arrays, and
+  // Mesa replays a list recorded from them slower than it draws them
+  // (plane_view_gl_bench: Paint against PaintImmediate).
+  void DrawStructure();
+  StaticSceneList staticScene;
+  bool recordStatic = false;
+  // On: a pick pass draws every object under its name, none skipped for
+  // lying outside the pick region (what the indexes must agree with).
+  bool pickEveryObject = false;
+  // What the model pass less the highlights is drawn from now: besides the
+  // scene revision and the display settings, the plane (kind, coordinate,
+  // inclined plane), the grid scale that symbol sizes follow, the fonts
+  // and the load scales.
+  StaticSceneKey StructureKey() const;
   // Panels (translucent quadrilaterals), joints (squares around node i)
   // and, in the story plane only, load areas, with their labels.
   void DrawPanels();
@@ -259,6 +276,9 @@ class PlaneScene {
   void RefreshNodePickIndex(NodePickIndex& cache);
   // Merges `extra` into candidates_ (both sorted).
   void AddCandidates(const std::vector<int>& extra);
+  // candidates_ := the items of `index` that reach the pick region, or all
+  // `size` items while every object is picked.
+  void QueryOrAll(const PickIndex& index, std::size_t size);
 
   std::vector<float> lineBatch, pointBatch, loadBatch;
   DisplayColor loadBatchColour{};

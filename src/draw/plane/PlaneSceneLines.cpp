@@ -108,7 +108,7 @@ void PlaneScene::DrawLineElements(Role role) {
     // drawn; every other element's name is taken without a look at it.
     LinePickIndex& cache = linePickIndex_[static_cast<std::size_t>(role)];
     RefreshLinePickIndex(cache, *subset);
-    cache.index.Query(*pick, candidates_);
+    QueryOrAll(cache.index, cache.elements.size());
     // Section shapes and loads reach beyond the element's line, and the
     // dashpot stands off it: such elements are drawn in every pass.
     if (d.DisplayCrossSection) AddCandidates(cache.withSection);
@@ -217,6 +217,15 @@ void PlaneScene::RefreshLinePickIndex(LinePickIndex& cache, const ElementDB::Lin
   cache.revision = now;
   cache.viewType = viewType;
   cache.map = &map;
+}
+
+void PlaneScene::QueryOrAll(const PickIndex& index, std::size_t size) {
+  if (!pickEveryObject) {
+    index.Query(*pick, candidates_);
+    return;
+  }
+  candidates_.resize(size);
+  for (std::size_t k = 0; k < size; ++k) candidates_[k] = static_cast<int>(k);
 }
 
 void PlaneScene::AddCandidates(const std::vector<int>& extra) {

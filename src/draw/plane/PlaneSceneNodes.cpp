@@ -112,7 +112,7 @@ bool PlaneScene::NameOrSkip(int kind, const std::string& tag, const Point2* poin
       xyz[3 * i + 1] = points[i][1];
       xyz[3 * i + 2] = 0;
     }
-    if (n == count && pick->OutsidePickRegion(xyz, n)) {
+    if (!pickEveryObject && n == count && pick->OutsidePickRegion(xyz, n)) {
       ++pick->PickCounter;
       return true;
     }
@@ -150,7 +150,7 @@ void PlaneScene::DrawNodes() {
     RefreshNodePickIndex(cache);
     SupportedNodes = cache.supported;
     MassNodes = cache.massive;
-    cache.index.Query(*pick, candidates_);
+    QueryOrAll(cache.index, cache.nodes.size());
     if (d.DisplayNodalLoad) AddCandidates(cache.withLoad);
     const int base = pick->PickCounter;
     for (int k : candidates_) {

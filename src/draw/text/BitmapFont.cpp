@@ -193,7 +193,10 @@ void PrintBitmapText(const BitmapFont* font, int alignment, const char* format, 
   float move = 0;
   if (alignment < 0) move = static_cast<float>(-width);
   else if (alignment == 0) move = static_cast<float>(-(width / 2));
-  if (move != 0) glBitmap(0, 0, 0, 0, move, 0, nullptr);
+  // The move is a bitmap of one clear pixel: it draws nothing, and unlike
+  // an empty one it is kept when the text is recorded in a display list.
+  static const GLubyte kClear[4] = {0, 0, 0, 0};
+  if (move != 0) glBitmap(1, 1, 0, 0, move, 0, kClear);
   DrawBitmapText(font, text.c_str());
 }
 

@@ -22,8 +22,10 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "model/SceneRevision.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneScene.h"
 #include "properties/ElementLoad.h"
 #include "properties/JointElementProperties.h"
 #include "properties/PanelElementProperties.h"
@@ -128,7 +130,7 @@ bool Scene3D::Picking() const { return engine.Picking(); }
 bool Scene3D::Name(int kind, const std::string& tag, const float* points, int count) {
   if (!engine.Picking()) return false;
   engine.NameObject(kind, tag);
-  return engine.OutsidePickRegion(points, count);
+  return !pickEveryObject && engine.OutsidePickRegion(points, count);
 }
 
 void Scene3D::DrawScene() {
@@ -136,19 +138,19 @@ void Scene3D::DrawScene() {
   engine.BeginModelPass();
   const DisplaySettings& d = display;
   if (modes.StructureMode) {
-    if (d.DisplayGrid) DrawGrid();
-    if (d.DisplayElement) {
-      DrawColumns();
-      DrawBeams();
-      DrawBraces();
-      DrawJoints();
-      DrawPanels();
-      if (d.Display_Area) DrawAREAs();
-    }
-    if (d.DisplayNode) {
-      if (d.DisplayConstraint) DrawConstraints();
-      DrawNodes();
-      if (d.DisplayNodalMass) DrawMasses();
+    if (!Picking() && recordStatic) {
+      // The translucent supports overlap one another at equal depths, where
+      // a display list may cut their rectangles otherwise than the
+      // rasterizer does: they are drawn directly between the model before
+      // them and the masses after them.
+      const StaticSceneKey key = StructureKey();
+      supportsApart_ = true;
+      staticScene.Draw(key, [this] { DrawStructure(); });
+      supportsApart_ = false;
+      if (d.DisplayNode && d.DisplayBoundaryCondition) DrawSupports();
+      if (d.DisplayNode && d.DisplayNodalMass) staticMasses.Draw(key, [this] { DrawMasses(); });
+    } else {
+      DrawStructure();
     }
     if (Picking()) engine.EndNamedObjects();
     if (d.DisplayIndexRect) DrawIndexRectangle();
@@ -169,6 +171,38 @@ void Scene3D::DrawScene() {
   }
   if (Picking()) engine.EndNamedObjects();
   if (d.DisplayCoordinateRef) DrawAxes();
+}
+
+void Scene3D::DrawStructure() {
+  const DisplaySettings& d = display;
+  if (d.DisplayGrid) DrawGrid();
+  if (d.DisplayElement) {
+    DrawColumns();
+    DrawBeams();
+    DrawBraces();
+    DrawJoints();
+    DrawPanels();
+    if (d.Display_Area) DrawAREAs();
+  }
+  if (d.DisplayNode) {
+    if (d.DisplayConstraint) DrawConstraints();
+    DrawNodes();
+    if (d.DisplayNodalMass && !supportsApart_) DrawMasses();
+  }
+}
+
+StaticSceneKey Scene3D::StructureKey() const {
+  StaticSceneKey key;
+  key.revision = SceneRevision();
+  key.display = display;
+  const ElementDB& elements = *ElementDB::Instance();
+  const NodeDB& nodes = *NodeDB::Instance();
+  key.view = {grid.scale,           elements.loadScales[0], elements.loadScales[1], elements.loadScales[2],
+              nodes.forceScale,     nodes.momentScale};
+  key.AddFont(fonts.LabelFont);
+  key.AddFont(fonts.NodeTagFont);
+  key.AddFont(fonts.ElementTagFont);
+  return key;
 }
 
 void Scene3D::DrawGrid() {
@@ -269,29 +303,36 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
         if (!e->GetNodeI() || !e->GetNodeJ()) continue;
         DrawLineExtras(*e, width);
       }
+      EndSolidRun();
     }
     return;
   }
   // A pick pass: only the elements whose boxes reach the pick region are
   // named and drawn; every other element's name is taken in one step.
   LinePickIndex& cache = LineIndexOf(&list);
-  if (cache.revision != ModelRevision()) {
+  if (cache.revision != ModelRevision() || cache.scale != S) {
     cache.index.Clear();
     cache.elements.clear();
     cache.withLoad.clear();
+    std::vector<float> reach;
     for (LineElement* e : list) {
       // An element without both nodes is neither drawn nor named.
       if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-      const float full[6] = {e->GetNodeI()->X(), e->GetNodeI()->Y(), e->GetNodeI()->Z(),
-                             e->GetNodeJ()->X(), e->GetNodeJ()->Y(), e->GetNodeJ()->Z()};
       if (e->GetDisplayedLoad()) cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
       cache.elements.push_back(e);
-      cache.index.Add(full, 2);
+      ElementReach(*e, reach);
+      cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
     }
     cache.index.Build();
     cache.revision = ModelRevision();
+    cache.scale = S;
   }
-  cache.index.Query(engine, candidates_);
+  if (pickEveryObject) {
+    candidates_.resize(cache.elements.size());
+    for (std::size_t k = 0; k < candidates_.size(); ++k) candidates_[k] = static_cast<int>(k);
+  } else {
+    cache.index.Query(engine, candidates_);
+  }
   // Load arrows reach beyond the element: such an element is never skipped.
   if (display.DisplayElementLoad) AddCandidates(cache.withLoad);
   const int base = engine.PickCounter;
@@ -317,6 +358,29 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     DrawLineExtras(*e, width);
   }
   engine.PickCounter = base + static_cast<int>(cache.elements.size());
+}
+
+void Scene3D::ElementReach(LineElement& e, std::vector<float>& points) const {
+  const Node* i = e.GetNodeI();
+  const Node* j = e.GetNodeJ();
+  points = {i->X(), i->Y(), i->Z(), j->X(), j->Y(), j->Z()};
+  // The truss dots and the dashpot, which stands off the line.
+  if (e.Kind() != kBeamColumn) {
+    e.BuildSymbol();
+    points.insert(points.end(), SymbolPoints(e).begin(), SymbolPoints(e).end());
+  }
+  // The kind and section labels stand at the truncated midpoint.
+  const float m[3] = {(i->X() + j->X()) / 2, (i->Y() + j->Y()) / 2, (i->Z() + j->Z()) / 2};
+  points.insert(points.end(), {std::trunc(m[0]), std::trunc(m[1]), std::trunc(m[2])});
+  // The tips of the local axes.
+  const float len = 10 * S;
+  for (const Point3f& a : {e.LocalToGlobal(len, 0, 0), e.LocalToGlobal(0, len, 0), e.LocalToGlobal(0, 0, len)})
+    points.insert(points.end(), {m[0] + a[0], m[1] + a[1], m[2] + a[2]});
+  // The corners of the section solid.
+  const SectionFlyweight* section = e.GetSection();
+  if (e.Kind() != kDamper && section && section->GetType() != "RC_BRICKWALL_SECTION")
+    for (const auto& quad : PlaneScene::SweptQuads(e, *section))
+      for (const auto& p : quad) points.insert(points.end(), p.begin(), p.end());
 }
 
 Scene3D::LinePickIndex& Scene3D::LineIndexOf(const void* list) {
@@ -363,7 +427,16 @@ void Scene3D::RefreshNodePickIndex() {
 }
 
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
-  if (display.DisplayCrossSection) DrawSectionSolid(e);
+  if (display.DisplayCrossSection) {
+    // In a paint the faces of consecutive elements form one run, closed
+    // before anything else of the element is drawn.
+    SectionSolidFaces(e);
+    if (Picking()) EndSolidRun();
+  }
+  const bool more = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec ||
+                    (display.DisplayElementLoad && e.GetDisplayedLoad()) || (display.DisplayREZ && e.GetREZ()) ||
+                    display.Display_Local_Axis;
+  if (more) EndSolidRun();
   if (display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec) DrawLineLabels(e);
   if (e.GetDisplayedLoad()) {
     DrawElementLoad(e);
@@ -548,7 +621,11 @@ void Scene3D::DrawJoints() {
     const Node* i = joint->GetNodeI();
     if (!i) continue;
     const float p[3] = {i->X(), i->Y(), i->Z()};
-    if (Name(kPickJoint, joint->Name(), p, 1)) continue;
+    // The cube reaches r / 2 from the node every way.
+    float corners[24];
+    for (int k = 0; k < 8; ++k)
+      for (int a = 0; a < 3; ++a) corners[3 * k + a] = p[a] + ((k >> a) & 1 ? r / 2 : -r / 2);
+    if (Name(kPickJoint, joint->Name(), corners, 8)) continue;
     Blend(true);
     Colour(display.Joint, 0.8f);
     glPushMatrix();
@@ -672,7 +749,12 @@ void Scene3D::DrawNodes() {
     const NodePickIndex& cache = nodePickIndex_;
     SupportedNodes = cache.supported;
     MassNodes = cache.massive;
-    cache.index.Query(engine, candidates_);
+    if (pickEveryObject) {
+      candidates_.resize(cache.nodes.size());
+      for (std::size_t k = 0; k < candidates_.size(); ++k) candidates_[k] = static_cast<int>(k);
+    } else {
+      cache.index.Query(engine, candidates_);
+    }
     if (loads) AddCandidates(cache.withLoad);
     const int base = engine.PickCounter;
     for (int k : candidates_) {
@@ -719,7 +801,7 @@ void Scene3D::DrawNodes() {
     }
   }
   Blend(false);
-  if (display.DisplayBoundaryCondition) DrawSupports();
+  if (display.DisplayBoundaryCondition && !supportsApart_) DrawSupports();
 }
 
 void Scene3D::DrawSupports() {

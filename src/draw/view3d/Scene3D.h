@@ -8,6 +8,7 @@
 #include "editing/GroupColors.h"
 #include "model/DisplayColor.h"
 #include "pick/PickIndex.h"
+#include "scene/StaticSceneList.h"
 
 class AbsGroup;
 struct BitmapFont;
@@ -65,6 +66,31 @@ class Scene3D {
 
   // One frame's content by display mode; the triad last in every mode.
   void DrawScene();
+  // The structure display's model: grid, line elements, joints, panels,
+  // areas, constraints, nodes (with supports) and masses, each by its
+  // display item. A paint replays it from `staticScene` while
+  // `recordStatic` is on; a pick pass always draws it.
+  void DrawStructure();
+  StaticSceneList staticScene;
+  // The masses, recorded apart: they follow the supports, which are drawn
+  // directly.
+  StaticSceneList staticMasses;
+  // Deletes both lists (context current), or forgets them with a context
+  // that has gone.
+  void ReleaseRecordings() {
+    staticScene.Release();
+    staticMasses.Release();
+  }
+  void ForgetRecordings() {
+    staticScene.Forget();
+    staticMasses.Forget();
+  }
+  bool recordStatic = true;
+  // On: a pick pass draws every object under its name, none skipped for
+  // lying outside the pick region (what the indexes must agree with).
+  bool pickEveryObject = false;
+  // What the structure display's model is drawn from now.
+  StaticSceneKey StructureKey() const;
 
   void DrawGrid();
   void DrawColumns();
@@ -134,6 +160,12 @@ class Scene3D {
   // The element's section swept from end i to end j as lit side faces;
   // none for dampers and brick walls.
   void DrawSectionSolid(const LineElement& element);
+  // The faces alone, leaving lighting and blending on for the faces of the
+  // next element (a run); EndSolidRun closes the run before anything else
+  // is drawn.
+  void SectionSolidFaces(const LineElement& element);
+  void BeginSolidRun(const std::array<float, 3>& colour);
+  void EndSolidRun();
   // The unit normal of (a - b) x (b - c); zero for a degenerate corner.
   static std::array<float, 3> QuadNormal(const std::array<float, 3>& a, const std::array<float, 3>& b,
                                          const std::array<float, 3>& c);
@@ -157,6 +189,10 @@ class Scene3D {
   const DisplaySettings& display;
   PickEngine& engine;
   GridDB& grid;
+  // While recording: the supports and masses are left to DrawScene.
+  bool supportsApart_ = false;
+  bool solidRunOpen_ = false;
+  std::array<float, 3> solidRunColour_{};
   // The grid scale S (model units per pixel) of the frame being drawn.
   float S = 1;
   // Vertex arrays of a paint, kept for the next frame.
@@ -173,6 +209,8 @@ class Scene3D {
   // always drawn, as their arrows reach beyond their points.
   struct LinePickIndex {
     std::uint64_t revision = 0;
+    // The grid scale the local-axis tips in the boxes were taken at.
+    float scale = 0;
     const void* list = nullptr;
     PickIndex index;
     std::vector<LineElement*> elements;  // named ones, in drawing order
@@ -186,6 +224,9 @@ class Scene3D {
     std::vector<Node*> supported, massive;
   };
   LinePickIndex& LineIndexOf(const void* list);
+  // Every point the element's drawing in a pick pass can reach but its
+  // loads: ends, symbol, label points, local-axis tips and section solid.
+  void ElementReach(LineElement& e, std::vector<float>& points) const;
   void RefreshNodePickIndex();
   // Merges `extra` into candidates_ (both sorted).
   void AddCandidates(const std::vector<int>& extra);

@@ -159,22 +159,46 @@ std::array<float, 3> Scene3D::QuadNormal(const std::array<float, 3>& a, const st
 }
 
 void Scene3D::DrawSectionSolid(const LineElement& element) {
+  SectionSolidFaces(element);
+  EndSolidRun();
+}
+
+void Scene3D::SectionSolidFaces(const LineElement& element) {
   const SectionFlyweight* section = element.GetSection();
   if (element.Kind() == kDamper || !section || section->GetType() == "RC_BRICKWALL_SECTION") return;
   const auto quads = PlaneScene::SweptQuads(element, *section);
   if (quads.empty()) return;
-  glFrontFace(GL_CW);
+  // Every face is drawn lit, blended and wound clockwise in the section's
+  // colour: the state is set once for a run of faces, not around each.
+  BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
   for (const auto& q : quads) {
-    BlendOn();
-    glColor4f(section->Color[0], section->Color[1], section->Color[2], 1);
-    glEnable(GL_LIGHTING);
     const Vec3 n = QuadNormal(q[0], q[1], q[2]);
     glBegin(GL_POLYGON);
     glNormal3f(n[0], n[1], n[2]);
     for (const Vec3& p : q) glVertex3f(p[0], p[1], p[2]);
     glEnd();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
   }
+}
+
+void Scene3D::BeginSolidRun(const std::array<float, 3>& colour) {
+  if (solidRunOpen_ && colour == solidRunColour_) return;
+  if (!solidRunOpen_) {
+    glFrontFace(GL_CW);
+    BlendOn();
+  }
+  // The colour goes into the material before lighting is on, as for a
+  // single face.
+  glDisable(GL_LIGHTING);
+  glColor4f(colour[0], colour[1], colour[2], 1);
+  glEnable(GL_LIGHTING);
+  solidRunOpen_ = true;
+  solidRunColour_ = colour;
+}
+
+void Scene3D::EndSolidRun() {
+  if (!solidRunOpen_) return;
+  glDisable(GL_LIGHTING);
+  glDisable(GL_BLEND);
   glFrontFace(GL_CCW);
+  solidRunOpen_ = false;
 }

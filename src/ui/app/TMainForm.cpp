@@ -40,6 +40,7 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "model/SceneRevision.h"
 #include "model/UnitControlCenter.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
@@ -663,6 +664,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::RefreshViews() {
+  NoteSceneChange();
+  RepaintViews();
+}
+
+void TMainForm::RepaintViews() {
   ShowSelectionSummary();
   if (View3D) View3D->FormPaint();
   if (PlaneView) PlaneView->FormPaint();

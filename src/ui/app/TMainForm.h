@@ -200,7 +200,13 @@ class TMainForm : public QMainWindow {
   void Vertical1Click();
   void Horizontal1Click();
   void Exit1Click();
+  // Repaints both views after an edit, a dialog or a display change: what
+  // the views recorded of the model is drawn anew.
   void RefreshViews();
+  // Repaints both views after a pick or a camera change, when the model and
+  // the display settings are as they were: the views replay what they
+  // recorded and draw the selection over it.
+  void RepaintViews();
   void UpdateSaveButton();
   void ClearCommandHistory();
   void FreeResultReaders();

@@ -12,6 +12,7 @@
 #include "dialogs/school/TSetSchoolHingePropertyForm.h"
 #include "editing/SchoolBuildingActions.h"
 #include "model/ElementDB.h"
+#include "model/SceneRevision.h"
 #include "properties/ForceGpDB.h"
 #include "util/UserPort.h"
 #include "views/plane/TChildForm.h"
@@ -67,7 +68,9 @@ void TMainForm::SpeedButton33Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool restored = RestoreSchoolParentSections(InputStem(), *ElementDB::Instance());
   QApplication::restoreOverrideCursor();
-  if (restored && PlaneView) PlaneView->FormPaint();
+  if (!restored) return;
+  NoteSceneChange();
+  if (PlaneView) PlaneView->FormPaint();
 }
 
 void TMainForm::Elastic1Click() {

@@ -16,6 +16,8 @@ ModelViewForm::ModelViewForm(TMainForm* mainForm, QWidget* parent) : QOpenGLWidg
 }
 
 ModelViewForm::~ModelViewForm() {
+  // The derived view has released its recordings and is gone.
+  QObject::disconnect(contextGoes_);
   if (usableContext_ && (nodeTagFont_ || elementTagFont_)) {
     makeCurrent();
     DestroyBitmapFont(nodeTagFont_);
@@ -57,6 +59,12 @@ void ModelViewForm::initializeGL() {
   }
   initializeOpenGLFunctions();
   usableContext_ = true;
+  QObject::disconnect(contextGoes_);
+  contextGoes_ = connect(made, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    makeCurrent();
+    ReleaseRecordings();
+    doneCurrent();
+  });
   glEnable(GL_POINT_SMOOTH);
   setCursor(Qt::CrossCursor);
   if (mainForm_) {

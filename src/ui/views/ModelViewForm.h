@@ -62,6 +62,9 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   void paintGL() final;
   // The view's own picture; the context is current.
   virtual void DrawView() = 0;
+  // The context is about to go (the view closes or is moved to another
+  // window): delete what the view recorded in it; the context is current.
+  virtual void ReleaseRecordings() {}
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -73,6 +76,7 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   bool usableContext_ = false;
   bool paintRequested_ = false;
   long paintCount_ = 0;
+  QMetaObject::Connection contextGoes_;
   BitmapFont* nodeTagFont_ = nullptr;
   BitmapFont* elementTagFont_ = nullptr;
 };

@@ -40,19 +40,24 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
 }
 
 TOpenGLForm::~TOpenGLForm() {
-  if (HasUsableContext() && (labelFont_ || axisFont_)) {
+  if (HasUsableContext()) {
     makeCurrent();
     DestroyBitmapFont(labelFont_);
     DestroyBitmapFont(axisFont_);
+    scene_->ReleaseRecordings();
     doneCurrent();
   }
 }
 
+void TOpenGLForm::ReleaseRecordings() { scene_->ReleaseRecordings(); }
+
 void TOpenGLForm::initializeGL() {
-  // A new context: the old fonts' display lists went with the old one.
+  // A new context: the old fonts' and the scene's display lists went with
+  // the old one.
   DestroyBitmapFont(labelFont_);
   DestroyBitmapFont(axisFont_);
   labelFont_ = axisFont_ = nullptr;
+  scene_->ForgetRecordings();
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
@@ -234,7 +239,7 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
   const int y = static_cast<int>(event->position().y());
   if (x < 0 || x > width() || y < 0 || y > height()) {
     mainForm_->MousePressed = false;
-    mainForm_->RefreshViews();
+    mainForm_->RepaintViews();
     return;
   }
   if (event->button() != Qt::LeftButton) return;
@@ -244,7 +249,7 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
   } else if (ButtonDown(kRubberBand)) {
     if (std::abs(DownX - x) < 0.01 && std::abs(DownY - y) < 0.01) {
       mainForm_->MousePressed = false;
-      mainForm_->RefreshViews();
+      mainForm_->RepaintViews();
       return;
     }
     if (DownX < x)
@@ -259,8 +264,9 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
     releaseY = static_cast<float>(y);
     if (ButtonDown(kTranslate)) TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
   }
+  // A pick changes the selection only: the views replay their model.
   mainForm_->MousePressed = false;
-  mainForm_->RefreshViews();
+  mainForm_->RepaintViews();
 }
 
 void TOpenGLForm::wheelEvent(QWheelEvent* event) {

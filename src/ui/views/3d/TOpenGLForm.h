@@ -57,6 +57,7 @@ class TOpenGLForm : public ModelViewForm {
  protected:
   void initializeGL() override;
   void DrawView() override;
+  void ReleaseRecordings() override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

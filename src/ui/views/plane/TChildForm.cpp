@@ -44,15 +44,20 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
 }
 
 TChildForm::~TChildForm() {
-  if (HasUsableContext() && (captionFont_ || legendFont_)) {
+  if (HasUsableContext()) {
     makeCurrent();
     DestroyBitmapFont(captionFont_);
     DestroyBitmapFont(legendFont_);
+    Scene.staticScene.Release();
     doneCurrent();
   }
 }
 
+void TChildForm::ReleaseRecordings() { Scene.staticScene.Release(); }
+
 void TChildForm::initializeGL() {
+  // A new context: the scene's display list went with the old one.
+  Scene.staticScene.Forget();
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   glViewport(0, 0, ClientWidth(), ClientHeight());

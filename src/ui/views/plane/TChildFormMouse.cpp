@@ -65,7 +65,7 @@ void TChildForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
   if (!main.MousePressed) return;
   if (!Inside(x, y)) {
     main.MousePressed = false;
-    main.RefreshViews();
+    main.RepaintViews();
     return;
   }
   // Another button's release leaves the left drag open.
@@ -107,7 +107,11 @@ void TChildForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
     main.UpdateSaveButton();
   }
   main.MousePressed = false;
-  main.RefreshViews();
+  // A pick or a pan leaves the model as it was: the views replay it.
+  if (main.IsDrawMode())
+    main.RefreshViews();
+  else
+    main.RepaintViews();
 }
 
 // ---------------------------------------------------------------------------

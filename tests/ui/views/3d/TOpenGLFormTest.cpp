@@ -17,6 +17,8 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "ui/MainFormFixture.h"
+#include "ui/MenuItems.h"
+#include "view3d/Scene3D.h"
 #include "view3d/Camera3D.h"
 
 namespace {
@@ -137,6 +139,32 @@ TEST_F(TOpenGLFormTest, AClickOnANodeInSelectModeTogglesIt) {
   EXPECT_FALSE(form->MousePressed);
   QTest::mouseClick(view, Qt::LeftButton, {}, at);
   EXPECT_TRUE(form->selection.whole.nodes.empty());
+}
+
+// The view records its model once: a pick, a key and a wheel step replay
+// it with the selection drawn over it; the Delete button's edit records it
+// anew.
+TEST_F(TOpenGLFormTest, PicksAndCameraStepsReplayTheModelAnEditRecordsItAnew) {
+  Turn();
+  QCoreApplication::processEvents();
+  const int recorded = view->Scene().staticScene.recordings;
+  ASSERT_GE(recorded, 1);
+  form->SelectSpeedButton->click();
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
+  QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+  ASSERT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  QTest::keyClick(view, Qt::Key_Left);
+  Wheel(120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view->Scene().staticScene.recordings, recorded);
+  QAction* remove = ToolAction(*form, "Delete");
+  ASSERT_NE(remove, nullptr);
+  user.ScriptAnswers({true});
+  remove->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Delete Areas, Nodes or Elements?"});
+  EXPECT_EQ(view->Scene().staticScene.recordings, recorded + 1);
 }
 
 TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {

@@ -1,0 +1,427 @@
+// The views record the unchanging part of their pictures once and replay
+// it: the replayed picture must equal the immediate drawing pixel for pixel
+// under any camera, and every kind of change to what is drawn must record
+// anew.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editing/DisplaySettings.h"
+#include "editing/QuickModel.h"
+#include "editing/Selection.h"
+#include "model/CommandHistoryCenter.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/ModelReset.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/OnlyAddBeamCloumnCommand.h"
+#include "model/PanelElement.h"
+#include "model/SceneRevision.h"
+#include "model/ViewPlaneType.h"
+#include "pick/PickEngine.h"
+#include "plane/PlaneScene.h"
+#include "properties/JointElementProperties.h"
+#include "properties/LoadCase.h"
+#include "properties/PanelElementProperties.h"
+#include "properties/PointElementLoad.h"
+#include "properties/REZ.h"
+#include "properties/VelocityDepProperties.h"
+#include "support/ModelFixture.h"
+#include "support/UniformLoad.h"
+#include "support/gl/GLFixture.h"
+#include "text/BitmapFont.h"
+#include "view3d/Camera3D.h"
+#include "view3d/Scene3D.h"
+
+namespace {
+
+constexpr int kWidth = 400, kHeight = 300;
+
+using Pixels = std::vector<unsigned char>;
+
+// A small building with one object of every kind the views draw: columns
+// and beams with section solids, a beam-column, truss and damper brace,
+// a panel and a joint with their property colours, an area, a diaphragm,
+// a secondary node, supports of each kind, masses, rigid end zones, span,
+// point and nodal loads.
+class StaticSceneTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    gl = std::make_unique<GLContext>(kWidth, kHeight);
+    ASSERT_TRUE(gl->Valid());
+    BuildModel();
+    for (bool* item : {&display.DisplayNode, &display.DisplayElement, &display.DisplayNodeTag,
+                       &display.DisplayElementTag, &display.DisplayBoundaryCondition, &display.DisplayNodalMass,
+                       &display.DisplayREZ, &display.DisplayREZ_Tag, &display.DisplayGrid,
+                       &display.DisplayIndexRect, &display.DisplayCoordinateRef, &display.DisplayElementLoad,
+                       &display.DisplayNodalLoad, &display.DisplayDoubleNodeTag, &display.DisplayElemType,
+                       &display.DisplayElemSec, &display.DisplayCrossSection, &display.DisplayConstraint,
+                       &display.DisplayLoadTag, &display.Display_Area, &display.Display_Local_Axis})
+      *item = true;
+    nodeFont = CreateBitmapFont("Arial", 12, 400, false);
+    elementFont = CreateBitmapFont("Arial", 12, 400, false);
+    labelFont = CreateBitmapFont("Arial", 12, 400, true);
+    axisFont = CreateBitmapFont("Arial", 18, 400, true);
+  }
+  void TearDown() override {
+    for (BitmapFont* f : {nodeFont, elementFont, labelFont, axisFont}) DestroyBitmapFont(f);
+    scene3D.reset();
+    plane.reset();
+    gl.reset();
+    ModelFixture::TearDown();
+  }
+
+  void BuildModel() {
+    GridDB& grid = *GridDB::Instance();
+    grid.clientWidth = kWidth;
+    grid.clientHeight = kHeight;
+    grid.SetXZGrid(2, 6, 2, 6);
+    grid.SetStoryGrid(2, 3.5f, 3.5f);
+    QuickModelGeneration();
+    grid.FitToClient(kWidth, kHeight);
+    ElementDB& store = *ElementDB::Instance();
+    NodeDB& nodes = *NodeDB::Instance();
+    store.AddBeamColumnBrace(kPlaneZ, 0, 0, 0, 6, 3.5f, 0);
+    store.AddTrussBrace(kPlaneZ, 6, 0, 0, 12, 3.5f, 0);
+    store.AddDamperBrace(kPlaneX, 0, 0, 6, 0, 3.5f, 12);
+    damperProps.color = {0.2f, 0.4f, 0.9f};
+    for (LineElement* e : store.braces)
+      if (e->Kind() == kDamper) e->SetVelocityDepProperties(&damperProps);
+    auto at = [&](float x, float y, float z) { return nodes.FindOrAddNodeAt(x, y, z); };
+    store.AddPanelElement(kPlaneZ, {at(6, 3.5f, 12), at(12, 3.5f, 12), at(12, 7, 12), at(6, 7, 12)});
+    store.panels.back()->SetProperties(&panelProps);
+    store.AddJointElements({{at(12, 7, 0), at(12, 7, 6)}});
+    store.joints.back()->SetProperties(&jointProps);
+    store.AddArea(kPlaneStory, {at(0, 7, 0), at(6, 7, 0), at(6, 7, 6), at(0, 7, 6)});
+    ConstraintDB& constraints = *ConstraintDB::Instance();
+    constraints.CreateConstraint("D1");
+    Constraint* d = constraints.FindConstraint("D1");
+    for (Node* n : {at(0, 3.5f, 0), at(6, 3.5f, 0), at(6, 3.5f, 6)}) n->SetConstraint(d);
+    nodes.AddSecondaryNodes({at(12, 7, 12)});
+    const int R = kRestrainedDof;
+    const std::array<int, 6> kinds[3] = {{R, R, R, R, R, R}, {R, R, R, 0, 0, 0}, {0, R, 0, 0, 0, 0}};
+    int k = 0;
+    for (Node* n : nodes.PrimeNodes())
+      if (n->Y() == 0) {
+        n->dofCodes = kinds[k++ % 3];
+        n->UpdateSupportSymbol();
+      }
+    at(6, 7, 6)->mass.Writable() = {1, 1, 1, 0, 0, 0};
+    at(12, 3.5f, 6)->mass.Writable() = {2, 2, 2, 0, 0, 0};
+    at(12, 7, 6)->displayedLoad.Writable() = {1, 2, 3, 4, 5, 6};
+    LineElement* beam = store.beams.front();
+    ASSERT_TRUE(beam->AddElementLoad(&dl, UniformLoad("DL", kLoadDirGY, -2)));
+    auto* point = new PointElementLoad("DL");
+    point->direction = kLoadDirGY;
+    point->value = -4;
+    point->position = 0.25f;
+    ASSERT_TRUE(store.beams.back()->AddElementLoad(&dl, [&] {
+      auto* load = new CompositeElementLoad("DL");
+      load->AddLoad(point);
+      return load;
+    }()));
+    ASSERT_TRUE(store.SetDisplayedElementLoad("DL"));
+    for (LineElement* e : store.columns) e->SetREZ(&zone);
+    store.SetView(kPlaneZ, 1);
+    NodeDB::Instance()->SetView(kPlaneZ, 1);
+    ConstraintDB::Instance()->SetView(kPlaneZ, 1);
+  }
+
+  Scene3D& View3D() {
+    if (!scene3D) scene3D = std::make_unique<Scene3D>(display, engine);
+    scene3D->fonts = {labelFont, axisFont, nodeFont, elementFont};
+    scene3D->selection = &selection;
+    return *scene3D;
+  }
+  PlaneScene& Plane() {
+    if (!plane) {
+      plane = std::make_unique<PlaneScene>();
+      plane->display = &display;
+      plane->pick = &engine;
+      plane->selection = &selection;
+    }
+    plane->elementTagFont = elementFont;
+    plane->nodeTagFont = nodeFont;
+    plane->captionFont = axisFont;
+    plane->viewType = ElementDB::Instance()->GetViewType();
+    return *plane;
+  }
+
+  // One frame of the 3D view as its paint draws it, read back.
+  Pixels Paint3D(bool record) {
+    Scene3D& s = View3D();
+    s.recordStatic = record;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLineWidth(2);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(kWidth, kHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+    const GLfloat light[4] = {200, 200, -1000, 0};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_POINT_SMOOTH);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glPushMatrix();
+    ApplyCamera(camera, *GridDB::Instance());
+    s.DrawScene();
+    glPopMatrix();
+    return Read();
+  }
+
+  // One frame of the plane view's model pass under its zoom and pan.
+  Pixels PaintPlane(bool record) {
+    PlaneScene& s = Plane();
+    s.recordStatic = record;
+    GridDB& grid = *GridDB::Instance();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    grid.FitView(s.viewType, kWidth, kHeight);
+    glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glScalef(zoom, zoom, 1);
+    glTranslatef(pan[0], pan[1], 0);
+    glDisable(GL_DEPTH_TEST);
+    s.DrawModel();
+    return Read();
+  }
+
+  static Pixels Read() {
+    Pixels out(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+  }
+
+  // How many pixels differ, for the failure messages.
+  static int Differing(const Pixels& a, const Pixels& b) {
+    int n = 0;
+    for (std::size_t k = 0; k + 3 < a.size() && k + 3 < b.size(); k += 4)
+      n += a[k] != b[k] || a[k + 1] != b[k + 1] || a[k + 2] != b[k + 2];
+    return n;
+  }
+
+  static int Lit(const Pixels& p) {
+    int n = 0;
+    for (std::size_t k = 0; k < p.size(); k += 4) n += (p[k] | p[k + 1] | p[k + 2]) != 0;
+    return n;
+  }
+
+  DisplaySettings display;
+  PickEngine engine;
+  Selection selection;
+  LoadCase dl{"DL"};
+  REZ zone{"RZ", {0.3f, 0, 0}, {0.5f, 0, 0}};
+  VelocityDepProperties damperProps{"DP", "", "", ""};
+  PanelElementProperties panelProps{"PP"};
+  JointElementProperties jointProps{"JP", "?"};
+  BitmapFont *nodeFont = nullptr, *elementFont = nullptr, *labelFont = nullptr, *axisFont = nullptr;
+  Camera3D camera;
+  float zoom = 1;
+  std::array<float, 2> pan{0, 0};
+  std::unique_ptr<Scene3D> scene3D;
+  std::unique_ptr<PlaneScene> plane;
+  std::unique_ptr<GLContext> gl;
+};
+
+TEST_F(StaticSceneTest, The3DReplayEqualsTheImmediateDrawingUnderEveryCamera) {
+  camera = InitialCamera(GridDB::Instance()->scale);
+  struct Turn {
+    float rx, ry, scale, panX;
+  };
+  for (const Turn& t : {Turn{20, 30, 1, 0}, Turn{-35, 125, 1.6f, 40}, Turn{70, -10, 0.7f, -25}}) {
+    SCOPED_TRACE(t.ry);
+    camera.RotationX = t.rx;
+    camera.RotationY = t.ry;
+    camera.ScaleX = camera.ScaleY = camera.ScaleZ = t.scale / static_cast<float>(GridDB::Instance()->scale);
+    camera.PanX = t.panX;
+    const Pixels immediate = Paint3D(false);
+    ASSERT_GT(Lit(immediate), 2000);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+  }
+  EXPECT_EQ(View3D().staticScene.recordings, 1);
+  // With the default settings (section solids, no tags) as well.
+  display = DisplaySettings();
+  const Pixels immediate = Paint3D(false);
+  EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+  EXPECT_EQ(View3D().staticScene.recordings, 2);
+}
+
+TEST_F(StaticSceneTest, ThePlaneReplayEqualsTheImmediateDrawingInEveryPlaneAndZoom) {
+  struct Shown {
+    int type, index;
+  };
+  for (const Shown& p : {Shown{kPlaneZ, 1}, Shown{kPlaneX, 1}, Shown{kPlaneStory, 2}}) {
+    SCOPED_TRACE(p.type);
+    ElementDB::Instance()->SetView(p.type, p.index);
+    NodeDB::Instance()->SetView(p.type, p.index);
+    ConstraintDB::Instance()->SetView(p.type, p.index);
+    for (float z : {1.0f, 1.7f}) {
+      zoom = z;
+      pan = {z > 1 ? -2.0f : 0.0f, z > 1 ? 1.5f : 0.0f};
+      const Pixels immediate = PaintPlane(false);
+      ASSERT_GT(Lit(immediate), 500);
+      for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Differing(immediate, PaintPlane(true)), 0);
+    }
+  }
+  // One recording per plane: zoom and pan replay.
+  EXPECT_EQ(Plane().staticScene.recordings, 3);
+}
+
+// Each kind of change to what the views draw records anew, and the picture
+// that follows is the immediate one; camera and selection changes replay.
+TEST_F(StaticSceneTest, EveryKindOfChangeRecordsAnewAndCameraOrSelectionChangesReplay) {
+  camera = InitialCamera(GridDB::Instance()->scale);
+  camera.RotationX = 20;
+  camera.RotationY = 30;
+  ElementDB& store = *ElementDB::Instance();
+  struct Change {
+    const char* what;
+    bool records;
+    std::function<void()> make;
+    // The 3D view draws no plane: a change of plane may or may not record
+    // there.
+    bool planeOnly = false;
+  };
+  Node* moved = store.columns.front()->GetNodeJ();
+  const std::vector<Change> changes = {
+      {"a command done", true,
+       [&] {
+         auto* command = new OnlyAddBeamCloumnCommand(kPlaneZ, 0, 7, 12, 7, store.GetViewCoordinate());
+         command->Execute();
+         CommandHistoryCenter::Instance()->AddCommand(command);
+       }},
+      {"the command undone", true, [] { CommandHistoryCenter::Instance()->Undo(); }},
+      {"the command redone", true, [] { CommandHistoryCenter::Instance()->Redo(); }},
+      {"a node moved", true, [&] { moved->SetPosition(moved->X() + 0.5f, moved->Y(), moved->Z()); }},
+      {"an edit refreshed by the main window", true, [] { NoteSceneChange(); }},
+      {"a colour", true, [&] { display.Column = {0.9f, 0.2f, 0.1f, 1}; }},
+      {"a display item", true, [&] { display.DisplayNodeTag = false; }},
+      {"a size", true, [&] { display.BeamLineSize = 3; }},
+      {"a tag font", true,
+       [&] {
+         DestroyBitmapFont(elementFont);
+         elementFont = CreateBitmapFont("Arial", 16, 400, false);
+       }},
+      {"the grid scale", true, [] { GridDB::Instance()->scale *= 1.25; }},
+      {"the load scale", true, [&] { store.loadScales[0] *= 2; }},
+      {"the working plane", true,
+       [&] {
+         store.SetView(kPlaneX, 2);
+         NodeDB::Instance()->SetView(kPlaneX, 2);
+         ConstraintDB::Instance()->SetView(kPlaneX, 2);
+       },
+       true},
+      {"a reset and a new model", true,
+       [&] {
+         ModelReset::ClearRegistries();
+         BuildModel();
+       }},
+      {"the camera", false,
+       [&] {
+         camera.RotationY += 15;
+         zoom *= 1.3f;
+       }},
+      {"the selection", false, [&] { selection.whole.lineElements = {store.beams.front()}; }},
+  };
+  Paint3D(true);
+  PaintPlane(true);
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const int before3D = View3D().staticScene.recordings;
+    const int beforePlane = Plane().staticScene.recordings;
+    c.make();
+    const Pixels replayed = Paint3D(true);
+    if (!c.planeOnly) {
+      EXPECT_EQ(View3D().staticScene.recordings, before3D + (c.records ? 1 : 0));
+    }
+    EXPECT_EQ(Differing(replayed, Paint3D(false)), 0);
+    const Pixels planeReplayed = PaintPlane(true);
+    EXPECT_EQ(Plane().staticScene.recordings, beforePlane + (c.records ? 1 : 0));
+    EXPECT_EQ(Differing(planeReplayed, PaintPlane(false)), 0);
+  }
+}
+
+// A pick pass draws only the objects near the pick region, found through
+// the scenes' indexes; it must hit exactly what a pass over every object
+// hits: points all over both views, crossing rectangles and windows.
+TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
+  camera = InitialCamera(GridDB::Instance()->scale);
+  camera.RotationX = 25;
+  camera.RotationY = 35;
+  camera.ScaleX = camera.ScaleY = camera.ScaleZ = 1.4f / static_cast<float>(GridDB::Instance()->scale);
+  using Hits = std::vector<std::vector<std::string>>;
+  auto hitsOf = [&] {
+    Hits out;
+    for (int kind = 0; kind < kSelectableKindCount; ++kind) out.push_back(engine.PickNames.Tags(kind));
+    return out;
+  };
+  struct View {
+    const char* name;
+    PickEngine::Pass pass;
+    std::function<void(bool)> every;
+  };
+  GridDB& grid = *GridDB::Instance();
+  PickEngine::Pass pass3D;
+  pass3D.projection = [] { ApplyPerspective(kWidth, kHeight); };
+  pass3D.modelview = [&] { ApplyCamera(camera, grid); };
+  pass3D.model = [&] { View3D().DrawScene(); };
+  PickEngine::Pass passPlane;
+  passPlane.projection = [&] {
+    grid.FitView(Plane().viewType, kWidth, kHeight);
+    glOrtho(grid.viewLeft, grid.viewRight, grid.viewBottom, grid.viewTop, 0, 1000);
+  };
+  passPlane.modelview = [] { glScalef(1.2f, 1.2f, 1); };
+  passPlane.model = [&] { Plane().DrawModel(); };
+  const std::vector<View> views = {
+      {"3D", pass3D, [&](bool on) { View3D().pickEveryObject = on; }},
+      {"plane", passPlane, [&](bool on) { Plane().pickEveryObject = on; }},
+  };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    int hitting = 0;
+    auto compare = [&](const std::function<void()>& pick) {
+      v.every(true);
+      pick();
+      const Hits full = hitsOf();
+      v.every(false);
+      pick();
+      EXPECT_EQ(hitsOf(), full);
+      for (const auto& tags : full) hitting += !tags.empty();
+    };
+    for (int y = 3; y < kHeight; y += 9)
+      for (int x = 3; x < kWidth; x += 9) compare([&] { engine.PickAtPoint(x, y, 5, v.pass); });
+    const std::array<int, 4> rectangles[] = {
+        {100, 80, 160, 150}, {40, 200, 300, 230}, {250, 20, 390, 290}, {0, 0, kWidth, kHeight}, {180, 120, 181, 300}};
+    for (const auto& r : rectangles) {
+      compare([&] { engine.PickInRectangle(r[2], r[3], r[0], r[1], v.pass); });
+      compare([&] { engine.PickInsideWindow(r[0], r[1], r[2], r[3], kWidth, kHeight, v.pass); });
+    }
+    EXPECT_GT(hitting, 100);
+  }
+}
+
+}  // namespace
+
