@@ -110,6 +110,7 @@ TEST_F(TSetDisplayItemFormTest, ATagFontOfAHundredThousandPixelsIsRefusedByTheDi
   dialog->close();
   form.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::filesystem::create_directories(UserFolder());
   std::ofstream(UserFolder() / "DisplaySize.txt")
       << "GroupLineSize  1\nColumnLineSize  3\nBraceLineSize  1\nBeamLineSize  1\nREZ_Line_size  3\n"
          "GridLineSize  2\nSnapPointSize  5\nNodePointSize  1.5\nNode_Info_Tag_Size  100000\n"
