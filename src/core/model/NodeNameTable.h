@@ -44,9 +44,7 @@ class NodeNameTable {
       NodeNameEntry* e = &(*pages_[page])[number % kPageSize];
       return e->Unused() ? nullptr : e;
     }
-    if (sparse_.empty()) return nullptr;
-    auto it = sparse_.find(number);
-    return it == sparse_.end() || it->second.Unused() ? nullptr : &it->second;
+    return sparse_.empty() ? nullptr : FindSpread(number);
   }
   const NodeNameEntry* Find(const std::string& name) const {
     return const_cast<NodeNameTable*>(this)->Find(name);
@@ -113,6 +111,13 @@ class NodeNameTable {
     }
     number = n;
     return true;
+  }
+
+  // A number whose range has no page. Kept out of line, so that Find, which
+  // nearly always finds a page, stays small enough to be inlined.
+  [[gnu::noinline]] NodeNameEntry* FindSpread(std::uint32_t number) {
+    auto it = sparse_.find(number);
+    return it == sparse_.end() || it->second.Unused() ? nullptr : &it->second;
   }
 
   // Makes the page `page` and moves the numbers of its range into it.
