@@ -10,6 +10,7 @@
 #include "model/GridDB.h"
 #include "model/ModelReset.h"
 #include "model/NodeDB.h"
+#include "model/NodeNameTable.h"
 #include "model/Tolerances.h"
 
 namespace {
@@ -87,8 +88,35 @@ void BM_FindNodesByName(benchmark::State& state) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The name table alone, with `count` names "N" + number whose numbers lie
+// `spread` apart (1 for a dense model, 4096 for numbers one page apart):
+// making every entry, then looking every name up. Reports the heap bytes
+// per name and the time per lookup.
+void BM_NameTableBySpread(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int spread = static_cast<int>(state.range(1));
+  std::vector<std::string> names;
+  names.reserve(count);
+  for (int i = 0; i < count; ++i) names.push_back("N" + std::to_string(1 + static_cast<long long>(i) * spread));
+  NodeNameTable table;
+  const size_t before = HeapInUse();
+  for (const std::string& name : names) ++table.Get(name).owners;
+  const double bytesPerName = static_cast<double>(HeapInUse() - before) / count;
+  for (auto _ : state) {
+    for (const std::string& name : names) benchmark::DoNotOptimize(table.Find(name));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["ns_per_lookup"] = benchmark::Counter(
+      static_cast<double>(count) * state.iterations(),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["bytes_per_name"] = bytesPerName;
+}
+
 }  // namespace
 
+BENCHMARK(BM_NameTableBySpread)
+    ->Args({100000, 1})->Args({1000000, 1})->Args({20000, 4096})->Args({20000, 64})->Args({100000, 7})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateNodesInStoryPlanes)->Arg(10000)->Arg(100000)->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FindNodesByName)->Arg(10000)->Arg(100000)->Arg(1000000)

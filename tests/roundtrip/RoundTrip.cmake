@@ -1,17 +1,21 @@
 # Round trip of every model-file fixture under FIXTURE_ROOT (every *.ipt and
-# *.s2k file in a folder named "data") through kelmir-roundtrip (TOOL).
+# *.s2k file in a folder named "data") and of every project file of the
+# fuzz corpus in CORPUS_ROOT through kelmir-roundtrip (TOOL).
 #
-# Each fixture is copied into its own folder below WORK_DIR and the tool runs
+# Each file is copied into its own folder below WORK_DIR and the tool runs
 # there with plain file names, so that what it writes does not depend on
-# where the test runs. A fixture that does not read (the tool exits with 1)
-# is skipped. A fixture this program saved (its name ends in "_saved.ipt")
-# must read and save to its own bytes; any other fixture (hand-written,
-# plain solver file, SAP2000 file) must give the same bytes on the second and
-# third save.
+# where the test runs. A file that does not read (the tool exits with 1) is
+# skipped. Every file the program writes reads back to the same file: for a
+# file that reads without a message, the first save (of the file as given)
+# and the second (of the first save) must be the same bytes, and the first
+# save must read without a message. A file that reads with a message (it
+# lost what the program cannot keep, and said so) must give the same bytes
+# on the second and third save. A fixture this program saved (its name ends
+# in "_saved.ipt") must also read and save to its own bytes.
 #
-# cmake -DTOOL=... -DFIXTURE_ROOT=... -DWORK_DIR=... -P RoundTrip.cmake
+# cmake -DTOOL=... -DFIXTURE_ROOT=... -DCORPUS_ROOT=... -DWORK_DIR=... -P RoundTrip.cmake
 
-foreach(var TOOL FIXTURE_ROOT WORK_DIR)
+foreach(var TOOL FIXTURE_ROOT CORPUS_ROOT WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -68,19 +72,33 @@ foreach(path IN LISTS candidates)
     list(APPEND fixtures "${path}")
   endif()
 endforeach()
+file(GLOB corpus LIST_DIRECTORIES false "${CORPUS_ROOT}/*")
 list(SORT fixtures)
+list(SORT corpus)
+list(APPEND fixtures ${corpus})
 
 set(checked 0)
 set(saved 0)
+set(quiet 0)
 set(skipped "")
 set(serial 0)
 foreach(fixture IN LISTS fixtures)
   get_filename_component(name "${fixture}" NAME)
-  file(RELATIVE_PATH shown "${FIXTURE_ROOT}" "${fixture}")
+  string(FIND "${fixture}" "${CORPUS_ROOT}/" in_corpus)
+  if(in_corpus EQUAL 0)
+    file(RELATIVE_PATH shown "${CORPUS_ROOT}" "${fixture}")
+    set(shown "corpus/${shown}")
+    # A corpus file is a project file whatever its name.
+    if(NOT name MATCHES "\\.[iI][pP][tT]$")
+      set(name "${name}.ipt")
+    endif()
+  else()
+    file(RELATIVE_PATH shown "${FIXTURE_ROOT}" "${fixture}")
+  endif()
   math(EXPR serial "${serial} + 1")
   set(dir "${WORK_DIR}/${serial}")
   file(MAKE_DIRECTORY "${dir}")
-  file(COPY "${fixture}" DESTINATION "${dir}")
+  configure_file("${fixture}" "${dir}/${name}" COPYONLY)
 
   run_tool("${dir}" "${name}" "first.ipt" rc err)
   if(rc EQUAL 1)
@@ -97,6 +115,9 @@ foreach(fixture IN LISTS fixtures)
     string(APPEND failures "${shown}: a saved file did not read and save again:\n${err2}${err3}\n")
     continue()
   endif()
+  if(err STREQUAL "" AND NOT err2 STREQUAL "")
+    string(APPEND failures "${shown}: reads without a message, its save with one:\n${err2}\n")
+  endif()
 
   if(name MATCHES "_saved\\.ipt$")
     math(EXPR saved "${saved} + 1")
@@ -105,9 +126,17 @@ foreach(fixture IN LISTS fixtures)
       string(APPEND failures "${shown}: read and saved is not the same bytes: ${difference}\n")
     endif()
   endif()
-  compare_bytes("${dir}" "second.ipt" "third.ipt" difference)
-  if(NOT difference STREQUAL "")
-    string(APPEND failures "${shown}: the second and third saves differ: ${difference}\n")
+  if(err STREQUAL "")
+    math(EXPR quiet "${quiet} + 1")
+    compare_bytes("${dir}" "first.ipt" "second.ipt" difference)
+    if(NOT difference STREQUAL "")
+      string(APPEND failures "${shown}: the first and second saves differ: ${difference}\n")
+    endif()
+  else()
+    compare_bytes("${dir}" "second.ipt" "third.ipt" difference)
+    if(NOT difference STREQUAL "")
+      string(APPEND failures "${shown}: the second and third saves differ: ${difference}\n")
+    endif()
   endif()
   math(EXPR checked "${checked} + 1")
   message(STATUS "round trip: ${shown}")
@@ -116,7 +145,8 @@ endforeach()
 foreach(path IN LISTS skipped)
   message(STATUS "does not read, skipped: ${path}")
 endforeach()
-message(STATUS "${checked} fixtures round-tripped, ${saved} of them saved by this program")
+message(STATUS "${checked} files round-tripped, ${quiet} of them read without a message, "
+               "${saved} saved by this program")
 if(checked EQUAL 0 OR saved EQUAL 0)
   string(APPEND failures "no fixture (or no saved fixture) was round-tripped\n")
 endif()

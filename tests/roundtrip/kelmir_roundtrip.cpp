@@ -13,12 +13,12 @@
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
+#include "editing/ToleranceReset.h"
 #include "editing/UnitText.h"
 #include "files/ModelSession.h"
 #include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
-#include "model/NodeDB.h"
-#include "model/UnitControlCenter.h"
+#include "properties/LoadCaseFactory.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -58,11 +58,11 @@ int main(int argc, char* argv[]) {
 
   StderrUserPort port;
   UserPort::Install(&port);
-  // The start-up state of the program: the node store (and the grid) and the
-  // unit registry exist first; the project reader, the SAP2000 reader and the
-  // project writer sit in their slots.
-  NodeDB::Instance();
-  UnitControlCenter::Instance();
+  // The start-up state of the program, as the main window sets it up; the
+  // project reader, the SAP2000 reader and the project writer sit in their
+  // slots.
+  ProjectSession session;
+  session.StartUp();
   ProjectFileWriter::InstallProjectFileIO();
   static Sap2000FileReader sap2000Reader;
   ModelFileIO::InstallSap2000Reader(&sap2000Reader);
@@ -74,7 +74,6 @@ int main(int argc, char* argv[]) {
     port.Notify(kNotInputFile);
     return 1;
   }
-  ProjectSession session;
   session.ResetModel();
   ModelFileReader* reader =
       kind == ModelFileKind::Project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
@@ -85,11 +84,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   SessionState& read = ModelSession::Instance()->state;
-  // The unit pair the file named becomes the model's, as the unit selector
-  // applies it after a read. The quick model generation that Open offers for
-  // a grid without nodes is an editing step of the main window, not part of
-  // reading, and is not run here.
+  // As Open goes on after reading: a project file's area-load mode becomes
+  // the session's, the unit pair the file named becomes the model's (as the
+  // unit selector applies it), and the tolerances are reset, which also
+  // settles an unknown area-load mode as "BY_NODAL_LOAD". The quick model
+  // generation that Open offers for a grid without nodes is an editing step
+  // of the main window, not part of reading, and is not run here.
+  if (kind == ModelFileKind::Project) session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
   UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
+  ResetTolerances(session);
   if (!outcome.complete) read.readIncompletely = true;
 
   // Save: the same questions and notices, then the file is written through a

@@ -10,8 +10,9 @@
 // replaces a file fails at its last step.
 class RenameFails final : public FileSystem {
  public:
-  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
-    return Disk().Create(path, cause);
+  std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
+                                       std::string& cause) override {
+    return Disk().Create(path, keep, cause);
   }
   bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
     return Disk().Close(out, path, durable, cause);

@@ -17,3 +17,7 @@ std::string Slurp(const std::filesystem::path& path);
 
 // Writes `text` as it is to `path`, replacing the file.
 void Spit(const std::filesystem::path& path, const std::string& text);
+
+// Whether `folder` holds a file whose name ends as a save's temporary file
+// does (".saving~"): a save that is over leaves none.
+bool HasTemporaryFile(const std::filesystem::path& folder);

@@ -163,8 +163,15 @@ int DisplayOptions::Store(DisplaySettings& display) const {
   std::array<double, kFieldCount> reals{};
   std::array<int, kFieldCount> integers{};
   for (int f = 0; f < kFieldCount; ++f) {
-    const bool ok = Fields()[f].kind == kInteger ? ParseStrictInt(texts[f], integers[f])
-                                                   : ParseStrictReal(texts[f], reals[f]);
+    const Field& field = Fields()[f];
+    bool ok = false;
+    switch (field.kind) {
+      case kSize: ok = ParseStrictReal(texts[f], reals[f]) && DS::IsUsableSize(field.size, reals[f]); break;
+      case kInteger:
+        ok = ParseStrictInt(texts[f], integers[f]) && DS::IsUsableSize(field.integer, integers[f]);
+        break;
+      case kOpacity: ok = ParseStrictReal(texts[f], reals[f]) && reals[f] >= 0 && reals[f] <= 1; break;
+    }
     if (!ok) return f;
   }
   for (int r = 0; r < kItemCount; ++r) display.*(Items()[r].item) = checked[r];

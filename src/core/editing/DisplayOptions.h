@@ -62,8 +62,9 @@ class DisplayOptions {
   // panel's bytes ÷ 255 (opacity kept, nothing pushed). After the background
   // panel the reference words, lines and selection colours follow it.
   void PickColor(DisplaySettings& display, int row, std::optional<Bytes> chosen);
-  // Checks every number first; the first that does not convert gives its
-  // field index and nothing is stored. Otherwise stores every box and number
+  // Checks every number first; the first that does not convert or lies out
+  // of its range (DisplaySettings::IsUsableSize; an opacity from 0 to 1)
+  // gives its field index and nothing is stored. Otherwise stores every box and number
   // and gives −1.
   int Store(DisplaySettings& display) const;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -50,31 +51,58 @@ const ItemRow kItems[Settings::kItemCount] = {
 };
 
 // A size is a float or an integer member; exactly one of the two is set.
+// Every size has the range a screen can use; a value outside it (or not a
+// number) is refused, so that no file or dialog can ask for a font of
+// thousands of pixels or a line wider than the view.
 struct SizeRow {
   const char* key;
   float Settings::*real;
   int Settings::*whole;
   float defaultValue;
+  double least;
+  double most;
 };
 
+// Line widths and point sizes in pixels: thinner than a tenth of a pixel
+// draws nothing, wider than 100 pixels covers the model it marks.
+constexpr double kLeastPixels = 0.1, kMostPixels = 100;
+// Text heights in pixels: a glyph set is built per height, so that the
+// height bounds the memory a font takes.
+constexpr double kLeastTextHeight = 1, kMostTextHeight = 200;
+
 const SizeRow kSizes[Settings::kSizeCount] = {
-    {"GroupLineSize", &Settings::GroupLineSize, nullptr, 1},
-    {"ColumnLineSize", &Settings::ColumnLineSize, nullptr, 1},
-    {"BraceLineSize", &Settings::BraceLineSize, nullptr, 1},
-    {"BeamLineSize", &Settings::BeamLineSize, nullptr, 1},
-    {"REZ_Line_size", nullptr, &Settings::REZ_Line_size, 3},
-    {"GridLineSize", &Settings::GridLineSize, nullptr, 2},
-    {"SnapPointSize", &Settings::SnapPointSize, nullptr, 5},
-    {"NodePointSize", &Settings::NodePointSize, nullptr, 1.5f},
-    {"Node_Info_Tag_Size", nullptr, &Settings::Node_Info_Tag_Size, 12},
-    {"Element_Info_Tag_Size", nullptr, &Settings::Element_Info_Tag_Size, 12},
-    {"eLoad_Value_Size", nullptr, &Settings::eLoad_Value_Size, 14},
-    {"nLoad_Value_Size", nullptr, &Settings::nLoad_Value_Size, 14},
-    {"nMoment_Value_Size", nullptr, &Settings::nMoment_Value_Size, 14},
-    {"OffsetRatio", &Settings::OffsetRatio, nullptr, 0.05f},
-    {"SecondaryNodePointSize", &Settings::SecondaryNodePointSize, nullptr, 7.5f},
-    {"JointElementSize", &Settings::JointElementSize, nullptr, 5},
+    {"GroupLineSize", &Settings::GroupLineSize, nullptr, 1, kLeastPixels, kMostPixels},
+    {"ColumnLineSize", &Settings::ColumnLineSize, nullptr, 1, kLeastPixels, kMostPixels},
+    {"BraceLineSize", &Settings::BraceLineSize, nullptr, 1, kLeastPixels, kMostPixels},
+    {"BeamLineSize", &Settings::BeamLineSize, nullptr, 1, kLeastPixels, kMostPixels},
+    {"REZ_Line_size", nullptr, &Settings::REZ_Line_size, 3, 1, kMostPixels},
+    {"GridLineSize", &Settings::GridLineSize, nullptr, 2, kLeastPixels, kMostPixels},
+    {"SnapPointSize", &Settings::SnapPointSize, nullptr, 5, kLeastPixels, kMostPixels},
+    {"NodePointSize", &Settings::NodePointSize, nullptr, 1.5f, kLeastPixels, kMostPixels},
+    {"Node_Info_Tag_Size", nullptr, &Settings::Node_Info_Tag_Size, 12, kLeastTextHeight, kMostTextHeight},
+    {"Element_Info_Tag_Size", nullptr, &Settings::Element_Info_Tag_Size, 12, kLeastTextHeight, kMostTextHeight},
+    {"eLoad_Value_Size", nullptr, &Settings::eLoad_Value_Size, 14, kLeastTextHeight, kMostTextHeight},
+    {"nLoad_Value_Size", nullptr, &Settings::nLoad_Value_Size, 14, kLeastTextHeight, kMostTextHeight},
+    {"nMoment_Value_Size", nullptr, &Settings::nMoment_Value_Size, 14, kLeastTextHeight, kMostTextHeight},
+    // A share of an element's length.
+    {"OffsetRatio", &Settings::OffsetRatio, nullptr, 0.05f, 0, 1},
+    {"SecondaryNodePointSize", &Settings::SecondaryNodePointSize, nullptr, 7.5f, kLeastPixels, kMostPixels},
+    {"JointElementSize", &Settings::JointElementSize, nullptr, 5, kLeastPixels, kMostPixels},
 };
+
+bool InRange(const SizeRow& row, double value) { return value >= row.least && value <= row.most; }
+
+template <typename Member>
+const SizeRow* RowOf(Member member) {
+  for (const SizeRow& row : kSizes) {
+    if constexpr (std::is_same_v<Member, float Settings::*>) {
+      if (row.real == member) return &row;
+    } else {
+      if (row.whole == member) return &row;
+    }
+  }
+  return nullptr;
+}
 
 struct ColorRow {
   const char* key;
@@ -177,6 +205,16 @@ DisplaySettings::DisplaySettings() {
   SetDefaultColors();
 }
 
+bool DisplaySettings::IsUsableSize(float DisplaySettings::*size, double value) {
+  const SizeRow* row = RowOf(size);
+  return row && InRange(*row, value);
+}
+
+bool DisplaySettings::IsUsableSize(int DisplaySettings::*size, double value) {
+  const SizeRow* row = RowOf(size);
+  return row && InRange(*row, value);
+}
+
 void DisplaySettings::SetDefaultItems() {
   for (const ItemRow& row : kItems) this->*row.item = row.defaultOn;
 }
@@ -207,14 +245,16 @@ void DisplaySettings::ReadSizes(std::istream& in) {
   std::string key, word;
   for (const SizeRow& row : kSizes) {
     if (!(in >> key >> word)) return;
+    // A value out of its range leaves the entry as it was (its default
+    // when read at start-up); the reading goes on with the next entry.
     if (row.real) {
       float value = 0;
       if (!LeadingReal(word, value)) return;
-      this->*row.real = value;
+      if (InRange(row, value)) this->*row.real = value;
     } else {
       int value = 0;
       if (!LeadingInteger(word, value)) return;
-      this->*row.whole = value;
+      if (InRange(row, value)) this->*row.whole = value;
     }
   }
 }

@@ -62,6 +62,13 @@ class DisplaySettings {
   // Values of nodal moments; no file line and no dialog panel.
   DisplayColor nMoment_Value;
 
+  // Whether `value` lies in the range a screen can use for the size
+  // `size` (a text height of 1 to 200 pixels, a line width or point size of
+  // 0.1 to 100 pixels, a ratio of 0 to 1). A value outside it is refused by
+  // the options dialog and passed over by ReadSizes.
+  static bool IsUsableSize(float DisplaySettings::*size, double value);
+  static bool IsUsableSize(int DisplaySettings::*size, double value);
+
   // --- defaults ---------------------------------------------------------------
   void SetDefaultItems();
   void SetDefaultSizes();
@@ -72,7 +79,8 @@ class DisplaySettings {
   // its position counts), then the value words. A number is taken from the
   // start of its word ("12.7" gives the integer 12); a word that does not
   // start with a number stops the reading, and it and everything after it
-  // keep what they had. An item is on when its word is exactly "ON". A file
+  // keep what they had. A size out of its range (IsUsableSize) keeps what it
+  // had and the reading goes on. An item is on when its word is exactly "ON". A file
   // that ends early leaves what it does not reach as it was.
   void ReadItems(std::istream& in);
   void ReadSizes(std::istream& in);

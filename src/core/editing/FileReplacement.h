@@ -5,14 +5,26 @@
 #include <ostream>
 #include <string>
 
-// A file written under a temporary name beside its target (the target's
-// name followed by ".saving~") that takes the target's place only once all
-// of it is written (and, for a durable file, on the disk). Every writer that replaces a file goes through it
-// (and through the current FileSystem), so that a failed write, an
-// exception or an early return leaves the target as it was and no
-// temporary file behind.
+// A file written under a temporary name beside its target that takes the
+// target's place only once all of it is written (and, for a durable file,
+// on the disk). Every writer that replaces a file goes through it (and
+// through the current FileSystem), so that a failed write, an exception or
+// an early return leaves the target as it was and no temporary file behind.
+//
+// The replacement keeps what the user's file is:
+// - A target reached through symbolic links is the file at the end of
+//   them: that file is replaced and the links stay links.
+// - The new file takes the old one's permission bits (and its owner and
+//   group where the system allows).
+// - A file whose owner may not write it (no owner write bit) is not
+//   replaced, even by a user who could override that.
+// The temporary file is a new file under a fresh name in the target's
+// folder (a dot, the start of the target's name, random letters, then
+// ".saving~"): it never replaces or follows anything that stands there,
+// and its name stays short whatever the target's name is.
 class FileReplacement {
  public:
+  // How every temporary file's name ends.
   static constexpr const char* kTemporarySuffix = ".saving~";
 
   // How sure the file must be to survive a crash of the system.
@@ -26,7 +38,8 @@ class FileReplacement {
     kLog,
   };
 
-  // Creates the temporary file for `path`.
+  // Creates the temporary file for `path` (unless the file at the end of
+  // `path`'s links is read-only: Commit then refuses).
   explicit FileReplacement(std::string path, Durability durability = Durability::kDurable);
   // Removes the temporary file unless Commit put it in place.
   ~FileReplacement();
@@ -40,16 +53,28 @@ class FileReplacement {
   // Closes the temporary file and puts it in the target's place. False when
   // anything failed since the file was to be created, with `error` saying
   // what: "Cannot create the file P", "Cannot write the file P" or "Cannot
-  // replace the file P" (P the target), followed by ": " and the system's
-  // reason when there is one; the temporary file is gone then and the
+  // replace the file P" (P the path given), followed by ": " and the
+  // system's reason when there is one ("the file is read-only" for a file
+  // its owner may not write); the temporary file is gone then and the
   // target untouched.
   bool Commit(std::string& error);
   // Gives up: removes the temporary file; the target stays as it was.
   void Abandon();
 
+  // The file at the end of `path`'s symbolic links (`path` itself when it
+  // is no link); a link to nowhere gives the path it names. Empty when the
+  // links go round or too deep.
+  static std::string FinalTarget(const std::string& path);
+  // The temporary file's path, empty when none could be created.
+  const std::string& TemporaryPath() const { return temporary; }
+
  private:
-  std::string path;
+  void CreateTemporary();
+
+  std::string path;    // as given: the name the user knows
+  std::string target;  // the file that is replaced
   std::string temporary;
+  std::string refusal;  // why the target may not be replaced; empty when it may
   Durability durability;
   std::string createCause;
   std::unique_ptr<std::ostream> out;

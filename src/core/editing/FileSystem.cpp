@@ -11,11 +11,18 @@ namespace {
 
 class DiskFileSystem final : public FileSystem {
  public:
-  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
+  std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
+                                       std::string& cause) override {
     // Project files run to tens of megabytes.
-    auto out = std::make_unique<FileOutput>(path, FileOutput::kLargeBufferSize);
+    auto out = std::make_unique<FileOutput>(path, FileOutput::kLargeBufferSize, FileOutput::Opening::kCreateNew);
     if (!out->IsOpen()) {
       cause = out->ErrorText();
+      return nullptr;
+    }
+    if (keep && !out->SetAttributes(keep->mode, keep->owner, keep->group)) {
+      cause = out->ErrorText();
+      out->Close(false);
+      Remove(path);
       return nullptr;
     }
     return out;

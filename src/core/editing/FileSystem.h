@@ -13,9 +13,19 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // A stream that writes the file at `path` (created or emptied); null when
-  // the file cannot be created.
-  virtual std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) = 0;
+  // What a new file takes over from the file it is to replace.
+  struct KeptAttributes {
+    unsigned mode = 0644;  // permission bits
+    unsigned owner = 0;    // user and group: kept where the system lets the program
+    unsigned group = 0;
+  };
+
+  // A stream that writes a new file at `path`. The file is created only
+  // where nothing stands (no file, no symbolic link: a link is never
+  // followed); it gets the attributes `keep` when given, else those of any
+  // new file. Null when it cannot be created.
+  virtual std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
+                                               std::string& cause) = 0;
   // Writes out and closes a stream from Create and, when `durable`, waits
   // until its file is on the disk; false when any of it failed (also when
   // an earlier write failed).

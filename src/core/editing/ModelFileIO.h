@@ -30,7 +30,8 @@ class ModelFileWriter {
   virtual ~ModelFileWriter() = default;
   virtual void Write(std::ostream& os, const std::string& targetPath) = 0;
   // True when the model holds something that the file keeps only in a
-  // reduced form (fiber sections are written as their rectangular stand-in).
+  // reduced form (fiber sections with fibers are written as their
+  // rectangular stand-in; one read back from that stand-in has none to lose).
   virtual bool HasFiberSections() const { return false; }
 };
 

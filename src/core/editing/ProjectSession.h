@@ -20,6 +20,15 @@ struct ProjectSession {
   // since: Save acts as Save as, and Reopen imports the file again.
   std::string importedFrom;
 
+  // The state of the model when the program starts, before any project is
+  // opened: every registry exists, the output settings and the model
+  // session are at their defaults, no project is open, the area-load mode is
+  // "BY_BEAN_SPAN_LOAD" here and in the load-case registry, and the stores
+  // work in the first plane of constant X. The main window sets it up when
+  // it is made; a tool that reads and writes files as the program does
+  // starts from it too, so that both write the same file.
+  void StartUp();
+
   // Forgets the import and clears every registry of the model (the model
   // session and the output settings included). The units, the project path
   // and the display state are left alone.

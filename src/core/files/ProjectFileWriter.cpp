@@ -18,7 +18,8 @@ void ProjectFileWriter::Write(std::ostream& os, const std::string& targetPath) {
 
 bool ProjectFileWriter::HasFiberSections() const {
   for (const SectionFlyweight* section : SectionFlyweightFactory::Instance()->Sections())
-    if (dynamic_cast<const FiberSectionFlyweight*>(section)) return true;
+    if (auto* fiber = dynamic_cast<const FiberSectionFlyweight*>(section); fiber && !fiber->Fibers.empty())
+      return true;
   return false;
 }
 

@@ -74,6 +74,9 @@ class ReadVORTAN : public AbsReader {
   void Read_PEP();
   void Read_PEP_DisplayColor();
   void ReadNodeDB();
+  // A node coordinate from its word (lenient), 0 with a loss marked when it
+  // is beyond the range of a coordinate.
+  float Coordinate(std::string_view word);
   void ReadDOF(Node* node);
   void ReadNodeLoadDB();
   void ReadGridDB();

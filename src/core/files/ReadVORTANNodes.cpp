@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,15 @@ const std::string kDashes22(22, '-');
 }  // namespace
 
 // ---- nodes --------------------------------------------------------------------------------
+
+float ReadVORTAN::Coordinate(std::string_view word) {
+  // A number beyond the range of a coordinate would be written back as
+  // "inf", which reads as 0: it is 0 from the start, and the user is told.
+  const float value = static_cast<float>(LenientReal(word));
+  if (std::isfinite(value)) return value;
+  MarkLoss("node coordinates too large to keep (read as 0)");
+  return 0.0f;
+}
 
 void ReadVORTAN::ReadNodeDB() {
   const std::vector<int>& list = Lines("NODE");
@@ -50,11 +60,12 @@ void ReadVORTAN::ReadNodeDB() {
       continue;
     }
     ++count;
-    const float x = static_cast<float>(LenientReal(Word(line, 2)));
-    const float y = static_cast<float>(LenientReal(Word(line, 3)));
-    const float z = n >= 5 ? static_cast<float>(LenientReal(Word(line, 4))) : 0.0f;
+    const float x = Coordinate(Word(line, 2));
+    const float y = Coordinate(Word(line, 3));
+    const float z = n >= 5 ? Coordinate(Word(line, 4)) : 0.0f;
     auto node = std::make_unique<Node>(count, x, y, z);
     node->SetName(Text(line, 1));
+    CheckWritable(node->Name(), "nodes");
     ReadDOF(node.get());
     Node* made = node.release();
     const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;

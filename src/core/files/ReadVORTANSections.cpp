@@ -79,6 +79,13 @@ const std::vector<ShapeKind>& ShapeKinds() {
        [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
          return std::make_unique<TeeSectionFlyweight>(t, d[0], d[1], d[2], d[3]);
        }},
+      // The rectangle a fiber section was saved as: it comes back as that
+      // stand-in (its fibers were never written), so that the file saved
+      // again keeps its records.
+      {FiberSectionFlyweight::kKeyword, FiberSectionFlyweight::kKeyword, 15,
+       [](const std::string& t, const std::vector<double>& d) -> std::unique_ptr<SectionFlyweight> {
+         return std::make_unique<FiberSectionFlyweight>(t, d[0], d[1]);
+       }},
   };
   return kinds;
 }
@@ -239,7 +246,7 @@ void ReadVORTAN::ReadGUISection() {
         continue;
       }
       if (ReadConcreteSection(line, stepMessages)) continue;
-      if (!SameText(kindWord, FiberSectionFlyweight::kKeyword)) MarkLoss("sections of kinds this program does not keep");
+      MarkLoss("sections of kinds this program does not keep");
       continue;
     }
     if (WordCount(line) < kind->minimumWords) {

@@ -9,6 +9,11 @@ FiberSectionFlyweight::FiberSectionFlyweight(std::string tag, int first, int sec
   BuildShape(kKeyword, std::move(tag));
 }
 
+FiberSectionFlyweight::FiberSectionFlyweight(std::string tag, double depth, double width)
+    : t3(depth), t2(width), RecordNumbers{0, 0, 0} {
+  BuildShape(kKeyword, std::move(tag));
+}
+
 void FiberSectionFlyweight::BuildOutline() {
   ClearOutline();
   AppendPolygon({{t2 / 2, t3 / 2}, {t2 / 2, -t3 / 2}, {-t2 / 2, -t3 / 2}, {-t2 / 2, t3 / 2}});

@@ -18,6 +18,10 @@ class FiberSectionFlyweight : public SectionFlyweight {
 
   // The tag and the three whole numbers that follow it in the record.
   FiberSectionFlyweight(std::string tag, int first, int second, int third);
+  // The stand-in as a project file keeps it: the rectangle of depth `t3`
+  // and width `t2` (100 and 100 as written), without fibers or record
+  // numbers.
+  FiberSectionFlyweight(std::string tag, double t3, double t2);
   ~FiberSectionFlyweight() override = default;
 
   void BuildOutline() override;

@@ -19,11 +19,12 @@ std::string TagOf(const SectionFlyweight* s) { return s->GetTag(); }
 
 // Sections that the project reader builds from their "Section" line, in its
 // second pass after every section of a "GUI_Section" line: the kinds with
-// entered properties (kept as their solver line only) and fiber sections
-// (kept as the solver line of their rectangle).
+// entered properties (kept as their solver line only). A fiber section is
+// written as its rectangle's "GUI_Section" line and read back from it in
+// the first pass, so it is written among the others of that pass.
 bool ReadFromSolverLine(const SectionFlyweight* s) {
   return dynamic_cast<const BCSectionFlyweight*>(s) || dynamic_cast<const BCSectionSecondFlyweight*>(s) ||
-         dynamic_cast<const BCSectionThirdFlyweight*>(s) || dynamic_cast<const FiberSectionFlyweight*>(s);
+         dynamic_cast<const BCSectionThirdFlyweight*>(s);
 }
 
 }  // namespace

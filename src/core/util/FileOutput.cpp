@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // ---- the buffer ----------------------------------------------------------------------
@@ -16,8 +17,10 @@ FileOutput::Buffer::~Buffer() {
   if (fd >= 0) ::close(fd);
 }
 
-bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize) {
-  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize, Opening opening) {
+  fd = opening == Opening::kCreateNew
+           ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)
+           : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     Fail(errno);
     return false;
@@ -26,6 +29,22 @@ bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize) {
   room = bufferSize > 0 ? bufferSize : 1;
   space.reset(new char[room]);
   setp(space.get(), space.get() + room);
+  return true;
+}
+
+bool FileOutput::Buffer::SetAttributes(unsigned mode, unsigned owner, unsigned group) {
+  if (fd < 0 || error != 0) return false;
+  // The owner first: changing it clears the set-user and set-group bits,
+  // which the mode then gives back. Only the super-user may give a file to
+  // another user; a file that cannot change hands stays the program's.
+  struct stat own {};
+  if (::fstat(fd, &own) == 0 && (own.st_uid != owner || own.st_gid != group)) {
+    if (::fchown(fd, owner, group) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), group);
+  }
+  if (::fchmod(fd, static_cast<mode_t>(mode & 07777)) != 0) {
+    Fail(errno);
+    return false;
+  }
   return true;
 }
 
@@ -105,10 +124,16 @@ bool FileOutput::Buffer::Close(bool durable) {
 
 FileOutput::FileOutput() : std::ostream(nullptr) { imbue(std::locale::classic()); }
 
-FileOutput::FileOutput(const std::string& path, std::size_t bufferSize) : std::ostream(nullptr) {
+FileOutput::FileOutput(const std::string& path, std::size_t bufferSize, Opening opening) : std::ostream(nullptr) {
   imbue(std::locale::classic());
   rdbuf(&buffer);
-  if (!buffer.Open(path, bufferSize)) setstate(std::ios_base::badbit);
+  if (!buffer.Open(path, bufferSize, opening)) setstate(std::ios_base::badbit);
+}
+
+bool FileOutput::SetAttributes(unsigned mode, unsigned owner, unsigned group) {
+  if (buffer.SetAttributes(mode, owner, group)) return true;
+  setstate(std::ios_base::badbit);
+  return false;
 }
 
 FileOutput::~FileOutput() = default;

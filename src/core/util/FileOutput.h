@@ -29,8 +29,19 @@ class FileOutput : public std::ostream {
   // byte. Its pages are touched only as far as the text fills them.
   static constexpr std::size_t kLargeBufferSize = 1024 * 1024;
 
-  // Creates the file at `path` (or empties it); see IsOpen and Error.
-  explicit FileOutput(const std::string& path, std::size_t bufferSize = kDefaultBufferSize);
+  // How the file at the path is opened.
+  enum class Opening {
+    // Created, or emptied when it exists.
+    kCreateOrEmpty,
+    // Created as a new file (mode 0666 less the umask, as any new file);
+    // fails (EEXIST) when anything stands at the path, a symbolic link
+    // included, which is never followed.
+    kCreateNew,
+  };
+
+  // Opens the file at `path`; see IsOpen and Error.
+  explicit FileOutput(const std::string& path, std::size_t bufferSize = kDefaultBufferSize,
+                      Opening opening = Opening::kCreateOrEmpty);
   ~FileOutput() override;
   FileOutput(const FileOutput&) = delete;
   FileOutput& operator=(const FileOutput&) = delete;
@@ -42,6 +53,11 @@ class FileOutput : public std::ostream {
   // The system's text for Error() ("No space left on device", "File too
   // large", ...); empty while there has been no failure.
   std::string ErrorText() const;
+
+  // Gives the open file the permission bits `mode` and, when it differs
+  // from the program's own and the system lets it, the owner and group.
+  // False (with Error set) when the bits cannot be given.
+  bool SetAttributes(unsigned mode, unsigned owner, unsigned group);
 
   // Writes out what is still buffered, then (when `durable`) waits until
   // the file is on the disk, and closes it. False when this or any earlier
@@ -57,7 +73,8 @@ class FileOutput : public std::ostream {
    public:
     Buffer();
     ~Buffer() override;
-    bool Open(const std::string& path, std::size_t bufferSize);
+    bool Open(const std::string& path, std::size_t bufferSize, Opening opening);
+    bool SetAttributes(unsigned mode, unsigned owner, unsigned group);
     bool IsOpen() const { return fd >= 0; }
     int Error() const { return error; }
     bool Close(bool durable);

@@ -155,14 +155,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   ReadDisplayColorFile();
   PushDisplayColors();
 
-  // 6. No project; fixed values; the area-load mode.
-  session.projectClosed = true;
+  // 6. No project and the model's start-up state (the area-load mode
+  // among it), as every tool that writes project files has it; fixed values.
+  session.StartUp();
   ResultChunkBudget = 700000;
   NumberUpper = 1e10f;
   NumberLower = 0.009f;
   MinimumElementLength = 0.001;
-  session.areaLoadMode = kBeamSpanLoadMode;
-  LoadCaseFactory::Instance()->areaLoadMode = kBeamSpanLoadMode;
   PickAperture = 5.0;
 
   FormCreate();

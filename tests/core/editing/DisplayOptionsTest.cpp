@@ -126,4 +126,29 @@ TEST(DisplayOptionsTest, BadNumberStopsOkWithNothingStored) {
   EXPECT_FLOAT_EQ(d.BeamLineSize, 2.5f);
 }
 
+TEST(DisplayOptionsTest, NumbersOutOfTheirScreenRangeStopOk) {
+  struct Case {
+    int field;
+    const char* text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {9, "100000", false}, {9, "0", false},  {9, "200", true},  {10, "201", false}, {10, "1", true},
+      {11, "0", false},     {11, "100", true}, {0, "0", false},  {0, "-1", false},   {0, "100.5", false},
+      {0, "0.1", true},     {3, "1e9", false}, {13, "100", true}, {4, "1.01", false}, {4, "-0.01", false},
+      {4, "1", true},
+  };
+  for (const Case& c : cases) {
+    DisplaySettings d;
+    const DisplaySettings before = d;
+    DisplayOptions o;
+    o.Load(d);
+    o.SetChecked(Row("Grid Lines"), !d.DisplayGrid);
+    o.texts[c.field] = c.text;
+    EXPECT_EQ(o.Store(d), c.taken ? -1 : c.field) << c.field << " " << c.text;
+    EXPECT_EQ(d.DisplayGrid, c.taken ? !before.DisplayGrid : before.DisplayGrid) << c.text;
+    if (!c.taken) EXPECT_EQ(d.Node_Info_Tag_Size, before.Node_Info_Tag_Size);
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -157,7 +158,8 @@ TEST(DisplaySettingsTest, SizeWordsAreReadFromTheirStartAndAFailureStopsTheReadi
   };
   const Case cases[] = {
       {"12.7", 12, 6},   // an integer stops at the first non-digit
-      {"-4", -4, 6},     // no range check
+      {"-4", 3, 6},      // out of range: the default stays, the reading goes on
+      {"100000", 3, 6},
       {"+5px", 5, 6},
       {"x5", 3, 2},
       {".", 3, 2},
@@ -170,7 +172,33 @@ TEST(DisplaySettingsTest, SizeWordsAreReadFromTheirStartAndAFailureStopsTheReadi
   }
   // A real number is also taken from the start of its word.
   EXPECT_EQ(ReadSizes("GroupLineSize 1\nColumnLineSize 2.5e1mm\n").ColumnLineSize, 25);
-  EXPECT_EQ(ReadSizes("GroupLineSize 1\nColumnLineSize -.5\n").ColumnLineSize, -0.5f);
+  EXPECT_EQ(ReadSizes("GroupLineSize 1\nColumnLineSize .5\n").ColumnLineSize, 0.5f);
+}
+
+TEST(DisplaySettingsTest, SizesOutOfTheirScreenRangeKeepTheirDefaults) {
+  // A tag font of 100000 pixels would build glyphs of that height; each
+  // size out of its range keeps its default while the others are read.
+  const DisplaySettings defaults;
+  const DisplaySettings read = ReadSizes(
+      "GroupLineSize 1\nColumnLineSize -0.5\nBraceLineSize 1e9\nBeamLineSize 100\nREZ_Line_size 0\n"
+      "GridLineSize 0.01\nSnapPointSize 0.1\nNodePointSize 0\nNode_Info_Tag_Size 100000\n"
+      "Element_Info_Tag_Size 200\neLoad_Value_Size 201\nnLoad_Value_Size 1\nnMoment_Value_Size -14\n"
+      "OffsetRatio 1.5\nSecondaryNodePointSize 100.5\nJointElementSize 100000\n");
+  EXPECT_EQ(read.ColumnLineSize, defaults.ColumnLineSize);
+  EXPECT_EQ(read.BraceLineSize, defaults.BraceLineSize);
+  EXPECT_EQ(read.BeamLineSize, 100);
+  EXPECT_EQ(read.REZ_Line_size, defaults.REZ_Line_size);
+  EXPECT_EQ(read.GridLineSize, defaults.GridLineSize);
+  EXPECT_FLOAT_EQ(read.SnapPointSize, 0.1f);
+  EXPECT_EQ(read.NodePointSize, defaults.NodePointSize);
+  EXPECT_EQ(read.Node_Info_Tag_Size, 12);
+  EXPECT_EQ(read.Element_Info_Tag_Size, 200);
+  EXPECT_EQ(read.eLoad_Value_Size, 14);
+  EXPECT_EQ(read.nLoad_Value_Size, 1);
+  EXPECT_EQ(read.nMoment_Value_Size, 14);
+  EXPECT_EQ(read.OffsetRatio, defaults.OffsetRatio);
+  EXPECT_EQ(read.SecondaryNodePointSize, defaults.SecondaryNodePointSize);
+  EXPECT_EQ(read.JointElementSize, defaults.JointElementSize);
 }
 
 class DisplayPushTest : public ModelFixture {};
@@ -239,16 +267,18 @@ TEST(PreferenceFilesTest, TheUserFolderWinsAndIsTheOnlyOneWritten) {
   EXPECT_EQ(Slurp(user / "DisplaySize.txt"), "user\n");
   EXPECT_EQ(Slurp(program / "DisplaySize.txt"), "program");
   EXPECT_EQ(files.PathToRead("DisplaySize.txt"), (user / "DisplaySize.txt").string());
-  EXPECT_FALSE(std::filesystem::exists(user / "DisplaySize.txt.saving~"));
+  EXPECT_FALSE(HasTemporaryFile(user));
 }
 
 TEST(PreferenceFilesTest, AFolderThatRefusesTheWriteReportsNotWritten) {
   TempFolder root("preferences");
   const PreferenceFiles files((root / "user").string(), (root / "program").string());
   ASSERT_TRUE(files.Write("DisplayItems.txt", "old\n"));
-  // A directory where the temporary file goes stops the write even as root.
-  std::filesystem::create_directories(root / "user" / "DisplayItems.txt.saving~");
+  // A folder that takes no new file.
+  ReadOnlyFolder locked((root / "user").string());
+  FileSystem::Install(&locked);
   EXPECT_FALSE(files.Write("DisplayItems.txt", "new\n"));
+  FileSystem::Install(nullptr);
   EXPECT_EQ(Slurp(root / "user" / "DisplayItems.txt"), "old\n");
   // A user folder that cannot be made.
   Spit(root / "plain-file", "");

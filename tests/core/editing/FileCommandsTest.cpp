@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "EditingFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 #include "editing/MainNumberText.h"
 #include "editing/ModelFileIO.h"
@@ -112,12 +113,14 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(Slurp(file), "old\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-  // The temporary file cannot be created: a folder stands in its place.
-  fs::create_directory(dir / "frame.ipt.saving~");
+  // The temporary file cannot be created: the folder takes no new file.
+  ReadOnlyFolder locked(dir.string());
+  FileSystem::Install(&locked);
   error.clear();
   TextWriter writer("STOP\n");
   EXPECT_FALSE(WriteProjectFile(file.string(), writer, error));
-  EXPECT_FALSE(error.empty());
+  FileSystem::Install(nullptr);
+  EXPECT_EQ(error, "Cannot create the file " + file.string() + ": Permission denied");
   EXPECT_EQ(Slurp(file), "old\n");
 
   // No such folder.

@@ -101,7 +101,7 @@ TEST_F(GravitySaveTest, OnlyTheGravityAnalysesReachTheSolverAndEveryAnalysisCome
   EXPECT_FALSE(HasLineStarting(saved, "Analysis  ModeShape"));
   // The braces are written as usual.
   EXPECT_TRUE(HasLineStarting(saved, "Element  BeamColumn   B1 "));
-  EXPECT_FALSE(fs::exists(path + FileReplacement::kTemporarySuffix));
+  EXPECT_FALSE(HasTemporaryFile(fs::path(path).parent_path()));
 
   Open();
   std::vector<std::string> tags;
@@ -188,7 +188,7 @@ TEST_F(GravitySaveTest, AFailedWriteLeavesTheFileAsItWasAndSaysWhyOnce) {
     user.Reset();
     EXPECT_FALSE(GravitySave(withoutBraces));
     EXPECT_EQ(Slurp(path), kBracedFrameProject);
-    EXPECT_FALSE(fs::exists(path + FileReplacement::kTemporarySuffix));
+    EXPECT_FALSE(HasTemporaryFile(fs::path(path).parent_path()));
     const std::vector<std::string> notices = user.Notices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0], "The project was not saved. Cannot replace the file " + path);

@@ -71,11 +71,12 @@ class FaultyFileSystem final : public FileSystem {
  public:
   explicit FaultyFileSystem(FailAt at) : at(at) {}
 
-  std::unique_ptr<std::ostream> Create(const std::string& path, std::string& cause) override {
+  std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
+                                       std::string& cause) override {
     if (at == FailAt::kCreate) return nullptr;
     if (at == FailAt::kFirstWrite) return std::make_unique<LimitedStream>(path, 0);
     if (at == FailAt::kMiddleWrite) return std::make_unique<LimitedStream>(path, 20);
-    return Disk().Create(path, cause);
+    return Disk().Create(path, keep, cause);
   }
   bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
     if (auto* limited = dynamic_cast<LimitedStream*>(&out)) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/evaluation/ColumnTestSupport.h"
 #include "core/properties/SectionTestSupport.h"
 #include "editing/FileReplacement.h"
+#include "editing/FileSystem.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
@@ -212,19 +214,37 @@ TEST_P(SaveCaseTest, FailsWithOneNoticeKeepsEverythingAndSucceedsOnceThereIsRoom
 
 INSTANTIATE_TEST_SUITE_P(Limits, SaveCaseTest, ::testing::ValuesIn(kEveryCase), CaseName);
 
-// A full disk is named as such: the temporary file is made a way to a
-// device that is always full.
+// The disk, except that every new file is written to a device that is
+// always full.
+class FullDisk final : public FileSystem {
+ public:
+  std::unique_ptr<std::ostream> Create(const std::string&, const KeptAttributes*, std::string&) override {
+    return std::make_unique<FileOutput>("/dev/full");
+  }
+  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
+    return Disk().Close(out, path, durable, cause);
+  }
+  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
+    return Disk().Rename(from, to, cause);
+  }
+  void Remove(const std::string& path) override { Disk().Remove(path); }
+};
+
+// A full disk is named as such.
 TEST_F(SaveUnderFileSizeLimitTest, AFullDiskIsNamedAndTheOldFileStays) {
   ASSERT_TRUE(Open().complete);
   const fs::path target = dir / "frame.ipt";
   Spit(target, "old\n");
-  fs::create_symlink("/dev/full", target.string() + FileReplacement::kTemporarySuffix);
+  const std::string before = Listing(dir);
+  FullDisk full;
+  FileSystem::Install(&full);
   user.Reset();
   EXPECT_FALSE(SaveProjectFile(target.string(), session));
+  FileSystem::Install(nullptr);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot write the file " +
                                                      target.string() + ": No space left on device"});
   EXPECT_EQ(Slurp(target), "old\n");
-  EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + FileReplacement::kTemporarySuffix)));
+  EXPECT_EQ(Listing(dir), before);
 }
 
 // The echo log is a log: when it cannot be written the reading goes on, the

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -210,4 +212,49 @@ TEST_F(ReadNodesTest, OutputSettingsPreferTheSolverLine) {
   RestoreStartupState();
   ReadBody("");
   EXPECT_EQ(OutputValues(), (std::array<int, 7>{1, 1, 0, 2, 2, 1, 1}));
+}
+
+namespace {
+
+// Heap bytes in use, those of large blocks the allocator maps on its own
+// included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// `count` nodes whose numbers lie `spread` apart.
+std::string NodesSpread(long long count, long long spread) {
+  std::string body;
+  for (long long i = 0; i < count; ++i) body += "Node  N" + std::to_string(1 + i * spread) + "  0  0  0\n";
+  return body;
+}
+
+}  // namespace
+
+// Node names one page of the name table apart cost memory by their count:
+// such a file takes no more than a file of as many consecutive numbers
+// (with a wide margin for the allocator).
+TEST_F(ReadNodesTest, SparseNodeNumbersCostMemoryByTheirCountNotByTheLargestNumber) {
+  // As many nodes as make 500 KB with numbers a page apart.
+  long long count = 0;
+  for (std::size_t size = 0; size < 500 * 1024; ++count)
+    size += ("Node  N" + std::to_string(1 + count * 4096) + "  0  0  0\n").size();
+  std::size_t growth[2] = {};
+  std::size_t nodes[2] = {};
+  const long long spreads[2] = {1, 4096};
+  for (int k = 0; k < 2; ++k) {
+    RestoreStartupState();
+    reader.reset();
+    const std::string body = NodesSpread(count, spreads[k]);
+    const std::size_t before = HeapInUse();
+    ReadBody(body);
+    nodes[k] = NodeDB::Instance()->GetPrimaryNodes().size();
+    const std::size_t after = HeapInUse();
+    growth[k] = after > before ? after - before : 0;
+  }
+  EXPECT_EQ(nodes[0], nodes[1]);
+  EXPECT_GT(nodes[1], 15000u);
+  EXPECT_NE(NodeDB::Instance()->FindNode("N" + std::to_string(1 + (nodes[1] - 1) * 4096)), nullptr);
+  EXPECT_LT(growth[1], growth[0] + 50u * 1024 * 1024) << "dense " << growth[0] << ", sparse " << growth[1];
 }

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,4 +72,39 @@ TEST_F(ReadPlainFileTest, APlainSolverFileWithCarriageReturnsIsReadAndItsLossesN
   EXPECT_TRUE(session.lostKinds.count("fibers and fiber sections (saved as their rectangle)"));
   EXPECT_TRUE(session.lostKinds.count("materials of kinds this program does not keep"));
   EXPECT_TRUE(std::filesystem::exists(path + "_echo"));
+}
+
+// A fiber section saved as its rectangle comes back as that stand-in with
+// its factors and colour, so that saving again writes the same records; a
+// file saved before reads the same way.
+TEST_F(ReadPlainFileTest, AFiberSectionSavedAsItsRectangleReadsBackAsThatRectangle) {
+  const std::string saved =
+      "VORTAN\nT\nkN\nm\nMaterial  Elastic  s1  2e8\n"
+      "GUI_Section FIBER_SECTION FS1 s1 0 0 0 0 0 0 0 0 0 100 100\n"
+      "GUI_SECTION_PROPERTY_FACTOR FS1 2 1 1 1 1 1 1 0.5 \n"
+      "GUI_SECTION_DISPLAY_COLOR FS1 0.25  0.5  0.75  \n"
+      "Section  BCSection03 FS1 s1 0 0 0 0 0 0 0 0 0 20000 8.33333e+06 8.33333e+06 1.40667e+07 166667 166667 "
+      "8333.33 4166.67 \n"
+      "STOP\n";
+  const std::string path = (folder / "saved.ipt").string();
+  std::ofstream(path) << saved;
+  ReadVORTAN reader;
+  EXPECT_EQ(reader.Read(path), ReadStatus::kComplete);
+  EXPECT_FALSE(reader.Session().readWithLosses);
+  SectionFlyweight* section = SectionFlyweightFactory::Instance()->GetSection("FS1");
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->GetType(), "FIBER_SECTION");
+  ASSERT_EQ(section->Factors.size(), 8u);
+  EXPECT_EQ(section->Factors[0], 2);
+  EXPECT_EQ(section->Factors[7], 0.5);
+  EXPECT_EQ(section->Color[2], 0.75f);
+  EXPECT_EQ(section->GetMaterialMzI(), MaterialFlyweightFactory::Instance()->GetMaterial("s1"));
+
+  std::ostringstream written;
+  SectionFlyweightFactory::Instance()->Write(written);
+  for (const char* record : {"GUI_Section FIBER_SECTION FS1 s1 0 0 0 0 0 0 0 0 0 100 100\n",
+                             "GUI_SECTION_PROPERTY_FACTOR FS1 2 1 1 1 1 1 1 0.5 \n",
+                             "GUI_SECTION_DISPLAY_COLOR FS1 0.25  0.5  0.75  \n",
+                             "Section  BCSection03 FS1 s1 0 0 0 0 0 0 0 0 0 20000 8.33333e+06 "})
+    EXPECT_NE(written.str().find(record), std::string::npos) << record << "\n" << written.str();
 }

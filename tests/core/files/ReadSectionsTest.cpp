@@ -305,7 +305,12 @@ TEST_F(ReadSectionsTest, AFiberSectionSavedAndReadAgainIsItsRectangle) {
   RestoreStartupState();
   ReadBody(os.str());
   ASSERT_NE(Section("F1"), nullptr);
-  EXPECT_EQ(Section("F1")->GetType(), "BCSection03");
+  // Its "GUI_Section" line brings back the stand-in, which writes the same
+  // records again.
+  EXPECT_EQ(Section("F1")->GetType(), "FIBER_SECTION");
   for (std::size_t k = 0; k < rectangle.size(); ++k) EXPECT_NEAR(Section("F1")->Properties[k], rectangle[k], 1e-5 * rectangle[k]);
   EXPECT_FALSE(reader->Session().readWithLosses);
+  std::ostringstream again;
+  SectionFlyweightFactory::Instance()->Write(again);
+  EXPECT_EQ(again.str(), os.str());
 }

@@ -18,6 +18,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -233,10 +234,10 @@ TEST_F(MainFormFileTest, FailedSaveReportsAndKeepsTheOldFileAndPath) {
   const QString caption = form->windowTitle();
   const std::string before = Slurp(sub / "frame.ipt");
 
-  // A read-only folder; the super-user writes anyway, so a folder standing
-  // where the temporary file goes blocks the write as well.
-  fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
-  fs::create_directory(sub / "frame.ipt.saving~");
+  // A read-only folder (the super-user, who runs the tests, would write
+  // anyway: the file system refuses for it).
+  ReadOnlyFolder locked(sub.string());
+  FileSystem::Install(&locked);
   user.Reset();
   EXPECT_FALSE(form->SpeedButton27Click());
   ASSERT_EQ(user.Notices().size(), 1u);
@@ -244,8 +245,9 @@ TEST_F(MainFormFileTest, FailedSaveReportsAndKeepsTheOldFileAndPath) {
   EXPECT_EQ(Slurp(sub / "frame.ipt"), before);
 
   saveName = QString::fromStdString((sub / "other.ipt").string());
-  fs::create_directory(sub / "other.ipt.saving~");
   EXPECT_FALSE(form->DataSaveExecute());
+  FileSystem::Install(nullptr);
+  EXPECT_FALSE(fs::exists(sub / "other.ipt"));
   EXPECT_EQ(form->session.projectPath, (sub / "frame.ipt").string());
   EXPECT_EQ(form->windowTitle(), caption);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "model/UnitControlCenter.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OutputSettings.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 #include "views/3d/TOpenGLForm.h"
@@ -251,7 +253,8 @@ TEST_F(MainFormProjectFileTest, SaveAsWritesTheCoreWritersBytesAndCaptionsThePat
   EXPECT_EQ(form->session.projectPath, file.string());
   EXPECT_EQ(form->session.resultStem, (dir / "copy").string());
   EXPECT_EQ(user.lastProgress, 100);
-  EXPECT_FALSE(fs::exists(dir / "copy.ipt.saving~"));
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().string().find(".saving~"), std::string::npos) << entry.path();
 
   // Save writes the same bytes in place; reading them back and saving
   // again changes nothing.
@@ -291,11 +294,10 @@ TEST_F(MainFormProjectFileTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOld
   ASSERT_TRUE(form->PlaneView);
   const QString caption = form->windowTitle();
 
-  // A read-only folder; the super-user writes anyway, so a folder standing
-  // where the temporary file goes blocks the write as well.
-  fs::create_directory(sub / "frame.ipt.saving~");
-  fs::create_directory(sub / "other.ipt.saving~");
-  fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+  // A read-only folder (the super-user, who runs the tests, would write
+  // anyway: the file system refuses for it).
+  ReadOnlyFolder locked(sub.string());
+  FileSystem::Install(&locked);
   user.Reset();
   EXPECT_FALSE(form->SpeedButton27Click());
   ASSERT_EQ(user.Notices().size(), 1u);
@@ -304,9 +306,79 @@ TEST_F(MainFormProjectFileTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOld
 
   saveName = QString::fromStdString((sub / "other.ipt").string());
   EXPECT_FALSE(form->DataSaveExecute());
+  FileSystem::Install(nullptr);
   EXPECT_FALSE(fs::is_regular_file(sub / "other.ipt"));
   EXPECT_EQ(form->session.projectPath, (sub / "frame.ipt").string());
   EXPECT_EQ(form->windowTitle(), caption);
+}
+
+// The round-trip tool starts from the window's state: a file that does not
+// name its area-load mode is distributed by beam spans by both, and both
+// write the same file.
+TEST_F(MainFormProjectFileTest, TheRoundTripToolWritesWhatOpenAndSaveWrite) {
+  std::string text = kFrame;
+  const std::string modeLine = "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_NODAL_LOAD\n";
+  text.erase(text.find(modeLine), modeLine.size());
+  Spit(dir / "frame.ipt", text);
+  Spit(dir / "source.ipt", text);
+  Open("frame.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  form->Save1->trigger();
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  const std::string saved = Slurp(dir / "frame.ipt");
+  EXPECT_NE(saved.find("GUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\n"), std::string::npos);
+  EXPECT_NE(saved.find("GUI_AREA_LOAD_DL"), std::string::npos) << "the area load went to the beam";
+
+  QProcess tool;
+  tool.setWorkingDirectory(QString::fromStdString(dir.string()));
+  tool.start(QStringLiteral(KELMIR_ROUNDTRIP_TOOL),
+             {QString::fromStdString((dir / "source.ipt").string()), QString::fromStdString((dir / "tool.ipt").string())});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  EXPECT_EQ(tool.exitCode(), 0);
+  EXPECT_EQ(tool.readAllStandardError().toStdString(), "");
+  EXPECT_EQ(Slurp(dir / "tool.ipt"), saved);
+}
+
+TEST_F(MainFormProjectFileTest, SaveAndSaveAsKeepLinksAndRefuseAReadOnlyFile) {
+  // The project opened through a link in another folder.
+  fs::create_directories(dir / "real");
+  Spit(dir / "real" / "frame.ipt", kFrame);
+  fs::permissions(dir / "real" / "frame.ipt", fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::group_write);
+  fs::create_symlink("real/frame.ipt", dir / "link.ipt");
+  Open("link.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  const std::string saved = CoreBytes(dir / "link.ipt");
+  ASSERT_NE(saved, kFrame);
+  form->Save1->trigger();
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_TRUE(fs::is_symlink(dir / "link.ipt"));
+  EXPECT_EQ(Slurp(dir / "real" / "frame.ipt"), saved);
+  EXPECT_EQ(fs::status(dir / "real" / "frame.ipt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write);
+
+  // Made read-only meanwhile: Save and Save as onto it say so and leave it.
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  Spit(dir / "real" / "frame.ipt", kFrame);
+  fs::permissions(dir / "real" / "frame.ipt", readOnly);
+  user.Reset();
+  form->Save1->trigger();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot replace the file " +
+                                                     (dir / "link.ipt").string() + ": the file is read-only"});
+  EXPECT_EQ(Slurp(dir / "real" / "frame.ipt"), kFrame);
+  EXPECT_EQ(fs::status(dir / "real" / "frame.ipt").permissions(), readOnly);
+
+  user.Reset();
+  const QString caption = form->windowTitle();
+  saveName = QString::fromStdString((dir / "real" / "frame.ipt").string());
+  form->DataSave->trigger();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot replace the file " +
+                                                     (dir / "real" / "frame.ipt").string() +
+                                                     ": the file is read-only"});
+  EXPECT_EQ(Slurp(dir / "real" / "frame.ipt"), kFrame);
+  EXPECT_EQ(form->session.projectPath, (dir / "link.ipt").string());
+  EXPECT_EQ(form->windowTitle(), caption);
+  EXPECT_FALSE(HasTemporaryFile(dir / "real"));
 }
 
 TEST_F(MainFormProjectFileTest, FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {

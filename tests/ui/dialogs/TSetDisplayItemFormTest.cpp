@@ -91,6 +91,40 @@ TEST_F(TSetDisplayItemFormTest, InvalidValueKeepsTheDialogAndStoresNothing) {
   EXPECT_TRUE(form->SetDisplayItemForm);
 }
 
+TEST_F(TSetDisplayItemFormTest, ATagFontOfAHundredThousandPixelsIsRefusedByTheDialogAndTheFile) {
+  TSetDisplayItemForm* dialog = Open();
+  dialog->Edits[9]->setText(QStringLiteral("100000"));   // "Node Information"
+  dialog->Edits[10]->setText(QStringLiteral("100000"));  // "Element Information"
+  dialog->Edits[3]->setText(QStringLiteral("2.5"));
+  dialog->BitBtn1->click();
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Value"}));
+  EXPECT_EQ(form->display.Node_Info_Tag_Size, 12);
+  EXPECT_EQ(form->display.Element_Info_Tag_Size, 12);
+  EXPECT_EQ(form->display.NodePointSize, 1.5f);
+  EXPECT_FALSE(std::filesystem::exists(UserFolder() / "DisplaySize.txt"));
+  ASSERT_TRUE(form->SetDisplayItemForm);
+  EXPECT_TRUE(dialog->Edits[9]->hasSelectedText());
+
+  // The same sizes in the preference file: the next start keeps the
+  // defaults of the two fonts and takes the sizes around them.
+  dialog->close();
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::filesystem::create_directories(UserFolder());
+  std::ofstream(UserFolder() / "DisplaySize.txt")
+      << "GroupLineSize  1\nColumnLineSize  3\nBraceLineSize  1\nBeamLineSize  1\nREZ_Line_size  3\n"
+         "GridLineSize  2\nSnapPointSize  5\nNodePointSize  1.5\nNode_Info_Tag_Size  100000\n"
+         "Element_Info_Tag_Size  100000\neLoad_Value_Size  14\nnLoad_Value_Size  14\n"
+         "nMoment_Value_Size  14\nOffsetRatio  0.05\nSecondaryNodePointSize  9\nJointElementSize  5\n";
+  RestoreStartupState();
+  form = std::make_unique<TMainForm>();
+  UserPort::Install(&user);
+  EXPECT_EQ(form->display.Node_Info_Tag_Size, 12);
+  EXPECT_EQ(form->display.Element_Info_Tag_Size, 12);
+  EXPECT_EQ(form->display.ColumnLineSize, 3);
+  EXPECT_EQ(form->display.SecondaryNodePointSize, 9);
+}
+
 TEST_F(TSetDisplayItemFormTest, UnwritableFileIsNamedAndTheSettingsStayApplied) {
   // A non-empty folder where the size file should go: its save fails.
   std::filesystem::create_directories(UserFolder() / "DisplaySize.txt");
