@@ -55,6 +55,7 @@ void ReadVORTAN::ReadNodeDB() {
     const float z = n >= 5 ? static_cast<float>(LenientReal(Word(line, 4))) : 0.0f;
     auto node = std::make_unique<Node>(count, x, y, z);
     node->SetName(Text(line, 1));
+    CheckWritable(Text(line, 1), "nodes");
     ReadDOF(node.get());
     Node* made = node.release();
     const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;
