@@ -39,6 +39,13 @@ declare -A dict=(
   [fuzz_text_results]=fuzz/text_results.dict
   [fuzz_preference_files]=fuzz/preference_files.dict
 )
+# The model-file readers cover much of the core with every input; there
+# libFuzzer's entropic scheduling (its per-feature frequency bookkeeping)
+# costs several times the reading itself, so those targets run without it.
+declare -A own=(
+  [fuzz_project_reader]=-entropic=0
+  [fuzz_sap2000_reader]=-entropic=0
+)
 
 mkdir -p fuzz-artifacts
 status=0
@@ -54,6 +61,7 @@ for target in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
            -artifact_prefix="fuzz-artifacts/$target-")
   [ -n "${dict[$target]:-}" ] && [ -f "${dict[$target]}" ] && options+=(-dict="${dict[$target]}")
+  [ -n "${own[$target]:-}" ] && options+=("${own[$target]}")
   echo "== fuzz $target for $seconds s"
   if ! "$exe" "${options[@]}" "${extra[@]}" "$scratch" "$seeds"; then
     echo "fuzz: $target FAILED (see fuzz-artifacts/)"
