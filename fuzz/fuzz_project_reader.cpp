@@ -1,5 +1,9 @@
 // Reads one input as a project file through the reader that the Open command
-// takes from ModelFileIO, on a user port that answers every question.
+// takes from ModelFileIO, on a user port that answers every question, and
+// saves the model with the writer Save takes. When the file read without a
+// word to the user, the saved file is read back as Open reads it and saved
+// again: the two saves must be the same bytes (ProjectRoundTrip.h tells
+// which saves are compared).
 #include <cstddef>
 #include <cstdint>
 
@@ -7,6 +11,7 @@
 #include "editing/ProjectFiles.h"
 #include "files/ProjectFileWriter.h"
 #include "FuzzInput.h"
+#include "ProjectRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzInput input("model.ipt");
@@ -15,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& path = input.Prepare(data, size);
   if (ChooseModelFileKind(path) != ModelFileKind::Project) __builtin_trap();
-  ModelFileReader* reader = ModelFileIO::ProjectReader();
-  const ModelReadOutcome outcome = reader->Read(path);
-  if (!outcome.opened) __builtin_trap();  // the file was just written
-  input.Finish();
+  const bool whole =
+      project_round_trip::Open(*ModelFileIO::ProjectReader(), path) && input.port.entries.empty();
+  project_round_trip::CheckRoundTrip(input, path, whole);
   return 0;
 }

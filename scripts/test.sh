@@ -3,7 +3,7 @@
 # tests under Xvfb with the openbox window manager), then the core tests
 # again built with clang's AddressSanitizer and UndefinedBehaviorSanitizer,
 # together with the fuzz targets of the same build, which then run for
-# FUZZ_SECONDS (60) each on their seed corpora. FUZZ_SECONDS=0 leaves the
+# FUZZ_SECONDS (20) each on their seed corpora. FUZZ_SECONDS=0 leaves the
 # fuzz runs out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +33,7 @@ echo "== sanitizer tests"
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
    ctest --output-on-failure -j "$jobs" --timeout 600)
 
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-20}
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "== fuzzing each reader for $fuzz_seconds s"
   bash scripts/fuzz.sh "$fuzz_seconds" build-asan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 
@@ -155,7 +156,8 @@ const ColorRow kColors[Settings::kColorLineCount] = {
 
 // A real number from the start of `word`: an optional sign, digits with an
 // optional fraction, an optional exponent. False when the word does not
-// start with one or the number is out of range.
+// start with one or the number does not fit a float (it would be kept as an
+// infinity, which the writer writes as "inf" and no reader takes back).
 bool LeadingReal(std::string_view word, float& value) {
   std::size_t at = 0;
   bool negative = false;
@@ -168,7 +170,7 @@ bool LeadingReal(std::string_view word, float& value) {
   const char* first = word.data() + digits;
   const auto result = std::from_chars(first, word.data() + word.size(), parsed,
                                       std::chars_format::general);
-  if (result.ec != std::errc()) return false;
+  if (result.ec != std::errc() || !(parsed <= std::numeric_limits<float>::max())) return false;
   value = static_cast<float>(negative ? -parsed : parsed);
   return true;
 }

@@ -151,9 +151,11 @@ std::vector<double> EnergyLayout::EnergyTickValues(double maximum) {
   // The smallest step 10 + 100k that fits at most five steps below the
   // maximum, found at once: trunc(maximum ÷ q) ≤ 5 holds from q > maximum ÷ 6
   // on; the estimate is corrected by a step or two for rounding.
+  // Past 2^53 a double no longer changes by one: there the correction
+  // stops, or moves by the least step that changes k, so that it ends.
   double k = std::max(0.0, std::ceil((maximum / 6 - 10) / 100));
-  while (k > 0 && FitsSix(maximum, 10 + 100 * (k - 1))) k -= 1;
-  while (!FitsSix(maximum, 10 + 100 * k)) k += 1;
+  while (k > 0 && k - 1 != k && FitsSix(maximum, 10 + 100 * (k - 1))) k -= 1;
+  while (!FitsSix(maximum, 10 + 100 * k)) k = k + 1 != k ? k + 1 : std::nextafter(k, HUGE_VAL);
   return Ticks(maximum, 10 + 100 * k);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "model/AbsElement.h"
 #include "model/ElementDB.h"
@@ -36,7 +37,14 @@ template <class Reader, class ReadStep>
 bool ReadSteps(const PlotReadSettings& settings, const HistoryParts<Reader>& parts, int steps,
                ReadStep read, PlotSeries& out) {
   out.assign({0.0f, 0.0f});
-  out.reserve(2 * static_cast<std::size_t>(std::max(steps, 0)) + 2);
+  // Room for the steps the attached files hold: a header may claim more
+  // steps than the parts before a numbering gap hold, and the series ends at
+  // the gap.
+  std::int64_t held = std::max(steps, 0);
+  if (parts.Numbered())
+    held = std::min<std::int64_t>(held, static_cast<std::int64_t>(parts.Readers().size()) *
+                                            std::max(parts.StepsPerPart(), 0));
+  out.reserve(2 * static_cast<std::size_t>(held) + 2);
   for (int s = 1; s <= steps; ++s) {
     if (!KeepGoing(settings)) return false;
     Reader* reader = parts.ReaderOfStep(s);

@@ -201,6 +201,32 @@ TEST(DisplaySettingsTest, SizesOutOfTheirScreenRangeKeepTheirDefaults) {
   EXPECT_EQ(read.JointElementSize, defaults.JointElementSize);
 }
 
+TEST(DisplaySettingsTest, ANumberBeyondAFloatStopsTheReadingAndTheWrittenFileReadsBack) {
+  // 1e39 is a double but no float: taken, it would be written as "inf",
+  // which no reader takes back.
+  for (const char* word : {"1e39", "-3.5e38", "1e400"}) {
+    const DisplaySettings sizes =
+        ReadSizes(std::string("GroupLineSize 1\nColumnLineSize 4\nBraceLineSize ") + word +
+                  "\nBeamLineSize 2\n");
+    EXPECT_EQ(sizes.ColumnLineSize, 4) << word;
+    EXPECT_EQ(sizes.BraceLineSize, 1) << word;
+    EXPECT_EQ(sizes.BeamLineSize, 1) << word;
+    EXPECT_EQ(ReadSizes(sizes.SizesText()).SizesText(), sizes.SizesText()) << word;
+
+    DisplaySettings colors;
+    std::istringstream in(std::string("Background  0.5  ") + word + "  0.25\n");
+    colors.ReadColors(in);
+    EXPECT_EQ(colors.Background[0], 0.5f) << word;
+    EXPECT_EQ(colors.Background[1], 0) << word;
+    EXPECT_EQ(colors.ColorsText().find("inf"), std::string::npos) << word;
+  }
+  // The largest float is still a number, and is written so that it reads
+  // back.
+  const DisplaySettings largest = ReadSizes("GroupLineSize 1\nColumnLineSize 3.40282e38\n");
+  EXPECT_EQ(largest.ColumnLineSize, 3.40282e38f);
+  EXPECT_EQ(ReadSizes(largest.SizesText()).SizesText(), largest.SizesText());
+}
+
 class DisplayPushTest : public ModelFixture {};
 
 TEST_F(DisplayPushTest, PushesFillTheStoresAndDeriveTheLineSizes) {

@@ -45,6 +45,18 @@ TEST_F(ReadNodesTest, NodesAreNumberedInFileOrderAndSetTheNameCounter) {
   EXPECT_EQ(NodeDB::Instance()->nodeCounter, 3);
 }
 
+TEST_F(ReadNodesTest, NamesThatCannotBeWrittenBackAreLosses) {
+  // A bracketed name may hold blanks; the file would carry it as two words.
+  ReadBody("Node <n 1> 0 0 0\nNode N2 1 0 0\n");
+  ASSERT_NE(FindNode("n 1"), nullptr);
+  EXPECT_EQ(FindNode("n 1")->X(), 0.0f);
+  EXPECT_TRUE(reader->Session().lostKinds.count("nodes whose name cannot be written back"));
+
+  RestoreStartupState();
+  ReadBody("Node N1 0 0 0\nNode N2 1 0 0\n");
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
 TEST_F(ReadNodesTest, TheFirstDofLineOfANodeGivesItsCodesAndLinks) {
   ReadBody(
       "Node N2 0 0 0\nNode N5 0 0 0\nNode N6 0 0 0\n"

@@ -59,6 +59,13 @@ TEST(EnergyLayoutTest, EnergyTicksTakeTheSmallestStepOfTenPlusHundreds) {
   ASSERT_GE(ticks.size(), 2u);
   EXPECT_EQ(ticks[1], 166666666010.0);
   EXPECT_EQ(ticks.back(), 999999995904.0);
+  // Energies near the largest float: the step is still found, and fits.
+  for (const float huge : {3.4e38f, 1e30f, 9.1e17f}) {
+    const std::vector<double> far = EnergyLayout::EnergyTickValues(huge);
+    ASSERT_GE(far.size(), 2u) << huge;
+    EXPECT_LE(far.size(), 7u) << huge;
+    EXPECT_EQ(far.back(), static_cast<double>(huge)) << huge;
+  }
 }
 
 TEST(EnergyLayoutTest, TickLabelsWriteZeroPlainAndOtherValuesInExponentForm) {

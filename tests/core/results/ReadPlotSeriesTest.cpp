@@ -127,6 +127,28 @@ TEST_F(ReadPlotSeriesTest, NoStepsGiveTheOriginAloneAndMissingFilesAreTold) {
   EXPECT_EQ(series, (PlotSeries{0, 0}));
 }
 
+TEST_F(ReadPlotSeriesTest, AHeaderClaimingStepsPastANumberingGapReadsThePartsBeforeIt) {
+  AddNodes(4);
+  auto o = Files();
+  o.nodes = 4;
+  o.nodeSteps = 1000;
+  o.budgetKiB = 297;  // 500 steps per part: parts 1 and 2
+  o.omit = {".showNode2"};
+  Generate(o);
+  // The header now claims two thousand million steps; part 1 still fits it.
+  auto header = Files();
+  header.nodeSteps = 2000000000;
+  Generate(header);
+  const Node* node = NodeDB::Instance()->GetPrimaryNodes()[1];
+  PlotSeries series;
+  ASSERT_TRUE(ReadPlotSeries(Settings(297), kNodePage, {node->Name(), 0, 0}, series));
+  ASSERT_EQ(series.size(), 2u * 501);
+  EXPECT_EQ(series.back(), F(NodeValue(500, 2, 1)));
+  // Room was made for the steps part 1 holds, not for the claimed ones.
+  EXPECT_LE(series.capacity(), 2u * 501);
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{Name(".showNode2") + "  does not exist!"}));
+}
+
 TEST_F(ReadPlotSeriesTest, AHistoryThatDoesNotMatchTheModelLeavesTheSeries) {
   AddNodes(3);
   auto o = Files();
