@@ -220,10 +220,13 @@ TEST(DisplaySettingsTest, ANumberBeyondAFloatStopsTheReadingAndTheWrittenFileRea
     EXPECT_EQ(colors.Background[1], 0) << word;
     EXPECT_EQ(colors.ColorsText().find("inf"), std::string::npos) << word;
   }
-  // The largest float is still a number, and is written so that it reads
-  // back.
-  const DisplaySettings largest = ReadSizes("GroupLineSize 1\nColumnLineSize 3.40282e38\n");
-  EXPECT_EQ(largest.ColumnLineSize, 3.40282e38f);
+  // The largest float is still a number: it does not stop the reading, but
+  // as a line size it is off any screen, so the entry keeps its default;
+  // what is written reads back.
+  const DisplaySettings largest =
+      ReadSizes("GroupLineSize 1\nColumnLineSize 3.40282e38\nBraceLineSize 2\n");
+  EXPECT_EQ(largest.ColumnLineSize, 1);
+  EXPECT_EQ(largest.BraceLineSize, 2);
   EXPECT_EQ(ReadSizes(largest.SizesText()).SizesText(), largest.SizesText());
 }
 
