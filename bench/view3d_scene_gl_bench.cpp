@@ -81,17 +81,7 @@ struct Frame3D {
   }
 
   // The view's lighting, as its paint sets it before the camera.
-  static void Lighting() {
-    const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
-    const GLfloat light[4] = {200, 200, -1000, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, light);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_COLOR_MATERIAL);
-    glDisable(GL_LIGHTING);
-  }
+  static void Lighting() { ApplyViewLighting(); }
 
   void Matrices() const {
     glMatrixMode(GL_PROJECTION);

@@ -60,6 +60,18 @@ double PerspectiveAspect(int width, int height) {
 
 void ApplyPerspective(int width, int height) { gluPerspective(30.0, PerspectiveAspect(width, height), 1.0, 2000.0); }
 
+void ApplyViewLighting() {
+  const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
+  const GLfloat light[4] = {200, 200, -1000, 0};
+  glLightfv(GL_LIGHT0, GL_POSITION, light);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_NORMALIZE);
+  glEnable(GL_COLOR_MATERIAL);
+  glDisable(GL_LIGHTING);
+}
+
 void SceneCentring(GridDB& grid, float out[3]) {
   grid.UpdateBounds();
   out[0] = grid.Lines(kPlaneX).empty() ? 0.0f : -grid.boundXExtent / 2.1f;

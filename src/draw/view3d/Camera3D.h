@@ -35,6 +35,10 @@ double PerspectiveAspect(int width, int height);
 // Multiplies the perspective (30 degrees, near 1, far 2000) onto the
 // current matrix.
 void ApplyPerspective(int width, int height);
+// The view's light and material: one distant light, specular highlights
+// and colour-tracking material, lighting itself left off until a solid
+// face turns it on.
+void ApplyViewLighting();
 // Recomputes the grid bounds and returns the centring shift
 // (−extent X ÷ 2.1, −extent Y ÷ 2.1, 0); an empty direction shifts by 0.
 void SceneCentring(GridDB& grid, float out[3]);

@@ -128,15 +128,7 @@ void TOpenGLForm::DrawView() {
   ApplyPerspective(width(), height());
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
-  const GLfloat light[4] = {200, 200, -1000, 0};
-  glLightfv(GL_LIGHT0, GL_POSITION, light);
-  glEnable(GL_LIGHT0);
-  glEnable(GL_NORMALIZE);
-  glEnable(GL_COLOR_MATERIAL);
-  glDisable(GL_LIGHTING);
+  ApplyViewLighting();
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
   ApplyCamera(camera, *gridDB);
