@@ -34,7 +34,6 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -66,6 +65,7 @@
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
 #include "view3d/Camera3D.h"
+#include "views/ViewSurfaceFormat.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -459,13 +459,8 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  QSurfaceFormat::setDefaultFormat(format);
+  // The surface the program itself sets up.
+  UseViewSurfaceFormat();
   // The display preference files of whoever runs the benchmark must not
   // change what it draws: the preference folder is a fresh one.
   const std::filesystem::path config =

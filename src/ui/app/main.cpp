@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSplashScreen>
-#include <QSurfaceFormat>
 #include <csignal>
 #include <exception>
 
@@ -10,6 +9,7 @@
 #include "editing/ModelFileIO.h"
 #include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
+#include "views/ViewSurfaceFormat.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
 
@@ -18,15 +18,7 @@ int main(int argc, char* argv[]) {
   // (and is reported as a failed save) instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  // The views draw with OpenGL 1.x immediate mode and pick with GL_SELECT,
-  // which need a compatibility-profile context.
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  format.setDepthBufferSize(24);
-  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseViewSurfaceFormat();
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KELMIR"));

@@ -1,0 +1,7 @@
+#pragma once
+
+// The OpenGL surface every view of the program draws on. The views draw
+// with OpenGL 1.x immediate mode and pick with GL_SELECT, which need a
+// compatibility-profile context; set as the default before the application
+// object is made, so every QOpenGLWidget gets it.
+void UseViewSurfaceFormat();
