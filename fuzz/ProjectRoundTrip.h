@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 #include "editing/ModelFileIO.h"
 #include "editing/UnitText.h"
@@ -33,34 +32,17 @@ inline std::string Save(const std::string& path) {
   return out.str();
 }
 
-// True when `text` holds a word "inf" or "nan" (with or without a sign), as
-// a stream writes an infinity or a NaN.
-inline bool HoldsNonFiniteNumber(const std::string& text) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = text.find_first_of(" \t\n", at);
-    std::string_view word(text.data() + at, (end == std::string::npos ? text.size() : end) - at);
-    if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.remove_prefix(1);
-    if (word == "inf" || word == "nan") return true;
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  return false;
-}
-
 // Saves the model that `whole` tells was read without a word to the user,
 // reads the saved text back through `project` (a FuzzInput whose file is a
 // project file) and saves again: the two saves must be the same bytes.
-// Not compared: a model read with losses or messages, a model with fiber
-// sections (saved with a stand-in, and the user is told so) and a save
-// holding an infinity (numbers beyond a float are read as infinities and
-// saved as "inf", which reads back as 0: a known limit of the project
-// file). The model is reset after each read.
+// Not compared: a model read with losses or messages, and a model with
+// fiber sections (saved with a stand-in, and the user is told so). The
+// model is reset after each read.
 inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole) {
   const bool keepsAll = !ModelFileIO::Writer()->HasFiberSections();
   const std::string saved = Save(savePath);
   project.Finish();
-  if (!whole || !keepsAll || HoldsNonFiniteNumber(saved)) return;
+  if (!whole || !keepsAll) return;
 
   const std::string& path =
       project.Prepare(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -72,10 +73,11 @@ double ParsePrefix(std::string_view w, std::size_t length) {
   double value = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Beyond double: from_chars leaves the value alone; take the limit the
-    // exponent points to.
+    // Beyond double: from_chars leaves the value alone; take the nearest
+    // value a double holds, 0 or the largest double. Never an infinity: that
+    // would be saved as "inf", which reads back as 0.
     const bool tiny = text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
-    value = tiny ? 0.0 : HUGE_VAL;
+    value = tiny ? 0.0 : std::numeric_limits<double>::max();
   }
   return negative ? -value : value;
 }
@@ -307,6 +309,17 @@ double AbsReader::StrictReal(std::string_view word) {
   const std::size_t length = NumberPrefix(word);
   if (length == 0 || length != word.size()) throw StepFailure("not a number: " + std::string(word));
   return ParsePrefix(word, length);
+}
+
+float AbsReader::LenientFloat(std::string_view word) { return KeptFloat(LenientReal(word)); }
+
+float AbsReader::StrictFloat(std::string_view word) { return KeptFloat(StrictReal(word)); }
+
+float AbsReader::KeptFloat(double value) {
+  const float kept = static_cast<float>(value);
+  if (std::isfinite(kept)) return kept;
+  MarkLoss("numbers too large to keep (read as 0)");
+  return 0.0f;
 }
 
 std::string AbsReader::Upper(std::string_view word) {

@@ -101,6 +101,12 @@ class AbsReader {
   static bool WholeIntAfter(std::string_view word, std::size_t skip, int& number);
   // The whole word as a real number; anything else is a StepFailure.
   static double StrictReal(std::string_view word);
+  // LenientReal and StrictReal for a value the model keeps as a float. A
+  // number beyond the range of a float would be saved as "inf", which reads
+  // back as 0: it is 0 from the start, and the reading counts it as a loss.
+  float LenientFloat(std::string_view word);
+  float StrictFloat(std::string_view word);
+  float KeptFloat(double value);
   // Upper-cased copy (ASCII letters).
   static std::string Upper(std::string_view word);
   // Equality without regard to case (ASCII letters).

@@ -401,7 +401,7 @@ void ReadSAP7XX::ReadNodeDB() {
     const double Z = StrictReal(After(Word(line, 3), 2));
     // 0 - Y rather than -Y: a joint at Y 0 lies at z 0, not -0, which a
     // saved file would write as "-0".
-    auto node = std::make_unique<Node>(++k, static_cast<float>(X), static_cast<float>(Z), static_cast<float>(0.0 - Y));
+    auto node = std::make_unique<Node>(++k, KeptFloat(X), KeptFloat(Z), KeptFloat(0.0 - Y));
     node->SetName(Text(line, 0));
     nodeDB->AppendPrimeNode(node.release());
   }
@@ -533,7 +533,7 @@ void ReadSAP7XX::ReadFrameElements() {
     const std::string label = Text(line, 0);
     const std::string nodeI(After(Word(line, 1), 2));
     const std::string nodeJ = Text(line, 2);
-    const float angle = n > 5 ? static_cast<float>(StrictReal(After(Word(line, 5), 4))) : 0.0f;
+    const float angle = n > 5 ? StrictFloat(After(Word(line, 5), 4)) : 0.0f;
     double ioff = 0, joff = 0;
     for (int w = 0; w < n; ++w) {
       const std::string_view word = Word(line, w);

@@ -323,8 +323,8 @@ void ReadVORTAN::ReadRigidEndZone() {
     const std::string& tag = Text(line, 1);
     std::array<float, 3> iEnd{}, jEnd{};
     for (int k = 0; k < 3; ++k) {
-      iEnd[k] = n > 2 + 2 * k ? static_cast<float>(LenientReal(Word(line, 2 + 2 * k))) : 0.0f;
-      jEnd[k] = n > 3 + 2 * k ? static_cast<float>(LenientReal(Word(line, 3 + 2 * k))) : 0.0f;
+      iEnd[k] = n > 2 + 2 * k ? LenientFloat(Word(line, 2 + 2 * k)) : 0.0f;
+      jEnd[k] = n > 3 + 2 * k ? LenientFloat(Word(line, 3 + 2 * k)) : 0.0f;
     }
     auto zone = std::make_unique<REZ>(tag, iEnd, jEnd);
     if (rezFactory->AddREZ(zone.get()))
@@ -505,8 +505,8 @@ void ReadVORTAN::ReadFiber() {
     MarkLoss("fibers and fiber sections (saved as their rectangle)");
     if (WordCount(line) < 7) continue;
     const std::string& name = Text(line, 2);
-    fiberTable[name] = std::make_shared<Fiber>(name, static_cast<float>(LenientReal(Word(line, 3))),
-                                               static_cast<float>(LenientReal(Word(line, 4))),
-                                               static_cast<float>(LenientReal(Word(line, 5))), Text(line, 6));
+    fiberTable[name] = std::make_shared<Fiber>(name, LenientFloat(Word(line, 3)),
+                                               LenientFloat(Word(line, 4)),
+                                               LenientFloat(Word(line, 5)), Text(line, 6));
   }
 }

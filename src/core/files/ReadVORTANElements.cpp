@@ -170,9 +170,9 @@ void ReadVORTAN::ReadBeamColumn() {
     const bool outputResponse = LenientInt(Word(line, 8)) != 0;
     EnergyGroup* energy = n > 11 ? Energy(Word(line, 11)) : nullptr;
     ForceGroup* force = n > 12 ? Force(Word(line, 12)) : nullptr;
-    const float angle = n >= 14 ? static_cast<float>(LenientReal(Word(line, 13))) : 0.0f;
+    const float angle = n >= 14 ? LenientFloat(Word(line, 13)) : 0.0f;
     float values[6] = {};
-    for (int k = 0; k < 6 && n > 14 + k; ++k) values[k] = static_cast<float>(LenientReal(Word(line, 14 + k)));
+    for (int k = 0; k < 6 && n > 14 + k; ++k) values[k] = LenientFloat(Word(line, 14 + k));
     auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
     e->SetSection(section);
     e->SetREZ(zone);
@@ -209,7 +209,7 @@ void ReadVORTAN::ReadBeamColumn() {
     e->outputResponse = LenientInt(Word(line, 12)) != 0;
     if (n >= 16) e->SetEnergyGroup(Energy(Word(line, 15)));
     if (n >= 17) e->SetForceGroup(Force(Word(line, 16)));
-    e->localAxisAngle = n >= 18 ? static_cast<float>(LenientReal(Word(line, 17))) : 0.0f;
+    e->localAxisAngle = n >= 18 ? LenientFloat(Word(line, 17)) : 0.0f;
     FileLineElement(e, line);
   }
 }
@@ -271,8 +271,8 @@ void ReadVORTAN::ReadDamper() {
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     SectionFlyweight* section = PlainSection(line);
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
-    e->dampingCoefficient = static_cast<float>(LenientReal(Word(line, 7)));
-    e->dampingExponent = static_cast<float>(LenientReal(Word(line, 8)));
+    e->dampingCoefficient = LenientFloat(Word(line, 7));
+    e->dampingExponent = LenientFloat(Word(line, 8));
     e->outputResponse = LenientInt(Word(line, 9)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 10)));
     e->SetForceGroup(Force(Word(line, 11)));
@@ -312,9 +312,9 @@ void ReadVORTAN::ReadBilinearDamper() {
         Text(line, 2) + "_VDP", Word(line, 13) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
         "DEFINED_By_BILINEAR_DAMPER");
     set->SetSection(section);
-    set->Fr = static_cast<float>(LenientReal(Word(line, 7)));
-    set->C1 = static_cast<float>(LenientReal(Word(line, 8)));
-    set->C2 = static_cast<float>(LenientReal(Word(line, 9)));
+    set->Fr = LenientFloat(Word(line, 7));
+    set->C1 = LenientFloat(Word(line, 8));
+    set->C2 = LenientFloat(Word(line, 9));
     VelocityDepProperties* made = set.get();
     if (damperPropertiesFactory->AddProperties(made)) set.release();
     e->SetVelocityDepProperties(made);
@@ -392,7 +392,7 @@ void ReadVORTAN::ReadPanel() {
     if (!panel) continue;
     auto set = std::make_unique<PanelElementProperties>(Text(line, 2) + "_PEP");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 7)));
-    set->thickness = static_cast<float>(LenientReal(Word(line, 8)));
+    set->thickness = LenientFloat(Word(line, 8));
     PanelElementProperties* made = set.get();
     if (panelPropertiesFactory->AddProperties(made)) set.release();
     panel->SetProperties(made);
@@ -467,11 +467,11 @@ void ReadVORTAN::ReadJointElement() {
     NoteModelChange();
     auto set = std::make_unique<JointElementProperties>(Text(line, 2) + "_JEP", "JOINT_ELEMENT");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
-    set->Ki = static_cast<float>(LenientReal(Word(line, 6)));
+    set->Ki = LenientFloat(Word(line, 6));
     set->axis = Text(line, 7);
     if (joint->releasedDof == "0")
       for (int k = 0; k < 3; ++k)
-        set->nodeK[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 10 + k)));
+        set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 10 + k));
     JointElementProperties* made = set.get();
     if (jointPropertiesFactory->AddProperties(made)) set.release();
     joint->SetProperties(made);
@@ -539,7 +539,7 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       caseWord = Word(line, 2);
       loadCase = loadCaseFactory->GetLoadCase(std::string(caseWord));
     }
-    area->AddLoad(loadCase, static_cast<float>(StrictReal(Word(line, 3))));
+    area->AddLoad(loadCase, StrictFloat(Word(line, 3)));
   }
   CountStep();
 }

@@ -34,9 +34,9 @@ namespace {
 
 // Case pairs (name, factor) from word `first` up to, not including, word
 // `end`; a case named twice keeps its last factor.
-void TakePairs(const ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
+void TakePairs(ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
   for (int w = first; w + 1 < end; w += 2)
-    command.caseFactors[reader.Text(line, w)] = static_cast<float>(AbsReader::LenientReal(reader.Word(line, w + 1)));
+    command.caseFactors[reader.Text(line, w)] = reader.LenientFloat(reader.Word(line, w + 1));
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ void ReadVORTAN::ReadAnalysis() {
       c->Modes = LenientInt(Word(line, 3));
       c->ID_M1 = LenientInt(Word(line, 4));
       c->ID_M2 = LenientInt(Word(line, 5));
-      c->C1 = static_cast<float>(LenientReal(Word(line, 6)));
-      c->C2 = static_cast<float>(LenientReal(Word(line, 7)));
+      c->C1 = LenientFloat(Word(line, 6));
+      c->C2 = LenientFloat(Word(line, 7));
       c->enabled = last != "OFF";
       queue->AddAnalysisCommand(c);
     } else if (SameText(kind, "Gravity")) {
@@ -103,7 +103,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->SetTag(Text(line, 2));
       c->enabled = last != "OFF";
       const int total = flagged ? n - 5 : n - 4;
-      c->TotalDisp = static_cast<float>(LenientReal(Word(line, total)));
+      c->TotalDisp = LenientFloat(Word(line, total));
       c->Steps = LenientInt(Word(line, total + 1));
       c->MonitorNode = Text(line, total + 2);
       c->DOF = Text(line, total + 3);
@@ -129,26 +129,26 @@ void ReadVORTAN::ReadAnalysis() {
         for (int d = 0; d < 3; ++d) {
           auto& record = c->records[static_cast<std::size_t>(d)];
           record.recordName = Text(line, 4 + 4 * d);
-          record.TimeFactor = static_cast<float>(LenientReal(Word(line, 5 + 4 * d)));
-          record.MagnitudeFactor = static_cast<float>(LenientReal(Word(line, 6 + 4 * d)));
-          record.Fac = static_cast<float>(LenientReal(Word(line, 7 + 4 * d)));
+          record.TimeFactor = LenientFloat(Word(line, 5 + 4 * d));
+          record.MagnitudeFactor = LenientFloat(Word(line, 6 + 4 * d));
+          record.Fac = LenientFloat(Word(line, 7 + 4 * d));
         }
       } else {
         const float gravity = unitCenter->GetLengthUnit()->GetGravity();
         for (int d = 0; d < 3; ++d) {
           auto& record = c->records[static_cast<std::size_t>(d)];
           record.recordName = Text(line, 4 + 2 * d);
-          record.Fac = static_cast<float>(LenientReal(Word(line, 5 + 2 * d)));
+          record.Fac = LenientFloat(Word(line, 5 + 2 * d));
           record.TimeFactor = 1.0f;
           record.MagnitudeFactor = gravity;
         }
       }
       const int p = current ? 16 : 10;
-      c->StpLength = static_cast<float>(LenientReal(Word(line, p)));
+      c->StpLength = LenientFloat(Word(line, p));
       c->AnaSteps = LenientInt(Word(line, p + 1));
-      c->Alpha = static_cast<float>(LenientReal(Word(line, p + 2)));
-      c->Beta = static_cast<float>(LenientReal(Word(line, p + 3)));
-      c->Beta0 = static_cast<float>(LenientReal(Word(line, p + 4)));
+      c->Alpha = LenientFloat(Word(line, p + 2));
+      c->Beta = LenientFloat(Word(line, p + 3));
+      c->Beta0 = LenientFloat(Word(line, p + 4));
       queue->AddAnalysisCommand(c);
     } else {
       MarkLoss("GUI_Analysis lines of kinds this program does not keep");
@@ -329,12 +329,12 @@ void ReadVORTAN::ReadFEF() {
     ElementLoad* part = nullptr;
     if (SameText(kind, "UniformElementLoad")) {
       auto* load = new UniformElementLoad(caseName);
-      load->value = static_cast<float>(LenientReal(Word(line, 6)));
+      load->value = LenientFloat(Word(line, 6));
       part = load;
     } else if (SameText(kind, "PointElementLoad")) {
       auto* load = new PointElementLoad(caseName);
-      load->value = static_cast<float>(LenientReal(Word(line, 6)));
-      load->position = n >= 8 ? static_cast<float>(LenientReal(Word(line, 7))) : 0.5f;
+      load->value = LenientFloat(Word(line, 6));
+      load->position = n >= 8 ? LenientFloat(Word(line, 7)) : 0.5f;
       part = load;
     } else if (SameText(kind, "User_Define_FEF")) {
       auto* load = new UDefineFEFElementLoad(caseName);

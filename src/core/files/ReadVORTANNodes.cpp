@@ -27,7 +27,7 @@ const std::string kDashes22(22, '-');
 float ReadVORTAN::Coordinate(std::string_view word) {
   // A number beyond the range of a coordinate would be written back as
   // "inf", which reads as 0: it is 0 from the start, and the user is told.
-  const float value = static_cast<float>(LenientReal(word));
+  const float value = LenientFloat(word);
   if (std::isfinite(value)) return value;
   MarkLoss("node coordinates too large to keep (read as 0)");
   return 0.0f;
@@ -172,8 +172,8 @@ void ReadVORTAN::ReadBuildingProperties() {
       MarkLoss("GUI_BUILDING_PROPERTIES lines with too few words");
       continue;
     }
-    const float level = static_cast<float>(LenientReal(Word(line, 1)));
-    gridDB->buildingPropertyValues[level] = static_cast<float>(LenientReal(Word(line, 2)));
+    const float level = LenientFloat(Word(line, 1));
+    gridDB->buildingPropertyValues[level] = LenientFloat(Word(line, 2));
     gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
   }
   for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
@@ -279,9 +279,9 @@ void ReadVORTAN::ReadNodalLinearSpring() {
       continue;
     }
     for (int k = 0; k < 6; ++k)
-      node->springs[kKeys[k]] = n > 2 + k ? static_cast<float>(LenientReal(Word(line, 2 + k))) : 0.0f;
+      node->springs[kKeys[k]] = n > 2 + k ? LenientFloat(Word(line, 2 + k)) : 0.0f;
     if (n >= 10)
-      for (int w = 8; w + 1 < n; w += 2) node->springs[Text(line, w)] = static_cast<float>(LenientReal(Word(line, w + 1)));
+      for (int w = 8; w + 1 < n; w += 2) node->springs[Text(line, w)] = LenientFloat(Word(line, w + 1));
   }
   CountStep();
 }

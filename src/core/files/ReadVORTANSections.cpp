@@ -389,7 +389,7 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
     }
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
     if (!section) continue;
-    for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 2 + k)));
+    for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 2 + k));
   }
 }
 
@@ -428,15 +428,15 @@ void ReadVORTAN::Read_VDP() {
       else
         UserPort::Current().Notify("Undefined Section!");
     } else {
-      set->stiffness = static_cast<float>(LenientReal(Word(line, 4)));
+      set->stiffness = LenientFloat(Word(line, 4));
     }
     if (plainDamper) {
-      set->coefficient = static_cast<float>(LenientReal(Word(line, 6)));
-      set->exponent = static_cast<float>(LenientReal(Word(line, 7)));
+      set->coefficient = LenientFloat(Word(line, 6));
+      set->exponent = LenientFloat(Word(line, 7));
     } else {
-      set->Fr = static_cast<float>(LenientReal(Word(line, 6)));
-      set->C1 = static_cast<float>(LenientReal(Word(line, 7)));
-      set->C2 = static_cast<float>(LenientReal(Word(line, 8)));
+      set->Fr = LenientFloat(Word(line, 6));
+      set->C1 = LenientFloat(Word(line, 7));
+      set->C2 = LenientFloat(Word(line, 8));
     }
     VelocityDepProperties* made = set.get();
     if (damperPropertiesFactory->AddProperties(made)) set.release();
@@ -497,14 +497,14 @@ void ReadVORTAN::Read_JEP() {
     }
     if (rotational) {
       set->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
-      set->Ki = static_cast<float>(LenientReal(Word(line, 4)));
+      set->Ki = LenientFloat(Word(line, 4));
       set->axis = Text(line, 5);
-      for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = static_cast<float>(LenientReal(Word(line, 6 + k)));
+      for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 6 + k));
     } else {
       for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {
         set->SetDirectionMaterial(d, materialFactory->GetMaterial(Text(line, 3 + 3 * d)));
-        set->C[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 4 + 3 * d)));
-        set->eta[static_cast<std::size_t>(d)] = static_cast<float>(LenientReal(Word(line, 5 + 3 * d)));
+        set->C[static_cast<std::size_t>(d)] = LenientFloat(Word(line, 4 + 3 * d));
+        set->eta[static_cast<std::size_t>(d)] = LenientFloat(Word(line, 5 + 3 * d));
       }
     }
     CheckWritable(tag, "joint property sets");
@@ -540,7 +540,7 @@ void ReadVORTAN::Read_PEP() {
       if (panelPropertiesFactory->AddProperties(set)) made.release();
     }
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 2)));
-    set->thickness = static_cast<float>(LenientReal(Word(line, 3)));
+    set->thickness = LenientFloat(Word(line, 3));
     CheckWritable(tag, "panel property sets");
 
     echo << kDashes22 << "\n";
@@ -559,7 +559,7 @@ namespace {
 // are reported with "<keyword> Command is lack!"; a tag no set has is passed
 // over.
 template <class Registry, class Mark>
-void ReadColourLines(const ReadVORTAN& reader, const std::vector<int>& lines, const std::string& keyword,
+void ReadColourLines(ReadVORTAN& reader, const std::vector<int>& lines, const std::string& keyword,
                      Registry* registry, Mark markLoss) {
   for (int line : lines) {
     if (reader.WordCount(line) < 5) {
@@ -570,7 +570,7 @@ void ReadColourLines(const ReadVORTAN& reader, const std::vector<int>& lines, co
     auto* set = registry->GetProperties(reader.Text(line, 1));
     if (!set) continue;
     for (int k = 0; k < 3; ++k)
-      set->color[static_cast<std::size_t>(k)] = static_cast<float>(AbsReader::LenientReal(reader.Word(line, 2 + k)));
+      set->color[static_cast<std::size_t>(k)] = reader.LenientFloat(reader.Word(line, 2 + k));
   }
 }
 

@@ -273,3 +273,27 @@ TEST_F(ProjectRoundTripTest, AStiffnessDefinedDamperKeepsItsSolverNumberWhenReop
     EXPECT_EQ(e->solverNumber, number);
   }
 }
+
+// A number beyond the range the model keeps it in never becomes an
+// infinity, which would be saved as "inf" and read back as 0: a double
+// keeps the largest double, a float reads as 0 and the user is told.
+TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameBytes) {
+  const std::string text =
+      "VORTAN\nTitle\nkgf\nm\n"
+      "Material  Elastic  M1  1e400  0.3\n"
+      "Material  Elastic  M2  -1e999  0.3\n"
+      "RigidEndZone  Z1  1e39  0.2  0.2  0.2  0.2  0.2\n"
+      "RigidEndZone  Z2  0.2  -4e38  0.2  0.2  0.2  0.2\n"
+      "STOP\n";
+  std::ofstream(folder / "big.ipt", std::ios::binary) << text;
+  const ModelReadOutcome first = Open("big.ipt");
+  ASSERT_TRUE(first.opened);
+  EXPECT_TRUE(ModelSession::Instance()->state.lostKinds.count("numbers too large to keep (read as 0)"));
+  const std::string saved = Save("first.ipt");
+  EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("M1 1.79769e+308"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("M2 -1.79769e+308"), std::string::npos) << saved;
+  ASSERT_TRUE(Open("first.ipt").opened);
+  EXPECT_FALSE(ModelSession::Instance()->state.readWithLosses);
+  EXPECT_EQ(Save("second.ipt"), saved);
+}
