@@ -1,24 +1,51 @@
 // Imports one input as a SAP2000 version 7 file through the reader that the
 // Open command takes from ModelFileIO for ".s2k" files, on a user port that
-// answers every question.
+// answers every question. When the import told the user nothing, the model
+// is saved as a project with the writer Save takes, read back as Open reads
+// it and saved again, twice: from the second save on the bytes must stay
+// the same (the first save keeps the import's order of sections, which
+// reading a project file sorts).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
+#include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
 #include "FuzzInput.h"
+#include "ProjectRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static FuzzInput project("model.ipt");
+  // Made last, so that its user port is the installed one: it hears what
+  // both the import and the reading back tell.
   static FuzzInput input("model.s2k");
   static Sap2000FileReader importer;
-  static const bool installed = (ModelFileIO::InstallSap2000Reader(&importer), true);
+  static const bool installed =
+      (ProjectFileWriter::InstallProjectFileIO(), ModelFileIO::InstallSap2000Reader(&importer), true);
   (void)installed;
 
   const std::string& path = input.Prepare(data, size);
   if (ChooseModelFileKind(path) != ModelFileKind::Sap2000) __builtin_trap();
-  const ModelReadOutcome outcome = ModelFileIO::Sap2000Reader()->Read(path);
-  if (!outcome.opened) __builtin_trap();  // the file was just written
+  const bool whole = project_round_trip::Open(*ModelFileIO::Sap2000Reader(), path) && input.port.entries.empty();
+  if (!whole || ModelFileIO::Writer()->HasFiberSections()) {
+    input.Finish();
+    return 0;
+  }
+  const std::string first = project_round_trip::Save(path);
   input.Finish();
+
+  // The first save read back as Open reads a project: the user is told
+  // nothing, and the second save is the fixed point the check compares.
+  const std::string& saved = project.Prepare(reinterpret_cast<const std::uint8_t*>(first.data()), first.size());
+  const bool readBack = project_round_trip::Open(*ModelFileIO::ProjectReader(), saved) && input.port.entries.empty();
+  if (!readBack) {
+    std::fprintf(stderr, "the saved import did not read back whole:\n%s\n", first.c_str());
+    for (const auto& entry : input.port.entries) std::fprintf(stderr, "told: %s\n", entry.text.c_str());
+    __builtin_trap();
+  }
+  project_round_trip::CheckRoundTrip(project, saved, true);
+  input.port.Reset();
   return 0;
 }

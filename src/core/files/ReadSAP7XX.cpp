@@ -378,6 +378,7 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
 // ---- step 6: joints and restraints ----------------------------------------------------
 
 void ReadSAP7XX::ReadNodeDB() {
+  repeatedJoints.clear();
   const int n = DataLineCount(kJointBlock);
   if (n == 0) return;  // no node; the step is not counted
   const std::vector<int>& list = BlockLines(kJointBlock);
@@ -403,12 +404,28 @@ void ReadSAP7XX::ReadNodeDB() {
     // saved file would write as "-0".
     auto node = std::make_unique<Node>(++k, KeptFloat(X), KeptFloat(Z), KeptFloat(0.0 - Y));
     node->SetName(Text(line, 0));
-    nodeDB->AppendPrimeNode(node.release());
+    CheckWritable(node->Name(), "nodes");
+    Node* made = node.release();
+    const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;
+    nodeDB->AppendPrimeNode(made);
+    if (repeated) repeatedJoints[made->Name()].push_back(made);
   }
 
   ReadRestraint();
   CountStep();
   nodeDB->nodeCounter = counter;
+}
+
+std::vector<Node*> ReadSAP7XX::JointsOfLabel(std::string_view label) const {
+  std::vector<Node*> nodes;
+  Node* first = nodeDB->FindNode(std::string(label));
+  if (!first) return nodes;
+  nodes.push_back(first);
+  if (!repeatedJoints.empty()) {
+    auto more = repeatedJoints.find(label);
+    if (more != repeatedJoints.end()) nodes.insert(nodes.end(), more->second.begin(), more->second.end());
+  }
+  return nodes;
 }
 
 void ReadSAP7XX::ReadRestraint() {
@@ -433,17 +450,19 @@ void ReadSAP7XX::ReadRestraint() {
         }
       }
     }
-    Node* node = nodeDB->FindNode(std::string(After(Word(line, 0), 4)));
-    if (!node) {
+    const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
+    if (nodes.empty()) {
       SkipLine();
       continue;
     }
-    for (int dof = 0; dof < 6; ++dof) {
-      const bool f = fixed[static_cast<std::size_t>(dof)];
-      node->dofCodes[static_cast<std::size_t>(dof)] = f ? kRestrainedDof : kFreeDof;
-      node->SetLinkName(dof, f ? "-1" : "");
+    for (Node* node : nodes) {
+      for (int dof = 0; dof < 6; ++dof) {
+        const bool f = fixed[static_cast<std::size_t>(dof)];
+        node->dofCodes[static_cast<std::size_t>(dof)] = f ? kRestrainedDof : kFreeDof;
+        node->SetLinkName(dof, f ? "-1" : "");
+      }
+      node->UpdateSupportSymbol();
     }
-    node->UpdateSupportSymbol();
   }
 }
 
@@ -488,14 +507,16 @@ void ReadSAP7XX::ReadNodalMass() {
         }
       }
     }
-    Node* node = nodeDB->FindNode(std::string(After(Word(line, 0), 4)));
-    if (!node) {
+    const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
+    if (nodes.empty()) {
       SkipLine();
       continue;
     }
-    node->ResetMass();
-    std::copy(values.begin(), values.end(), node->mass.Writable().begin());
-    node->CompactMass();
+    for (Node* node : nodes) {
+      node->ResetMass();
+      std::copy(values.begin(), values.end(), node->mass.Writable().begin());
+      node->CompactMass();
+    }
   }
   CountStep();
 }

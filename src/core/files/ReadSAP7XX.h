@@ -7,6 +7,8 @@
 
 #include "files/AbsReader.h"
 
+class Node;
+
 class InteractionSurface;
 
 // Imports a structural model from a SAP2000 version 7 text file (".s2k").
@@ -99,4 +101,10 @@ class ReadSAP7XX : public AbsReader {
   // The default interaction surface; the registry owns it.
   InteractionSurface* defaultSurface = nullptr;
   int skippedLines = 0;
+  // The joints after the first of a label used more than once, by label:
+  // a restraint or a mass of the label applies to each of them too, as the
+  // project reader applies the lines of a repeated node name.
+  std::map<std::string, std::vector<Node*>, std::less<>> repeatedJoints;
+  // The first node of the label and its repeats, or none.
+  std::vector<Node*> JointsOfLabel(std::string_view label) const;
 };

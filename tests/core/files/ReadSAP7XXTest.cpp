@@ -285,6 +285,13 @@ TEST_F(ReadSAP7XXTest, AMaterialNameAsTheLastLineAndAnUnwritableTagAreLosses) {
   EXPECT_EQ(reader->Session().lostKinds.count("materials whose name cannot be written back"), 1u);
 }
 
+TEST_F(ReadSAP7XXTest, AJointLabelThatCannotBeWrittenBackIsALoss) {
+  ImportBody("JOINT\n1 X=0 Y=0 Z=0\n0 X=1 Y=0 Z=0\n");
+  ASSERT_NE(NodeDB::Instance()->FindNode("0"), nullptr);
+  EXPECT_TRUE(reader->Session().readWithLosses);
+  EXPECT_EQ(reader->Session().lostKinds.count("nodes whose name cannot be written back"), 1u);
+}
+
 TEST_F(ReadSAP7XXTest, AMaterialValueThatIsNoNumberFailsTheStep) {
   EXPECT_EQ(ImportBody(kJoints + "MATERIAL\nNAME=S IDES=S\nT=0 E=x U=.1 A=1\n"), ReadStatus::kIncomplete);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadMaterial"});

@@ -105,4 +105,38 @@ TEST_F(SapImportRoundTripTest, AnImportSavedReadAndSavedAgainKeepsItsBytesAndEve
   EXPECT_EQ(count("Material  "), 2);
 }
 
+// A joint label used twice makes two nodes of that name, as a project file
+// may hold; the restraint and the mass of the label go to both, as the
+// project reader gives them to both, so the save reads back to itself.
+TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThroughSaveAndReadBack) {
+  std::ifstream in(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string sixth = "  6  X=6  Y=-5  Z=4\r\n";
+  ASSERT_NE(text.find(sixth), std::string::npos);
+  text.insert(text.find(sixth) + sixth.size(), "  1  X=9  Y=9  Z=9\r\n  3  X=1  Y=2  Z=3\r\n");
+  const fs::path file = folder / "repeated.s2k";
+  std::ofstream(file, std::ios::binary) << text;
+
+  Sap2000FileReader importer;
+  const ModelReadOutcome imported = importer.Read(file.string());
+  ASSERT_TRUE(imported.opened);
+  const std::string first = Save("first.ipt");
+  for (const char *line : {"Node  1 9 9 -9", "Node  3 1 3 -2", "Mass  3 2 0 3 0 0 0 "})
+    EXPECT_TRUE(HasLine(first, line)) << line;
+  auto count = [](const std::string &saved, const std::string &whole) {
+    int n = 0;
+    std::istringstream lines(saved);
+    for (std::string line; std::getline(lines, line);) n += line == whole;
+    return n;
+  };
+  EXPECT_EQ(count(first, "DOF  1 -1 -1 -1 -1 -1 -1 "), 2);
+  EXPECT_EQ(count(first, "Mass  3 2 0 3 0 0 0 "), 2);
+
+  Open("first.ipt");
+  const std::string second = Save("second.ipt");
+  EXPECT_EQ(count(second, "DOF  1 -1 -1 -1 -1 -1 -1 "), 2);
+  Open("second.ipt");
+  EXPECT_EQ(Save("third.ipt"), second);
+}
+
 }  // namespace
