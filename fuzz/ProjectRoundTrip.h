@@ -35,14 +35,13 @@ inline std::string Save(const std::string& path) {
 // Saves the model that `whole` tells was read without a word to the user,
 // reads the saved text back through `project` (a FuzzInput whose file is a
 // project file) and saves again: the two saves must be the same bytes.
-// Not compared: a model read with losses or messages, and a model with
-// fiber sections (saved with a stand-in, and the user is told so). The
-// model is reset after each read.
+// Not compared: a model read with losses or messages. A model with fiber
+// sections is saved with their rectangular stand-in (the user is told so);
+// the stand-in reads back to itself. The model is reset after each read.
 inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole) {
-  const bool keepsAll = !ModelFileIO::Writer()->HasFiberSections();
   const std::string saved = Save(savePath);
   project.Finish();
-  if (!whole || !keepsAll) return;
+  if (!whole) return;
 
   const std::string& path =
       project.Prepare(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& path = input.Prepare(data, size);
   if (ChooseModelFileKind(path) != ModelFileKind::Sap2000) __builtin_trap();
   const bool whole = project_round_trip::Open(*ModelFileIO::Sap2000Reader(), path) && input.port.entries.empty();
-  if (!whole || ModelFileIO::Writer()->HasFiberSections()) {
+  if (!whole) {
     input.Finish();
     return 0;
   }
