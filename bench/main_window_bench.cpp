@@ -11,6 +11,9 @@
 //   after it.
 // - Paint3D: one 3D paint after a camera change (from the request to the
 //   end of the drawing).
+// - PaintPlane: one plane view paint after a pan of the view (from the
+//   request to the end of the drawing); PaintPlaneDirect: the same with the
+//   model drawn directly instead of replayed from its recording.
 // - Reference: one vertex array holding the solids' faces (as quads, with
 //   normals, lit) and the line elements (as lines), drawn by one
 //   glDrawArrays each in the 3D view's context with the view's camera.
@@ -256,6 +259,27 @@ void BM_Paint3D(benchmark::State& state, int size, bool tags) {
   Drain();
 }
 
+void PaintPlane(benchmark::State& state, int size, bool tags, bool recorded) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TChildForm* view = w.form.PlaneView;
+  view->Scene.recordStatic = recorded;
+  float step = 1;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    view->Pan[0] += step;
+    step = -step;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+  }
+  view->Scene.recordStatic = true;
+  Drain();
+}
+
+void BM_PaintPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, true); }
+void BM_PaintPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false); }
+
 // The geometry of the default 3D picture in one vertex array: the faces of
 // the section solids, then the line elements.
 struct ReferenceGeometry {
@@ -431,6 +455,8 @@ void Register() {
   const std::pair<const char*, Bench> benches[] = {
       {"Open", BM_Open},
       {"Paint3D", BM_Paint3D},
+      {"PaintPlane", BM_PaintPlane},
+      {"PaintPlaneDirect", BM_PaintPlaneDirect},
       {"Reference", BM_Reference},
       {"RotateBurst", BM_RotateBurst},
       {"RotatePaced", BM_RotatePaced},
