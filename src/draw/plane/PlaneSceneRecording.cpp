@@ -252,25 +252,29 @@ void PlaneSceneRecording::RasterPos(float x, float y) {
 
 void PlaneSceneRecording::Text(const BitmapFont* font, int alignment, const char* text) {
   if (!font || !text || !*text) return;
+  // What PrintBitmapText(font, alignment, "%s", text) draws: at most 1023
+  // bytes of the text, as Windows-1252, moved left by its width (right
+  // aligned) or half of it rounded toward zero (centred).
+  std::string bytes = Utf8ToWindows1252(std::string(text, strnlen(text, 1023)));
+  if (bytes.empty()) return;
+  int width = 0;
+  for (unsigned char code : bytes) width += font->widths[code];
   TextItem item;
   item.font = font;
-  item.alignment = alignment;
   item.x = rasterPos_[0];
   item.y = rasterPos_[1];
   item.colour = rasterColour_;
-  item.text = text;
-  // The widest the text can be: every byte the widest glyph.
-  int widest = 0;
-  for (int w : font->widths) widest = std::max(widest, w);
-  const double width = static_cast<double>(std::strlen(text)) * widest;
-  const double left = alignment < 0 ? -width : alignment == 0 ? -width / 2 : 0;
+  item.move = alignment < 0 ? static_cast<float>(-width) : alignment == 0 ? static_cast<float>(-(width / 2)) : 0.0f;
+  item.bytes = std::move(bytes);
+  // Glyphs may reach past their advance and below the base line: the box
+  // takes a font height more on every side.
   const double margin = font->height + kSlackPixels;
   Primitive p;
   p.key = KeyOf(kText, rasterColour_[3] == 1);
   p.first = static_cast<std::uint32_t>(texts_.size());
   p.count = 0;
-  p.box[0] = static_cast<float>(item.x + (left - margin) * pixel_[0]);
-  p.box[2] = static_cast<float>(item.x + (left + width + margin) * pixel_[0]);
+  p.box[0] = static_cast<float>(item.x + (item.move - margin) * pixel_[0]);
+  p.box[2] = static_cast<float>(item.x + (item.move + width + margin) * pixel_[0]);
   p.box[1] = static_cast<float>(item.y - (font->height + margin) * pixel_[1]);
   p.box[3] = static_cast<float>(item.y + (font->height + margin) * pixel_[1]);
   texts_.push_back(std::move(item));
@@ -432,15 +436,30 @@ void PlaneSceneRecording::Replay() {
         break;
       case kText:
         glDisableClientState(GL_COLOR_ARRAY);
-        for (std::uint32_t i : b.primitives) {
-          const TextItem& t = texts_[primitives_[i].first];
-          glColor4f(t.colour[0], t.colour[1], t.colour[2], t.colour[3]);
-          glRasterPos2f(t.x, t.y);
-          PrintBitmapText(t.font, t.alignment, "%s", t.text.c_str());
-        }
+        ReplayTexts(b);
         break;
     }
   }
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void PlaneSceneRecording::ReplayTexts(const Batch& batch) {
+  // PrintBitmapText's calls without its conversions, and the list base set
+  // once per font rather than once per text.
+  static const GLubyte kClear[4] = {0, 0, 0, 0};
+  glPushAttrib(GL_LIST_BIT);
+  const BitmapFont* font = nullptr;
+  for (std::uint32_t i : batch.primitives) {
+    const TextItem& t = texts_[primitives_[i].first];
+    if (t.font != font) {
+      font = t.font;
+      glListBase(font->listBase);
+    }
+    glColor4f(t.colour[0], t.colour[1], t.colour[2], t.colour[3]);
+    glRasterPos2f(t.x, t.y);
+    if (t.move != 0) glBitmap(1, 1, 0, 0, t.move, 0, kClear);
+    glCallLists(static_cast<GLsizei>(t.bytes.size()), GL_UNSIGNED_BYTE, t.bytes.data());
+  }
+  glPopAttrib();
 }

@@ -100,12 +100,13 @@ class PlaneSceneRecording {
     std::uint32_t first = 0, count = 0;  // vertices, or the text's index
     float box[4] = {0, 0, 0, 0};         // left, bottom, right, top (model)
   };
+  // A text as PrintBitmapText draws it: its Windows-1252 bytes after a
+  // move of the raster position by `move` pixels.
   struct TextItem {
     const BitmapFont* font = nullptr;
-    int alignment = 0;
-    float x = 0, y = 0;
+    float x = 0, y = 0, move = 0;
     std::array<float, 4> colour{};
-    std::string text;
+    std::string bytes;
   };
   struct Batch {
     int key = 0;
@@ -121,6 +122,7 @@ class PlaneSceneRecording {
   void AddPrimitive(Kind kind, const std::vector<std::array<float, 2>>& points);
   void Schedule();
   void Replay();
+  void ReplayTexts(const Batch& batch);
 
   // Recording in progress.
   State state_;
