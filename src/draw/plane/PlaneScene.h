@@ -24,7 +24,9 @@ struct BitmapFont;
 // projection. It reads the model from the registries and the display
 // settings at the moment it draws and keeps nothing between paints but the
 // pick indexes of its line elements and nodes, which follow the model
-// revision; the view hands it its plane kind, fonts, pick engine and the
+// revision, and the recording of its model picture, which follows the
+// scene revision, the display settings and the plane (`StructureKey`); the
+// view hands it its plane kind, fonts, pick engine and the
 // drawings that other parts of the view add (the slots). Every call runs
 // with the view's rendering context current.
 //
