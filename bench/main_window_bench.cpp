@@ -11,6 +11,12 @@
 //   after it.
 // - Paint3D: one 3D paint after a camera change (from the request to the
 //   end of the drawing).
+// - PaintPlane: one plane view paint after a pan of the view (from the
+//   request to the end of the drawing); PaintPlaneDirect: the same with the
+//   model drawn directly instead of replayed from its recording;
+//   PaintStoryPlane, PaintStoryPlaneDirect: the same in the middle story's
+//   plane (chosen in the plane box, the first plane chosen again after).
+//   Counters: the primitives recorded and the batches they replay in.
 // - Reference: one vertex array holding the solids' faces (as quads, with
 //   normals, lit) and the line elements (as lines), drawn by one
 //   glDrawArrays each in the 3D view's context with the view's camera.
@@ -30,6 +36,7 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -256,6 +263,53 @@ void BM_Paint3D(benchmark::State& state, int size, bool tags) {
   Drain();
 }
 
+void ChoosePlane(Window& w, const QString& entry) {
+  QComboBox* box = w.form.ShowPlaneComboBox;
+  const int index = box->findText(entry);
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+void PaintPlane(benchmark::State& state, int size, bool tags, bool recorded, bool story = false) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  TChildForm* view = w.form.PlaneView;
+  view->Scene.recordStatic = recorded;
+  view->Pan[0] = 0;
+  if (story) {
+    int stories = 0;
+    for (int i = 0; i < w.form.ShowPlaneComboBox->count(); ++i)
+      stories += w.form.ShowPlaneComboBox->itemText(i).startsWith(QStringLiteral("Y - "));
+    ChoosePlane(w, QStringLiteral("Y - %1").arg((stories + 1) / 2));
+    const long before = view->PaintCount();
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+  }
+  float step = 1;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    view->Pan[0] += step;
+    step = -step;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+  }
+  if (recorded) {
+    state.counters["primitives"] = static_cast<double>(view->Scene.staticScene.primitives);
+    state.counters["batches"] = static_cast<double>(view->Scene.staticScene.batches);
+  }
+  view->Scene.recordStatic = true;
+  view->Pan[0] = 0;
+  if (story) ChoosePlane(w, w.form.ShowPlaneComboBox->itemText(0));
+  Drain();
+}
+
+void BM_PaintPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, true); }
+void BM_PaintPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false); }
+void BM_PaintStoryPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, true, true); }
+void BM_PaintStoryPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false, true); }
+
 // The geometry of the default 3D picture in one vertex array: the faces of
 // the section solids, then the line elements.
 struct ReferenceGeometry {
@@ -431,6 +485,10 @@ void Register() {
   const std::pair<const char*, Bench> benches[] = {
       {"Open", BM_Open},
       {"Paint3D", BM_Paint3D},
+      {"PaintPlane", BM_PaintPlane},
+      {"PaintPlaneDirect", BM_PaintPlaneDirect},
+      {"PaintStoryPlane", BM_PaintStoryPlane},
+      {"PaintStoryPlaneDirect", BM_PaintStoryPlaneDirect},
       {"Reference", BM_Reference},
       {"RotateBurst", BM_RotateBurst},
       {"RotatePaced", BM_RotatePaced},

@@ -1,7 +1,7 @@
 // The plane view's drawing and picking on planes of 10 000 and 100 000
-// line elements built through the element store's adders: a paint (drawn
-// in immediate mode as the view does, the model recorded into a display
-// list and replayed, and recorded anew), one
+// line elements built through the element store's adders: a paint (the
+// model's recorded batches replayed as the view does, from a display list
+// and from client arrays, recorded anew, and drawn directly), one
 // glDrawArrays(GL_LINES) of the same segments for comparison, a point pick,
 // a window pick, and a crossing band over the whole view that selects every
 // element (pick, merge into the selection, repaint). Runs under Xvfb.
@@ -119,12 +119,15 @@ struct Plane {
 Context* context = nullptr;
 Plane* plane = nullptr;
 
-// A paint that replays the model recorded into a display list (the first
-// paint, outside the timing, records it).
-void Paint(benchmark::State& state) {
+// A paint that replays the recorded model (the first paint, outside the
+// timing, records it); counters: the primitives and texts recorded and the
+// batches they replay in.
+void Replay(benchmark::State& state, bool displayList) {
   plane->Build(static_cast<int>(state.range(0)));
   plane->SetUpPaint();
   plane->scene.recordStatic = true;
+  plane->scene.staticScene.useDisplayList = displayList;
+  plane->scene.staticScene.Invalidate();
   plane->scene.DrawModel();
   glFinish();
   const int recorded = plane->scene.staticScene.recordings;
@@ -134,9 +137,14 @@ void Paint(benchmark::State& state) {
     glFinish();
   }
   state.counters["recordings"] = plane->scene.staticScene.recordings - recorded;
-  plane->scene.recordStatic = false;
+  state.counters["primitives"] = static_cast<double>(plane->scene.staticScene.primitives);
+  state.counters["batches"] = static_cast<double>(plane->scene.staticScene.batches);
+  plane->scene.staticScene.useDisplayList = true;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void Paint(benchmark::State& state) { Replay(state, true); }
+void PaintFromArrays(benchmark::State& state) { Replay(state, false); }
 
 // Recording the model anew, as after an edit, and replaying it once.
 void PaintRecorded(benchmark::State& state) {
@@ -149,19 +157,20 @@ void PaintRecorded(benchmark::State& state) {
     plane->scene.DrawModel();
     glFinish();
   }
-  plane->scene.recordStatic = false;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The paint as the view draws it: in immediate mode.
+// The paint drawn directly, without the recording.
 void PaintImmediate(benchmark::State& state) {
   plane->Build(static_cast<int>(state.range(0)));
   plane->SetUpPaint();
+  plane->scene.recordStatic = false;
   for (auto _ : state) {
     glClear(GL_COLOR_BUFFER_BIT);
     plane->scene.DrawModel();
     glFinish();
   }
+  plane->scene.recordStatic = true;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -224,6 +233,7 @@ void CrossingBandSelectingAll(benchmark::State& state) {
 }
 
 BENCHMARK(Paint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintFromArrays)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintRecorded)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PaintImmediate)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawArraysOfTheSameSegments)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "model/SceneRevision.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneGl.h"
 #include "text/BitmapFont.h"
 
 namespace {
@@ -22,14 +23,6 @@ constexpr GLushort kStipplePattern = 0x5555;
 
 void AddSegment(std::vector<float>& out, float h1, float v1, float h2, float v2) {
   out.insert(out.end(), {h1, v1, h2, v2});
-}
-
-void DrawSegments(const std::vector<float>& xy) {
-  if (xy.empty()) return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, xy.data());
-  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(xy.size() / 2));
-  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 }  // namespace
@@ -125,10 +118,9 @@ void PlaneScene::DrawGrid() {
   viewType = ElementDB::Instance()->GetViewType();
   const DisplaySettings& d = *display;
 
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(d.Grid[0], d.Grid[1], d.Grid[2], d.Grid[3]);
-  glLineWidth(d.GridLineSize);
+  PlaneGl::BlendOn();
+  PlaneGl::Color4f(d.Grid[0], d.Grid[1], d.Grid[2], d.Grid[3]);
+  PlaneGl::LineWidth(d.GridLineSize);
 
   std::vector<float>& xy = lineBatch;
   xy.clear();
@@ -157,8 +149,8 @@ void PlaneScene::DrawGrid() {
       for (float line : h) AddSegment(xy, line, v.back(), line, v.front());
     }
   }
-  DrawSegments(xy);
-  glDisable(GL_BLEND);
+  PlaneGl::DrawArrays(GL_LINES, xy.data(), static_cast<int>(xy.size() / 2));
+  PlaneGl::Disable(GL_BLEND);
 }
 
 void PlaneScene::DrawAxesAndCaption() {

@@ -8,6 +8,7 @@
 
 #include "model/DisplayColor.h"
 #include "pick/PickIndex.h"
+#include "plane/PlaneSceneRecording.h"
 #include "scene/StaticSceneList.h"
 
 class AbsGroup;
@@ -23,7 +24,9 @@ struct BitmapFont;
 // projection. It reads the model from the registries and the display
 // settings at the moment it draws and keeps nothing between paints but the
 // pick indexes of its line elements and nodes, which follow the model
-// revision; the view hands it its plane kind, fonts, pick engine and the
+// revision, and the recording of its model picture, which follows the
+// scene revision, the display settings and the plane (`StructureKey`); the
+// view hands it its plane kind, fonts, pick engine and the
 // drawings that other parts of the view add (the slots). Every call runs
 // with the view's rendering context current.
 //
@@ -73,13 +76,12 @@ class PlaneScene {
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
   // The model pass less the highlights. A paint replays it from
-  // `staticScene` while `recordStatic` is on; a pick pass always draws it.
-  // Off by default: the plane's drawing is already a few vertex arrays, and
-  // Mesa replays a list recorded from them slower than it draws them
-  // (plane_view_gl_bench: Paint against PaintImmediate).
+  // `staticScene`, recorded as a few batches of vertex arrays, while
+  // `recordStatic` is on (off: drawn directly, as a pick pass always draws
+  // it).
   void DrawStructure();
-  StaticSceneList staticScene;
-  bool recordStatic = false;
+  PlaneSceneRecording staticScene;
+  bool recordStatic = true;
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
   bool pickEveryObject = false;

@@ -11,12 +11,15 @@
 #include "model/PanelElement.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
 #include "properties/JointElementProperties.h"
 #include "properties/PanelElementProperties.h"
 #include "text/BitmapFont.h"
 
 namespace {
+
+using Gl = PlaneGl;
 
 using Point2 = std::array<float, 2>;
 using Quad = PlaneScene::Quad2;
@@ -30,18 +33,18 @@ bool IsPlainPlane(int t) { return t == kPlaneX || t == kPlaneStory || t == kPlan
 Point2 At(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, n->X(), n->Y(), n->Z()); }
 
 void Polygon(GLenum mode, const Quad& q) {
-  glBegin(mode);
-  for (const Point2& p : q) glVertex2f(p[0], p[1]);
-  glEnd();
+  Gl::Begin(mode);
+  for (const Point2& p : q) Gl::Vertex2f(p[0], p[1]);
+  Gl::End();
 }
 
 }  // namespace
 
 void PlaneScene::Label(const Point2& at, const char* text) {
   const DisplaySettings& d = *display;
-  glColor3f(d.Element_Tag[0], d.Element_Tag[1], d.Element_Tag[2]);
-  glRasterPos2f(at[0], at[1]);
-  PrintBitmapText(elementTagFont, 0, "%s", text);
+  Gl::Color3f(d.Element_Tag[0], d.Element_Tag[1], d.Element_Tag[2]);
+  Gl::RasterPos2f(at[0], at[1]);
+  Gl::Print(elementTagFont, 0, text);
 }
 
 void PlaneScene::DrawPanels() {
@@ -55,14 +58,14 @@ void PlaneScene::DrawPanels() {
                          At(t, panel->GetCorner4())};
       const Quad shape = d.DisplayShrinkage ? InsetCorners(corners) : corners;
       if (picking && NameOrSkip(kPickPanel, panel->Name(), shape.data(), 4)) continue;
-      BlendOn();
+      Gl::BlendOn();
       const PanelElementProperties* properties = panel->GetProperties();
       if (d.DisplayCrossSection && properties)
-        glColor4f(properties->color[0], properties->color[1], properties->color[2], kPanelAlpha);
+        Gl::Color4f(properties->color[0], properties->color[1], properties->color[2], kPanelAlpha);
       else
-        glColor4f(d.Panel[0], d.Panel[1], d.Panel[2], kPanelAlpha);
+        Gl::Color4f(d.Panel[0], d.Panel[1], d.Panel[2], kPanelAlpha);
       Polygon(GL_POLYGON, shape);
-      glDisable(GL_BLEND);
+      Gl::Disable(GL_BLEND);
       if (d.DisplayElementTag || d.DisplayElemType) {
         Point2 centre{0, 0};
         for (const Point2& c : corners) centre = {centre[0] + c[0] / 4, centre[1] + c[1] / 4};
@@ -85,14 +88,14 @@ void PlaneScene::DrawJoints() {
       const Quad square{Point2{p[0] + h, p[1] + h}, Point2{p[0] - h, p[1] + h}, Point2{p[0] - h, p[1] - h},
                         Point2{p[0] + h, p[1] - h}};
       if (picking && NameOrSkip(kPickJoint, joint->Name(), square.data(), 4)) continue;
-      BlendOn();
+      Gl::BlendOn();
       if (const JointElementProperties* properties = joint->GetProperties()) {
-        glColor4f(properties->color[0], properties->color[1], properties->color[2], kJointFillAlpha);
-        glRectf(p[0] + h, p[1] + h, p[0] - h, p[1] - h);
+        Gl::Color4f(properties->color[0], properties->color[1], properties->color[2], kJointFillAlpha);
+        Gl::Rectf(p[0] + h, p[1] + h, p[0] - h, p[1] - h);
       }
-      glColor4f(d.Joint[0], d.Joint[1], d.Joint[2], kJointOutlineAlpha);
+      Gl::Color4f(d.Joint[0], d.Joint[1], d.Joint[2], kJointOutlineAlpha);
       Polygon(GL_LINE_LOOP, square);
-      glDisable(GL_BLEND);
+      Gl::Disable(GL_BLEND);
       if (d.DisplayElementTag) Label(p, joint->Name().c_str());
       if (d.DisplayElemType) Label(p, "Joint");
     }
@@ -110,10 +113,10 @@ void PlaneScene::DrawAreas() {
                          Point2{area->node3->X(), area->node3->Z()}, Point2{area->node4->X(), area->node4->Z()}};
       const Quad shape = d.DisplayShrinkage ? InsetCorners(corners) : corners;
       if (picking && NameOrSkip(kPickArea, area->name, shape.data(), 4)) continue;
-      BlendOn();
-      glColor4f(d.AREA[0], d.AREA[1], d.AREA[2], d.AREA[3]);
+      Gl::BlendOn();
+      Gl::Color4f(d.AREA[0], d.AREA[1], d.AREA[2], d.AREA[3]);
       Polygon(GL_POLYGON, shape);
-      glDisable(GL_BLEND);
+      Gl::Disable(GL_BLEND);
       const Point2 centroid{area->centroid[0], area->centroid[2]};
       if (d.DisplayElementTag) Label(centroid, area->name.c_str());
       if (d.DisplayElemType) Label(centroid, "AREA");

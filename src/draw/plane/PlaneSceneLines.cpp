@@ -7,6 +7,7 @@
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
 #include "properties/REZ.h"
 #include "properties/SectionFlyweight.h"
@@ -14,6 +15,8 @@
 #include "text/BitmapFont.h"
 
 namespace {
+
+using Gl = PlaneGl;
 
 using Colour = std::array<float, 4>;
 using Point2 = std::array<float, 2>;
@@ -39,16 +42,16 @@ std::array<Point2, 2> LineEnds(int t, LineElement* e, bool shrink) {
 constexpr int kDamperSegments[8] = {0, 1, 2, 3, 0, 4, 1, 5};
 
 void BeginDots(float width) {
-  glPointSize(3 * width);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_POINT_SMOOTH);
+  Gl::PointSize(3 * width);
+  Gl::Enable(GL_BLEND);
+  Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  Gl::Enable(GL_POINT_SMOOTH);
 }
 
 void EndDots() {
-  glDisable(GL_POINT_SMOOTH);
-  glBlendFunc(GL_ZERO, GL_ZERO);
-  glDisable(GL_BLEND);
+  Gl::Disable(GL_POINT_SMOOTH);
+  Gl::BlendFunc(GL_ZERO, GL_ZERO);
+  Gl::Disable(GL_BLEND);
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ void PlaneScene::DrawLineElements(Role role) {
       break;
   }
   roleColour[3] = 1;
-  glLineWidth(width);
+  Gl::LineWidth(width);
   const int t = viewType;
   if (t == kPlaneInclined || (t != kPlaneX && t != kPlaneStory && t != kPlaneZ)) return;
   if (role == kColumnRole && t == kPlaneStory) return;
@@ -165,25 +168,19 @@ void PlaneScene::DrawLineElements(Role role) {
   FlushLineBatch(roleColour, width);
   // What follows without a width of its own (the joint outlines) draws at
   // the role's width, whatever the last element's loads or zones set.
-  glLineWidth(width);
+  Gl::LineWidth(width);
 }
 
 void PlaneScene::FlushLineBatch(const std::array<float, 4>& colour, float width) {
   if (lineBatch.empty() && pointBatch.empty()) return;
-  glLineWidth(width);
-  glColor3f(colour[0], colour[1], colour[2]);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  if (!lineBatch.empty()) {
-    glVertexPointer(2, GL_FLOAT, 0, lineBatch.data());
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineBatch.size() / 2));
-  }
+  Gl::LineWidth(width);
+  Gl::Color3f(colour[0], colour[1], colour[2]);
+  if (!lineBatch.empty()) Gl::DrawArrays(GL_LINES, lineBatch.data(), static_cast<int>(lineBatch.size() / 2));
   if (!pointBatch.empty()) {
     BeginDots(width);
-    glVertexPointer(2, GL_FLOAT, 0, pointBatch.data());
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointBatch.size() / 2));
+    Gl::DrawArrays(GL_POINTS, pointBatch.data(), static_cast<int>(pointBatch.size() / 2));
     EndDots();
   }
-  glDisableClientState(GL_VERTEX_ARRAY);
   lineBatch.clear();
   pointBatch.clear();
 }
@@ -236,32 +233,32 @@ void PlaneScene::AddCandidates(const std::vector<int>& extra) {
 
 void PlaneScene::DrawLineElementPicked(LineElement* e, const Colour& colour, float width) {
   const int t = viewType;
-  glLineWidth(width);
-  glColor3f(colour[0], colour[1], colour[2]);
+  Gl::LineWidth(width);
+  Gl::Color3f(colour[0], colour[1], colour[2]);
   const auto ends = LineEnds(t, e, display->DisplayShrinkage);
-  glBegin(GL_LINES);
-  glVertex2f(ends[0][0], ends[0][1]);
-  glVertex2f(ends[1][0], ends[1][1]);
-  glEnd();
+  Gl::Begin(GL_LINES);
+  Gl::Vertex2f(ends[0][0], ends[0][1]);
+  Gl::Vertex2f(ends[1][0], ends[1][1]);
+  Gl::End();
   if (e->Kind() == kTruss) {
     e->BuildSymbol();
     BeginDots(width);
-    glBegin(GL_POINTS);
+    Gl::Begin(GL_POINTS);
     for (int i = 0; i < 2; ++i) {
       const Point2 p = SymbolPoint(t, e->symbol, i);
-      glVertex2f(p[0], p[1]);
+      Gl::Vertex2f(p[0], p[1]);
     }
-    glEnd();
+    Gl::End();
     EndDots();
   } else if (e->Kind() == kDamper) {
     e->BuildSymbol();
-    glLineWidth(width);
-    glBegin(GL_LINES);
+    Gl::LineWidth(width);
+    Gl::Begin(GL_LINES);
     for (int index : kDamperSegments) {
       const Point2 p = SymbolPoint(t, e->symbol, index);
-      glVertex2f(p[0], p[1]);
+      Gl::Vertex2f(p[0], p[1]);
     }
-    glEnd();
+    Gl::End();
   }
   DrawLineElementExtras(e);
 }
@@ -275,9 +272,9 @@ void PlaneScene::DrawLineElementExtras(LineElement* e) {
   const Point2 b = NodePoint(t, e->GetNodeJ());
   const float mid[2] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
   auto label = [&](const DisplayColor& colour, const char* text) {
-    glColor3f(colour[0], colour[1], colour[2]);
-    glRasterPos2f(mid[0], mid[1]);
-    PrintBitmapText(elementTagFont, 0, "%s", text);
+    Gl::Color3f(colour[0], colour[1], colour[2]);
+    Gl::RasterPos2f(mid[0], mid[1]);
+    Gl::Print(elementTagFont, 0, text);
   };
   if (d.DisplayElementTag) label(d.Element_Tag, e->Name().c_str());
   if (d.DisplayElemType) {
@@ -302,18 +299,18 @@ void PlaneScene::DrawLineElementExtras(LineElement* e) {
   if (!zone) return;
   if (d.DisplayREZ_Tag) label(d.REZ_Tag, zone->GetTag().c_str());
   if (d.DisplayREZ) {
-    glLineWidth(static_cast<float>(d.REZ_Line_size));
-    glColor3f(d.REZ[0], d.REZ[1], d.REZ[2]);
+    Gl::LineWidth(static_cast<float>(d.REZ_Line_size));
+    Gl::Color3f(d.REZ[0], d.REZ[1], d.REZ[2]);
     const double length = e->GetLength();
     // An element of length 0 has no fraction: its zones are drawn with 0.
     const float fi = length > 0 ? static_cast<float>(zone->GetILength() / length) : 0.0f;
     const float fj = length > 0 ? static_cast<float>(zone->GetJLength() / length) : 0.0f;
     const float dx = b[0] - a[0], dy = b[1] - a[1];
-    glBegin(GL_LINES);
-    glVertex2f(a[0], a[1]);
-    glVertex2f(a[0] + fi * dx, a[1] + fi * dy);
-    glVertex2f(b[0] - fj * dx, b[1] - fj * dy);
-    glVertex2f(b[0], b[1]);
-    glEnd();
+    Gl::Begin(GL_LINES);
+    Gl::Vertex2f(a[0], a[1]);
+    Gl::Vertex2f(a[0] + fi * dx, a[1] + fi * dy);
+    Gl::Vertex2f(b[0] - fj * dx, b[1] - fj * dy);
+    Gl::Vertex2f(b[0], b[1]);
+    Gl::End();
   }
 }

@@ -6,11 +6,14 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
+#include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
 #include "properties/ElementLoad.h"
 #include "text/BitmapFont.h"
 
 namespace {
+
+using Gl = PlaneGl;
 
 using Point2 = std::array<float, 2>;
 using Vec3 = std::array<float, 3>;
@@ -41,7 +44,7 @@ Vec3 Between(const Vec3& a, const Vec3& b, float f) {
 
 Point2 InPlane(int t, const Vec3& p) { return PlaneScene::PlaneCoordinates(t, p[0], p[1], p[2]); }
 
-void Colour(const DisplayColor& c) { glColor3f(c[0], c[1], c[2]); }
+void Colour(const DisplayColor& c) { Gl::Color3f(c[0], c[1], c[2]); }
 
 }  // namespace
 
@@ -80,18 +83,15 @@ void PlaneScene::QueueLoadPoint(const DisplayColor& colour, const Point2& p) {
 void PlaneScene::FlushLoadBatch() {
   if (loadBatch.empty()) return;
   Colour(loadBatchColour);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, loadBatch.data());
-  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(loadBatch.size() / 2));
-  glDisableClientState(GL_VERTEX_ARRAY);
+  Gl::DrawArrays(GL_LINES, loadBatch.data(), static_cast<int>(loadBatch.size() / 2));
   loadBatch.clear();
 }
 
 void PlaneScene::LoadValue(const Point2& at, float value, const DisplayColor& colour) {
   if (!display->DisplayLoadTag) return;
   Colour(colour);
-  glRasterPos2f(at[0], at[1]);
-  PrintBitmapText(nodeTagFont, -1, "%s", NodeDB::Instance()->FormatValue(value).c_str());
+  Gl::RasterPos2f(at[0], at[1]);
+  Gl::Print(nodeTagFont, -1, NodeDB::Instance()->FormatValue(value).c_str());
 }
 
 void PlaneScene::DrawNodalLoad(Node* node) {
@@ -99,7 +99,7 @@ void PlaneScene::DrawNodalLoad(Node* node) {
   if (!d.DisplayNodalLoad || node->displayedLoad.size() < 6) return;
   int h, v;
   if (!InPlaneAxes(viewType, h, v)) return;
-  glLineWidth(1);
+  Gl::LineWidth(1);
   const auto& f = node->displayedLoad;
   const NodeDB& nodes = *NodeDB::Instance();
   const Vec3 at = Position(node);
@@ -126,7 +126,7 @@ void PlaneScene::DrawSpanLoad(LineElement* element) {
   const ElementLoad* load = element->GetDisplayedLoad();
   int h, v;
   if (!load || load->IsAllUserDefined() || !InPlaneAxes(viewType, h, v)) return;
-  glLineWidth(1);
+  Gl::LineWidth(1);
   const bool allPoint = load->IsAllPoint();
   const std::string& direction = load->direction;
   auto global = [&](float value) -> Vec3 {
@@ -183,7 +183,7 @@ void PlaneScene::DrawFixedEndForceLoad(LineElement* element) {
   if (!load || !load->IsAllUserDefined() || !InPlaneAxes(viewType, h, v)) return;
   const EndForces& f = load->fixedEndForces;
   if (f.size() != 12) return;
-  glLineWidth(1);
+  Gl::LineWidth(1);
   const ElementDB& store = *ElementDB::Instance();
   const float inset = store.drawInset;
   const Vec3 i = Position(element->GetNodeI());

@@ -13,10 +13,13 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
 #include "text/BitmapFont.h"
 
 namespace {
+
+using Gl = PlaneGl;
 
 using Point2 = std::array<float, 2>;
 
@@ -39,10 +42,7 @@ Point2 NodePoint(int t, const Node* n) { return PlaneScene::PlaneCoordinates(t, 
 
 void DrawPointArray(const std::vector<float>& xy) {
   if (xy.empty()) return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_FLOAT, 0, xy.data());
-  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(xy.size() / 2));
-  glDisableClientState(GL_VERTEX_ARRAY);
+  Gl::DrawArrays(GL_POINTS, xy.data(), static_cast<int>(xy.size() / 2));
 }
 
 // The widths the story-plane pinned cross and the constraint fans take;
@@ -125,7 +125,7 @@ void PlaneScene::DrawNodes() {
   const DisplaySettings& d = *display;
   SupportedNodes.clear();
   MassNodes.clear();
-  glPointSize(d.NodePointSize);
+  Gl::PointSize(d.NodePointSize);
   const int t = viewType;
   if (!IsPlainPlane(t)) return;
 
@@ -135,10 +135,10 @@ void PlaneScene::DrawNodes() {
   dots.clear();
   auto tagAndLoad = [&](Node* n, const Point2& p) {
     if (tags) {
-      glColor3f(d.Node_Tag[0], d.Node_Tag[1], d.Node_Tag[2]);
-      glRasterPos2f(p[0], p[1]);
+      Gl::Color3f(d.Node_Tag[0], d.Node_Tag[1], d.Node_Tag[2]);
+      Gl::RasterPos2f(p[0], p[1]);
       // Right-aligned: the name ends at the node.
-      PrintBitmapText(nodeTagFont, -1, "%s", n->Name().c_str());
+      Gl::Print(nodeTagFont, -1, n->Name().c_str());
     }
     DrawNodalLoad(n);
   };
@@ -158,10 +158,10 @@ void PlaneScene::DrawNodes() {
       const Point2 p = NodePoint(t, n);
       pick->PickCounter = base + k;
       pick->NameObject(kPickNode, n->Name());
-      glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-      glBegin(GL_POINTS);
-      glVertex2f(p[0], p[1]);
-      glEnd();
+      Gl::Color3f(d.Node[0], d.Node[1], d.Node[2]);
+      Gl::Begin(GL_POINTS);
+      Gl::Vertex2f(p[0], p[1]);
+      Gl::End();
       tagAndLoad(n, p);
     }
     pick->PickCounter = base + static_cast<int>(cache.nodes.size());
@@ -177,11 +177,11 @@ void PlaneScene::DrawNodes() {
       tagAndLoad(n, p);
     }
   }
-  glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-  glPointSize(d.NodePointSize);
-  SmoothDotsOn();
+  Gl::Color3f(d.Node[0], d.Node[1], d.Node[2]);
+  Gl::PointSize(d.NodePointSize);
+  Gl::SmoothDotsOn();
   DrawPointArray(dots);
-  SmoothDotsOff();
+  Gl::SmoothDotsOff();
   if (d.DisplayBoundaryCondition) DrawSupports();
 }
 
@@ -216,8 +216,8 @@ void PlaneScene::DrawSupports() {
   if (!IsPlainPlane(t)) return;
   const bool picking = pick && pick->Picking();
   const double s = GridDB::Instance()->scale;
-  BlendOn();
-  glColor4f(d.BoundaryCondition[0], d.BoundaryCondition[1], d.BoundaryCondition[2], d.BoundaryCondition[3]);
+  Gl::BlendOn();
+  Gl::Color4f(d.BoundaryCondition[0], d.BoundaryCondition[1], d.BoundaryCondition[2], d.BoundaryCondition[3]);
   for (Node* n : SupportedNodes) {
     // Undeformed position: the result display draws its supports here too.
     const Point2 p = NodePoint(t, n);
@@ -231,13 +231,13 @@ void PlaneScene::DrawSupports() {
       if (NameOrSkip(kPickSupport, n->Name(), shape.points.data(), static_cast<int>(shape.points.size()))) continue;
     }
     if (shape.points.empty()) continue;
-    if (shape.lineWidth > 0) glLineWidth(shape.lineWidth);
-    if (shape.pointSize > 0) glPointSize(shape.pointSize);
-    glBegin(shape.mode);
-    for (const Point2& q : shape.points) glVertex2f(q[0], q[1]);
-    glEnd();
+    if (shape.lineWidth > 0) Gl::LineWidth(shape.lineWidth);
+    if (shape.pointSize > 0) Gl::PointSize(shape.pointSize);
+    Gl::Begin(shape.mode);
+    for (const Point2& q : shape.points) Gl::Vertex2f(q[0], q[1]);
+    Gl::End();
   }
-  glDisable(GL_BLEND);
+  Gl::Disable(GL_BLEND);
 }
 
 void PlaneScene::DrawMasses() {
@@ -246,27 +246,27 @@ void PlaneScene::DrawMasses() {
   const int t = ElementDB::Instance()->GetViewType();
   if (!IsPlainPlane(t)) return;
   const bool picking = pick && pick->Picking();
-  glPointSize(3 * d.NodePointSize);
-  glColor4f(d.Mass[0], d.Mass[1], d.Mass[2], d.Mass[3]);
+  Gl::PointSize(3 * d.NodePointSize);
+  Gl::Color4f(d.Mass[0], d.Mass[1], d.Mass[2], d.Mass[3]);
   std::vector<float>& dots = pointBatch;
   dots.clear();
   for (Node* n : MassNodes) {
     const Point2 p = NodePoint(t, n);
     if (picking) {
       if (NameOrSkip(kPickMass, n->Name(), &p, 1)) continue;
-      SmoothDotsOn();
-      glBegin(GL_POINTS);
-      glVertex2f(p[0], p[1]);
-      glEnd();
-      SmoothDotsOff();
+      Gl::SmoothDotsOn();
+      Gl::Begin(GL_POINTS);
+      Gl::Vertex2f(p[0], p[1]);
+      Gl::End();
+      Gl::SmoothDotsOff();
     } else {
       dots.insert(dots.end(), {p[0], p[1]});
     }
   }
   if (picking) return;
-  SmoothDotsOn();
+  Gl::SmoothDotsOn();
   DrawPointArray(dots);
-  SmoothDotsOff();
+  Gl::SmoothDotsOff();
 }
 
 void PlaneScene::DrawConstraints() {
@@ -274,9 +274,9 @@ void PlaneScene::DrawConstraints() {
   const auto& visible = ConstraintDB::Instance()->VisibleConstraints();
   if (visible.empty() || viewType != kPlaneStory) return;
   const bool picking = pick && pick->Picking();
-  BlendOn();
-  glColor4f(d.Constraint[0], d.Constraint[1], d.Constraint[2], d.Constraint[3]);
-  glLineWidth(kConstraintFanWidth);
+  Gl::BlendOn();
+  Gl::Color4f(d.Constraint[0], d.Constraint[1], d.Constraint[2], d.Constraint[3]);
+  Gl::LineWidth(kConstraintFanWidth);
   std::vector<float>& xy = lineBatch;
   xy.clear();
   for (const Constraint* c : visible) {
@@ -293,17 +293,14 @@ void PlaneScene::DrawConstraints() {
       xy.insert(xy.end(), {master->X(), master->Z(), m->X(), m->Z()});
     }
     if (picking) {
-      glBegin(GL_LINES);
-      for (std::size_t i = start; i < xy.size(); i += 2) glVertex2f(xy[i], xy[i + 1]);
-      glEnd();
+      Gl::Begin(GL_LINES);
+      for (std::size_t i = start; i < xy.size(); i += 2) Gl::Vertex2f(xy[i], xy[i + 1]);
+      Gl::End();
       xy.resize(start);
     }
   }
   if (!picking && !xy.empty()) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, xy.data());
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(xy.size() / 2));
-    glDisableClientState(GL_VERTEX_ARRAY);
+    Gl::DrawArrays(GL_LINES, xy.data(), static_cast<int>(xy.size() / 2));
   }
-  glDisable(GL_BLEND);
+  Gl::Disable(GL_BLEND);
 }

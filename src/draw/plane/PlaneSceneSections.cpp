@@ -5,10 +5,13 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
+#include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
 
 namespace {
+
+using Gl = PlaneGl;
 
 using Point2 = std::array<float, 2>;
 using Vec3 = std::array<float, 3>;
@@ -48,18 +51,18 @@ void PlaneScene::DrawSectionShape(LineElement* element) {
   }
   const int t = viewType;
   if (t != kPlaneX && t != kPlaneStory && t != kPlaneZ && t != kPlaneInclined) return;
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(section->Color[0], section->Color[1], section->Color[2], 1);
+  Gl::Enable(GL_BLEND);
+  Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  Gl::Color4f(section->Color[0], section->Color[1], section->Color[2], 1);
   for (const Quad3& q : SweptQuads(*element, *section)) {
-    glBegin(GL_POLYGON);
+    Gl::Begin(GL_POLYGON);
     for (const Vec3& p : q) {
       const Point2 u = PlaneCoordinates(t, p[0], p[1], p[2]);
-      glVertex2f(u[0], u[1]);
+      Gl::Vertex2f(u[0], u[1]);
     }
-    glEnd();
+    Gl::End();
   }
-  glDisable(GL_BLEND);
+  Gl::Disable(GL_BLEND);
 }
 
 void PlaneScene::DrawBrickWallPanel(LineElement* element) {
@@ -85,11 +88,11 @@ void PlaneScene::DrawBrickWallPanel(LineElement* element) {
     default:
       return;
   }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(section->Color[0], section->Color[1], section->Color[2], kBrickWallAlpha);
-  glBegin(GL_POLYGON);
-  for (const Point2& p : corners) glVertex2f(p[0], p[1]);
-  glEnd();
-  glDisable(GL_BLEND);
+  Gl::Enable(GL_BLEND);
+  Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  Gl::Color4f(section->Color[0], section->Color[1], section->Color[2], kBrickWallAlpha);
+  Gl::Begin(GL_POLYGON);
+  for (const Point2& p : corners) Gl::Vertex2f(p[0], p[1]);
+  Gl::End();
+  Gl::Disable(GL_BLEND);
 }
