@@ -64,13 +64,17 @@ void TMainForm::SpeedButton12Click() {
 
 void TMainForm::SpeedButton9Click() {
   // The playbacks stop one by one, letting what they queued run between.
-  LetPendingMessagesRun();
-  Timer1.stop();
-  LetPendingMessagesRun();
-  Timer2.stop();
-  LetPendingMessagesRun();
-  Timer3.stop();
-  LetPendingMessagesRun();
+  // With none running nothing of theirs is queued: the messages wait for
+  // the event loop, so that a model just opened is not drawn half made.
+  if (Timer1.isActive() || Timer2.isActive() || Timer3.isActive()) {
+    LetPendingMessagesRun();
+    Timer1.stop();
+    LetPendingMessagesRun();
+    Timer2.stop();
+    LetPendingMessagesRun();
+    Timer3.stop();
+    LetPendingMessagesRun();
+  }
   FreeResultReaders();
   DeselectAll();
   HingeMode = false;
