@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -185,6 +186,10 @@ class TMainForm : public QMainWindow {
   QAction* BeamSpanLoad1;
   QAction* NodalLoad1;
   QAction* ModeShape1;
+
+  // The milliseconds of a steady clock, which times the reading of a model
+  // file for the caption. Tests replace it.
+  static std::function<std::int64_t()> ReadingClock;
 
   // Seams for the file and title questions (tests answer them directly).
   std::function<QString()> ChooseOpenFile;
