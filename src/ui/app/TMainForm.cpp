@@ -660,8 +660,14 @@ void TMainForm::New1Click() {
   // takes its first zoom from that scale.
   PlaneView = new TChildForm(this);
   View3D = new TOpenGLForm(this);
+  // A view makes its framebuffer as soon as it has a size in a shown
+  // window, and anew at every resize; without a size until its window
+  // stands at its tile, each makes one, at its size.
+  PlaneView->resize(0, 0);
+  View3D->resize(0, 0);
   QMdiSubWindow* sub3D = MdiArea->addSubWindow(View3D);
   QMdiSubWindow* subPlane = MdiArea->addSubWindow(PlaneView);
+  Vertical1Click();
   sub3D->show();
   subPlane->show();
   // The plane view sets the tolerances for its scale when it is made.
@@ -679,7 +685,8 @@ void TMainForm::Vertical1Click() {
   const int height = MdiArea->viewport()->height();
   int x = 0;
   for (QMdiSubWindow* w : windows) {
-    w->showNormal();
+    // A window not shown yet (a new view's) is placed for its first showing.
+    if (!w->isHidden()) w->showNormal();
     w->setGeometry(x, 0, width, height);
     x += width;
   }

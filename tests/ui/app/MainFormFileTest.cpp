@@ -361,9 +361,9 @@ TEST_F(MainFormFileTest, CloseAllGivesTheModelsMemoryBack) {
   closeAll();
   const long before = residentKB();
 
-  NewModel(false, 20, 20);
+  NewModel(false, 24, 24);
   QCoreApplication::processEvents();
-  ASSERT_GT(ElementDB::Instance()->GetElementCount(), 25000);
+  ASSERT_GT(ElementDB::Instance()->GetElementCount(), 40000);
   const long open = residentKB();
   ASSERT_GT(open - before, 20 * 1024) << "the model should take tens of megabytes";
   closeAll();
