@@ -971,7 +971,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   // they draw: one first picture each, not one for every step.
   MdiArea->setUpdatesEnabled(false);
   New1Click();
-  SpeedButton9Click();
+  ShowReadStructure();
   MdiArea->setUpdatesEnabled(true);
   SpeedButton9->setChecked(true);
   session.projectClosed = false;

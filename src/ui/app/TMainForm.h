@@ -263,6 +263,10 @@ class TMainForm : public QMainWindow {
   void AddBeamColumnSpeedButtonClick();
   void RBSpeedButtonClick();
   void SpeedButton9Click();  // "Show Structure"
+  // Show Structure for a model just read: no playback can be running, and
+  // the messages wait for the event loop, so that the views, made but not
+  // drawn yet, draw once, in the structure display.
+  void ShowReadStructure();
 
   // --- planes ----------------------------------------------------------------
   void FillViewPlaneList();

@@ -64,17 +64,18 @@ void TMainForm::SpeedButton12Click() {
 
 void TMainForm::SpeedButton9Click() {
   // The playbacks stop one by one, letting what they queued run between.
-  // With none running nothing of theirs is queued: the messages wait for
-  // the event loop, so that a model just opened is not drawn half made.
-  if (Timer1.isActive() || Timer2.isActive() || Timer3.isActive()) {
-    LetPendingMessagesRun();
-    Timer1.stop();
-    LetPendingMessagesRun();
-    Timer2.stop();
-    LetPendingMessagesRun();
-    Timer3.stop();
-    LetPendingMessagesRun();
-  }
+  LetPendingMessagesRun();
+  Timer1.stop();
+  LetPendingMessagesRun();
+  Timer2.stop();
+  LetPendingMessagesRun();
+  Timer3.stop();
+  LetPendingMessagesRun();
+  ShowReadStructure();
+}
+
+void TMainForm::ShowReadStructure() {
+  StopTimers();
   FreeResultReaders();
   DeselectAll();
   HingeMode = false;
