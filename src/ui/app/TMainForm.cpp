@@ -63,6 +63,56 @@ namespace {
 const QString kCaption = QStringLiteral("KELMIR");
 const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
 
+// Times the reading of a model file for the caption: from its start to its
+// end, less the time that boxes the reader put up (a failed step, records
+// that were not kept) waited for the user. While it lives, it stands
+// between the reader and the user.
+class ReadingTime final : public UserPort {
+ public:
+  ReadingTime() : user_(UserPort::Current()), previous_(UserPort::Install(this)), start_(Now()) {}
+  ~ReadingTime() override { UserPort::Install(previous_); }
+  ReadingTime(const ReadingTime&) = delete;
+  ReadingTime& operator=(const ReadingTime&) = delete;
+
+  double Seconds() const { return static_cast<double>(Now() - start_ - waited_) / 1000.0; }
+
+  void Notify(const std::string& text) override {
+    Waiting wait(*this);
+    user_.Notify(text);
+  }
+  bool Confirm(const std::string& text, const std::string& title) override {
+    Waiting wait(*this);
+    return user_.Confirm(text, title);
+  }
+  SaveAnswer AskToSave(const std::string& text, const std::string& title) override {
+    Waiting wait(*this);
+    return user_.AskToSave(text, title);
+  }
+  std::string InputText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override {
+    Waiting wait(*this);
+    return user_.InputText(caption, prompt, defaultText);
+  }
+  // The progress window belongs to the reading.
+  void ProgressBegin(const std::string& caption, int maximum) override { user_.ProgressBegin(caption, maximum); }
+  void ProgressStep(int position) override { user_.ProgressStep(position); }
+  void ProgressEnd() override { user_.ProgressEnd(); }
+
+ private:
+  struct Waiting {
+    explicit Waiting(ReadingTime& t) : time(t), from(Now()) {}
+    ~Waiting() { time.waited_ += Now() - from; }
+    ReadingTime& time;
+    std::int64_t from;
+  };
+  static std::int64_t Now() { return TMainForm::ReadingClock(); }
+
+  UserPort& user_;
+  UserPort* previous_;
+  std::int64_t start_;
+  std::int64_t waited_ = 0;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
@@ -610,8 +660,14 @@ void TMainForm::New1Click() {
   // takes its first zoom from that scale.
   PlaneView = new TChildForm(this);
   View3D = new TOpenGLForm(this);
+  // A view makes its framebuffer as soon as it has a size in a shown
+  // window, and anew at every resize; without a size until its window
+  // stands at its tile, each makes one, at its size.
+  PlaneView->resize(0, 0);
+  View3D->resize(0, 0);
   QMdiSubWindow* sub3D = MdiArea->addSubWindow(View3D);
   QMdiSubWindow* subPlane = MdiArea->addSubWindow(PlaneView);
+  Vertical1Click();
   sub3D->show();
   subPlane->show();
   // The plane view sets the tolerances for its scale when it is made.
@@ -629,7 +685,8 @@ void TMainForm::Vertical1Click() {
   const int height = MdiArea->viewport()->height();
   int x = 0;
   for (QMdiSubWindow* w : windows) {
-    w->showNormal();
+    // A window not shown yet (a new view's) is placed for its first showing.
+    if (!w->isHidden()) w->showNormal();
     w->setGeometry(x, 0, width, height);
     x += width;
   }
@@ -691,11 +748,15 @@ void TMainForm::FreeResultReaders() {
 void TMainForm::ResetModel() {
   // The reset frees the groups: the group display must not keep them.
   ShownGroups.clear();
+  // Elements and areas hang on nodes: without nodes the model is small.
+  const bool bigFree = !nodeDB_->IsEmpty();
   session.ResetModel();
   emit ModelReset();
   // The model was freed piece by piece; the heap hands its free pages back
   // to the system, or the process would keep the closed model's memory.
-  malloc_trim(0);
+  // (Walking the heap costs time: a reset of an empty model, as before a
+  // file is read after Close All, leaves it alone.)
+  if (bigFree) malloc_trim(0);
 }
 
 void TMainForm::ResetTolerances() {
@@ -870,11 +931,13 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   setWindowTitle(caption);
 
   ModelFileReader* reader = project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
-  QElapsedTimer clock;
-  clock.start();
+  double seconds = 0;
   ModelReadOutcome outcome;
-  if (reader) outcome = reader->Read(path);
-  const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+  if (reader) {
+    ReadingTime reading;
+    outcome = reader->Read(path);
+    seconds = reading.Seconds();
+  }
 
   if (!outcome.opened) {
     // Nothing was read: no project is left open. The readers say which file
@@ -908,7 +971,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   // they draw: one first picture each, not one for every step.
   MdiArea->setUpdatesEnabled(false);
   New1Click();
-  SpeedButton9Click();
+  ShowReadStructure();
   MdiArea->setUpdatesEnabled(true);
   SpeedButton9->setChecked(true);
   session.projectClosed = false;
@@ -1044,6 +1107,15 @@ void TMainForm::SpeedButton18Click() {
   UpdateSaveButton();
   OpenTextFile(chosen.toStdString());
 }
+
+std::function<std::int64_t()> TMainForm::ReadingClock = [] {
+  static const QElapsedTimer started = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return static_cast<std::int64_t>(started.elapsed());
+};
 
 std::function<bool(const std::string&)> TMainForm::OpenTextFile = [](const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,6 +187,10 @@ class TMainForm : public QMainWindow {
   QAction* NodalLoad1;
   QAction* ModeShape1;
 
+  // The milliseconds of a steady clock, which times the reading of a model
+  // file for the caption. Tests replace it.
+  static std::function<std::int64_t()> ReadingClock;
+
   // Seams for the file and title questions (tests answer them directly).
   std::function<QString()> ChooseOpenFile;
   std::function<QString()> ChooseSaveFile;
@@ -258,6 +263,10 @@ class TMainForm : public QMainWindow {
   void AddBeamColumnSpeedButtonClick();
   void RBSpeedButtonClick();
   void SpeedButton9Click();  // "Show Structure"
+  // Show Structure for a model just read: no playback can be running, and
+  // the messages wait for the event loop, so that the views, made but not
+  // drawn yet, draw once, in the structure display.
+  void ShowReadStructure();
 
   // --- planes ----------------------------------------------------------------
   void FillViewPlaneList();

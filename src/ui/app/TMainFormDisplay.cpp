@@ -71,6 +71,11 @@ void TMainForm::SpeedButton9Click() {
   LetPendingMessagesRun();
   Timer3.stop();
   LetPendingMessagesRun();
+  ShowReadStructure();
+}
+
+void TMainForm::ShowReadStructure() {
+  StopTimers();
   FreeResultReaders();
   DeselectAll();
   HingeMode = false;

@@ -40,7 +40,9 @@ void TMainForm::SearchAndSelectClick() {
     SelectionForm = new TSelectionForm(this);
     SelectionForm->MainForm = this;
   }
+  // Refreshed before it is shown, so that a hidden window offers the tags
+  // once, as it appears.
+  SelectionForm->RefreshLists();
   SelectionForm->show();
   SelectionForm->raise();
-  SelectionForm->RefreshLists();
 }

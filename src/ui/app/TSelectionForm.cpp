@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -287,16 +288,14 @@ QWidget* TSelectionForm::BuildRangePage(RangeRows& rows) {
 // Refresh, ranges and pages
 
 void TSelectionForm::RefreshLists() {
-  ElemTagChooser->SetOffers(ElementDB::Instance()->GetElementNames());
+  if (isVisible())
+    FillTagOffers();
+  else
+    tagOffersStale_ = true;
   FillGroupOffer();
   const std::vector<std::string> loadCases = LoadCaseFactory::Instance()->GetLoadCaseNames();
   ElemLoadChooser->SetOffers(loadCases);
   NodalLoadChooser->SetOffers(loadCases);
-  std::vector<std::string> nodeNames;
-  const NodeDB* nodes = NodeDB::Instance();
-  nodeNames.reserve(nodes->PrimeNodes().size());
-  for (const Node* n : nodes->PrimeNodes()) nodeNames.push_back(n->Name());
-  NodeTagChooser->SetOffers(nodeNames);
   ConstraintChooser->SetOffers(ConstraintDB::Instance()->GetConstraintNames());
   ResetCoordinateRanges();
   UpdateElementPages();
@@ -305,6 +304,21 @@ void TSelectionForm::RefreshLists() {
   MainForm->ElementSearchOption = SelectElementRadioGroup->checkedId();
   MainForm->NodeSearchOption = SelectNodeRadioGroup->checkedId();
   MainForm->RefreshViews();
+}
+
+void TSelectionForm::FillTagOffers() {
+  tagOffersStale_ = false;
+  ElemTagChooser->SetOffers(ElementDB::Instance()->GetElementNames());
+  std::vector<std::string> nodeNames;
+  const NodeDB* nodes = NodeDB::Instance();
+  nodeNames.reserve(nodes->PrimeNodes().size());
+  for (const Node* n : nodes->PrimeNodes()) nodeNames.push_back(n->Name());
+  NodeTagChooser->SetOffers(nodeNames);
+}
+
+void TSelectionForm::showEvent(QShowEvent* event) {
+  if (tagOffersStale_) FillTagOffers();
+  QDialog::showEvent(event);
 }
 
 void TSelectionForm::FillGroupOffer() {

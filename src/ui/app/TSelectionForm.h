@@ -70,7 +70,9 @@ class TSelectionForm : public QDialog {
   QPushButton* BitBtn1;  // OK
 
   // Refills the offers, resets the ranges and the page tabs and, with a main
-  // window, hands it both options and repaints.
+  // window, hands it both options and repaints. The element and node tags
+  // of a hidden window (a building may have a hundred thousand) are offered
+  // when it is next shown.
   void RefreshLists();
   // Both sides' bars to 0 and 250 and their edits to the first and last
   // grid line of each direction; both search boxes of the grid store to the
@@ -96,6 +98,9 @@ class TSelectionForm : public QDialog {
   // The group offer follows the group kind; the chosen groups are dropped.
   void Eleme_Group_RadioGroupClick();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // One side's coordinate rows: X min, X max, Y min, Y max, Z min, Z max.
   struct RangeRows {
@@ -112,6 +117,7 @@ class TSelectionForm : public QDialog {
   void RangeBarChange(RangeRows& rows, int bound);
   std::array<float, 6>& BoxOf(const RangeRows& rows);
   void FillGroupOffer();
+  void FillTagOffers();
   SelectionSearch::ElementCriteria ElementCriteria() const;
   SelectionSearch::NodeCriteria NodeCriteria() const;
   // Reads a side's six edits into `box`; false (reported, edit focused) when
@@ -124,4 +130,6 @@ class TSelectionForm : public QDialog {
   // The boxes read at OK.
   SelectionSearch::Box elementBox_{};
   SelectionSearch::Box nodeBox_{};
+  // The tag offers wait for the window to be shown.
+  bool tagOffersStale_ = false;
 };

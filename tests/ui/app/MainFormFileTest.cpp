@@ -112,6 +112,64 @@ TEST_F(MainFormFileTest, NewModelDoesNothingWhileAModelIsOpen) {
   EXPECT_EQ(form->findChildren<TGridForm*>().size(), 0u);
 }
 
+namespace {
+
+// A user who answers the boxes the reader shows, slowly: every box moves
+// the reading clock on by 100 s before the recorder answers it.
+class SlowUser final : public UserPort {
+ public:
+  SlowUser(UserPort& answering, std::int64_t& clock) : answering(answering), clock(clock) {}
+  void Notify(const std::string& text) override {
+    clock += 100000;
+    answering.Notify(text);
+  }
+  bool Confirm(const std::string& text, const std::string& title) override {
+    clock += 100000;
+    return answering.Confirm(text, title);
+  }
+  std::string InputText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override {
+    clock += 100000;
+    return answering.InputText(caption, prompt, defaultText);
+  }
+  void ProgressBegin(const std::string& caption, int maximum) override { answering.ProgressBegin(caption, maximum); }
+  void ProgressStep(int position) override { answering.ProgressStep(position); }
+  void ProgressEnd() override { answering.ProgressEnd(); }
+
+  UserPort& answering;
+  std::int64_t& clock;
+};
+
+}  // namespace
+
+TEST_F(MainFormFileTest, TheCaptionTimesTheReadingAndNotTheBoxesTheReaderWaitedOn) {
+  std::int64_t now = 5000;
+  const std::function<std::int64_t()> steady = TMainForm::ReadingClock;
+  TMainForm::ReadingClock = [&now] { return now; };
+  SlowUser slow(user, now);
+  UserPort::Install(&slow);
+  // The reading takes 3.25 s of work, with a failed step's notice and a
+  // question between.
+  reader.fill = [&now] {
+    now += 3000;
+    UserPort::Current().Notify("ReadElementDB");
+    now += 200;
+    UserPort::Current().Confirm("Go on?", kPleaseNote);
+    now += 50;
+  };
+  Spit(dir / "frame.ipt", "VORTAN\n");
+  openName = QString::fromStdString((dir / "frame.ipt").string());
+  form->DataRead->trigger();
+  UserPort::Install(&user);
+  TMainForm::ReadingClock = steady;
+
+  EXPECT_EQ(form->windowTitle(), "VORTAN - " + openName + "  [3.25 sec.]");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadElementDB"});
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Go on?"});
+  // The boxes after the reading are the user's again.
+  EXPECT_EQ(&UserPort::Current(), &user);
+}
+
 TEST_F(MainFormFileTest, OpenChoosesTheProjectReaderByExtensionInAnyCase) {
   for (const char* name : {"MODEL.IPT", "model.Ipt"}) {
     Spit(dir / name, "VORTAN\n");
@@ -303,9 +361,9 @@ TEST_F(MainFormFileTest, CloseAllGivesTheModelsMemoryBack) {
   closeAll();
   const long before = residentKB();
 
-  NewModel(false, 20, 20);
+  NewModel(false, 24, 24);
   QCoreApplication::processEvents();
-  ASSERT_GT(ElementDB::Instance()->GetElementCount(), 25000);
+  ASSERT_GT(ElementDB::Instance()->GetElementCount(), 40000);
   const long open = residentKB();
   ASSERT_GT(open - before, 20 * 1024) << "the model should take tens of megabytes";
   closeAll();

@@ -127,6 +127,33 @@ TEST_F(TSelectionFormTest, SearchCommandShowsAndRefreshesTheWindow) {
   EXPECT_EQ(form->NodeSearchOption, 1);
 }
 
+TEST_F(TSelectionFormTest, TagsAddedWhileTheWindowIsHiddenAreOfferedWhenItIsShownAgain) {
+  QAction* search_ = nullptr;
+  for (QAction* a : form->findChildren<QAction*>())
+    if (a->text() == "Search") search_ = a;
+  ASSERT_TRUE(search_);
+  search_->trigger();
+  EXPECT_EQ(search->NodeTagChooser->Combo->count(), 18);
+  search->BitBtn1->click();
+  ASSERT_FALSE(search->isVisible());
+
+  // The model changes while the window is hidden, and the window is
+  // refreshed hidden (as a new plane or a dialog does through the main
+  // window) before the user shows it again.
+  NodeDB::Instance()->AddNode(0, 100, 0);
+  search->RefreshLists();
+  search_->trigger();
+  ASSERT_TRUE(search->isVisible());
+  EXPECT_EQ(search->NodeTagChooser->Combo->count(), 19);
+  EXPECT_EQ(search->ElemTagChooser->Combo->count(), static_cast<int>(ElementDB::Instance()->GetElementNames().size()));
+  // Shown by other means than the command, it still offers the tags.
+  search->hide();
+  NodeDB::Instance()->AddNode(0, 200, 0);
+  search->RefreshLists();
+  search->show();
+  EXPECT_EQ(search->NodeTagChooser->Combo->count(), 20);
+}
+
 TEST_F(TSelectionFormTest, OkSearchesReplacesTheSelectionAndHides) {
   form->SearchAndSelectClick();
   LineElement* beam = ElementDB::Instance()->beams.front();
