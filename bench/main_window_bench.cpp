@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <QImage>
 #include <QWheelEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -426,6 +427,21 @@ void BM_CloseAll(benchmark::State& state, int size, bool tags) {
   state.counters["closed_over_before"] = w.residentBeforeOpen > 0 ? closed / w.residentBeforeOpen : 0;
 }
 
+// Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
+// both views show (their framebuffers, as PNG files named by size and
+// display items) for comparing pictures between two builds.
+void BM_Shots(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
+  for (auto _ : state) {
+    if (!folder) continue;
+    const std::string stem = std::string(folder) + "/" + std::to_string(size) + (tags ? "_tags" : "_default");
+    w.form.View3D->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
+    w.form.PlaneView->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
+  }
+}
+
 void Register() {
   using Bench = void (*)(benchmark::State&, int, bool);
   const std::pair<const char*, Bench> benches[] = {
@@ -440,6 +456,7 @@ void Register() {
       {"PointPickPlane", BM_PointPickPlane},
       {"WindowPickPlane", BM_WindowPickPlane},
       {"CloseAll", BM_CloseAll},
+      {"Shots", BM_Shots},
   };
   for (const int size : {kSmall, kBig})
     for (const bool tags : {false, true})
@@ -450,7 +467,7 @@ void Register() {
         });
         b->Unit(benchmark::kMillisecond)->UseRealTime();
         const std::string n = name;
-        if (n == "Open" || n == "CloseAll") b->Iterations(1);
+        if (n == "Open" || n == "CloseAll" || n == "Shots") b->Iterations(1);
         else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : 3);
         else b->Iterations(n == "RotatePaced" ? 5 : 20);
       }
