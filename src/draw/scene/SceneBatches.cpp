@@ -3,10 +3,6 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
-
-#include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "text/BitmapFont.h"
@@ -332,40 +328,56 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
 }
 
 void SceneBatches::Upload() {
-  // Each batch's arrays one after the other in one buffer object; the
-  // copies in memory go. Without a buffer object a batch is drawn from
+  // Every batch's vertices one after the other, then the colours and
+  // normals of the batches that have them, in one buffer object; the copies
+  // in memory go. Without a buffer object the batches are drawn from
   // memory.
+  std::size_t xyzBytes = 0, extraBytes = 0;
+  GLint vertices = 0;
   for (Batch& b : batches_) {
-    if (b.xyz.empty()) continue;
     if (!b.multi) {
       b.firsts = {0};
       b.counts = {static_cast<GLsizei>(b.xyz.size() / 3)};
     }
-    const std::size_t xyzBytes = b.xyz.size() * sizeof(float);
-    const std::size_t rgbaBytes = b.uniformColour ? 0 : b.rgba.size() * sizeof(float);
-    const std::size_t normalBytes = b.normals ? b.normal.size() * sizeof(float) : 0;
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    if (!name) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, name);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(xyzBytes + rgbaBytes + normalBytes), nullptr,
-                 GL_STATIC_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(xyzBytes), b.xyz.data());
-    if (rgbaBytes)
-      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(xyzBytes), static_cast<GLsizeiptr>(rgbaBytes),
-                      b.rgba.data());
-    if (normalBytes)
-      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(xyzBytes + rgbaBytes),
-                      static_cast<GLsizeiptr>(normalBytes), b.normal.data());
-    b.buffer = name;
-    b.rgbaOffset = xyzBytes;
-    b.normalOffset = xyzBytes + rgbaBytes;
-    std::vector<float>().swap(b.xyz);
-    std::vector<float>().swap(b.rgba);
-    std::vector<float>().swap(b.normal);
+    b.base = vertices;
+    vertices += static_cast<GLint>(b.xyz.size() / 3);
+    b.xyzOffset = xyzBytes;
+    xyzBytes += b.xyz.size() * sizeof(float);
+    if (!b.uniformColour) extraBytes += b.rgba.size() * sizeof(float);
+    if (b.normals) extraBytes += b.normal.size() * sizeof(float);
+  }
+  uploaded_ = true;
+  if (xyzBytes == 0) return;
+  GLuint name = 0;
+  glGenBuffers(1, &name);
+  if (!name) return;
+  buffer_ = name;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(xyzBytes + extraBytes), nullptr, GL_STATIC_DRAW);
+  std::size_t at = xyzBytes;
+  auto put = [](std::size_t offset, std::vector<float>& data) {
+    if (!data.empty())
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                      static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+    std::vector<float>().swap(data);
+  };
+  for (Batch& b : batches_) {
+    if (!b.uniformColour) {
+      b.rgbaOffset = at;
+      at += b.rgba.size() * sizeof(float);
+      put(b.rgbaOffset, b.rgba);
+    }
+    if (b.normals) {
+      b.normalOffset = at;
+      at += b.normal.size() * sizeof(float);
+      put(b.normalOffset, b.normal);
+    }
+    put(b.xyzOffset, b.xyz);
+    // One vertex pointer serves the batches without arrays of their own.
+    if (b.uniformColour && !b.normals)
+      for (GLint& first : b.firsts) first += b.base;
   }
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  uploaded_ = true;
 }
 
 void SceneBatches::Replay() {
@@ -376,7 +388,22 @@ void SceneBatches::Replay() {
     if (normals != normalArray) (normals ? glEnableClientState : glDisableClientState)(GL_NORMAL_ARRAY);
     vertexArray = vertices, colourArray = colours, normalArray = normals;
   };
-  static const GLubyte kClear[4] = {0, 0, 0, 0};
+  // The vertex pointer: -1 unset, 0 the start of all vertices (shared), else
+  // 1 + the batch it was set for.
+  long pointer = -1;
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  bool listBitSaved = false;
+  GLuint listBase = 0;
+  // The colour OpenGL holds as current, when known: a colour set again is
+  // not sent.
+  bool colourHeld = false;
+  std::array<float, 4> held{};
+  auto colour = [&](const float* v) {
+    if (colourHeld && held[0] == v[0] && held[1] == v[1] && held[2] == v[2] && held[3] == v[3]) return;
+    glColor4f(v[0], v[1], v[2], v[3]);
+    held = {v[0], v[1], v[2], v[3]};
+    colourHeld = true;
+  };
   for (const Command& c : commands_) {
     switch (c.kind) {
       case Command::kSetting: {
@@ -392,50 +419,69 @@ void SceneBatches::Replay() {
         }
         break;
       }
-      case Command::kColour: glColor4f(c.value[0], c.value[1], c.value[2], c.value[3]); break;
+      case Command::kColour: colour(c.value); break;
       case Command::kNormal: glNormal3f(c.value[0], c.value[1], c.value[2]); break;
       case Command::kBatch: {
         const Batch& b = batches_[static_cast<std::size_t>(c.index)];
-        if (b.counts.empty()) break;
+        if (b.counts.empty() || b.counts[0] == 0) break;
         const bool colours = b.colourKnown && !b.uniformColour;
         clientArrays(true, colours, b.normals);
         // Offsets into the buffer object, or addresses in memory.
-        auto at = [&b](const std::vector<float>& data, std::size_t offset) -> const void* {
-          return b.buffer ? reinterpret_cast<const void*>(offset) : static_cast<const void*>(data.data());
+        auto at = [this](const std::vector<float>& data, std::size_t offset) -> const void* {
+          return buffer_ ? reinterpret_cast<const void*>(offset) : static_cast<const void*>(data.data());
         };
-        if (b.buffer) glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
-        glVertexPointer(3, GL_FLOAT, 0, at(b.xyz, 0));
+        const bool shared = buffer_ && !colours && !b.normals;
+        const long wanted = shared ? 0 : 1 + c.index;
+        if (pointer != wanted) {
+          glVertexPointer(3, GL_FLOAT, 0, shared ? nullptr : at(b.xyz, b.xyzOffset));
+          pointer = wanted;
+        }
         if (colours) glColorPointer(4, GL_FLOAT, 0, at(b.rgba, b.rgbaOffset));
         if (b.normals) glNormalPointer(GL_FLOAT, 0, at(b.normal, b.normalOffset));
-        if (b.colourKnown && b.uniformColour) glColor4f(b.colour[0], b.colour[1], b.colour[2], b.colour[3]);
+        if (b.colourKnown && b.uniformColour) colour(b.colour.data());
+        // A colour per vertex leaves the current colour undefined.
+        if (colours) colourHeld = false;
+        // Shared: the firsts count from the start of all vertices.
+        const GLint first = shared && !b.multi ? b.base : 0;
         if (b.multi)
           glMultiDrawArrays(b.mode, b.firsts.data(), b.counts.data(), static_cast<GLsizei>(b.counts.size()));
         else
-          glDrawArrays(b.mode, 0, b.counts[0]);
-        if (b.buffer) glBindBuffer(GL_ARRAY_BUFFER, 0);
+          glDrawArrays(b.mode, first, b.counts[0]);
         break;
       }
       case Command::kLabel: {
-        clientArrays(false, false, false);
         const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
-        if (c.value[0] >= 0) glColor4f(c.value[0], c.value[1], c.value[2], c.value[3]);
+        if (c.value[0] >= 0) colour(c.value);
         glRasterPos3f(label.x, label.y, label.z);
         if (label.bytes.empty()) break;
-        if (label.move != 0) glBitmap(1, 1, 0, 0, label.move, 0, kClear);
-        glPushAttrib(GL_LIST_BIT);
-        glListBase(label.listBase);
+        // The alignment moves the raster position by an empty bitmap: it
+        // draws nothing, as the bitmap of one clear pixel of the direct
+        // drawing does, and costs nothing.
+        if (label.move != 0) glBitmap(0, 0, 0, 0, label.move, 0, nullptr);
+        // The list base is restored once, after the replay.
+        if (!listBitSaved) {
+          glPushAttrib(GL_LIST_BIT);
+          listBitSaved = true;
+          listBase = label.listBase + 1;
+        }
+        if (listBase != label.listBase) glListBase(listBase = label.listBase);
         glCallLists(static_cast<GLsizei>(label.bytes.size()), GL_UNSIGNED_BYTE, label.bytes.data());
-        glPopAttrib();
         break;
       }
       case Command::kCall:
+        // The drawing sets arrays of its own, from memory.
         clientArrays(false, false, false);
+        if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
         calls_[static_cast<std::size_t>(c.index)]();
-        // The drawing may have switched arrays of its own on and off.
+        colourHeld = false;
+        if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        pointer = -1;
         break;
     }
   }
   clientArrays(false, false, false);
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (listBitSaved) glPopAttrib();
 }
 
 int SceneBatches::DrawCalls() const {
@@ -445,17 +491,15 @@ int SceneBatches::DrawCalls() const {
 }
 
 void SceneBatches::Release() {
-  for (Batch& b : batches_)
-    if (b.buffer) {
-      const GLuint name = b.buffer;
-      glDeleteBuffers(1, &name);
-      b.buffer = 0;
-    }
+  if (buffer_) {
+    const GLuint name = buffer_;
+    glDeleteBuffers(1, &name);
+  }
   Forget();
 }
 
 void SceneBatches::Forget() {
   recorded_ = false;
   uploaded_ = false;
-  for (Batch& b : batches_) b.buffer = 0;
+  buffer_ = 0;
 }

@@ -112,8 +112,10 @@ class SceneBatches {
     std::vector<float> xyz, rgba, normal;
     std::vector<GLint> firsts;
     std::vector<GLsizei> counts;
-    unsigned buffer = 0;  // the buffer object of xyz, rgba and normal
-    std::size_t rgbaOffset = 0, normalOffset = 0;
+    // Where the arrays went in the buffer object (bytes), and the index of
+    // the first vertex among all batches' vertices.
+    std::size_t xyzOffset = 0, rgbaOffset = 0, normalOffset = 0;
+    GLint base = 0;
   };
   struct TextLabel {
     unsigned listBase = 0;
@@ -143,6 +145,9 @@ class SceneBatches {
   void Upload();
   void Replay();
 
+  // One buffer object holds every batch's arrays; none: they stay in
+  // memory.
+  unsigned buffer_ = 0;
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
