@@ -50,6 +50,12 @@ void SceneBatches::Begin(GLenum mode) {
     return;
   }
   if (ApplySettings()) Close();
+  // A polygon joins the triangles as the rasterizer cuts it: a fan about
+  // its first vertex, each triangle given as (i, i + 1, 0), the first vertex
+  // last as it carries the polygon's flat colour. Another order gives other
+  // rounding on the shared edges.
+  fan_ = mode == GL_POLYGON;
+  if (fan_) mode = GL_TRIANGLES;
   const bool normals = LightingMayBeOn() && normal_.known;
   const bool multi = ListVertices(mode) == 0;
   bool join = openBatch_ >= 0;
@@ -105,7 +111,23 @@ void SceneBatches::End() {
   }
   if (openBatch_ < 0 || !inPrimitive_) return;
   Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
-  const std::size_t n = b.xyz.size() / 3 - primitiveStart_;
+  std::size_t n = b.xyz.size() / 3 - primitiveStart_;
+  if (fan_) {
+    auto fan = [&](std::vector<float>& data, std::size_t width) {
+      if (data.empty()) return;
+      const std::vector<float> polygon(data.begin() + static_cast<std::ptrdiff_t>(width * primitiveStart_), data.end());
+      data.resize(width * primitiveStart_);
+      for (std::size_t i = 1; i + 1 < n; ++i)
+        for (std::size_t corner : {i, i + 1, std::size_t{0}})
+          data.insert(data.end(), polygon.begin() + static_cast<std::ptrdiff_t>(width * corner),
+                      polygon.begin() + static_cast<std::ptrdiff_t>(width * corner + width));
+    };
+    fan(b.xyz, 3);
+    fan(b.rgba, 4);
+    if (b.normals) fan(b.normal, 3);
+    n = b.xyz.size() / 3 - primitiveStart_;
+    fan_ = false;
+  }
   if (b.multi) {
     if (n > 0) {
       b.firsts.push_back(static_cast<GLint>(primitiveStart_));

@@ -156,6 +156,7 @@ class SceneBatches {
   std::vector<Setting> settings_;
   Attribute colour_, normal_;
   bool inPrimitive_ = false;  // between Begin and End
+  bool fan_ = false;          // the primitive is a polygon
   std::size_t primitiveStart_ = 0;
   int openBatch_ = -1;
   std::vector<Batch> batches_;
