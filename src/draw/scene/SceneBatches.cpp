@@ -54,8 +54,8 @@ void SceneBatches::Begin(GLenum mode) {
   // its first vertex, each triangle given as (i, i + 1, 0), the first vertex
   // last as it carries the polygon's flat colour. Another order gives other
   // rounding on the shared edges.
-  fan_ = mode == GL_POLYGON;
-  if (fan_) mode = GL_TRIANGLES;
+  const bool polygon = mode == GL_POLYGON;
+  if (polygon) mode = GL_TRIANGLES;
   const bool normals = LightingMayBeOn() && normal_.known;
   const bool multi = ListVertices(mode) == 0;
   bool join = openBatch_ >= 0;
@@ -72,6 +72,15 @@ void SceneBatches::Begin(GLenum mode) {
     b.colourKnown = colour_.known;
     b.colour = colour_.value;
     b.normals = normals;
+    // The arrays of the batch at this place in the last recording, kept
+    // for their room: a recording after an edit fills what it had.
+    const std::size_t k = batches_.size();
+    if (k < previous_.size()) {
+      b.xyz.swap(previous_[k].xyz);
+      b.rgba.swap(previous_[k].rgba);
+      b.normal.swap(previous_[k].normal);
+      b.xyz.clear(), b.rgba.clear(), b.normal.clear();
+    }
     batches_.push_back(std::move(b));
     openBatch_ = static_cast<int>(batches_.size() - 1);
     Command c;
@@ -80,6 +89,8 @@ void SceneBatches::Begin(GLenum mode) {
     commands_.push_back(c);
   }
   inPrimitive_ = true;
+  fan_ = polygon;
+  polygon_.clear();
   primitiveStart_ = batches_[static_cast<std::size_t>(openBatch_)].xyz.size() / 3;
 }
 
@@ -90,6 +101,12 @@ void SceneBatches::Vertex(float x, float y, float z) {
   }
   if (openBatch_ < 0 || !inPrimitive_) return;
   Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  if (fan_) {
+    // Kept aside until End cuts the polygon.
+    polygon_.insert(polygon_.end(), {x, y, z, colour_.value[0], colour_.value[1], colour_.value[2],
+                                     colour_.value[3], normal_.value[0], normal_.value[1], normal_.value[2]});
+    return;
+  }
   if (b.colourKnown) {
     if (b.uniformColour && colour_.value != b.colour) {
       // A second colour: from here on a colour per vertex.
@@ -111,23 +128,23 @@ void SceneBatches::End() {
   }
   if (openBatch_ < 0 || !inPrimitive_) return;
   Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
-  std::size_t n = b.xyz.size() / 3 - primitiveStart_;
   if (fan_) {
-    auto fan = [&](std::vector<float>& data, std::size_t width) {
-      if (data.empty()) return;
-      const std::vector<float> polygon(data.begin() + static_cast<std::ptrdiff_t>(width * primitiveStart_), data.end());
-      data.resize(width * primitiveStart_);
-      for (std::size_t i = 1; i + 1 < n; ++i)
-        for (std::size_t corner : {i, i + 1, std::size_t{0}})
-          data.insert(data.end(), polygon.begin() + static_cast<std::ptrdiff_t>(width * corner),
-                      polygon.begin() + static_cast<std::ptrdiff_t>(width * corner + width));
-    };
-    fan(b.xyz, 3);
-    fan(b.rgba, 4);
-    if (b.normals) fan(b.normal, 3);
-    n = b.xyz.size() / 3 - primitiveStart_;
     fan_ = false;
+    const std::size_t corners = polygon_.size() / 10;
+    const std::array<float, 4> current = colour_.value;
+    const std::array<float, 4> normal = normal_.value;
+    for (std::size_t i = 1; i + 1 < corners; ++i)
+      for (std::size_t corner : {i, i + 1, std::size_t{0}}) {
+        const float* v = &polygon_[10 * corner];
+        colour_.value = {v[3], v[4], v[5], v[6]};
+        normal_.value = {v[7], v[8], v[9], 0};
+        Vertex(v[0], v[1], v[2]);
+      }
+    colour_.value = current;
+    normal_.value = normal;
+    polygon_.clear();
   }
+  const std::size_t n = b.xyz.size() / 3 - primitiveStart_;
   if (b.multi) {
     if (n > 0) {
       b.firsts.push_back(static_cast<GLint>(primitiveStart_));
@@ -319,6 +336,7 @@ void SceneBatches::Clear() {
   normal_ = Attribute{};
   inPrimitive_ = false;
   openBatch_ = -1;
+  previous_.swap(batches_);
   batches_.clear();
   labels_.clear();
   calls_.clear();
@@ -327,8 +345,8 @@ void SceneBatches::Clear() {
 
 void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& draw) {
   if (!recorded_ || !(key_ == key)) {
-    Release();
     Clear();
+    uploaded_ = false;
     recording_ = true;
     draw();
     // The state the drawing left, as it left it.
@@ -351,8 +369,8 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
 
 void SceneBatches::Upload() {
   // Every batch's vertices one after the other, then the colours and
-  // normals of the batches that have them, in one buffer object; the copies
-  // in memory go. Without a buffer object the batches are drawn from
+  // normals of the batches that have them, in one buffer object. Without a
+  // buffer object the batches are drawn from
   // memory.
   std::size_t xyzBytes = 0, extraBytes = 0;
   GLint vertices = 0;
@@ -370,18 +388,26 @@ void SceneBatches::Upload() {
   }
   uploaded_ = true;
   if (xyzBytes == 0) return;
-  GLuint name = 0;
-  glGenBuffers(1, &name);
-  if (!name) return;
-  buffer_ = name;
+  if (!buffer_) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    if (!name) return;
+    buffer_ = name;
+    bufferBytes_ = 0;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(xyzBytes + extraBytes), nullptr, GL_STATIC_DRAW);
+  // The buffer of the last recording is filled again when it is large
+  // enough.
+  if (bufferBytes_ < xyzBytes + extraBytes) {
+    bufferBytes_ = xyzBytes + extraBytes;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STATIC_DRAW);
+  }
   std::size_t at = xyzBytes;
-  auto put = [](std::size_t offset, std::vector<float>& data) {
+  // The arrays in memory stay, for the room the next recording takes.
+  auto put = [](std::size_t offset, const std::vector<float>& data) {
     if (!data.empty())
       glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
                       static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
-    std::vector<float>().swap(data);
   };
   for (Batch& b : batches_) {
     if (!b.uniformColour) {
@@ -524,4 +550,5 @@ void SceneBatches::Forget() {
   recorded_ = false;
   uploaded_ = false;
   buffer_ = 0;
+  bufferBytes_ = 0;
 }

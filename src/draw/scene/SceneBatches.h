@@ -148,6 +148,7 @@ class SceneBatches {
   // One buffer object holds every batch's arrays; none: they stay in
   // memory.
   unsigned buffer_ = 0;
+  std::size_t bufferBytes_ = 0;
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
@@ -159,7 +160,8 @@ class SceneBatches {
   bool fan_ = false;          // the primitive is a polygon
   std::size_t primitiveStart_ = 0;
   int openBatch_ = -1;
-  std::vector<Batch> batches_;
+  std::vector<Batch> batches_, previous_;
+  std::vector<float> polygon_;  // the polygon being cut into triangles
   std::vector<TextLabel> labels_;
   std::vector<std::function<void()>> calls_;
   std::vector<Command> commands_;
