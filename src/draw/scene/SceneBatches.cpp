@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 #include <GL/glext.h>
+
 #include <utility>
 
 #include "text/BitmapFont.h"

@@ -14,18 +14,22 @@ struct BitmapFont;
 
 // The OpenGL calls of a drawing, passed straight to OpenGL or, while
 // recording, gathered into few batches that a replay draws with one call
-// each: consecutive primitives drawn under the same state (line width,
-// point size, switches, blend factors, winding) join one vertex array,
-// whatever their colours; a state call that changes nothing drawn (a width
+// each: consecutive primitives of one kind drawn in one colour under the
+// same state (line width, point size, switches, blend factors, winding)
+// join one vertex array; a state call that changes nothing drawn (a width
 // set and set back, blending switched on and off with nothing between) is
-// left out. Primitives keep their kind and vertex order and the batches
-// their order, so a replay rasterizes the very fragments of the immediate
-// drawing in the same order and gives the same pixels. Labels (raster
+// left out. Primitives keep their vertex order and the batches their order,
+// and a polygon joins the triangles cut as the rasterizer cuts it, so a
+// replay rasterizes the very fragments of the immediate drawing, at the
+// same depths, in the same order: the same pixels. A colour change between
+// primitives starts a new batch, as a colour per vertex would be
+// interpolated with other rounding than one colour for all. Labels (raster
 // position and bitmap text) and drawing that cannot be batched (`Call`)
 // run in place at replay, under the state set so far.
 //
-// The vertices are kept in buffer objects of the context the recording was
-// replayed in first, so a replay sends nothing but the draw calls.
+// The vertices go into one buffer object of the context the recording is
+// replayed in, so a replay sends nothing but the draw calls; the arrays in
+// memory and the buffer are filled again by the next recording.
 class SceneBatches {
  public:
   SceneBatches() = default;
