@@ -110,8 +110,12 @@ void DrawJointFill(float size) {
 const std::vector<float>& SymbolPoints(const LineElement& element) { return element.symbol; }
 
 void DamperSegments(const std::vector<float>& points) {
-  SceneBatches immediate;
-  DamperSegments(immediate, points);
+  if (points.size() < 18) return;
+  static const int pairs[4][2] = {{0, 1}, {2, 3}, {0, 4}, {1, 5}};
+  for (const auto& pair : pairs) {
+    glVertex3fv(&points[3 * pair[0]]);
+    glVertex3fv(&points[3 * pair[1]]);
+  }
 }
 
 void DamperSegments(SceneBatches& gl, const std::vector<float>& points) {
@@ -617,14 +621,16 @@ void Scene3D::DrawJoints() {
     if (Name(kPickJoint, joint->Name(), corners, 8)) continue;
     Blend(gl, true);
     Colour(gl, display.Joint, 0.8f);
-    // The GLUT shapes draw themselves: run in place.
+    // The GLUT shapes draw themselves: run in place, with the fill colour
+    // of now.
     const JointElementProperties* props = joint->GetProperties();
-    gl.Call([x = p[0], y = p[1], z = p[2], r, props] {
+    const std::array<float, 3> fill = props ? props->color : std::array<float, 3>{};
+    gl.Call([x = p[0], y = p[1], z = p[2], r, filled = props != nullptr, fill] {
       glPushMatrix();
       glTranslatef(x, y, z);
       DrawJointOutline(r);
-      if (props) {
-        glColor4f(props->color[0], props->color[1], props->color[2], 0.7f);
+      if (filled) {
+        glColor4f(fill[0], fill[1], fill[2], 0.7f);
         DrawJointFill(r);
       }
       glPopMatrix();
