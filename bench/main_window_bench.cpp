@@ -22,6 +22,9 @@
 //   glDrawArrays each in the 3D view's context with the view's camera.
 //   Counter: the vertices (two per element when the sections give no solid,
 //   as the generated frame's do not).
+// - ReferenceWithAreas: the same, then the AREAs' faces (two triangles
+//   each, blended in the AREA colour as the picture draws them) by one more
+//   glDrawArrays. Counter: the vertices.
 // - RotateBurst: a 20-step rotate drag sent as one burst (the moves queue
 //   while the view is busy), from the first event to the last paint;
 //   RotatePaced: the same drag with the event loop turning after every move.
@@ -43,6 +46,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <QImage>
 #include <QWheelEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -63,6 +67,7 @@
 #include "app/QtUserPort.h"
 #include "app/TMainForm.h"
 #include "files/ProjectFileWriter.h"
+#include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
@@ -311,10 +316,11 @@ void BM_PaintStoryPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s
 void BM_PaintStoryPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false, true); }
 
 // The geometry of the default 3D picture in one vertex array: the faces of
-// the section solids, then the line elements.
+// the section solids, then the line elements, then (drawn by the second
+// reference only) the faces of the AREAs as two triangles each.
 struct ReferenceGeometry {
   std::vector<float> vertices, normals;
-  GLsizei quadVertices = 0, lineVertices = 0;
+  GLsizei quadVertices = 0, lineVertices = 0, areaVertices = 0;
 
   ReferenceGeometry() {
     for (const LineElement* e : ElementDB::Instance()->GetLineElements()) {
@@ -338,10 +344,22 @@ struct ReferenceGeometry {
       normals.insert(normals.end(), {0, 0, 1, 0, 0, 1});
       lineVertices += 2;
     }
+    for (const AREA* area : ElementDB::Instance()->areas) {
+      const Node* corner[4] = {area->node1, area->node2, area->node3, area->node4};
+      if (!corner[0] || !corner[1] || !corner[2] || !corner[3]) continue;
+      for (int k : {0, 1, 2, 0, 2, 3}) {
+        vertices.insert(vertices.end(), {corner[k]->X(), corner[k]->Y(), corner[k]->Z()});
+        normals.insert(normals.end(), {0, 0, 1});
+        ++areaVertices;
+      }
+    }
   }
 };
 
-void BM_Reference(benchmark::State& state, int size, bool tags) {
+// One picture of the reference geometry in the 3D view's context with the
+// view's camera: the solids' faces lit, the lines, and with `areas` the
+// AREA faces blended in the AREA colour, one glDrawArrays each.
+void DrawReference(benchmark::State& state, int size, bool tags, bool areas) {
   Window& w = TheWindow();
   w.Ensure(size, tags);
   TOpenGLForm* view = w.form.View3D;
@@ -371,16 +389,27 @@ void BM_Reference(benchmark::State& state, int size, bool tags) {
     glDisable(GL_LIGHTING);
     glColor3f(1, 1, 1);
     glDrawArrays(GL_LINES, g.quadVertices, g.lineVertices);
+    if (areas) {
+      const DisplayColor& c = w.form.display.AREA;
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glColor4f(c[0], c[1], c[2], c[3]);
+      glDrawArrays(GL_TRIANGLES, g.quadVertices + g.lineVertices, g.areaVertices);
+      glDisable(GL_BLEND);
+    }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glFinish();
   }
   view->doneCurrent();
-  state.counters["vertices"] = static_cast<double>(g.quadVertices + g.lineVertices);
+  state.counters["vertices"] = static_cast<double>(g.quadVertices + g.lineVertices + (areas ? g.areaVertices : 0));
   // The view's own picture back in its framebuffer.
   view->repaint();
   Drain();
 }
+
+void BM_Reference(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, false); }
+void BM_ReferenceWithAreas(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, true); }
 
 void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
   Window& w = TheWindow();
@@ -480,6 +509,21 @@ void BM_CloseAll(benchmark::State& state, int size, bool tags) {
   state.counters["closed_over_before"] = w.residentBeforeOpen > 0 ? closed / w.residentBeforeOpen : 0;
 }
 
+// Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
+// both views show (their framebuffers, as PNG files named by size and
+// display items) for comparing pictures between two builds.
+void BM_Shots(benchmark::State& state, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(size, tags);
+  const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
+  for (auto _ : state) {
+    if (!folder) continue;
+    const std::string stem = std::string(folder) + "/" + std::to_string(size) + (tags ? "_tags" : "_default");
+    w.form.View3D->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
+    w.form.PlaneView->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
+  }
+}
+
 void Register() {
   using Bench = void (*)(benchmark::State&, int, bool);
   const std::pair<const char*, Bench> benches[] = {
@@ -490,6 +534,7 @@ void Register() {
       {"PaintStoryPlane", BM_PaintStoryPlane},
       {"PaintStoryPlaneDirect", BM_PaintStoryPlaneDirect},
       {"Reference", BM_Reference},
+      {"ReferenceWithAreas", BM_ReferenceWithAreas},
       {"RotateBurst", BM_RotateBurst},
       {"RotatePaced", BM_RotatePaced},
       {"WheelBurst", BM_WheelBurst},
@@ -498,6 +543,7 @@ void Register() {
       {"PointPickPlane", BM_PointPickPlane},
       {"WindowPickPlane", BM_WindowPickPlane},
       {"CloseAll", BM_CloseAll},
+      {"Shots", BM_Shots},
   };
   for (const int size : {kSmall, kBig})
     for (const bool tags : {false, true})
@@ -508,7 +554,7 @@ void Register() {
         });
         b->Unit(benchmark::kMillisecond)->UseRealTime();
         const std::string n = name;
-        if (n == "Open" || n == "CloseAll") b->Iterations(1);
+        if (n == "Open" || n == "CloseAll" || n == "Shots") b->Iterations(1);
         else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : 3);
         else b->Iterations(n == "RotatePaced" ? 5 : 20);
       }

@@ -25,6 +25,7 @@
 #include "model/SceneRevision.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "scene/SceneBatches.h"
 #include "plane/PlaneScene.h"
 #include "properties/ElementLoad.h"
 #include "properties/JointElementProperties.h"
@@ -37,21 +38,16 @@
 
 namespace {
 
-void Colour(const DisplayColor& c) { glColor4f(c[0], c[1], c[2], c[3]); }
-void Colour(const DisplayColor& c, float alpha) { glColor4f(c[0], c[1], c[2], alpha); }
+void Colour(SceneBatches& gl, const DisplayColor& c) { gl.Color(c[0], c[1], c[2], c[3]); }
+void Colour(SceneBatches& gl, const DisplayColor& c, float alpha) { gl.Color(c[0], c[1], c[2], alpha); }
 
-void Blend(bool on) {
+void Blend(SceneBatches& gl, bool on) {
   if (on) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   } else {
-    glDisable(GL_BLEND);
+    gl.Disable(GL_BLEND);
   }
-}
-
-void Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {
-  glRasterPos3f(x, y, z);
-  PrintBitmapText(font, alignment, "%s", text.c_str());
 }
 
 // A shrunk panel: its inset corners, a tenth of each diagonal in from each
@@ -72,7 +68,7 @@ const char* KindText(ElementType kind) {
 
 // The arrow of one global axis (0 X, 1 Y, 2 Z) with its tip at p and
 // signed length L: shaft, two barbs and the base joining them.
-void Arrow(int axis, const float p[3], float L) {
+void Arrow(SceneBatches& gl, int axis, const float p[3], float L) {
   float tail[3] = {p[0], p[1], p[2]}, b1[3] = {p[0], p[1], p[2]}, b2[3] = {p[0], p[1], p[2]};
   tail[axis] -= L;
   const float t = 0.1f * L;
@@ -83,10 +79,10 @@ void Arrow(int axis, const float p[3], float L) {
   } else {
     b1[1] += t, b1[2] -= t, b2[1] -= t, b2[2] -= t;
   }
-  glVertex3fv(p), glVertex3fv(tail);
-  glVertex3fv(p), glVertex3fv(b1);
-  glVertex3fv(p), glVertex3fv(b2);
-  glVertex3fv(b1), glVertex3fv(b2);
+  gl.Vertex(p), gl.Vertex(tail);
+  gl.Vertex(p), gl.Vertex(b1);
+  gl.Vertex(p), gl.Vertex(b2);
+  gl.Vertex(b1), gl.Vertex(b2);
 }
 
 void EnsureGlut() {
@@ -122,6 +118,15 @@ void DamperSegments(const std::vector<float>& points) {
   }
 }
 
+void DamperSegments(SceneBatches& gl, const std::vector<float>& points) {
+  if (points.size() < 18) return;
+  static const int pairs[4][2] = {{0, 1}, {2, 3}, {0, 4}, {1, 5}};
+  for (const auto& pair : pairs) {
+    gl.Vertex(&points[3 * pair[0]]);
+    gl.Vertex(&points[3 * pair[1]]);
+  }
+}
+
 Scene3D::Scene3D(const DisplaySettings& display, PickEngine& engine)
     : display(display), engine(engine), grid(*GridDB::Instance()) {}
 
@@ -139,16 +144,7 @@ void Scene3D::DrawScene() {
   const DisplaySettings& d = display;
   if (modes.StructureMode) {
     if (!Picking() && recordStatic) {
-      // The translucent supports overlap one another at equal depths, where
-      // a display list may cut their rectangles otherwise than the
-      // rasterizer does: they are drawn directly between the model before
-      // them and the masses after them.
-      const StaticSceneKey key = StructureKey();
-      supportsApart_ = true;
-      staticScene.Draw(key, [this] { DrawStructure(); });
-      supportsApart_ = false;
-      if (d.DisplayNode && d.DisplayBoundaryCondition) DrawSupports();
-      if (d.DisplayNode && d.DisplayNodalMass) staticMasses.Draw(key, [this] { DrawMasses(); });
+      staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
     } else {
       DrawStructure();
     }
@@ -187,7 +183,7 @@ void Scene3D::DrawStructure() {
   if (d.DisplayNode) {
     if (d.DisplayConstraint) DrawConstraints();
     DrawNodes();
-    if (d.DisplayNodalMass && !supportsApart_) DrawMasses();
+    if (d.DisplayNodalMass) DrawMasses();
   }
 }
 
@@ -210,23 +206,23 @@ void Scene3D::DrawGrid() {
   const std::vector<float>& ys = grid.Lines(kPlaneStory);
   const std::vector<float>& zs = grid.Lines(kPlaneZ);
   if (xs.empty() || ys.empty() || zs.empty()) return;
-  glDisable(GL_DEPTH_TEST);
-  Blend(true);
-  Colour(display.Grid, 0.5f);
-  glLineWidth(1);
+  gl.Disable(GL_DEPTH_TEST);
+  Blend(gl, true);
+  Colour(gl, display.Grid, 0.5f);
+  gl.LineWidth(1);
   const float y0 = ys.front(), y1 = ys.back(), x0 = xs.front(), x1 = xs.back(), z0 = zs.front(), z1 = zs.back();
-  glBegin(GL_LINES);
+  gl.Begin(GL_LINES);
   for (float x : xs)
-    for (float z : zs) glVertex3f(x, y1, z), glVertex3f(x, y0, z);
-  for (float x : xs) glVertex3f(x, y0, z1), glVertex3f(x, y0, z0);
+    for (float z : zs) gl.Vertex(x, y1, z), gl.Vertex(x, y0, z);
+  for (float x : xs) gl.Vertex(x, y0, z1), gl.Vertex(x, y0, z0);
   for (float y : ys)
-    for (float x : xs) glVertex3f(x, y, z1), glVertex3f(x, y, z0);
-  for (float z : zs) glVertex3f(x1, y0, z), glVertex3f(x0, y0, z);
+    for (float x : xs) gl.Vertex(x, y, z1), gl.Vertex(x, y, z0);
+  for (float z : zs) gl.Vertex(x1, y0, z), gl.Vertex(x0, y0, z);
   for (float y : ys)
-    for (float z : zs) glVertex3f(x1, y, z), glVertex3f(x0, y, z);
-  glEnd();
-  Blend(false);
-  glEnable(GL_DEPTH_TEST);
+    for (float z : zs) gl.Vertex(x1, y, z), gl.Vertex(x0, y, z);
+  gl.End();
+  Blend(gl, false);
+  gl.Enable(GL_DEPTH_TEST);
 }
 
 template <class List>
@@ -252,7 +248,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   const DisplayColor passColour{colour[0], colour[1], colour[2], 1.0f};
   const bool labels = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec;
   const bool extras = display.DisplayREZ || display.Display_Local_Axis;
-  glLineWidth(width);
+  gl.LineWidth(width);
   if (!Picking()) {
     // The segments in the pass colour as one vertex array; dampers in their
     // own colour and the symbols after it.
@@ -271,31 +267,28 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
       ends(*e, p);
       batch_.insert(batch_.end(), p, p + 6);
     }
-    Colour(passColour);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, batch_.data());
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(batch_.size() / 3));
-    glDisableClientState(GL_VERTEX_ARRAY);
+    Colour(gl, passColour);
+    gl.DrawArrays(GL_LINES, batch_.data(), static_cast<int>(batch_.size() / 3));
     for (const LineElement* e : symbolElements_) {
       float p[6];
       ends(*e, p);
-      Colour(colourOf(*e));
-      glBegin(GL_LINES);
-      glVertex3fv(p), glVertex3fv(p + 3);
-      glEnd();
+      Colour(gl, colourOf(*e));
+      gl.Begin(GL_LINES);
+      gl.Vertex(p), gl.Vertex(p + 3);
+      gl.End();
       const std::vector<float>& sym = SymbolPoints(*e);
       if (e->Kind() == kTruss && !sym.empty()) {
-        glPointSize(3 * width);
-        glEnable(GL_POINT_SMOOTH);
-        Blend(true);
-        glBegin(GL_POINTS);
-        for (std::size_t k = 0; k + 2 < sym.size(); k += 3) glVertex3fv(&sym[k]);
-        glEnd();
-        Blend(false);
+        gl.PointSize(3 * width);
+        gl.Enable(GL_POINT_SMOOTH);
+        Blend(gl, true);
+        gl.Begin(GL_POINTS);
+        for (std::size_t k = 0; k + 2 < sym.size(); k += 3) gl.Vertex(&sym[k]);
+        gl.End();
+        Blend(gl, false);
       } else if (e->Kind() == kDamper) {
-        glBegin(GL_LINES);
-        DamperSegments(sym);
-        glEnd();
+        gl.Begin(GL_LINES);
+        DamperSegments(gl, sym);
+        gl.End();
       }
     }
     if (labels || extras || display.DisplayElementLoad || display.DisplayCrossSection) {
@@ -343,17 +336,17 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     if (e->Kind() != kBeamColumn) e->BuildSymbol();
     float p[6];
     ends(*e, p);
-    Colour(colourOf(*e));
-    glBegin(GL_LINES);
-    glVertex3fv(p), glVertex3fv(p + 3);
+    Colour(gl, colourOf(*e));
+    gl.Begin(GL_LINES);
+    gl.Vertex(p), gl.Vertex(p + 3);
     const std::vector<float>& sym = SymbolPoints(*e);
-    if (e->Kind() == kDamper) DamperSegments(sym);
-    glEnd();
+    if (e->Kind() == kDamper) DamperSegments(gl, sym);
+    gl.End();
     if (e->Kind() == kTruss && !sym.empty()) {
-      glPointSize(3 * width);
-      glBegin(GL_POINTS);
-      for (std::size_t q = 0; q + 2 < sym.size(); q += 3) glVertex3fv(&sym[q]);
-      glEnd();
+      gl.PointSize(3 * width);
+      gl.Begin(GL_POINTS);
+      for (std::size_t q = 0; q + 2 < sym.size(); q += 3) gl.Vertex(&sym[q]);
+      gl.End();
     }
     DrawLineExtras(*e, width);
   }
@@ -440,15 +433,15 @@ void Scene3D::DrawLineExtras(LineElement& e, float width) {
   if (display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec) DrawLineLabels(e);
   if (e.GetDisplayedLoad()) {
     DrawElementLoad(e);
-    glLineWidth(width);
+    gl.LineWidth(width);
   }
   if (display.DisplayREZ && e.GetREZ()) {
     DrawRigidEndZones(e);
-    glLineWidth(width);
+    gl.LineWidth(width);
   }
   if (display.Display_Local_Axis) {
     DrawLocalAxes(e);
-    glLineWidth(width);
+    gl.LineWidth(width);
   }
 }
 
@@ -486,18 +479,18 @@ void Scene3D::DrawSpanLoad(const LineElement& element) {
   const bool allPoint = load->IsAllPoint();
   const float pi[3] = {i->X(), i->Y(), i->Z()};
   const float d[3] = {j->X() - i->X(), j->Y() - i->Y(), j->Z() - i->Z()};
-  glLineWidth(1);
+  gl.LineWidth(1);
   for (const auto& [a, g] : stations) {
     const float p[3] = {pi[0] + a * d[0], pi[1] + a * d[1], pi[2] + a * d[2]};
     for (int axis = 0; axis < 3; ++axis) {
       if (g[axis] == 0) continue;
-      Colour(allPoint ? display.pLoad : display.tLoad);
-      glBegin(GL_LINES);
-      Arrow(axis, p, g[axis] * scale);
-      glEnd();
+      Colour(gl, allPoint ? display.pLoad : display.tLoad);
+      gl.Begin(GL_LINES);
+      Arrow(gl, axis, p, g[axis] * scale);
+      gl.End();
       if (allPoint && display.DisplayLoadTag) {
-        Colour(display.pLoad_Value);
-        Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(g[axis]));
+        Colour(gl, display.pLoad_Value);
+        gl.Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(g[axis]));
       }
     }
   }
@@ -509,13 +502,13 @@ void Scene3D::DrawSpanLoad(const LineElement& element) {
     float from[3] = {i->X(), i->Y(), i->Z()}, to[3] = {j->X(), j->Y(), j->Z()};
     from[axis] -= c0[axis] * scale;
     to[axis] -= c1[axis] * scale;
-    Colour(display.tLoad);
-    glBegin(GL_LINES);
-    glVertex3fv(from), glVertex3fv(to);
-    glEnd();
+    Colour(gl, display.tLoad);
+    gl.Begin(GL_LINES);
+    gl.Vertex(from), gl.Vertex(to);
+    gl.End();
     if (display.DisplayLoadTag) {
-      Colour(display.tLoad_Value);
-      Label(fonts.NodeTagFont, pi[0] + d[0] / 2, pi[1] + d[1] / 2, pi[2] + d[2] / 2, -1, FormatNumber(c0[axis]));
+      Colour(gl, display.tLoad_Value);
+      gl.Label(fonts.NodeTagFont, pi[0] + d[0] / 2, pi[1] + d[1] / 2, pi[2] + d[2] / 2, -1, FormatNumber(c0[axis]));
     }
   }
 }
@@ -532,7 +525,7 @@ void Scene3D::DrawFixedEndForceLoad(const LineElement& element) {
   const EndForces& f = load->fixedEndForces;
   const bool local = load->IsUserDefinedLocal();
   const ElementDB& elements = *ElementDB::Instance();
-  glLineWidth(1);
+  gl.LineWidth(1);
   // Force i, moment i, force j, moment j.
   for (int t = 0; t < 4; ++t) {
     Point3f v{static_cast<float>(f[3 * t]), static_cast<float>(f[3 * t + 1]), static_cast<float>(f[3 * t + 2])};
@@ -543,11 +536,11 @@ void Scene3D::DrawFixedEndForceLoad(const LineElement& element) {
     const float scale = force ? elements.loadScales[1] : elements.loadScales[2];
     for (int axis = 0; axis < 3; ++axis) {
       if (v[axis] == 0) continue;
-      Colour(colour);
-      glBegin(GL_LINES);
-      Arrow(axis, at, v[axis] * scale);
-      glEnd();
-      if (display.DisplayLoadTag) Label(fonts.NodeTagFont, at[0], at[1], at[2], -1, FormatNumber(v[axis]));
+      Colour(gl, colour);
+      gl.Begin(GL_LINES);
+      Arrow(gl, axis, at, v[axis] * scale);
+      gl.End();
+      if (display.DisplayLoadTag) gl.Label(fonts.NodeTagFont, at[0], at[1], at[2], -1, FormatNumber(v[axis]));
     }
   }
 }
@@ -556,11 +549,11 @@ void Scene3D::DrawLineLabels(const LineElement& e) {
   const Node* i = e.GetNodeI();
   const Node* j = e.GetNodeJ();
   const float mx = (i->X() + j->X()) / 2, my = (i->Y() + j->Y()) / 2, mz = (i->Z() + j->Z()) / 2;
-  Colour(display.Element_Tag);
+  Colour(gl, display.Element_Tag);
   const BitmapFont* font = fonts.ElementTagFont;
-  if (display.DisplayElementTag) Label(font, mx, my, mz, 0, e.Name());
+  if (display.DisplayElementTag) gl.Label(font, mx, my, mz, 0, e.Name());
   const float tx = std::trunc(mx), ty = std::trunc(my), tz = std::trunc(mz);
-  if (display.DisplayElemType) Label(font, tx, ty, tz, 0, KindText(e.Kind()));
+  if (display.DisplayElemType) gl.Label(font, tx, ty, tz, 0, KindText(e.Kind()));
   if (display.DisplayElemSec) {
     std::string text = "?";
     if (e.Kind() == kDamper) {
@@ -568,7 +561,7 @@ void Scene3D::DrawLineLabels(const LineElement& e) {
     } else if (e.GetSection()) {
       text = e.GetSection()->GetTag();
     }
-    Label(font, tx, ty, tz, 0, text);
+    gl.Label(font, tx, ty, tz, 0, text);
   }
 }
 
@@ -585,14 +578,14 @@ void Scene3D::DrawRigidEndZones(const LineElement& element) {
   const float d[3] = {j->X() - i->X(), j->Y() - i->Y(), j->Z() - i->Z()};
   const float fi = static_cast<float>(e.GetREZ()->GetILength() / L);
   const float fj = static_cast<float>(e.GetREZ()->GetJLength() / L);
-  glLineWidth(static_cast<float>(display.REZ_Line_size));
-  Colour(display.REZ);
-  glBegin(GL_LINES);
-  glVertex3f(i->X(), i->Y(), i->Z());
-  glVertex3f(i->X() + fi * d[0], i->Y() + fi * d[1], i->Z() + fi * d[2]);
-  glVertex3f(j->X() - fj * d[0], j->Y() - fj * d[1], j->Z() - fj * d[2]);
-  glVertex3f(j->X(), j->Y(), j->Z());
-  glEnd();
+  gl.LineWidth(static_cast<float>(display.REZ_Line_size));
+  Colour(gl, display.REZ);
+  gl.Begin(GL_LINES);
+  gl.Vertex(i->X(), i->Y(), i->Z());
+  gl.Vertex(i->X() + fi * d[0], i->Y() + fi * d[1], i->Z() + fi * d[2]);
+  gl.Vertex(j->X() - fj * d[0], j->Y() - fj * d[1], j->Z() - fj * d[2]);
+  gl.Vertex(j->X(), j->Y(), j->Z());
+  gl.End();
 }
 
 void Scene3D::DrawLocalAxes(const LineElement& e) {
@@ -603,16 +596,16 @@ void Scene3D::DrawLocalAxes(const LineElement& e) {
   const float len = 10 * S;
   const Point3f axes[3] = {e.LocalToGlobal(len, 0, 0), e.LocalToGlobal(0, len, 0), e.LocalToGlobal(0, 0, len)};
   static const DisplayColor colours[3] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}};
-  glDisable(GL_DEPTH_TEST);
-  glLineWidth(display.HighlightLineWidth / 2);
-  glBegin(GL_LINES);
+  gl.Disable(GL_DEPTH_TEST);
+  gl.LineWidth(display.HighlightLineWidth / 2);
+  gl.Begin(GL_LINES);
   for (int k = 0; k < 3; ++k) {
-    Colour(colours[k]);
-    glVertex3fv(m);
-    glVertex3f(m[0] + axes[k][0], m[1] + axes[k][1], m[2] + axes[k][2]);
+    Colour(gl, colours[k]);
+    gl.Vertex(m);
+    gl.Vertex(m[0] + axes[k][0], m[1] + axes[k][1], m[2] + axes[k][2]);
   }
-  glEnd();
-  glEnable(GL_DEPTH_TEST);
+  gl.End();
+  gl.Enable(GL_DEPTH_TEST);
 }
 
 void Scene3D::DrawJoints() {
@@ -626,20 +619,26 @@ void Scene3D::DrawJoints() {
     for (int k = 0; k < 8; ++k)
       for (int a = 0; a < 3; ++a) corners[3 * k + a] = p[a] + ((k >> a) & 1 ? r / 2 : -r / 2);
     if (Name(kPickJoint, joint->Name(), corners, 8)) continue;
-    Blend(true);
-    Colour(display.Joint, 0.8f);
-    glPushMatrix();
-    glTranslatef(p[0], p[1], p[2]);
-    DrawJointOutline(r);
-    if (const JointElementProperties* props = joint->GetProperties()) {
-      glColor4f(props->color[0], props->color[1], props->color[2], 0.7f);
-      DrawJointFill(r);
-    }
-    glPopMatrix();
-    Blend(false);
-    Colour(display.Element_Tag);
-    if (display.DisplayElementTag) Label(fonts.LabelFont, p[0], p[1], p[2], 0, joint->Name());
-    if (display.DisplayElemType) Label(fonts.LabelFont, p[0], p[1], p[2], 0, "Joint");
+    Blend(gl, true);
+    Colour(gl, display.Joint, 0.8f);
+    // The GLUT shapes draw themselves: run in place, with the fill colour
+    // of now.
+    const JointElementProperties* props = joint->GetProperties();
+    const std::array<float, 3> fill = props ? props->color : std::array<float, 3>{};
+    gl.Call([x = p[0], y = p[1], z = p[2], r, filled = props != nullptr, fill] {
+      glPushMatrix();
+      glTranslatef(x, y, z);
+      DrawJointOutline(r);
+      if (filled) {
+        glColor4f(fill[0], fill[1], fill[2], 0.7f);
+        DrawJointFill(r);
+      }
+      glPopMatrix();
+    });
+    Blend(gl, false);
+    Colour(gl, display.Element_Tag);
+    if (display.DisplayElementTag) gl.Label(fonts.LabelFont, p[0], p[1], p[2], 0, joint->Name());
+    if (display.DisplayElemType) gl.Label(fonts.LabelFont, p[0], p[1], p[2], 0, "Joint");
   }
 }
 
@@ -658,20 +657,20 @@ void Scene3D::DrawPanels() {
     if (!complete) continue;
     if (Name(kPickPanel, panel->Name(), c, 4)) continue;
     if (display.DisplayShrinkage) ShrinkPanel(*panel, c);
-    Blend(true);
+    Blend(gl, true);
     const PanelElementProperties* props = panel->GetProperties();
     if (display.DisplayCrossSection && props)
-      glColor4f(props->color[0], props->color[1], props->color[2], 0.5f);
+      gl.Color(props->color[0], props->color[1], props->color[2], 0.5f);
     else
-      Colour(display.Panel, 0.5f);
-    glBegin(GL_POLYGON);
-    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
-    glEnd();
-    Blend(false);
+      Colour(gl, display.Panel, 0.5f);
+    gl.Begin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) gl.Vertex(c + 3 * k);
+    gl.End();
+    Blend(gl, false);
     const Vec3f& m = panel->centre;
-    Colour(display.Element_Tag);
-    if (display.DisplayElementTag) Label(fonts.LabelFont, m[0], m[1], m[2], 0, panel->Name());
-    if (display.DisplayElemType) Label(fonts.LabelFont, m[0], m[1], m[2], 0, "Panel");
+    Colour(gl, display.Element_Tag);
+    if (display.DisplayElementTag) gl.Label(fonts.LabelFont, m[0], m[1], m[2], 0, panel->Name());
+    if (display.DisplayElemType) gl.Label(fonts.LabelFont, m[0], m[1], m[2], 0, "Panel");
   }
 }
 
@@ -685,25 +684,25 @@ void Scene3D::DrawAREAs() {
     if (display.DisplayShrinkage)
       for (int k = 0; k < 4; ++k)
         for (int a = 0; a < 3; ++a) c[3 * k + a] = area->insetCorners[k][a];
-    Blend(true);
-    Colour(display.AREA);
-    glBegin(GL_POLYGON);
-    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
-    glEnd();
-    Blend(false);
+    Blend(gl, true);
+    Colour(gl, display.AREA);
+    gl.Begin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) gl.Vertex(c + 3 * k);
+    gl.End();
+    Blend(gl, false);
     const Vec3f& m = area->centroid;
-    Colour(display.Element_Tag);
+    Colour(gl, display.Element_Tag);
     const BitmapFont* font = fonts.ElementTagFont;
-    if (display.DisplayElementTag) Label(font, m[0], m[1], m[2], 0, area->name);
-    if (display.DisplayElemType) Label(font, m[0], m[1], m[2], 0, "AREA");
+    if (display.DisplayElementTag) gl.Label(font, m[0], m[1], m[2], 0, area->name);
+    if (display.DisplayElemType) gl.Label(font, m[0], m[1], m[2], 0, "AREA");
     if (display.DisplayLoadTag && !area->labelText.empty())
-      Label(font, m[0], m[1], m[2], 0, FormatNumber(area->labelValue));
+      gl.Label(font, m[0], m[1], m[2], 0, FormatNumber(area->labelValue));
   }
 }
 
 void Scene3D::DrawConstraints() {
-  Blend(true);
-  Colour(display.Constraint);
+  Blend(gl, true);
+  Colour(gl, display.Constraint);
   for (const Constraint* constraint : ConstraintDB::Instance()->Constraints()) {
     if (constraint->MemberCount() < 2) continue;  // nothing to join, no name
     const Node* master = constraint->Master();
@@ -713,15 +712,15 @@ void Scene3D::DrawConstraints() {
       for (const Node* n : constraint->Members()) points.insert(points.end(), {n->X(), n->Y(), n->Z()});
       if (Name(kPickConstraint, constraint->Name(), points.data(), static_cast<int>(points.size() / 3))) continue;
     }
-    glBegin(GL_LINES);
+    gl.Begin(GL_LINES);
     for (const Node* n : constraint->Members()) {
       if (n == master) continue;
-      glVertex3fv(p);
-      glVertex3f(n->X(), n->Y(), n->Z());
+      gl.Vertex(p);
+      gl.Vertex(n->X(), n->Y(), n->Z());
     }
-    glEnd();
+    gl.End();
   }
-  Blend(false);
+  Blend(gl, false);
 }
 
 void Scene3D::DrawNodes() {
@@ -729,15 +728,15 @@ void Scene3D::DrawNodes() {
   MassNodes.clear();
   NodeDB& nodes = *NodeDB::Instance();
   const bool picking = Picking();
-  glPointSize(display.NodePointSize);
-  Colour(display.Node);
+  gl.PointSize(display.NodePointSize);
+  Colour(gl, display.Node);
   const bool tags = display.DisplayNodeTag;
   const bool loads = display.DisplayNodalLoad;
   // A node's tag and loads, drawn under its name.
   auto extras = [&](const Node& n) {
     if (tags) {
-      Colour(display.Node_Tag);
-      Label(fonts.NodeTagFont, n.X(), n.Y(), n.Z(), -1, n.Name());
+      Colour(gl, display.Node_Tag);
+      gl.Label(fonts.NodeTagFont, n.X(), n.Y(), n.Z(), -1, n.Name());
     }
     if (loads && !n.displayedLoad.empty()) DrawNodalLoad(n);
   };
@@ -762,10 +761,10 @@ void Scene3D::DrawNodes() {
       const float p[3] = {n->X(), n->Y(), n->Z()};
       engine.PickCounter = base + k;
       engine.NameObject(kPickNode, n->Name());
-      Colour(display.Node);
-      glBegin(GL_POINTS);
-      glVertex3fv(p);
-      glEnd();
+      Colour(gl, display.Node);
+      gl.Begin(GL_POINTS);
+      gl.Vertex(p);
+      gl.End();
       extras(*n);
     }
     engine.PickCounter = base + static_cast<int>(cache.nodes.size());
@@ -778,92 +777,89 @@ void Scene3D::DrawNodes() {
     }
   }
   if (!picking) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, batch_.data());
-    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(batch_.size() / 3));
-    glDisableClientState(GL_VERTEX_ARRAY);
+    gl.DrawArrays(GL_POINTS, batch_.data(), static_cast<int>(batch_.size() / 3));
     if (tags || loads)
       for (Node* n : nodes.PrimeNodes()) extras(*n);
   }
-  glPointSize(display.SecondaryNodePointSize);
-  Blend(true);
-  Colour(display.DblNode, 0.5f);
+  gl.PointSize(display.SecondaryNodePointSize);
+  Blend(gl, true);
+  Colour(gl, display.DblNode, 0.5f);
   for (Node* n : nodes.SecondaryNodes()) {
     const float p[3] = {n->X(), n->Y(), n->Z()};
     if (Name(kPickNode, n->Name(), p, 1)) continue;
-    glBegin(GL_POINTS);
-    glVertex3fv(p);
-    glEnd();
+    gl.Begin(GL_POINTS);
+    gl.Vertex(p);
+    gl.End();
     if (display.DisplayDoubleNodeTag) {
-      Colour(display.DblNode_Tag);
-      Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, n->Name());
-      Colour(display.DblNode, 0.5f);
+      Colour(gl, display.DblNode_Tag);
+      gl.Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, n->Name());
+      Colour(gl, display.DblNode, 0.5f);
     }
   }
-  Blend(false);
-  if (display.DisplayBoundaryCondition && !supportsApart_) DrawSupports();
+  Blend(gl, false);
+  if (display.DisplayBoundaryCondition) DrawSupports();
 }
 
 void Scene3D::DrawSupports() {
   S = static_cast<float>(grid.scale);
-  Blend(true);
-  Colour(display.BoundaryCondition);
+  Blend(gl, true);
+  Colour(gl, display.BoundaryCondition);
   for (const Node* n : SupportedNodes) {
     const float x = n->X(), y = n->Y(), z = n->Z();
     const float p[3] = {x, y, z};
     if (Name(kPickSupport, n->Name(), p, 1)) continue;
-    glLineWidth(5);
+    gl.LineWidth(5);
     auto loop = [&](auto point) {
-      glLineWidth(2);
-      glBegin(GL_LINE_LOOP);
+      gl.LineWidth(2);
+      gl.Begin(GL_LINE_LOOP);
       for (int k = 0; k < 20; ++k) {
         const float a = static_cast<float>(k * 6.283185 * 0.05);
         point(5 * S * std::cos(a), 5 * S * std::sin(a));
       }
-      glEnd();
+      gl.End();
     };
     const int xy = n->supportZ, yz = n->supportX, xz = n->supportStory;
     if (xy == 1) {
-      glBegin(GL_QUADS);
-      glVertex3f(x - 8 * S, y, z), glVertex3f(x + 8 * S, y, z);
-      glVertex3f(x + 8 * S, y - 10 * S, z), glVertex3f(x - 8 * S, y - 10 * S, z);
-      glEnd();
+      gl.Begin(GL_QUADS);
+      gl.Vertex(x - 8 * S, y, z), gl.Vertex(x + 8 * S, y, z);
+      gl.Vertex(x + 8 * S, y - 10 * S, z), gl.Vertex(x - 8 * S, y - 10 * S, z);
+      gl.End();
     } else if (xy == 2) {
-      glBegin(GL_TRIANGLES);
-      glVertex3f(x, y, z), glVertex3f(x - 10 * S, y - 8 * S, z), glVertex3f(x + 10 * S, y - 8 * S, z);
-      glEnd();
+      gl.Begin(GL_TRIANGLES);
+      gl.Vertex(x, y, z), gl.Vertex(x - 10 * S, y - 8 * S, z), gl.Vertex(x + 10 * S, y - 8 * S, z);
+      gl.End();
     } else if (xy == 3) {
-      loop([&](float c, float s) { glVertex3f(x + c, y - 5 * S + s, z); });
+      loop([&](float c, float s) { gl.Vertex(x + c, y - 5 * S + s, z); });
     }
     if (yz == 1) {
-      glBegin(GL_QUADS);
-      glVertex3f(x, y, z - 8 * S), glVertex3f(x, y, z + 8 * S);
-      glVertex3f(x, y - 10 * S, z + 8 * S), glVertex3f(x, y - 10 * S, z - 8 * S);
-      glEnd();
+      gl.Begin(GL_QUADS);
+      gl.Vertex(x, y, z - 8 * S), gl.Vertex(x, y, z + 8 * S);
+      gl.Vertex(x, y - 10 * S, z + 8 * S), gl.Vertex(x, y - 10 * S, z - 8 * S);
+      gl.End();
     } else if (yz == 2) {
-      glBegin(GL_TRIANGLES);
-      glVertex3f(x, y, z), glVertex3f(x, y - 10 * S, z - 8 * S), glVertex3f(x, y - 10 * S, z + 8 * S);
-      glEnd();
+      gl.Begin(GL_TRIANGLES);
+      gl.Vertex(x, y, z), gl.Vertex(x, y - 10 * S, z - 8 * S), gl.Vertex(x, y - 10 * S, z + 8 * S);
+      gl.End();
     } else if (yz == 3) {
-      loop([&](float c, float s) { glVertex3f(x, y - 5 * S + s, z + c); });
+      loop([&](float c, float s) { gl.Vertex(x, y - 5 * S + s, z + c); });
     }
     if (xy == 0 && yz == 0) {
       if (xz == 1) {
-        glLineWidth(5);
-        glBegin(GL_LINES);
-        glVertex3f(x, y, z), glVertex3f(x, y, z - 2);
-        glVertex3f(x - 5, y, z - 2), glVertex3f(x + 5, y, z - 2);
-        glEnd();
+        gl.LineWidth(5);
+        gl.Begin(GL_LINES);
+        gl.Vertex(x, y, z), gl.Vertex(x, y, z - 2);
+        gl.Vertex(x - 5, y, z - 2), gl.Vertex(x + 5, y, z - 2);
+        gl.End();
       } else if (xz == 2) {
-        glBegin(GL_TRIANGLES);
-        glVertex3f(x, y, z), glVertex3f(x - 2, y, z - 2), glVertex3f(x + 2, y, z - 2);
-        glEnd();
+        gl.Begin(GL_TRIANGLES);
+        gl.Vertex(x, y, z), gl.Vertex(x - 2, y, z - 2), gl.Vertex(x + 2, y, z - 2);
+        gl.End();
       } else if (xz == 3) {
-        loop([&](float c, float s) { glVertex3f(x + c, y, z - 5 * S + s); });
+        loop([&](float c, float s) { gl.Vertex(x + c, y, z - 5 * S + s); });
       }
     }
   }
-  Blend(false);
+  Blend(gl, false);
 }
 
 void Scene3D::DrawMasses() {
@@ -871,15 +867,15 @@ void Scene3D::DrawMasses() {
   for (const Node* n : MassNodes) {
     const float p[3] = {n->X(), n->Y(), n->Z()};
     if (Name(kPickMass, n->Name(), p, 1)) continue;
-    glPointSize(size);
-    Colour(display.Mass);
-    Blend(true);
-    glEnable(GL_POINT_SMOOTH);
-    glBegin(GL_POINTS);
-    glVertex3fv(p);
-    glEnd();
-    glDisable(GL_POINT_SMOOTH);
-    Blend(false);
+    gl.PointSize(size);
+    Colour(gl, display.Mass);
+    Blend(gl, true);
+    gl.Enable(GL_POINT_SMOOTH);
+    gl.Begin(GL_POINTS);
+    gl.Vertex(p);
+    gl.End();
+    gl.Disable(GL_POINT_SMOOTH);
+    Blend(gl, false);
   }
 }
 
@@ -888,18 +884,18 @@ void Scene3D::DrawNodalLoad(const Node& node) {
   if (!display.DisplayNodalLoad || load.size() < 6) return;
   const NodeDB& nodes = *NodeDB::Instance();
   const float p[3] = {node.X(), node.Y(), node.Z()};
-  glLineWidth(1);
+  gl.LineWidth(1);
   for (int k = 0; k < 6; ++k) {
     if (load[k] == 0) continue;
     const bool force = k < 3;
-    Colour(force ? display.nLoad : display.nMoment);
+    Colour(gl, force ? display.nLoad : display.nMoment);
     const float L = static_cast<float>(load[k]) * (force ? nodes.forceScale : nodes.momentScale);
-    glBegin(GL_LINES);
-    Arrow(k % 3, p, L);
-    glEnd();
+    gl.Begin(GL_LINES);
+    Arrow(gl, k % 3, p, L);
+    gl.End();
     if (display.DisplayLoadTag) {
-      Colour(force ? display.nLoad_Value : display.nMoment_Value);
-      Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(load[k]));
+      Colour(gl, force ? display.nLoad_Value : display.nMoment_Value);
+      gl.Label(fonts.NodeTagFont, p[0], p[1], p[2], -1, FormatNumber(load[k]));
     }
   }
 }
@@ -928,22 +924,22 @@ void Scene3D::DrawIndexRectangle() {
     const float v[4][3] = {{x1, y1, c}, {x0, y1, c}, {x0, y0, c}, {x1, y0, c}};
     std::copy(&v[0][0], &v[0][0] + 12, &corners[0][0]);
   }
-  glLineWidth(5);
-  glBegin(GL_LINE_STRIP);
-  for (int k = 0; k < 5; ++k) glVertex3fv(corners[k % 4]);
-  glEnd();
+  gl.LineWidth(5);
+  gl.Begin(GL_LINE_STRIP);
+  for (int k = 0; k < 5; ++k) gl.Vertex(corners[k % 4]);
+  gl.End();
 }
 
 void Scene3D::DrawSearchBox(const float r[6], const DisplayColor& colour) {
-  Blend(true);
-  Colour(colour);
+  Blend(gl, true);
+  Colour(gl, colour);
   const float x0 = r[0], x1 = r[1], y0 = r[2], y1 = r[3], z0 = r[4], z1 = r[5];
-  glBegin(GL_QUADS);
-  for (float z : {z0, z1}) glVertex3f(x0, y0, z), glVertex3f(x1, y0, z), glVertex3f(x1, y1, z), glVertex3f(x0, y1, z);
-  for (float y : {y0, y1}) glVertex3f(x0, y, z0), glVertex3f(x1, y, z0), glVertex3f(x1, y, z1), glVertex3f(x0, y, z1);
-  for (float x : {x0, x1}) glVertex3f(x, y0, z0), glVertex3f(x, y1, z0), glVertex3f(x, y1, z1), glVertex3f(x, y0, z1);
-  glEnd();
-  Blend(false);
+  gl.Begin(GL_QUADS);
+  for (float z : {z0, z1}) gl.Vertex(x0, y0, z), gl.Vertex(x1, y0, z), gl.Vertex(x1, y1, z), gl.Vertex(x0, y1, z);
+  for (float y : {y0, y1}) gl.Vertex(x0, y, z0), gl.Vertex(x1, y, z0), gl.Vertex(x1, y, z1), gl.Vertex(x0, y, z1);
+  for (float x : {x0, x1}) gl.Vertex(x, y0, z0), gl.Vertex(x, y1, z0), gl.Vertex(x, y1, z1), gl.Vertex(x, y0, z1);
+  gl.End();
+  Blend(gl, false);
 }
 
 void Scene3D::DrawElementSearchBox() { DrawSearchBox(grid.elementSelectionRange.data(), {0.25f, 0.1f, 0.3f, 0.5f}); }
@@ -956,51 +952,51 @@ void Scene3D::DrawAxes() {
   if (xs.empty() || ys.empty() || zs.empty()) return;
   S = static_cast<float>(grid.scale);
   const float o[3] = {xs.front(), ys.front(), zs.front()};
-  glDisable(GL_DEPTH_TEST);
-  Colour(display.RefWord);
-  glLineWidth(display.GridLineSize);
+  gl.Disable(GL_DEPTH_TEST);
+  Colour(gl, display.RefWord);
+  gl.LineWidth(display.GridLineSize);
   const float len = 120 * S, base = 110 * S, side = 10 * S;
   auto at = [&](int axis, float d) {
     std::array<float, 3> p{o[0], o[1], o[2]};
     p[axis] += d;
     return p;
   };
-  glBegin(GL_LINES);
+  gl.Begin(GL_LINES);
   for (int axis : {1, 0, 2}) {
-    glVertex3fv(o);
-    glVertex3fv(at(axis, len).data());
+    gl.Vertex(o);
+    gl.Vertex(at(axis, len).data());
   }
-  glEnd();
+  gl.End();
   static const char* const letters[3] = {"X", "Y", "Z"};
   for (int axis = 0; axis < 3; ++axis) {
     const auto p = at(axis, 130 * S);
     glRasterPos3f(std::trunc(p[0]), std::trunc(p[1]), std::trunc(p[2]));
     PrintBitmapText(fonts.AxisFont, -1, "%s", letters[axis]);
   }
-  glBegin(GL_TRIANGLES);
+  gl.Begin(GL_TRIANGLES);
   for (int axis = 0; axis < 3; ++axis) {
     for (int other = 0; other < 3; ++other) {
       if (other == axis) continue;
       auto tip = at(axis, len), b1 = at(axis, base), b2 = at(axis, base);
       b1[other] += side;
       b2[other] -= side;
-      glVertex3fv(tip.data()), glVertex3fv(b1.data()), glVertex3fv(b2.data());
+      gl.Vertex(tip.data()), gl.Vertex(b1.data()), gl.Vertex(b2.data());
     }
   }
-  glEnd();
-  Blend(true);
+  gl.End();
+  Blend(gl, true);
   const float c = 20 * S;
   const float x0 = o[0], y0 = o[1], z0 = o[2], x1 = o[0] + c, y1 = o[1] + c, z1 = o[2] + c;
-  glBegin(GL_QUADS);
-  glColor4f(1, 1, 0, 0.5f);
-  for (float z : {z0, z1}) glVertex3f(x0, y0, z), glVertex3f(x1, y0, z), glVertex3f(x1, y1, z), glVertex3f(x0, y1, z);
-  glColor4f(0, 1, 1, 0.5f);
-  for (float y : {y0, y1}) glVertex3f(x0, y, z0), glVertex3f(x1, y, z0), glVertex3f(x1, y, z1), glVertex3f(x0, y, z1);
-  glColor4f(1, 0, 1, 0.5f);
-  for (float x : {x0, x1}) glVertex3f(x, y0, z0), glVertex3f(x, y1, z0), glVertex3f(x, y1, z1), glVertex3f(x, y0, z1);
-  glEnd();
-  Blend(false);
-  glEnable(GL_DEPTH_TEST);
+  gl.Begin(GL_QUADS);
+  gl.Color(1, 1, 0, 0.5f);
+  for (float z : {z0, z1}) gl.Vertex(x0, y0, z), gl.Vertex(x1, y0, z), gl.Vertex(x1, y1, z), gl.Vertex(x0, y1, z);
+  gl.Color(0, 1, 1, 0.5f);
+  for (float y : {y0, y1}) gl.Vertex(x0, y, z0), gl.Vertex(x1, y, z0), gl.Vertex(x1, y, z1), gl.Vertex(x0, y, z1);
+  gl.Color(1, 0, 1, 0.5f);
+  for (float x : {x0, x1}) gl.Vertex(x, y0, z0), gl.Vertex(x, y1, z0), gl.Vertex(x, y1, z1), gl.Vertex(x, y0, z1);
+  gl.End();
+  Blend(gl, false);
+  gl.Enable(GL_DEPTH_TEST);
 }
 
 // ---------------------------------------------------------------------------
@@ -1047,7 +1043,7 @@ void Scene3D::DrawGroups() {
       PushVertex(batch_, colourBatch_, e->GetNodeI(), *colour);
       PushVertex(batch_, colourBatch_, e->GetNodeJ(), *colour);
     }
-    glLineWidth(width);
+    gl.LineWidth(width);
     DrawColouredArrays(GL_LINES, batch_, colourBatch_);
   };
   lines(db.columns, display.ColumnLineSize);
@@ -1055,7 +1051,7 @@ void Scene3D::DrawGroups() {
   lines(db.braces, display.BraceLineSize);
 
   // Panels: blended at alpha 0.5, shrunk like the structure display.
-  Blend(true);
+  Blend(gl, true);
   for (const PanelElement* panel : db.panels) {
     const GroupColor* colour = colours.Panel(*panel);
     if (!colour) continue;
@@ -1068,12 +1064,12 @@ void Scene3D::DrawGroups() {
     }
     if (!complete) continue;
     if (display.DisplayShrinkage) ShrinkPanel(*panel, c);
-    glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.5f);
-    glBegin(GL_POLYGON);
-    for (int k = 0; k < 4; ++k) glVertex3fv(c + 3 * k);
-    glEnd();
+    gl.Color((*colour)[0], (*colour)[1], (*colour)[2], 0.5f);
+    gl.Begin(GL_POLYGON);
+    for (int k = 0; k < 4; ++k) gl.Vertex(c + 3 * k);
+    gl.End();
   }
-  Blend(false);
+  Blend(gl, false);
 
   // Joints: the outline cube at alpha 0.8, filled at 0.7 when the joint has
   // properties.
@@ -1082,16 +1078,16 @@ void Scene3D::DrawGroups() {
     const GroupColor* colour = colours.Joint(*joint);
     const Node* i = joint->GetNodeI();
     if (!colour || !i) continue;
-    Blend(true);
-    glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.8f);
+    Blend(gl, true);
+    gl.Color((*colour)[0], (*colour)[1], (*colour)[2], 0.8f);
     glPushMatrix();
     glTranslatef(i->X(), i->Y(), i->Z());
     DrawJointOutline(size);
     if (joint->GetProperties()) {
-      glColor4f((*colour)[0], (*colour)[1], (*colour)[2], 0.7f);
+      gl.Color((*colour)[0], (*colour)[1], (*colour)[2], 0.7f);
       DrawJointFill(size);
     }
     glPopMatrix();
-    Blend(false);
+    Blend(gl, false);
   }
 }

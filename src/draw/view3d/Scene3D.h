@@ -8,6 +8,7 @@
 #include "editing/GroupColors.h"
 #include "model/DisplayColor.h"
 #include "pick/PickIndex.h"
+#include "scene/SceneBatches.h"
 #include "scene/StaticSceneList.h"
 
 class AbsGroup;
@@ -71,20 +72,11 @@ class Scene3D {
   // display item. A paint replays it from `staticScene` while
   // `recordStatic` is on; a pick pass always draws it.
   void DrawStructure();
-  StaticSceneList staticScene;
-  // The masses, recorded apart: they follow the supports, which are drawn
-  // directly.
-  StaticSceneList staticMasses;
-  // Deletes both lists (context current), or forgets them with a context
-  // that has gone.
-  void ReleaseRecordings() {
-    staticScene.Release();
-    staticMasses.Release();
-  }
-  void ForgetRecordings() {
-    staticScene.Forget();
-    staticMasses.Forget();
-  }
+  SceneBatches staticScene;
+  // Deletes the recording's buffers (context current), or forgets them
+  // with a context that has gone.
+  void ReleaseRecordings() { staticScene.Release(); }
+  void ForgetRecordings() { staticScene.Forget(); }
   bool recordStatic = true;
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
@@ -189,8 +181,9 @@ class Scene3D {
   const DisplaySettings& display;
   PickEngine& engine;
   GridDB& grid;
-  // While recording: the supports and masses are left to DrawScene.
-  bool supportsApart_ = false;
+  // Where the drawing calls go: straight to OpenGL, or into the static
+  // scene's batches while it records.
+  SceneBatches& gl = staticScene;
   bool solidRunOpen_ = false;
   std::array<float, 3> solidRunColour_{};
   // The grid scale S (model units per pixel) of the frame being drawn.
@@ -247,3 +240,4 @@ const std::vector<float>& SymbolPoints(const LineElement& element);
 // Draws the damper figure of six points as the segments P0–P1, P2–P3,
 // P0–P4 and P1–P5 (inside glBegin(GL_LINES)).
 void DamperSegments(const std::vector<float>& points);
+void DamperSegments(SceneBatches& gl, const std::vector<float>& points);

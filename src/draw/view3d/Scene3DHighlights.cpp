@@ -173,32 +173,33 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
   BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
   for (const auto& q : quads) {
     const Vec3 n = QuadNormal(q[0], q[1], q[2]);
-    glBegin(GL_POLYGON);
-    glNormal3f(n[0], n[1], n[2]);
-    for (const Vec3& p : q) glVertex3f(p[0], p[1], p[2]);
-    glEnd();
+    gl.Begin(GL_POLYGON);
+    gl.Normal(n[0], n[1], n[2]);
+    for (const Vec3& p : q) gl.Vertex(p[0], p[1], p[2]);
+    gl.End();
   }
 }
 
 void Scene3D::BeginSolidRun(const std::array<float, 3>& colour) {
   if (solidRunOpen_ && colour == solidRunColour_) return;
   if (!solidRunOpen_) {
-    glFrontFace(GL_CW);
-    BlendOn();
+    gl.FrontFace(GL_CW);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
   // The colour goes into the material before lighting is on, as for a
   // single face.
-  glDisable(GL_LIGHTING);
-  glColor4f(colour[0], colour[1], colour[2], 1);
-  glEnable(GL_LIGHTING);
+  gl.Disable(GL_LIGHTING);
+  gl.Color(colour[0], colour[1], colour[2], 1);
+  gl.Enable(GL_LIGHTING);
   solidRunOpen_ = true;
   solidRunColour_ = colour;
 }
 
 void Scene3D::EndSolidRun() {
   if (!solidRunOpen_) return;
-  glDisable(GL_LIGHTING);
-  glDisable(GL_BLEND);
-  glFrontFace(GL_CCW);
+  gl.Disable(GL_LIGHTING);
+  gl.Disable(GL_BLEND);
+  gl.FrontFace(GL_CCW);
   solidRunOpen_ = false;
 }

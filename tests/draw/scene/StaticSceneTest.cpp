@@ -34,6 +34,7 @@
 #include "properties/PanelElementProperties.h"
 #include "properties/PointElementLoad.h"
 #include "properties/REZ.h"
+#include "properties/UDefineFEFElementLoad.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
 #include "support/UniformLoad.h"
@@ -52,7 +53,7 @@ using Pixels = std::vector<unsigned char>;
 // and beams with section solids, a beam-column, truss and damper brace,
 // a panel and a joint with their property colours, an area, a diaphragm,
 // a secondary node, supports of each kind, masses, rigid end zones, span,
-// point and nodal loads.
+// point, fixed-end-force and nodal loads.
 class StaticSceneTest : public ModelFixture {
  protected:
   void SetUp() override {
@@ -130,6 +131,18 @@ class StaticSceneTest : public ModelFixture {
       load->AddLoad(point);
       return load;
     }()));
+    // Fixed-end forces on the beam-column brace, both ends, every global
+    // component.
+    auto* forces = new UDefineFEFElementLoad("DL");
+    forces->direction = "USER_DEFINED_IN_GLOBAL";
+    forces->fixedEndForces = {3, 10, -2, 1, -4, 7, 5, -10, 2, -3, 4, 6};
+    for (LineElement* e : store.braces)
+      if (e->Kind() == kBeamColumn) {
+        auto* load = new CompositeElementLoad("DL");
+        load->AddLoad(forces);
+        ASSERT_TRUE(e->AddElementLoad(&dl, load));
+        break;
+      }
     ASSERT_TRUE(store.SetDisplayedElementLoad("DL"));
     for (LineElement* e : store.columns) e->SetREZ(&zone);
     store.SetView(kPlaneZ, 1);
@@ -207,6 +220,18 @@ class StaticSceneTest : public ModelFixture {
     return out;
   }
 
+  // The depth buffer of the last frame, read back.
+  static std::vector<unsigned> ReadDepth() {
+    std::vector<unsigned> out(static_cast<std::size_t>(kWidth) * kHeight);
+    glReadPixels(0, 0, kWidth, kHeight, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, out.data());
+    return out;
+  }
+  static int DifferingDepths(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+    int n = 0;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) n += a[k] != b[k];
+    return n;
+  }
+
   // How many pixels differ, for the failure messages.
   static int Differing(const Pixels& a, const Pixels& b) {
     int n = 0;
@@ -250,15 +275,96 @@ TEST_F(StaticSceneTest, The3DReplayEqualsTheImmediateDrawingUnderEveryCamera) {
     camera.ScaleX = camera.ScaleY = camera.ScaleZ = t.scale / static_cast<float>(GridDB::Instance()->scale);
     camera.PanX = t.panX;
     const Pixels immediate = Paint3D(false);
+    const std::vector<unsigned> immediateDepth = ReadDepth();
     ASSERT_GT(Lit(immediate), 2000);
-    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+    for (int frame = 0; frame < 2; ++frame) {
+      EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+      EXPECT_EQ(DifferingDepths(immediateDepth, ReadDepth()), 0);
+    }
   }
   EXPECT_EQ(View3D().staticScene.recordings, 1);
-  // With the default settings (section solids, no tags) as well.
+  // Other display settings: the defaults (section solids, no tags), every
+  // item on with shrunk elements and no solids (plain and damper-coloured
+  // lines, shrunk panels and areas), and the element labels alone in
+  // translucent colours (labels between translucent panels and areas).
+  const DisplaySettings everything = display;
+  struct Variant {
+    const char* what;
+    std::function<void(DisplaySettings&)> set;
+  };
+  const Variant variants[] = {
+      {"defaults", [](DisplaySettings& d) { d = DisplaySettings(); }},
+      {"shrunk, no solids",
+       [&](DisplaySettings& d) {
+         d = everything;
+         d.DisplayShrinkage = true;
+         d.DisplayCrossSection = false;
+       }},
+      {"labels in translucent colours",
+       [&](DisplaySettings& d) {
+         d = everything;
+         d.DisplayNodeTag = false;
+         d.DisplayLoadTag = false;
+         d.Element_Tag = {1, 0.5f, 0, 0.6f};
+         d.AREA = {0, 1, 0.5f, 0.3f};
+       }},
+  };
+  int recordings = 1;
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    v.set(display);
+    const Pixels immediate = Paint3D(false);
+    const std::vector<unsigned> immediateDepth = ReadDepth();
+    ASSERT_GT(Lit(immediate), 2000);
+    for (int frame = 0; frame < 2; ++frame) {
+      EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+      EXPECT_EQ(DifferingDepths(immediateDepth, ReadDepth()), 0);
+    }
+    EXPECT_EQ(View3D().staticScene.recordings, ++recordings);
+  }
+}
+
+// The recording gathers the primitives of a large building into a few
+// draw calls whose number does not grow with the building (lines of each
+// width, the areas, the nodes, the supports), and its many translucent
+// areas, cut into triangles as the rasterizer cuts them, cover the very
+// pixels of the direct drawing under cameras that show them at every
+// slant.
+TEST_F(StaticSceneTest, ALargeBuildingReplaysInAFewDrawCallsPixelForPixel) {
+  ModelReset::ClearRegistries();
+  constexpr int kBays = 14, kStories = 10;
+  GridDB& grid = *GridDB::Instance();
+  grid.SetXZGrid(kBays, 6, kBays, 6);
+  grid.SetStoryGrid(kStories, 3.5f, 3.5f);
+  QuickModelGeneration();
+  grid.FitToClient(kWidth, kHeight);
+  ElementDB& store = *ElementDB::Instance();
+  NodeDB& nodes = *NodeDB::Instance();
+  auto at = [&](float x, float y, float z) { return nodes.FindOrAddNodeAt(x, y, z); };
+  for (int s = 1; s <= kStories; ++s)
+    for (int i = 0; i < kBays; ++i)
+      for (int k = 0; k < kBays; ++k) {
+        const float y = 3.5f * static_cast<float>(s), x = 6.0f * static_cast<float>(i), z = 6.0f * static_cast<float>(k);
+        store.AddArea(kPlaneStory, {at(x, y, z), at(x + 6, y, z), at(x + 6, y, z + 6), at(x, y, z + 6)});
+      }
+  ASSERT_GT(store.GetLineElements().size(), 5000u);
   display = DisplaySettings();
-  const Pixels immediate = Paint3D(false);
-  EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
-  EXPECT_EQ(View3D().staticScene.recordings, 2);
+  camera = InitialCamera(grid.scale);
+  for (const std::array<float, 3>& turn : {std::array<float, 3>{0, 0, 1}, {20, 30, 1.3f}, {-8, 70, 2.2f}, {55, -40, 0.8f}}) {
+    SCOPED_TRACE(turn[1]);
+    camera.RotationX = turn[0];
+    camera.RotationY = turn[1];
+    camera.ScaleX = camera.ScaleY = camera.ScaleZ = turn[2] / static_cast<float>(grid.scale);
+    // The depths as well: a triangle cut otherwise than the rasterizer
+    // cuts the polygon covers the same pixels at depths rounded otherwise.
+    const Pixels immediate = Paint3D(false);
+    const std::vector<unsigned> immediateDepth = ReadDepth();
+    ASSERT_GT(Lit(immediate), 5000);
+    EXPECT_EQ(Differing(immediate, Paint3D(true)), 0);
+    EXPECT_EQ(DifferingDepths(immediateDepth, ReadDepth()), 0);
+  }
+  EXPECT_EQ(View3D().staticScene.recordings, 1);
+  EXPECT_LE(View3D().staticScene.DrawCalls(), 12);
 }
 
 TEST_F(StaticSceneTest, ThePlaneReplayEqualsTheImmediateDrawingInEveryPlaneAndZoom) {

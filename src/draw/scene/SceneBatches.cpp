@@ -1,0 +1,555 @@
+#define GL_GLEXT_PROTOTYPES 1
+#include "scene/SceneBatches.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <utility>
+
+#include "text/BitmapFont.h"
+
+namespace {
+
+// Vertices per primitive of the kinds that one array holds many of; 0 for
+// the kinds drawn one primitive per piece.
+int ListVertices(GLenum mode) {
+  switch (mode) {
+    case GL_POINTS: return 1;
+    case GL_LINES: return 2;
+    case GL_TRIANGLES: return 3;
+    case GL_QUADS: return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+SceneBatches::~SceneBatches() = default;
+
+// ---------------------------------------------------------------------------
+// The drawing calls
+
+SceneBatches::Setting& SceneBatches::SettingOf(Setting::Kind kind, GLenum cap) {
+  for (Setting& s : settings_)
+    if (s.kind == kind && s.cap == cap) return s;
+  Setting s;
+  s.kind = kind;
+  s.cap = cap;
+  settings_.push_back(s);
+  return settings_.back();
+}
+
+void SceneBatches::Want(Setting& s, bool on, float a, float b) {
+  s.wanted = true;
+  s.wantedValue[0] = s.kind == Setting::kSwitch ? (on ? 1.0f : 0.0f) : a;
+  s.wantedValue[1] = b;
+}
+
+void SceneBatches::Begin(GLenum mode) {
+  if (!recording_) {
+    glBegin(mode);
+    return;
+  }
+  if (ApplySettings()) Close();
+  // A polygon joins the triangles as the rasterizer cuts it: a fan about
+  // its first vertex, each triangle given as (i, i + 1, 0), the first vertex
+  // last as it carries the polygon's flat colour. Another order gives other
+  // rounding on the shared edges.
+  const bool polygon = mode == GL_POLYGON;
+  if (polygon) mode = GL_TRIANGLES;
+  const bool normals = LightingMayBeOn() && normal_.known;
+  const bool multi = ListVertices(mode) == 0;
+  bool join = openBatch_ >= 0;
+  if (join) {
+    const Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+    join = b.mode == mode && b.colourKnown == colour_.known && b.normals == normals &&
+           (!colour_.known || b.colour == colour_.value);
+  }
+  if (!join) {
+    Close();
+    Batch b;
+    b.mode = mode;
+    b.multi = multi;
+    b.colourKnown = colour_.known;
+    b.colour = colour_.value;
+    b.normals = normals;
+    // The arrays of the batch at this place in the last recording, kept
+    // for their room: a recording after an edit fills what it had.
+    const std::size_t k = batches_.size();
+    if (k < previous_.size()) {
+      b.xyz.swap(previous_[k].xyz);
+      b.rgba.swap(previous_[k].rgba);
+      b.normal.swap(previous_[k].normal);
+      b.xyz.clear(), b.rgba.clear(), b.normal.clear();
+    }
+    batches_.push_back(std::move(b));
+    openBatch_ = static_cast<int>(batches_.size() - 1);
+    Command c;
+    c.kind = Command::kBatch;
+    c.index = openBatch_;
+    commands_.push_back(c);
+  }
+  inPrimitive_ = true;
+  fan_ = polygon;
+  polygon_.clear();
+  primitiveStart_ = batches_[static_cast<std::size_t>(openBatch_)].xyz.size() / 3;
+}
+
+void SceneBatches::Vertex(float x, float y, float z) {
+  if (!recording_) {
+    glVertex3f(x, y, z);
+    return;
+  }
+  if (openBatch_ < 0 || !inPrimitive_) return;
+  Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  if (fan_) {
+    // Kept aside until End cuts the polygon.
+    polygon_.insert(polygon_.end(), {x, y, z, colour_.value[0], colour_.value[1], colour_.value[2],
+                                     colour_.value[3], normal_.value[0], normal_.value[1], normal_.value[2]});
+    return;
+  }
+  if (b.colourKnown) {
+    if (b.uniformColour && colour_.value != b.colour) {
+      // A second colour: from here on a colour per vertex.
+      b.uniformColour = false;
+      const std::size_t n = b.xyz.size() / 3;
+      b.rgba.reserve(4 * (n + 1));
+      for (std::size_t k = 0; k < n; ++k) b.rgba.insert(b.rgba.end(), b.colour.begin(), b.colour.end());
+    }
+    if (!b.uniformColour) b.rgba.insert(b.rgba.end(), colour_.value.begin(), colour_.value.end());
+  }
+  b.xyz.insert(b.xyz.end(), {x, y, z});
+  if (b.normals) b.normal.insert(b.normal.end(), {normal_.value[0], normal_.value[1], normal_.value[2]});
+}
+
+void SceneBatches::End() {
+  if (!recording_) {
+    glEnd();
+    return;
+  }
+  if (openBatch_ < 0 || !inPrimitive_) return;
+  Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  if (fan_) {
+    fan_ = false;
+    const std::size_t corners = polygon_.size() / 10;
+    const std::array<float, 4> current = colour_.value;
+    const std::array<float, 4> normal = normal_.value;
+    for (std::size_t i = 1; i + 1 < corners; ++i)
+      for (std::size_t corner : {i, i + 1, std::size_t{0}}) {
+        const float* v = &polygon_[10 * corner];
+        colour_.value = {v[3], v[4], v[5], v[6]};
+        normal_.value = {v[7], v[8], v[9], 0};
+        Vertex(v[0], v[1], v[2]);
+      }
+    colour_.value = current;
+    normal_.value = normal;
+    polygon_.clear();
+  }
+  const std::size_t n = b.xyz.size() / 3 - primitiveStart_;
+  if (b.multi) {
+    if (n > 0) {
+      b.firsts.push_back(static_cast<GLint>(primitiveStart_));
+      b.counts.push_back(static_cast<GLsizei>(n));
+    }
+  } else {
+    // A primitive left incomplete draws nothing: its vertices go, so that
+    // the next primitive's stay in step.
+    const std::size_t keep = primitiveStart_ + n - n % static_cast<std::size_t>(ListVertices(b.mode));
+    b.xyz.resize(3 * keep);
+    if (!b.rgba.empty()) b.rgba.resize(4 * keep);
+    if (b.normals) b.normal.resize(3 * keep);
+  }
+  inPrimitive_ = false;
+}
+
+void SceneBatches::Color(float r, float g, float b, float a) {
+  if (!recording_) {
+    glColor4f(r, g, b, a);
+    return;
+  }
+  colour_.known = true;
+  colour_.value = {r, g, b, a};
+}
+
+void SceneBatches::Normal(float x, float y, float z) {
+  if (!recording_) {
+    glNormal3f(x, y, z);
+    return;
+  }
+  normal_.known = true;
+  normal_.value = {x, y, z, 0};
+}
+
+void SceneBatches::LineWidth(float width) {
+  if (!recording_) {
+    glLineWidth(width);
+    return;
+  }
+  Want(SettingOf(Setting::kLineWidth, 0), true, width);
+}
+
+void SceneBatches::PointSize(float size) {
+  if (!recording_) {
+    glPointSize(size);
+    return;
+  }
+  Want(SettingOf(Setting::kPointSize, 0), true, size);
+}
+
+void SceneBatches::Enable(GLenum cap) {
+  if (!recording_) {
+    glEnable(cap);
+    return;
+  }
+  Want(SettingOf(Setting::kSwitch, cap), true);
+}
+
+void SceneBatches::Disable(GLenum cap) {
+  if (!recording_) {
+    glDisable(cap);
+    return;
+  }
+  Want(SettingOf(Setting::kSwitch, cap), false);
+}
+
+void SceneBatches::BlendFunc(GLenum source, GLenum destination) {
+  if (!recording_) {
+    glBlendFunc(source, destination);
+    return;
+  }
+  Want(SettingOf(Setting::kBlendFunc, 0), true, static_cast<float>(source), static_cast<float>(destination));
+}
+
+void SceneBatches::FrontFace(GLenum mode) {
+  if (!recording_) {
+    glFrontFace(mode);
+    return;
+  }
+  Want(SettingOf(Setting::kFrontFace, 0), true, static_cast<float>(mode));
+}
+
+void SceneBatches::DrawArrays(GLenum mode, const float* points, int count) {
+  if (!recording_) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, points);
+    glDrawArrays(mode, 0, count);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    return;
+  }
+  Begin(mode);
+  for (int k = 0; k < count; ++k) Vertex(points + 3 * k);
+  End();
+}
+
+void SceneBatches::Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {
+  if (!recording_) {
+    glRasterPos3f(x, y, z);
+    PrintBitmapText(font, alignment, "%s", text.c_str());
+    return;
+  }
+  SettleForRunInPlace();
+  // The text as PrintBitmapText lays it out: at most 1023 bytes formatted,
+  // in Windows-1252, moved by its alignment.
+  TextLabel label;
+  label.x = x, label.y = y, label.z = z;
+  if (font) {
+    label.listBase = font->listBase;
+    label.bytes = Utf8ToWindows1252(text.size() > 1023 ? text.substr(0, 1023) : text);
+    int width = 0;
+    for (unsigned char code : label.bytes) width += font->widths[code];
+    if (alignment < 0) label.move = static_cast<float>(-width);
+    else if (alignment == 0) label.move = static_cast<float>(-(width / 2));
+  }
+  labels_.push_back(std::move(label));
+  Command c;
+  c.kind = Command::kLabel;
+  c.index = static_cast<int>(labels_.size() - 1);
+  if (colour_.known) {
+    c.value[0] = colour_.value[0], c.value[1] = colour_.value[1];
+    c.value[2] = colour_.value[2], c.value[3] = colour_.value[3];
+  } else {
+    c.value[0] = -1;  // the current colour
+  }
+  commands_.push_back(c);
+}
+
+void SceneBatches::Call(std::function<void()> draw) {
+  if (!recording_) {
+    draw();
+    return;
+  }
+  SettleForRunInPlace();
+  for (const Attribute* a : {&colour_, &normal_}) {
+    if (!a->known) continue;
+    Command c;
+    c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
+    for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
+    commands_.push_back(c);
+  }
+  calls_.push_back(std::move(draw));
+  Command c;
+  c.kind = Command::kCall;
+  c.index = static_cast<int>(calls_.size() - 1);
+  commands_.push_back(c);
+  colour_.known = normal_.known = false;
+}
+
+// ---------------------------------------------------------------------------
+// Recording
+
+bool SceneBatches::LightingMayBeOn() {
+  for (const Setting& s : settings_)
+    if (s.kind == Setting::kSwitch && s.cap == GL_LIGHTING) return !s.wanted || s.wantedValue[0] != 0;
+  return true;
+}
+
+bool SceneBatches::ApplySettings() {
+  bool changed = false;
+  for (std::size_t k = 0; k < settings_.size(); ++k) {
+    Setting& s = settings_[k];
+    if (!s.wanted) continue;
+    if (s.applied && s.appliedValue[0] == s.wantedValue[0] && s.appliedValue[1] == s.wantedValue[1]) continue;
+    if (!changed) Close();
+    changed = true;
+    s.applied = true;
+    s.appliedValue[0] = s.wantedValue[0];
+    s.appliedValue[1] = s.wantedValue[1];
+    Command c;
+    c.kind = Command::kSetting;
+    c.index = static_cast<int>(k);
+    c.value[0] = s.wantedValue[0];
+    c.value[1] = s.wantedValue[1];
+    commands_.push_back(c);
+  }
+  return changed;
+}
+
+void SceneBatches::Close() { openBatch_ = -1; }
+
+void SceneBatches::SettleForRunInPlace() {
+  ApplySettings();
+  Close();
+}
+
+void SceneBatches::Clear() {
+  settings_.clear();
+  colour_ = Attribute{};
+  normal_ = Attribute{};
+  inPrimitive_ = false;
+  openBatch_ = -1;
+  previous_.swap(batches_);
+  batches_.clear();
+  labels_.clear();
+  calls_.clear();
+  commands_.clear();
+}
+
+void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& draw) {
+  if (!recorded_ || !(key_ == key)) {
+    Clear();
+    uploaded_ = false;
+    recording_ = true;
+    draw();
+    // The state the drawing left, as it left it.
+    SettleForRunInPlace();
+    for (const Attribute* a : {&colour_, &normal_}) {
+      if (!a->known) continue;
+      Command c;
+      c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
+      for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
+      commands_.push_back(c);
+    }
+    recording_ = false;
+    key_ = key;
+    recorded_ = true;
+    ++recordings;
+  }
+  if (!uploaded_) Upload();
+  Replay();
+}
+
+void SceneBatches::Upload() {
+  // Every batch's vertices one after the other, then the colours and
+  // normals of the batches that have them, in one buffer object. Without a
+  // buffer object the batches are drawn from
+  // memory.
+  std::size_t xyzBytes = 0, extraBytes = 0;
+  GLint vertices = 0;
+  for (Batch& b : batches_) {
+    if (!b.multi) {
+      b.firsts = {0};
+      b.counts = {static_cast<GLsizei>(b.xyz.size() / 3)};
+    }
+    b.base = vertices;
+    vertices += static_cast<GLint>(b.xyz.size() / 3);
+    b.xyzOffset = xyzBytes;
+    xyzBytes += b.xyz.size() * sizeof(float);
+    if (!b.uniformColour) extraBytes += b.rgba.size() * sizeof(float);
+    if (b.normals) extraBytes += b.normal.size() * sizeof(float);
+  }
+  uploaded_ = true;
+  if (xyzBytes == 0) return;
+  if (!buffer_) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    if (!name) return;
+    buffer_ = name;
+    bufferBytes_ = 0;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  // The buffer of the last recording is filled again when it is large
+  // enough.
+  if (bufferBytes_ < xyzBytes + extraBytes) {
+    bufferBytes_ = xyzBytes + extraBytes;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STATIC_DRAW);
+  }
+  std::size_t at = xyzBytes;
+  // The arrays in memory stay, for the room the next recording takes.
+  auto put = [](std::size_t offset, const std::vector<float>& data) {
+    if (!data.empty())
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                      static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
+  };
+  for (Batch& b : batches_) {
+    if (!b.uniformColour) {
+      b.rgbaOffset = at;
+      at += b.rgba.size() * sizeof(float);
+      put(b.rgbaOffset, b.rgba);
+    }
+    if (b.normals) {
+      b.normalOffset = at;
+      at += b.normal.size() * sizeof(float);
+      put(b.normalOffset, b.normal);
+    }
+    put(b.xyzOffset, b.xyz);
+    // One vertex pointer serves the batches without arrays of their own.
+    if (b.uniformColour && !b.normals)
+      for (GLint& first : b.firsts) first += b.base;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void SceneBatches::Replay() {
+  bool colourArray = false, normalArray = false, vertexArray = false;
+  auto clientArrays = [&](bool vertices, bool colours, bool normals) {
+    if (vertices != vertexArray) (vertices ? glEnableClientState : glDisableClientState)(GL_VERTEX_ARRAY);
+    if (colours != colourArray) (colours ? glEnableClientState : glDisableClientState)(GL_COLOR_ARRAY);
+    if (normals != normalArray) (normals ? glEnableClientState : glDisableClientState)(GL_NORMAL_ARRAY);
+    vertexArray = vertices, colourArray = colours, normalArray = normals;
+  };
+  // The vertex pointer: -1 unset, 0 the start of all vertices (shared), else
+  // 1 + the batch it was set for.
+  long pointer = -1;
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  bool listBitSaved = false;
+  GLuint listBase = 0;
+  // The colour OpenGL holds as current, when known: a colour set again is
+  // not sent.
+  bool colourHeld = false;
+  std::array<float, 4> held{};
+  auto colour = [&](const float* v) {
+    if (colourHeld && held[0] == v[0] && held[1] == v[1] && held[2] == v[2] && held[3] == v[3]) return;
+    glColor4f(v[0], v[1], v[2], v[3]);
+    held = {v[0], v[1], v[2], v[3]};
+    colourHeld = true;
+  };
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::kSetting: {
+        const Setting& s = settings_[static_cast<std::size_t>(c.index)];
+        switch (s.kind) {
+          case Setting::kSwitch: (c.value[0] != 0 ? glEnable : glDisable)(s.cap); break;
+          case Setting::kLineWidth: glLineWidth(c.value[0]); break;
+          case Setting::kPointSize: glPointSize(c.value[0]); break;
+          case Setting::kBlendFunc:
+            glBlendFunc(static_cast<GLenum>(c.value[0]), static_cast<GLenum>(c.value[1]));
+            break;
+          case Setting::kFrontFace: glFrontFace(static_cast<GLenum>(c.value[0])); break;
+        }
+        break;
+      }
+      case Command::kColour: colour(c.value); break;
+      case Command::kNormal: glNormal3f(c.value[0], c.value[1], c.value[2]); break;
+      case Command::kBatch: {
+        const Batch& b = batches_[static_cast<std::size_t>(c.index)];
+        if (b.counts.empty() || b.counts[0] == 0) break;
+        const bool colours = b.colourKnown && !b.uniformColour;
+        clientArrays(true, colours, b.normals);
+        // Offsets into the buffer object, or addresses in memory.
+        auto at = [this](const std::vector<float>& data, std::size_t offset) -> const void* {
+          return buffer_ ? reinterpret_cast<const void*>(offset) : static_cast<const void*>(data.data());
+        };
+        const bool shared = buffer_ && !colours && !b.normals;
+        const long wanted = shared ? 0 : 1 + c.index;
+        if (pointer != wanted) {
+          glVertexPointer(3, GL_FLOAT, 0, shared ? nullptr : at(b.xyz, b.xyzOffset));
+          pointer = wanted;
+        }
+        if (colours) glColorPointer(4, GL_FLOAT, 0, at(b.rgba, b.rgbaOffset));
+        if (b.normals) glNormalPointer(GL_FLOAT, 0, at(b.normal, b.normalOffset));
+        if (b.colourKnown && b.uniformColour) colour(b.colour.data());
+        // A colour per vertex leaves the current colour undefined.
+        if (colours) colourHeld = false;
+        // Shared: the firsts count from the start of all vertices.
+        const GLint first = shared && !b.multi ? b.base : 0;
+        if (b.multi)
+          glMultiDrawArrays(b.mode, b.firsts.data(), b.counts.data(), static_cast<GLsizei>(b.counts.size()));
+        else
+          glDrawArrays(b.mode, first, b.counts[0]);
+        break;
+      }
+      case Command::kLabel: {
+        const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
+        if (c.value[0] >= 0) colour(c.value);
+        glRasterPos3f(label.x, label.y, label.z);
+        if (label.bytes.empty()) break;
+        // The alignment moves the raster position by an empty bitmap: it
+        // draws nothing, as the bitmap of one clear pixel of the direct
+        // drawing does, and costs nothing.
+        if (label.move != 0) glBitmap(0, 0, 0, 0, label.move, 0, nullptr);
+        // The list base is restored once, after the replay.
+        if (!listBitSaved) {
+          glPushAttrib(GL_LIST_BIT);
+          listBitSaved = true;
+          listBase = label.listBase + 1;
+        }
+        if (listBase != label.listBase) glListBase(listBase = label.listBase);
+        glCallLists(static_cast<GLsizei>(label.bytes.size()), GL_UNSIGNED_BYTE, label.bytes.data());
+        break;
+      }
+      case Command::kCall:
+        // The drawing sets arrays of its own, from memory.
+        clientArrays(false, false, false);
+        if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+        calls_[static_cast<std::size_t>(c.index)]();
+        colourHeld = false;
+        if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+        pointer = -1;
+        break;
+    }
+  }
+  clientArrays(false, false, false);
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (listBitSaved) glPopAttrib();
+}
+
+int SceneBatches::DrawCalls() const {
+  int n = 0;
+  for (const Command& c : commands_) n += c.kind == Command::kBatch || c.kind == Command::kLabel || c.kind == Command::kCall;
+  return n;
+}
+
+void SceneBatches::Release() {
+  if (buffer_) {
+    const GLuint name = buffer_;
+    glDeleteBuffers(1, &name);
+  }
+  Forget();
+}
+
+void SceneBatches::Forget() {
+  recorded_ = false;
+  uploaded_ = false;
+  buffer_ = 0;
+  bufferBytes_ = 0;
+}

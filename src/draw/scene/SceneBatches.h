@@ -1,0 +1,172 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scene/StaticSceneList.h"
+
+struct BitmapFont;
+
+// The OpenGL calls of a drawing, passed straight to OpenGL or, while
+// recording, gathered into few batches that a replay draws with one call
+// each: consecutive primitives of one kind drawn in one colour under the
+// same state (line width, point size, switches, blend factors, winding)
+// join one vertex array; a state call that changes nothing drawn (a width
+// set and set back, blending switched on and off with nothing between) is
+// left out. Primitives keep their vertex order and the batches their order,
+// and a polygon joins the triangles cut as the rasterizer cuts it, so a
+// replay rasterizes the very fragments of the immediate drawing, at the
+// same depths, in the same order: the same pixels. A colour change between
+// primitives starts a new batch, as a colour per vertex would be
+// interpolated with other rounding than one colour for all. Labels (raster
+// position and bitmap text) and drawing that cannot be batched (`Call`)
+// run in place at replay, under the state set so far.
+//
+// The vertices go into one buffer object of the context the recording is
+// replayed in, so a replay sends nothing but the draw calls; the arrays in
+// memory and the buffer are filled again by the next recording.
+class SceneBatches {
+ public:
+  SceneBatches() = default;
+  SceneBatches(const SceneBatches&) = delete;
+  SceneBatches& operator=(const SceneBatches&) = delete;
+  ~SceneBatches();
+
+  // The drawing calls, named after OpenGL's.
+  void Begin(GLenum mode);
+  void End();
+  void Vertex(float x, float y, float z);
+  void Vertex(const float* p) { Vertex(p[0], p[1], p[2]); }
+  void Color(float r, float g, float b, float a);
+  void Normal(float x, float y, float z);
+  void LineWidth(float width);
+  void PointSize(float size);
+  // GL_BLEND, GL_DEPTH_TEST, GL_LIGHTING, GL_POINT_SMOOTH and any other
+  // switch.
+  void Enable(GLenum cap);
+  void Disable(GLenum cap);
+  void BlendFunc(GLenum source, GLenum destination);
+  void FrontFace(GLenum mode);
+  // `count` points (x, y, z each) drawn as `mode` in the current colour,
+  // as glDrawArrays of a vertex array draws them.
+  void DrawArrays(GLenum mode, const float* points, int count);
+  // glRasterPos3f at (x, y, z) in the current colour, then the text as
+  // PrintBitmapText writes it ("%s" of `text`).
+  void Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text);
+  // Drawing of its own, run in place (at replay: under the state set by
+  // the calls before it). It may leave any colour or normal current.
+  void Call(std::function<void()> draw);
+
+  bool Recording() const { return recording_; }
+
+  // Replays the recording, recording `draw` first (its calls to this
+  // object gathered, not run) when there is none or it was recorded under
+  // another key.
+  void Draw(const StaticSceneKey& key, const std::function<void()>& draw);
+  // The next Draw records anew.
+  void Invalidate() { recorded_ = false; }
+  // Deletes the buffer objects; the context they were made in must be
+  // current.
+  void Release();
+  // The context has gone with its buffer objects: forgets them without a
+  // GL call.
+  void Forget();
+
+  // How many times the drawing was recorded, and the draw calls a replay
+  // makes (for the tests and benchmarks).
+  int recordings = 0;
+  int DrawCalls() const;
+
+ private:
+  // One switch or value of the state a batch is drawn under: what the
+  // drawing asked for last and what the recording has set at its current
+  // point.
+  struct Setting {
+    enum Kind : std::uint8_t { kSwitch, kLineWidth, kPointSize, kBlendFunc, kFrontFace };
+    Kind kind;
+    GLenum cap = 0;
+    GLfloat value[2] = {0, 0};
+    bool wanted = false;  // asked for at least once
+    GLfloat wantedValue[2] = {0, 0};
+    bool applied = false;
+    GLfloat appliedValue[2] = {0, 0};
+  };
+  // A vertex attribute the drawing set: colour (4) or normal (3).
+  struct Attribute {
+    bool known = false;
+    std::array<float, 4> value{};
+  };
+  // Vertices drawn with one call: list primitives (points, lines,
+  // triangles, quads) as one array, the others (polygons, loops, strips,
+  // fans) as a multi-draw of the array's pieces.
+  struct Batch {
+    GLenum mode = 0;
+    bool multi = false;
+    // Colour per vertex, or one colour for all (none known: the current
+    // one).
+    bool colourKnown = false;
+    bool uniformColour = true;
+    std::array<float, 4> colour{};
+    bool normals = false;  // a normal per vertex
+    std::vector<float> xyz, rgba, normal;
+    std::vector<GLint> firsts;
+    std::vector<GLsizei> counts;
+    // Where the arrays went in the buffer object (bytes), and the index of
+    // the first vertex among all batches' vertices.
+    std::size_t xyzOffset = 0, rgbaOffset = 0, normalOffset = 0;
+    GLint base = 0;
+  };
+  struct TextLabel {
+    unsigned listBase = 0;
+    float x = 0, y = 0, z = 0;
+    float move = 0;
+    std::string bytes;
+  };
+  struct Command {
+    enum Kind : std::uint8_t { kSetting, kColour, kNormal, kBatch, kLabel, kCall };
+    Kind kind;
+    int index = 0;  // into settings (kSetting), batches, labels or calls
+    GLfloat value[4] = {0, 0, 0, 0};
+  };
+
+  Setting& SettingOf(Setting::Kind kind, GLenum cap);
+  void Want(Setting& s, bool on, float a = 0, float b = 0);
+  // Records every setting whose wanted value differs from the applied one;
+  // true when one did (the open batch ends there).
+  bool ApplySettings();
+  // Ends the open batch.
+  void Close();
+  // Before a label or a call: the settings and the known colour and
+  // normal applied.
+  void SettleForRunInPlace();
+  bool LightingMayBeOn();
+  void Clear();
+  void Upload();
+  void Replay();
+
+  // One buffer object holds every batch's arrays; none: they stay in
+  // memory.
+  unsigned buffer_ = 0;
+  std::size_t bufferBytes_ = 0;
+  bool recording_ = false;
+  bool recorded_ = false;
+  bool uploaded_ = false;
+  StaticSceneKey key_;
+
+  std::vector<Setting> settings_;
+  Attribute colour_, normal_;
+  bool inPrimitive_ = false;  // between Begin and End
+  bool fan_ = false;          // the primitive is a polygon
+  std::size_t primitiveStart_ = 0;
+  int openBatch_ = -1;
+  std::vector<Batch> batches_, previous_;
+  std::vector<float> polygon_;  // the polygon being cut into triangles
+  std::vector<TextLabel> labels_;
+  std::vector<std::function<void()>> calls_;
+  std::vector<Command> commands_;
+};
