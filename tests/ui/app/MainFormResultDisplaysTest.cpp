@@ -228,9 +228,9 @@ TEST_F(MainFormResultDisplaysTest, ModeShapeDialogStartsAtAmplitudeZeroAndSwings
   dialog->BitBtn1Click();
   EXPECT_TRUE(form->Timer1.isActive());
   EXPECT_EQ(form->StatusText(2), "Mode: 2  ;  Period: 0.500sec. ");
-  QTest::qWait(30);
+  // The swing has begun once the timer has ticked at least once.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->ResultDisplayLogic().currentAmplitude > -5.0f; }, 10000));
   EXPECT_TRUE(form->ModeShapeMode);
-  EXPECT_GT(form->ResultDisplayLogic().currentAmplitude, -5.0f);
   form->SpeedButton9Click();
   EXPECT_FALSE(form->Timer1.isActive());
   // The amplitude is remembered for the next opening.
