@@ -500,8 +500,11 @@ void AbsReader::AddZ(double v) { AddNear(zSet, v); }
 void AbsReader::FillSparseGridSets() {
   for (std::set<double>* set : {&xSet, &ySet, &zSet}) {
     if (set->size() >= 2) continue;
-    set->insert(0.0);
-    set->insert(10.0);
+    // With the nearness test, as every other value: a coordinate near 0 or
+    // 10 keeps its own line and gets no second one beside it, which reading
+    // the saved lines back would merge.
+    AddNear(*set, 0.0);
+    AddNear(*set, 10.0);
   }
 }
 

@@ -138,7 +138,8 @@ class AbsReader {
   void AddX(double v);
   void AddY(double v);
   void AddZ(double v);
-  // Gives each set that holds fewer than two values the values 0 and 10.
+  // Gives each set that holds fewer than two values the values 0 and 10,
+  // each unless a value within the tolerance is there.
   void FillSparseGridSets();
   // Replaces the grid lines of the grid store by the three sets.
   void ExportGridLines();
