@@ -55,12 +55,15 @@ inline bool HoldsNonFiniteNumber(const std::string& text) {
 // sections (saved with a stand-in, and the user is told so) and a save
 // holding an infinity (numbers beyond a float are read as infinities and
 // saved as "inf", which reads back as 0: a known limit of the project
-// file). The model is reset after each read.
-inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole) {
+// file). A save that is the very bytes that were read needs no read-back:
+// reading them again from the same start-up state gives the same model. The
+// model is reset after each read.
+inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole,
+                           std::string_view read) {
   const bool keepsAll = !ModelFileIO::Writer()->HasFiberSections();
   const std::string saved = Save(savePath);
   project.Finish();
-  if (!whole || !keepsAll || HoldsNonFiniteNumber(saved)) return;
+  if (!whole || !keepsAll || saved == read || HoldsNonFiniteNumber(saved)) return;
 
   const std::string& path =
       project.Prepare(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
