@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -10,6 +11,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "model/ConstraintDB.h"
@@ -336,6 +340,34 @@ std::string_view AbsReader::Word(int lineNumber, int index) const {
   const auto n = static_cast<std::size_t>(lineNumber);
   const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
   return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
+}
+
+bool AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  std::uint64_t expected = 0;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) expected = static_cast<std::uint64_t>(info.st_size);
+  if (expected >= limit) {
+    ::close(fd);
+    return false;
+  }
+  // The size the file has now, then on until the end in case it grew (or
+  // tells no size, as a pipe).
+  std::size_t filled = 0;
+  text.resize(static_cast<std::size_t>(expected) + 1);
+  for (;;) {
+    if (filled == text.size()) text.resize(2 * text.size());
+    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+    if (filled >= limit) break;
+  }
+  ::close(fd);
+  text.resize(filled);
+  return filled < limit;
 }
 
 void AbsReader::StartCommandTable(std::string text) {

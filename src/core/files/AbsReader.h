@@ -151,6 +151,11 @@ class AbsReader {
   int StepCounter() const { return stepCounter; }
 
  protected:
+  // Reads the whole file at `path` into `text` with plain system calls (a
+  // file stream costs more than the reading of a small file). False when
+  // the file cannot be opened or holds `limit` bytes or more. A read that
+  // fails part way (a folder) keeps what came before, as a stream does.
+  static bool ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
   // Starts an empty command table over the file text, which the reader
   // keeps: every word is a view into it.
   void StartCommandTable(std::string text);
