@@ -3,13 +3,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "support/ModelFixture.h"
 #include "support/RecordingUserPort.h"
 #include "support/TestFiles.h"
 #include "util/UserPort.h"
+
+// Writes `size` bytes at `data` to the file at `path`, replacing it, with
+// plain system calls (a file stream costs far more under the sanitizers than
+// the write itself). Stops the process when the file cannot be written: the
+// folder is the target's own.
+inline void WriteInputFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) __builtin_trap();
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written <= 0) __builtin_trap();
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  ::close(fd);
+}
 
 // What every fuzz target shares: a private folder for the input file (the
 // readers open paths), a user port that answers every question with OK and
@@ -33,10 +51,7 @@ class FuzzInput {
   // Writes the input to the file; the model is in its start-up state (from
   // the constructor or the Finish of the previous input).
   const std::string& Prepare(const std::uint8_t* data, std::size_t size) {
-    {
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    WriteInputFile(path, data, size);
     return path;
   }
 

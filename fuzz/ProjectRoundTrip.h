@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "editing/ModelFileIO.h"
 #include "editing/UnitText.h"
@@ -37,11 +38,14 @@ inline std::string Save(const std::string& path) {
 // project file) and saves again: the two saves must be the same bytes.
 // Not compared: a model read with losses or messages. A model with fiber
 // sections is saved with their rectangular stand-in (the user is told so);
-// the stand-in reads back to itself. The model is reset after each read.
-inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole) {
+// the stand-in reads back to itself. A save that is the very bytes that
+// were read needs no read-back: reading them again from the same start-up
+// state gives the same model. The model is reset after each read.
+inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole,
+                           std::string_view read) {
   const std::string saved = Save(savePath);
   project.Finish();
-  if (!whole) return;
+  if (!whole || saved == read) return;
 
   const std::string& path =
       project.Prepare(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());

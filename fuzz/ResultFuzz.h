@@ -11,6 +11,7 @@
 
 #include "editing/ModelFileIO.h"
 #include "files/ProjectFileWriter.h"
+#include "FuzzInput.h"
 #include "results/ModelNumbering.h"
 #include "support/RecordingUserPort.h"
 #include "support/ModelFixture.h"
@@ -69,10 +70,7 @@ class ResultFuzz {
       for (int b = 0; b < 4 && at < size; ++b) length |= static_cast<std::uint32_t>(data[at++]) << (8 * b);
       const std::size_t count = length < size - at ? length : size - at;
       const std::string path = ResultStemPath() + extensions[which];
-      {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data + at), static_cast<std::streamsize>(count));
-      }
+      WriteInputFile(path, data + at, count);
       written.push_back(path);
       at += count;
     }

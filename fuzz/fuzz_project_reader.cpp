@@ -6,6 +6,7 @@
 // which saves are compared).
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ChooseModelFileKind(path) != ModelFileKind::Project) __builtin_trap();
   const bool whole =
       project_round_trip::Open(*ModelFileIO::ProjectReader(), path) && input.port.entries.empty();
-  project_round_trip::CheckRoundTrip(input, path, whole);
+  project_round_trip::CheckRoundTrip(input, path, whole,
+                                     std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : input.port.entries) std::fprintf(stderr, "told: %s\n", entry.text.c_str());
     __builtin_trap();
   }
-  project_round_trip::CheckRoundTrip(project, saved, true);
+  project_round_trip::CheckRoundTrip(project, saved, true, first);
   input.port.Reset();
   return 0;
 }

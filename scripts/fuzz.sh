@@ -9,6 +9,17 @@
 # folder), with a per-input time limit of 10 seconds and leak detection on.
 # Any crash, leak, time-out or sanitizer report makes the script fail; the
 # input that caused it is kept in fuzz-artifacts/.
+#
+# FUZZ_TARGETS, a list of target names separated by blanks, runs only those
+# (all of them when it is unset or empty), so that a long run can be given
+# to each target on its own, for example ten million inputs of one target
+# in four processes:
+#
+#   FUZZ_TARGETS="fuzz_mode_shape fuzz_node_history" \
+#     scripts/fuzz.sh 0 build-asan -- -runs=10000000 -fork=4
+#
+# (SECONDS 0 sets no time limit; with -fork, -runs counts the inputs of all
+# the processes together.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
@@ -22,8 +33,8 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-targets=(fuzz_project_reader fuzz_sap2000_reader fuzz_node_history fuzz_element_history
-         fuzz_mode_shape fuzz_text_results fuzz_preference_files)
+all_targets=(fuzz_project_reader fuzz_sap2000_reader fuzz_node_history fuzz_element_history
+             fuzz_mode_shape fuzz_text_results fuzz_preference_files)
 declare -A corpus=(
   [fuzz_project_reader]=project
   [fuzz_sap2000_reader]=sap2000
@@ -47,6 +58,19 @@ declare -A own=(
   [fuzz_sap2000_reader]=-entropic=0
 )
 
+targets=()
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+  for target in $FUZZ_TARGETS; do
+    if [ -z "${corpus[$target]:-}" ]; then
+      echo "fuzz: no target $target (the targets: ${all_targets[*]})"
+      exit 1
+    fi
+    targets+=("$target")
+  done
+else
+  targets=("${all_targets[@]}")
+fi
+
 mkdir -p fuzz-artifacts
 status=0
 ran=0
@@ -62,7 +86,7 @@ for target in "${targets[@]}"; do
            -artifact_prefix="fuzz-artifacts/$target-")
   [ -n "${dict[$target]:-}" ] && [ -f "${dict[$target]}" ] && options+=(-dict="${dict[$target]}")
   [ -n "${own[$target]:-}" ] && options+=("${own[$target]}")
-  echo "== fuzz $target for $seconds s"
+  if [ "$seconds" -gt 0 ]; then echo "== fuzz $target for $seconds s"; else echo "== fuzz $target"; fi
   if ! "$exe" "${options[@]}" "${extra[@]}" "$scratch" "$seeds"; then
     echo "fuzz: $target FAILED (see fuzz-artifacts/)"
     status=1

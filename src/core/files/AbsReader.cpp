@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -11,6 +12,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "model/ConstraintDB.h"
@@ -351,6 +355,34 @@ std::string_view AbsReader::Word(int lineNumber, int index) const {
   return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
 }
 
+bool AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  std::uint64_t expected = 0;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) expected = static_cast<std::uint64_t>(info.st_size);
+  if (expected >= limit) {
+    ::close(fd);
+    return false;
+  }
+  // The size the file has now, then on until the end in case it grew (or
+  // tells no size, as a pipe).
+  std::size_t filled = 0;
+  text.resize(static_cast<std::size_t>(expected) + 1);
+  for (;;) {
+    if (filled == text.size()) text.resize(2 * text.size());
+    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+    if (filled >= limit) break;
+  }
+  ::close(fd);
+  text.resize(filled);
+  return filled < limit;
+}
+
 void AbsReader::StartCommandTable(std::string text) {
   fileText = std::move(text);
   keyNames.clear();
@@ -513,8 +545,11 @@ void AbsReader::AddZ(double v) { AddNear(zSet, v); }
 void AbsReader::FillSparseGridSets() {
   for (std::set<double>* set : {&xSet, &ySet, &zSet}) {
     if (set->size() >= 2) continue;
-    set->insert(0.0);
-    set->insert(10.0);
+    // With the nearness test, as every other value: a coordinate near 0 or
+    // 10 keeps its own line and gets no second one beside it, which reading
+    // the saved lines back would merge.
+    AddNear(*set, 0.0);
+    AddNear(*set, 10.0);
   }
 }
 

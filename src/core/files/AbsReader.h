@@ -144,7 +144,8 @@ class AbsReader {
   void AddX(double v);
   void AddY(double v);
   void AddZ(double v);
-  // Gives each set that holds fewer than two values the values 0 and 10.
+  // Gives each set that holds fewer than two values the values 0 and 10,
+  // each unless a value within the tolerance is there.
   void FillSparseGridSets();
   // Replaces the grid lines of the grid store by the three sets.
   void ExportGridLines();
@@ -156,6 +157,11 @@ class AbsReader {
   int StepCounter() const { return stepCounter; }
 
  protected:
+  // Reads the whole file at `path` into `text` with plain system calls (a
+  // file stream costs more than the reading of a small file). False when
+  // the file cannot be opened or holds `limit` bytes or more. A read that
+  // fails part way (a folder) keeps what came before, as a stream does.
+  static bool ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
   // Starts an empty command table over the file text, which the reader
   // keeps: every word is a view into it.
   void StartCommandTable(std::string text);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -109,13 +110,11 @@ const std::vector<int>& ReadSAP7XX::BlockLines(const std::string& name) const {
 // ---- reading ------------------------------------------------------------------------
 
 ReadStatus ReadSAP7XX::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(path, std::numeric_limits<std::uint64_t>::max(), text)) {
     UserPort::Current().Notify("Cannot open file sample ");
     return ReadStatus::kNotOpened;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));

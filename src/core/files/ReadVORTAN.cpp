@@ -99,25 +99,11 @@ const std::vector<ReadVORTAN::Step>& ReadVORTAN::StepTable() {
 }
 
 ReadStatus ReadVORTAN::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    UserPort::Current().Notify("Cannot open file sample ");
-    return ReadStatus::kNotOpened;
-  }
   std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size >= static_cast<std::streamoff>(UINT32_MAX)) {
+  if (!ReadWholeFile(path, UINT32_MAX, text)) {
     UserPort::Current().Notify("Cannot open file sample ");
     return ReadStatus::kNotOpened;
   }
-  if (size > 0) {
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-  }
-  in.close();
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));

@@ -25,8 +25,9 @@ bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize, O
     Fail(errno);
     return false;
   }
-  // Left uninitialised: a small file touches only the pages it fills.
-  room = bufferSize > 0 ? bufferSize : 1;
+  // Left uninitialised, and small at first (see kStartBufferSize).
+  limit = bufferSize > 0 ? bufferSize : 1;
+  room = limit < kStartBufferSize ? limit : kStartBufferSize;
   space.reset(new char[room]);
   setp(space.get(), space.get() + room);
   return true;
@@ -73,6 +74,22 @@ bool FileOutput::Buffer::WriteAll(const char* data, std::size_t size) {
   return true;
 }
 
+bool FileOutput::Buffer::Grow(std::size_t needed) {
+  if (error != 0 || fd < 0 || needed > limit) return false;
+  std::size_t size = room;
+  while (size < needed) size = size > limit / 2 ? limit : 2 * size;
+  if (size == room) return true;
+  char* bigger = new (std::nothrow) char[size];
+  if (bigger == nullptr) return false;
+  const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
+  std::memcpy(bigger, pbase(), pending);
+  space.reset(bigger);
+  room = size;
+  setp(bigger, bigger + room);
+  pbump(static_cast<int>(pending));
+  return true;
+}
+
 bool FileOutput::Buffer::Flush() {
   if (error != 0 || fd < 0) return false;
   const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
@@ -83,7 +100,9 @@ bool FileOutput::Buffer::Flush() {
 }
 
 FileOutput::Buffer::int_type FileOutput::Buffer::overflow(int_type c) {
-  if (!Flush()) return traits_type::eof();
+  const bool fits = !traits_type::eq_int_type(c, traits_type::eof()) && pptr() != nullptr &&
+                    Grow(static_cast<std::size_t>(pptr() - pbase()) + 1);
+  if (!fits && !Flush()) return traits_type::eof();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
   pbump(1);
@@ -93,16 +112,20 @@ FileOutput::Buffer::int_type FileOutput::Buffer::overflow(int_type c) {
 std::streamsize FileOutput::Buffer::xsputn(const char* s, std::streamsize n) {
   if (error != 0 || fd < 0 || n <= 0) return 0;
   const auto size = static_cast<std::size_t>(n);
-  const auto room = static_cast<std::size_t>(epptr() - pptr());
-  if (size <= room) {
+  const auto left = static_cast<std::size_t>(epptr() - pptr());
+  if (size <= left) {
     std::memcpy(pptr(), s, size);
     pbump(static_cast<int>(size));
     return n;
   }
-  // Too long for what is left: the buffer goes first, then a text longer
-  // than the whole buffer goes straight to the file.
-  if (!Flush()) return 0;
-  if (size >= room) return WriteAll(s, size) ? n : 0;
+  // Too long for what is left: the buffer grows while it may; else what it
+  // holds goes first, then a text at least as long as the whole buffer
+  // goes straight to the file.
+  const auto pending = static_cast<std::size_t>(pptr() - pbase());
+  if (!(size <= limit - pending && Grow(pending + size))) {
+    if (!Flush()) return 0;
+    if (size >= limit || !Grow(size)) return WriteAll(s, size) ? n : 0;
+  }
   std::memcpy(pptr(), s, size);
   pbump(static_cast<int>(size));
   return n;

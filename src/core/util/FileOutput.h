@@ -26,8 +26,13 @@ class FileOutput : public std::ostream {
   static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
   // A buffer for big files: the file system then takes the text in big
   // pieces and keeps it in large page-cache blocks, which costs it less per
-  // byte. Its pages are touched only as far as the text fills them.
+  // byte.
   static constexpr std::size_t kLargeBufferSize = 1024 * 1024;
+  // The buffer starts this small (or at the size asked for, if smaller)
+  // and doubles while the text fills it, up to the size asked for, before
+  // the first write to the file: a small file (a short echo log, a small
+  // project) never allocates the large buffer.
+  static constexpr std::size_t kStartBufferSize = 8 * 1024;
 
   // How the file at the path is opened.
   enum class Opening {
@@ -89,10 +94,15 @@ class FileOutput : public std::ostream {
     // false (with `error` set) when a call fails.
     bool WriteAll(const char* data, std::size_t size);
     bool Flush();
+    // Makes the buffer hold at least `needed` bytes, keeping what it holds,
+    // by doubling its room up to `limit`; false when that is not enough or
+    // the memory is not there (the buffer is then as it was).
+    bool Grow(std::size_t needed);
     void Fail(int code);
 
     std::unique_ptr<char[]> space;
-    std::size_t room = 0;
+    std::size_t room = 0;   // the buffer's size now
+    std::size_t limit = 0;  // the size it may grow to
     int fd = -1;
     int error = 0;
   };

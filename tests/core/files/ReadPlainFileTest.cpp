@@ -19,6 +19,7 @@
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
+#include "support/ProjectSave.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -107,4 +108,34 @@ TEST_F(ReadPlainFileTest, AFiberSectionSavedAsItsRectangleReadsBackAsThatRectang
                              "GUI_SECTION_DISPLAY_COLOR FS1 0.25  0.5  0.75  \n",
                              "Section  BCSection03 FS1 s1 0 0 0 0 0 0 0 0 0 20000 8.33333e+06 "})
     EXPECT_NE(written.str().find(record), std::string::npos) << record << "\n" << written.str();
+}
+
+// A direction whose only coordinate lies within the nearness of 0 or 10 does
+// not get a second line beside it: the grid keeps no two lines closer than
+// the nearness, so that the saved file reads back to the same grid.
+TEST_F(ReadPlainFileTest, LinesAddedToASparseDirectionKeepTheirDistance) {
+  struct Case {
+    const char* x;
+    std::vector<float> lines;
+  };
+  for (const Case& c : {Case{"0.005", {0.005f, 10}}, Case{"9.995", {0, 9.995f}}, Case{"-0.01", {-0.01f, 10}},
+                        Case{"0.02", {0, 0.02f, 10}}, Case{"5", {0, 5, 10}}}) {
+    SCOPED_TRACE(c.x);
+    RestoreStartupState();
+    const std::string path = (folder / "one_node.ipt").string();
+    std::ofstream(path) << "VORTAN\nT\nkN\nm\nNode N1 " << c.x << " 4\nSTOP\n";
+    {
+      ReadVORTAN reader;
+      EXPECT_EQ(reader.Read(path), ReadStatus::kComplete);
+    }
+    EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX), c.lines);
+    const std::string saved = SaveProjectText(folder / "saved.ipt");
+    RestoreStartupState();
+    {
+      ReadVORTAN reader;
+      EXPECT_EQ(reader.Read((folder / "saved.ipt").string()), ReadStatus::kComplete);
+    }
+    EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX), c.lines);
+    EXPECT_EQ(SaveProjectText(folder / "saved_again.ipt"), saved);
+  }
 }

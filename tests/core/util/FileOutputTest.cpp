@@ -80,6 +80,44 @@ TEST(FileOutputTest, PiecesAroundALargeBufferKeepTheirPlace) {
   EXPECT_EQ(Slurp(file), expected);
 }
 
+// The buffer starts small and grows as the text fills it: nothing reaches
+// the file until the whole size asked for is full, whether the text comes
+// a character at a time or in pieces that cross the growth steps, and
+// every byte keeps its place.
+TEST(FileOutputTest, TheBufferGrowsToItsSizeBeforeTheFirstWrite) {
+  TempFolder dir("kelmir_file_output");
+  struct Case {
+    std::size_t bufferSize;
+    std::size_t piece;  // 1: one character at a time through the stream
+  };
+  const std::size_t start = FileOutput::kStartBufferSize;
+  for (const Case c : {Case{FileOutput::kLargeBufferSize, 1}, Case{FileOutput::kLargeBufferSize, 3000},
+                       Case{FileOutput::kLargeBufferSize, start + 1}, Case{3 * start + 5, 1},
+                       Case{3 * start + 5, 700}, Case{start / 2, 100}}) {
+    SCOPED_TRACE(testing::Message() << "buffer " << c.bufferSize << ", pieces of " << c.piece);
+    const fs::path file = dir / "grown.txt";
+    FileOutput out(file.string(), c.bufferSize);
+    ASSERT_TRUE(out.IsOpen());
+    std::string expected;
+    std::size_t k = 0;
+    auto put = [&](std::size_t size) {
+      std::string piece;
+      for (std::size_t i = 0; i < size; ++i) piece += static_cast<char>('a' + k++ % 26);
+      if (size == 1) out.put(piece[0]);
+      else out << piece;
+      expected += piece;
+    };
+    while (expected.size() + c.piece <= c.bufferSize) put(c.piece);
+    put(c.bufferSize - expected.size());
+    EXPECT_EQ(fs::file_size(file), 0u) << "written before the buffer was full";
+    put(c.piece);
+    EXPECT_EQ(fs::file_size(file), c.bufferSize);
+    put(2 * c.bufferSize + 1);
+    EXPECT_TRUE(out.Close());
+    EXPECT_EQ(Slurp(file), expected);
+  }
+}
+
 // A full disk: the stream goes bad, keeps the cause, and neither a change of
 // number format nor more writing throws.
 TEST(FileOutputTest, AFullDeviceIsAPlainFailureWithItsCause) {
