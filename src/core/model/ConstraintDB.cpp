@@ -127,7 +127,14 @@ void ConstraintDB::DestroyUnlisted() {
 }
 
 void ConstraintDB::Write(std::ostream& os) const {
-  for (const Constraint* c : constraints) c->Write(os);
+  // The constraints with members (solver "Constraint" lines) first, then
+  // those without ("GUI_Constraint" lines), each in registry order: the
+  // reader takes the two kinds of line in that order, so a saved file reads
+  // back to the same registry and saves to the same bytes.
+  for (const Constraint* c : constraints)
+    if (c->Members().size() > 1) c->Write(os);
+  for (const Constraint* c : constraints)
+    if (c->Members().size() <= 1) c->Write(os);
 }
 
 std::vector<std::string> ConstraintDB::GetConstraintNames() const {

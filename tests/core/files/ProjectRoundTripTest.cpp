@@ -297,3 +297,26 @@ TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameByte
   EXPECT_FALSE(ModelSession::Instance()->state.readWithLosses);
   EXPECT_EQ(Save("second.ipt"), saved);
 }
+
+// A constraint left with fewer than two members (here D1, whose nodes the
+// later D3 takes) is saved as a "GUI_Constraint" line, which the reader
+// takes after every "Constraint" line: the save lists the kinds in that
+// order, so reading it back keeps the registry's order.
+TEST_F(ProjectRoundTripTest, ConstraintsWithAndWithoutMembersKeepTheirOrderThroughSaveAndReadBack) {
+  const std::string text =
+      "VORTAN\nTitle\nkgf\nm\n"
+      "Node  N1  0  0  0\nNode  N2  1  0  0\nNode  N3  2  0  0\n"
+      "Constraint  Diaphragm  D1  N1  N2\n"
+      "Constraint  Diaphragm  D3  N2  N1\n"
+      "STOP\n";
+  std::ofstream(folder / "constraints.ipt", std::ios::binary) << text;
+  ASSERT_TRUE(Open("constraints.ipt").opened);
+  const std::string saved = Save("first.ipt");
+  const std::size_t withMembers = saved.find("Constraint  Diaphragm  D3  N2  N1");
+  const std::size_t without = saved.find("GUI_Constraint  Diaphragm  D1");
+  ASSERT_NE(withMembers, std::string::npos) << saved;
+  ASSERT_NE(without, std::string::npos) << saved;
+  EXPECT_LT(withMembers, without);
+  ASSERT_TRUE(Open("first.ipt").opened);
+  EXPECT_EQ(Save("second.ipt"), saved);
+}

@@ -362,7 +362,8 @@ TEST_F(ConstraintDBTest, MovingANodeBetweenRegisteredConstraints) {
   moved->SetConstraint(d2);
   EXPECT_EQ(d1->MemberCount(), 1);
   EXPECT_EQ(d2->GetMembers().back(), moved);
-  EXPECT_EQ(Written(db), "GUI_Constraint  Diaphragm  D1\nConstraint  Diaphragm  D2  N3  N4  N1  \n");
+  // Constraints with members are written before those without.
+  EXPECT_EQ(Written(db), "Constraint  Diaphragm  D2  N3  N4  N1  \nGUI_Constraint  Diaphragm  D1\n");
 }
 
 }  // namespace
