@@ -417,6 +417,7 @@ void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
   TOpenGLForm* view = w.form.View3D;
   PutDown(w.form.SpeedButton24);
   const QPoint centre(view->width() / 2, view->height() / 2);
+  const Camera3D camera = view->camera;  // put back for the picks that follow
   long paints = 0;
   for (auto _ : state) {
     const long before = view->PaintCount();
@@ -434,6 +435,8 @@ void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
     paints = view->PaintCount() - before;
   }
   state.counters["paints"] = static_cast<double>(paints);
+  view->camera = camera;
+  view->update();
   Drain();
 }
 
@@ -445,6 +448,9 @@ void BM_WheelBurst(benchmark::State& state, int size, bool tags) {
   w.Ensure(size, tags);
   TOpenGLForm* view = w.form.View3D;
   const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+  // An odd number of iterations would leave the view zoomed in by 30
+  // steps; the camera is put back for the picks that follow.
+  const Camera3D camera = view->camera;
   long paints = 0;
   int direction = 1;
   for (auto _ : state) {
@@ -461,6 +467,8 @@ void BM_WheelBurst(benchmark::State& state, int size, bool tags) {
     direction = -direction;
   }
   state.counters["paints"] = static_cast<double>(paints);
+  view->camera = camera;
+  view->update();
   Drain();
 }
 
