@@ -156,6 +156,7 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   PickInRectangle(x1, y1, x2, y2, pass);
   SavePickNames();
+  stripPasses = true;
   const int strips[4][4] = {
       {0, 0, width, top}, {0, bottom, width, height}, {0, 0, left, height}, {right, 0, width, height}};
   for (const auto& strip : strips) {
@@ -165,6 +166,7 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
     RemoveOutsidePicks();
     SavePickNames();
   }
+  stripPasses = false;
   PickNames = SavedPickNames;
 }
 

@@ -45,6 +45,11 @@ class PickEngine {
   // outside one side of the pick region, so the object can be skipped (its
   // name still taken). Always false outside a pick pass.
   bool OutsidePickRegion(const float* xyz, int count) const;
+  // Whether the object that gets pick name `name` has to be drawn. In the
+  // strip passes of a window pick only the objects that the rectangle's
+  // pass hit can change the result (what a strip hits is taken out of
+  // them), so every other object may be left out; true in any other pass.
+  bool Wanted(int name) const { return !stripPasses || SavedPickNames.KindOf(name) >= 0; }
 
   // --- picking ---------------------------------------------------------------
   // A pass over the `aperture` × `aperture` square centred on client pixel
@@ -73,6 +78,8 @@ class PickEngine {
   void RemoveOutsidePicks();
 
   int PickCounter = 0;
+  // True while the strips of a window pick run (see Wanted).
+  bool stripPasses = false;
   PickNameSet PickNames;
   PickNameSet StripPickNames;
   PickNameSet SavedPickNames;

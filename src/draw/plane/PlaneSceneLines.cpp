@@ -119,6 +119,7 @@ void PlaneScene::DrawLineElements(Role role) {
     AddCandidates(cache.dampers);
     const int base = pick->PickCounter;
     for (int k : candidates_) {
+      if (!pickEveryObject && !pick->Wanted(base + k + 1)) continue;
       LineElement* e = cache.elements[static_cast<std::size_t>(k)];
       pick->PickCounter = base + k;
       pick->NameObject(kPickLineElement, e->Name());

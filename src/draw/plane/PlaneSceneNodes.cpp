@@ -104,6 +104,10 @@ PlaneScene::SupportShape PlaneScene::SupportSymbol(int kind, int viewType, float
 }
 
 bool PlaneScene::NameOrSkip(int kind, const std::string& tag, const Point2* points, int count) {
+  if (!pickEveryObject && !pick->Wanted(pick->PickCounter + 1)) {
+    ++pick->PickCounter;
+    return true;
+  }
   if (count > 0) {
     float xyz[3 * 24];
     const int n = count < 24 ? count : 24;
@@ -154,6 +158,7 @@ void PlaneScene::DrawNodes() {
     if (d.DisplayNodalLoad) AddCandidates(cache.withLoad);
     const int base = pick->PickCounter;
     for (int k : candidates_) {
+      if (!pickEveryObject && !pick->Wanted(base + k + 1)) continue;
       Node* n = cache.nodes[static_cast<std::size_t>(k)];
       const Point2 p = NodePoint(t, n);
       pick->PickCounter = base + k;

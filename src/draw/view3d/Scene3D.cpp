@@ -135,7 +135,7 @@ bool Scene3D::Picking() const { return engine.Picking(); }
 bool Scene3D::Name(int kind, const std::string& tag, const float* points, int count) {
   if (!engine.Picking()) return false;
   engine.NameObject(kind, tag);
-  return !pickEveryObject && engine.OutsidePickRegion(points, count);
+  return !pickEveryObject && (!engine.Wanted(engine.PickCounter) || engine.OutsidePickRegion(points, count));
 }
 
 void Scene3D::DrawScene() {
@@ -330,6 +330,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   if (display.DisplayElementLoad) AddCandidates(cache.withLoad);
   const int base = engine.PickCounter;
   for (int k : candidates_) {
+    if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
     LineElement* e = cache.elements[static_cast<std::size_t>(k)];
     engine.PickCounter = base + k;
     engine.NameObject(kPickLineElement, e->Name());
@@ -757,6 +758,7 @@ void Scene3D::DrawNodes() {
     if (loads) AddCandidates(cache.withLoad);
     const int base = engine.PickCounter;
     for (int k : candidates_) {
+      if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
       Node* n = cache.nodes[static_cast<std::size_t>(k)];
       const float p[3] = {n->X(), n->Y(), n->Z()};
       engine.PickCounter = base + k;
