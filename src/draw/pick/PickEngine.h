@@ -34,6 +34,8 @@ class PickEngine {
   void BeginModelPass();
   // Names the next object: raises the counter, records (name, tag) in the
   // map of `kind` and, in a pick pass, makes the name current. Returns it.
+  // The tag's text must stay alive until the pick is read: the names of
+  // the model's objects do.
   int NameObject(int kind, std::string_view tag);
   // Drawing that follows the last named object (highlights, boxes, triads)
   // belongs to no object: in a pick pass it runs under the neutral name 0.

@@ -12,7 +12,7 @@ void PickNameSet::Add(int name, int kind, std::string_view tag) {
   }
   for (int k = used; k < name; ++k) kinds[static_cast<std::size_t>(k)] = -1;
   kinds[slot] = static_cast<signed char>(kind);
-  tags[slot].assign(tag);
+  tags[slot] = tag;
   if (name >= used) used = name + 1;
 }
 
@@ -32,7 +32,7 @@ std::string_view PickNameSet::TagOf(int name, int kind) const {
 std::vector<std::string> PickNameSet::Tags(int kind) const {
   std::vector<std::string> result;
   for (int name = 0; name < used; ++name)
-    if (kinds[static_cast<std::size_t>(name)] == kind) result.push_back(tags[static_cast<std::size_t>(name)]);
+    if (kinds[static_cast<std::size_t>(name)] == kind) result.emplace_back(tags[static_cast<std::size_t>(name)]);
   return result;
 }
 

@@ -30,7 +30,8 @@ class PickNameSet {
   // Empties every map; keeps the storage for the next pass.
   void Clear();
   // Enters (name, tag) into the map of `kind`. Names are entered in rising
-  // order; a name may stand in one map only.
+  // order; a name may stand in one map only. The text of `tag` must outlive
+  // the use of this set: the set keeps a view of it.
   void Add(int name, int kind, std::string_view tag);
   // Takes `name` out of whatever map holds it.
   void Erase(int name);
@@ -51,5 +52,9 @@ class PickNameSet {
   // the next pass.
   int used = 0;
   std::vector<signed char> kinds;  // by name; -1 where no map holds it
-  std::vector<std::string> tags;   // by name
+  // By name: views of the tags the drawing named its objects with. A pick
+  // reads them while the objects are alive (removed objects stay alive
+  // until the model reset, and every pick names anew), and copying views
+  // keeps the many passes of a window pick cheap on a large building.
+  std::vector<std::string_view> tags;
 };
