@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +23,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <malloc.h>
+
+#include <system_error>
+#include <thread>
 
 #include "artwork/ToolPictures.h"
 #include "dialogs/DialogDefaultButtons.h"
@@ -123,6 +127,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   // 1. The form and its members.
   MdiArea = new QMdiArea(this);
   setCentralWidget(MdiArea);
+  // Qt composes an OpenGL child into its window through OpenGL, and a
+  // window made without such a child is made anew (and its OpenGL set up)
+  // when the first view comes, in the middle of the first opening. A hidden
+  // OpenGL widget, which never draws, makes the window ready for the views
+  // from its start.
+  auto* readyForViews = new QOpenGLWidget(this);
+  readyForViews->setObjectName(QStringLiteral("readyForViews"));
+  readyForViews->hide();
   for (QTimer* timer : {&Timer1, &Timer2, &Timer3}) {
     timer->setInterval(20);
     timer->stop();
@@ -877,6 +889,30 @@ void TMainForm::ShowNoProject() {
   setWindowTitle(kCaption);
 }
 
+namespace {
+
+// Writes the backup copy of the model file at `path` while the file is
+// read: both only read the file, so the copy (and its wait for the disk)
+// adds nothing to the time the opening takes. The copy is finished when the
+// returned thread has been joined, at the latest when it goes. A failed copy
+// is skipped, as it always was.
+std::jthread BackupCopyWhileReading(const std::string& path) {
+  auto copy = [path] {
+    try {
+      MakeBackupCopy(path);
+    } catch (...) {
+    }
+  };
+  try {
+    return std::jthread(copy);
+  } catch (const std::system_error&) {
+    copy();
+    return {};
+  }
+}
+
+}  // namespace
+
 void TMainForm::DataReadExecute() {
   SpeedButton9Click();
   if (View3D || PlaneView) return;
@@ -887,7 +923,7 @@ void TMainForm::DataReadExecute() {
   if (chosen.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string path = chosen.toStdString();
-  MakeBackupCopy(path);
+  std::jthread backup = BackupCopyWhileReading(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     QApplication::restoreOverrideCursor();
@@ -904,7 +940,7 @@ void TMainForm::ReopenClick() {
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
   if (path.empty() || !ProjectFileExists(path) || PlaneView) return;
-  MakeBackupCopy(path);
+  std::jthread backup = BackupCopyWhileReading(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     UserPort::Current().Notify(kNotInputFile);

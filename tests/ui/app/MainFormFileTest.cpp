@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -216,6 +217,27 @@ TEST_F(MainFormFileTest, FirstOpenMakesTheBackupCopyAndASecondLeavesIt) {
   Spit(dir / "frame.ipt", "second\n");
   Open("frame.ipt");
   EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), "first\n");
+}
+
+// The window is ready for the views' OpenGL drawing from its first show:
+// the first Open puts the views into the very window the user sees rather
+// than making it anew in the middle of the opening.
+TEST_F(MainFormFileTest, TheFirstOpenKeepsTheNativeWindowTheFormWasShownIn) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QWindow* window = form->windowHandle();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->surfaceType(), QSurface::OpenGLSurface);
+  const WId id = window->winId();
+  Spit(dir / "frame.ipt", "VORTAN\n");
+  openName = QString::fromStdString((dir / "frame.ipt").string());
+  form->DataRead->trigger();
+  ASSERT_TRUE(form->View3D && form->PlaneView);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->View3D->PaintCount() > 0 && form->PlaneView->PaintCount() > 0; }));
+  EXPECT_EQ(form->windowHandle(), window);
+  EXPECT_EQ(window->winId(), id);
+  // The backup copy was written while the file was read, and is whole.
+  EXPECT_EQ(Slurp(dir / "frame.ipt_COPY"), "VORTAN\n");
 }
 
 TEST_F(MainFormFileTest, GridLinesWithoutNodesAskForQuickGeneration) {
