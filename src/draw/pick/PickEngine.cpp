@@ -29,6 +29,14 @@ void PickEngine::BeginModelPass() {
   PickNames.Clear();
 }
 
+void PickEngine::ExpectNames(int names) {
+  if (names <= 0) return;
+  namesOfLastPickPass = std::max(namesOfLastPickPass, names);
+  for (PickNameSet* set : {&PickNames, &StripPickNames, &SavedPickNames}) set->Reserve(names + 1);
+  const std::size_t words = 4 * (static_cast<std::size_t>(names) + 2);
+  if (hitBuffer.size() < words) hitBuffer.resize(words);
+}
+
 int PickEngine::NameObject(int kind, std::string_view tag) {
   ++PickCounter;
   PickNames.Add(PickCounter, kind, tag);
@@ -84,7 +92,10 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
   ++passesRun;
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  hitBuffer.assign(bufferWords, 0u);
+  // OpenGL writes the records from the start; what lies beyond them is
+  // never read, so a buffer kept from an earlier pass needs no clearing.
+  if (hitBuffer.size() < bufferWords) hitBuffer.resize(bufferWords);
+  hitWords = bufferWords;
   glSelectBuffer(static_cast<GLsizei>(bufferWords), hitBuffer.data());
 
   glMatrixMode(GL_PROJECTION);
@@ -108,6 +119,7 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
   picking = true;
   if (pass.model) pass.model();
   picking = false;
+  namesOfLastPickPass = PickCounter;
 
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
@@ -121,8 +133,9 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
 void PickEngine::PickRegion(double cx, double cy, double w, double h, const Pass& pass) {
   // Room for one four-word record per name of the last pass, the record of
   // the neutral name and one spare; the model may have grown since, so an
-  // overflow runs the pass once more with twice the room.
-  const std::size_t names = static_cast<std::size_t>(std::max(PickCounter, 0));
+  // overflow runs the pass once more with twice the room. The last pick
+  // pass counts: a paint replayed from its recording names nothing.
+  const std::size_t names = static_cast<std::size_t>(std::max({PickCounter, namesOfLastPickPass, 0}));
   std::size_t words = std::max(kMinimumHitWords, 4 * (names + 2));
   int hits = RunSelection(cx, cy, w, h, pass, words);
   if (hits < 0) {
@@ -156,6 +169,9 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   PickInRectangle(x1, y1, x2, y2, pass);
   SavePickNames();
+  wantedNames_.clear();
+  for (int name = 1; name < SavedPickNames.NameLimit(); ++name)
+    if (SavedPickNames.KindOf(name) >= 0) wantedNames_.push_back(name);
   stripPasses = true;
   const int strips[4][4] = {
       {0, 0, width, top}, {0, bottom, width, height}, {0, 0, left, height}, {right, 0, width, height}};
@@ -165,9 +181,21 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
     PickInRectangle(strip[0], strip[1], strip[2], strip[3], pass);
     RemoveOutsidePicks();
     SavePickNames();
+    KeepWantedNames();
   }
   stripPasses = false;
+  wantedNames_.clear();
   PickNames = SavedPickNames;
+}
+
+void PickEngine::KeepWantedNames() {
+  std::erase_if(wantedNames_, [this](int name) { return SavedPickNames.KindOf(name) < 0; });
+}
+
+void PickEngine::WantedInRange(int first, int count, std::vector<int>& out) const {
+  out.clear();
+  auto at = std::lower_bound(wantedNames_.begin(), wantedNames_.end(), first);
+  for (; at != wantedNames_.end() && *at < first + count; ++at) out.push_back(*at - first);
 }
 
 void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
@@ -176,7 +204,7 @@ void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
   if (hits > 0 && buffer) {
     // Each record: the number of names, the two depths, then the names.
     // Records stay within the buffer the pass was given.
-    const std::size_t size = hitBuffer.data() == buffer ? hitBuffer.size() : ~std::size_t{0};
+    const std::size_t size = hitBuffer.data() == buffer ? hitWords : ~std::size_t{0};
     std::size_t at = 0;
     for (int record = 0; record < hits && at + 3 <= size; ++record) {
       const std::size_t count = buffer[at];

@@ -52,6 +52,16 @@ class PickEngine {
   // pass hit can change the result (what a strip hits is taken out of
   // them), so every other object may be left out; true in any other pass.
   bool Wanted(int name) const { return !stripPasses || SavedPickNames.KindOf(name) >= 0; }
+  // In the strip passes of a window pick: into `out`, in rising order, the
+  // offsets from `first` of the wanted names among first, first + 1, …,
+  // first + count - 1, found without a look at the others (a drawing that
+  // finds its objects through an index draws just those).
+  void WantedInRange(int first, int count, std::vector<int>& out) const;
+
+  // Readies the engine for passes that give out about `names` names: the
+  // name tables and the hit buffer get their room now (a view calls it
+  // while idle), not in the first pick.
+  void ExpectNames(int names);
 
   // --- picking ---------------------------------------------------------------
   // A pass over the `aperture` × `aperture` square centred on client pixel
@@ -99,9 +109,18 @@ class PickEngine {
                    std::size_t bufferWords);
   void PickRegion(double cx, double cy, double w, double h, const Pass& pass);
 
+  // Keeps wantedNames_ to the names Wanted allows after SavedPickNames
+  // changed.
+  void KeepWantedNames();
+
   bool picking = false;
   bool nameLoaded = false;
+  // In the strip passes: the names the saved maps hold, rising.
+  std::vector<int> wantedNames_;
   // Projection (pick matrix included) times modelview of the pass running.
   std::array<double, 16> regionTransform{};
   std::vector<unsigned> hitBuffer;
+  std::size_t hitWords = 0;  // the part of hitBuffer the last pass was given
+  // The names the last pick pass gave out (what it drew and what it skipped).
+  int namesOfLastPickPass = 0;
 };

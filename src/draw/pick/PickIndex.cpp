@@ -35,51 +35,67 @@ void PickIndex::Add(const float* xyz, int count) {
 
 void PickIndex::Build() {
   const auto n = static_cast<std::uint32_t>(boxes_.size());
-  order_.resize(n);
-  for (std::uint32_t k = 0; k < n; ++k) order_[k] = k;
   branches_.clear();
+  order_.clear();
   if (n == 0) return;
+  // The items' centres side by side with their numbers, so that the
+  // halving reads and moves them in order rather than through order_.
+  std::vector<Centre> centres(n);
+  for (std::uint32_t k = 0; k < n; ++k) {
+    const Box& b = boxes_[k];
+    centres[k] = Centre{{0.5f * (b[0] + b[3]), 0.5f * (b[1] + b[4]), 0.5f * (b[2] + b[5])}, k};
+  }
   branches_.reserve(2 * (n / kLeafItems + 1) + 1);
   branches_.push_back(Branch{});
-  Split(0, 0, n);
+  Split(centres, 0, 0, n);
+  order_.resize(n);
+  for (std::uint32_t k = 0; k < n; ++k) order_[k] = centres[k].item;
 }
 
-void PickIndex::Split(std::uint32_t branch, std::uint32_t begin, std::uint32_t end) {
+void PickIndex::Split(std::vector<Centre>& centres, std::uint32_t branch, std::uint32_t begin, std::uint32_t end) {
   constexpr float kBig = std::numeric_limits<float>::max();
-  Box box{kBig, kBig, kBig, -kBig, -kBig, -kBig};
-  Box centres = box;
-  for (std::uint32_t k = begin; k < end; ++k) {
-    const Box& b = boxes_[order_[k]];
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-      box[axis] = std::min(box[axis], b[axis]);
-      box[3 + axis] = std::max(box[3 + axis], b[3 + axis]);
-      const float c = 0.5f * (b[axis] + b[3 + axis]);
-      centres[axis] = std::min(centres[axis], c);
-      centres[3 + axis] = std::max(centres[3 + axis], c);
-    }
-  }
-  branches_[branch].box = box;
   if (end - begin <= kLeafItems) {
+    Box box{kBig, kBig, kBig, -kBig, -kBig, -kBig};
+    for (std::uint32_t k = begin; k < end; ++k) {
+      const Box& b = boxes_[centres[k].item];
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        box[axis] = std::min(box[axis], b[axis]);
+        box[3 + axis] = std::max(box[3 + axis], b[3 + axis]);
+      }
+    }
+    branches_[branch].box = box;
     branches_[branch].first = begin;
     branches_[branch].count = end - begin;
     return;
   }
   // Halve the items at the median centre along the widest spread of centres.
+  float low[3] = {kBig, kBig, kBig}, high[3] = {-kBig, -kBig, -kBig};
+  for (std::uint32_t k = begin; k < end; ++k)
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      low[axis] = std::min(low[axis], centres[k].at[axis]);
+      high[axis] = std::max(high[axis], centres[k].at[axis]);
+    }
   std::size_t axis = 0;
   for (std::size_t a = 1; a < 3; ++a)
-    if (centres[3 + a] - centres[a] > centres[3 + axis] - centres[axis]) axis = a;
+    if (high[a] - low[a] > high[axis] - low[axis]) axis = a;
   const std::uint32_t middle = begin + (end - begin) / 2;
-  std::nth_element(order_.begin() + begin, order_.begin() + middle, order_.begin() + end,
-                   [this, axis](std::uint32_t a, std::uint32_t b) {
-                     return boxes_[a][axis] + boxes_[a][3 + axis] < boxes_[b][axis] + boxes_[b][3 + axis];
-                   });
+  std::nth_element(centres.begin() + begin, centres.begin() + middle, centres.begin() + end,
+                   [axis](const Centre& a, const Centre& b) { return a.at[axis] < b.at[axis]; });
   const auto child = static_cast<std::uint32_t>(branches_.size());
   branches_.push_back(Branch{});
   branches_.push_back(Branch{});
   branches_[branch].first = child;
   branches_[branch].count = 0;
-  Split(child, begin, middle);
-  Split(child + 1, middle, end);
+  Split(centres, child, begin, middle);
+  Split(centres, child + 1, middle, end);
+  // The branch's box holds its two children's.
+  const Box& a = branches_[child].box;
+  const Box& b = branches_[child + 1].box;
+  Box& box = branches_[branch].box;
+  for (std::size_t k = 0; k < 3; ++k) {
+    box[k] = std::min(a[k], b[k]);
+    box[3 + k] = std::max(a[3 + k], b[3 + k]);
+  }
 }
 
 bool PickIndex::Outside(const PickEngine& engine, const Box& b) {
@@ -110,6 +126,15 @@ void PickIndex::Query(const PickEngine& engine, std::vector<int>& out) const {
     }
   }
   std::sort(out.begin(), out.end());
+}
+
+void PickIndex::KeepReaching(const PickEngine& engine, std::vector<int>& items,
+                             const std::vector<int>* always) const {
+  std::erase_if(items, [&](int item) {
+    if (always && std::binary_search(always->begin(), always->end(), item)) return false;
+    return item < 0 || static_cast<std::size_t>(item) >= boxes_.size() ||
+           Outside(engine, boxes_[static_cast<std::size_t>(item)]);
+  });
 }
 
 void PickIndex::MergeSorted(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out) {

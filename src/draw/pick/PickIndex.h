@@ -32,6 +32,11 @@ class PickIndex {
   // points lie inside its box.
   void Query(const PickEngine& engine, std::vector<int>& out) const;
 
+  // In a pick pass of `engine`: takes out of `items` (item numbers) those
+  // whose box is wholly outside the pick region, unless `always` (sorted;
+  // may be null) holds them.
+  void KeepReaching(const PickEngine& engine, std::vector<int>& items, const std::vector<int>* always) const;
+
   // Merges the sorted lists `a` and `b` into `out` (sorted, without
   // repeats).
   static void MergeSorted(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out);
@@ -45,8 +50,13 @@ class PickIndex {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
   };
+  // An item's centre and number, while the hierarchy is built.
+  struct Centre {
+    float at[3];
+    std::uint32_t item;
+  };
   static bool Outside(const PickEngine& engine, const Box& box);
-  void Split(std::uint32_t branch, std::uint32_t begin, std::uint32_t end);
+  void Split(std::vector<Centre>& centres, std::uint32_t branch, std::uint32_t begin, std::uint32_t end);
 
   std::vector<Box> boxes_;
   std::vector<std::uint32_t> order_;

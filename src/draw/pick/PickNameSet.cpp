@@ -16,6 +16,12 @@ void PickNameSet::Add(int name, int kind, std::string_view tag) {
   if (name >= used) used = name + 1;
 }
 
+void PickNameSet::Reserve(int names) {
+  if (names <= 0 || static_cast<std::size_t>(names) <= kinds.size()) return;
+  kinds.resize(static_cast<std::size_t>(names), -1);
+  tags.resize(static_cast<std::size_t>(names));
+}
+
 void PickNameSet::Erase(int name) {
   if (name >= 0 && name < used) kinds[static_cast<std::size_t>(name)] = -1;
 }

@@ -33,6 +33,9 @@ class PickNameSet {
   // order; a name may stand in one map only. The text of `tag` must outlive
   // the use of this set: the set keeps a view of it.
   void Add(int name, int kind, std::string_view tag);
+  // Makes room for the names below `names` now, so that naming them later
+  // allocates nothing.
+  void Reserve(int names);
   // Takes `name` out of whatever map holds it.
   void Erase(int name);
 

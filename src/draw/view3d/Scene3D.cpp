@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <map>
@@ -302,32 +303,9 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   }
   // A pick pass: only the elements whose boxes reach the pick region are
   // named and drawn; every other element's name is taken in one step.
-  LinePickIndex& cache = LineIndexOf(&list);
-  if (cache.revision != ModelRevision() || cache.scale != S) {
-    cache.index.Clear();
-    cache.elements.clear();
-    cache.withLoad.clear();
-    std::vector<float> reach;
-    for (LineElement* e : list) {
-      // An element without both nodes is neither drawn nor named.
-      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-      if (e->GetDisplayedLoad()) cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
-      cache.elements.push_back(e);
-      ElementReach(*e, reach);
-      cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
-    }
-    cache.index.Build();
-    cache.revision = ModelRevision();
-    cache.scale = S;
-  }
-  if (pickEveryObject) {
-    candidates_.resize(cache.elements.size());
-    for (std::size_t k = 0; k < candidates_.size(); ++k) candidates_[k] = static_cast<int>(k);
-  } else {
-    cache.index.Query(engine, candidates_);
-  }
+  LinePickIndex& cache = RefreshLineIndex(list);
   // Load arrows reach beyond the element: such an element is never skipped.
-  if (display.DisplayElementLoad) AddCandidates(cache.withLoad);
+  FindCandidates(cache.index, cache.elements.size(), display.DisplayElementLoad ? &cache.withLoad : nullptr);
   const int base = engine.PickCounter;
   for (int k : candidates_) {
     if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
@@ -352,6 +330,56 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     DrawLineExtras(*e, width);
   }
   engine.PickCounter = base + static_cast<int>(cache.elements.size());
+}
+
+template <class List>
+Scene3D::LinePickIndex& Scene3D::RefreshLineIndex(const List& list) {
+  LinePickIndex& cache = LineIndexOf(&list);
+  if (cache.revision == ModelRevision() && cache.scale == S) return cache;
+  cache.index.Clear();
+  cache.elements.clear();
+  cache.withLoad.clear();
+  std::vector<float> reach;
+  for (LineElement* e : list) {
+    // An element without both nodes is neither drawn nor named.
+    if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+    if (e->GetDisplayedLoad()) cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
+    cache.elements.push_back(e);
+    ElementReach(*e, reach);
+    cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
+  }
+  cache.index.Build();
+  cache.revision = ModelRevision();
+  cache.scale = S;
+  return cache;
+}
+
+bool Scene3D::PickIndexesStale() {
+  const std::uint64_t revision = ModelRevision();
+  const float scale = static_cast<float>(grid.scale);
+  const ElementDB& elements = *ElementDB::Instance();
+  for (const void* list : {static_cast<const void*>(&elements.columns), static_cast<const void*>(&elements.beams),
+                           static_cast<const void*>(&elements.braces)}) {
+    const auto cache = std::find_if(linePickIndex_.begin(), linePickIndex_.end(),
+                                    [list](const LinePickIndex& c) { return c.list == list; });
+    if (cache == linePickIndex_.end() || cache->revision != revision || cache->scale != scale) return true;
+  }
+  return nodePickIndex_.revision != revision || !areaPickIndex_.built || areaPickIndex_.revision != revision;
+}
+
+void Scene3D::RefreshPickIndexes() {
+  S = static_cast<float>(grid.scale);
+  ElementDB& elements = *ElementDB::Instance();
+  RefreshLineIndex(elements.columns);
+  RefreshLineIndex(elements.beams);
+  RefreshLineIndex(elements.braces);
+  RefreshNodePickIndex();
+  RefreshAreaPickIndex();
+  std::size_t names = nodePickIndex_.nodes.size() + areaPickIndex_.areas.size() + NodeDB::Instance()->SecondaryNodes().size();
+  for (const LinePickIndex& cache : linePickIndex_) names += cache.elements.size();
+  // The other objects (panels, joints, constraints) are few beside these.
+  names += names / 4 + 1024;
+  engine.ExpectNames(static_cast<int>(std::min<std::size_t>(names, std::numeric_limits<int>::max() / 8)));
 }
 
 void Scene3D::ElementReach(LineElement& e, std::vector<float>& points) const {
@@ -397,6 +425,38 @@ void Scene3D::AddCandidates(const std::vector<int>& extra) {
   if (extra.empty()) return;
   PickIndex::MergeSorted(candidates_, extra, merged_);
   candidates_.swap(merged_);
+}
+
+void Scene3D::FindCandidates(const PickIndex& index, std::size_t count, const std::vector<int>* always) {
+  if (pickEveryObject) {
+    candidates_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) candidates_[k] = static_cast<int>(k);
+  } else if (engine.stripPasses) {
+    engine.WantedInRange(engine.PickCounter + 1, static_cast<int>(count), candidates_);
+    index.KeepReaching(engine, candidates_, always);
+  } else {
+    index.Query(engine, candidates_);
+    if (always) AddCandidates(*always);
+  }
+}
+
+void Scene3D::RefreshAreaPickIndex() {
+  AreaPickIndex& cache = areaPickIndex_;
+  if (cache.built && cache.revision == ModelRevision()) return;
+  cache.index.Clear();
+  cache.areas.clear();
+  for (const AREA* area : ElementDB::Instance()->areas) {
+    const Node* nodes[4] = {area->node1, area->node2, area->node3, area->node4};
+    if (!nodes[0] || !nodes[1] || !nodes[2] || !nodes[3]) continue;
+    float c[12];
+    for (int k = 0; k < 4; ++k) c[3 * k] = nodes[k]->X(), c[3 * k + 1] = nodes[k]->Y(), c[3 * k + 2] = nodes[k]->Z();
+    cache.areas.push_back(area);
+    // The shrunk face and the labels at the centroid lie within the corners.
+    cache.index.Add(c, 4);
+  }
+  cache.index.Build();
+  cache.revision = ModelRevision();
+  cache.built = true;
 }
 
 void Scene3D::RefreshNodePickIndex() {
@@ -676,29 +736,53 @@ void Scene3D::DrawPanels() {
 }
 
 void Scene3D::DrawAREAs() {
-  for (const AREA* area : ElementDB::Instance()->areas) {
-    const Node* nodes[4] = {area->node1, area->node2, area->node3, area->node4};
-    if (!nodes[0] || !nodes[1] || !nodes[2] || !nodes[3]) continue;
-    float c[12];
+  auto corners = [](const AREA& area, float c[12]) {
+    const Node* nodes[4] = {area.node1, area.node2, area.node3, area.node4};
     for (int k = 0; k < 4; ++k) c[3 * k] = nodes[k]->X(), c[3 * k + 1] = nodes[k]->Y(), c[3 * k + 2] = nodes[k]->Z();
-    if (Name(kPickArea, area->name, c, 4)) continue;
-    if (display.DisplayShrinkage)
-      for (int k = 0; k < 4; ++k)
-        for (int a = 0; a < 3; ++a) c[3 * k + a] = area->insetCorners[k][a];
-    Blend(gl, true);
-    Colour(gl, display.AREA);
-    gl.Begin(GL_POLYGON);
-    for (int k = 0; k < 4; ++k) gl.Vertex(c + 3 * k);
-    gl.End();
-    Blend(gl, false);
-    const Vec3f& m = area->centroid;
-    Colour(gl, display.Element_Tag);
-    const BitmapFont* font = fonts.ElementTagFont;
-    if (display.DisplayElementTag) gl.Label(font, m[0], m[1], m[2], 0, area->name);
-    if (display.DisplayElemType) gl.Label(font, m[0], m[1], m[2], 0, "AREA");
-    if (display.DisplayLoadTag && !area->labelText.empty())
-      gl.Label(font, m[0], m[1], m[2], 0, FormatNumber(area->labelValue));
+  };
+  if (Picking()) {
+    // Only the AREAs whose boxes reach the pick region are named and drawn.
+    RefreshAreaPickIndex();
+    const AreaPickIndex& cache = areaPickIndex_;
+    FindCandidates(cache.index, cache.areas.size(), nullptr);
+    const int base = engine.PickCounter;
+    for (int k : candidates_) {
+      if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
+      const AREA* area = cache.areas[static_cast<std::size_t>(k)];
+      engine.PickCounter = base + k;
+      engine.NameObject(kPickArea, area->name);
+      float c[12];
+      corners(*area, c);
+      DrawArea(*area, c);
+    }
+    engine.PickCounter = base + static_cast<int>(cache.areas.size());
+    return;
   }
+  for (const AREA* area : ElementDB::Instance()->areas) {
+    if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
+    float c[12];
+    corners(*area, c);
+    DrawArea(*area, c);
+  }
+}
+
+void Scene3D::DrawArea(const AREA& area, float c[12]) {
+  if (display.DisplayShrinkage)
+    for (int k = 0; k < 4; ++k)
+      for (int a = 0; a < 3; ++a) c[3 * k + a] = area.insetCorners[k][a];
+  Blend(gl, true);
+  Colour(gl, display.AREA);
+  gl.Begin(GL_POLYGON);
+  for (int k = 0; k < 4; ++k) gl.Vertex(c + 3 * k);
+  gl.End();
+  Blend(gl, false);
+  const Vec3f& m = area.centroid;
+  Colour(gl, display.Element_Tag);
+  const BitmapFont* font = fonts.ElementTagFont;
+  if (display.DisplayElementTag) gl.Label(font, m[0], m[1], m[2], 0, area.name);
+  if (display.DisplayElemType) gl.Label(font, m[0], m[1], m[2], 0, "AREA");
+  if (display.DisplayLoadTag && !area.labelText.empty())
+    gl.Label(font, m[0], m[1], m[2], 0, FormatNumber(area.labelValue));
 }
 
 void Scene3D::DrawConstraints() {
@@ -749,13 +833,7 @@ void Scene3D::DrawNodes() {
     const NodePickIndex& cache = nodePickIndex_;
     SupportedNodes = cache.supported;
     MassNodes = cache.massive;
-    if (pickEveryObject) {
-      candidates_.resize(cache.nodes.size());
-      for (std::size_t k = 0; k < candidates_.size(); ++k) candidates_[k] = static_cast<int>(k);
-    } else {
-      cache.index.Query(engine, candidates_);
-    }
-    if (loads) AddCandidates(cache.withLoad);
+    FindCandidates(cache.index, cache.nodes.size(), loads ? &cache.withLoad : nullptr);
     const int base = engine.PickCounter;
     for (int k : candidates_) {
       if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;

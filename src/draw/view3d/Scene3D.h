@@ -11,6 +11,7 @@
 #include "scene/SceneBatches.h"
 #include "scene/StaticSceneList.h"
 
+class AREA;
 class AbsGroup;
 struct BitmapFont;
 class DisplaySettings;
@@ -83,6 +84,12 @@ class Scene3D {
   bool pickEveryObject = false;
   // What the structure display's model is drawn from now.
   StaticSceneKey StructureKey() const;
+  // Whether a pick pass would have to rebuild an index first (the model or
+  // the grid scale has changed since they were built), and the rebuild of
+  // all of them, which a view runs while idle so that the first pick after
+  // an opening or an edit does not wait for it.
+  bool PickIndexesStale();
+  void RefreshPickIndexes();
 
   void DrawGrid();
   void DrawColumns();
@@ -216,15 +223,34 @@ class Scene3D {
     std::vector<int> withLoad;
     std::vector<Node*> supported, massive;
   };
+  struct AreaPickIndex {
+    std::uint64_t revision = 0;
+    bool built = false;
+    PickIndex index;
+    std::vector<const AREA*> areas;  // those with four nodes, in drawing order
+  };
   LinePickIndex& LineIndexOf(const void* list);
+  // The index of `list`, rebuilt when it is stale.
+  template <class List>
+  LinePickIndex& RefreshLineIndex(const List& list);
   // Every point the element's drawing in a pick pass can reach but its
   // loads: ends, symbol, label points, local-axis tips and section solid.
   void ElementReach(LineElement& e, std::vector<float>& points) const;
   void RefreshNodePickIndex();
+  void RefreshAreaPickIndex();
   // Merges `extra` into candidates_ (both sorted).
   void AddCandidates(const std::vector<int>& extra);
+  // The items of an indexed list of `count` items, whose pick names follow
+  // the current counter, that a pick pass draws, into candidates_ (rising):
+  // every one when every object is picked; in the strip passes of a window
+  // pick only wanted ones (no other can change the pick); those whose boxes
+  // reach the pick region and the items of `always`.
+  void FindCandidates(const PickIndex& index, std::size_t count, const std::vector<int>* always);
+  // One AREA with the corners `c` (x, y, z each): its face and labels.
+  void DrawArea(const AREA& area, float c[12]);
   std::array<LinePickIndex, 3> linePickIndex_;
   NodePickIndex nodePickIndex_;
+  AreaPickIndex areaPickIndex_;
   std::vector<int> candidates_, merged_;
 };
 

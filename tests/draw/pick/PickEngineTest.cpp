@@ -166,6 +166,34 @@ TEST_F(PickEngineTest, HundredsOfHitsNeverOverflow) {
   EXPECT_EQ(scene.Picked().size(), 300u);
 }
 
+// A paint replayed from a recording names nothing and leaves the counter at
+// zero; the pick after it still gets room for all the names of the last pick
+// pass, or for those a view announced while idle, and runs each pass once.
+TEST_F(PickEngineTest, APickAfterAPaintThatNamedNothingRunsEachPassOnce) {
+  SegmentScene scene(engine, 400, 300);
+  for (int k = 0; k < 300; ++k) {
+    const float y = 20 + k * (260.0f / 300.0f);
+    scene.segments.push_back({100, y, 300, y, "E" + std::to_string(k + 1)});
+  }
+  engine.PickInRectangle(190, 5, 210, 295, scene.pass);
+  ASSERT_EQ(engine.passesRerun, 1);  // the first pass learns the size
+  engine.BeginModelPass();           // the replayed paint
+  engine.PickInsideWindow(90, 5, 310, 295, 400, 300, scene.pass);
+  EXPECT_EQ(scene.Picked().size(), 300u);
+  engine.BeginModelPass();
+  engine.PickInRectangle(190, 5, 210, 295, scene.pass);
+  EXPECT_EQ(scene.Picked().size(), 300u);
+  EXPECT_EQ(engine.passesRerun, 1);
+
+  PickEngine announced;
+  SegmentScene same(announced, 400, 300);
+  same.segments = scene.segments;
+  announced.ExpectNames(300);
+  announced.PickInRectangle(190, 5, 210, 295, same.pass);
+  EXPECT_EQ(same.Picked().size(), 300u);
+  EXPECT_EQ(announced.passesRerun, 0);
+}
+
 TEST_F(PickEngineTest, SkippingObjectsOutsideTheRegionKeepsNamesAndAnswers) {
   SegmentScene culled(engine, 400, 300);
   for (int k = 0; k < 40; ++k)

@@ -466,6 +466,20 @@ TEST_F(StaticSceneTest, EveryKindOfChangeRecordsAnewAndCameraOrSelectionChangesR
 // the scenes' indexes; it must hit exactly what a pass over every object
 // hits: points all over both views, crossing rectangles and windows.
 TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
+  // Areas over every bay of the first story and a row of the roof, which
+  // the 3D view finds through an index of their own.
+  {
+    ElementDB& store = *ElementDB::Instance();
+    NodeDB& nodes = *NodeDB::Instance();
+    auto at = [&](float x, float y, float z) { return nodes.FindOrAddNodeAt(x, y, z); };
+    for (float x : {0.0f, 6.0f})
+      for (float z : {0.0f, 6.0f}) store.AddArea(kPlaneStory, {at(x, 3.5f, z), at(x + 6, 3.5f, z), at(x + 6, 3.5f, z + 6), at(x, 3.5f, z + 6)});
+    store.AddArea(kPlaneStory, {at(6, 7, 0), at(12, 7, 0), at(12, 7, 6), at(6, 7, 6)});
+  }
+  // The indexes a view rebuilds while idle are those a pick would build.
+  EXPECT_TRUE(View3D().PickIndexesStale());
+  View3D().RefreshPickIndexes();
+  EXPECT_FALSE(View3D().PickIndexesStale());
   camera = InitialCamera(GridDB::Instance()->scale);
   camera.RotationX = 25;
   camera.RotationY = 35;
@@ -519,6 +533,7 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
     }
     EXPECT_GT(hitting, 100);
   }
+  EXPECT_FALSE(View3D().PickIndexesStale());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -135,6 +136,15 @@ void TOpenGLForm::DrawView() {
   scene_->DrawScene();
   glPopMatrix();
   glFlush();
+  // A changed model's pick indexes are rebuilt once the picture is up and
+  // the window idle, not by the first pick.
+  if (!pickIndexRefreshQueued_ && scene_->PickIndexesStale()) {
+    pickIndexRefreshQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pickIndexRefreshQueued_ = false;
+      scene_->RefreshPickIndexes();
+    });
+  }
 }
 
 PickEngine::Pass TOpenGLForm::ScenePass() {

@@ -76,6 +76,7 @@ class TOpenGLForm : public ModelViewForm {
   ConstraintDB* constraintDB;
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
+  bool pickIndexRefreshQueued_ = false;
   BitmapFont* labelFont_ = nullptr;
   BitmapFont* axisFont_ = nullptr;
   // Float press and release points of the translate drag.
