@@ -126,6 +126,15 @@ void WaitUntil(const std::function<bool()>& done) {
   }
 }
 
+// Lets the window go idle as it does between a user's actions: every
+// event and zero-time timer now pending runs (the work a paint leaves for
+// the idle window among them).
+void Settle() {
+  bool idle = false;
+  QTimer::singleShot(0, [&idle] { idle = true; });
+  WaitUntil([&idle] { return idle; });
+}
+
 // Runs every event now pending, the deferred deletions among them.
 void Drain() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -152,6 +161,7 @@ struct Window {
     UserPort::Install(user.get());
     form.showMaximized();
     WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    Settle();
   }
 
   const BenchFile& File(int size) {
@@ -198,6 +208,7 @@ struct Window {
     CloseModel();
     Open(size, withTags);
     Drain();
+    Settle();
   }
 
   double CaptionSeconds() const {
@@ -235,6 +246,7 @@ void BM_Open(benchmark::State& state, int size, bool tags) {
     state.PauseTiming();
     w.CloseModel();
     w.File(size);
+    Settle();
     w.residentBeforeOpen = ResidentMB();
     state.ResumeTiming();
     ms = w.Open(size, tags);
