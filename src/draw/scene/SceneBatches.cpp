@@ -279,13 +279,7 @@ void SceneBatches::Call(std::function<void()> draw) {
     return;
   }
   SettleForRunInPlace();
-  for (const Attribute* a : {&colour_, &normal_}) {
-    if (!a->known) continue;
-    Command c;
-    c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
-    for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
-    commands_.push_back(c);
-  }
+  PushKnownAttributes();
   calls_.push_back(std::move(draw));
   Command c;
   c.kind = Command::kCall;
@@ -296,6 +290,16 @@ void SceneBatches::Call(std::function<void()> draw) {
 
 // ---------------------------------------------------------------------------
 // Recording
+
+void SceneBatches::PushKnownAttributes() {
+  for (const Attribute* a : {&colour_, &normal_}) {
+    if (!a->known) continue;
+    Command c;
+    c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
+    for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
+    commands_.push_back(c);
+  }
+}
 
 bool SceneBatches::LightingMayBeOn() {
   for (const Setting& s : settings_)
@@ -352,13 +356,7 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     draw();
     // The state the drawing left, as it left it.
     SettleForRunInPlace();
-    for (const Attribute* a : {&colour_, &normal_}) {
-      if (!a->known) continue;
-      Command c;
-      c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
-      for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
-      commands_.push_back(c);
-    }
+    PushKnownAttributes();
     recording_ = false;
     key_ = key;
     recorded_ = true;

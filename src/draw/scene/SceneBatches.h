@@ -144,6 +144,9 @@ class SceneBatches {
   // Before a label or a call: the settings and the known colour and
   // normal applied.
   void SettleForRunInPlace();
+  // Records the colour and normal the drawing has set, where known, as
+  // commands that set them at replay.
+  void PushKnownAttributes();
   bool LightingMayBeOn();
   void Clear();
   void Upload();
