@@ -167,6 +167,26 @@ TEST_F(TOpenGLFormTest, PicksAndCameraStepsReplayTheModelAnEditRecordsItAnew) {
   EXPECT_EQ(view->Scene().staticScene.recordings, recorded + 1);
 }
 
+// Once the picture of a changed model is up, the idle view rebuilds its pick
+// indexes, so the click that follows does not wait for them; the pick then
+// hits as before.
+TEST_F(TOpenGLFormTest, TheIdleViewRebuildsItsPickIndexesAfterAnEdit) {
+  Turn();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Scene().PickIndexesStale(); }));
+  QAction* remove = ToolAction(*form, "Delete");
+  ASSERT_NE(remove, nullptr);
+  form->selection.whole.nodes = {NodeDB::Instance()->GetPrimaryNodes().front()};
+  user.ScriptAnswers({true});
+  remove->trigger();
+  ASSERT_TRUE(view->Scene().PickIndexesStale());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Scene().PickIndexesStale(); }));
+  form->SelectSpeedButton->click();
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
+  QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+}
+
 TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {
   Turn();
   form->RBSpeedButton->click();
