@@ -25,6 +25,10 @@
 // - ReferenceWithAreas: the same, then the AREAs' faces (two triangles
 //   each, blended in the AREA colour as the picture draws them) by one more
 //   glDrawArrays. Counter: the vertices.
+// - ReferencePicture: the same, then the nodes as round points of the
+//   picture's node size and colour by one more glDrawArrays: all the
+//   geometry of the default picture but the few grid lines, support
+//   symbols and the axes. Counter: the vertices.
 // - RotateBurst: a 20-step rotate drag sent as one burst (the moves queue
 //   while the view is busy), from the first event to the last paint;
 //   RotatePaced: the same drag with the event loop turning after every move.
@@ -329,10 +333,11 @@ void BM_PaintStoryPlaneDirect(benchmark::State& s, int size, bool tags) { PaintP
 
 // The geometry of the default 3D picture in one vertex array: the faces of
 // the section solids, then the line elements, then (drawn by the second
-// reference only) the faces of the AREAs as two triangles each.
+// and third references only) the faces of the AREAs as two triangles each,
+// then (drawn by the third only) the prime nodes.
 struct ReferenceGeometry {
   std::vector<float> vertices, normals;
-  GLsizei quadVertices = 0, lineVertices = 0, areaVertices = 0;
+  GLsizei quadVertices = 0, lineVertices = 0, areaVertices = 0, nodeVertices = 0;
 
   ReferenceGeometry() {
     for (const LineElement* e : ElementDB::Instance()->GetLineElements()) {
@@ -365,13 +370,18 @@ struct ReferenceGeometry {
         ++areaVertices;
       }
     }
+    for (const Node* n : NodeDB::Instance()->PrimeNodes()) {
+      vertices.insert(vertices.end(), {n->X(), n->Y(), n->Z()});
+      normals.insert(normals.end(), {0, 0, 1});
+      ++nodeVertices;
+    }
   }
 };
 
 // One picture of the reference geometry in the 3D view's context with the
 // view's camera: the solids' faces lit, the lines, and with `areas` the
 // AREA faces blended in the AREA colour, one glDrawArrays each.
-void DrawReference(benchmark::State& state, int size, bool tags, bool areas) {
+void DrawReference(benchmark::State& state, int size, bool tags, bool areas, bool nodes = false) {
   Window& w = TheWindow();
   w.Ensure(size, tags);
   TOpenGLForm* view = w.form.View3D;
@@ -409,12 +419,20 @@ void DrawReference(benchmark::State& state, int size, bool tags, bool areas) {
       glDrawArrays(GL_TRIANGLES, g.quadVertices + g.lineVertices, g.areaVertices);
       glDisable(GL_BLEND);
     }
+    if (nodes) {
+      const DisplayColor& c = w.form.display.Node;
+      glPointSize(w.form.display.NodePointSize);
+      glEnable(GL_POINT_SMOOTH);
+      glColor3f(c[0], c[1], c[2]);
+      glDrawArrays(GL_POINTS, g.quadVertices + g.lineVertices + g.areaVertices, g.nodeVertices);
+    }
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glFinish();
   }
   view->doneCurrent();
-  state.counters["vertices"] = static_cast<double>(g.quadVertices + g.lineVertices + (areas ? g.areaVertices : 0));
+  state.counters["vertices"] = static_cast<double>(g.quadVertices + g.lineVertices + (areas ? g.areaVertices : 0) +
+                                                  (nodes ? g.nodeVertices : 0));
   // The view's own picture back in its framebuffer.
   view->repaint();
   Drain();
@@ -422,6 +440,7 @@ void DrawReference(benchmark::State& state, int size, bool tags, bool areas) {
 
 void BM_Reference(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, false); }
 void BM_ReferenceWithAreas(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, true); }
+void BM_ReferencePicture(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, true, true); }
 
 void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
   Window& w = TheWindow();
@@ -555,6 +574,7 @@ void Register() {
       {"PaintStoryPlaneDirect", BM_PaintStoryPlaneDirect},
       {"Reference", BM_Reference},
       {"ReferenceWithAreas", BM_ReferenceWithAreas},
+      {"ReferencePicture", BM_ReferencePicture},
       {"RotateBurst", BM_RotateBurst},
       {"RotatePaced", BM_RotatePaced},
       {"WheelBurst", BM_WheelBurst},
