@@ -147,12 +147,18 @@ TEST_F(PickEngineTest, AWindowOnTheBorderSelectsWhatLiesInside) {
   EXPECT_EQ(scene.Picked(), (Tags{"E1"}));
 }
 
-TEST_F(PickEngineTest, HundredsOfHitsNeverOverflow) {
-  SegmentScene scene(engine, 400, 300);
-  for (int k = 0; k < 300; ++k) {
-    const float y = 20 + k * (260.0f / 300.0f);
+// `count` horizontal segments E1, E2, … from x 100 to 300, stacked evenly
+// between y 20 and 280.
+void AddHorizontalSegments(SegmentScene& scene, int count) {
+  for (int k = 0; k < count; ++k) {
+    const float y = 20 + k * (260.0f / static_cast<float>(count));
     scene.segments.push_back({100, y, 300, y, "E" + std::to_string(k + 1)});
   }
+}
+
+TEST_F(PickEngineTest, HundredsOfHitsNeverOverflow) {
+  SegmentScene scene(engine, 400, 300);
+  AddHorizontalSegments(scene, 300);
   // No paint first: the pass learns its size from the names it gives.
   engine.PickInRectangle(190, 5, 210, 295, scene.pass);
   EXPECT_EQ(scene.Picked().size(), 300u);
@@ -171,10 +177,7 @@ TEST_F(PickEngineTest, HundredsOfHitsNeverOverflow) {
 // pass, or for those a view announced while idle, and runs each pass once.
 TEST_F(PickEngineTest, APickAfterAPaintThatNamedNothingRunsEachPassOnce) {
   SegmentScene scene(engine, 400, 300);
-  for (int k = 0; k < 300; ++k) {
-    const float y = 20 + k * (260.0f / 300.0f);
-    scene.segments.push_back({100, y, 300, y, "E" + std::to_string(k + 1)});
-  }
+  AddHorizontalSegments(scene, 300);
   engine.PickInRectangle(190, 5, 210, 295, scene.pass);
   ASSERT_EQ(engine.passesRerun, 1);  // the first pass learns the size
   engine.BeginModelPass();           // the replayed paint
