@@ -258,8 +258,12 @@ void ReadVORTAN::ReadGUISection() {
       MarkLoss("Section lines with a tag already defined or invalid");
       continue;
     }
+    // The dimensions as a saved file keeps them (six significant digits):
+    // the properties computed from them are then the ones that the saved
+    // file, read again, gives back.
     std::vector<double> dimensions(kMaxDimensions, 0.0);
-    for (std::size_t k = 0; k < kMaxDimensions; ++k) dimensions[k] = LenientReal(Word(line, 13 + static_cast<int>(k)));
+    for (std::size_t k = 0; k < kMaxDimensions; ++k)
+      dimensions[k] = FileRounded(LenientReal(Word(line, 13 + static_cast<int>(k))));
     std::unique_ptr<SectionFlyweight> section = kind->make(tag, dimensions);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
     section->SetMaterialMzI(materialFactory->GetMaterial(Text(line, 3)));

@@ -280,6 +280,15 @@ std::string StreamNumber(double value) {
   return std::string(buffer, StreamNumberChars(value, buffer));
 }
 
+double FileRounded(double value) {
+  if (!std::isfinite(value)) return value;
+  char buffer[32];
+  const std::size_t length = StreamNumberChars(value, buffer);
+  double back = value;
+  const std::from_chars_result read = std::from_chars(buffer, buffer + length, back);
+  return read.ec == std::errc() ? back : value;
+}
+
 std::ostream& operator<<(std::ostream& os, FileNumber number) {
   char buffer[32];
   return os.write(buffer, static_cast<std::streamsize>(StreamNumberChars(number.value, buffer)));

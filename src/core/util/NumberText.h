@@ -37,6 +37,11 @@ std::size_t StreamNumberChars(double value, char (&out)[32]);
 // the end of the text.
 char* WriteStreamNumber(double value, char* out);
 
+// The number a file written with StreamNumber's text gives back for
+// `value`: `value` to six significant digits. Infinite and NaN values come
+// back as they are.
+double FileRounded(double value);
+
 // A real number for a file: `os << FileNumber(v)` writes the text of
 // StreamNumber, unformatted (no locale, no field width), the way the file
 // stream with FileNumberFormat writes `os << v`, at a fraction of the cost.

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <locale>
@@ -186,6 +187,21 @@ TEST(NumberTextTest, FormatNumberWithOtherLimitsAndPatterns) {
   EXPECT_EQ(FormatNumber(0.05, 0.1f, 100.0f, "0.0E+00", "0.00E+00", "0.0"), "5.0E-02");
   EXPECT_EQ(FormatNumber(12.3456, 0.1f, 100.0f, "0.0E+00", "0.00E+00", "0.00000"), "12.3456");
   EXPECT_EQ(FormatNumber(12.0, 0.1f, 100.0f, "0.0E+00", "0.00E+00", "0"), "12");
+}
+
+// FileRounded gives what a file written with StreamNumber reads back as,
+// and rounding it again changes nothing.
+TEST(NumberTextTest, FileRoundedIsWhatAFileKeeps) {
+  const double cases[] = {0.1234567, 5.5555555555e103, 1234565.0, -2.5, 0.0, 1e-300, 1.7976931348623157e308, 0.3};
+  for (double value : cases) {
+    const double kept = FileRounded(value);
+    EXPECT_EQ(kept, std::strtod(StreamNumber(value).c_str(), nullptr)) << value;
+    EXPECT_EQ(FileRounded(kept), kept) << value;
+    EXPECT_EQ(StreamNumber(kept), StreamNumber(value)) << value;
+  }
+  EXPECT_EQ(FileRounded(0.1234567), 0.123457);
+  EXPECT_TRUE(std::isinf(FileRounded(HUGE_VAL)));
+  EXPECT_TRUE(std::isnan(FileRounded(std::nan(""))));
 }
 
 TEST(NumberTextTest, StreamNumberMatchesTheDefaultStreamFormat) {
