@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "editing/SectionDefinition.h"
+#include "util/NumberText.h"
 #include "properties/BCSectionSecondFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweight.h"
@@ -102,6 +103,11 @@ bool SectionDefinition::ReadValues(int index, std::vector<double>& values) const
   values.assign(page.fields.size(), 0.0);
   for (std::size_t i = 0; i < page.fields.size(); ++i)
     if (!page.fields[i].Read(values[i])) return false;
+  // A shape's dimensions are held as a saved file keeps them (six
+  // significant digits), so that the properties computed from them now are
+  // the ones the saved file gives back.
+  if (SectionPages()[static_cast<std::size_t>(index)].family == SectionFamily::Steel)
+    for (double& v : values) v = FileRounded(v);
   return true;
 }
 

@@ -34,6 +34,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/SteelInteractionSurface.h"
 #include "properties/TeeSectionFlyweight.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -301,8 +302,11 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   // A shaped line without all of its dimension words makes no section.
   auto dimensions = [&](int count, std::vector<double>& out) {
     if (n < 3 + count) return false;
-    out.push_back(StrictReal(After(Word(line, 3), 2)));
-    for (int k = 1; k < count; ++k) out.push_back(LenientReal(Word(line, 3 + k)));
+    // As a saved project keeps them (six significant digits): the
+    // properties computed from them are then the ones the project gives
+    // back.
+    out.push_back(FileRounded(StrictReal(After(Word(line, 3), 2))));
+    for (int k = 1; k < count; ++k) out.push_back(FileRounded(LenientReal(Word(line, 3 + k))));
     return true;
   };
   std::vector<double> d;

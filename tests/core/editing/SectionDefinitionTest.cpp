@@ -175,6 +175,19 @@ TEST_F(SectionDefinitionTest, RectangleTakesTheDefaultFactorsAndAModeClickRestor
   EXPECT_EQ(sections->DefaultFactors, std::vector<double>(8, 1.0));
 }
 
+// Dimensions typed with more digits than a file keeps are held as the file
+// keeps them, so that the properties written with them are the ones a
+// reading of the saved file computes again.
+TEST_F(SectionDefinitionTest, ShapeDimensionsAreHeldAsAFileKeepsThem) {
+  D d;
+  Fill(d, kRect, "R1", {"0.123456789", "0.0555555555"});
+  Add(d);
+  auto* r1 = dynamic_cast<RectSectionFlyweight*>(sections->GetSection("R1"));
+  ASSERT_NE(r1, nullptr);
+  const RectSectionFlyweight kept("R2", 0.123457, 0.0555556);
+  EXPECT_EQ(r1->Properties, kept.Properties);
+}
+
 TEST_F(SectionDefinitionTest, SectionsGetTheUnitOfTheOpening) {
   UnitControlCenter::Instance()->SetUnitsByName("kgf", "cm");
   D d;

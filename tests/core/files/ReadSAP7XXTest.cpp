@@ -308,7 +308,8 @@ TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
       "FRAME SECTION\n"
       "NAME=P1 MAT=STEEL SH=P T=0.3 0.01\n"
       "NAME=P2 MAT=STEEL SH=P T=0.3\n"
-      "NAME=P3 MAT=STEEL SH=P T=0.3 0.01 0.02\n");
+      "NAME=P3 MAT=STEEL SH=P T=0.3 0.01 0.02\n"
+      "NAME=P4 MAT=STEEL SH=P T=0.123456789\n");
   auto* pipe = dynamic_cast<PipeSectionFlyweight*>(FindSection("P1"));
   ASSERT_NE(pipe, nullptr);
   EXPECT_EQ(pipe->t3, 0.3);
@@ -322,6 +323,12 @@ TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
   // property.
   const CircleSectionFlyweight reference("ref", 0.3);
   EXPECT_EQ(circle->Properties, reference.Properties);
+  // A dimension is held as a saved project keeps it (six significant
+  // digits), and its properties with it.
+  auto* kept = dynamic_cast<CircleSectionFlyweight*>(FindSection("P4"));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->t3, 0.123457);
+  EXPECT_EQ(kept->Properties, CircleSectionFlyweight("ref", 0.123457).Properties);
 }
 
 TEST_F(ReadSAP7XXTest, ShapeWordsInAnyCaseAndPropertiesOnlyWhereGiven) {
