@@ -42,14 +42,20 @@ const std::string kDashes22(22, '-');
 class LineSource {
  public:
   explicit LineSource(std::string_view text) : text(text) {}
-  bool Next(std::size_t limit, std::string_view& line) {
+  // The next line, cut to `limit` - 1 characters; `cut` tells whether a
+  // word (anything but blanks, tabs and commas) was cut off.
+  bool Next(std::size_t limit, std::string_view& line, bool* cut = nullptr) {
     if (pos >= text.size()) return false;
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     line = text.substr(pos, end - pos);
     pos = end == text.size() ? end : end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > limit - 1) line = line.substr(0, 4) == "STOP" ? line.substr(0, 4) : line.substr(0, limit - 1);
+    if (cut) *cut = false;
+    if (line.size() > limit - 1) {
+      if (cut) *cut = line.find_first_not_of(" \t,", limit - 1) != std::string_view::npos;
+      line = line.substr(0, 4) == "STOP" ? line.substr(0, 4) : line.substr(0, limit - 1);
+    }
     return true;
   }
 
@@ -138,9 +144,11 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
   if (source.Next(kFirstLineLimit, raw)) session.firstLine.assign(raw);
   if (source.Next(kTitleLineLimit, raw)) session.title.assign(raw);
   std::string_view first;
-  while (source.Next(kCommandLineLimit, raw)) {
+  bool cut = false;
+  while (source.Next(kCommandLineLimit, raw, &cut)) {
     if (!AppendCommandLine(raw, first)) continue;
     if (first.substr(0, 4) == "STOP") break;
+    if (cut) MarkLoss("the ends of lines longer than 1999 characters");
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,21 @@ TEST_F(ReadBoundsTest, AFiberRangeOfTwoBillionIsRefusedWithAMessage) {
   EXPECT_TRUE(Noticed("FiberSection F1: the fiber range is wider than 100000!"));
   EXPECT_TRUE(Noticed("FiberSection F2: the fiber range is wider than 100000!"));
   EXPECT_TRUE(reader->Session().readWithLosses);
+}
+
+// A command line keeps its first 1999 characters; words cut off are a loss
+// the reading reports, blanks and commas cut off are not.
+TEST_F(ReadBoundsTest, ALineCutAfter1999CharactersIsALossOnlyWhenWordsAreCut) {
+  const std::string padded = "GUI_LoadCase  DL" + std::string(1990, ' ') + ", ,\n";
+  EXPECT_EQ(ReadBody(padded), ReadStatus::kComplete);
+  EXPECT_FALSE(reader->Session().readWithLosses);
+
+  std::string names = "GUI_LoadCase";
+  for (int k = 0; names.size() < 2100; ++k) names += "  LC" + std::to_string(k);
+  EXPECT_EQ(ReadBody(names + "\n"), ReadStatus::kComplete);
+  EXPECT_TRUE(reader->Session().readWithLosses);
+  const auto& lost = reader->Session().lostKinds;
+  EXPECT_EQ(lost.count("the ends of lines longer than 1999 characters"), 1u);
 }
 
 TEST_F(ReadBoundsTest, TheFiberSectionsOfOneFileHoldAtMost200000Fibers) {

@@ -114,6 +114,33 @@ TEST_F(LoadCaseFactoryTest, WritesTheCaseLineAndTheAreaLoadMode) {
             "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_NODAL_LOAD\n");
 }
 
+// Many load cases go on as many lines as a reader takes whole: none longer
+// than 1999 characters or 500 words, every name once, in order.
+TEST_F(LoadCaseFactoryTest, ManyCasesAreWrittenOnLinesAReaderTakesWhole) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 700; ++k) names.push_back(k % 7 == 0 ? "LOAD_CASE_NAME_" + std::to_string(k) : "L" + std::to_string(k));
+  for (const std::string& name : names) factory->AddLoadCase(name);
+  std::istringstream text(Written());
+  std::vector<std::string> read;
+  std::string line;
+  int lines = 0;
+  while (std::getline(text, line)) {
+    if (line.rfind("GUI_AREA_LOAD_ASSIGNED_TYPE", 0) == 0) continue;
+    ASSERT_EQ(line.rfind("GUI_LoadCase  ", 0), 0u) << line;
+    EXPECT_LE(line.size(), 1999u);
+    std::istringstream words(line);
+    std::string word;
+    int count = 0;
+    while (words >> word) {
+      if (count++ > 0) read.push_back(word);
+    }
+    EXPECT_LE(count, 500);
+    ++lines;
+  }
+  EXPECT_GT(lines, 1);
+  EXPECT_EQ(read, names);
+}
+
 TEST_F(LoadCaseFactoryTest, ClearEmptiesTheListWithoutInvalidatingCases) {
   LoadCase* dl = factory->GetLoadCase("DL");
   {
