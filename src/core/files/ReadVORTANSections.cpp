@@ -423,6 +423,10 @@ void ReadVORTAN::Read_VDP() {
       continue;
     }
     const std::string& tag = Text(line, 1);
+    // A second set under a taken tag is kept as well, but the colour and
+    // element lines name a set by its tag alone: what is saved of the two
+    // does not read back to both.
+    if (damperPropertiesFactory->GetProperties(tag)) MarkLoss("damper property sets sharing a tag with another");
     const bool bySection = Text(line, 3) == "DEFINED_By_SECTION";
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {

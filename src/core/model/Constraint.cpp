@@ -1,5 +1,7 @@
 #include "model/Constraint.h"
 
+#include <string_view>
+
 #include <utility>
 
 #include "model/Node.h"
@@ -54,8 +56,19 @@ void Constraint::ApplyDiaphragmRestraints() {
 
 void Constraint::Write(std::ostream& os) const {
   if (members.size() > 1) {
-    os << "Constraint  Diaphragm  " << name << "  ";
-    for (Node* node : members) os << node->Name() << "  ";
+    // Two blanks after each word; a line that would then be longer than a
+    // reader takes whole (1999 characters) gets one blank between words,
+    // which reads the same.
+    constexpr std::size_t kMostCharacters = 1999;
+    std::size_t length = std::string_view("Constraint  Diaphragm  ").size() + name.size() + 2;
+    for (const Node* node : members) length += node->Name().size() + 2;
+    if (length <= kMostCharacters) {
+      os << "Constraint  Diaphragm  " << name << "  ";
+      for (Node* node : members) os << node->Name() << "  ";
+    } else {
+      os << "Constraint Diaphragm " << name;
+      for (Node* node : members) os << ' ' << node->Name();
+    }
     os << "\n";
   } else {
     os << "GUI_Constraint  Diaphragm  " << name << "\n";

@@ -256,6 +256,8 @@ TEST_F(ReadSectionsTest, PropertySetLinesOfTheWrongLengthAreRefused) {
       "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR P1 0 0 1\n");
   VelocityDepPropertiesFactory* dampers = VelocityDepPropertiesFactory::Instance();
   ASSERT_EQ(dampers->Count(), 2);  // the second D1 is appended as well
+  // ... and reported: the saved file cannot keep the two apart.
+  EXPECT_EQ(reader->Session().lostKinds.count("damper property sets sharing a tag with another"), 1u);
   EXPECT_EQ(dampers->GetProperties("D1")->GetSection(), nullptr);
   EXPECT_EQ(dampers->GetProperties("D1")->coefficient, 5);
   EXPECT_TRUE(Noticed("Undefined Section!"));

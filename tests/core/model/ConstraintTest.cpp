@@ -93,6 +93,23 @@ TEST(ConstraintTest, WritesMembersOnlyWithMoreThanOne) {
   EXPECT_EQ(two.str(), "Constraint  Diaphragm  D1  N1  N2  \n");
 }
 
+// A line that two blanks between words would make longer than a reader
+// takes whole (1999 characters) is written with one blank between words.
+TEST(ConstraintTest, AMemberListTooLongForTwoBlanksIsWrittenWithOne) {
+  Constraint c("D1");
+  std::vector<std::unique_ptr<Node>> members;
+  std::string expected = "Constraint Diaphragm D1";
+  for (int k = 1; k <= 400; ++k) {
+    members.push_back(std::make_unique<Node>(k, 0, 0, 0));
+    members.back()->SetConstraint(&c);
+    expected += " " + members.back()->Name();
+  }
+  std::ostringstream out;
+  c.Write(out);
+  EXPECT_EQ(out.str(), expected + "\n");
+  EXPECT_LE(expected.size(), 1999u);
+}
+
 class DiaphragmRestraintTest : public ModelFixture {
  protected:
   void Fill(const Codes& codes) {
