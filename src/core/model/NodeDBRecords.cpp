@@ -1,5 +1,7 @@
 // The node store's records of the project file: the node block and the two
 // output-node lists.
+#include <string_view>
+
 #include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
@@ -97,14 +99,26 @@ void NodeDB::ValidateRelOutputNodes() {
   }
 }
 
+namespace {
+
+// The longest line a reader takes whole.
+constexpr std::size_t kMostLineCharacters = 1999;
+
+}  // namespace
+
 void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
   if (absOutputNodes.empty()) return;
   ValidateAbsOutputNodes();
   // A list emptied by the validation gives no line without names.
   if (absOutputNodes.empty()) return;
+  // Two blanks before each name; a line that would then be longer than a
+  // reader takes whole (1999 characters) gets one, which reads the same.
+  std::size_t length = 0;
+  for (const std::string& name : absOutputNodes) length += name.size() + 2;
   auto writeLine = [&](const char* keyword) {
+    const char* gap = std::string_view(keyword).size() + length <= kMostLineCharacters ? "  " : " ";
     os << keyword;
-    for (const std::string& name : absOutputNodes) os << "  " << name;
+    for (const std::string& name : absOutputNodes) os << gap << name;
     os << '\n';
   };
   writeLine("GUI_Output  NodeAbs");
@@ -114,11 +128,16 @@ void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
 void NodeDB::WriteRelOutputNodes(std::ostream& os) {
   if (relOutputNodes.empty()) return;
   ValidateRelOutputNodes();
+  // As the absolute list: one blank between names where two would make the
+  // line longer than a reader takes whole.
   auto writeLines = [&](const char* keyword) {
     for (const auto& [group, pairs] : relOutputNodes) {
       if (pairs.empty()) continue;
+      std::size_t length = std::string_view(keyword).size() + group.size();
+      for (const auto& [first, second] : pairs) length += first.size() + second.size() + 4;
+      const char* gap = length <= kMostLineCharacters ? "  " : " ";
       os << keyword << group;
-      for (const auto& [first, second] : pairs) os << "  " << first << "  " << second;
+      for (const auto& [first, second] : pairs) os << gap << first << gap << second;
       os << '\n';
     }
   };

@@ -186,6 +186,26 @@ TEST_F(NodeDBRecordsTest, RelativeOutputGroupsKeepPairsOfPrimeNodes) {
   EXPECT_FALSE(nodes->relOutputNodes.contains("LOST"));
 }
 
+// Lists that two blanks between names would make longer than a reader
+// takes whole (1999 characters) are written with one blank.
+TEST_F(NodeDBRecordsTest, OutputListsTooLongForTwoBlanksAreWrittenWithOne) {
+  std::string names, pairs;
+  for (int k = 1; k <= 400; ++k) {
+    Prime(k, 0, static_cast<float>(k), 0);
+    nodes->absOutputNodes.insert("N" + std::to_string(k));
+    nodes->relOutputNodes["S"].emplace_back("N" + std::to_string(k), "N1");
+    pairs += " N" + std::to_string(k) + " N1";
+  }
+  for (const std::string& name : nodes->absOutputNodes) names += " " + name;
+  nodes->absOutputOn = nodes->relOutputOn = false;
+  std::ostringstream abs, rel;
+  nodes->WriteAbsOutputNodes(abs);
+  nodes->WriteRelOutputNodes(rel);
+  EXPECT_EQ(abs.str(), "GUI_Output  NodeAbs" + names + "\n");
+  EXPECT_EQ(rel.str(), "GUI_Output  NodeRel  S" + pairs + "\n");
+  EXPECT_LE(abs.str().size(), 2000u);  // the line and its end
+}
+
 TEST_F(NodeDBRecordsTest, FirstNodeNameForTheAnalyses) {
   EXPECT_EQ(nodes->FirstNodeName(), "GUI_EMPTY_NODE");
   Secondary(3, 0, 0, 0);
