@@ -18,11 +18,14 @@
 #include "properties/ElasticFlyweight.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/Fiber.h"
+#include "properties/AnalysisCommand.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/ForceGpDB.h"
 #include "properties/FractureFlyweight.h"
 #include "properties/FractureSecondFlyweight.h"
 #include "properties/HardeningFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
+#include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
@@ -131,6 +134,12 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   const bool echoWritten = echoFile.Commit(echoError);
   UserPort::Current().ProgressEnd();
   if (!echoWritten) UserPort::Current().Notify(kEchoLogNotWritten + echoError);
+  // Load cases come from many records, the analyses' combinations among
+  // them (a bracketed word may give a name with a blank): a name that a
+  // save would split is a loss like any tag.
+  for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) CheckWritable(name, "load cases");
+  for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
+    for (const auto& [name, factor] : command->caseFactors) CheckWritable(name, "load cases");
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);

@@ -44,6 +44,18 @@ TEST_F(ReadBoundsTest, ALineCutAfter1999CharactersIsALossOnlyWhenWordsAreCut) {
   EXPECT_EQ(lost.count("the ends of lines longer than 1999 characters"), 1u);
 }
 
+// A bracketed word gives a load case a name with a blank, which a save
+// would write as two words: a loss the reading reports.
+TEST_F(ReadBoundsTest, ALoadCaseNameThatASaveWouldSplitIsALoss) {
+  EXPECT_EQ(ReadBody("GUI_LoadCase  DL  <ground motion>\n"), ReadStatus::kComplete);
+  EXPECT_EQ(reader->Session().lostKinds.count("load cases whose name cannot be written back"), 1u);
+}
+
+TEST_F(ReadBoundsTest, ALoadCaseNameOfACombinationThatASaveWouldSplitIsALoss) {
+  EXPECT_EQ(ReadBody("GUI_Analysis  Gravity  G1  DL  1  <wind x>  0.5\n"), ReadStatus::kComplete);
+  EXPECT_EQ(reader->Session().lostKinds.count("load cases whose name cannot be written back"), 1u);
+}
+
 TEST_F(ReadBoundsTest, TheFiberSectionsOfOneFileHoldAtMost200000Fibers) {
   // Each range is allowed on its own; together they pass the bound.
   EXPECT_EQ(ReadBody("Section FiberSection F1 0 1 100000\n"
