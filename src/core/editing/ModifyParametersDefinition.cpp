@@ -4,6 +4,7 @@
 
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 const std::array<const char*, ModifyParametersDefinition::kCount> ModifyParametersDefinition::kLabels = {
@@ -58,6 +59,9 @@ bool ModifyParametersDefinition::Ok() {
   bool complete = true;
   for (int k = 0; k < kCount && complete; ++k) {
     complete = factors[k].Read(readFactors[k]);
+    // Held as a saved file keeps them: a shape section's solver line
+    // multiplies them into the properties computed from its dimensions.
+    readFactors[k] = FileRounded(readFactors[k]);
     if (complete && section) complete = properties[k].Read(readProperties[k]);
   }
   if (!complete) {

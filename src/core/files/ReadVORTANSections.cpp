@@ -379,7 +379,10 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
     if (!section) continue;
     section->Factors.resize(8, 1.0);
-    for (int k = 0; k < 8; ++k) section->Factors[static_cast<std::size_t>(k)] = LenientReal(Word(line, 2 + k));
+    // Held as a saved file keeps them, as the dimensions are: the solver
+    // line multiplies them into the properties.
+    for (int k = 0; k < 8; ++k)
+      section->Factors[static_cast<std::size_t>(k)] = FileRounded(LenientReal(Word(line, 2 + k)));
   }
 }
 

@@ -59,6 +59,18 @@ TEST_F(ModifyParametersDefinitionTest, ShowsASectionAndStoresAFactorForTheSolver
   EXPECT_EQ(SolverLine(*s).find("303.75"), std::string::npos) << SolverLine(*s);
 }
 
+// A factor typed with more digits than a file keeps is held as the file
+// keeps it: the solver line's product is the one a reading of the saved
+// file computes again.
+TEST_F(ModifyParametersDefinitionTest, AFactorIsHeldAsAFileKeepsIt) {
+  RectSectionFlyweight* s = Rectangle();
+  ModifyParametersDefinition d;
+  d.SetSection(s);
+  d.FactorChanged(1, "0.123456789");
+  EXPECT_TRUE(d.Ok());
+  EXPECT_EQ(s->Factors[1], 0.123457);
+}
+
 TEST_F(ModifyParametersDefinitionTest, DefaultsRecomputeTheSectionButKeepItsFactors) {
   RectSectionFlyweight* s = Rectangle();
   s->Factors.assign(8, 0.5);
