@@ -137,9 +137,13 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   // Load cases come from many records, the analyses' combinations among
   // them (a bracketed word may give a name with a blank): a name that a
   // save would split is a loss like any tag.
-  for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) CheckWritable(name, "load cases");
+  // ("0" is a load case name a save keeps.)
+  auto check = [this](const std::string& name) {
+    if (name != "0") CheckWritable(name, "load cases");
+  };
+  for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) check(name);
   for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
-    for (const auto& [name, factor] : command->caseFactors) CheckWritable(name, "load cases");
+    for (const auto& [name, factor] : command->caseFactors) check(name);
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);

@@ -69,6 +69,9 @@ class ReadVORTAN : public AbsReader {
   void ReadPropertySets();
   void Read_VDP();
   void Read_VDP_DisplayColor();
+  // Reports a damper property set about to join under a tag another set
+  // already has.
+  void NoteSharedDamperTag(const std::string& tag);
   void Read_JEP();
   void Read_JEP_DisplayColor();
   void Read_PEP();

@@ -286,6 +286,7 @@ void ReadVORTAN::ReadDamper() {
     set->coefficient = e->dampingCoefficient;
     set->exponent = e->dampingExponent;
     VelocityDepProperties* made = set.get();
+    NoteSharedDamperTag(made->GetTag());
     if (damperPropertiesFactory->AddProperties(made)) set.release();
     e->SetVelocityDepProperties(made);
     FileLineElement(e, line);
@@ -316,6 +317,7 @@ void ReadVORTAN::ReadBilinearDamper() {
     set->C1 = LenientFloat(Word(line, 8));
     set->C2 = LenientFloat(Word(line, 9));
     VelocityDepProperties* made = set.get();
+    NoteSharedDamperTag(made->GetTag());
     if (damperPropertiesFactory->AddProperties(made)) set.release();
     e->SetVelocityDepProperties(made);
     FileLineElement(e, line);

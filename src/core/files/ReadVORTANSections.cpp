@@ -408,6 +408,13 @@ void ReadVORTAN::ReadPropertySets() {
   Read_PEP();
 }
 
+void ReadVORTAN::NoteSharedDamperTag(const std::string& tag) {
+  // A second set under a taken tag is kept as well (two dampers of one name
+  // make two), but the colour and element lines name a set by its tag
+  // alone: what is saved of the two does not read back to both.
+  if (damperPropertiesFactory->GetProperties(tag)) MarkLoss("damper property sets sharing a tag with another");
+}
+
 void ReadVORTAN::Read_VDP() {
   EchoBlockHeader(12, "Read_VDP");
   echo << "  a.Get COMMANDs of [GUI_DAPMER_PROPERTIES]\n";
@@ -426,10 +433,7 @@ void ReadVORTAN::Read_VDP() {
       continue;
     }
     const std::string& tag = Text(line, 1);
-    // A second set under a taken tag is kept as well, but the colour and
-    // element lines name a set by its tag alone: what is saved of the two
-    // does not read back to both.
-    if (damperPropertiesFactory->GetProperties(tag)) MarkLoss("damper property sets sharing a tag with another");
+    NoteSharedDamperTag(tag);
     const bool bySection = Text(line, 3) == "DEFINED_By_SECTION";
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {

@@ -56,6 +56,13 @@ TEST_F(ReadBoundsTest, ALoadCaseNameOfACombinationThatASaveWouldSplitIsALoss) {
   EXPECT_EQ(reader->Session().lostKinds.count("load cases whose name cannot be written back"), 1u);
 }
 
+// "0" is a load case name a save keeps, in the case list and in a
+// combination.
+TEST_F(ReadBoundsTest, ALoadCaseNamedZeroIsNoLoss) {
+  EXPECT_EQ(ReadBody("GUI_Analysis  Gravity  G1  0  1.0  DL  1\nGUI_LoadCase  DL  0\n"), ReadStatus::kComplete);
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
 TEST_F(ReadBoundsTest, TheFiberSectionsOfOneFileHoldAtMost200000Fibers) {
   // Each range is allowed on its own; together they pass the bound.
   EXPECT_EQ(ReadBody("Section FiberSection F1 0 1 100000\n"

@@ -65,6 +65,15 @@ TEST_F(ReadElementsTest, ADamperTwinAfterItsElasticMaterialLineKeepsTheSolverNum
   EXPECT_EQ(db->FindLineElement("B2")->solverNumber, 3);
 }
 
+// Two dampers of one name make two property sets of one tag, which a save
+// cannot keep apart: a loss the reading reports.
+TEST_F(ReadElementsTest, TwoDampersOfOneNameAreALoss) {
+  ReadBody(std::string(kNodes) +
+           "Element  Damper  D1 N1 N3 Undefined! 1  100  0.5  0 0 0 0\n"
+           "Element  Damper  D1 N1 N4 Undefined! 1  100  0.7  0 0 0 0\n");
+  EXPECT_EQ(reader->Session().lostKinds.count("damper property sets sharing a tag with another"), 1u);
+}
+
 TEST_F(ReadElementsTest, BeamColumnFieldsAndDefaults) {
   ReadBody(std::string(kNodes) +
            "Section  BCSection  S1  M1  0  0.02 1 1 1 1 1\n"
