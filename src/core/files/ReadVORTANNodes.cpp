@@ -91,6 +91,9 @@ void ReadVORTAN::ReadDOF(Node* node) {
           code = kRestrainedDof;
         } else {
           node->SetLinkName(i, word);
+          // A link name from a bracketed word may hold a blank, which a
+          // save would split.
+          CheckWritable(word, "degree-of-freedom links");
           code = kLinkedDof;
         }
       }

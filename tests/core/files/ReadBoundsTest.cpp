@@ -56,6 +56,11 @@ TEST_F(ReadBoundsTest, ALoadCaseNameOfACombinationThatASaveWouldSplitIsALoss) {
   EXPECT_EQ(reader->Session().lostKinds.count("load cases whose name cannot be written back"), 1u);
 }
 
+TEST_F(ReadBoundsTest, ADegreeOfFreedomLinkThatASaveWouldSplitIsALoss) {
+  EXPECT_EQ(ReadBody("Node  N1  0  0  0\nNode  N2  0  3  0\nDOF  N2  <N 1>  0  0  0  0  0\n"), ReadStatus::kComplete);
+  EXPECT_EQ(reader->Session().lostKinds.count("degree-of-freedom links whose name cannot be written back"), 1u);
+}
+
 // "0" is a load case name a save keeps, in the case list and in a
 // combination.
 TEST_F(ReadBoundsTest, ALoadCaseNamedZeroIsNoLoss) {
