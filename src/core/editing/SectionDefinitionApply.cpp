@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "editing/SectionDefinition.h"
-#include "util/NumberText.h"
 #include "properties/BCSectionSecondFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/SessionState.h"
+#include "util/FileLineLimits.h"
 
 class NodeDB;
 class ElementDB;
@@ -57,8 +58,8 @@ class AbsReader {
   // Limits of the raw lines, counting the end of the line.
   static constexpr std::size_t kFirstLineLimit = 40;
   static constexpr std::size_t kTitleLineLimit = 360;
-  static constexpr std::size_t kCommandLineLimit = 2000;
-  static constexpr std::size_t kMaxWords = 500;
+  static constexpr std::size_t kCommandLineLimit = kFileLineCharacters + 1;
+  static constexpr std::size_t kMaxWords = kFileLineWords;
   // Steps a complete read counts; the progress is counter * 100 / kStepTotal.
   static constexpr int kStepTotal = 22;
   // Two grid coordinates closer than this are one grid line.

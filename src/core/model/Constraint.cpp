@@ -1,10 +1,10 @@
 #include "model/Constraint.h"
 
 #include <string_view>
-
 #include <utility>
 
 #include "model/Node.h"
+#include "util/FileLineLimits.h"
 #include "util/UserPort.h"
 
 Constraint::Constraint(std::string name) : name(std::move(name)) {}
@@ -59,10 +59,9 @@ void Constraint::Write(std::ostream& os) const {
     // Two blanks after each word; a line that would then be longer than a
     // reader takes whole (1999 characters) gets one blank between words,
     // which reads the same.
-    constexpr std::size_t kMostCharacters = 1999;
     std::size_t length = std::string_view("Constraint  Diaphragm  ").size() + name.size() + 2;
     for (const Node* node : members) length += node->Name().size() + 2;
-    if (length <= kMostCharacters) {
+    if (length <= kFileLineCharacters) {
       os << "Constraint  Diaphragm  " << name << "  ";
       for (Node* node : members) os << node->Name() << "  ";
     } else {

@@ -5,6 +5,7 @@
 #include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
+#include "util/FileLineLimits.h"
 #include "util/FileNumberFormat.h"
 #include "util/LineText.h"
 #include "util/NumberText.h"
@@ -99,13 +100,6 @@ void NodeDB::ValidateRelOutputNodes() {
   }
 }
 
-namespace {
-
-// The longest line a reader takes whole.
-constexpr std::size_t kMostLineCharacters = 1999;
-
-}  // namespace
-
 void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
   if (absOutputNodes.empty()) return;
   ValidateAbsOutputNodes();
@@ -116,7 +110,7 @@ void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
   std::size_t length = 0;
   for (const std::string& name : absOutputNodes) length += name.size() + 2;
   auto writeLine = [&](const char* keyword) {
-    const char* gap = std::string_view(keyword).size() + length <= kMostLineCharacters ? "  " : " ";
+    const char* gap = std::string_view(keyword).size() + length <= kFileLineCharacters ? "  " : " ";
     os << keyword;
     for (const std::string& name : absOutputNodes) os << gap << name;
     os << '\n';
@@ -135,7 +129,7 @@ void NodeDB::WriteRelOutputNodes(std::ostream& os) {
       if (pairs.empty()) continue;
       std::size_t length = std::string_view(keyword).size() + group.size();
       for (const auto& [first, second] : pairs) length += first.size() + second.size() + 4;
-      const char* gap = length <= kMostLineCharacters ? "  " : " ";
+      const char* gap = length <= kFileLineCharacters ? "  " : " ";
       os << keyword << group;
       for (const auto& [first, second] : pairs) os << gap << first << gap << second;
       os << '\n';

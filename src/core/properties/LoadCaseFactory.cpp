@@ -1,5 +1,6 @@
 #include "properties/LoadCaseFactory.h"
 
+#include "util/FileLineLimits.h"
 #include "util/UserPort.h"
 
 LoadCaseFactory* LoadCaseFactory::Instance() {
@@ -47,13 +48,12 @@ void LoadCaseFactory::Write(std::ostream& os) const {
   // The names go on as many lines as a reader takes whole (at most 1999
   // characters and 500 words each): the reader adds the names of every
   // such line, and one line for all of many load cases would be cut.
-  constexpr std::size_t kMostCharacters = 1999, kMostWords = 500;
   const std::string keyword = "GUI_LoadCase  ";
   std::string line = keyword;
   std::size_t words = 1;
   for (const LoadCase* lc : loadCases.Items()) {
     const std::string& name = lc->Name();
-    if (words > 1 && (line.size() + name.size() + 2 > kMostCharacters || words + 1 > kMostWords)) {
+    if (words > 1 && (line.size() + name.size() + 2 > kFileLineCharacters || words + 1 > kFileLineWords)) {
       os << line << "\n";
       line = keyword;
       words = 1;
