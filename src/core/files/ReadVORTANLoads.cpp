@@ -57,6 +57,12 @@ void ReadVORTAN::ReadAnalysis() {
       UserPort::Current().Notify(text);
       MarkLoss("GUI_Analysis lines with too few words");
     };
+    // A bracketed word may give a name with a blank, which a save would
+    // write as two words: a loss like any tag.
+    auto add = [this, queue](AnalysisCommand* c) {
+      CheckWritable(c->Tag(), "analyses");
+      queue->AddAnalysisCommand(c);
+    };
     if (SameText(kind, "ModeShape")) {
       if (n < 8) {
         lack("ModalAnalysisCommand is lack!");
@@ -70,7 +76,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->C1 = LenientFloat(Word(line, 6));
       c->C2 = LenientFloat(Word(line, 7));
       c->enabled = last != "OFF";
-      queue->AddAnalysisCommand(c);
+      add(c);
     } else if (SameText(kind, "Gravity")) {
       if (n < 4) {
         lack("OneStepNLSAnalysisCommand is lack!");
@@ -80,7 +86,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->SetTag(Text(line, 2));
       c->enabled = last != "OFF";
       TakePairs(*this, line, 3, flagged ? n - 1 : n, *c);
-      queue->AddAnalysisCommand(c);
+      add(c);
     } else if (SameText(kind, "LoadControl")) {
       if (n < 6) {
         lack("LoadControlNLSAnalysisCommand is lack!");
@@ -92,7 +98,7 @@ void ReadVORTAN::ReadAnalysis() {
       const int steps = flagged ? n - 2 : n - 1;
       c->LoadSteps = LenientInt(Word(line, steps));
       TakePairs(*this, line, 3, steps, *c);
-      queue->AddAnalysisCommand(c);
+      add(c);
     } else if (SameText(kind, "AbsDispControl") || SameText(kind, "Pushover")) {
       if (n < 9) {
         lack("DispControlNLSAnalysisCommand is lack!");
@@ -107,8 +113,10 @@ void ReadVORTAN::ReadAnalysis() {
       c->Steps = LenientInt(Word(line, total + 1));
       c->MonitorNode = Text(line, total + 2);
       c->DOF = Text(line, total + 3);
+      CheckWritable(c->MonitorNode, "analysis monitor nodes");
+      CheckWritable(c->DOF, "analysis monitor directions");
       TakePairs(*this, line, 3, total, *c);
-      queue->AddAnalysisCommand(c);
+      add(c);
     } else if (SameText(kind, "Dynamic")) {
       echo << "\n\n\n" << std::string(40, '=') << "\n[XXX]DYNAMIC ANALYSIS\n" << std::string(40, '-') << "\n";
       for (int w = 0; w < n; ++w) echo << Word(line, w) << " **  ";
@@ -149,7 +157,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->Alpha = LenientFloat(Word(line, p + 2));
       c->Beta = LenientFloat(Word(line, p + 3));
       c->Beta0 = LenientFloat(Word(line, p + 4));
-      queue->AddAnalysisCommand(c);
+      add(c);
     } else {
       MarkLoss("GUI_Analysis lines of kinds this program does not keep");
     }

@@ -61,6 +61,30 @@ TEST_F(ReadBoundsTest, ADegreeOfFreedomLinkThatASaveWouldSplitIsALoss) {
   EXPECT_EQ(reader->Session().lostKinds.count("degree-of-freedom links whose name cannot be written back"), 1u);
 }
 
+// Names of an analysis that a save would split: its tag, and a pushover's
+// monitor node and direction.
+TEST_F(ReadBoundsTest, AnAnalysisNameThatASaveWouldSplitIsALoss) {
+  struct Case {
+    const char* line;
+    const char* lost;
+  };
+  const Case cases[] = {
+      {"GUI_Analysis  Gravity  <G 1>  DL  1\n", "analyses whose name cannot be written back"},
+      {"GUI_Analysis  Pushover  P1  DL  1  0.1  10  <N 3>  UX\n",
+       "analysis monitor nodes whose name cannot be written back"},
+      {"GUI_Analysis  Pushover  P1  DL  1  0.1  10  N3  <U X>\n",
+       "analysis monitor directions whose name cannot be written back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ReadBody(std::string("GUI_LoadCase  DL\n") + c.line), ReadStatus::kComplete);
+    EXPECT_EQ(reader->Session().lostKinds.count(c.lost), 1u);
+  }
+  EXPECT_EQ(ReadBody("GUI_LoadCase  DL\nGUI_Analysis  Pushover  P1  DL  1  0.1  10  N3  UX\n"),
+            ReadStatus::kComplete);
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
 // "0" is a load case name a save keeps, in the case list and in a
 // combination.
 TEST_F(ReadBoundsTest, ALoadCaseNamedZeroIsNoLoss) {
