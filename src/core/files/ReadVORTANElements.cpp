@@ -393,6 +393,9 @@ void ReadVORTAN::ReadPanel() {
     PanelElement* panel = MakePanel(line);
     if (!panel) continue;
     auto set = std::make_unique<PanelElementProperties>(Text(line, 2) + "_PEP");
+    // As for dampers: a second set under a taken tag is kept, but the lines
+    // that name a set by its tag cannot tell the two apart.
+    if (panelPropertiesFactory->GetProperties(set->GetTag())) MarkLoss("panel property sets sharing a tag with another");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 7)));
     set->thickness = LenientFloat(Word(line, 8));
     PanelElementProperties* made = set.get();
@@ -468,6 +471,7 @@ void ReadVORTAN::ReadJointElement() {
     joint->solverNumber = ElementNumber(line);
     NoteModelChange();
     auto set = std::make_unique<JointElementProperties>(Text(line, 2) + "_JEP", "JOINT_ELEMENT");
+    if (jointPropertiesFactory->GetProperties(set->GetTag())) MarkLoss("joint property sets sharing a tag with another");
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
     set->Ki = LenientFloat(Word(line, 6));
     set->axis = Text(line, 7);

@@ -67,11 +67,29 @@ TEST_F(ReadElementsTest, ADamperTwinAfterItsElasticMaterialLineKeepsTheSolverNum
 
 // Two dampers of one name make two property sets of one tag, which a save
 // cannot keep apart: a loss the reading reports.
-TEST_F(ReadElementsTest, TwoDampersOfOneNameAreALoss) {
-  ReadBody(std::string(kNodes) +
-           "Element  Damper  D1 N1 N3 Undefined! 1  100  0.5  0 0 0 0\n"
-           "Element  Damper  D1 N1 N4 Undefined! 1  100  0.7  0 0 0 0\n");
-  EXPECT_EQ(reader->Session().lostKinds.count("damper property sets sharing a tag with another"), 1u);
+// Each of these elements makes a property set named after itself; two of
+// one name make two sets of one tag, which the lines naming a set by its
+// tag cannot tell apart.
+TEST_F(ReadElementsTest, TwoElementsOfOneNameWhoseSetsShareATagAreALoss) {
+  struct Case {
+    const char* lines;
+    const char* lost;
+  };
+  const Case cases[] = {
+      {"Element  Damper  D1 N1 N3 Undefined! 1  100  0.5  0 0 0 0\n"
+       "Element  Damper  D1 N1 N4 Undefined! 1  100  0.7  0 0 0 0\n",
+       "damper property sets sharing a tag with another"},
+      {"Element  Panel  P1  N1  N2  N4  N3  M1  0.2  0  0  0\n"
+       "Element  Panel  P1  N3  N4  N5  N6  M1  0.3  0  0  0\n",
+       "panel property sets sharing a tag with another"},
+      {"Element  Joint  J1  N1  N3  M1  100  1  0  0  0\nElement  Joint  J1  N2  N4  M1  200  1  0  0  0\n",
+       "joint property sets sharing a tag with another"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    ReadBody(std::string(kNodes) + c.lines);
+    EXPECT_EQ(reader->Session().lostKinds.count(c.lost), 1u);
+  }
 }
 
 TEST_F(ReadElementsTest, BeamColumnFieldsAndDefaults) {
