@@ -10,6 +10,7 @@
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
+#include "files/FileLineWatch.h"
 #include "files/ModelSession.h"
 #include "files/ProjectWriter.h"
 #include "model/CommandHistoryCenter.h"
@@ -84,6 +85,18 @@ void MakeBackupCopy(const std::string& path) {
       error);
 }
 
+// What a save tells of the lines a reader would cut: their first words.
+static std::string OverlongLinesNotice(const FileLineWatch& watch) {
+  if (watch.OverlongCount() == 0) return {};
+  std::string text =
+      "The project was saved, but some of its lines are longer than a model file's line may be (1999 characters "
+      "or 500 words). Opening the file will cut them:";
+  for (const std::string& name : watch.NamedLines()) text += "\n" + name;
+  if (watch.OverlongCount() > watch.NamedLines().size())
+    text += "\nand " + std::to_string(watch.OverlongCount() - watch.NamedLines().size()) + " more";
+  return text;
+}
+
 std::string WithIptExtension(const std::string& name) {
   return UpperTail(name, 4) == ".IPT" ? name : name + ".ipt";
 }
@@ -93,12 +106,23 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
   return s2kPath.substr(0, s2kPath.size() - 4) + ".ipt";
 }
 
-bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error) {
+bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error,
+                      std::string* overlong) {
+  if (overlong) overlong->clear();
   return WriteFileReplacing(
       path,
       [&](std::ostream& out) {
-        UseFileLocale(out);
-        writer.Write(out, path);
+        if (!overlong) {
+          UseFileLocale(out);
+          writer.Write(out, path);
+          return;
+        }
+        FileLineWatch watch(out.rdbuf());
+        std::ostream watched(&watch);
+        UseFileLocale(watched);
+        writer.Write(watched, path);
+        if (!watch.Finish() || !watched) out.setstate(std::ios_base::badbit);
+        *overlong = OverlongLinesNotice(watch);
       },
       error);
 }
@@ -112,10 +136,12 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   if (writer->HasFiberSections())
     UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
   std::string error;
-  if (!WriteProjectFile(path, *writer, error)) {
+  std::string overlong;
+  if (!WriteProjectFile(path, *writer, error, &overlong)) {
     UserPort::Current().Notify("The project was not saved. " + error);
     return false;
   }
+  if (!overlong.empty()) UserPort::Current().Notify(overlong);
   ModelSession::Instance()->ClearReadMarks();
   session.importedFrom.clear();
   CommandHistoryCenter::Instance()->Clear();

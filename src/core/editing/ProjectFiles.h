@@ -33,11 +33,16 @@ struct ProjectSession;
 // fails) the temporary file is removed, the file at `path` is left as it
 // was, `error` says what failed and why ("Cannot write the file P: No space
 // left on device") and false is returned. Never throws.
-bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error);
+// With `overlong` given, it receives, after a write, what to tell the user
+// of command lines too long for a reader to take whole (empty when there
+// are none): the file keeps them as written, and opening it would cut them.
+bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error,
+                      std::string* overlong = nullptr);
 
 // Save and Save as: writes the model to `path` through the installed writer.
 // On success the model counts as read completely and no longer imported, and
-// the command history is emptied. On failure the user is told why and the
+// the command history is emptied; the user is told of lines that opening the
+// file would cut (see WriteProjectFile). On failure the user is told why and the
 // session, the read marks, the command history and the file at `path` are
 // left as they were.
 bool SaveProjectFile(const std::string& path, ProjectSession& session);
