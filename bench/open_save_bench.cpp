@@ -9,7 +9,8 @@
 // - BM_Read, BM_Distribute, BM_Save: the project reader, the spreading of
 //   the area loads over the beams, and writing the project file (through
 //   the replacing file, without waiting for the disk); open is read plus
-//   distribution.
+//   distribution. BM_Save's second argument 1 writes through the watch of
+//   overlong lines, as Save does.
 // - BM_OpenPeakMemory: the peak resident memory of one open in a fresh child
 //   process, as the growth over the resident memory before it and as the
 //   process's peak, also in multiples of the file size.
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -32,10 +34,12 @@
 #include "editing/FileReplacement.h"
 #include "editing/ProjectSession.h"
 #include "files/AbsReader.h"
+#include "files/FileLineWatch.h"
 #include "files/ProjectFileReader.h"
 #include "files/ProjectFileWriter.h"
 #include "files/ReadVORTAN.h"
 #include "properties/LoadCaseFactory.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -138,10 +142,20 @@ void BM_Save(benchmark::State& state) {
   session.ResetModel();
   ProjectFileReader::Instance()->Read(path);
   const std::string target = path + "_saved.ipt";
+  const bool watched = state.range(1) != 0;
   for (auto _ : state) {
     std::string error;
     FileReplacement file(target, FileReplacement::Durability::kLog);
-    ProjectFileWriter::Instance()->Write(file.Stream(), target);
+    if (watched) {
+      // As Save writes: through the watch of overlong lines.
+      FileLineWatch watch(file.Stream().rdbuf());
+      std::ostream out(&watch);
+      UseFileLocale(out);
+      ProjectFileWriter::Instance()->Write(out, target);
+      if (!watch.Finish()) state.SkipWithError("the watch did not pass everything on");
+    } else {
+      ProjectFileWriter::Instance()->Write(file.Stream(), target);
+    }
     if (!file.Commit(error)) state.SkipWithError(error.c_str());
   }
   std::remove(target.c_str());
@@ -228,7 +242,7 @@ BENCHMARK(BM_OpenPeakMemory)->Arg(25000)->Arg(100000)->Iterations(1)->Unit(bench
 BENCHMARK(BM_BarePass)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Distribute)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->ArgsProduct({{25000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Close)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistributeLevel)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
