@@ -112,7 +112,9 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::str
   return WriteFileReplacing(
       path,
       [&](std::ostream& out) {
-        if (!overlong) {
+        // A file that could not be made has no buffer to pass on to; the
+        // replacement reports it.
+        if (!overlong || !out.rdbuf()) {
           UseFileLocale(out);
           writer.Write(out, path);
           return;
