@@ -11,6 +11,8 @@
 #include "files/ModelSession.h"
 #include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/Node.h"
@@ -379,6 +381,28 @@ TEST_F(MainFormProjectFileTest, SaveAndSaveAsKeepLinksAndRefuseAReadOnlyFile) {
   EXPECT_EQ(form->session.projectPath, (dir / "link.ipt").string());
   EXPECT_EQ(form->windowTitle(), caption);
   EXPECT_FALSE(HasTemporaryFile(dir / "real"));
+}
+
+// A floor diaphragm of 500 nodes: its solver line is longer than a reader
+// takes. Save writes it whole and tells the user which line an Open would cut.
+TEST_F(MainFormProjectFileTest, SaveTellsOfALineThatOpeningTheFileWouldCut) {
+  std::string text = "VORTAN\nfloor\nkN\nm\n";
+  for (int k = 1; k <= 500; ++k)
+    text += "Node  N" + std::to_string(k) + "  " + std::to_string(k % 25) + "  " + std::to_string(k / 25) + "  3\n";
+  Spit(dir / "floor.ipt", text + "STOP\n");
+  Open("floor.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  Constraint* floor = ConstraintDB::Instance()->FindConstraint("FLOOR1");
+  for (int k = 1; k <= 500; ++k) NodeDB::Instance()->FindNode("N" + std::to_string(k))->SetConstraint(floor);
+  ConstraintDB::Instance()->AddConstraint(floor);
+
+  user.Reset();
+  form->Save1->trigger();
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0],
+            "The project was saved, but some of its lines are longer than a model file's line may be (1999 "
+            "characters or 500 words). Opening the file will cut them:\nConstraint Diaphragm FLOOR1");
+  EXPECT_NE(Slurp(dir / "floor.ipt").find(" N499 N500\n"), std::string::npos);
 }
 
 TEST_F(MainFormProjectFileTest, FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {
