@@ -580,6 +580,11 @@ void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {
   if (!IsWritableTagText(tag)) MarkLoss(kind + " whose name cannot be written back");
 }
 
+void AbsReader::CheckOneWord(const std::string& text, const std::string& kind) {
+  if (text.empty() || text[0] == '<' || text.find_first_of(" \t,") != std::string::npos)
+    MarkLoss(kind + " that cannot be written back");
+}
+
 void AbsReader::StepFailed(const std::string& name) {
   UserPort::Current().Notify(name);
   session.readIncompletely = true;

@@ -205,6 +205,10 @@ class AbsReader {
   void MarkLoss(const std::string& kind);
   // Marks a definition tag that cannot be written back as a loss.
   void CheckWritable(const std::string& tag, const std::string& kind);
+  // Marks a text the model writes as one word (a name, an axis) as a loss
+  // when a reader would not take it back as that word: it is empty, holds a
+  // blank, tab or comma, or opens with "<".
+  void CheckOneWord(const std::string& text, const std::string& kind);
 
   // Echo log helpers. A block starts with three empty lines (unless
   // `leadingBlank` is false), a line of 40 "=", "[number]name()" and a line

@@ -475,6 +475,7 @@ void ReadVORTAN::ReadJointElement() {
     set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
     set->Ki = LenientFloat(Word(line, 6));
     set->axis = Text(line, 7);
+    CheckOneWord(set->axis, "joint axes");
     if (joint->releasedDof == "0")
       for (int k = 0; k < 3; ++k)
         set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 10 + k));

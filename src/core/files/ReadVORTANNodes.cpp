@@ -159,6 +159,7 @@ void ReadVORTAN::ReadInclinedPlanes() {
     }
     double v[10];
     for (int k = 0; k < 10; ++k) v[k] = LenientReal(Word(line, 2 + k));
+    CheckOneWord(Text(line, 1), "inclined plane names");
     auto plane = std::make_unique<InclinedPlane>(Text(line, 1), static_cast<float>(v[0]), static_cast<float>(v[1]),
                                                  static_cast<float>(v[2]), static_cast<float>(v[3]));
     plane->SetBounds(v[4], v[5], v[6], v[7], v[8], v[9]);
@@ -178,6 +179,7 @@ void ReadVORTAN::ReadBuildingProperties() {
     const float level = LenientFloat(Word(line, 1));
     gridDB->buildingPropertyValues[level] = LenientFloat(Word(line, 2));
     gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
+    if (n == 4) CheckOneWord(Text(line, 3), "building property names");
   }
   for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
     currentLine = line;

@@ -514,6 +514,7 @@ void ReadVORTAN::Read_JEP() {
       set->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
       set->Ki = LenientFloat(Word(line, 4));
       set->axis = Text(line, 5);
+      CheckOneWord(set->axis, "joint axes");
       for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 6 + k));
     } else {
       for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {

@@ -85,6 +85,33 @@ TEST_F(ReadBoundsTest, AnAnalysisNameThatASaveWouldSplitIsALoss) {
   EXPECT_FALSE(reader->Session().readWithLosses);
 }
 
+// Texts the model writes as one word, from a bracketed word that a save
+// would write as two or as none.
+TEST_F(ReadBoundsTest, ANameOrAxisThatASaveWouldSplitOrDropIsALoss) {
+  struct Case {
+    const char* lines;
+    const char* lost;
+  };
+  const Case cases[] = {
+      {"GUI_INCLINED_PLANE  <P 1>  1  0  -1  0  0  10  0  10  0  10\n",
+       "inclined plane names that cannot be written back"},
+      {"GUI_BUILDING_PROPERTIES  3.8  120  <2 F>\n", "building property names that cannot be written back"},
+      {"GUI_BUILDING_PROPERTIES  3.8  120  <>\n", "building property names that cannot be written back"},
+      {"Node N1 0 0 0\nNode N2 0 3 0\nMaterial Elastic M1 2e6 0.3\n"
+       "Element  Joint  J1  N1  N2  M1  100  <1 2>  0  0  0\n",
+       "joint axes that cannot be written back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    EXPECT_EQ(ReadBody(c.lines), ReadStatus::kComplete);
+    EXPECT_EQ(reader->Session().lostKinds.count(c.lost), 1u);
+  }
+  EXPECT_EQ(ReadBody("GUI_INCLINED_PLANE  P1  1  0  -1  0  0  10  0  10  0  10\n"
+                     "GUI_BUILDING_PROPERTIES  3.8  120  2F\nGUI_BUILDING_PROPERTIES  7.6  100\n"),
+            ReadStatus::kComplete);
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
 // "0" is a load case name a save keeps, in the case list and in a
 // combination.
 TEST_F(ReadBoundsTest, ALoadCaseNamedZeroIsNoLoss) {
