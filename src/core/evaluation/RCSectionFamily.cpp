@@ -10,6 +10,7 @@
 #include "model/cmUnit.h"
 #include "model/kgfUnit.h"
 #include "properties/ElasticFlyweight.h"
+#include "util/NumberText.h"
 #include "properties/FractureSecondFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweight.h"
@@ -178,7 +179,9 @@ double RCSectionFamily::RealWord(const std::string& word) {
   // rather than an undefined magnitude.
   if (ec == std::errc::result_out_of_range) return 0.0;
   (void)ptr;
-  return value;
+  // Held as a saved file keeps it (six significant digits), so that what is
+  // computed from it is what the saved file, read again, gives.
+  return FileRounded(value);
 }
 
 int RCSectionFamily::IntegerWord(const std::string& word) {

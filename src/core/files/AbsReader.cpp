@@ -282,10 +282,25 @@ AbsReader::Words AbsReader::Tokenize(std::string_view line, bool* overflow) {
   return Words(views.begin(), views.end());
 }
 
+// A number of the file as the model keeps it: as a save writes it again,
+// to six significant digits. A value computed from more digits than the
+// file keeps (an element's fixed-end forces from its node coordinates, two
+// grid lines a hair apart) would come out otherwise once the saved file is
+// read back. The text of most numbers has six digits or fewer and is kept
+// as it is.
+static double KeptAsAFileKeepsIt(std::string_view number, double value) {
+  int digits = 0;
+  for (char c : number) {
+    if (c == 'e' || c == 'E') break;
+    digits += c >= '0' && c <= '9';
+  }
+  return digits > 6 ? FileRounded(value) : value;
+}
+
 double AbsReader::LenientReal(std::string_view word) {
   while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
   const std::size_t length = NumberPrefix(word);
-  return length == 0 ? 0.0 : ParsePrefix(word, length);
+  return length == 0 ? 0.0 : KeptAsAFileKeepsIt(word.substr(0, length), ParsePrefix(word, length));
 }
 
 int AbsReader::LenientInt(std::string_view word) {
@@ -312,7 +327,7 @@ bool AbsReader::WholeIntAfter(std::string_view word, std::size_t skip, int& numb
 double AbsReader::StrictReal(std::string_view word) {
   const std::size_t length = NumberPrefix(word);
   if (length == 0 || length != word.size()) throw StepFailure("not a number: " + std::string(word));
-  return ParsePrefix(word, length);
+  return KeptAsAFileKeepsIt(word, ParsePrefix(word, length));
 }
 
 float AbsReader::LenientFloat(std::string_view word) { return KeptFloat(LenientReal(word)); }

@@ -162,6 +162,27 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
     if (!AppendCommandLine(raw, first)) continue;
     if (first.substr(0, 4) == "STOP") break;
     if (cut) MarkLoss("the ends of lines longer than 1999 characters");
+    if (raw.find('<') != std::string_view::npos) CheckBracketedWords(CommandCount() - 1);
+  }
+}
+
+void ReadVORTAN::CheckBracketedWords(int line) {
+  // The ground motion records of a dynamic analysis are the one text a save
+  // writes in brackets, when it holds a blank and does not open with "<"
+  // (its "GUI_" line and the solver's load patterns); everything else is
+  // written as a plain word.
+  const bool records = (SameText(Word(line, 0), "GUI_Analysis") && SameText(Word(line, 1), "Dynamic")) ||
+                       (SameText(Word(line, 0), "LoadPattern") && SameText(Word(line, 1), "GroundAccel"));
+  const char* text = FileText().data();
+  for (int w = 1; w < WordCount(line); ++w) {
+    const std::string_view word = Word(line, w);
+    if (word.data() <= text || word.data()[-1] != '<') continue;  // not bracketed
+    const bool opensWithBracket = !word.empty() && word[0] == '<';
+    const bool plainWordOnly = word.empty() || word.find(' ') != std::string_view::npos;
+    if (opensWithBracket || (!records && plainWordOnly)) {
+      MarkLoss("bracketed words (<...>) that a save would not write back as they were read");
+      return;
+    }
   }
 }
 

@@ -39,6 +39,10 @@ class ReadVORTAN : public AbsReader {
   // Reads the first line, the title and the command table from the file
   // text, which the reader keeps (used by Read).
   void ReadCommandLines(std::string text);
+  // Marks a loss when a command line holds a bracketed word that a save
+  // would not write back as that word: one with a blank, an empty one, or
+  // one opening with "<".
+  void CheckBracketedWords(int line);
 
   // One row of the step table: the name held for failure reports and what
   // runs. Rows that run under the previous row's name repeat that name.

@@ -298,6 +298,39 @@ TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameByte
   EXPECT_EQ(Save("second.ipt"), saved);
 }
 
+// A number written with more digits than a save keeps is held as the save
+// keeps it, so that what is computed from it (fixed-end forces from node
+// coordinates and loads, a concrete section's properties from its
+// dimensions, grid lines from node coordinates) comes out the same when the
+// saved file is read back.
+TEST_F(ProjectRoundTripTest, NumbersWithMoreDigitsThanASaveKeepsReadBackToTheSameBytes) {
+  struct Case {
+    const char* fixture;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"every_record_saved.ipt", "Node  N3 0 3 0\n", "Node  N3 0 3.3456789 0\n"},
+      {"every_record_saved.ipt", "GUI_AREA_LOAD  A_1  DL  2  \n", "GUI_AREA_LOAD  A_1  DL  2.3456789  \n"},
+      {"every_record_saved.ipt", "UniformElementLoad LOAD_DIR_GY 2.5\n", "UniformElementLoad LOAD_DIR_GY 2.53456789\n"},
+      {"every_record_saved.ipt", "Node  N3 0 3 0\nNode  N4 6 3 0\n",
+       "Node  N3 0 1000000.1 0\nNode  N4 6 1000000.4 0\n"},
+      {"rc_every_kind_saved.ipt", "IS1 50 30 210", "IS1 50.3456789 30.3456789 210"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / c.fixture);
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    std::ofstream(folder / "long.ipt", std::ios::binary) << text;
+    ASSERT_TRUE(Open("long.ipt").complete);
+    const std::string saved = Save("first.ipt");
+    ASSERT_TRUE(Open("first.ipt").complete);
+    EXPECT_EQ(Save("second.ipt"), saved);
+  }
+}
+
 // A constraint left with fewer than two members (here D1, whose nodes the
 // later D3 takes) is saved as a "GUI_Constraint" line, which the reader
 // takes after every "Constraint" line: the save lists the kinds in that

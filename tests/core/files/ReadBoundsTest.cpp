@@ -112,6 +112,36 @@ TEST_F(ReadBoundsTest, ANameOrAxisThatASaveWouldSplitOrDropIsALoss) {
   EXPECT_FALSE(reader->Session().readWithLosses);
 }
 
+// Any bracketed word that a save would not write back as one word is a
+// loss, on any line; the ground motion records of a dynamic analysis, which
+// a save writes in brackets, are not, unless they open with "<".
+TEST_F(ReadBoundsTest, ABracketedWordThatASaveWouldNotWriteBackIsALoss) {
+  const char* lost = "bracketed words (<...>) that a save would not write back as they were read";
+  struct Case {
+    const char* line;
+    bool loss;
+  };
+  const Case cases[] = {
+      {"GUI_ForceGp  <F 1>\n", true},
+      {"GUI_ForceGp  <>\n", true},
+      {"GUI_ForceGp  <<F1>\n", true},
+      {"GUI_ForceGp  <F1>\n", false},
+      {"GUI_ForceGp  a<b  c>d\n", false},
+      {"GUI_Analysis  Dynamic  Newmark  D1  <el centro.txt>  0.01  9.81  1  none 0 0 0 none 0 0 0  0.01  100  0  0.25  "
+       "0.5  ON\n",
+       false},
+      {"LoadPattern  GroundAccel  D1_XGndMot  </data/el centro.txt>  0.01  9.81\n", false},
+      {"GUI_Analysis  Dynamic  Newmark  D1  <<el.txt>  0.01  9.81  1  none 0 0 0 none 0 0 0  0.01  100  0  0.25  "
+       "0.5  ON\n",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ReadBody(c.line);
+    EXPECT_EQ(reader->Session().lostKinds.count(lost), c.loss ? 1u : 0u);
+  }
+}
+
 // "0" is a load case name a save keeps, in the case list and in a
 // combination.
 TEST_F(ReadBoundsTest, ALoadCaseNamedZeroIsNoLoss) {
