@@ -39,7 +39,10 @@ void RCColumnSection::ReadColumnFields(const std::vector<std::string>& words, st
   fyl = static_cast<float>(RealWord(words[first + 1]));
   fyt = static_cast<float>(RealWord(words[first + 2]));
   cover = static_cast<float>(RealWord(words[first + 3]));
-  hoop = static_cast<float>(IntegerWord(words[first + 4]));
+  // The hoop size is a whole number held as a float, which a save writes as
+  // a float ("3.34568e+07" when large): it is read as a number and its
+  // fraction dropped, so that the saved text reads back to the same size.
+  hoop = static_cast<float>(std::trunc(RealWord(words[first + 4])));
   spacing = static_cast<float>(RealWord(words[first + 5]));
   num_hoop = IntegerWord(words[first + 6]);
   TR = IntegerWord(words[first + 7]);

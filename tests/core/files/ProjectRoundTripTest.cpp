@@ -316,6 +316,8 @@ TEST_F(ProjectRoundTripTest, NumbersWithMoreDigitsThanASaveKeepsReadBackToTheSam
       {"every_record_saved.ipt", "Node  N3 0 3 0\nNode  N4 6 3 0\n",
        "Node  N3 0 1000000.1 0\nNode  N4 6 1000000.4 0\n"},
       {"rc_every_kind_saved.ipt", "IS1 50 30 210", "IS1 50.3456789 30.3456789 210"},
+      // A hoop size large enough to be saved as "3.34568e+07".
+      {"rc_every_kind_saved.ipt", "IS1 50 30 210 4200 2800 4 3 ", "IS1 50 30 210 4200 2800 4 33456789 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
