@@ -553,9 +553,18 @@ void AbsReader::AddNear(std::set<double>& set, double v) {
   if (!HasNear(set, v)) set.insert(v);
 }
 
-void AbsReader::AddX(double v) { AddNear(xSet, v); }
-void AbsReader::AddY(double v) { AddNear(ySet, v); }
-void AbsReader::AddZ(double v) { AddNear(zSet, v); }
+void AbsReader::AddX(double v) { AddNear(xSet, KeptGridValue(v)); }
+void AbsReader::AddY(double v) { AddNear(ySet, KeptGridValue(v)); }
+void AbsReader::AddZ(double v) { AddNear(zSet, KeptGridValue(v)); }
+
+double AbsReader::KeptGridValue(double v) {
+  // The grid keeps its lines as floats: one beyond their range would be
+  // saved as "inf", which reads as 0. It is 0 from the start, and the user
+  // is told.
+  if (std::isfinite(static_cast<float>(v))) return v;
+  MarkLoss("numbers too large to keep (read as 0)");
+  return 0.0;
+}
 
 void AbsReader::FillSparseGridSets() {
   for (std::set<double>* set : {&xSet, &ySet, &zSet}) {

@@ -284,6 +284,8 @@ class AbsReader {
 
   static bool HasNear(const std::set<double>& set, double v);
   static void AddNear(std::set<double>& set, double v);
+  // `v` as a grid line can keep it: 0, and a loss, beyond a float's range.
+  double KeptGridValue(double v);
 
   std::set<double> xSet;
   std::set<double> ySet;

@@ -284,6 +284,8 @@ TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameByte
       "Material  Elastic  M2  -1e999  0.3\n"
       "RigidEndZone  Z1  1e39  0.2  0.2  0.2  0.2  0.2\n"
       "RigidEndZone  Z2  0.2  -4e38  0.2  0.2  0.2  0.2\n"
+      "GUI_GRID  XDIR  0  1e400  -1e400  5\n"
+      "GUI_GRID  ZDIR  0  4e38  5\n"
       "STOP\n";
   std::ofstream(folder / "big.ipt", std::ios::binary) << text;
   const ModelReadOutcome first = Open("big.ipt");
