@@ -41,7 +41,9 @@ const std::string kDashes22(22, '-');
 // Reads raw lines from the file text: a line ends at '\n' (a '\r' just before
 // it is not part of the line); a line longer than limit - 1 characters keeps
 // its first limit - 1, except that an over-long line beginning with "STOP"
-// becomes "STOP".
+// becomes "STOP". A line never ends in '\r': a save writes the line with
+// '\n' after it, and reading that back would take the '\r' off, so a title
+// or a last word ending in "\r\r" would come back other than it was saved.
 class LineSource {
  public:
   explicit LineSource(std::string_view text) : text(text) {}
@@ -53,13 +55,18 @@ class LineSource {
     if (end == std::string_view::npos) end = text.size();
     line = text.substr(pos, end - pos);
     pos = end == text.size() ? end : end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    StripReturns(line);
     if (cut) *cut = false;
     if (line.size() > limit - 1) {
       if (cut) *cut = line.find_first_not_of(" \t,", limit - 1) != std::string_view::npos;
       line = line.substr(0, 4) == "STOP" ? line.substr(0, 4) : line.substr(0, limit - 1);
+      StripReturns(line);
     }
     return true;
+  }
+
+  static void StripReturns(std::string_view& line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
 
  private:

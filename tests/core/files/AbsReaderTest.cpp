@@ -165,6 +165,21 @@ TEST_F(CommandTableTest, ReadsCarriageReturnLineEndsLikeLineFeeds) {
   EXPECT_EQ(reader->Word(reader->Lines("NODE")[0], 4), "3");
 }
 
+// A save ends every line with '\n' alone, so no line read may end in '\r':
+// the title or last word would come back shorter from the saved file.
+TEST_F(CommandTableTest, NoLineEndsInACarriageReturnEvenWhenSeveralOrACutLeaveOne) {
+  ReadText("VORTAN\r\r\nTitle\r\r\r\nkN\r\r\ncm\nGUI_Constraint  Diaphragm  D1\r\r\nSTOP\n");
+  EXPECT_EQ(reader->Session().firstLine, "VORTAN");
+  EXPECT_EQ(reader->Session().title, "Title");
+  EXPECT_EQ(reader->Session().forceUnitWord, "kN");
+  ASSERT_EQ(reader->Lines("GUI_CONSTRAINT").size(), 1u);
+  EXPECT_EQ(reader->Text(reader->Lines("GUI_CONSTRAINT")[0], 2), "D1");
+
+  // A title cut after 359 characters where the 359th is a '\r'.
+  ReadText("VORTAN\n" + std::string(358, 't') + "\r" + std::string(20, 'u') + "\nkgf\nm\nSTOP\n");
+  EXPECT_EQ(reader->Session().title, std::string(358, 't'));
+}
+
 TEST_F(CommandTableTest, CutsOverLongLinesAndEndsAtAnOverLongStop) {
   const std::string longWord(2500, 'x');
   ReadText("VORTAN\n" + std::string(400, 't') + "\nkgf\nm\nNode " + longWord + "\nSTOP" + longWord + "\nNode N9 0 0 0\n");
