@@ -10,13 +10,13 @@
 #include "model/cmUnit.h"
 #include "model/kgfUnit.h"
 #include "properties/ElasticFlyweight.h"
-#include "util/NumberText.h"
 #include "properties/FractureSecondFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/Rebar.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "util/NumberText.h"
 
 namespace {
 

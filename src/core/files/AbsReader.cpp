@@ -605,8 +605,7 @@ void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {
 }
 
 void AbsReader::CheckOneWord(const std::string& text, const std::string& kind) {
-  if (text.empty() || text[0] == '<' || text.find_first_of(" \t,") != std::string::npos)
-    MarkLoss(kind + " that cannot be written back");
+  if (!IsOneWordText(text)) MarkLoss(kind + " that cannot be written back");
 }
 
 void AbsReader::StepFailed(const std::string& name) {

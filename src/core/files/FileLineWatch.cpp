@@ -59,20 +59,15 @@ void FileLineWatch::Watch(const char* text, std::size_t size) {
 }
 
 void FileLineWatch::EndLine() {
-  const std::size_t number = lineNumber++;
+  const bool command = lineNumber++ >= 2;
+  bool tooLong = command && lineLength > kFileLineCharacters;
+  std::vector<std::string_view> words;
   // Fewer than 1001 characters cannot hold 501 words.
-  bool tooLong = number >= 2 && lineLength > kFileLineCharacters;
-  if (number >= 2 && !tooLong && lineLength > 2 * kFileLineWords) {
-    bool overflow = false;
-    std::vector<std::string_view> words;
-    AbsReader::TokenizeInto(line, words, &overflow);
-    tooLong = overflow;
-  }
+  if (command && !tooLong && lineLength > 2 * kFileLineWords) AbsReader::TokenizeInto(line, words, &tooLong);
   if (tooLong) {
     ++overlong;
     if (named.size() < kNamedLines) {
-      std::vector<std::string_view> words;
-      AbsReader::TokenizeInto(std::string_view(line).substr(0, 200), words);
+      if (words.empty()) AbsReader::TokenizeInto(std::string_view(line).substr(0, 200), words);
       std::string name;
       for (std::size_t w = 0; w < words.size() && w < 3; ++w) name += (w ? " " : "") + std::string(words[w]);
       named.push_back(name);

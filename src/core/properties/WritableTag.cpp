@@ -2,10 +2,11 @@
 
 #include "util/UserPort.h"
 
-bool IsWritableTagText(const std::string& tag) {
-  return !tag.empty() && tag != "Undefined!" && tag != "0" && tag[0] != '<' &&
-         tag.find_first_of(" \t,") == std::string::npos;
+bool IsOneWordText(const std::string& text) {
+  return !text.empty() && text[0] != '<' && text.find_first_of(" \t,") == std::string::npos;
 }
+
+bool IsWritableTagText(const std::string& tag) { return tag != "Undefined!" && tag != "0" && IsOneWordText(tag); }
 
 bool IsWritableTag(const std::string& tag) {
   const bool ok = IsWritableTagText(tag);

@@ -13,6 +13,11 @@ bool IsWritableTag(const std::string& tag);
 // instead of showing a box for each.
 bool IsWritableTagText(const std::string& tag);
 
+// True when a text the project file holds as one word (a tag, a name, an
+// axis) reads back as that word: not empty, no blank, tab or comma inside,
+// not starting with "<". Unlike a tag it may be "0" or "Undefined!".
+bool IsOneWordText(const std::string& text);
+
 // The tag of a load case a load dialog is to make: a writable tag, or "0",
 // which project files carry as a case name. Otherwise shows "Invalid Tag!".
 bool IsWritableLoadCaseTag(const std::string& tag);
