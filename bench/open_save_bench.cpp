@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <ostream>
 #include <memory>
 #include <string>
 
@@ -32,14 +31,13 @@
 #include "LoadedFrame.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/FileReplacement.h"
+#include "editing/ProjectFiles.h"
 #include "editing/ProjectSession.h"
 #include "files/AbsReader.h"
-#include "files/FileLineWatch.h"
 #include "files/ProjectFileReader.h"
 #include "files/ProjectFileWriter.h"
 #include "files/ReadVORTAN.h"
 #include "properties/LoadCaseFactory.h"
-#include "util/NumberText.h"
 
 namespace {
 
@@ -146,16 +144,10 @@ void BM_Save(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
     FileReplacement file(target, FileReplacement::Durability::kLog);
-    if (watched) {
-      // As Save writes: through the watch of overlong lines.
-      FileLineWatch watch(file.Stream().rdbuf());
-      std::ostream out(&watch);
-      UseFileLocale(out);
-      ProjectFileWriter::Instance()->Write(out, target);
-      if (!watch.Finish()) state.SkipWithError("the watch did not pass everything on");
-    } else {
+    if (watched)
+      WriteWatchingLines(file.Stream(), *ProjectFileWriter::Instance(), target);  // as Save writes
+    else
       ProjectFileWriter::Instance()->Write(file.Stream(), target);
-    }
     if (!file.Commit(error)) state.SkipWithError(error.c_str());
   }
   std::remove(target.c_str());

@@ -119,14 +119,18 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::str
           writer.Write(out, path);
           return;
         }
-        FileLineWatch watch(out.rdbuf());
-        std::ostream watched(&watch);
-        UseFileLocale(watched);
-        writer.Write(watched, path);
-        if (!watch.Finish() || !watched) out.setstate(std::ios_base::badbit);
-        *overlong = OverlongLinesNotice(watch);
+        *overlong = WriteWatchingLines(out, writer, path);
       },
       error);
+}
+
+std::string WriteWatchingLines(std::ostream& out, ModelFileWriter& writer, const std::string& path) {
+  FileLineWatch watch(out.rdbuf());
+  std::ostream watched(&watch);
+  UseFileLocale(watched);
+  writer.Write(watched, path);
+  if (!watch.Finish() || !watched) out.setstate(std::ios_base::badbit);
+  return OverlongLinesNotice(watch);
 }
 
 bool SaveProjectFile(const std::string& path, ProjectSession& session) {

@@ -24,12 +24,12 @@
 #include "editing/ReportFile.h"
 #include "editing/UnitText.h"
 #include "files/ModelSession.h"
-#include "files/ProjectFileWriter.h"
 #include "files/ProjectWriter.h"
 #include "files/ReadVORTAN.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
 #include "support/FileSizeLimit.h"
+#include "support/InstalledProjectFileIO.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "util/FileOutput.h"
@@ -102,15 +102,7 @@ class SaveUnderFileSizeLimitTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    previousWriter = ModelFileIO::Writer();
-    previousReader = ModelFileIO::ProjectReader();
-    ProjectFileWriter::InstallProjectFileIO();
     source = dir.Write("model.ipt", BigModelText());
-  }
-  void TearDown() override {
-    ModelFileIO::InstallWriter(previousWriter);
-    ModelFileIO::InstallProjectReader(previousReader);
-    EditingFixture::TearDown();
   }
 
   // Open: the model is reset and the file read; the unit pair it names
@@ -123,11 +115,10 @@ class SaveUnderFileSizeLimitTest : public EditingFixture {
     return outcome;
   }
 
+  InstalledProjectFileIO projectFiles;
   TempFolder dir{"kelmir_limit"};
   std::string source;
   ProjectSession session;
-  ModelFileWriter* previousWriter = nullptr;
-  ModelFileReader* previousReader = nullptr;
 };
 
 struct SaveCase {

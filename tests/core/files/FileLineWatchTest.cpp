@@ -9,11 +9,11 @@
 #include "editing/ProjectSession.h"
 #include "files/FileLineWatch.h"
 #include "files/ModelSession.h"
-#include "files/ProjectFileWriter.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "support/InstalledProjectFileIO.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -105,22 +105,9 @@ TEST(FileLineWatchTest, TheHeaderIsNotWatchedTheLastLineIsAndTheNamesStopAtTen) 
 
 class SaveOverlongLinesTest : public ModelFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    previousWriter = ModelFileIO::Writer();
-    previousReader = ModelFileIO::ProjectReader();
-    ProjectFileWriter::InstallProjectFileIO();
-  }
-  void TearDown() override {
-    ModelFileIO::InstallWriter(previousWriter);
-    ModelFileIO::InstallProjectReader(previousReader);
-    ModelFixture::TearDown();
-  }
-
+  InstalledProjectFileIO projectFiles;
   TempFolder dir{"kelmir_overlong"};
   ProjectSession session;
-  ModelFileWriter* previousWriter = nullptr;
-  ModelFileReader* previousReader = nullptr;
 };
 
 // A floor diaphragm of 500 nodes needs a solver line of some 2400
