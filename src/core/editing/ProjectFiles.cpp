@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
@@ -83,6 +85,22 @@ void MakeBackupCopy(const std::string& path) {
         if (in.bad()) out.setstate(std::ios_base::badbit);
       },
       error);
+}
+
+bool LeavesRoomForCompanionFiles(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::size_t name = slash == std::string::npos ? path.size() : path.size() - slash - 1;
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t room = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+  return name + std::char_traits<char>::length("_COPY") <= room;
+}
+
+std::string NoRoomForCompanionFilesNotice(const std::string& path, ModelFileKind kind) {
+  if (kind == ModelFileKind::Project)
+    return "The name of the file " + path +
+           " is too long to add \"_COPY\" or \"_echo\" to it: no backup copy and no echo log are written.";
+  return "The name of the file " + path + " is too long to add \"_COPY\" to it: no backup copy is made.";
 }
 
 // What a save tells of the lines a reader would cut: their first words.

@@ -18,6 +18,16 @@ inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
 // copy that cannot be made is not reported and leaves no file behind.
 void MakeBackupCopy(const std::string& path);
 
+// The backup copy and the echo log of an opened file are named by its name
+// followed by "_COPY" and "_echo". False when its name is too long for them
+// (the longest name its folder takes less five bytes: 250 on most file
+// systems).
+bool LeavesRoomForCompanionFiles(const std::string& path);
+// What the opening of a file of kind `kind` at `path` says, once, when the
+// name leaves no room for them: the backup copy (and, for a project file,
+// the echo log) is not written.
+std::string NoRoomForCompanionFilesNotice(const std::string& path, ModelFileKind kind);
+
 // `name` with ".ipt" appended unless it ends in ".ipt" (any case).
 std::string WithIptExtension(const std::string& name);
 

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <iterator>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "editing/FileReplacement.h"
+#include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
 #include "properties/AnalysisCommand.h"
@@ -125,20 +127,23 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   ReadCommandLines(std::move(text));
 
   // The echo log replaces the old one only when it is whole. It is a log: a
-  // failure to write it is said once and the reading goes on.
-  FileReplacement echoFile(path + "_echo", FileReplacement::Durability::kLog);
+  // failure to write it is said once and the reading goes on. A name with
+  // no room for "_echo" has none for the backup copy either: the opening
+  // says so for both, and there is no log to write.
+  std::optional<FileReplacement> echoFile;
+  if (LeavesRoomForCompanionFiles(path)) echoFile.emplace(path + "_echo", FileReplacement::Durability::kLog);
   echo.imbue(std::locale::classic());
-  echo.rdbuf(echoFile.Stream().rdbuf());
+  echo.rdbuf(echoFile ? echoFile->Stream().rdbuf() : nullptr);
 
   session.forceUnitWord = CommandCount() > 0 ? Text(0, 0) : std::string();
   session.lengthUnitWord = CommandCount() > 1 ? Text(1, 0) : std::string();
 
   RunSteps(this, StepTable());
 
-  if (echo.bad()) echoFile.Stream().setstate(std::ios_base::badbit);
+  if (echoFile && echo.bad()) echoFile->Stream().setstate(std::ios_base::badbit);
   echo.rdbuf(nullptr);
   std::string echoError;
-  const bool echoWritten = echoFile.Commit(echoError);
+  const bool echoWritten = !echoFile || echoFile->Commit(echoError);
   UserPort::Current().ProgressEnd();
   if (!echoWritten) UserPort::Current().Notify(kEchoLogNotWritten + echoError);
   // Load cases come from many records, the analyses' combinations among

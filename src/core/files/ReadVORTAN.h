@@ -34,6 +34,8 @@ class ReadVORTAN : public AbsReader {
   // echo log is written. Otherwise the echo log "<path>_echo" is written;
   // when it cannot be, the user is told once (kEchoLogNotWritten and the
   // reason), the old log stays as it was and the reading is not affected.
+  // A name with no room for the log (LeavesRoomForCompanionFiles) gets
+  // none, and the reader says nothing of it: the opening tells the user.
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file

@@ -18,6 +18,7 @@ std::string ModeStatus(int mode, double period);
 
 inline constexpr const char* kDeformedShapeReady = "Show Deformed Shape - Ready";
 inline constexpr const char* kModeShapeReady = "Show Mode Shape - Ready";
+inline constexpr const char* kPlasticHingesReady = "Show Plastic Hinges - Ready";
 
 // The hinge symbol scale of standard size `s` for a grid of `gridScale`
 // model units per pixel: gridScale * 10 / s, gridScale * 1000 for 0.

@@ -274,7 +274,15 @@ ResultDisplays::Outcome ResultDisplays::HingeOk(const HingeFields& f) {
   }
   host.ShowResultShape(true);
   host.RefreshViews();
+  // After the repaint, which writes the selection summary into panel 0.
+  ShowHingeStatus(onDeformed && (f.deformed || startPlayback), true);
   return Outcome::kClose;
+}
+
+void ResultDisplays::ShowHingeStatus(bool onDeformedShape, bool ready) {
+  host.SetStatus(2, PlaybackStepStatus(memory.hingeStep, results.header.elementSteps));
+  host.SetStatus(1, onDeformedShape ? ScaleFactorStatus(std::to_string(integerScale)) : std::string());
+  if (ready) host.SetStatus(0, kPlasticHingesReady);
 }
 
 void ResultDisplays::HingeTick() {
@@ -300,7 +308,7 @@ void ResultDisplays::HingeTick() {
   playbackElementReader = elements;
   elements->StandardSize = memory.standardSize;
   elements->step = s;
-  host.SetStatus(2, PlaybackStepStatus(s, results.header.elementSteps));
+  ShowHingeStatus(onDeformed, false);
   if (onDeformed) {
     nodeStep = s;
     playbackNodeReader = nodes;

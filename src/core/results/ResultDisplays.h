@@ -75,6 +75,10 @@ class ResultDisplays {
   };
   Outcome HingeOk(const HingeFields& fields);
   void HingeTick();
+  // The status of the hinge display: the step of all steps, the scale of
+  // the deformed shape the hinges are drawn on (none on the undeformed
+  // structure) and, when `ready`, the ready text.
+  void ShowHingeStatus(bool onDeformedShape, bool ready);
   // Whether the node histories go with the element histories (S_N = S_E
   // and node parts attached).
   bool HingeOnDeformedShape() const;

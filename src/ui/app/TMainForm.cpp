@@ -931,6 +931,7 @@ void TMainForm::DataReadExecute() {
     UserPort::Current().Notify(kNotInputFile);
     return;
   }
+  if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
   OpenModelFile(path, kind, QStringLiteral("VORTAN - ") + chosen);
   QApplication::restoreOverrideCursor();
 }
@@ -947,6 +948,7 @@ void TMainForm::ReopenClick() {
     UserPort::Current().Notify(kNotInputFile);
     return;
   }
+  if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
   const QString prefix = kind == ModelFileKind::Project ? QStringLiteral("VORTAN - ") : QStringLiteral("KELMIR - ");
   OpenModelFile(path, kind, prefix + QString::fromStdString(path));
 }

@@ -368,7 +368,12 @@ TEST_F(HingeDisplayTest, OptionsSetTheSignedStandardSizeSymbolScaleAndLegend) {
     EXPECT_FLOAT_EQ(LineElement::circleScale, c.symbolScale);
     EXPECT_EQ(legend, std::string(c.size) + "  Plastic Hinge");
     EXPECT_EQ(hingeStep, 2);
-    EXPECT_EQ(host.calls.back(), "refresh");
+    // The hinge display's own status comes after the repaint: on the
+    // undeformed structure it has no scale.
+    ASSERT_GE(host.calls.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(host.calls.end() - 4, host.calls.end()),
+              (std::vector<std::string>{"refresh", "status 2 Analysis Step: 2/3", "status 1 ",
+                                        "status 0 Show Plastic Hinges - Ready"}));
   }
   // The size, scale and legend are set before "Step" converts.
   EXPECT_EQ(Displays().HingeOk(Fields(0, "0.5", "zz")), ResultDisplays::Outcome::kStay);

@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QSlider>
@@ -298,6 +299,54 @@ TEST_F(MainFormResultDisplaysTest, HingePlaybackWithoutNodeHistoriesHidesTheScal
   EXPECT_TRUE(WaitForStop(form->Timer3));
   EXPECT_EQ(form->HingeStep, 13);
   EXPECT_EQ(form->StatusText(2), "Analysis Step: 12/12");
+}
+
+// After a mode shape, the hinge display's status is its own: its step of
+// all steps, the scale of the deformed shape it is drawn on (none on the
+// undeformed structure) and its ready text; a playback keeps the scale.
+TEST_F(MainFormResultDisplaysTest, HingeDisplayShowsItsOwnStepAndScaleAfterAModeShape) {
+  Results(3, 3, 2);
+  form->ModeShape1->trigger();
+  ASSERT_TRUE(form->SetShowModeShapeForm);
+  form->SetShowModeShapeForm->LabeledEdit1->setText("2");
+  form->SetShowModeShapeForm->LabeledEdit2->setText("7");
+  form->SetShowModeShapeForm->BitBtn1->click();
+  ASSERT_EQ(form->StatusText(2), "Mode: 2  ;  Period: 0.500sec. ");
+  ASSERT_EQ(form->StatusText(1), "Scale Factor: 7");
+
+  struct Case {
+    bool deformed;
+    const char* step;
+    const char* scaleStatus;
+  };
+  for (const Case& c : {Case{true, "2", "Scale Factor: 30"}, Case{false, "3", ""}}) {
+    SCOPED_TRACE(c.step);
+    form->PlasticHinge1->trigger();
+    TSetPlasticHingeDisplayForm* dialog = form->SetPlasticHingeDisplayForm;
+    ASSERT_TRUE(dialog);
+    dialog->LabeledEdit2->setText(c.step);
+    dialog->CheckBox1->setChecked(c.deformed);
+    dialog->LabeledEdit1->setText("30");
+    dialog->BitBtn1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form->SetPlasticHingeDisplayForm);
+    EXPECT_TRUE(form->HingeMode);
+    EXPECT_EQ(form->StatusText(0), "Show Plastic Hinges - Ready");
+    EXPECT_EQ(form->StatusText(1), c.scaleStatus);
+    EXPECT_EQ(form->StatusText(2).toStdString(), std::string("Analysis Step: ") + c.step + "/3");
+  }
+
+  // The playback draws on the deformed shape at the scale last given.
+  form->PlasticHinge1->trigger();
+  TSetPlasticHingeDisplayForm* dialog = form->SetPlasticHingeDisplayForm;
+  ASSERT_TRUE(dialog);
+  dialog->LabeledEdit2->setText("1");
+  dialog->CheckBox2->setChecked(true);
+  dialog->LabeledEdit4->setText("1");
+  dialog->BitBtn1->click();
+  EXPECT_TRUE(WaitForStop(form->Timer3));
+  EXPECT_EQ(form->StatusText(1), "Scale Factor: 30");
+  EXPECT_EQ(form->StatusText(2), "Analysis Step: 3/3");
 }
 
 TEST_F(MainFormResultDisplaysTest, SaveStopsAPlaybackAndClosesTheDialog) {

@@ -10,17 +10,22 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "GeometryDialogFixture.h"
 #include "dialogs/DialogDefaultButtons.h"
+#include "dialogs/assign/TAssignElementLoadForm.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
 #include "dialogs/assign/TModifyStiffnessForm.h"
+#include "dialogs/define/TListDefinitionForm.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -155,6 +160,9 @@ TEST_F(DialogEnterKeyTest, EnterInAnEditPressesOkOrApplyOfEveryDialog) {
       QPushButton* expected = nullptr;
       for (const char* text : {"OK", "Apply"}) {
         if (DialogDefaultButtons::LeavesEnterToEdits(dialog)) break;
+        // The tag box of a list dialog adds its name on Enter (a tool
+        // button's work): the next test.
+        if (qobject_cast<TListDefinitionForm*>(dialog)) break;
         for (QPushButton* b : OwnButtons(dialog))
           if (!expected && QString::fromStdString(Plain(b)).compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
             expected = b;
@@ -222,4 +230,75 @@ TEST_F(DialogEnterKeyTest, EnterKeepsATypedStiffnessAndPinsNothing) {
   EXPECT_FLOAT_EQ(beam->KZjj, 5.0f);
   EXPECT_FLOAT_EQ(beam->KZii, kzii.toFloat());
   EXPECT_NE(beam->KZii, 0.0f);
+}
+
+// In the list dialogs a name typed in the tag box and Enter adds the name,
+// as Add does; the dialog stays open for the next one.
+TEST_F(DialogEnterKeyTest, EnterInTheTagBoxOfAListDialogAddsTheName) {
+  for (const char* item : {"Define Force Groups", "Define Energy Groups", "Define Static Load Cases",
+                           "Define Constraints (Rigid Diaphragms)"}) {
+    SCOPED_TRACE(item);
+    ItemAt(MenuOf(*form, "Define"), {item})->trigger();
+    TListDefinitionForm* dialog = nullptr;
+    for (QDialog* d : VisibleDialogs())
+      if (auto* list = qobject_cast<TListDefinitionForm*>(d)) dialog = list;
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> pressed;
+    QObject::connect(dialog->BitBtn1, &QPushButton::clicked, dialog, [&pressed] { pressed.push_back("OK"); });
+    QLineEdit* box = dialog->ComboBox1->lineEdit();
+    box->setFocus();
+    QTest::keyClicks(box, "Roof");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "Floor");
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    FreeClosed();
+    EXPECT_TRUE(pressed.empty());
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(box->text(), "");
+    ASSERT_EQ(dialog->ListBox1->count(), dialog->Definition().Tags().size());
+    const std::vector<std::string>& tags = dialog->Definition().Tags();
+    ASSERT_GE(tags.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(tags.end() - 2, tags.end()), (std::vector<std::string>{"Roof", "Floor"}));
+    EXPECT_EQ(dialog->ListBox1->item(dialog->ListBox1->count() - 1)->text(), "Floor");
+    // An empty box and Enter adds nothing and still keeps the dialog.
+    QTest::keyClick(box, Qt::Key_Return);
+    FreeClosed();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Definition().Tags().size(), tags.size());
+    CloseDialogs();
+  }
+}
+
+// Each page of the element-load dialog has its own OK; Enter in a field of
+// the page shown presses that page's OK, whichever page the user went to.
+TEST_F(DialogEnterKeyTest, EnterPressesTheOkOfThePageShownInTheElementLoadDialog) {
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    form->selection.whole.lineElements = {beam};
+    ItemAt(MenuOf(*form, "Assign"), {"Assign Line Element ", "Assign Element Load"})->trigger();
+    TAssignElementLoadForm* d = form->AssignElementLoadForm;
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    // A case of its own: a case with a load shows the load's page.
+    d->ComboBox2->setEditText(QStringLiteral("LIVE") + QString::number(page));
+    // The user goes to the page by its tab.
+    QTabBar* tabs = d->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    ASSERT_EQ(d->PageControl1->currentIndex(), page);
+    QPushButton* const oks[3] = {d->BitBtn1, d->BitBtn3, d->BitBtn5};
+    std::vector<int> pressed;
+    for (int k = 0; k < 3; ++k)
+      QObject::connect(oks[k], &QPushButton::clicked, d, [&pressed, k] { pressed.push_back(k); });
+    QLineEdit* field = page == 0 ? d->LabeledEdits[1] : page == 1 ? d->LabeledEdit13 : d->LabeledEdit14;
+    if (page == 2) d->BitBtn7->click();  // a point load at mid-span
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "3");
+    QTest::keyClick(field, Qt::Key_Return);
+    FreeClosed();
+    EXPECT_EQ(pressed, std::vector<int>{page});
+    EXPECT_EQ(form->AssignElementLoadForm, nullptr);
+    CloseDialogs();
+  }
+  EXPECT_FALSE(beam->ElementLoads().empty());
 }

@@ -16,6 +16,7 @@
 
 #include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
+#include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
@@ -137,6 +138,8 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
           [this](const QString& text) { fields.pointPosition.SetText(text.toStdString()); });
   PageControl1->addTab(point, QStringLiteral("Point Load"));
   PageControl1->setCurrentIndex(0);
+  // Each page has its own OK: Enter presses the one of the page shown.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { DialogDefaultButtons::Apply(this); });
 
   connect(ComboBox2, &QComboBox::currentTextChanged, this, &TAssignElementLoadForm::ComboBox2Change);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

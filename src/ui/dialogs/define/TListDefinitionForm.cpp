@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,6 +54,10 @@ TListDefinitionForm::TListDefinitionForm(QWidget* owner, ListDefinitionKind kind
   layout->addLayout(side);
 
   OnUserText(ComboBox1, [this](const std::string& text) { return definition.TagChanged(text); });
+  ComboBox1->lineEdit()->installEventFilter(this);
+  // A completion list open over the box hands Enter to the box past the
+  // filter: the box then says so itself.
+  connect(ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TListDefinitionForm::SpeedButton1Click);
   connect(SpeedButton1, &QToolButton::clicked, this, &TListDefinitionForm::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &TListDefinitionForm::SpeedButton2Click);
   if (SpeedButton3) connect(SpeedButton3, &QToolButton::clicked, this, &TListDefinitionForm::SpeedButton3Click);
@@ -118,6 +123,18 @@ void TListDefinitionForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   TBaseDefinitionForm::keyPressEvent(event);
+}
+
+bool TListDefinitionForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      SpeedButton1Click();
+      return true;
+    }
+  }
+  return TBaseDefinitionForm::eventFilter(watched, event);
 }
 
 TDefineForceGpForm::TDefineForceGpForm(QWidget* owner)

@@ -42,6 +42,9 @@ class TListDefinitionForm : public TBaseDefinitionForm {
   // Escape is Cancel where there is one, OK otherwise; the close box only
   // closes.
   void keyPressEvent(QKeyEvent* event) override;
+  // Enter in the tag box adds the tag typed there, as Add does, rather
+  // than closing the dialog with the tag unused.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowAfter(bool refilled);
