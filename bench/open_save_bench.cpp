@@ -98,7 +98,7 @@ void BM_BarePass(benchmark::State& state) {
       AbsReader::TokenizeInto(std::string_view(text).substr(pos, end - pos), words);
       for (std::string_view w : words) {
         const char c = w.empty() ? ' ' : w[0];
-        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') sum += AbsReader::LenientReal(w);
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') sum += AbsReader::LeadingReal(w);
         ++count;
       }
       pos = end + 1;

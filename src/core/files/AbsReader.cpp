@@ -297,16 +297,133 @@ static double KeptAsAFileKeepsIt(std::string_view number, double value) {
   return digits > 6 ? FileRounded(value) : value;
 }
 
-double AbsReader::LenientReal(std::string_view word) {
+static std::string_view WithoutLeadingBlanks(std::string_view word) {
   while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
+  return word;
+}
+
+double AbsReader::LeadingReal(std::string_view word) {
+  word = WithoutLeadingBlanks(word);
   const std::size_t length = NumberPrefix(word);
   return length == 0 ? 0.0 : KeptAsAFileKeepsIt(word.substr(0, length), ParsePrefix(word, length));
 }
 
-int AbsReader::LenientInt(std::string_view word) {
-  while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
+int AbsReader::LeadingInt(std::string_view word) {
+  word = WithoutLeadingBlanks(word);
   const std::size_t length = IntegerPrefix(word);
   return length == 0 ? 0 : ParseInteger(word, length);
+}
+
+bool AbsReader::IsPlainNumber(std::string_view word) {
+  word = WithoutLeadingBlanks(word);
+  return NumberPrefix(word) == word.size();
+}
+
+double AbsReader::LenientReal(std::string_view word) {
+  const std::string_view text = WithoutLeadingBlanks(word);
+  const std::size_t length = NumberPrefix(text);
+  if (length != text.size()) [[unlikely]]
+    NoteNumberWord(word);
+  return length == 0 ? 0.0 : KeptAsAFileKeepsIt(text.substr(0, length), ParsePrefix(text, length));
+}
+
+int AbsReader::LenientInt(std::string_view word) {
+  const std::string_view text = WithoutLeadingBlanks(word);
+  const std::size_t length = IntegerPrefix(text);
+  // A real number where an integer is kept (12.7, 1e+06) is a number all
+  // the same: only its leading digits are taken, as always.
+  if (length != text.size() && NumberPrefix(text) != text.size()) [[unlikely]]
+    NoteNumberWord(word);
+  return length == 0 ? 0 : ParseInteger(text, length);
+}
+
+void AbsReader::NoteNumberWord(std::string_view word) {
+  const char* at = word.data();
+  if (at && at >= fileText.data() && at + word.size() <= fileText.data() + fileText.size()) {
+    numberWordPlaces.push_back(
+        {static_cast<std::uint32_t>(at - fileText.data()), static_cast<std::uint32_t>(word.size())});
+    placesSorted = false;
+    return;
+  }
+  // A copy of a word: the line the step is on gives its record.
+  if (++numberWordsElsewhereCount > kNotedNumberWords) return;
+  const bool onLine = currentLine >= 0 && currentLine < CommandCount();
+  const std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
+  numberWordsElsewhere.push_back(record);
+  numberWordsElsewhere.back().push_back('\0');
+  numberWordsElsewhere.back().append(word);
+}
+
+std::string AbsReader::RecordOf(std::string_view word) const {
+  // The line that holds the word, found by where the word lies in the file
+  // text (a word taken apart, as "X=1" is, lies inside its word).
+  const char* at = word.data();
+  if (!at || at < fileText.data() || at > fileText.data() + fileText.size() || lineBegins.empty()) return {};
+  const auto offset = static_cast<std::uint32_t>(at - fileText.data());
+  const std::size_t count = std::min<std::size_t>(lineBegins.size(), static_cast<std::size_t>(CommandCount()));
+  const auto it = std::upper_bound(lineBegins.begin(), lineBegins.begin() + static_cast<std::ptrdiff_t>(count), offset);
+  if (it == lineBegins.begin()) return {};
+  return RecordOfLine(static_cast<int>(it - lineBegins.begin()) - 1, at);
+}
+
+std::string AbsReader::RecordOfLine(int line, const char* at) const {
+  std::string record;
+  const int n = WordCount(line);
+  for (int w = 0; w < n && w < 4; ++w) {
+    const std::string_view part = Word(line, w);
+    if (at && at >= part.data() && at <= part.data() + part.size()) break;  // the word itself
+    const char c = part.empty() ? '\0' : part[0];
+    // A word read as a number that is not one ends the record as a number
+    // does (once the places are in order, when the report is made).
+    const bool number = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' ||
+                        (placesSorted && std::binary_search(numberWordPlaces.begin(), numberWordPlaces.end(),
+                                                            NumberWordPlace{static_cast<std::uint32_t>(part.data() - fileText.data()), 0}));
+    if (number && w > 0) break;
+    if (!record.empty()) record += ' ';
+    record.append(part);
+  }
+  return record;
+}
+
+void AbsReader::MarkNumberWordLoss() {
+  const std::string report = NumberWordReport();
+  if (!report.empty()) MarkLoss(report);
+}
+
+std::string AbsReader::NumberWordReport() {
+  std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
+  numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
+  placesSorted = true;
+  const std::size_t count = numberWordPlaces.size() + numberWordsElsewhereCount;
+  if (count == 0) return {};
+  std::string report = std::to_string(count) +
+                       (count == 1 ? " word that is not a number" : " words that are not numbers") +
+                       " (read as the number they begin with, or as 0):";
+  // A word is shown whole unless it is long.
+  constexpr std::size_t kShown = 40;
+  auto line = [&report](const std::string& record, std::string_view word) {
+    report += "\n  ";
+    if (!record.empty()) report += record + ": ";
+    report += '"';
+    report.append(word.substr(0, kShown));
+    if (word.size() > kShown) report += "...";
+    report += '"';
+  };
+  std::size_t named = 0;
+  for (const NumberWordPlace& place : numberWordPlaces) {
+    if (named == kNotedNumberWords) break;
+    const std::string_view word(fileText.data() + place.offset, place.length);
+    line(RecordOf(word), word);
+    ++named;
+  }
+  for (const std::string& noted : numberWordsElsewhere) {
+    if (named == kNotedNumberWords) break;
+    const std::size_t split = noted.find('\0');
+    line(noted.substr(0, split), std::string_view(noted).substr(split + 1));
+    ++named;
+  }
+  if (count > named) report += "\n  and " + std::to_string(count - named) + " more";
+  return report;
 }
 
 int AbsReader::StrictInt(std::string_view word) {

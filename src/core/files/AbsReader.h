@@ -89,11 +89,20 @@ class AbsReader {
                                   bool* overflow = nullptr);
   // The longest leading decimal number of the word (optional sign, digits,
   // point, exponent), 0 when there is none.
-  static double LenientReal(std::string_view word);
+  static double LeadingReal(std::string_view word);
   // The leading sign and digits of the word as an integer, 0 when there are
   // none (12.7 gives 12, 1e+06 gives 1). Values beyond the int range are
   // clamped.
-  static int LenientInt(std::string_view word);
+  static int LeadingInt(std::string_view word);
+  // Whether the word as a whole is a plain decimal number (optional sign,
+  // digits, point, exponent): "abc", "3.5O", "nan", "inf" and "0x1.8p2" are
+  // not. An empty word (a missing field) counts as plain.
+  static bool IsPlainNumber(std::string_view word);
+  // LeadingReal and LeadingInt of a word the file gives for a number. A
+  // word that is not a plain number is read all the same, and noted with
+  // the record it stands in for the report after reading (a loss).
+  double LenientReal(std::string_view word);
+  int LenientInt(std::string_view word);
   // The whole word as an integer; anything else is a StepFailure.
   static int StrictInt(std::string_view word);
   // The rest of the word after its first `skip` characters as a whole
@@ -187,6 +196,8 @@ class AbsReader {
   // and `run`, a member of `reader`. A step that throws is reported by its
   // row's name, the read is marked incomplete and the steps after it do not
   // run.
+  // The words that were not plain numbers are marked as one loss after
+  // the steps.
   template <class Reader, class Table>
   void RunSteps(Reader* reader, const Table& table) {
     for (const auto& step : table) {
@@ -194,10 +205,42 @@ class AbsReader {
         (reader->*step.run)();
       } catch (const std::exception&) {
         StepFailed(step.name);
-        return;
+        break;
       }
     }
+    MarkNumberWordLoss();
   }
+
+  // Words read as numbers that are not plain numbers, as places in the file
+  // text (a step that reads a word again notes it again: the report counts
+  // each place once); the report names the first kNotedNumberWords in file
+  // order. A word that is not part of the file text is kept as a text: its
+  // record (from the line the step is on), a '\0' and the word.
+  static constexpr std::size_t kNotedNumberWords = 10;
+  struct NumberWordPlace {
+    std::uint32_t offset;
+    std::uint32_t length;
+    bool operator<(const NumberWordPlace& other) const { return offset < other.offset; }
+    bool operator==(const NumberWordPlace& other) const { return offset == other.offset; }
+  };
+  std::vector<NumberWordPlace> numberWordPlaces;
+  bool placesSorted = true;
+  std::vector<std::string> numberWordsElsewhere;
+  std::size_t numberWordsElsewhereCount = 0;
+  // Notes a word that is not a plain number.
+  void NoteNumberWord(std::string_view word);
+  // The record a word of the file stands in, as the report names it: the
+  // leading words of its line before the first that is a number, at most
+  // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
+  std::string RecordOf(std::string_view word) const;
+  // The same for line `line`, up to the word that begins at or holds `at`
+  // (none: the leading words alone).
+  std::string RecordOfLine(int line, const char* at) const;
+  // The noted words as the report gives them: their count, then the first
+  // ones, each with its record, one a line; empty when there are none.
+  std::string NumberWordReport();
+  // Marks the noted words as one loss, told as NumberWordReport gives them.
+  void MarkNumberWordLoss();
 
   // The model lost something while reading: a line that was skipped, a
   // definition whose tag cannot be written back, or a record the model does

@@ -125,7 +125,11 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
   RunSteps(this, StepTable());
 
   UserPort::Current().ProgressEnd();
-  if (skippedLines > 0) UserPort::Current().Notify(std::to_string(skippedLines) + " lines of the file were skipped.");
+  // One report: the skipped lines, then the words that are not numbers.
+  std::string report = skippedLines > 0 ? std::to_string(skippedLines) + " lines of the file were skipped." : "";
+  const std::string numberWords = NumberWordReport();
+  if (!numberWords.empty()) report += (report.empty() ? "" : "\n") + numberWords;
+  if (!report.empty()) UserPort::Current().Notify(report);
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
 

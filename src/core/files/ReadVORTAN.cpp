@@ -504,7 +504,7 @@ void ReadVORTAN::ReadMaterial() {
     std::vector<double> v(count, 0.0);
     const bool hardening = std::string_view(kind->type) == "Hardening";
     for (std::size_t k = 0; k < present; ++k) {
-      const std::string& word = Text(line, 3 + static_cast<int>(k));
+      const std::string_view word = Word(line, 3 + static_cast<int>(k));
       v[k] = hardening && k == HardeningFlyweight::kSubStepIndex ? LenientInt(word) : LenientReal(word);
     }
     kind->defaults(v, present);

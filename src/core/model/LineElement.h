@@ -180,11 +180,12 @@ class LineElement : public AbsElement {
   // The "Material Elastic" line of a stiffness given as a number.
   void WriteDamperStiffnessMaterial(std::ostream& os);
   // The "GUI_ElementLoad FEF" lines of every non-zero load; for a truss or
-  // beam-column with loads in analysed cases also the "ElemLoadCase" line,
-  // the "ElementLoad  FEF" lines and an empty line.
+  // beam-column with non-zero loads in analysed cases also the
+  // "ElemLoadCase" line, the "ElementLoad  FEF" lines and an empty line. A
+  // load that is zero throughout is written nowhere.
   void WriteElementLoads(std::ostream& os);
-  // True when some held load's case is a gravity case of the analysis queue,
-  // directly or as "GUI_AREA_LOAD_" followed by such a case.
+  // True when some held non-zero load's case is a gravity case of the
+  // analysis queue, directly or as "GUI_AREA_LOAD_" followed by such a case.
   bool HasAnalysisElementLoad() const;
 
   // Unregisters from both nodes; releases the section, the energy group, the

@@ -94,8 +94,9 @@ void WriteAxialPart(std::ostream& os, const SectionFlyweight* section, bool zero
 bool LineElement::HasAnalysisElementLoad() const {
   const auto& factors = GravityFactors();
   if (factors.empty()) return false;
+  // A load that is zero throughout is written nowhere (see WriteElementLoads).
   for (const ElementLoad* load : elementLoads)
-    if (AnalysedFactor(factors, load->LoadCaseName())) return true;
+    if (load->IsNonZero() && AnalysedFactor(factors, load->LoadCaseName())) return true;
   return false;
 }
 
@@ -267,14 +268,16 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   std::vector<const float*> analysed(elementLoads.size());
   bool anyAnalysed = false;
   std::string prefix;
+  // A load that is zero throughout has no "GUI_" line, so it is not read
+  // back: the solver records leave it out as well (no element-load case
+  // names it), and the file a save writes is the file its reading saves.
   for (std::size_t k = 0; k < elementLoads.size(); ++k) {
     const ElementLoad* load = elementLoads[k];
+    if (!load->IsNonZero()) continue;
     analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
     if (analysed[k]) anyAnalysed = true;
-    if (load->IsNonZero()) {
-      prefix.assign("GUI_ElementLoad FEF ").append(load->LoadCaseName()).append("  ").append(Name()).append("  ");
-      load->Write(os, prefix);
-    }
+    prefix.assign("GUI_ElementLoad FEF ").append(load->LoadCaseName()).append("  ").append(Name()).append("  ");
+    load->Write(os, prefix);
   }
   if (!anyAnalysed || Kind() == kDamper) return;
 
@@ -291,7 +294,7 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   bool geometryKnown = false;
   for (std::size_t k = 0; k < elementLoads.size(); ++k) {
     const ElementLoad* load = elementLoads[k];
-    if (!analysed[k] || !load->IsNonZero()) continue;
+    if (!analysed[k]) continue;
     line << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "
          << (load->IsUserDefinedGlobal() ? '1' : '0') << "  ";
     std::span<const double> forces = load->fixedEndForces;

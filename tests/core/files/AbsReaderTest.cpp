@@ -115,11 +115,22 @@ TEST(AbsReaderConversion, LenientTakesTheLeadingNumber) {
       {"2.04e6", 2.04e6, 2}, {"1E-2", 0.01, 1}, {"0x10", 0, 0},  {"-0", 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(AbsReader::LenientReal(c.word), c.real) << c.word;
-    EXPECT_EQ(AbsReader::LenientInt(c.word), c.integer) << c.word;
+    EXPECT_DOUBLE_EQ(AbsReader::LeadingReal(c.word), c.real) << c.word;
+    EXPECT_EQ(AbsReader::LeadingInt(c.word), c.integer) << c.word;
   }
-  EXPECT_EQ(AbsReader::LenientInt("99999999999999"), INT_MAX);
-  EXPECT_EQ(AbsReader::LenientInt("-99999999999999"), INT_MIN);
+  EXPECT_EQ(AbsReader::LeadingInt("99999999999999"), INT_MAX);
+  EXPECT_EQ(AbsReader::LeadingInt("-99999999999999"), INT_MIN);
+}
+
+// What counts as a plain number: only such a word is read without a word
+// to the user; anything else is read as before and named after reading.
+TEST(AbsReaderConversion, APlainNumberIsADecimalNumberAsAWhole) {
+  for (const char* plain : {"0", "-0", "+2", "12.7", ".5", "5.", "2.04e6", "1E-2", "1e+06", "1e-400", "1e999",
+                            "-1e999", "000123", ""})
+    EXPECT_TRUE(AbsReader::IsPlainNumber(plain)) << plain;
+  for (const char* word : {"abc", "3.5O", "O.5", "nan", "-nan", "NaN", "inf", "-inf", "Infinity", "0x1.8p2",
+                           "0x10", "1e", "1e+", "-", "+", ".", "1.2.3", "12a", "1e5.0", "5%", "--1"})
+    EXPECT_FALSE(AbsReader::IsPlainNumber(word)) << word;
 }
 
 TEST(AbsReaderConversion, StrictNeedsTheWholeWord) {

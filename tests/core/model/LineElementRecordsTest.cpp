@@ -282,7 +282,7 @@ TEST_F(LineElementRecordsTest, GlobalUserForcesAreFlaggedAndZeroLoadsSkipped) {
   EXPECT_EQ(LoadRecords(e),
             "GUI_ElementLoad FEF DL  E1    User_Define_FEF  USER_DEFINED_IN_GLOBAL 1  2  3  4  5  "
             "6  7  8  9  10  11  12  \n"
-            "ElemLoadCase  E1_ElemCase  E1_DL  1  E1_LL  2  \n"
+            "ElemLoadCase  E1_ElemCase  E1_DL  1  \n"
             "ElementLoad  FEF  E1_DL  1  1  2  3  4  5  6  7  8  9  10  11  12  \n"
             "\n");
 }

@@ -1,0 +1,69 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ReaderTestSupport.h"
+#include "files/ModelSession.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/MaterialFlyweightFactory.h"
+
+namespace {
+
+class ReadNumberWordsTest : public ReaderTest {
+ protected:
+  // The one lost kind that names words that are not numbers, or empty.
+  std::string NumberWords() const {
+    for (const std::string& kind : reader->Session().lostKinds)
+      if (kind.find("not a number") != std::string::npos || kind.find("not numbers") != std::string::npos)
+        return kind;
+    return {};
+  }
+};
+
+// Each kind of record names itself by its leading words, so that the user
+// finds the line: the keyword and the names before the first number.
+TEST_F(ReadNumberWordsTest, AWordIsNamedWithTheRecordItStandsIn) {
+  const std::string nodes = "Node  N1  0  0  0\nNode  N2  6  0  0\n";
+  struct Case {
+    std::string line;
+    std::string named;
+  } cases[] = {
+      {"Node  N4  6  abc  0\n", "Node N4: \"abc\""},
+      {"Material  Elastic  M1  2e8z  0.3\n", "Material Elastic M1: \"2e8z\""},
+      {"GUI_GRID  XDIR  0  six\n", "GUI_GRID XDIR: \"six\""},
+      {"Mass  N1  1  1  NaN  0  0  0\n", "Mass N1: \"NaN\""},
+      {"Spring  N2  1e3  0  0  0  0  0  Kuxuy  -inf\n", "Spring N2: \"-inf\""},
+      {"GUI_Analysis  Gravity  G1  DL  l.2  ON\nGUI_LoadCase  DL\n", "GUI_Analysis Gravity G1 DL: \"l.2\""},
+      {"Element  BeamColumn  E1  N1  N2  Undefined!  0  0x1  0  0  0  0  0  0\n",
+       "Element BeamColumn E1 N1: \"0x1\""},
+      {"GUI_LoadCase  DL\nGUI_LoadPattern  NodalLoad  DL  N2  1O  0  0  0  0  0\n",
+       "GUI_LoadPattern NodalLoad DL N2: \"1O\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    RestoreStartupState();
+    ReadBody(nodes + c.line);
+    EXPECT_EQ(NumberWords(), "1 word that is not a number (read as the number they begin with, or as 0):\n  " + c.named);
+    EXPECT_TRUE(reader->Session().readWithLosses);
+  }
+}
+
+// Words read as they always were; a number that only underflows, one with
+// a sign or without a leading digit, and a real number in a whole-number
+// field are numbers. A field that is missing names nothing.
+TEST_F(ReadNumberWordsTest, PlainNumbersAndMissingFieldsNameNothing) {
+  ReadBody(
+      "Node  N1  1e-400  -0  +.5\n"
+      "Node  N2  6.  0\n"
+      "Mass  N1  1\n"
+      "Material  Hardening  H1  1  2  3  4  5  4  5  1  10.0  1  0  10\n");
+  EXPECT_EQ(NumberWords(), "");
+  EXPECT_FALSE(reader->Session().readWithLosses) << *reader->Session().lostKinds.begin();
+  const Node* n1 = NodeDB::Instance()->FindNode("N1");
+  ASSERT_NE(n1, nullptr);
+  EXPECT_FLOAT_EQ(n1->X(), 0.0f);
+  EXPECT_FLOAT_EQ(n1->Z(), 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// An element load that is zero throughout, read from a project file and
+// saved twice with kelmir-roundtrip (Open then Save): the first save is
+// already what the second writes, and no solver record names a load that no
+// "ElementLoad" line defines.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/FileSizeLimit.h"
+#include "support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A beam-column E17 with the loads `loads` ("GUI_ElementLoad" lines) in the
+// case DL of an enabled gravity analysis.
+std::string Project(const std::string& loads) {
+  return "VORTAN\n"
+         "Zero loads\n"
+         "kN\n"
+         "m\n"
+         "GUI_Analysis  Gravity  G1  DL  1  ON\n"
+         "GUI_LoadCase  DL  LL\n"
+         "Node  N1  0  0  0\n"
+         "Node  N2  6  0  0\n"
+         "DOF  N1  -1 -1 -1 -1 -1 -1\n"
+         "Material  Elastic  M1  2e8  0.3\n"
+         "GUI_Section  RECTANGULAR_SECTION  R1  M1 M1 M1 M1 M1 M1 M1 M1 M1  0  0.4  0.3\n"
+         "Element  BeamColumn  E17  N1  N2  R1  0  0  0  0  0  0  0  0\n" +
+         loads + "STOP\n";
+}
+
+// Every name an "ElemLoadCase" line lists that no "ElementLoad  FEF" line
+// defines.
+std::set<std::string> DanglingNames(const std::string& saved) {
+  std::set<std::string> listed, defined;
+  std::istringstream lines(saved);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string keyword, second, name;
+    words >> keyword;
+    if (keyword == "ElemLoadCase") {
+      words >> second;  // the element-load case
+      while (words >> name) {
+        listed.insert(name);
+        words >> name;  // its factor
+      }
+    } else if (keyword == "ElementLoad") {
+      words >> second >> name;
+      defined.insert(name);
+    }
+  }
+  std::set<std::string> dangling;
+  for (const std::string& name : listed)
+    if (!defined.count(name)) dangling.insert(name);
+  return dangling;
+}
+
+class ZeroElementLoadSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = MakeTempFolder("kelmir_zero_load"); }
+  void TearDown() override { RemoveTempFolder(dir); }
+  // kelmir-roundtrip IN OUT in the test folder: what it said.
+  std::string RoundTrip(const std::string& in, const std::string& out) {
+    const ChildOutcome child = RunProgramUnderFileSizeLimit(std::numeric_limits<std::uint64_t>::max(),
+                                                            dir.string(), {KELMIR_ROUNDTRIP_TOOL, in, out});
+    EXPECT_TRUE(child.exitedNormally);
+    EXPECT_EQ(child.exitCode, 0) << child.text;
+    return child.text;
+  }
+  fs::path dir;
+};
+
+TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissingLoad) {
+  const std::string uniform = "GUI_ElementLoad FEF DL  E17   UniformElementLoad GRAVITY ";
+  const std::string point = "GUI_ElementLoad FEF DL  E17    PointElementLoad  LOAD_DIR_GY ";
+  const std::string user = "GUI_ElementLoad FEF DL  E17    User_Define_FEF  USER_DEFINED_IN_LOCAL ";
+  struct Case {
+    const char* what;
+    std::string loads;
+    bool keepsRecords;  // a non-zero load of DL stays
+  } cases[] = {
+      {"uniform 0", uniform + "0\n", false},
+      {"uniform -0.0", uniform + "-0.0\n", false},
+      {"point 0 at a third", point + "0  0.333\n", false},
+      {"user forces all 0", user + "0  0  0  0  0  0  0  0  0  0  0  0\n", false},
+      {"zero part beside a non-zero one", uniform + "0\n" + point + "-5  0.5\n", true},
+      {"zero load of a case no analysis runs", "GUI_ElementLoad FEF LL  E17   UniformElementLoad GRAVITY 0\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Spit(dir / "model.ipt", Project(c.loads));
+    EXPECT_EQ(RoundTrip("model.ipt", "first.ipt"), "");
+    EXPECT_EQ(RoundTrip("first.ipt", "second.ipt"), "");
+    const std::string first = Slurp(dir / "first.ipt");
+    EXPECT_EQ(first, Slurp(dir / "second.ipt"));
+    EXPECT_TRUE(DanglingNames(first).empty()) << first;
+    if (c.keepsRecords) {
+      EXPECT_NE(first.find("E17_ElemCase 1"), std::string::npos) << first;
+      EXPECT_NE(first.find("ElementLoad  FEF  E17_DL  0  "), std::string::npos) << first;
+      EXPECT_NE(first.find("PointElementLoad"), std::string::npos) << first;
+      EXPECT_EQ(first.find("UniformElementLoad"), std::string::npos) << first;
+    } else {
+      EXPECT_EQ(first.find("ElemCase"), std::string::npos) << first;
+      EXPECT_EQ(first.find("GUI_ElementLoad"), std::string::npos) << first;
+    }
+  }
+}
+
+}  // namespace
