@@ -2,12 +2,18 @@
 // Open command takes from ModelFileIO for ".s2k" files, on a user port that
 // answers every question. When the import told the user nothing, the model
 // is saved as a project with the writer Save takes, read back as Open reads
-// it and saved again, twice: from the second save on the bytes must stay
-// the same (the first save keeps the import's order of sections, which
-// reading a project file sorts).
+// it and saved again, twice. The second save holds the very lines of the
+// first (the first keeps the import's order of sections, which reading a
+// project file sorts, so the lines are compared in any order): the solver
+// gets the same model from the imported project as from the project read
+// back. From the second save on the bytes must stay the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
@@ -15,6 +21,19 @@
 #include "files/Sap2000FileReader.h"
 #include "FuzzInput.h"
 #include "ProjectRoundTrip.h"
+
+namespace {
+
+// The lines of a saved file, sorted.
+std::vector<std::string> SortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FuzzInput project("model.ipt");
@@ -43,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!readBack) {
     std::fprintf(stderr, "the saved import did not read back whole:\n%s\n", first.c_str());
     for (const auto& entry : input.port.entries) std::fprintf(stderr, "told: %s\n", entry.text.c_str());
+    __builtin_trap();
+  }
+  const std::string second = project_round_trip::Save(saved);
+  if (second != first && SortedLines(second) != SortedLines(first)) {
+    std::fprintf(stderr, "the saved import read back saves other lines:\nfirst save:\n%s\nsecond save:\n%s\n",
+                 first.c_str(), second.c_str());
     __builtin_trap();
   }
   project_round_trip::CheckRoundTrip(project, saved, true, first);

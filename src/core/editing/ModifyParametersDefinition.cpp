@@ -46,10 +46,12 @@ void ModifyParametersDefinition::ShowParameters() {
 }
 
 void ModifyParametersDefinition::Defaults() {
-  if (section)
+  if (section) {
     section->ComputeProperties();
-  else
+    section->EnteredProperties = false;
+  } else {
     SectionFlyweightFactory::Instance()->DefaultFactors.assign(kCount, 1.0);
+  }
   ShowParameters();
 }
 

@@ -175,6 +175,8 @@ SectionDefinition::ApplyEnd SectionDefinition::ModifySelectedSection() {
   if (!ModifyPage(page, *section)) return ApplyEnd::ConversionFailed;
   section->BuildOutline();
   section->ComputeProperties();
+  // The properties are the dimensions' own again.
+  section->EnteredProperties = false;
   section->Color = color;
   return ApplyEnd::Tail;
 }

@@ -42,6 +42,11 @@ namespace {
 // Whether `text` occurs anywhere in `word` (case counts).
 bool Contains(std::string_view word, std::string_view text) { return word.find(text) != std::string_view::npos; }
 
+// Takes every carriage return off the end of a line.
+void StripReturns(std::string_view& line) {
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+}
+
 // The word without its first k characters; empty when it is not longer.
 std::string_view After(std::string_view word, std::size_t k) {
   return word.size() > k ? word.substr(k) : std::string_view();
@@ -72,6 +77,10 @@ const std::string kMaterialBlock = "MATERIAL";
 const std::string kFrameSectionBlock = "FRAME SECTION";
 const std::string kFrameBlock = "FRAME";
 const std::string kShellBlock = "SHELL";
+
+// The losses the import report gives in detail.
+const std::string kSkippedKind = "lines of the file that make nothing";
+const std::string kNoSectionKind = "frames left without a section";
 
 }  // namespace
 
@@ -125,10 +134,10 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
   RunSteps(this, StepTable());
 
   UserPort::Current().ProgressEnd();
-  // One report: the skipped lines, then the words that are not numbers.
-  std::string report = skippedLines > 0 ? std::to_string(skippedLines) + " lines of the file were skipped." : "";
-  const std::string numberWords = NumberWordReport();
-  if (!numberWords.empty()) report += (report.empty() ? "" : "\n") + numberWords;
+  // One report: the skipped lines, the frames left without a section, the
+  // words that are not numbers and every other loss.
+  MarkNumberWordLoss();
+  const std::string report = ImportReport();
   if (!report.empty()) UserPort::Current().Notify(report);
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
@@ -143,17 +152,81 @@ void ReadSAP7XX::ReadCommandLines(std::string text) {
     if (end == std::string_view::npos) end = all.size();
     std::string_view raw = all.substr(pos, end - pos);
     pos = end + 1;
-    // A line ended by CR LF reads as one ended by LF.
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    if (raw.size() > kCommandLineLimit - 1) raw = raw.substr(0, kCommandLineLimit - 1);
+    // A line ended by CR LF, or by several carriage returns before its LF,
+    // reads as one ended by LF, as in a project file: a header such as
+    // "SYSTEM" keeps no '\r' that would make it another word.
+    StripReturns(raw);
+    if (raw.size() > kCommandLineLimit - 1) {
+      raw = raw.substr(0, kCommandLineLimit - 1);
+      StripReturns(raw);
+    }
     if (!AppendCommandLine(raw, first)) continue;  // no words, or a comment such as "; ..."
     if (first.substr(0, 3) == "END") break;
   }
 }
 
-void ReadSAP7XX::SkipLine() {
-  ++skippedLines;
-  MarkLoss("lines of the file that make nothing");
+void ReadSAP7XX::SkipLine(int line) {
+  skipped.push_back(line);
+  MarkLoss(kSkippedKind);
+}
+
+std::vector<int> ReadSAP7XX::FileLineNumbers(const std::vector<int>& lines) const {
+  // One pass over the text up to the last of them, counting line ends.
+  std::vector<std::size_t> order(lines.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lines[a] < lines[b]; });
+  std::vector<int> numbers(lines.size(), 0);
+  const std::string_view text = FileText();
+  std::size_t at = 0;
+  int number = 1;
+  for (std::size_t i : order) {
+    const std::size_t begin = lineBegins[static_cast<std::size_t>(lines[i])];
+    number += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                          text.begin() + static_cast<std::ptrdiff_t>(begin), '\n'));
+    at = begin;
+    numbers[i] = number;
+  }
+  return numbers;
+}
+
+std::string ReadSAP7XX::BlockOf(int line) const {
+  for (const auto& [name, list] : blockIndex)
+    if (std::binary_search(list.begin(), list.end(), line)) return name;
+  return std::string();
+}
+
+std::string ReadSAP7XX::ImportReport() const {
+  if (session.lostKinds.empty()) return std::string();
+  std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
+  if (!skipped.empty()) {
+    // The first lines in file order, whichever step met them.
+    std::vector<int> first = skipped;
+    std::sort(first.begin(), first.end());
+    first.erase(std::unique(first.begin(), first.end()), first.end());
+    const std::size_t total = first.size();
+    if (first.size() > kReportedItems) first.resize(kReportedItems);
+    text += "\n" + std::to_string(total) + (total == 1 ? " line of the file was skipped" : " lines of the file were skipped");
+    text += total > first.size() ? "; the first " + std::to_string(first.size()) + ":" : ":";
+    const std::vector<int> numbers = FileLineNumbers(first);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      const std::string block = BlockOf(first[i]);
+      text += "\n  line " + std::to_string(numbers[i]) + (block.empty() ? std::string() : " (" + block + ")") +
+              ": " + std::string(Word(first[i], 0));
+    }
+  }
+  if (framesWithoutSection > 0) {
+    const auto total = static_cast<std::size_t>(framesWithoutSection);
+    text += "\n" + std::to_string(total) +
+            (total == 1 ? " frame is left without a section" : " frames are left without a section");
+    text += total > framesWithoutSectionNames.size()
+                ? "; the first " + std::to_string(framesWithoutSectionNames.size()) + ":"
+                : ":";
+    for (std::size_t i = 0; i < framesWithoutSectionNames.size(); ++i)
+      text += (i == 0 ? " " : ", ") + framesWithoutSectionNames[i];
+  }
+  for (const std::string& kind : session.lostKinds)
+    if (kind != kSkippedKind && kind != kNoSectionKind) text += "\n" + kind;
+  return text;
 }
 
 int ReadSAP7XX::DataLineCount(const std::string& block) const {
@@ -220,13 +293,13 @@ void ReadSAP7XX::ReadMaterial() {
     const std::string_view word0 = Word(line, 0);
     if (Contains(word0, "MATERIAL")) continue;  // the header
     if (!Contains(word0, "NAME")) {
-      if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line)) SkipLine();
+      if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line)) SkipLine(line);
       continue;
     }
     const std::string tag(After(word0, 5));
     const int next = line + 1;
     if (next >= CommandCount()) {  // no property line at all
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     propertyLines.push_back(next);
@@ -237,7 +310,7 @@ void ReadSAP7XX::ReadMaterial() {
     const bool keyed = (count == 4 || count == 5) && Contains(Word(next, 1), "E=") && Contains(Word(next, 2), "U=") &&
                        (count == 4 || Contains(Word(next, 4), "FY="));
     if (!keyed || tag.empty()) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     currentLine = next;
@@ -255,7 +328,7 @@ void ReadSAP7XX::ReadMaterial() {
       material.release();
       CheckWritable(tag, "materials");
     } else {
-      SkipLine();  // the first material of the tag stays
+      SkipLine(line);  // the first material of the tag stays
     }
   }
   CountStep();
@@ -270,7 +343,7 @@ void ReadSAP7XX::ReadSection() {
   for (int line : BlockLines(kFrameSectionBlock)) {
     currentLine = line;
     if (WordCount(line) == 2) continue;  // the header
-    if (!ReadSectionLine(line)) SkipLine();
+    if (!ReadSectionLine(line)) SkipLine(line);
   }
   CountStep();
 }
@@ -356,8 +429,14 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   }
 
   if (section->Properties.size() < Count) section->Properties.resize(Count, 0.0);
-  for (std::size_t k = 0; k < Count; ++k)
-    if (given[k]) section->Properties[k] = *given[k];
+  for (std::size_t k = 0; k < Count; ++k) {
+    if (!given[k]) continue;
+    // A shaped section keeps the file's values in place of the computed
+    // ones, as a saved project keeps them (six significant digits): the
+    // project read back gives the solver the same section line.
+    section->Properties[k] = general ? *given[k] : FileRounded(*given[k]);
+    if (!general) section->EnteredProperties = true;
+  }
   section->SetLengthUnit(unitCenter->GetLengthUnit());
 
   MaterialFlyweight* material = materialFactory->GetMaterial(materialTag);
@@ -401,7 +480,7 @@ void ReadSAP7XX::ReadNodeDB() {
     currentLine = line;
     if (IsHeader(line)) continue;
     if (WordCount(line) != 4) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     const double X = StrictReal(After(Word(line, 1), 2));
@@ -444,7 +523,7 @@ void ReadSAP7XX::ReadRestraint() {
     if (IsHeader(line)) continue;
     const int n = WordCount(line);
     if (n <= 1) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     std::array<bool, 6> fixed{};
@@ -459,7 +538,7 @@ void ReadSAP7XX::ReadRestraint() {
     }
     const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
     if (nodes.empty()) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     for (Node* node : nodes) {
@@ -501,7 +580,7 @@ void ReadSAP7XX::ReadNodalMass() {
     if (IsHeader(line)) continue;
     const int n = WordCount(line);
     if (n <= 1) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     std::array<double, 6> values{};
@@ -516,7 +595,7 @@ void ReadSAP7XX::ReadNodalMass() {
     }
     const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
     if (nodes.empty()) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     for (Node* node : nodes) {
@@ -555,7 +634,7 @@ void ReadSAP7XX::ReadFrameElements() {
     const int n = WordCount(line);
     // Without node j there is no element; missing later words are absent.
     if (n < 3) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     const std::string label = Text(line, 0);
@@ -576,12 +655,18 @@ void ReadSAP7XX::ReadFrameElements() {
     // it is dropped before anything links to it.
     if (!element->HasBothNodes()) {
       delete element;
-      SkipLine();
+      SkipLine(line);
       continue;
     }
-    if (n > 3) {
-      if (SectionFlyweight* section = sectionFactory->GetSection(std::string(After(Word(line, 3), 4))))
-        element->SetSection(section);
+    SectionFlyweight* section = n > 3 ? sectionFactory->GetSection(std::string(After(Word(line, 3), 4))) : nullptr;
+    if (section) {
+      element->SetSection(section);
+    } else {
+      // Saved as "Undefined!": the solver cannot run it, and the section the
+      // line named (if any) is lost.
+      if (framesWithoutSectionNames.size() < kReportedItems) framesWithoutSectionNames.push_back(label);
+      ++framesWithoutSection;
+      MarkLoss(kNoSectionKind);
     }
     element->localAxisAngle = angle;
 
@@ -628,13 +713,13 @@ void ReadSAP7XX::ReadShellAreas() {
     if (IsHeader(line)) continue;
     // Four corners need five words.
     if (WordCount(line) < 5) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     Node* corners[4] = {nodeDB->FindNode(std::string(After(Word(line, 1), 2))), nodeDB->FindNode(Text(line, 2)),
                         nodeDB->FindNode(Text(line, 3)), nodeDB->FindNode(Text(line, 4))};
     if (!corners[0] || !corners[1] || !corners[2] || !corners[3]) {
-      SkipLine();
+      SkipLine(line);
       continue;
     }
     elementDB->areas.push_back(new AREA("AREA_" + Text(line, 0), corners[0], corners[1], corners[3], corners[2]));

@@ -26,8 +26,10 @@ class InteractionSurface;
 //
 // A step that fails (a number that does not convert) is reported by its name
 // and the steps after it are skipped; what was read stays. Lines of the
-// imported blocks that make nothing are counted, marked as a loss and told
-// to the user once at the end.
+// imported blocks that make nothing, and frames left without a section, are
+// marked as a loss and told to the user in one report at the end: the count
+// and the first lines (their file line numbers and blocks), the count and
+// the first names of the frames.
 class ReadSAP7XX : public AbsReader {
  public:
   // The title every imported model gets.
@@ -60,7 +62,14 @@ class ReadSAP7XX : public AbsReader {
   const std::vector<int>& BlockLines(const std::string& name) const;
 
   // Lines of the imported blocks that made nothing.
-  int SkippedLines() const { return skippedLines; }
+  int SkippedLines() const { return static_cast<int>(skipped.size()); }
+  // Frames made without a section (their line names none, or a section the
+  // import does not have).
+  int FramesWithoutSection() const { return framesWithoutSection; }
+  // How many skipped lines and frame names the report lists.
+  static constexpr std::size_t kReportedItems = 10;
+  // The report Read shows at the end; empty when the import lost nothing.
+  std::string ImportReport() const;
   // The steps, in their order (public for tests that run one at a time).
   void SetCommandIndex();
   void ReadUnit();
@@ -85,7 +94,12 @@ class ReadSAP7XX : public AbsReader {
            headerLines[static_cast<std::size_t>(line)];
   }
   // A line of an imported block that made nothing.
-  void SkipLine();
+  void SkipLine(int line);
+  // The 1-based lines of the file that the command lines stand on, in the
+  // order given.
+  std::vector<int> FileLineNumbers(const std::vector<int>& lines) const;
+  // The block a command line belongs to; empty when none.
+  std::string BlockOf(int line) const;
   // Reads one frame-section line into a section and registers it; false
   // when the line makes none.
   bool ReadSectionLine(int line);
@@ -100,7 +114,11 @@ class ReadSAP7XX : public AbsReader {
   std::string materialTag;
   // The default interaction surface; the registry owns it.
   InteractionSurface* defaultSurface = nullptr;
-  int skippedLines = 0;
+  // The command lines that made nothing, in the order the steps met them.
+  std::vector<int> skipped;
+  int framesWithoutSection = 0;
+  // The names of the first kReportedItems of them, in file order.
+  std::vector<std::string> framesWithoutSectionNames;
   // The joints after the first of a label used more than once, by label:
   // a restraint or a mass of the label applies to each of them too, as the
   // project reader applies the lines of a repeated node name.

@@ -71,6 +71,9 @@ class ReadVORTAN : public AbsReader {
   void ReadGUISection();
   void ReadGUIRebar();
   void ReadGUISectionPropertyFactor();
+  // The "GUI_SECTION_PROPERTY" lines: the entered properties of sections
+  // built from dimensions, which take the place of the computed ones.
+  void ReadGUISectionProperty();
   void ReadGUISectionDisplayColor();
   void ReadPropertySets();
   void Read_VDP();

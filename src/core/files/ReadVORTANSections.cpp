@@ -289,6 +289,7 @@ void ReadVORTAN::ReadGUISection() {
   }
   ReadGUIRebar();
   ReadGUISectionPropertyFactor();
+  ReadGUISectionProperty();
   ReadGUISectionDisplayColor();
 }
 
@@ -383,6 +384,32 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
     // line multiplies them into the properties.
     for (int k = 0; k < 8; ++k)
       section->Factors[static_cast<std::size_t>(k)] = FileRounded(LenientReal(Word(line, 2 + k)));
+  }
+}
+
+void ReadVORTAN::ReadGUISectionProperty() {
+  for (int line : Lines("GUI_SECTION_PROPERTY")) {
+    currentLine = line;
+    if (WordCount(line) < 10) {
+      MarkLoss("GUI_SECTION_PROPERTY lines with too few words");
+      continue;
+    }
+    // Only the kinds built from dimensions by the "GUI_Section" lines write
+    // the line back; for any other section it would be lost on saving.
+    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
+    const std::string type = section ? section->GetType() : std::string();
+    const bool shape = std::any_of(ShapeKinds().begin(), ShapeKinds().end(),
+                                   [&](const ShapeKind& kind) { return type == kind.type; });
+    if (!shape || guiSectionTags.count(section->GetTag()) == 0) {
+      MarkLoss("GUI_SECTION_PROPERTY lines of no section built from dimensions");
+      continue;
+    }
+    section->Properties.resize(SectionProperty::Count, 0.0);
+    // As a saved file keeps them: the solver line multiplies them by the
+    // factors, and the file read again must give the same line.
+    for (std::size_t k = 0; k < SectionProperty::Count; ++k)
+      section->Properties[k] = FileRounded(LenientReal(Word(line, 2 + static_cast<int>(k))));
+    section->EnteredProperties = true;
   }
 }
 

@@ -205,6 +205,12 @@ void SectionFlyweight::WriteFactorLine(std::ostream& os) const {
   os << "\n";
 }
 
+void SectionFlyweight::WritePropertyLine(std::ostream& os) const {
+  os << "GUI_SECTION_PROPERTY " << Tag << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  os << "\n";
+}
+
 void SectionFlyweight::WriteColorAndSolverLines(std::ostream& os) const {
   os << "GUI_SECTION_DISPLAY_COLOR " << Tag << " " << Color[0] << "  " << Color[1] << "  "
      << Color[2] << "  \n";
@@ -323,5 +329,6 @@ void SectionFlyweight::WriteShapeRecords(std::ostream& os, const std::vector<dou
   if (blankAfterDimensions) os << " ";
   os << "\n";
   WriteFactorLine(os);
+  if (EnteredProperties) WritePropertyLine(os);
   WriteColorAndSolverLines(os);
 }

@@ -176,6 +176,13 @@ class SectionFlyweight {
   SectionProperties DisplayProperties;
   // The eight modification factors, same order; always eight entries.
   std::vector<double> Factors;
+  // The eight properties were given, not computed from the dimensions (a
+  // SAP2000 frame section with a shape and its own A, J, I or AS). A kind
+  // built from dimensions then keeps them in a "GUI_SECTION_PROPERTY" line
+  // of its project records, so that the project read back gives the solver
+  // the same section line; without the line (older files) the properties
+  // are computed from the dimensions.
+  bool EnteredProperties = false;
   // Display colour, red, green, blue from 0 to 1.
   std::array<float, 3> Color{0.0f, 0.0f, 0.0f};
   // Reinforcing bars of a reinforced-concrete section, owned by the section.
@@ -207,6 +214,8 @@ class SectionFlyweight {
   void WriteLineHead(std::ostream& os) const;
   // The "GUI_SECTION_PROPERTY_FACTOR" line with the eight factors.
   void WriteFactorLine(std::ostream& os) const;
+  // The "GUI_SECTION_PROPERTY" line with the eight properties, unfactored.
+  void WritePropertyLine(std::ostream& os) const;
   // The colour line, then the "Section  BCSection03 " line with the
   // factored properties.
   void WriteColorAndSolverLines(std::ostream& os) const;
@@ -231,7 +240,8 @@ class SectionFlyweight {
   // The four records of a kind built from dimensions: "GUI_Section" with
   // the dimensions (one blank after the last when `blankAfterDimensions`),
   // the factor line, the colour line and the "Section  BCSection03 " line
-  // with the factored properties.
+  // with the factored properties; with EnteredProperties, the property line
+  // after the factor line.
   void WriteShapeRecords(std::ostream& os, const std::vector<double>& dimensions,
                          bool blankAfterDimensions) const;
 

@@ -78,6 +78,10 @@ class ReadSAP7XXTest : public ModelFixture {
 
 const std::string kJoints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=4\n3 X=6 Y=0 Z=4\n4 X=6 Y=0 Z=0\n";
 
+// The first line of the report an import with losses ends with.
+const char* const kReportHead =
+    "Some records of this file were not read into the model or are not kept when it is saved:";
+
 // ---- the hand-written fixture, read whole ------------------------------------------
 
 TEST_F(ReadSAP7XXTest, ImportsTheTwoBayFrameWithCarriageReturnLineEnds) {
@@ -274,7 +278,11 @@ TEST_F(ReadSAP7XXTest, MaterialLinesThatLackTheirWordsMakeNothingAndAreCounted) 
   EXPECT_EQ(FindMaterial("D")->GetValues(), (std::vector<double>{5, 0.02, 6, 6, 0.5}));
   EXPECT_EQ(reader->SkippedLines(), 3);
   EXPECT_TRUE(reader->Session().readWithLosses);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"3 lines of the file were skipped."});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
+                                                     "\n3 lines of the file were skipped:"
+                                                     "\n  line 4 (MATERIAL): NAME=A"
+                                                     "\n  line 6 (MATERIAL): NAME=B"
+                                                     "\n  line 10 (MATERIAL): NAME=C"});
 }
 
 TEST_F(ReadSAP7XXTest, AMaterialNameAsTheLastLineAndAnUnwritableTagAreLosses) {
@@ -468,7 +476,12 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
   EXPECT_TRUE(REZFactory::Instance()->IsEmpty());
   EXPECT_EQ(LineElement::serialCounter, 17);
   EXPECT_EQ(reader->SkippedLines(), 2);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"2 lines of the file were skipped."});
+  EXPECT_EQ(reader->FramesWithoutSection(), 3);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
+                                                     "\n2 lines of the file were skipped:"
+                                                     "\n  line 16 (FRAME): E5"
+                                                     "\n  line 17 (FRAME): E6"
+                                                     "\n3 frames are left without a section: E3, E7, E17"});
 }
 
 TEST_F(ReadSAP7XXTest, OffsetsFollowTheAxisAndAnExistingZoneIsReplaced) {
@@ -491,6 +504,40 @@ TEST_F(ReadSAP7XXTest, OffsetsFollowTheAxisAndAnExistingZoneIsReplaced) {
   ASSERT_NE(zone, nullptr);
   EXPECT_EQ(zone->iEnd, (std::array<float, 3>{0.6f, 0, 0.8f}));
   EXPECT_EQ(zone->jEnd, (std::array<float, 3>{1.2f, 0, 1.6f}));
+}
+
+// The report lists the first ten skipped lines in file order, by the file's
+// own line numbers (comment and empty lines count), whichever step met them,
+// and the first ten frames left without a section; the counts give the rest.
+TEST_F(ReadSAP7XXTest, TheReportNamesTheFirstSkippedLinesAndFramesWithoutASection) {
+  std::string text = "SYSTEM\n; units\n\nLENGTH=M FORCE=KN\nJOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=4\n";
+  for (int k = 1; k <= 11; ++k) text += "J" + std::to_string(k) + " X=0 Y=0 Z=0 W=1\n";  // lines 8 to 18
+  text += "FRAME SECTION\nNAME=P3 MAT=S SH=P T=0.3 0.01 0.02\n";                      // line 20
+  text += "FRAME\n";
+  for (int k = 1; k <= 12; ++k) text += "F" + std::to_string(k) + " J=1 2 SEC=P3 NSEG=1 ANG=0\n";
+  text += "END\n";
+  ASSERT_EQ(Import(text), ReadStatus::kComplete);
+  EXPECT_EQ(reader->SkippedLines(), 12);
+  EXPECT_EQ(reader->FramesWithoutSection(), 12);
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 12u);  // kept, without a section
+  EXPECT_TRUE(reader->Session().readWithLosses);
+  std::string expected = std::string(kReportHead) + "\n12 lines of the file were skipped; the first 10:";
+  for (int k = 1; k <= 10; ++k)
+    expected += "\n  line " + std::to_string(7 + k) + " (JOINT): J" + std::to_string(k);
+  expected += "\n12 frames are left without a section; the first 10: F1, F2, F3, F4, F5, F6, F7, F8, F9, F10";
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{expected});
+
+  // One of each: no count of the first ones; other losses follow in the
+  // same report.
+  RestoreStartupState();
+  user.Reset();
+  Import("SYSTEM\nLENGTH=M FORCE=KN\nJOINT\n0 X=0 Y=0 Z=0\n1 X=0 Y=0 Z=4\n2 X=1 Y=0 Z=0 W=1\n"
+         "FRAME\nF1 J=0 1 SEC=NONE NSEG=1 ANG=0\nEND\n");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
+                                                     "\n1 line of the file was skipped:"
+                                                     "\n  line 6 (JOINT): 2"
+                                                     "\n1 frame is left without a section: F1"
+                                                     "\nnodes whose name cannot be written back"});
 }
 
 TEST_F(ReadSAP7XXTest, AnAngleThatIsNoNumberFailsReadElementDB) {

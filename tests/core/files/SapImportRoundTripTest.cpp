@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ReaderTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
@@ -137,6 +140,120 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
   EXPECT_EQ(count(second, "DOF  1 -1 -1 -1 -1 -1 -1 "), 2);
   Open("second.ipt");
   EXPECT_EQ(Save("third.ipt"), second);
+}
+
+
+// ---- through kelmir-roundtrip, as Open and Save do -------------------------------
+
+// Runs kelmir-roundtrip IN OUT in `dir`; gives its exit code and what it
+// printed.
+ChildOutcome RoundTripTool(const fs::path &dir, const std::string &in, const std::string &out) {
+  return RunProgramUnderFileSizeLimit(std::numeric_limits<std::uint64_t>::max(), dir.string(),
+                                      {KELMIR_ROUNDTRIP_TOOL, in, out});
+}
+
+// The lines of `text` that begin with `start`.
+std::vector<std::string> LinesStarting(const std::string &text, const std::string &start) {
+  std::vector<std::string> found;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+  return found;
+}
+
+// A SAP2000 model whose frame sections have shapes and, but for one, their
+// own properties, which the solver must get on every save.
+const char *const kOwnProperties =
+    "SYSTEM\n  LENGTH=M  FORCE=KN\n"
+    "JOINT\n  1  X=0  Y=0  Z=0\n  2  X=0  Y=0  Z=4\n  3  X=6  Y=0  Z=4\n"
+    "MATERIAL\n  NAME=STEEL  IDES=S\n    T=0  E=29000  U=.3  A=6.5E-06  FY=36\n"
+    "FRAME SECTION\n"
+    "  NAME=W2  MAT=STEEL  SH=I  T=0.3,0.2,0.012,0.008,0.2,0.012  A=0.0123  J=2E-06\n"
+    "  NAME=B1  MAT=STEEL  SH=B  T=0.4,0.2,0.01,0.01  A=0.0123456789  I=1.5E-04,2.5E-05  AS=0.004,0.005\n"
+    "  NAME=R1  MAT=STEEL  SH=R  T=0.5,0.3\n"
+    "FRAME\n  1  J=1,2  SEC=W2  NSEG=1  ANG=0\n  2  J=2,3  SEC=B1  NSEG=1  ANG=0\n"
+    "  3  J=1,3  SEC=R1  NSEG=1  ANG=0\n"
+    "END\n";
+
+TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolverTheSameLineAfterReopening) {
+  TempFolder dir("kelmir_sap_tool");
+  Spit(dir / "model.s2k", kOwnProperties);
+  ChildOutcome run = RoundTripTool(dir, "model.s2k", "first.ipt");
+  ASSERT_EQ(run.exitCode, 0) << run.text;
+  EXPECT_EQ(run.text, "");
+  const std::string first = Slurp(dir / "first.ipt");
+  // The file's values, the others as the shape gives them (Iz of W2, J of B1).
+  const std::vector<std::string> solver = {
+      "Section  BCSection03 W2 STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL 0 0.0123 0.000113607 "
+      "1.60118e-05 2e-06 0.000757379 0.000160118 0.0024 0.004 ",
+      "Section  BCSection03 B1 STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL 0 0.0123457 0.00015 2.5e-05 "
+      "0.000189338 0.00015 2.5e-05 0.004 0.005 ",
+  };
+  ASSERT_EQ(LinesStarting(first, "Section  BCSection03 W2 "), std::vector<std::string>{solver[0]});
+  ASSERT_EQ(LinesStarting(first, "Section  BCSection03 B1 "), std::vector<std::string>{solver[1]});
+
+  // Reopened and saved, twice: the same solver lines, without a word.
+  for (const char *next : {"second.ipt", "third.ipt"}) {
+    const std::string from = std::string(next) == "second.ipt" ? "first.ipt" : "second.ipt";
+    run = RoundTripTool(dir, from, next);
+    ASSERT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_EQ(run.text, "");
+    const std::string saved = Slurp(dir / next);
+    EXPECT_EQ(LinesStarting(saved, "Section  BCSection03 W2 "), std::vector<std::string>{solver[0]}) << next;
+    EXPECT_EQ(LinesStarting(saved, "Section  BCSection03 B1 "), std::vector<std::string>{solver[1]}) << next;
+  }
+  EXPECT_EQ(Slurp(dir / "second.ipt"), Slurp(dir / "third.ipt"));
+  // Kept beside the dimensions in a line the solver does not read; the
+  // section without properties of its own has none.
+  EXPECT_EQ(LinesStarting(first, "GUI_SECTION_PROPERTY "),
+            (std::vector<std::string>{"GUI_SECTION_PROPERTY W2 0.0123 0.000113607 1.60118e-05 2e-06 0.000757379 "
+                                      "0.000160118 0.0024 0.004 ",
+                                      "GUI_SECTION_PROPERTY B1 0.0123457 0.00015 2.5e-05 0.000189338 0.00015 "
+                                      "2.5e-05 0.004 0.005 "}));
+  EXPECT_TRUE(LinesStarting(first, "GUI_SECTION_PROPERTY R1").empty());
+
+  // A project written without that line reads as before: the properties
+  // come from the dimensions.
+  std::string older;
+  std::istringstream lines(first);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("GUI_SECTION_PROPERTY ", 0) != 0) older += line + "\n";
+  Spit(dir / "older.ipt", older);
+  run = RoundTripTool(dir, "older.ipt", "older_saved.ipt");
+  ASSERT_EQ(run.exitCode, 0) << run.text;
+  EXPECT_EQ(run.text, "");
+  const std::vector<std::string> computed = LinesStarting(Slurp(dir / "older_saved.ipt"), "Section  BCSection03 W2 ");
+  ASSERT_EQ(computed.size(), 1u);
+  EXPECT_EQ(computed[0].find(" 0.0123 "), std::string::npos) << computed[0];
+  EXPECT_NE(computed[0].find(" 0.007008 "), std::string::npos) << computed[0];
+}
+
+// Lines ended by LF, CR LF or several carriage returns before the LF import
+// as the same model.
+TEST(SapImportThroughTheToolTest, EveryTrailingCarriageReturnIsTakenOff) {
+  TempFolder dir("kelmir_sap_tool");
+  const std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k");
+  auto withEnds = [&](const std::string &end) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      while (!line.empty() && line.back() == '\r') line.pop_back();
+      out += line + end;
+    }
+    return out;
+  };
+  std::string expected;
+  for (const char *end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    Spit(dir / "model.s2k", withEnds(end));
+    const ChildOutcome run = RoundTripTool(dir, "model.s2k", "model.ipt");
+    ASSERT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_EQ(run.text, "");
+    const std::string saved = Slurp(dir / "model.ipt");
+    EXPECT_EQ(LinesStarting(saved, "Node  ").size(), 6u);
+    if (expected.empty()) expected = saved;
+    EXPECT_EQ(saved, expected);
+  }
 }
 
 }  // namespace

@@ -65,4 +65,28 @@ TEST_F(MainFormSapImportTest, OpenImportsTheFileAndSavingNeverWritesOverIt) {
   EXPECT_EQ(Slurp(s2k), original);
 }
 
+
+// File > Open of a SAP2000 file that loses a section: the one report says
+// which lines were skipped (file line, block, first word) and which frames
+// are left without a section; the model is marked as read with losses.
+TEST_F(MainFormSapImportTest, OpenReportsTheSkippedLinesAndTheFramesLeftWithoutASection) {
+  std::string text = Slurp(dir / "frame.s2k");
+  // P1 gets a third dimension word: a pipe line of six words makes no section.
+  const std::string pipe = "NAME=P1  MAT=STEEL  SH=P  T=0.3,0.01";
+  ASSERT_NE(text.find(pipe), std::string::npos);
+  text.insert(text.find(pipe) + pipe.size(), ",0.02");
+  Spit(dir / "lost.s2k", text);
+
+  openName = QString::fromStdString((dir / "lost.s2k").string());
+  form->DataRead->trigger();
+
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
+  EXPECT_EQ(ElementDB::Instance()->FindLineElement("9")->GetSection(), nullptr);
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Some records of this file were not read into the model or are not kept when it "
+                                     "is saved:\n1 line of the file was skipped:\n  line 29 (FRAME SECTION): NAME=P1\n"
+                                     "1 frame is left without a section: 9"});
+  EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+}
+
 }  // namespace
