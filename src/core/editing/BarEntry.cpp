@@ -1,6 +1,8 @@
 #include "editing/BarEntry.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "editing/DefinitionFields.h"
 #include "util/NumberText.h"
@@ -107,4 +109,30 @@ std::optional<Rebar> ReadBarEntry(const BarEntryText& text, int page, const Prev
     return std::nullopt;
   }
   return Rebar(size, top, left, fy);
+}
+
+std::vector<std::string> BarsNotFitting(int page, const PreviewDimensions& dims, int wingDirection,
+                                        const std::vector<Rebar>& bars) {
+  constexpr std::size_t kNamed = 10;
+  std::vector<std::string> lines;
+  std::size_t unfit = 0;
+  std::map<std::pair<float, float>, std::size_t> firstAt;  // centre -> number of the first bar there
+  // A section without positive dimensions holds no bar.
+  bool sized = true;
+  for (int k : SectionPages()[page].previewDims) sized = sized && dims[k] > 0.0 && std::isfinite(dims[k]);
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const Rebar& bar = bars[i];
+    const std::string name = "Bar No. " + std::to_string(i + 1) + " (Top " + FormatNumber(bar.DepthPosition) +
+                             ", Left " + FormatNumber(bar.WidthPosition) + ")";
+    std::string line;
+    const auto [at, fresh] = firstAt.emplace(std::make_pair(bar.DepthPosition, bar.WidthPosition), i + 1);
+    if (!sized || !InsideConcreteSection(page, dims, wingDirection, bar.DepthPosition, bar.WidthPosition))
+      line = name + " lies outside the section.";
+    else if (!fresh)
+      line = name + " has the centre of bar No. " + std::to_string(at->second) + ".";
+    if (line.empty()) continue;
+    if (++unfit <= kNamed) lines.push_back(line);
+  }
+  if (unfit > kNamed) lines.push_back("… and " + std::to_string(unfit - kNamed) + " more bars.");
+  return lines;
 }

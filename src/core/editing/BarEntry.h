@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editing/SectionPages.h"
 #include "properties/Rebar.h"
@@ -38,3 +39,12 @@ std::optional<Rebar> ReadBarEntry(const BarEntryText& text, int page, const Prev
 // top edge (of the circle's enclosing square).
 bool InsideConcreteSection(int page, const PreviewDimensions& dims, int wingDirection, double top,
                            double left);
+
+// What refuses the bars `bars` of a section of concrete page `page` with the
+// dimensions `dims`: one line for each bar whose centre lies outside the
+// section or on the centre of a bar before it, naming the bar by its number
+// in `bars` (as a reinforcement grid numbers the sorted list) and its
+// centre; the first ten lines, then one that counts the rest. Empty when
+// every bar fits.
+std::vector<std::string> BarsNotFitting(int page, const PreviewDimensions& dims, int wingDirection,
+                                        const std::vector<Rebar>& bars);

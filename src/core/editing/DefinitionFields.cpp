@@ -1,7 +1,9 @@
 #include "editing/DefinitionFields.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "editing/StrictNumber.h"
 #include "util/NumberText.h"
@@ -38,6 +40,41 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 }  // namespace
+
+std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind) {
+  const std::string trimmed = TrimBlanks(text);
+  if (trimmed.empty()) return "The " + label + " is empty.";
+  const std::string named = "The " + label + " \"" + text + "\" ";
+  const char* first = trimmed.data();
+  const char* last = first + trimmed.size();
+  if (*first == '+') ++first;
+  double parsed = 0;
+  const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+  if (first == last || ptr != last) return named + "is not a number.";
+  if (ec == std::errc::result_out_of_range) {
+    const std::size_t e = trimmed.find_first_of("eE");
+    const bool tiny = e != std::string::npos && e + 1 < trimmed.size() && trimmed[e + 1] == '-';
+    return named + (tiny ? "is too small to hold: give 0 or a larger number." : "is too large to hold.");
+  }
+  if (ec != std::errc()) return named + "is not a number.";
+  if (!std::isfinite(parsed)) return named + "is not a finite number.";
+  switch (kind) {
+    case FieldKind::Single:
+      if (std::fabs(parsed) > static_cast<double>(FLT_MAX))
+        return named + "is too large: at most " + StreamNumber(FLT_MAX) + ".";
+      return {};
+    case FieldKind::Double:
+      return {};
+    case FieldKind::Whole: {
+      int whole = 0;
+      if (ParseStrictInt(trimmed, whole)) return {};
+      if (parsed != std::trunc(parsed)) return named + "is not a whole number.";
+      if (trimmed.find_first_of(".eE") != std::string::npos) return named + "is not written as a whole number.";
+      return named + "is out of range: -2147483648 to 2147483647.";
+    }
+  }
+  return {};
+}
 
 bool ParseFieldFloat(const std::string& text, float& value) {
   double parsed = 0;

@@ -33,6 +33,14 @@ bool ParseFieldInt(const std::string& text, int& value);
 // (toward zero); false when that part does not fit in 32 bits.
 bool ParseFieldTruncated(const std::string& text, int& value);
 
+// The kinds of number field that ParseFieldFloat, ParseFieldDouble and
+// ParseFieldInt read.
+enum class FieldKind { Single, Double, Whole };
+// Why the text of the field labelled `label` does not convert as a field of
+// `kind`, in a sentence naming the field, its text and the fault, as in
+// "The spacing "1S" is not a number."; empty when it converts.
+std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind);
+
 // A number field that remembers the value it was filled from: while its text
 // is still the text the dialog wrote, reading it gives that value, so that
 // showing a number rounded and taking it back changes nothing.

@@ -24,7 +24,8 @@ class SectionDefinition {
   enum ClickTo { AddNew = 0, AddCopy = 1, EditShow = 2, Delete = 3 };
 
   // How Apply ended: silently, with its tail (the list refilled; the form
-  // redraws the views), or on a number that did not convert.
+  // redraws the views), or on a number that did not convert or bars that do
+  // not fit (the selected section stays for the user to mend the page).
   enum class ApplyEnd { Silent, Tail, ConversionFailed };
 
   struct Page {

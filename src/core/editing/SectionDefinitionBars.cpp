@@ -3,6 +3,7 @@
 // bars. The list is the dialog's own; sections take it only through the
 // pages' Add and Modify.
 #include "editing/SectionDefinition.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -36,6 +37,16 @@ bool SectionDefinition::AddOrEditBar(int page, const BarEntryText& entry) {
   if (!bar) {
     UserPort::Current().Notify(message);
     return false;
+  }
+  // Two bars at one centre are one bar entered twice.
+  for (std::size_t i = 0; i < workingBars.size(); ++i) {
+    if (static_cast<int>(i) == chosenBar) continue;
+    if (workingBars[i].DepthPosition == bar->DepthPosition && workingBars[i].WidthPosition == bar->WidthPosition) {
+      UserPort::Current().Notify("The bar's centre (Top " + FormatNumber(bar->DepthPosition) + ", Left " +
+                                 FormatNumber(bar->WidthPosition) + ") is the centre of bar No. " +
+                                 std::to_string(i + 1) + " already.");
+      return false;
+    }
   }
   if (chosenBar >= 0 && chosenBar < static_cast<int>(workingBars.size()))
     workingBars[chosenBar] = *bar;

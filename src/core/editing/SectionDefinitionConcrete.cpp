@@ -68,38 +68,67 @@ struct ColumnInput {
   int direction = 0;
 };
 
-// The hoop bar number: the integer after the first character ("#10" gives
-// 10, "18" gives 8).
-bool ReadHoop(const std::string& text, float& hoop) {
-  if (text.size() < 2) return false;
-  int n = 0;
-  if (!ParseFieldInt(text.substr(1), n)) return false;
-  hoop = static_cast<float>(n);
-  return true;
-}
+// Reads the number fields of one concrete page, keeping why the first field
+// that does not convert is refused (FieldRefusal: the field, its text and
+// the fault).
+class PageReader {
+ public:
+  PageReader(const SectionDefinition::Page& page, int index) : page(page), table(SectionPages()[index]) {}
 
-bool ReadWholeField(const NumberField& field, int& value) {
-  double whole = 0;
-  int n = 0;
-  // The page's own integer text stands for its value; a typed one must be
-  // a plain integer.
-  if (!ParseFieldInt(field.Text(), n)) return false;
-  if (!field.ReadWhole(whole)) return false;
-  value = n;
-  return true;
-}
+  bool Number(std::size_t field, float& value) {
+    return page.fields[field].Read(value) || Refuse(field, FieldKind::Single);
+  }
+  bool Number(std::size_t field, double& value) {
+    return page.fields[field].Read(value) || Refuse(field, FieldKind::Double);
+  }
+  // A whole-number field: the page's own integer text stands for its value;
+  // a typed one must be a plain integer.
+  bool Whole(std::size_t field, int& value) {
+    double whole = 0;
+    int n = 0;
+    if (!ParseFieldInt(page.fields[field].Text(), n) || !page.fields[field].ReadWhole(whole))
+      return Refuse(field, FieldKind::Whole);
+    value = n;
+    return true;
+  }
+  // The hoop bar number: the integer after the first character of the combo
+  // box `choice` ("#10" gives 10, "18" gives 8).
+  bool Hoop(std::size_t choice, const char* label, float& hoop) {
+    const std::string& text = page.choices[choice];
+    int n = 0;
+    if (text.size() < 2 || !ParseFieldInt(text.substr(1), n)) {
+      why = std::string("The ") + label + " \"" + text + "\" is not a bar size such as #3.";
+      return false;
+    }
+    hoop = static_cast<float>(n);
+    return true;
+  }
 
-bool ReadColumn(const SectionDefinition::Page& page, int index, int direction, ColumnInput& in) {
+  std::string why;
+
+ private:
+  bool Refuse(std::size_t field, FieldKind kind) {
+    const std::string label = table.fieldLabels[field];
+    why = FieldRefusal(label, page.fields[field].Text(), kind);
+    if (why.empty()) why = "The " + label + " \"" + page.fields[field].Text() + "\" is not a number.";
+    return false;
+  }
+
+  const SectionDefinition::Page& page;
+  const SectionPage& table;
+};
+
+bool ReadColumn(const SectionDefinition::Page& page, int index, int direction, ColumnInput& in, PageReader& read) {
   const std::size_t n = ColumnDimCount(index);
   in.dims.assign(n, 0.0);
   for (std::size_t i = 0; i < n; ++i)
-    if (!page.fields[i].Read(in.dims[i])) return false;
+    if (!read.Number(i, in.dims[i])) return false;
   float* floats[] = {&in.fcp, &in.fyl, &in.fyt, &in.cover};
   for (std::size_t i = 0; i < 4; ++i)
-    if (!page.fields[n + i].Read(*floats[i])) return false;
-  if (!ReadHoop(page.choices[0], in.hoop)) return false;
-  if (!page.fields[n + 4].Read(in.spacing)) return false;
-  if (!ReadWholeField(page.fields[n + 5], in.numHoop)) return false;
+    if (!read.Number(n + i, *floats[i])) return false;
+  if (!read.Hoop(0, "Confinement Bar Size", in.hoop)) return false;
+  if (!read.Number(n + 4, in.spacing)) return false;
+  if (!read.Whole(n + 5, in.numHoop)) return false;
   in.tr = page.checked ? 1 : 0;
   in.direction = direction;
   return true;
@@ -181,9 +210,9 @@ int CodeOfChoice(const std::vector<std::string>& items, const std::string& text,
   return offset - 1;
 }
 
-bool ReadBrick(const SectionDefinition::Page& page, BrickInput& in) {
+bool ReadBrick(const SectionDefinition::Page& page, BrickInput& in, PageReader& read) {
   for (std::size_t i = 0; i < 6; ++i)
-    if (!page.fields[i].Read(in.values[i])) return false;
+    if (!read.Number(i, in.values[i])) return false;
   in.bond = CodeOfChoice(BondItems(), page.choices[0], kBondOffset);
   in.confinement = CodeOfChoice(ConfinementItems(), page.choices[1], kConfinementOffset);
   return true;
@@ -207,14 +236,14 @@ struct ShearWallInput {
   std::string sizes[3];  // db, dbh, dbv, as typed
 };
 
-bool ReadShearWall(const SectionDefinition::Page& page, ShearWallInput& in) {
+bool ReadShearWall(const SectionDefinition::Page& page, ShearWallInput& in, PageReader& read) {
   for (std::size_t i = 0; i < 6; ++i)
-    if (!page.fields[i].Read(in.dims[i])) return false;
+    if (!read.Number(i, in.dims[i])) return false;
   float fc = 0;
-  if (!page.fields[6].Read(fc)) return false;
-  if (!page.fields[6].Read(in.fc)) return false;
+  if (!read.Number(6, fc)) return false;
+  if (!read.Number(6, in.fc)) return false;
   for (std::size_t i = 0; i < 8; ++i)
-    if (!page.fields[7 + i].Read(in.values[i])) return false;
+    if (!read.Number(7 + i, in.values[i])) return false;
   for (std::size_t i = 0; i < 3; ++i) in.sizes[i] = page.choices[i];
   return true;
 }
@@ -243,14 +272,48 @@ void GiveBars(SectionFlyweight& section, const std::vector<Rebar>& bars) {
   for (const Rebar& bar : bars) section.Rebars.push_back(std::make_unique<Rebar>(bar));
 }
 
-// The fields of a concrete page into the input of its kind; false when one
-// does not convert.
-bool ReadConcretePage(const SectionDefinition::Page& page, int index, int direction, ColumnInput& column,
-                      BrickInput& brick, ShearWallInput& wall) {
-  if (IsColumnPage(index)) return ReadColumn(page, index, direction, column);
-  if (index == BrickWall) return ReadBrick(page, brick);
-  return ReadShearWall(page, wall);
+// The fields of a concrete page into the input of its kind; when one does
+// not convert, why it is refused (else empty).
+std::string ReadConcretePage(const SectionDefinition::Page& page, int index, int direction, ColumnInput& column,
+                             BrickInput& brick, ShearWallInput& wall) {
+  PageReader read(page, index);
+  if (IsColumnPage(index))
+    ReadColumn(page, index, direction, column, read);
+  else if (index == BrickWall)
+    ReadBrick(page, brick, read);
+  else
+    ReadShearWall(page, wall, read);
+  return read.why;
 }
+
+// The preview dimensions of a concrete page's section from its dimensions
+// in the page's order.
+PreviewDimensions PageDimensions(int index, const double* values) {
+  PreviewDimensions dims{};
+  const std::vector<int>& order = SectionPages()[index].previewDims;
+  for (std::size_t i = 0; i < order.size(); ++i) dims[order[i]] = values[i];
+  return dims;
+}
+
+// What refuses `bars` on a section of page `index` with the read input:
+// bars outside its shape or on the centre of another, numbered as the
+// sorted grid shows them. The brick wall has no bars.
+std::vector<std::string> RefusedBars(int index, int direction, const ColumnInput& column, const ShearWallInput& wall,
+                                     std::vector<Rebar> bars) {
+  if (index == BrickWall || bars.empty()) return {};
+  SectionDefinition::SortRebars(bars);
+  const PreviewDimensions dims = PageDimensions(index, IsColumnPage(index) ? column.dims.data() : wall.dims);
+  return BarsNotFitting(index, dims, direction, bars);
+}
+
+std::string Joined(const std::string& head, const std::vector<std::string>& lines) {
+  std::string text = head;
+  for (const std::string& line : lines) text += "\n" + line;
+  return text;
+}
+
+constexpr const char* kBarsDoNotFit =
+    "The section's bars must lie inside it, each at a centre of its own; nothing was changed:";
 
 }  // namespace
 
@@ -348,9 +411,13 @@ void SectionDefinition::AddConcrete(int index) {
   ColumnInput column;
   BrickInput brick;
   ShearWallInput wall;
-  const bool read = ReadConcretePage(page, index, wingDirection, column, brick, wall);
-  if (!read) {
-    user.Notify(kIncomplete);
+  const std::string refused = ReadConcretePage(page, index, wingDirection, column, brick, wall);
+  if (!refused.empty()) {
+    user.Notify(std::string(kIncomplete) + " " + refused);
+    return;
+  }
+  if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
+    user.Notify(Joined(kBarsDoNotFit, bad));
     return;
   }
   if (!registry->IsValidTag(tag)) {
@@ -358,21 +425,25 @@ void SectionDefinition::AddConcrete(int index) {
     ResetPages();
     return;
   }
-  std::unique_ptr<SectionFlyweight> section;
+  // Hinge materials belong to one section: where the tag's names are taken
+  // (by a section renamed since), the section is built under a free name.
+  const std::string owner = RCSectionFamily::FreeHingeOwnerTag(tag);
+  std::unique_ptr<RCSectionFamily> section;
   if (IsColumnPage(index)) {
-    auto s = MakeColumn(index, tag, column);
+    auto s = MakeColumn(index, owner, column);
     StoreColumnFields(*s, column);
     section = std::move(s);
   } else if (index == BrickWall) {
-    section = std::make_unique<RCBRICKWALLSection>(tag, brick.values[0], brick.values[1], brick.values[2],
+    section = std::make_unique<RCBRICKWALLSection>(owner, brick.values[0], brick.values[1], brick.values[2],
                                                    brick.values[3], brick.bond, brick.confinement, brick.values[4],
                                                    brick.values[5]);
   } else {
     const double* d = wall.dims;
-    auto s = std::make_unique<RCSHEARWALLSection>(tag, d[0], d[1], d[2], d[3], d[4], d[5], wall.fc);
+    auto s = std::make_unique<RCSHEARWALLSection>(owner, d[0], d[1], d[2], d[3], d[4], d[5], wall.fc);
     StoreShearWall(*s, wall, false);
     section = std::move(s);
   }
+  section->TagUnregistered(tag);
   section->Color = color;
   if (index != BrickWall) {
     SortRebars(workingBars);
@@ -407,9 +478,13 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
   ColumnInput column;
   BrickInput brick;
   ShearWallInput wall;
-  const bool read = ReadConcretePage(page, index, wingDirection, column, brick, wall);
-  if (!read) {
-    user.Notify(kInputError);
+  const std::string refused = ReadConcretePage(page, index, wingDirection, column, brick, wall);
+  if (!refused.empty()) {
+    user.Notify(std::string(kInputError) + " " + refused);
+    return false;
+  }
+  if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
+    user.Notify(Joined(kBarsDoNotFit, bad));
     return false;
   }
   if (rename) registry->RenameSection(&section, tag);
@@ -435,7 +510,18 @@ void SectionDefinition::Count(int index) {
   if (!SectionPages()[index].isKind(*section)) return;
   float load = 0;
   if (!ParseFieldFloat(pages[index].load, load)) {
-    UserPort::Current().Notify(kInputError);
+    std::string why = FieldRefusal("P", pages[index].load, FieldKind::Single);
+    UserPort::Current().Notify(std::string(kInputError) + " " + why);
+    return;
+  }
+  // The section as stored: its bars must lie inside it, each at a centre of
+  // its own (a file may hold any).
+  std::vector<Rebar> bars;
+  for (const auto& bar : section->Rebars) bars.push_back(*bar);
+  SortRebars(bars);
+  const std::vector<double> stored = ColumnDims(*section);
+  if (const auto bad = BarsNotFitting(index, PageDimensions(index, stored.data()), 0, bars); !bad.empty()) {
+    UserPort::Current().Notify(Joined("The section " + section->GetTag() + " cannot be evaluated:", bad));
     return;
   }
   // The evaluation runs even when the report cannot be written: the hinge

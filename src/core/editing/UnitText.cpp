@@ -84,6 +84,11 @@ bool UnitText::Current(std::string& text) {
   return false;
 }
 
+bool UnitText::InForce(std::string& text) {
+  UnitControlCenter* units = UnitControlCenter::Instance();
+  return PairName(*units->GetForceUnit(), *units->GetLengthUnit(), text);
+}
+
 bool UnitText::PairName(const ForceUnit& force, const LengthUnit& length, std::string& text) {
   for (const Pair& p : kPairs) {
     if (EqualNoCase(force.GetName(), p.force) && EqualNoCase(length.GetName(), p.length)) {

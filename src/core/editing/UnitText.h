@@ -18,6 +18,9 @@ class UnitText {
   // text, shows "No this Unit type" and gives false; `text` is then left as
   // it was.
   static bool Current(std::string& text);
+  // The same without a word to the user: false, `text` untouched, when the
+  // pair in force has no text (a file may give a pair such as kgf and in).
+  static bool InForce(std::string& text);
   // The name of the pair of `force` and `length` ("kN-mm"); false, with
   // `text` untouched and nothing shown, when the pair has none.
   static bool PairName(const ForceUnit& force, const LengthUnit& length, std::string& text);

@@ -239,6 +239,22 @@ std::string RCSectionFamily::HingeOwnerTag(const std::vector<std::string>& words
   return owner;
 }
 
+std::string RCSectionFamily::FreeHingeOwnerTag(const std::string& tag) {
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  const auto free = [&](const std::string& owner, bool unusedWillDo) {
+    for (std::size_t k = 0; k < SlotCount; ++k) {
+      const MaterialFlyweight* material = materials->GetMaterial(HingeMaterialName(owner, static_cast<HingeSlot>(k)));
+      if (material && (!unusedWillDo || material->IsInUse())) return false;
+    }
+    return true;
+  };
+  if (free(tag, true)) return tag;
+  for (unsigned long n = 1;; ++n) {
+    const std::string owner = tag + "_" + std::to_string(n);
+    if (free(owner, false)) return owner;
+  }
+}
+
 void RCSectionFamily::CompleteFromWords(RCSectionFamily& section,
                                         const std::vector<std::string>& words, int parentWord) {
   if (words.size() > 2 && section.GetTag() != words[2]) section.SetTag(words[2]);

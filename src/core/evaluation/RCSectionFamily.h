@@ -27,6 +27,19 @@ class RCSectionFamily : public SectionFlyweight {
   // The name of the hinge material of `slot` for a section tagged `tag`.
   static std::string HingeMaterialName(const std::string& tag, HingeSlot slot);
 
+  // The tag whose hinge-material names a section newly made in the section
+  // dialog under `tag` is built with: `tag` itself, unless a material of its
+  // nine names is in use already (a section renamed after its materials were
+  // made keeps their names, so its old tag may name them); then "tag_n" for
+  // the smallest n from 1 none of whose nine names is taken, so that the new
+  // section gets materials of its own. A material of those names that no one
+  // uses is taken over as found. Sections read from a file are built under
+  // the tag of the materials their line names instead (HingeOwnerTag).
+  static std::string FreeHingeOwnerTag(const std::string& tag);
+  // The tag of a section built under its hinge owner's tag and not yet
+  // registered (the registry renames the sections it holds).
+  void TagUnregistered(std::string tag) { SetTag(std::move(tag)); }
+
   // Colours of the section's states.
   static constexpr std::array<float, 3> kConstructedColor{0.0f, 1.0f, 1.0f};
   static constexpr std::array<float, 3> kEvaluatedColor{1.0f, 1.0f, 0.0f};

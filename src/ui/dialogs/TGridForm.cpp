@@ -16,6 +16,7 @@
 #include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
 #include "editing/StrictNumber.h"
+#include "editing/UnitText.h"
 #include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -71,6 +72,10 @@ TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   ComboBox1->addItems({"lb-in", "lb-ft", "kip-in", "kip-ft", "kN-mm", "kN-cm", "kN-m", "kgf-mm", "kgf-cm",
                        "kgf-m", "N-mm", "N-m", "Ton-mm", "Ton-m", "N-cm", "Ton-cm"});
   ComboBox1->setCurrentText(QStringLiteral("kgf-m"));
+  // The box shows the units in force, which opening the dialog leaves as they
+  // are (a closed project's units stay in force). A pair the box does not
+  // list keeps "kgf-m", which OK puts in force.
+  if (std::string inForce; UnitText::InForce(inForce)) ComboBox1->setCurrentText(QString::fromStdString(inForce));
   BitBtn2 = new QPushButton(QStringLiteral("OK"));
   BitBtn3 = new QPushButton(QStringLiteral("Cancel"));
 
@@ -136,6 +141,13 @@ bool TGridForm::BitBtn2Click() {
     UserPort::Current().Notify("A model is open: close it before building a new one.");
     close();
     return false;
+  }
+  // The model is built in the units the box shows.
+  if (std::string inForce; !UnitText::InForce(inForce) || inForce != ComboBox1->currentText().toStdString()) {
+    if (MainForm)
+      ComboBox1Change();
+    else
+      UnitText::Apply(ComboBox1->currentText().toStdString());
   }
   const auto text = [](const QLineEdit* edit) { return edit->text().toStdString(); };
   if (!DefineGrid({text(StoryNumberEdit), text(XBaysEdit), text(ZBaysEdit), text(XSpacingEdit),

@@ -75,6 +75,46 @@ TEST_F(DefinitionFieldsTest, NumberFieldsConvertStrictly) {
   EXPECT_TRUE(user.entries.empty());
 }
 
+// A refused field is named with its text and the fault; a text the field
+// takes has no refusal, so that the message and the conversion never part.
+TEST_F(DefinitionFieldsTest, ARefusedFieldIsNamedWithItsTextAndFault) {
+  struct Case {
+    const char* text;
+    FieldKind kind;
+    std::string refusal;  // after "The spacing "
+  };
+  const Case cases[] = {
+      {"1S", FieldKind::Single, "\"1S\" is not a number."},
+      {"3.5O", FieldKind::Double, "\"3.5O\" is not a number."},
+      {"0x1.8p2", FieldKind::Single, "\"0x1.8p2\" is not a number."},
+      {"", FieldKind::Single, "is empty."},
+      {" \t", FieldKind::Whole, "is empty."},
+      {"1e39", FieldKind::Single, "\"1e39\" is too large: at most 3.40282e+38."},
+      {"1e39", FieldKind::Double, ""},
+      {"1e400", FieldKind::Double, "\"1e400\" is too large to hold."},
+      {"1e-400", FieldKind::Double, "\"1e-400\" is too small to hold: give 0 or a larger number."},
+      {"nan", FieldKind::Single, "\"nan\" is not a finite number."},
+      {"-inf", FieldKind::Double, "\"-inf\" is not a finite number."},
+      {"2.5", FieldKind::Whole, "\"2.5\" is not a whole number."},
+      {"2.0", FieldKind::Whole, "\"2.0\" is not written as a whole number."},
+      {"4294967296", FieldKind::Whole, "\"4294967296\" is out of range: -2147483648 to 2147483647."},
+      {" +12 ", FieldKind::Whole, ""},
+      {"-1e-50", FieldKind::Single, ""},
+      {"12.5", FieldKind::Single, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = FieldRefusal("spacing", c.text, c.kind);
+    EXPECT_EQ(refusal, c.refusal.empty() ? "" : "The spacing " + c.refusal) << c.text;
+    float f = 0;
+    double d = 0;
+    int i = 0;
+    const bool converts = c.kind == FieldKind::Single   ? ParseFieldFloat(c.text, f)
+                          : c.kind == FieldKind::Double ? ParseFieldDouble(c.text, d)
+                                                        : ParseFieldInt(c.text, i);
+    EXPECT_EQ(converts, refusal.empty()) << c.text;
+  }
+}
+
 TEST_F(DefinitionFieldsTest, NumberFieldKeepsTheValueItShowsUntilRetyped) {
   NumberField field;
   field.Show(0.012345678f);

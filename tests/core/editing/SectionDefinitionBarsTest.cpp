@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "core/properties/SectionTestSupport.h"
 #include "editing/BarEntry.h"
 #include "editing/SectionDefinition.h"
+#include "evaluation/RCSWSection.h"
+#include "properties/MaterialFlyweightFactory.h"
 #include "properties/SectionFlyweightFactory.h"
 
 namespace {
@@ -165,6 +168,125 @@ TEST_F(SectionDefinitionBarsTest, TheListIsForgottenWithTheChoiceWhenASectionIsS
   EXPECT_TRUE(d.AddOrEditBar(Rectangle, {"25", "40", "#5", "4200"}));
   EXPECT_EQ(d.WorkingBars().size(), 9u);
   EXPECT_EQ(sections->GetSection("C1")->Rebars.size(), 8u);
+}
+
+TEST_F(SectionDefinitionBarsTest, ABarAtTheCentreOfAnotherIsRefused) {
+  D d;
+  Rectangle50x40(d);
+  ASSERT_TRUE(d.AddOrEditBar(Rectangle, {"6", "6", "#8", "4200"}));
+  ASSERT_TRUE(d.AddOrEditBar(Rectangle, {"44", "6", "#8", "4200"}));
+  user.Reset();
+  // "6.0" is the same centre as "6"; a different size does not make it another bar.
+  EXPECT_FALSE(d.AddOrEditBar(Rectangle, {"44", "6.0", "#6", "2800"}));
+  EXPECT_EQ(user.Notices(), Texts{"The bar's centre (Top 44., Left 6.) is the centre of bar No. 2 already."});
+  EXPECT_EQ(ShownList(d), (Texts{"6./6./#8/4200.", "44./6./#8/4200."}));
+  // An edit may keep its own bar's centre, not take another's.
+  user.Reset();
+  d.ChooseBar(1);
+  EXPECT_TRUE(d.AddOrEditBar(Rectangle, {"44", "6", "#6", "4200"}));
+  d.ChooseBar(1);
+  EXPECT_FALSE(d.AddOrEditBar(Rectangle, {"6", "6", "#6", "4200"}));
+  EXPECT_EQ(user.Notices(), Texts{"The bar's centre (Top 6., Left 6.) is the centre of bar No. 1 already."});
+  EXPECT_EQ(ShownList(d), (Texts{"6./6./#8/4200.", "44./6./#6/4200."}));
+}
+
+TEST_F(SectionDefinitionBarsTest, BarsNotFittingAreNamedByTheirNumberAndCentre) {
+  using namespace PreviewDimension;
+  PreviewDimensions dims{};
+  dims[t3] = 30, dims[t2] = 30;
+  auto bars = [](std::initializer_list<std::pair<float, float>> places) {
+    std::vector<Rebar> out;
+    for (auto [top, left] : places) out.emplace_back("#6", top, left, 4200.0f);
+    return out;
+  };
+  EXPECT_TRUE(BarsNotFitting(Rectangle, dims, 0, bars({{6, 6}, {6, 24}, {24, 6}, {30, 30}})).empty());
+  EXPECT_EQ(BarsNotFitting(Rectangle, dims, 0, bars({{6, 6}, {6, 44}, {6, 6}, {44, 44}, {44, 44}})),
+            (Texts{"Bar No. 2 (Top 6., Left 44.) lies outside the section.",
+                   "Bar No. 3 (Top 6., Left 6.) has the centre of bar No. 1.",
+                   "Bar No. 4 (Top 44., Left 44.) lies outside the section.",
+                   "Bar No. 5 (Top 44., Left 44.) lies outside the section."}));
+  // Ten are named, the rest counted.
+  std::vector<Rebar> many;
+  for (int i = 0; i < 13; ++i) many.emplace_back("#6", 40.0f + static_cast<float>(i), 6.0f, 4200.0f);
+  const Texts lines = BarsNotFitting(Rectangle, dims, 0, many);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[9], "Bar No. 10 (Top 49., Left 6.) lies outside the section.");
+  EXPECT_EQ(lines[10], "… and 3 more bars.");
+  // A section without positive dimensions holds no bar.
+  EXPECT_EQ(BarsNotFitting(Circle, PreviewDimensions{}, 0, bars({{0, 0}})).size(), 1u);
+}
+
+// A section changed so that its bars no longer fit (made smaller, its single
+// wing turned to the other side) is refused by Modify, Add and Count, naming
+// the bars; nothing changes.
+TEST_F(SectionDefinitionBarsTest, BarsOutsideTheShapeRefuseModifyAddAndCount) {
+  const std::string head = "The section's bars must lie inside it, each at a centre of its own; nothing was changed:";
+  const std::string bottomRow =
+      "\nBar No. 6 (Top 44., Left 6.) lies outside the section."
+      "\nBar No. 7 (Top 44., Left 20.) lies outside the section."
+      "\nBar No. 8 (Top 44., Left 34.) lies outside the section.";
+  RCRectangularSection* c1 = MakeReportColumn("C1").release();  // 50 x 40, bars at 6, 25 and 44
+  sections->AddSection(c1);
+  auto written = [](const SectionFlyweight& s) {
+    std::ostringstream os;
+    s.Write(os);
+    return os.str();
+  };
+  const std::string before = written(*c1);
+  const int materialCount = materials->Count();
+
+  D d;
+  d.ChooseClickTo(D::EditShow);
+  d.ListChanged("C1");
+  d.TagChanged(Rectangle, "C30");
+  d.FieldChanged(Rectangle, 0, "30");
+  user.ScriptAnswers({true});
+  EXPECT_EQ(d.Apply(), D::ApplyEnd::ConversionFailed);
+  EXPECT_EQ(user.Notices(), Texts{head + bottomRow});
+  EXPECT_EQ(written(*c1), before);
+  EXPECT_EQ(sections->GetSection("C1"), c1);
+
+  // A copy made smaller: no section and no hinge material.
+  d.ChooseClickTo(D::AddCopy);
+  d.ListChanged("C1");
+  d.FieldChanged(Rectangle, 0, "30");
+  user.Reset();
+  user.ScriptAnswers({true});
+  d.Apply();
+  EXPECT_EQ(user.Notices(), Texts{head + bottomRow});
+  EXPECT_EQ(sections->GetSection("C1_1"), nullptr);
+  EXPECT_EQ(materials->Count(), materialCount);
+  EXPECT_EQ(d.WorkingBars().size(), 8u);  // the list stays for the user to mend
+
+  // A section as a file may hold it: Count refuses and writes no report.
+  c1->t3 = 30;
+  const auto values = ValuesOf(*c1);
+  d.ChooseClickTo(D::EditShow);
+  d.ListChanged("C1");
+  d.LoadChanged(Rectangle, "0");
+  user.Reset();
+  d.Count(Rectangle);
+  EXPECT_EQ(user.Notices(), Texts{"The section C1 cannot be evaluated:" + bottomRow});
+  EXPECT_EQ(ValuesOf(*c1), values);
+  EXPECT_NE(c1->Color, RCSectionFamily::kEvaluatedColor);
+
+  // The single wing turned to the other side leaves the column's bars
+  // outside.
+  auto* wing = new RCSWSection("W1", 60, 150, 12, 30, 280, 0);
+  wing->fyl = 4200, wing->fyt = 2800, wing->cover = 4, wing->hoop = 4, wing->spacing = 10, wing->num_hoop = 2;
+  AddBar(*wing, "#8", 6, 140, 4200);
+  AddBar(*wing, "#8", 54, 140, 4200);
+  sections->AddSection(wing);
+  const std::string wingBefore = written(*wing);
+  d.ChooseClickTo(D::EditShow);
+  d.ListChanged("W1");
+  ASSERT_EQ(d.WingDirection(), 0);
+  d.WingDirectionChanged(1);
+  user.Reset();
+  user.ScriptAnswers({true});
+  d.Apply();
+  EXPECT_EQ(user.Notices(), Texts{head + "\nBar No. 2 (Top 54., Left 140.) lies outside the section."});
+  EXPECT_EQ(written(*wing), wingBefore);
 }
 
 }  // namespace

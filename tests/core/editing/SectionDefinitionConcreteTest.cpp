@@ -125,11 +125,13 @@ TEST_F(SectionDefinitionConcreteTest, RefusedAddsBuildNothing) {
     bool reset;
   };
   const std::vector<Case> cases{
-      {"hoop without number", "C9", "#", "10", {"Please define a section completely!"}, false},
+      {"hoop without number", "C9", "#", "10",
+       {"Please define a section completely! The Confinement Bar Size \"#\" is not a bar size such as #3."}, false},
       {"taken tag", "C1", "#4", "10", {"Input error!"}, true},
       {"blank in tag", "C 1", "#4", "10", {"Invalid Tag!"}, false},
       {"blank tag", "  ", "#4", "10", {"Input error!"}, false},
-      {"letters in spacing", "C9", "#4", "1o", {"Please define a section completely!"}, false},
+      {"letters in spacing", "C9", "#4", "1o",
+       {"Please define a section completely! The spacing \"1o\" is not a number."}, false},
   };
   AddC1();
   for (const Case& c : cases) {
@@ -256,7 +258,7 @@ TEST_F(SectionDefinitionConcreteTest, BrickWallCodesFromItemsAndTypedTexts) {
   d.FieldChanged(BrickWall, 3, "");
   user.Reset();
   Apply(d);
-  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely! The P is empty."});
 }
 
 TEST_F(SectionDefinitionConcreteTest, ShearWallKeepsAnUnknownBarSizeAndRefusesAnEmptyField) {
@@ -276,7 +278,7 @@ TEST_F(SectionDefinitionConcreteTest, ShearWallKeepsAnUnknownBarSizeAndRefusesAn
   const int materialCount = materials->Count();
   d.FieldChanged(ShearWall, 14, "");  // nv
   Apply(d);
-  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely! The nv is empty."});
   EXPECT_EQ(materials->Count(), materialCount);
   EXPECT_EQ(d.WorkingBars().size(), 2u);
   d.FieldChanged(ShearWall, 14, "4");
@@ -304,7 +306,8 @@ TEST_F(SectionDefinitionConcreteTest, ModifyIsAllOrNothing) {
     Texts notices;
   };
   const std::vector<Case> refused{
-      {"letters in spacing with a new tag", "C7", "abc", {"Input error!"}},
+      {"letters in spacing with a new tag", "C7", "1S", {"Input error! The spacing \"1S\" is not a number."}},
+      {"an empty spacing", "C1", "", {"Input error! The spacing is empty."}},
       {"empty tag", "", "10", {"A Section Tag must be entered!"}},
       {"Undefined!", "Undefined!", "10", {"Invalid Tag!", "Duplicate Section Tag!"}},
       {"taken tag", "C2", "10", {"Duplicate Section Tag!"}},
@@ -349,6 +352,45 @@ TEST_F(SectionDefinitionConcreteTest, ModifyIsAllOrNothing) {
   EXPECT_EQ(c1->GetMaterialMzI(), materials->GetMaterial("C1_Mat_Mz_i"));
 }
 
+// Hinge materials belong to one section: a section added under the tag that
+// a renamed section's materials still carry gets materials of its own, while
+// materials no section uses are taken over as found.
+TEST_F(SectionDefinitionConcreteTest, ANewSectionNeverTakesOverTheHingesOfAnother) {
+  RCRectangularSection* c1 = AddC1();
+  D d;
+  Choose(d, D::EditShow, "C1");
+  d.TagChanged(Rectangle, "C1R");
+  Apply(d);
+  ASSERT_EQ(sections->GetSection("C1R"), c1);
+  ASSERT_EQ(c1->GetMaterialMzI(), materials->GetMaterial("C1_Mat_Mz_i"));
+
+  Choose(d, D::AddCopy, "C1R");
+  d.TagChanged(Rectangle, "C1");
+  user.Reset();
+  Apply(d);
+  EXPECT_TRUE(user.Notices().empty());
+  SectionFlyweight* fresh = sections->GetSection("C1");
+  ASSERT_NE(fresh, nullptr);
+  const auto mine = fresh->GetHingeMaterials();
+  const auto theirs = c1->GetHingeMaterials();
+  for (std::size_t k = 0; k < 9; ++k) {
+    SCOPED_TRACE(k);
+    const auto slot = static_cast<RCSectionFamily::HingeSlot>(k);
+    ASSERT_NE(mine[k], nullptr);
+    EXPECT_NE(mine[k], theirs[k]);
+    EXPECT_EQ(mine[k]->GetTag(), RCSectionFamily::HingeMaterialName("C1_1", slot));
+    EXPECT_EQ(theirs[k]->GetTag(), RCSectionFamily::HingeMaterialName("C1", slot));
+    EXPECT_EQ(mine[k]->SectionUserCount(), 1);
+    EXPECT_EQ(theirs[k]->SectionUserCount(), 1);
+  }
+  // The next free name skips one whose materials exist, used or not; the
+  // tag's own names that no one uses are taken as found.
+  EXPECT_EQ(RCSectionFamily::FreeHingeOwnerTag("C1"), "C1_2");
+  EXPECT_EQ(RCSectionFamily::FreeHingeOwnerTag("C1R"), "C1R");
+  c1->DetachAll();
+  EXPECT_EQ(RCSectionFamily::FreeHingeOwnerTag("C1"), "C1");
+}
+
 // "Count" writes into the working directory; each test runs in its own.
 class CountTest : public SectionDefinitionConcreteTest {
  protected:
@@ -383,9 +425,9 @@ TEST_F(CountTest, EvaluatesTheSelectedRectangleIntoTheReport) {
   // A load that does not convert leaves the old report byte for byte.
   const std::string report = Report();
   const auto filled = ValuesOf(*c1);
-  d.LoadChanged(Rectangle, "abc");
+  d.LoadChanged(Rectangle, "1e39");
   d.Count(Rectangle);
-  EXPECT_EQ(user.Notices(), Texts{"Input error!"});
+  EXPECT_EQ(user.Notices(), Texts{"Input error! The P \"1e39\" is too large: at most 3.40282e+38."});
   EXPECT_EQ(Report(), report);
   EXPECT_EQ(ValuesOf(*c1), filled);
   EXPECT_EQ(Listing(dir), std::string(kSchoolSectionReport) + "\n");

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -151,4 +152,60 @@ TEST_F(MainFormNewModelTest, TheGridDialogsOkRefusesWhileAModelIsOpen) {
   EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).size(), 2u);
   EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 2u);
   EXPECT_TRUE(ElementDB::Instance()->columns.empty());
+}
+
+// The units box of the grid dialog shows the units the model is built in:
+// those in force when it opens (a closed project's, here), or the ones the
+// user picks in it. A pair the box does not list gives way to the "kgf-m" it
+// shows.
+TEST_F(MainFormNewModelTest, TheNewModelIsBuiltInTheUnitsItsDialogShows) {
+  struct Case {
+    const char* force;
+    const char* length;
+    int keyDowns;  // presses of the down arrow in the units box
+    const char* shown;
+    const char* built;  // the saved file's force and length lines
+  };
+  const Case cases[] = {
+      {"kgf", "cm", 0, "kgf-cm", "kgf\ncm\n"},
+      {"kgf", "cm", 1, "kgf-cm", "kgf\nm\n"},  // "kgf-m" follows "kgf-cm" in the box
+      {"kN", "mm", 0, "kN-mm", "kN\nmm\n"},
+      {"kgf", "in", 0, "kgf-m", "kgf\nm\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.force) + "-" + c.length);
+    const std::string project = std::string("VORTAN\nFrame\n") + c.force + "\n" + c.length +
+                                "\nGUI_GRID  XDIR  0  6\nGUI_GRID  YDIR  0  3\nGUI_GRID  ZDIR  0  4\n"
+                                "Node  N1  0  0  0\nNode  N2  0  3  0\nSTOP\n";
+    Spit(dir / "units.ipt", project);
+    Open(dir / "units.ipt");
+    ASSERT_EQ(ViewWindows(), 2);
+    user.ScriptAnswers({true});
+    form->CloseAll->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ViewWindows(), 0);
+
+    TGridForm* grid = NewModel();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->ComboBox1->currentText().toStdString(), c.shown);
+    grid->ComboBox1->setFocus();
+    for (int i = 0; i < c.keyDowns; ++i) QTest::keyClick(grid->ComboBox1, Qt::Key_Down);
+    Type(grid->XBaysEdit, "2");
+    Type(grid->XSpacingEdit, "6");
+    QTest::mouseClick(grid->BitBtn2, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ViewWindows(), 2);
+
+    saveName = QString::fromStdString((dir / "built.ipt").string());
+    user.ScriptAnswers({true, true});
+    form->DataSave->trigger();
+    const std::string saved = Slurp(dir / "built.ipt");
+    const std::size_t units = saved.find('\n', saved.find('\n') + 1) + 1;
+    EXPECT_EQ(saved.substr(units, std::string(c.built).size()), c.built);
+    EXPECT_NE(saved.find("GUI_GRID  XDIR  0  6  12"), std::string::npos) << saved.substr(0, 200);
+    user.ScriptAnswers({true});
+    form->CloseAll->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    user.Reset();
+  }
 }

@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "dialogs/sections/TSectionDefineForm.h"
 #include "util/UserPort.h"
@@ -30,7 +34,6 @@ struct BarEntryNames {
   const char* fy;
   const char* initial[3];  // "Top", "Left", "fy"
   const char* grid;
-  int widths[5];
   const char* addEdit;
   const char* remove;
 };
@@ -38,15 +41,15 @@ struct BarEntryNames {
 const BarEntryNames& BarEntries(int page) {
   static const BarEntryNames names[] = {
       {"LabeledEdit_Top", "LabeledEdit_Left", "Bar_Size_ComboBox", "LabeledEdit_fy", {"20", "50", "2800"},
-       "Bar_StringGrid", {40, 95, 89, 58, 79}, "Button18", "Button20"},
+       "Bar_StringGrid", "Button18", "Button20"},
       {"RC_TEE_Edit_Top", "RC_TEE_Edit_Left", "RC_TEE_Combo_Bar_size", "RC_TEE_Edit_fy", {"2.5", "5", "2800"},
-       "RC_Tee_Bar_StringGrid", {40, 98, 98, 45, 73}, "Button42", "Button43"},
+       "RC_Tee_Bar_StringGrid", "Button42", "Button43"},
       {"RC_SW_Edit_Top", "RC_SW_Edit_Left", "RC_SW_Combo_Bar_size", "RC_SW_Edit_fy", {"50", "50", "2800"},
-       "RC_SW_Bar_StringGrid", {40, 97, 90, 45, 64}, "Button29", "Button30"},
+       "RC_SW_Bar_StringGrid", "Button29", "Button30"},
       {"RC_CIRCLE_Edit_Top", "RC_CIRCLE_Edit_Left", "RC_CIRCLE_Combo_Bar_size", "RC_CIRCLE_Edit_fy",
-       {"20", "25", "2800"}, "RC_CIRCLE_Bar_StringGrid", {40, 86, 79, 45, 55}, "Button34", "Button35"},
+       {"20", "25", "2800"}, "RC_CIRCLE_Bar_StringGrid", "Button34", "Button35"},
       {"RC_SHEARWALL_Edit_Top", "RC_SHEARWALL_Edit_Left", "RC_SHEARWALL_Combo_Bar_size", "RC_SHEARWALL_Edit_fy",
-       {"", "", ""}, "RC_SHEARWALL_Bar_StringGrid", {40, 90, 90, 58, 70}, "Button38", "Button39"},
+       {"", "", ""}, "RC_SHEARWALL_Bar_StringGrid", "Button38", "Button39"},
   };
   return names[page == ShearWall ? 4 : page - Rectangle];
 }
@@ -79,6 +82,35 @@ class BlankClickClears : public QObject {
  private:
   QTableWidget* grid;
 };
+
+// Enter in a bar entry field adds or edits the bar, as "Add/Edit" does; it
+// does not reach the dialog, whose default button is Apply.
+class EnterPresses : public QObject {
+ public:
+  EnterPresses(QPushButton* button, std::initializer_list<QWidget*> fields) : QObject(button), button(button) {
+    for (QWidget* field : fields) field->installEventFilter(this);
+  }
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    button->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button;
+};
+
+// Keeps room in a reinforcement grid for every column whole beside a
+// vertical scroll bar.
+void FitColumns(QTableWidget* grid) {
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  const QAbstractItemView* view = grid;
+  for (int c = 0; c < grid->columnCount(); ++c)
+    width += std::max(grid->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+  grid->setMinimumWidth(width);
+}
 
 QComboBox* NewChoiceBox(const std::vector<std::string>& items, const char* name, QWidget* parent) {
   auto* box = new QComboBox(parent);
@@ -209,8 +241,16 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
   if (dimensions) left->addWidget(dimensions);
   left->addStretch(1);
   row->addLayout(left);
-  for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) edit->setMaximumWidth(110);
-  for (QComboBox* box : widget->findChildren<QComboBox*>()) box->setMaximumWidth(index == BrickWall ? 260 : 110);
+  // Number fields and bar sizes are short; the brick wall's bond and
+  // confinement boxes show their captions whole.
+  for (QLineEdit* edit : widget->findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->setMaximumWidth(110);
+  for (QComboBox* box : widget->findChildren<QComboBox*>()) {
+    if (index == BrickWall)
+      box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    else
+      box->setMaximumWidth(110);
+  }
 
   if (index != BrickWall) {
     const BarEntryNames& names = BarEntries(index);
@@ -246,6 +286,8 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
       ShowConcretePage(index);
       UpdatePreview();
     });
+    new EnterPresses(addEdit, {BarTopEdits[index], BarLeftEdits[index], BarSizeCombos[index],
+                               BarSizeCombos[index]->lineEdit(), BarFyEdits[index]});
     connect(remove, &QPushButton::clicked, this, [this, index] {
       if (!definition.DeleteBar()) return;
       ShowConcretePage(index);
@@ -258,7 +300,10 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < 5; ++c) grid->setColumnWidth(c, names.widths[c]);
+    // Each column as wide as its header and cells: "Bar Size" and "fy"
+    // show whole, not behind a horizontal scroll bar.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FitColumns(grid);
     BarGrids[index] = grid;
     // Choosing a row (click, keys) puts its bar into the entry fields; a
     // click on the chosen row again takes it back after an edit.
@@ -290,6 +335,7 @@ void TSectionDefineForm::ShowConcretePage(int index) {
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
       for (int c = 0; c < 5; ++c) grid->setItem(r, c, new QTableWidgetItem(QString::fromStdString(rows[r][c])));
+    FitColumns(grid);
     const int chosen = definition.ChosenBar();
     if (chosen >= 0 && chosen < grid->rowCount())
       grid->selectRow(chosen);

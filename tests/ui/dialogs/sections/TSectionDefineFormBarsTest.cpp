@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QMessageBox>
 #include <QTest>
@@ -350,6 +352,208 @@ TEST_F(TSectionDefineFormBarsTest, ARefusalStandsAboveTheDialogThatAsked) {
   EXPECT_EQ(owner, dialog);
   EXPECT_EQ(text.toStdString(), "The bar's centre (Top 20., Left 60.) lies outside the section.");
   EXPECT_EQ(Grid()->rowCount(), 12);
+}
+
+// Hinge materials belong to one section: C50 evaluated and renamed C50R
+// keeps its nine materials; a section added under the freed tag C50 and
+// evaluated under another load gets nine of its own, through a save and a
+// reopen.
+TEST_F(TSectionDefineFormBarsTest, ASectionAddedUnderARenamedSectionsOldTagHasHingesOfItsOwn) {
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  Choose(2, "C50");
+  Count();
+  SectionFlyweight* renamed = sections->GetSection("C50");
+  Type("Edit_11_Tag", "C50R");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(sections->GetSection("C50R"), renamed);
+  const auto names = HingeNames(*renamed);
+  const auto values = HingeValues(*renamed);
+  EXPECT_EQ(names[0], "C50_Mat_Mz_i");
+
+  Choose(1, "C50R");
+  Type("Edit_11_Tag", "C50");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  SectionFlyweight* added = sections->GetSection("C50");
+  ASSERT_NE(added, nullptr);
+  Choose(2, "C50");
+  Type("LabeledEdit_P", "150000");
+  Click("Button19");
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  EXPECT_EQ(added->Color, (std::array<float, 3>{1, 1, 0}));
+  const auto addedNames = HingeNames(*added);
+  const auto addedValues = HingeValues(*added);
+  EXPECT_EQ(addedNames[0], "C50_1_Mat_Mz_i");
+  EXPECT_EQ(addedNames[8], "C50_1_Mat_P_T");
+  EXPECT_NE(addedValues[0], values[0]);  // another load, other hinges
+  EXPECT_EQ(HingeNames(*renamed), names);
+  EXPECT_EQ(HingeValues(*renamed), values);
+
+  saveName = QString::fromStdString((folder / "two.ipt").string());
+  form->DataSave->trigger();
+  OpenProject((folder / "two.ipt").string());
+  auto near = [](const std::array<std::vector<double>, 9>& a, const std::array<std::vector<double>, 9>& b) {
+    for (std::size_t k = 0; k < 9; ++k) {
+      if (a[k].size() != b[k].size()) return false;
+      for (std::size_t i = 0; i < a[k].size(); ++i)
+        if (std::abs(a[k][i] - b[k][i]) > 1e-5 * std::abs(b[k][i])) return false;
+    }
+    return true;
+  };
+  SectionFlyweight* renamedBack = sections->GetSection("C50R");
+  SectionFlyweight* addedBack = sections->GetSection("C50");
+  ASSERT_NE(renamedBack, nullptr);
+  ASSERT_NE(addedBack, nullptr);
+  EXPECT_EQ(HingeNames(*renamedBack), names);
+  EXPECT_TRUE(near(HingeValues(*renamedBack), values));
+  EXPECT_EQ(HingeNames(*addedBack), addedNames);
+  EXPECT_TRUE(near(HingeValues(*addedBack), addedValues));
+  EXPECT_EQ(renamedBack->Color, (std::array<float, 3>{1, 1, 0}));
+}
+
+// A 30 x 30 section cannot keep the bars of a 50 x 50 one: Apply refuses
+// the modify and the copy, naming the bars, and "Count" refuses such a
+// section as a file may hold it; nothing changes.
+TEST_F(TSectionDefineFormBarsTest, BarsLeftOutsideASmallerSectionAreRefused) {
+  std::string text = Project(true);
+  std::string small = SectionLine("C30");
+  small.replace(small.find(" 50 50 280 "), 11, " 30 30 280 ");
+  text.insert(text.find("STOP"), small + "GUI_REBAR C30 6 6 #8 4200 0 0 0\nGUI_REBAR C30 44 44 #8 4200 0 0 0\n");
+  OpenProject(folder.Write("c30.ipt", text));
+  const std::string refusal =
+      "The section's bars must lie inside it, each at a centre of its own; nothing was changed:\n"
+      "Bar No. 3 (Top 6., Left 31.) lies outside the section.\n"
+      "Bar No. 4 (Top 6., Left 44.) lies outside the section.\n"
+      "Bar No. 6 (Top 19., Left 44.) lies outside the section.\n"
+      "Bar No. 7 (Top 31., Left 6.) lies outside the section.\n"
+      "Bar No. 8 (Top 31., Left 44.) lies outside the section.\n"
+      "Bar No. 9 (Top 44., Left 6.) lies outside the section.\n"
+      "Bar No. 10 (Top 44., Left 19.) lies outside the section.\n"
+      "Bar No. 11 (Top 44., Left 31.) lies outside the section.\n"
+      "Bar No. 12 (Top 44., Left 44.) lies outside the section.";
+  SectionFlyweight* c50 = sections->GetSection("C50");
+  std::ostringstream before;
+  c50->Write(before);
+  for (int mode : {2, 1}) {
+    SCOPED_TRACE(mode);
+    Choose(mode, "C50");
+    Type("Edit_11_t3", "30");
+    Type("Edit_11_t2", "30");
+    user.Reset();
+    user.ScriptAnswers({true});
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.Notices(), Texts{refusal});
+    EXPECT_EQ(Grid()->rowCount(), 12);
+  }
+  std::ostringstream after;
+  c50->Write(after);
+  EXPECT_EQ(after.str(), before.str());
+  EXPECT_EQ(sections->GetSection("C50_1"), nullptr);
+
+  Choose(2, "C30");
+  user.Reset();
+  Count();
+  EXPECT_EQ(user.Notices(), Texts{"The section C30 cannot be evaluated:\n"
+                                  "Bar No. 2 (Top 44., Left 44.) lies outside the section."});
+  EXPECT_FALSE(fs::exists(folder / "SCHOOL SECTION.txt"));
+  EXPECT_NE(sections->GetSection("C30")->Color, (std::array<float, 3>{1, 1, 0}));
+}
+
+// In the bar fields Enter adds or edits the bar, as "Add/Edit" does, and
+// does not press Apply; a bar at the centre of another is refused.
+TEST_F(TSectionDefineFormBarsTest, EnterInABarFieldEntersTheBarAndATwinIsRefused) {
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  Choose(2, "C50");
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  Type("LabeledEdit_Top", "25");
+  Type("LabeledEdit_Left", "25");
+  Type("Bar_Size_ComboBox", "#5");
+  Type("LabeledEdit_fy", "2800");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(user.Confirmations().empty());
+  ASSERT_EQ(Grid()->rowCount(), 13);
+  EXPECT_EQ(GridRows()[6], "7 25. 25. #5 2800.");
+  // The same in the bar size box: the chosen bar is edited.
+  ClickBar("25.", "25.");
+  Type("Bar_Size_ComboBox", "#7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_TRUE(user.Confirmations().empty());
+  ASSERT_EQ(Grid()->rowCount(), 13);
+  EXPECT_EQ(GridRows()[6], "7 25. 25. #7 2800.");
+  EXPECT_EQ(sections->GetSection("C50")->Rebars.size(), 12u);  // Apply was not pressed
+
+  // The centre of bar 1 again, by Enter in "Top".
+  const Texts rows = GridRows();
+  Type("LabeledEdit_Left", "6");
+  Type("LabeledEdit_Top", "6");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(user.Notices(), Texts{"The bar's centre (Top 6., Left 6.) is the centre of bar No. 1 already."});
+  EXPECT_EQ(GridRows(), rows);
+  EXPECT_TRUE(user.Confirmations().empty());
+}
+
+// A value that does not convert is named with its text and the fault.
+TEST_F(TSectionDefineFormBarsTest, InputErrorsNameTheFieldAndTheFault) {
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  SectionFlyweight* c50 = sections->GetSection("C50");
+  std::ostringstream before;
+  c50->Write(before);
+  Choose(2, "C50");
+  Type("LabeledEdit_spacing", "1S");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(user.Notices(), Texts{"Input error! The spacing \"1S\" is not a number."});
+  Type("LabeledEdit_spacing", "10");
+  Type("LabeledEdit_P", "1e39");
+  user.Reset();
+  Click("Button19");
+  EXPECT_EQ(user.Notices(), Texts{"Input error! The P \"1e39\" is too large: at most 3.40282e+38."});
+  std::ostringstream after;
+  c50->Write(after);
+  EXPECT_EQ(after.str(), before.str());
+}
+
+// At the dialog's own size the reinforcement grid shows its five columns
+// whole, with no horizontal scroll bar, and the brick wall's "Bond" and
+// "Confinement" boxes show their longest caption whole.
+TEST_F(TSectionDefineFormBarsTest, TheBarGridAndTheBrickWallCaptionsShowWhole) {
+  std::string text = Project(true);
+  std::string wall = "GUI_Section RC_BRICKWALL_SECTION B1 ";
+  for (const char* suffix : {"_Mat_Mz_i", "_Mat_Mz_j", "_Mat_My_i", "_Mat_My_j", "_Mat_Vy_i", "_Mat_Vy_j",
+                             "_Mat_Vz_i", "_Mat_Vz_j", "_Mat_P_T"})
+    wall += std::string("B1") + suffix + " ";
+  text.insert(text.find("STOP"), wall + "0 20 100 200 0.5 1 2 40 60 GUI_PARENT_SECTION_NONE\n");
+  OpenProject(folder.Write("wall.ipt", text));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  ASSERT_LE(dialog->frameGeometry().width(), 1280);
+  Choose(2, "C50");
+  QApplication::processEvents();
+  QTableWidget* grid = Grid();
+  ASSERT_EQ(grid->rowCount(), 12);
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  for (int c = 0; c < 5; ++c) {
+    SCOPED_TRACE(c);
+    const QRect header(grid->horizontalHeader()->sectionViewportPosition(c), 0,
+                       grid->horizontalHeader()->sectionSize(c), 1);
+    EXPECT_GE(header.left(), 0);
+    EXPECT_LE(header.right(), grid->viewport()->width());
+    EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c));
+    EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c));
+  }
+
+  Choose(2, "B1");
+  QApplication::processEvents();
+  for (const char* name : {"RC_BRICKWALL_Bond", "RC_BRICKWALL_Confinement"}) {
+    SCOPED_TRACE(name);
+    auto* box = Child<QComboBox>(name);
+    ASSERT_TRUE(box->isVisible());
+    QLineEdit* edit = box->lineEdit();
+    for (int i = 0; i < box->count(); ++i)
+      EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(box->itemText(i)) + 4)
+          << box->itemText(i).toStdString();
+  }
 }
 
 }  // namespace
