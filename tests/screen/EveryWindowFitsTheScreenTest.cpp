@@ -160,6 +160,7 @@ class EveryWindowFitsTheScreenTest : public MainFormFixture {
     std::string verdict;
     if (!screen.contains(frame)) verdict += "frame off the screen; ";
     int closers = 0;
+    int hiddenClosers = 0;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
       if (button->window() != window) continue;
       const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
@@ -167,7 +168,10 @@ class EveryWindowFitsTheScreenTest : public MainFormFixture {
                           (caption == "OK" || caption == "Cancel" || caption == "Close" || caption == "Apply");
       if (closer) {
         // The OK / Cancel of a page not in front are not shown.
-        if (button->isHidden() || !button->isVisibleTo(window)) continue;
+        if (button->isHidden() || !button->isVisibleTo(window)) {
+          ++hiddenClosers;
+          continue;
+        }
         ++closers;
         const std::string why = NotInView(button, screen);
         if (!why.empty()) verdict += Text(caption) + " " + why + "; ";
@@ -178,6 +182,7 @@ class EveryWindowFitsTheScreenTest : public MainFormFixture {
         verdict += "\"" + Text(caption) + "\" cut; ";
       }
     }
+    if (hiddenClosers > 0 && closers == 0) verdict += "no OK / Cancel shown; ";
     EXPECT_TRUE(verdict.empty()) << verdict << " frame " << frame.x() << "," << frame.y() << " " << frame.width()
                                  << "x" << frame.height();
     if (verdict.empty()) verdict = closers ? "fits, buttons in view" : "fits (closed by its title bar)";
