@@ -49,24 +49,31 @@ TSetDisplayItemForm::TSetDisplayItemForm(TMainForm* mainForm)
 
   auto* colours = new QGroupBox(QStringLiteral("Color && Size"), this);
   auto* grid = new QGridLayout(colours);
+  // The rows run down two columns of rows, so that the dialog fits a laptop
+  // screen; a gap column keeps the halves apart.
+  constexpr int kRowsPerColumn = (DisplayOptions::kColorCount + 1) / 2;
+  constexpr int kColumnsPerHalf = 5;
   for (int r = 0; r < DisplayOptions::kColorCount; ++r) {
     const auto& row = DisplayOptions::Colors()[r];
-    grid->addWidget(new QLabel(QString::fromLatin1(row.label), colours), r, 0);
+    const int line = r % kRowsPerColumn;
+    const int at = (r / kRowsPerColumn) * kColumnsPerHalf;
+    grid->addWidget(new QLabel(QString::fromLatin1(row.label), colours), line, at);
     Panels[r] = new QPushButton(colours);
     Panels[r]->setFixedSize(40, 18);
     Panels[r]->setFlat(true);
     Panels[r]->setAutoFillBackground(true);
-    grid->addWidget(Panels[r], r, 1);
+    grid->addWidget(Panels[r], line, at + 1);
     connect(Panels[r], &QPushButton::clicked, this, [this, r] { PickPanelColor(r); });
     if (row.field >= 0) {
       auto* edit = new QLineEdit(colours);
       edit->setMaximumWidth(60);
       Edits[row.field] = edit;
       if (DisplayOptions::Fields()[row.field].kind == DisplayOptions::kOpacity)
-        grid->addWidget(new QLabel(QStringLiteral("alpha"), colours), r, 2);
-      grid->addWidget(edit, r, 3);
+        grid->addWidget(new QLabel(QStringLiteral("alpha"), colours), line, at + 2);
+      grid->addWidget(edit, line, at + 3);
     }
   }
+  grid->setColumnMinimumWidth(kColumnsPerHalf - 1, 16);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(items);

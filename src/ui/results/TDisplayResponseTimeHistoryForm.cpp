@@ -314,7 +314,9 @@ void TDisplayResponseTimeHistoryForm::BuildPages() {
         choices.push_back(RadioGroup(group, groupLayout, QStringLiteral("Responses"), kLineResponses, 1, 3));
         break;
       case kDamperPage:
-        choices.push_back(RadioGroup(group, groupLayout, QStringLiteral("Responses"), DamperResponses(), 1, 4));
+        // Three columns, as on the other pages: four made the window wider
+        // than a laptop screen.
+        choices.push_back(RadioGroup(group, groupLayout, QStringLiteral("Responses"), DamperResponses(), 1, 3));
         break;
       case kPanelPage:
         choices.push_back(RadioGroup(group, groupLayout, QStringLiteral("Items"),

@@ -95,10 +95,17 @@ TDEFINE_VELOCITY_DEP_ELEMENT_FORM::TDEFINE_VELOCITY_DEP_ELEMENT_FORM(QWidget* ow
   listRow->addRow(QStringLiteral("List"), VDP_ComboBox);
 
   PropertyGroup = new QGroupBox(QStringLiteral("Velocity-dependent  element property"), this);
+  // Two columns, so that the dialog fits a laptop screen: the tag, model,
+  // spring and colour at the left; at the right the model picture's place
+  // with the damping force below it.
   auto* column = new QWidget(PropertyGroup);
   column->setFixedWidth(kColumnWidth);
   auto* columnLayout = new QVBoxLayout(column);
   columnLayout->setContentsMargins(0, 0, 0, 0);
+  auto* rightColumn = new QWidget(PropertyGroup);
+  rightColumn->setFixedWidth(kColumnWidth);
+  auto* rightLayout = new QVBoxLayout(rightColumn);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
 
   auto* tagGroup = new QGroupBox(QStringLiteral("Tag"), column);
   Edit_Tag = new QLineEdit(tagGroup);
@@ -142,7 +149,7 @@ TDEFINE_VELOCITY_DEP_ELEMENT_FORM::TDEFINE_VELOCITY_DEP_ELEMENT_FORM(QWidget* ow
   Spring_PageControl->addTab(stiffnessPage, QStringLiteral("Stiffness"));
   springLayout->addWidget(Spring_PageControl);
 
-  auto* dampingGroup = new QGroupBox(QStringLiteral("[C] Damping Force"), column);
+  auto* dampingGroup = new QGroupBox(QStringLiteral("[C] Damping Force"), rightColumn);
   auto* dampingLayout = new QVBoxLayout(dampingGroup);
   dampingLayout->addWidget(newDefinedBy(dampingGroup, Damping_RadioGroup, QStringLiteral("Damper"),
                                         QStringLiteral("Bilinear Damper")));
@@ -167,12 +174,18 @@ TDEFINE_VELOCITY_DEP_ELEMENT_FORM::TDEFINE_VELOCITY_DEP_ELEMENT_FORM(QWidget* ow
   columnLayout->addWidget(tagGroup);
   columnLayout->addWidget(modelGroup);
   columnLayout->addWidget(springGroup);
-  columnLayout->addWidget(dampingGroup);
   columnLayout->addWidget(colorGroup);
   columnLayout->addStretch();
+  rightLayout->addSpacing(kPictureTop + kPictureHeight);
+  rightLayout->addWidget(dampingGroup);
+  rightLayout->addStretch();
+  // The right column starts where the pictures do.
   auto* propertyLayout = new QHBoxLayout(PropertyGroup);
+  constexpr int kMargin = 8;
+  propertyLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  propertyLayout->setSpacing(kPictureLeft - kMargin - kColumnWidth);
   propertyLayout->addWidget(column);
-  propertyLayout->addSpacing(kPictureLeft + kPictureWidth - kColumnWidth);
+  propertyLayout->addWidget(rightColumn);
 
   // The pictures sit at a fixed place in the group, outside its layout.
   K_DamperModelImage = new QLabel(PropertyGroup);

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QSurfaceFormat>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/TestFiles.h"
+
+int main(int argc, char** argv) {
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setVersion(2, 1);
+  format.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  // The display preference files of the person running the tests must not
+  // reach them: the user preference folder is a fresh one.
+  const std::filesystem::path config = MakeTempFolder("screen-tests-config");
+  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+  RemoveTempFolder(config);
+  return result;
+}
