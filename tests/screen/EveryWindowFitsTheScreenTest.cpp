@@ -347,12 +347,13 @@ TEST_F(EveryWindowFitsTheScreenTest, MenuToolAndPopupWindows) {
     OpenAndCheck(action, how);
   }
 
-  // The key of a hidden item, and the windows opened from a dialog.
+  // The item without a menu entry (reached by its key), and the windows
+  // opened from a dialog.
   form->selection.whole = all;
   QAction* inclined = nullptr;
   for (QAction* action : form->actions())
     if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F3)) inclined = action;
-  OpenAndCheck(inclined, "key Ctrl+F3 (Edit Inclined Plane)");
+  OpenAndCheck(inclined, "hidden item Edit Inclined Plane (its key Ctrl+F3)");
   form->selection.whole.Clear();
   form->selection.whole.nodes = {a, b};
   OpenAndCheck(Popup({"Set node-to-element relationship"}), "popup Set node-to-element relationship");
