@@ -83,13 +83,6 @@ void SceneBatches::Begin(GLenum mode) {
       b.normal.swap(previous_[k].normal);
       b.xyz.clear(), b.rgba.clear(), b.normal.clear();
     }
-    // Optional primitives (the many faces of solids) take the room expected
-    // for them at once, not by growing and copying.
-    if (optional_ && optionalExpected_ > optionalVertices_) {
-      const std::size_t room = optionalExpected_ - optionalVertices_;
-      b.xyz.reserve(3 * room);
-      if (normals) b.normal.reserve(3 * room);
-    }
     batches_.push_back(std::move(b));
     openBatch_ = static_cast<int>(batches_.size() - 1);
     Command c;
@@ -125,6 +118,19 @@ void SceneBatches::Vertex(float x, float y, float z) {
       for (std::size_t k = 0; k < n; ++k) b.rgba.insert(b.rgba.end(), b.colour.begin(), b.colour.end());
     }
     if (!b.uniformColour) b.rgba.insert(b.rgba.end(), colour_.value.begin(), colour_.value.end());
+  }
+  // A long run of optional primitives (the faces of many solids in one
+  // batch) takes the room still expected for them at once instead of
+  // growing and copying; short runs (one solid between labels) grow as any
+  // batch does.
+  constexpr std::size_t kLongRun = 3 * 4096;
+  if (b.optional && b.xyz.size() + 3 > b.xyz.capacity() && b.xyz.size() >= kLongRun) {
+    const std::size_t held = optionalVertices_ + b.xyz.size() / 3 - primitiveStart_;
+    if (optionalExpected_ > held) {
+      const std::size_t room = b.xyz.size() + 3 * (optionalExpected_ - held) + 3 * 64;
+      b.xyz.reserve(room);
+      if (b.normals) b.normal.reserve(room);
+    }
   }
   b.xyz.insert(b.xyz.end(), {x, y, z});
   if (b.normals) b.normal.insert(b.normal.end(), {normal_.value[0], normal_.value[1], normal_.value[2]});
