@@ -167,7 +167,7 @@ void Drain() {
 }
 
 // The full pictures (section solids included) the 3D view has drawn.
-long FullPictures(TOpenGLForm* view) { return view->PaintCount(); }
+long FullPictures(TOpenGLForm* view) { return view->FullPictureCount(); }
 
 void FinishDrawing(ModelViewForm* view) {
   view->makeCurrent();

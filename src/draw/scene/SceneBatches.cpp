@@ -62,7 +62,7 @@ void SceneBatches::Begin(GLenum mode) {
   bool join = openBatch_ >= 0;
   if (join) {
     const Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
-    join = b.mode == mode && b.colourKnown == colour_.known && b.normals == normals &&
+    join = b.mode == mode && b.colourKnown == colour_.known && b.normals == normals && b.optional == optional_ &&
            (!colour_.known || b.colour == colour_.value);
   }
   if (!join) {
@@ -73,6 +73,7 @@ void SceneBatches::Begin(GLenum mode) {
     b.colourKnown = colour_.known;
     b.colour = colour_.value;
     b.normals = normals;
+    b.optional = optional_;
     // The arrays of the batch at this place in the last recording, kept
     // for their room: a recording after an edit fills what it had.
     const std::size_t k = batches_.size();
@@ -118,6 +119,19 @@ void SceneBatches::Vertex(float x, float y, float z) {
     }
     if (!b.uniformColour) b.rgba.insert(b.rgba.end(), colour_.value.begin(), colour_.value.end());
   }
+  // A long run of optional primitives (the faces of many solids in one
+  // batch) takes the room still expected for them at once instead of
+  // growing and copying; short runs (one solid between labels) grow as any
+  // batch does.
+  constexpr std::size_t kLongRun = 3 * 4096;
+  if (b.optional && b.xyz.size() + 3 > b.xyz.capacity() && b.xyz.size() >= kLongRun) {
+    const std::size_t held = optionalVertices_ + b.xyz.size() / 3 - primitiveStart_;
+    if (optionalExpected_ > held) {
+      const std::size_t room = b.xyz.size() + 3 * (optionalExpected_ - held) + 3 * 64;
+      b.xyz.reserve(room);
+      if (b.normals) b.normal.reserve(room);
+    }
+  }
   b.xyz.insert(b.xyz.end(), {x, y, z});
   if (b.normals) b.normal.insert(b.normal.end(), {normal_.value[0], normal_.value[1], normal_.value[2]});
 }
@@ -145,7 +159,7 @@ void SceneBatches::End() {
     normal_.value = normal;
     polygon_.clear();
   }
-  const std::size_t n = b.xyz.size() / 3 - primitiveStart_;
+  std::size_t n = b.xyz.size() / 3 - primitiveStart_;
   if (b.multi) {
     if (n > 0) {
       b.firsts.push_back(static_cast<GLint>(primitiveStart_));
@@ -158,8 +172,17 @@ void SceneBatches::End() {
     b.xyz.resize(3 * keep);
     if (!b.rgba.empty()) b.rgba.resize(4 * keep);
     if (b.normals) b.normal.resize(3 * keep);
+    n = keep - primitiveStart_;
   }
+  if (b.optional) optionalVertices_ += n;
   inPrimitive_ = false;
+}
+
+void SceneBatches::Optional(bool on) {
+  if (!recording_ || on == optional_) return;
+  optional_ = on;
+  // A primitive begun from here on starts a batch of its own.
+  Close();
 }
 
 void SceneBatches::Color(float r, float g, float b, float a) {
@@ -340,6 +363,8 @@ void SceneBatches::Clear() {
   colour_ = Attribute{};
   normal_ = Attribute{};
   inPrimitive_ = false;
+  optional_ = false;
+  optionalVertices_ = 0;
   openBatch_ = -1;
   previous_.swap(batches_);
   batches_.clear();
@@ -358,6 +383,8 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     SettleForRunInPlace();
     PushKnownAttributes();
     recording_ = false;
+    optional_ = false;
+    optionalExpected_ = 0;
     key_ = key;
     recorded_ = true;
     ++recordings;
@@ -425,6 +452,15 @@ void SceneBatches::Upload() {
       for (GLint& first : b.firsts) first += b.base;
   }
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+  // The optional batches (the faces of solids, most of a large building's
+  // recording) live on in the buffer object alone: their arrays in memory
+  // go, and the next recording sizes them anew from what it expects.
+  for (Batch& b : batches_)
+    if (b.optional) {
+      std::vector<float>().swap(b.xyz);
+      std::vector<float>().swap(b.rgba);
+      std::vector<float>().swap(b.normal);
+    }
 }
 
 void SceneBatches::Replay() {
@@ -471,6 +507,12 @@ void SceneBatches::Replay() {
       case Command::kBatch: {
         const Batch& b = batches_[static_cast<std::size_t>(c.index)];
         if (b.counts.empty() || b.counts[0] == 0) break;
+        if (b.optional && leaveOutOptional) {
+          // Left out, but its colour stays current after it as after its
+          // drawing, for what follows in this picture and the next.
+          if (b.colourKnown && b.uniformColour) colour(b.colour.data());
+          break;
+        }
         const bool colours = b.colourKnown && !b.uniformColour;
         clientArrays(true, colours, b.normals);
         // Offsets into the buffer object, or addresses in memory.

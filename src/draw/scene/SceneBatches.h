@@ -64,6 +64,19 @@ class SceneBatches {
 
   bool Recording() const { return recording_; }
 
+  // While on, the primitives recorded go into batches of their own, marked
+  // optional: a replay with `leaveOutOptional` on skips their drawing (the
+  // state calls among them still run), so a lighter picture of the same
+  // recording needs no second one. Drawn directly, nothing is left out.
+  void Optional(bool on);
+  bool leaveOutOptional = false;
+  // The vertices the optional primitives of the recording hold.
+  std::size_t OptionalVertices() const { return optionalVertices_; }
+  // About how many vertices the optional primitives of the next recording
+  // will hold: their arrays are sized once for that many instead of grown
+  // as they fill.
+  void ExpectOptionalVertices(std::size_t vertices) { optionalExpected_ = vertices; }
+
   // Replays the recording, recording `draw` first (its calls to this
   // object gathered, not run) when there is none or it was recorded under
   // another key.
@@ -113,6 +126,7 @@ class SceneBatches {
     bool uniformColour = true;
     std::array<float, 4> colour{};
     bool normals = false;  // a normal per vertex
+    bool optional = false;
     std::vector<float> xyz, rgba, normal;
     std::vector<GLint> firsts;
     std::vector<GLsizei> counts;
@@ -164,6 +178,8 @@ class SceneBatches {
   std::vector<Setting> settings_;
   Attribute colour_, normal_;
   bool inPrimitive_ = false;  // between Begin and End
+  bool optional_ = false;
+  std::size_t optionalVertices_ = 0, optionalExpected_ = 0;
   bool fan_ = false;          // the primitive is a polygon
   std::size_t primitiveStart_ = 0;
   int openBatch_ = -1;

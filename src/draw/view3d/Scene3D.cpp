@@ -145,7 +145,13 @@ void Scene3D::DrawScene() {
   const DisplaySettings& d = display;
   if (modes.StructureMode) {
     if (!Picking() && recordStatic) {
+      staticScene.leaveOutOptional = lightPicture;
+      // A recording with the solids sizes their arrays once.
+      if (d.DisplayElement && d.DisplayCrossSection && !solidsLater)
+        staticScene.ExpectOptionalVertices(6 * SolidFaceCount());
       staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
+      staticScene.ExpectOptionalVertices(0);
+      staticScene.leaveOutOptional = false;
     } else {
       DrawStructure();
     }
@@ -196,6 +202,7 @@ StaticSceneKey Scene3D::StructureKey() const {
   const NodeDB& nodes = *NodeDB::Instance();
   key.view = {grid.scale,           elements.loadScales[0], elements.loadScales[1], elements.loadScales[2],
               nodes.forceScale,     nodes.momentScale};
+  key.view.push_back(solidsLater ? 1 : 0);
   key.AddFont(fonts.LabelFont);
   key.AddFont(fonts.NodeTagFont);
   key.AddFont(fonts.ElementTagFont);
@@ -480,8 +487,27 @@ void Scene3D::RefreshNodePickIndex() {
   cache.revision = ModelRevision();
 }
 
+std::size_t Scene3D::SolidFaceCount() {
+  const std::uint64_t revision = SceneRevision();
+  if (solidFacesRevision_ == revision && revision != 0) return solidFaces_;
+  std::size_t faces = 0;
+  const ElementDB& elements = *ElementDB::Instance();
+  for (const auto* list : {&elements.columns, &elements.beams, &elements.braces})
+    for (const LineElement* e : *list) {
+      const SectionFlyweight* section = e->GetSection();
+      if (!e->GetNodeI() || !e->GetNodeJ() || e->Kind() == kDamper || !section) continue;
+      const std::size_t n = std::min(section->OutlineV.size(), section->OutlineH.size());
+      if (n >= 2 && section->GetType() != "RC_BRICKWALL_SECTION") faces += n / 2;
+    }
+  solidFacesRevision_ = revision;
+  solidFaces_ = faces;
+  return faces;
+}
+
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
-  if (display.DisplayCrossSection) {
+  // A recording that leaves the solids for later draws none; a pick pass
+  // always names them.
+  if (display.DisplayCrossSection && (Picking() || !solidsLater)) {
     // In a paint the faces of consecutive elements form one run, closed
     // before anything else of the element is drawn.
     SectionSolidFaces(e);

@@ -79,6 +79,18 @@ class Scene3D {
   void ReleaseRecordings() { staticScene.Release(); }
   void ForgetRecordings() { staticScene.Forget(); }
   bool recordStatic = true;
+  // A lighter picture from the same recording: the section solids' faces
+  // left out, everything else as in the full picture (a paint while the
+  // camera moves on a large building).
+  bool lightPicture = false;
+  // Records the structure without the section solids at all (the first
+  // picture of a large building; the full recording follows when the
+  // window is idle). Part of the recording's key.
+  bool solidsLater = false;
+  // The faces the section solids of the model's line elements have (the
+  // structure display draws them when the cross-section item is on);
+  // counted again when the scene has changed.
+  std::size_t SolidFaceCount();
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
   bool pickEveryObject = false;
@@ -192,6 +204,8 @@ class Scene3D {
   // scene's batches while it records.
   SceneBatches& gl = staticScene;
   bool solidRunOpen_ = false;
+  std::uint64_t solidFacesRevision_ = 0;
+  std::size_t solidFaces_ = 0;
   std::array<float, 3> solidRunColour_{};
   // The grid scale S (model units per pixel) of the frame being drawn.
   float S = 1;

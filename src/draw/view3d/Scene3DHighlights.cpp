@@ -183,6 +183,8 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
 void Scene3D::BeginSolidRun(const std::array<float, 3>& colour) {
   if (solidRunOpen_ && colour == solidRunColour_) return;
   if (!solidRunOpen_) {
+    // The faces may be left out of a lighter picture of the recording.
+    gl.Optional(true);
     gl.FrontFace(GL_CW);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -201,5 +203,6 @@ void Scene3D::EndSolidRun() {
   gl.Disable(GL_LIGHTING);
   gl.Disable(GL_BLEND);
   gl.FrontFace(GL_CCW);
+  gl.Optional(false);
   solidRunOpen_ = false;
 }

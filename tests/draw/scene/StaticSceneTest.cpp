@@ -29,11 +29,14 @@
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "plane/PlaneScene.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
 #include "properties/JointElementProperties.h"
 #include "properties/LoadCase.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/PointElementLoad.h"
 #include "properties/REZ.h"
+#include "properties/SectionFlyweightFactory.h"
 #include "properties/UDefineFEFElementLoad.h"
 #include "properties/VelocityDepProperties.h"
 #include "support/ModelFixture.h"
@@ -321,6 +324,62 @@ TEST_F(StaticSceneTest, The3DReplayEqualsTheImmediateDrawingUnderEveryCamera) {
       EXPECT_EQ(DifferingDepths(immediateDepth, ReadDepth()), 0);
     }
     EXPECT_EQ(View3D().staticScene.recordings, ++recordings);
+  }
+}
+
+// The lighter picture of a moving camera replays the same recording with
+// the section solids' faces left out, and the full replay that follows is
+// the full picture of before, pixel for pixel and depth for depth. A
+// recording that leaves the solids for later draws that same light picture,
+// and the full recording after it the full one again.
+TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysExact) {
+  // Box columns and I beams, as a user's building has them.
+  auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
+  auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+  for (LineElement* e : ElementDB::Instance()->columns) e->SetSection(box);
+  for (LineElement* e : ElementDB::Instance()->beams) e->SetSection(beam);
+  camera = InitialCamera(GridDB::Instance()->scale);
+  camera.RotationX = 20;
+  camera.RotationY = 30;
+  const DisplaySettings everything = display;
+  struct Variant {
+    const char* what;
+    std::function<void(DisplaySettings&)> set;
+  };
+  const Variant variants[] = {
+      {"defaults", [](DisplaySettings& d) { d = DisplaySettings(); }},
+      {"every item, tags among them", [&](DisplaySettings& d) { d = everything; }},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.what);
+    v.set(display);
+    ASSERT_TRUE(display.DisplayCrossSection);
+    Scene3D& s = View3D();
+    Paint3D(true);  // records
+    const Pixels full = Paint3D(true);
+    const std::vector<unsigned> fullDepth = ReadDepth();
+    const int recordings = s.staticScene.recordings;
+    // Six vertices per face, as the solids' count says.
+    EXPECT_GT(s.SolidFaceCount(), 0u);
+    EXPECT_EQ(s.staticScene.OptionalVertices(), 6 * s.SolidFaceCount());
+
+    s.lightPicture = true;
+    const Pixels light = Paint3D(true);
+    s.lightPicture = false;
+    EXPECT_GT(Differing(full, light), 500) << "the light picture shows the solids";
+    EXPECT_EQ(Differing(full, Paint3D(true)), 0);
+    EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
+    EXPECT_EQ(s.staticScene.recordings, recordings) << "the light picture recorded anew";
+
+    s.solidsLater = true;
+    EXPECT_EQ(Differing(light, Paint3D(true)), 0);
+    EXPECT_EQ(s.staticScene.OptionalVertices(), 0u);
+    s.solidsLater = false;
+    EXPECT_EQ(Differing(full, Paint3D(true)), 0);
+    EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
+    EXPECT_EQ(s.staticScene.recordings, recordings + 2);
   }
 }
 

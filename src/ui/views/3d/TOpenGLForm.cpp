@@ -36,6 +36,13 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
   // main window's pressed flag.
   setMouseTracking(true);
   camera = InitialCamera(gridDB->scale);
+  restTimer_ = new QTimer(this);
+  restTimer_->setSingleShot(true);
+  restTimer_->setInterval(kCameraRestMs);
+  connect(restTimer_, &QTimer::timeout, this, [this] {
+    cameraMoving_ = false;
+    if (!lastPictureFull_) update();
+  });
   if (!mainForm) ownDisplay_ = std::make_unique<DisplaySettings>();
   scene_ = std::make_unique<Scene3D>(mainForm ? mainForm->display : *ownDisplay_, pickEngine);
 }
@@ -73,7 +80,14 @@ bool TOpenGLForm::SaveJpeg(const std::string& stem, std::string& error) {
   }
   // The framebuffer the view last painted, read in the view's own context;
   // a paint asked for and not yet run is run first, so that the file holds
-  // what the view shows for the current state.
+  // what the view shows for the current state; a lighter picture is
+  // replaced by the full one first.
+  if (!lastPictureFull_ && PaintCount() > 0) {
+    restTimer_->stop();
+    cameraMoving_ = false;
+    solidsDue_ = true;
+    update();
+  }
   FinishRequestedPaint();
   makeCurrent();
   const qreal ratio = devicePixelRatioF();
@@ -119,6 +133,15 @@ void TOpenGLForm::SyncScene() {
 void TOpenGLForm::DrawView() {
   SyncScene();
   const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
+  Scene3D& s = *scene_;
+  // A building with many solid faces: a moving camera gets the picture
+  // without them (from the same recording), and the very first picture is
+  // recorded without them, the full recording made once the window is
+  // idle.
+  const bool heavy = s.modes.StructureMode && s.recordStatic && d.DisplayElement && d.DisplayCrossSection &&
+                     s.SolidFaceCount() > lightAboveFaces;
+  s.solidsLater = heavy && !solidsDue_;
+  s.lightPicture = heavy && cameraMoving_;
   glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLineWidth(2);
@@ -136,9 +159,26 @@ void TOpenGLForm::DrawView() {
   scene_->DrawScene();
   glPopMatrix();
   glFlush();
+  const bool full = !s.solidsLater && !s.lightPicture;
+  s.lightPicture = false;
+  if (s.solidsLater && !solidsQueued_) {
+    solidsQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      solidsDue_ = true;
+      update();
+    });
+  }
+  lastPictureFull_ = full;
+  if (full) {
+    ++fullPictures_;
+    // Only the view's first picture leaves the solids for later.
+    solidsDue_ = true;
+  }
+  emit PictureDrawn(full);
   // A changed model's pick indexes are rebuilt once the picture is up and
-  // the window idle, not by the first pick.
-  if (!pickIndexRefreshQueued_ && scene_->PickIndexesStale()) {
+  // the window idle, not by the first pick; after the full picture, so that
+  // a lighter one is not kept up by them.
+  if (full && !pickIndexRefreshQueued_ && scene_->PickIndexesStale()) {
     pickIndexRefreshQueued_ = true;
     QTimer::singleShot(0, this, [this] {
       pickIndexRefreshQueued_ = false;
@@ -194,6 +234,17 @@ void TOpenGLForm::keyPressEvent(QKeyEvent* event) {
     default: break;
   }
   ApplyCameraKey(camera, key);
+  if (key != CameraKey::Other) CameraMoving();
+  FormPaint();
+}
+
+void TOpenGLForm::CameraMoving() {
+  cameraMoving_ = true;
+  restTimer_->start();
+}
+
+void TOpenGLForm::CameraMoved() {
+  CameraMoving();
   FormPaint();
 }
 
@@ -230,7 +281,7 @@ void TOpenGLForm::mouseMoveEvent(QMouseEvent* event) {
   const float x = static_cast<float>(static_cast<int>(event->position().x()));
   const float y = static_cast<float>(static_cast<int>(event->position().y()));
   RotateDrag(camera, LastX, LastY, x, y);
-  FormPaint();
+  CameraMoved();
   LastX = x;
   LastY = y;
 }
@@ -264,7 +315,10 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
     // status bar and both views refreshed below (which repaints the pan).
     releaseX = static_cast<float>(x);
     releaseY = static_cast<float>(y);
-    if (ButtonDown(kTranslate)) TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
+    if (ButtonDown(kTranslate)) {
+      TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
+      CameraMoving();
+    }
   }
   // A pick changes the selection only: the views replay their model.
   mainForm_->MousePressed = false;
@@ -275,8 +329,8 @@ void TOpenGLForm::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
   if (delta > 0) {
     WheelUp(camera);
-    FormPaint();
+    CameraMoved();
   } else if (delta < 0 && WheelDown(camera)) {
-    FormPaint();
+    CameraMoved();
   }
 }

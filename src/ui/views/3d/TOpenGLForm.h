@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class NodeDB;
 class ConstraintDB;
 class Scene3D;
 class QKeyEvent;
+class QTimer;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -54,6 +56,23 @@ class TOpenGLForm : public ModelViewForm {
   // or the file cannot be written.
   bool SaveJpeg(const std::string& stem, std::string& error);
 
+  // A building whose section solids have more faces than this is drawn
+  // lighter while the camera moves (the solids left out) and while its
+  // first picture is up (the solids recorded once the window is idle); the
+  // full picture follows as soon as the camera rests.
+  static inline std::size_t lightAboveFaces = 50000;
+  // How long the camera must be left alone to count as resting.
+  static constexpr int kCameraRestMs = 250;
+  // How many full pictures (section solids included) the view has drawn.
+  long FullPictureCount() const { return fullPictures_; }
+  // Whether the last picture was the full one.
+  bool LastPictureFull() const { return lastPictureFull_; }
+
+ signals:
+  // After every picture: `full` when it was the full picture, not the
+  // lighter one of a moving camera or of the first moment.
+  void PictureDrawn(bool full);
+
  protected:
   void initializeGL() override;
   void DrawView() override;
@@ -69,6 +88,10 @@ class TOpenGLForm : public ModelViewForm {
   PickEngine::Pass ScenePass();
   void RefreshAll();
   bool ButtonDown(int which) const;
+  // The camera has moved: the pictures are lighter until it rests.
+  void CameraMoving();
+  // The camera moved by an event: the lighter picture is asked for.
+  void CameraMoved();
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -77,6 +100,14 @@ class TOpenGLForm : public ModelViewForm {
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
   bool pickIndexRefreshQueued_ = false;
+  QTimer* restTimer_ = nullptr;
+  bool cameraMoving_ = false;
+  // The full recording (with the solids) may be made: after the first
+  // picture of a large building, once the window is idle.
+  bool solidsDue_ = false;
+  bool solidsQueued_ = false;
+  bool lastPictureFull_ = false;
+  long fullPictures_ = 0;
   BitmapFont* labelFont_ = nullptr;
   BitmapFont* axisFont_ = nullptr;
   // Float press and release points of the translate drag.

@@ -6,12 +6,20 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editing/QuickModel.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
 #include "model/GridDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -33,6 +41,7 @@ class TOpenGLFormTest : public MainFormFixture {
     grid->SetXZGrid(2, 6, 1, 8);
     grid->SetStoryGrid(2, 3, 3);
     QuickModelGeneration();
+    GiveShapes();
     form->resize(1200, 900);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -43,6 +52,9 @@ class TOpenGLFormTest : public MainFormFixture {
     QCoreApplication::processEvents();
     ASSERT_TRUE(view->HasUsableContext());
   }
+
+  // Sections for the quick model's elements before the views are made.
+  virtual void GiveShapes() {}
 
   // Turns the frame so that no two nodes line up along the line of sight.
   void Turn() {
@@ -117,7 +129,49 @@ class TOpenGLFormTest : public MainFormFixture {
     return Shown();
   }
 
+  // The full picture of the current camera as every paint drew it before
+  // pictures were drawn lighter: no building counts as large.
+  QImage Full() {
+    const std::size_t light = TOpenGLForm::lightAboveFaces;
+    TOpenGLForm::lightAboveFaces = static_cast<std::size_t>(-1);
+    QImage image = Fresh();
+    TOpenGLForm::lightAboveFaces = light;
+    return image;
+  }
+
   TOpenGLForm* view = nullptr;
+};
+
+// Any building counts as large while it lives: its pictures are drawn
+// lighter while the camera moves.
+class LightPictureTest : public TOpenGLFormTest {
+ protected:
+  void SetUp() override {
+    TOpenGLForm::lightAboveFaces = 0;
+    TOpenGLFormTest::SetUp();
+  }
+  void TearDown() override {
+    TOpenGLFormTest::TearDown();
+    TOpenGLForm::lightAboveFaces = kDefaultLight;
+  }
+  // Box columns and I beams, whose solids the default display draws.
+  void GiveShapes() override {
+    auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
+    auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
+    ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+    ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+    for (LineElement* e : ElementDB::Instance()->columns) e->SetSection(box);
+    for (LineElement* e : ElementDB::Instance()->beams) e->SetSection(beam);
+  }
+  // Waits for the next picture; whether it was the full one.
+  bool NextPicture(QSignalSpy& pictures) {
+    if (pictures.isEmpty()) {
+      EXPECT_TRUE(pictures.wait(10000));
+    }
+    if (pictures.isEmpty()) return false;
+    return pictures.takeFirst().at(0).toBool();
+  }
+  static constexpr std::size_t kDefaultLight = 50000;
 };
 
 TEST_F(TOpenGLFormTest, ANewViewZoomsByTheInverseGridScaleUnrotated) {
@@ -307,6 +361,65 @@ TEST_F(TOpenGLFormTest, BurstsOfWheelStepsAndRotateMovesPaintOnceWithTheLastCame
   const QImage afterDrag = Shown();
   EXPECT_FALSE(afterDrag == afterWheel);
   EXPECT_TRUE(afterDrag == Fresh()) << "the picture is not that of the last move";
+}
+
+// The first picture of a large building comes without the section solids;
+// the full one follows by itself once the window is idle, the very picture
+// every paint drew before. Every camera move (arrow key, wheel step, rotate
+// and translate drag) then draws the lighter picture, and once the camera
+// rests the full one follows within one more paint, again equal to that of
+// before pixel for pixel.
+TEST_F(LightPictureTest, AMovingCameraDrawsWithoutSolidsAndTheRestingPictureIsExact) {
+  // The view the fixture made: its first picture was the light one, the
+  // full one follows without any input.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->FullPictureCount() > 0; }, 10000));
+  EXPECT_TRUE(view->LastPictureFull());
+  Turn();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->LastPictureFull(); }, 10000));
+  const QImage turned = Shown();
+  EXPECT_TRUE(turned == Full()) << "the full picture is not that of before";
+
+  if (!form->SpeedButton24->isChecked()) form->SpeedButton24->click();
+  struct Move {
+    const char* what;
+    std::function<void()> send;
+  };
+  const Move moves[] = {
+      {"arrow key", [&] { QTest::keyClick(view, Qt::Key_Left); }},
+      {"wheel step", [&] { Wheel(120); }},
+      {"rotate drag",
+       [&] {
+         Mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+         Mouse(QEvent::MouseMove, QPoint(112, 104), Qt::NoButton, Qt::LeftButton);
+         Mouse(QEvent::MouseButtonRelease, QPoint(112, 104), Qt::LeftButton, Qt::NoButton);
+       }},
+      {"translate drag",
+       [&] {
+         form->SpeedButton19->click();
+         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 300));
+         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(230, 280));
+         form->SpeedButton24->click();
+       }},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    QSignalSpy pictures(view, &TOpenGLForm::PictureDrawn);
+    const long fullBefore = view->FullPictureCount();
+    m.send();
+    EXPECT_FALSE(NextPicture(pictures)) << "the moving camera drew the full picture";
+    EXPECT_EQ(view->FullPictureCount(), fullBefore);
+    const QImage moving = Shown();
+    // The camera rests: the full picture follows (after the light ones
+    // the move itself asked for).
+    bool full = false;
+    for (int picture = 0; picture < 4 && !full; ++picture) full = NextPicture(pictures);
+    EXPECT_TRUE(full) << "the resting camera drew no full picture";
+    EXPECT_TRUE(pictures.isEmpty());
+    const QImage resting = Shown();
+    EXPECT_FALSE(moving == resting) << "the light picture shows the solids";
+    EXPECT_TRUE(resting == Full()) << "the resting picture is not that of before";
+  }
 }
 
 }  // namespace
