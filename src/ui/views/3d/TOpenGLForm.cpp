@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/TMainForm.h"
 #include "editing/DisplaySettings.h"
@@ -116,11 +117,34 @@ void TOpenGLForm::SyncScene() {
   s.fonts.ElementTagFont = ElementTagFont();
 }
 
+StaticSceneKey TOpenGLForm::FrameKey() const {
+  StaticSceneKey key = scene_->StructureKey();
+  const ElementDB& elements = *ElementDB::Instance();
+  const SceneModes& m = scene_->modes;
+  key.view.insert(key.view.end(),
+                  {camera.RotationX, camera.RotationY, camera.RotationZ, camera.ScaleX, camera.ScaleY, camera.ScaleZ,
+                   camera.PanX, camera.PanY, camera.PanZ, static_cast<double>(width()),
+                   static_cast<double>(height()), static_cast<double>(elements.GetViewType()),
+                   elements.GetViewCoordinate(),
+                   static_cast<double>(reinterpret_cast<std::uintptr_t>(gridDB->currentInclinedPlane)),
+                   static_cast<double>(m.StructureMode), static_cast<double>(m.ModeShapeMode),
+                   static_cast<double>(m.DeformedShapeMode), static_cast<double>(m.GroupMode),
+                   static_cast<double>(m.HingeMode)});
+  return key;
+}
+
 void TOpenGLForm::DrawView() {
   SyncScene();
   const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
-  glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Only the structure display marks the selection: the others draw
+  // everything every time.
+  const bool keeps = scene_->modes.StructureMode;
+  const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
+  const bool over = keeps && CanDrawOverKeptFrame(key);
+  if (!over) {
+    glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glLineWidth(2);
   const qreal ratio = devicePixelRatioF();
   glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
@@ -133,7 +157,13 @@ void TOpenGLForm::DrawView() {
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
   ApplyCamera(camera, *gridDB);
-  scene_->DrawScene();
+  if (over) {
+    RestoreKeptFrame();
+  } else {
+    scene_->DrawSceneModel();
+    if (keeps) KeepFrame(key);
+  }
+  scene_->DrawSceneMarks();
   glPopMatrix();
   glFlush();
   // A changed model's pick indexes are rebuilt once the picture is up and
@@ -260,13 +290,24 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
       PickCrossing(DownX, DownY, x, y);
     ApplyRubberBandSelection();
   } else {
-    // Translate, Rotate or no mode: the drag ends like a pick, with the
-    // status bar and both views refreshed below (which repaints the pan).
+    // Translate, Rotate or no mode: the drag ends with the status bar
+    // refreshed and this view drawn anew (a translate moves the camera
+    // now; a rotate has moved it already); the plane view shows nothing
+    // that changed.
     releaseX = static_cast<float>(x);
     releaseY = static_cast<float>(y);
-    if (ButtonDown(kTranslate)) TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
+    mainForm_->MousePressed = false;
+    if (ButtonDown(kTranslate)) {
+      TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
+      FormPaint();
+    } else {
+      FormPaintMarks();
+    }
+    mainForm_->ShowSelectionSummary();
+    return;
   }
-  // A pick changes the selection only: the views replay their model.
+  // A pick changes the selection only: the views draw its marks over the
+  // pictures they kept.
   mainForm_->MousePressed = false;
   mainForm_->RepaintViews();
 }
