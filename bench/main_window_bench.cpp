@@ -1,16 +1,31 @@
 // The main window itself (the real TMainForm, shown maximised, the default
-// display settings) on generated regular frames: 30 x 30 bays and 36 stories
-// (101 556 elements) and 10 x 10 bays and 30 stories (10 230 elements), every
-// floor bay an area loaded in the gravity case and every beam carrying a
-// uniform load. Each size runs with the default display items and then with
+// display settings) on two generated regular frames, each at 30 x 30 bays
+// and 36 stories (101 556 elements) and 10 x 10 bays and 30 stories (10 230
+// elements):
+// - "shaped": a building as users make it, its sections with shapes (box
+//   columns, pipe columns at the plan's corners, I beams, reinforced
+//   concrete rectangles for a few beams), so the default display draws the
+//   section solids; every beam carries a uniform load, no areas;
+// - "areas": sections without a shape (no solids), every floor bay an area
+//   loaded in the gravity case and every beam a uniform load.
+// Each frame and size runs with the default display items and then with
 // node and element tags on. Run under Xvfb (xvfb-run -a -s "-screen 0
 // 1280x1024x24"). For every configuration, in this order:
 // - Open: from the file dialog's OK to both views drawn, through the Open
 //   action; counters: the caption's reading time, the ratio of the two, the
-//   paints each view made by then, the resident memory before the open and
-//   after it.
+//   time until the 3D view's full picture (section solids included) and its
+//   ratio to the caption's, the paints each view made, the resident memory
+//   before the open and after it.
 // - Paint3D: one 3D paint after a camera change (from the request to the
-//   end of the drawing).
+//   end of the drawing); Paint3DNoSolids: the same with the section solids
+//   switched off in the display items (the measure of a camera step).
+// - WheelStep, RotateStep, ArrowKeyStep: one wheel notch, one move of a
+//   rotate drag, one press of an arrow key in the 3D view, from the event to
+//   the end of the picture it asks for (a picture while the camera moves).
+//   PanStep: a translate drag (press, move, release), from the press to the
+//   end of the 3D view's next picture.
+// - CameraRest: one wheel notch, then from the event to the end of the
+//   view's full picture once the camera rests; counter: the paints it took.
 // - PaintPlane: one plane view paint after a pan of the view (from the
 //   request to the end of the drawing); PaintPlaneDirect: the same with the
 //   model drawn directly instead of replayed from its recording;
@@ -20,8 +35,7 @@
 // - Reference: one vertex array holding the solids' faces (as quads, with
 //   normals, lit) and the line elements (as lines), drawn by one
 //   glDrawArrays each in the 3D view's context with the view's camera.
-//   Counter: the vertices (two per element when the sections give no solid,
-//   as the generated frame's do not).
+//   Counter: the vertices (two per element when the sections give no solid).
 // - ReferenceWithAreas: the same, then the AREAs' faces (two triangles
 //   each, blended in the AREA colour as the picture draws them) by one more
 //   glDrawArrays. Counter: the vertices.
@@ -66,6 +80,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -106,6 +121,11 @@
 namespace {
 
 constexpr int kBig = 101556, kSmall = 10230;
+
+// The two generated frames.
+enum class Frame { Shaped, Areas };
+
+const char* FrameName(Frame frame) { return frame == Frame::Shaped ? "shaped" : "areas"; }
 
 // Answers every question with OK, prints notices and shows the progress
 // window as the program does.
@@ -164,6 +184,9 @@ void Drain() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The full pictures (section solids included) the 3D view has drawn.
+long FullPictures(TOpenGLForm* view) { return view->PaintCount(); }
+
 void FinishDrawing(ModelViewForm* view) {
   view->makeCurrent();
   glFinish();
@@ -173,10 +196,11 @@ void FinishDrawing(ModelViewForm* view) {
 struct Window {
   TMainForm form;
   std::unique_ptr<BenchUser> user;
+  Frame frame = Frame::Shaped;
   int elements = 0;
   bool tags = false;
   double residentBeforeOpen = 0;
-  std::map<int, std::unique_ptr<BenchFile>> files;
+  std::map<std::pair<Frame, int>, std::unique_ptr<BenchFile>> files;
 
   Window() {
     user = std::make_unique<BenchUser>(&form);
@@ -186,11 +210,13 @@ struct Window {
     Settle();
   }
 
-  const BenchFile& File(int size) {
-    auto& file = files[size];
+  const BenchFile& File(Frame kind, int size) {
+    auto& file = files[{kind, size}];
     if (!file) {
-      const std::string text = MakeLoadedFrame(size, size == kBig ? 30 : 10, true);
-      file = std::make_unique<BenchFile>("kelmir_main_window_bench_" + std::to_string(size) + "_", ".ipt", text);
+      const int bays = size == kBig ? 30 : 10;
+      const std::string text = kind == Frame::Shaped ? MakeShapedFrame(size, bays) : MakeLoadedFrame(size, bays, true);
+      file = std::make_unique<BenchFile>(
+          std::string("kelmir_main_window_bench_") + FrameName(kind) + "_" + std::to_string(size) + "_", ".ipt", text);
     }
     return *file;
   }
@@ -202,9 +228,10 @@ struct Window {
   }
 
   // Opens the frame through the Open action and waits until both views have
-  // drawn it; the milliseconds it took.
-  double Open(int size, bool withTags) {
-    const std::string path = File(size).Path();
+  // drawn it; the milliseconds it took. `fullMs`: until the 3D view's full
+  // picture (section solids included) was drawn as well.
+  double Open(Frame kind, int size, bool withTags, double* fullMs = nullptr) {
+    const std::string path = File(kind, size).Path();
     form.display.DisplayNodeTag = withTags;
     form.display.DisplayElementTag = withTags;
     form.PushDisplayFlags();
@@ -219,16 +246,20 @@ struct Window {
     FinishDrawing(form.View3D);
     FinishDrawing(form.PlaneView);
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    WaitUntil([this] { return FullPictures(form.View3D) > 0; });
+    FinishDrawing(form.View3D);
+    if (fullMs) *fullMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     std::filesystem::remove(path + "_COPY");
+    frame = kind;
     elements = size;
     tags = withTags;
     return ms;
   }
 
-  void Ensure(int size, bool withTags) {
-    if (elements == size && tags == withTags && form.View3D) return;
+  void Ensure(Frame kind, int size, bool withTags) {
+    if (frame == kind && elements == size && tags == withTags && form.View3D) return;
     CloseModel();
-    Open(size, withTags);
+    Open(kind, size, withTags);
     Drain();
     Settle();
   }
@@ -261,17 +292,17 @@ void PutDown(QToolButton* button) {
   if (!button->isChecked()) button->click();
 }
 
-void BM_Open(benchmark::State& state, int size, bool tags) {
+void BM_Open(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  double residentOpen = 0, caption = 0, ms = 0;
+  double residentOpen = 0, caption = 0, ms = 0, fullMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.CloseModel();
-    w.File(size);
+    w.File(frame, size);
     Settle();
     w.residentBeforeOpen = ResidentMB();
     state.ResumeTiming();
-    ms = w.Open(size, tags);
+    ms = w.Open(frame, size, tags, &fullMs);
     state.PauseTiming();
     residentOpen = ResidentMB();
     caption = w.CaptionSeconds();
@@ -283,14 +314,16 @@ void BM_Open(benchmark::State& state, int size, bool tags) {
   state.counters["open_ms"] = ms;
   state.counters["caption_ms"] = caption * 1000;
   state.counters["open_over_caption"] = caption > 0 ? ms / (caption * 1000) : 0;
+  state.counters["open_full_ms"] = fullMs;
+  state.counters["full_over_caption"] = caption > 0 ? fullMs / (caption * 1000) : 0;
   state.counters["rss_before_MB"] = w.residentBeforeOpen;
   state.counters["rss_open_MB"] = residentOpen;
   state.counters["elements"] = static_cast<double>(ElementDB::Instance()->GetLineElements().size());
 }
 
-void BM_Paint3D(benchmark::State& state, int size, bool tags) {
+void BM_Paint3D(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TOpenGLForm* view = w.form.View3D;
   for (auto _ : state) {
     const long before = view->PaintCount();
@@ -302,6 +335,140 @@ void BM_Paint3D(benchmark::State& state, int size, bool tags) {
   Drain();
 }
 
+// Paint3D with the section solids switched off in the display items, as
+// the user switches them off (the items pushed to the model); they are
+// switched on again after.
+void BM_Paint3DNoSolids(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  w.form.display.DisplayCrossSection = false;
+  w.form.PushDisplayFlags();
+  w.form.RepaintViews();
+  Drain();
+  Settle();
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    view->camera.RotationY += 1;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+  }
+  w.form.display.DisplayCrossSection = true;
+  w.form.PushDisplayFlags();
+  w.form.RepaintViews();
+  Drain();
+  Settle();
+}
+
+void SendWheel(TOpenGLForm* view, int notches) {
+  const QPointF centre(view->width() / 2.0, view->height() / 2.0);
+  QWheelEvent event(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view, &event);
+}
+
+void SendKey(TOpenGLForm* view, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &release);
+}
+
+// Waits for the picture the last camera event asked for and finishes it.
+void WaitForPicture(TOpenGLForm* view, long before) {
+  WaitUntil([&] { return view->PaintCount() > before; });
+  FinishDrawing(view);
+}
+
+// The camera is put back after a camera benchmark, the full picture drawn.
+void RestoreCamera(Window& w, const Camera3D& camera) {
+  TOpenGLForm* view = w.form.View3D;
+  view->camera = camera;
+  view->update();
+  const long full = FullPictures(view);
+  WaitUntil([&] { return FullPictures(view) > full; });
+  Drain();
+  Settle();
+}
+
+// One step of a camera move per iteration: `step(k)` sends the k-th event,
+// the iteration ends with the picture it asked for.
+void CameraSteps(benchmark::State& state, Frame frame, int size, bool tags,
+                 const std::function<void(TOpenGLForm*, int)>& step) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  const Camera3D camera = view->camera;
+  int k = 0;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    step(view, k++);
+    WaitForPicture(view, before);
+  }
+  RestoreCamera(w, camera);
+}
+
+void BM_WheelStep(benchmark::State& state, Frame frame, int size, bool tags) {
+  CameraSteps(state, frame, size, tags, [](TOpenGLForm* view, int k) { SendWheel(view, k % 2 ? -1 : 1); });
+}
+
+void BM_ArrowKeyStep(benchmark::State& state, Frame frame, int size, bool tags) {
+  CameraSteps(state, frame, size, tags,
+              [](TOpenGLForm* view, int k) { SendKey(view, k % 2 ? Qt::Key_Right : Qt::Key_Left); });
+}
+
+void BM_RotateStep(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  PutDown(w.form.SpeedButton24);
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  Press(view, centre);
+  CameraSteps(state, frame, size, tags, [centre](TOpenGLForm* v, int k) {
+    Move(v, centre + (k % 2 ? QPoint(0, 0) : QPoint(6, 4)));
+  });
+  Release(view, centre);
+  Drain();
+  Settle();
+}
+
+void BM_PanStep(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  PutDown(w.form.SpeedButton19);
+  const QPoint centre(w.form.View3D->width() / 2, w.form.View3D->height() / 2);
+  CameraSteps(state, frame, size, tags, [centre](TOpenGLForm* v, int k) {
+    const QPoint to = centre + (k % 2 ? QPoint(-10, -6) : QPoint(10, 6));
+    Press(v, centre);
+    Move(v, to);
+    Release(v, to);
+  });
+  PutDown(w.form.SpeedButton24);
+}
+
+// A wheel notch, then the view left alone: from the event to the end of
+// the full picture that follows once the camera rests.
+void BM_CameraRest(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  TOpenGLForm* view = w.form.View3D;
+  const Camera3D camera = view->camera;
+  long paints = 0;
+  int direction = 1;
+  for (auto _ : state) {
+    const long before = view->PaintCount();
+    const long full = FullPictures(view);
+    SendWheel(view, direction);
+    WaitUntil([&] { return FullPictures(view) > full; });
+    FinishDrawing(view);
+    paints = view->PaintCount() - before;
+    direction = -direction;
+  }
+  state.counters["paints"] = static_cast<double>(paints);
+  RestoreCamera(w, camera);
+}
+
 void ChoosePlane(Window& w, const QString& entry) {
   QComboBox* box = w.form.ShowPlaneComboBox;
   const int index = box->findText(entry);
@@ -309,9 +476,9 @@ void ChoosePlane(Window& w, const QString& entry) {
   emit box->activated(index);
 }
 
-void PaintPlane(benchmark::State& state, int size, bool tags, bool recorded, bool story = false) {
+void PaintPlane(benchmark::State& state, Frame frame, int size, bool tags, bool recorded, bool story = false) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TChildForm* view = w.form.PlaneView;
   view->Scene.recordStatic = recorded;
   view->Pan[0] = 0;
@@ -344,10 +511,10 @@ void PaintPlane(benchmark::State& state, int size, bool tags, bool recorded, boo
   Drain();
 }
 
-void BM_PaintPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, true); }
-void BM_PaintPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false); }
-void BM_PaintStoryPlane(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, true, true); }
-void BM_PaintStoryPlaneDirect(benchmark::State& s, int size, bool tags) { PaintPlane(s, size, tags, false, true); }
+void BM_PaintPlane(benchmark::State& s, Frame frame, int size, bool tags) { PaintPlane(s, frame, size, tags, true); }
+void BM_PaintPlaneDirect(benchmark::State& s, Frame frame, int size, bool tags) { PaintPlane(s, frame, size, tags, false); }
+void BM_PaintStoryPlane(benchmark::State& s, Frame frame, int size, bool tags) { PaintPlane(s, frame, size, tags, true, true); }
+void BM_PaintStoryPlaneDirect(benchmark::State& s, Frame frame, int size, bool tags) { PaintPlane(s, frame, size, tags, false, true); }
 
 // The geometry of the default 3D picture in one vertex array: the faces of
 // the section solids, then the line elements, then (drawn by the second
@@ -399,9 +566,9 @@ struct ReferenceGeometry {
 // One picture of the reference geometry in the 3D view's context with the
 // view's camera: the solids' faces lit, the lines, and with `areas` the
 // AREA faces blended in the AREA colour, one glDrawArrays each.
-void DrawReference(benchmark::State& state, int size, bool tags, bool areas, bool nodes = false) {
+void DrawReference(benchmark::State& state, Frame frame, int size, bool tags, bool areas, bool nodes = false) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TOpenGLForm* view = w.form.View3D;
   const ReferenceGeometry g;
   view->makeCurrent();
@@ -456,13 +623,13 @@ void DrawReference(benchmark::State& state, int size, bool tags, bool areas, boo
   Drain();
 }
 
-void BM_Reference(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, false); }
-void BM_ReferenceWithAreas(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, true); }
-void BM_ReferencePicture(benchmark::State& state, int size, bool tags) { DrawReference(state, size, tags, true, true); }
+void BM_Reference(benchmark::State& state, Frame frame, int size, bool tags) { DrawReference(state, frame, size, tags, false); }
+void BM_ReferenceWithAreas(benchmark::State& state, Frame frame, int size, bool tags) { DrawReference(state, frame, size, tags, true); }
+void BM_ReferencePicture(benchmark::State& state, Frame frame, int size, bool tags) { DrawReference(state, frame, size, tags, true, true); }
 
-void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
+void RotateDrag(benchmark::State& state, Frame frame, int size, bool tags, bool paced) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TOpenGLForm* view = w.form.View3D;
   PutDown(w.form.SpeedButton24);
   const QPoint centre(view->width() / 2, view->height() / 2);
@@ -489,12 +656,12 @@ void RotateDrag(benchmark::State& state, int size, bool tags, bool paced) {
   Drain();
 }
 
-void BM_RotateBurst(benchmark::State& state, int size, bool tags) { RotateDrag(state, size, tags, false); }
-void BM_RotatePaced(benchmark::State& state, int size, bool tags) { RotateDrag(state, size, tags, true); }
+void BM_RotateBurst(benchmark::State& state, Frame frame, int size, bool tags) { RotateDrag(state, frame, size, tags, false); }
+void BM_RotatePaced(benchmark::State& state, Frame frame, int size, bool tags) { RotateDrag(state, frame, size, tags, true); }
 
-void BM_WheelBurst(benchmark::State& state, int size, bool tags) {
+void BM_WheelBurst(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TOpenGLForm* view = w.form.View3D;
   const QPointF centre(view->width() / 2.0, view->height() / 2.0);
   // An odd number of iterations would leave the view zoomed in by 30
@@ -523,9 +690,9 @@ void BM_WheelBurst(benchmark::State& state, int size, bool tags) {
 
 // A pick in `view`: a click in the Select mode, or a rubber band of 120 x 120
 // pixels about the centre dragged to the right.
-void Pick(benchmark::State& state, int size, bool tags, bool in3D, bool window) {
+void Pick(benchmark::State& state, Frame frame, int size, bool tags, bool in3D, bool window) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   ModelViewForm* view = in3D ? static_cast<ModelViewForm*>(w.form.View3D) : w.form.PlaneView;
   PutDown(window ? w.form.RBSpeedButton : w.form.SelectSpeedButton);
   const QPoint centre(view->width() / 2, view->height() / 2);
@@ -548,14 +715,14 @@ void Pick(benchmark::State& state, int size, bool tags, bool in3D, bool window) 
   PutDown(w.form.SpeedButton24);
 }
 
-void BM_PointPick3D(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, true, false); }
-void BM_WindowPick3D(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, true, true); }
-void BM_PointPickPlane(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, false, false); }
-void BM_WindowPickPlane(benchmark::State& s, int size, bool tags) { Pick(s, size, tags, false, true); }
+void BM_PointPick3D(benchmark::State& s, Frame frame, int size, bool tags) { Pick(s, frame, size, tags, true, false); }
+void BM_WindowPick3D(benchmark::State& s, Frame frame, int size, bool tags) { Pick(s, frame, size, tags, true, true); }
+void BM_PointPickPlane(benchmark::State& s, Frame frame, int size, bool tags) { Pick(s, frame, size, tags, false, false); }
+void BM_WindowPickPlane(benchmark::State& s, Frame frame, int size, bool tags) { Pick(s, frame, size, tags, false, true); }
 
-void BM_CloseAll(benchmark::State& state, int size, bool tags) {
+void BM_CloseAll(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   double closed = 0;
   for (auto _ : state) {
     w.CloseModel();
@@ -568,9 +735,9 @@ void BM_CloseAll(benchmark::State& state, int size, bool tags) {
 
 // A click in the Select mode at the centre of the 3D or the plane view, until
 // both views show the selection.
-void ClickSelect(benchmark::State& state, int size, bool tags, bool in3D) {
+void ClickSelect(benchmark::State& state, Frame frame, int size, bool tags, bool in3D) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   ModelViewForm* view = in3D ? static_cast<ModelViewForm*>(w.form.View3D) : w.form.PlaneView;
   PutDown(w.form.SelectSpeedButton);
   Settle();
@@ -601,12 +768,12 @@ void ClickSelect(benchmark::State& state, int size, bool tags, bool in3D) {
   Settle();
 }
 
-void BM_ClickSelect3D(benchmark::State& s, int size, bool tags) { ClickSelect(s, size, tags, true); }
-void BM_ClickSelectPlane(benchmark::State& s, int size, bool tags) { ClickSelect(s, size, tags, false); }
+void BM_ClickSelect3D(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, true); }
+void BM_ClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, false); }
 
-void BM_PanPlane(benchmark::State& state, int size, bool tags) {
+void BM_PanPlane(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   TChildForm* view = w.form.PlaneView;
   PutDown(w.form.SpeedButton19);
   Settle();
@@ -678,9 +845,9 @@ void RemovePlaybackHistory(Window& w) {
 
 // One playback step (`step`) or one paint of both views of the deformed
 // frame the first step left.
-void Playback(benchmark::State& state, int size, bool tags, bool step) {
+void Playback(benchmark::State& state, Frame frame, int size, bool tags, bool step) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   if (!AttachPlaybackHistory(w)) return state.SkipWithError("the history was not attached");
   w.form.Results.deformedPlaybackRunning = true;
   w.form.ResultDisplayLogic().integerScale = 20;
@@ -709,8 +876,8 @@ void Playback(benchmark::State& state, int size, bool tags, bool step) {
   RemovePlaybackHistory(w);
 }
 
-void BM_PlaybackStep(benchmark::State& s, int size, bool tags) { Playback(s, size, tags, true); }
-void BM_PlaybackStatic(benchmark::State& s, int size, bool tags) { Playback(s, size, tags, false); }
+void BM_PlaybackStep(benchmark::State& s, Frame f, int size, bool tags) { Playback(s, f, size, tags, true); }
+void BM_PlaybackStatic(benchmark::State& s, Frame f, int size, bool tags) { Playback(s, f, size, tags, false); }
 
 void ShowTags(Window& w, bool on) {
   const long before3D = w.form.View3D->PaintCount(), beforePlane = w.form.PlaneView->PaintCount();
@@ -726,9 +893,9 @@ void ShowTags(Window& w, bool on) {
   Settle();
 }
 
-void BM_TagsOffMemory(benchmark::State& state, int size, bool tags) {
+void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   double before = 0, on = 0, off = 0;
   for (auto _ : state) {
     ShowTags(w, tags);
@@ -744,7 +911,7 @@ void BM_TagsOffMemory(benchmark::State& state, int size, bool tags) {
   state.counters["after_over_before"] = before > 0 ? off / before : 0;
 }
 
-void BM_OpenCloseCycles(benchmark::State& state, int size, bool tags) {
+void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   double before = 0, after = 0;
   for (auto _ : state) {
@@ -752,7 +919,7 @@ void BM_OpenCloseCycles(benchmark::State& state, int size, bool tags) {
     Settle();
     before = ResidentMB();
     for (int cycle = 0; cycle < 10; ++cycle) {
-      w.Open(size, tags);
+      w.Open(frame, size, tags);
       Settle();
       w.CloseModel();
       Settle();
@@ -767,23 +934,30 @@ void BM_OpenCloseCycles(benchmark::State& state, int size, bool tags) {
 // Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
 // both views show (their framebuffers, as PNG files named by size and
 // display items) for comparing pictures between two builds.
-void BM_Shots(benchmark::State& state, int size, bool tags) {
+void BM_Shots(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  w.Ensure(size, tags);
+  w.Ensure(frame, size, tags);
   const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
   for (auto _ : state) {
     if (!folder) continue;
-    const std::string stem = std::string(folder) + "/" + std::to_string(size) + (tags ? "_tags" : "_default");
+    const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) +
+                             (tags ? "_tags" : "_default");
     w.form.View3D->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
     w.form.PlaneView->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
   }
 }
 
 void Register() {
-  using Bench = void (*)(benchmark::State&, int, bool);
+  using Bench = void (*)(benchmark::State&, Frame, int, bool);
   const std::pair<const char*, Bench> benches[] = {
       {"Open", BM_Open},
       {"Paint3D", BM_Paint3D},
+      {"Paint3DNoSolids", BM_Paint3DNoSolids},
+      {"WheelStep", BM_WheelStep},
+      {"RotateStep", BM_RotateStep},
+      {"ArrowKeyStep", BM_ArrowKeyStep},
+      {"PanStep", BM_PanStep},
+      {"CameraRest", BM_CameraRest},
       {"PaintPlane", BM_PaintPlane},
       {"PaintPlaneDirect", BM_PaintPlaneDirect},
       {"PaintStoryPlane", BM_PaintStoryPlane},
@@ -808,20 +982,23 @@ void Register() {
       {"TagsOffMemory", BM_TagsOffMemory},
       {"OpenCloseCycles", BM_OpenCloseCycles},
   };
-  for (const int size : {kSmall, kBig})
-    for (const bool tags : {false, true})
-      for (const auto& [name, bench] : benches) {
-        const std::string full = std::string(name) + "/" + std::to_string(size) + (tags ? "/tags" : "/default");
-        auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, size, tags](benchmark::State& s) {
-          bench(s, size, tags);
-        });
-        b->Unit(benchmark::kMillisecond)->UseRealTime();
-        const std::string n = name;
-        if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles")
-          b->Iterations(1);
-        else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : 3);
-        else b->Iterations(n == "RotatePaced" ? 5 : 20);
-      }
+  for (const Frame frame : {Frame::Shaped, Frame::Areas})
+    for (const int size : {kSmall, kBig})
+      for (const bool tags : {false, true})
+        for (const auto& [name, bench] : benches) {
+          const std::string full = std::string(name) + "/" + FrameName(frame) + "/" + std::to_string(size) +
+                                   (tags ? "/tags" : "/default");
+          auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, frame, size, tags](benchmark::State& s) {
+            bench(s, frame, size, tags);
+          });
+          b->Unit(benchmark::kMillisecond)->UseRealTime();
+          const std::string n = name;
+          const bool step = n.size() > 4 && n.compare(n.size() - 4, 4, "Step") == 0;
+          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles")
+            b->Iterations(1);
+          else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : step ? 10 : 3);
+          else b->Iterations(n == "RotatePaced" ? 5 : 20);
+        }
 }
 
 }  // namespace
