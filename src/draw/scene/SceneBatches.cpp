@@ -367,6 +367,10 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     FreeWhatTheRecordingLeft();
   }
   if (!uploaded_) Upload();
+  if (trimAfterUpload_) {
+    trimAfterUpload_ = false;
+    malloc_trim(0);
+  }
   Replay();
 }
 
@@ -415,8 +419,8 @@ void SceneBatches::FreeWhatTheRecordingLeft() {
   trim(commands_);
   trim(calls_);
   // Freed pieces lie scattered over the heap, which keeps their pages
-  // until it is trimmed.
-  if (freed > (std::size_t{32} << 20)) malloc_trim(0);
+  // until it is trimmed (after the upload, which may free a buffer too).
+  trimAfterUpload_ = freed > (std::size_t{4} << 20);
 }
 
 void SceneBatches::Upload() {
@@ -453,6 +457,7 @@ void SceneBatches::Upload() {
   // A buffer of more than twice the room (a recording with labels before)
   // is made anew at the size needed.
   if (bufferBytes_ < xyzBytes + extraBytes || bufferBytes_ / 2 > xyzBytes + extraBytes) {
+    if (bufferBytes_ > xyzBytes + extraBytes) trimAfterUpload_ = true;
     bufferBytes_ = xyzBytes + extraBytes;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STATIC_DRAW);
   }

@@ -171,6 +171,7 @@ class SceneBatches {
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
+  bool trimAfterUpload_ = false;
   StaticSceneKey key_;
 
   std::vector<Setting> settings_;
