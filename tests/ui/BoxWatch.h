@@ -47,10 +47,11 @@ inline bool WaitFor(const std::function<bool()>& ready) {
   return QTest::qWaitFor(ready, 5000);
 }
 
-// Runs `onBox` on each message box the program opens while `body` runs,
-// once the box is shown; `onBox` must answer (close) the box. Returns how
-// many boxes were handled.
-inline int WithMessageBoxes(const std::function<void()>& body, const std::function<void(QMessageBox*)>& onBox) {
+// Runs `onBox` on each window of type Box (a message box, a file dialog)
+// the program opens while `body` runs, once the window is shown; `onBox`
+// must answer (close) it. Returns how many were handled.
+template <class Box>
+int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>& onBox) {
   int handled = 0;
   QTimer poll;
   poll.setInterval(10);
@@ -58,7 +59,7 @@ inline int WithMessageBoxes(const std::function<void()>& body, const std::functi
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (busy) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
+      auto* box = qobject_cast<Box*>(w);
       if (!box || !box->isVisible()) continue;
       busy = true;
       ++handled;
@@ -71,4 +72,26 @@ inline int WithMessageBoxes(const std::function<void()>& body, const std::functi
   body();
   poll.stop();
   return handled;
+}
+
+inline int WithMessageBoxes(const std::function<void()>& body, const std::function<void(QMessageBox*)>& onBox) {
+  return WithBoxes<QMessageBox>(body, onBox);
+}
+
+// The window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
+inline WId ActiveWindowOfManager() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+  if (!xprop.waitForFinished(5000)) return 0;
+  static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+  const QRegularExpressionMatch m = hex.match(QString::fromLatin1(xprop.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(0).toULong(nullptr, 16) : 0;
+}
+
+// True once `window` is the active window both for the window manager and
+// for the application, so that the keys the user types go to it.
+inline bool WaitUntilActive(QWidget* window) {
+  return WaitFor([&] {
+    return QApplication::activeWindow() == window && ActiveWindowOfManager() == window->winId();
+  });
 }

@@ -61,6 +61,8 @@ class MainFormFixture : public ::testing::Test {
     RestoreStartupState();
     form = std::make_unique<TMainForm>();
     UserPort::Install(&user);
+    programChooseOpenFile = form->ChooseOpenFile;
+    programChooseSaveFile = form->ChooseSaveFile;
     form->ChooseOpenFile = [this] { return openName; };
     form->ChooseSaveFile = [this] { return saveName; };
     form->AskTitle = [this] { return title; };
@@ -80,4 +82,7 @@ class MainFormFixture : public ::testing::Test {
   QString openName;
   QString saveName;
   QString title;
+  // The window's own file dialogs, for tests that let them open.
+  std::function<QString()> programChooseOpenFile;
+  std::function<QString()> programChooseSaveFile;
 };

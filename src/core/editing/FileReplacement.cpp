@@ -7,6 +7,9 @@
 #include <random>
 #include <utility>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +58,58 @@ bool SomethingAt(const std::string& file) {
   return ::lstat(file.c_str(), &st) == 0;
 }
 
+constexpr std::size_t kRandomLetters = 8;
+constexpr const char* kNotRegular = "it is not a regular file";
+constexpr const char* kReadOnly = "the file is read-only";
+
+// A file stands at `file` that is no regular file (a pipe, a socket, a
+// device, a folder): it is never replaced.
+bool NonRegularAt(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool IsRandomLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// `name` is a temporary file's name that starts with `start`.
+bool IsTemporaryName(const std::string& name, const std::string& start) {
+  const std::size_t suffix = std::char_traits<char>::length(FileReplacement::kTemporarySuffix);
+  if (name.size() != start.size() + kRandomLetters + suffix || name.compare(0, start.size(), start) != 0 ||
+      name.compare(start.size() + kRandomLetters, suffix, FileReplacement::kTemporarySuffix) != 0)
+    return false;
+  for (std::size_t i = start.size(); i < start.size() + kRandomLetters; ++i)
+    if (!IsRandomLetter(name[i])) return false;
+  return true;
+}
+
+// Removes from `folder` the temporary files of the name start `start` that
+// a replacement killed part way left behind: regular files of this user
+// that no living writer holds locked. A link of such a name is never
+// followed and stays; so does anything another user owns.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& start) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  const uid_t user = ::geteuid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name, start)) continue;
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;  // a link, or nothing this user may open
+    struct stat opened {}, named {};
+    // The lock is free only when no writer holds the file open; the name
+    // must still be the file that was checked when it goes.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == user &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+      (void)::unlinkat(dirFd, name.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 std::string FileReplacement::FinalTarget(const std::string& path) {
@@ -93,8 +148,17 @@ void FileReplacement::CreateTemporary() {
   const FileSystem::KeptAttributes* keep = nullptr;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
-    if ((st.st_mode & S_IWUSR) == 0) {
-      refusal = "the file is read-only";
+    if (!S_ISREG(st.st_mode)) {
+      refusal = kNotRegular;
+      return;
+    }
+    // Read-only for everyone when its owner may not write it (the
+    // super-user included), and for this user when the system says he may
+    // not: the folder's write permission alone would let him replace it
+    // and make it his own.
+    if ((st.st_mode & S_IWUSR) == 0 ||
+        (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
+      refusal = kReadOnly;
       return;
     }
     kept.mode = static_cast<unsigned>(st.st_mode & 07777);
@@ -103,10 +167,10 @@ void FileReplacement::CreateTemporary() {
     keep = &kept;
   }
   const std::string folder = FolderOf(target);
-  const std::string start = "." + StartOf(target.substr(folder.size()), kNameStart) + ".";
+  const std::string start = TemporaryNameStart(target);
   FileSystem& files = FileSystem::Current();
   for (int attempt = 0; attempt < kMostNames; ++attempt) {
-    std::string name = folder + start + RandomLetters(8) + kTemporarySuffix;
+    std::string name = folder + start + RandomLetters(kRandomLetters) + kTemporarySuffix;
     createCause.clear();
     out = files.Create(name, keep, createCause);
     if (out) {
@@ -157,13 +221,27 @@ bool FileReplacement::Commit(std::string& error) {
     error = FileFailureText("write", path, cause);
     return false;
   }
+  // Something else may have taken the target's place since the start.
+  if (NonRegularAt(target)) {
+    Abandon();
+    error = FileFailureText("replace", path, kNotRegular);
+    return false;
+  }
   if (!files.Rename(temporary, target, cause)) {
     Abandon();
     error = FileFailureText("replace", path, cause);
     return false;
   }
   pending = false;
+  // The temporary files of earlier replacements of this name that were
+  // killed part way (a crash, a power cut) go now.
+  RemoveStaleTemporaries(FolderOf(target), TemporaryNameStart(target));
   return true;
+}
+
+std::string FileReplacement::TemporaryNameStart(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  return "." + StartOf(target.substr(folder.size()), kNameStart) + ".";
 }
 
 std::string FileFailureText(const std::string& what, const std::string& path, const std::string& cause) {

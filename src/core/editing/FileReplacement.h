@@ -17,11 +17,18 @@
 // - The new file takes the old one's permission bits (and its owner and
 //   group where the system allows).
 // - A file whose owner may not write it (no owner write bit) is not
-//   replaced, even by a user who could override that.
+//   replaced, even by a user who could override that; nor is a file the
+//   user may not write, though the folder would let him replace it.
+// - Only a regular file is replaced: a pipe, a socket, a device or a
+//   folder that stands at the target (or at the end of its links) stays,
+//   and nothing is written.
 // The temporary file is a new file under a fresh name in the target's
-// folder (a dot, the start of the target's name, random letters, then
-// ".saving~"): it never replaces or follows anything that stands there,
-// and its name stays short whatever the target's name is.
+// folder (a dot, the start of the target's name, a dot, eight random
+// letters, then ".saving~"): it never replaces or follows anything that
+// stands there, and its name stays short whatever the target's name is.
+// It is locked while it is written; a successful replacement removes the
+// unlocked temporary files of its name start that killed replacements left
+// (regular files of this user, never through a link).
 class FileReplacement {
  public:
   // How every temporary file's name ends.
@@ -55,8 +62,9 @@ class FileReplacement {
   // what: "Cannot create the file P", "Cannot write the file P" or "Cannot
   // replace the file P" (P the path given), followed by ": " and the
   // system's reason when there is one ("the file is read-only" for a file
-  // its owner may not write); the temporary file is gone then and the
-  // target untouched.
+  // the user may not write, "it is not a regular file" for anything else
+  // that stands there); the temporary file is gone then and the target
+  // untouched.
   bool Commit(std::string& error);
   // Gives up: removes the temporary file; the target stays as it was.
   void Abandon();
@@ -67,6 +75,9 @@ class FileReplacement {
   static std::string FinalTarget(const std::string& path);
   // The temporary file's path, empty when none could be created.
   const std::string& TemporaryPath() const { return temporary; }
+  // How the names of the temporary files for `target` (the file at the end
+  // of the links) start: a dot, at most 32 bytes of its name, a dot.
+  static std::string TemporaryNameStart(const std::string& target);
 
  private:
   void CreateTemporary();

@@ -40,7 +40,9 @@ class FileOutput : public std::ostream {
     kCreateOrEmpty,
     // Created as a new file (mode 0666 less the umask, as any new file);
     // fails (EEXIST) when anything stands at the path, a symbolic link
-    // included, which is never followed.
+    // included, which is never followed. The file stays under an
+    // exclusive lock (flock) while it is open, so that a file being
+    // written can be told from one whose writer died.
     kCreateNew,
   };
 

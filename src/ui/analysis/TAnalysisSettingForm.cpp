@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +23,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelResetClose.h"
+#include "dialogs/StandardBoxes.h"
 #include "files/ModelSession.h"
 
 namespace {
@@ -434,7 +434,7 @@ void TAnalysisSettingForm::Connect() {
   }
   for (int d = 0; d < 3; ++d) {
     connect(fileButtons[d], &QPushButton::clicked, this, [this, d] {
-      const QString file = QFileDialog::getOpenFileName(this);
+      const QString file = ChooseFileToOpen(this, QStringLiteral("Open"));
       if (!file.isEmpty()) fileEdits[d]->setText(file);
     });
   }

@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "dialogs/DialogFocus.h"
+
 PrintPort::PrintPort() = default;
 PrintPort::~PrintPort() = default;
 
@@ -14,8 +16,9 @@ QPrinter& PrintPort::Printer() {
 }
 
 bool PrintPort::ChoosePrinter(QWidget* parent) {
-  QPrintDialog dialog(&Printer(), parent);
-  return dialog.exec() == QDialog::Accepted;
+  QWidget* asker = parent ? parent->window() : AskingWindow(nullptr);
+  QPrintDialog dialog(&Printer(), asker);
+  return ExecAbove(dialog, asker) == QDialog::Accepted;
 }
 
 bool PrintPort::PrintJob(const QImage& picture, const QRect& target) {

@@ -4,12 +4,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "dialogs/DialogFocus.h"
+
 QWidget* QtUserPort::AskingWindow() const {
-  // The window that asked is the one the user works in: a modal box or
-  // dialog first, then the active window; the progress window never asks.
-  for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
-    if (w && w != progress_.data() && w->isVisible()) return w;
-  return parent_;
+  // The progress window never asks.
+  return ::AskingWindow(parent_, progress_.data());
 }
 
 QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -17,13 +16,10 @@ QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& ti
                                        QMessageBox::StandardButton defaultButton) {
   // A progress window left open would sit over the box and take its input.
   ProgressEnd();
-  QMessageBox box(icon, title, text, buttons, AskingWindow());
-  // Many of the program's dialogs stay on top of other windows: the box
-  // must stay above them too, or it opens hidden behind the dialog that
-  // asked and the dialog ignores the user.
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QWidget* asker = AskingWindow();
+  QMessageBox box(icon, title, text, buttons, asker);
   box.setDefaultButton(defaultButton);
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  return static_cast<QMessageBox::StandardButton>(ExecAbove(box, asker));
 }
 
 void QtUserPort::Notify(const std::string& text) {
@@ -51,12 +47,12 @@ UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::s
 std::string QtUserPort::InputText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText) {
   ProgressEnd();
-  QInputDialog box(AskingWindow());
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  QWidget* asker = AskingWindow();
+  QInputDialog box(asker);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
-  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
+  return ExecAbove(box, asker) == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }
 
 void QtUserPort::ProgressBegin(const std::string& caption, int maximum) {

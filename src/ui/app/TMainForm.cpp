@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +28,8 @@
 
 #include "artwork/ToolPictures.h"
 #include "dialogs/DialogDefaultButtons.h"
+#include "dialogs/DialogFocus.h"
+#include "dialogs/StandardBoxes.h"
 #include "dialogs/TGridForm.h"
 #include "dialogs/TSetToleranceForm.h"
 #include "results/ResultDisplays.h"
@@ -123,6 +124,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   previousPort_ = UserPort::Install(&userPort_);
   // Enter in any dialog's edit field confirms it with OK (or Apply).
   DialogDefaultButtons::Install();
+  // Every dialog opens as the active window with the keyboard in its first
+  // field.
+  DialogActivation::Install();
 
   // 1. The form and its members.
   MdiArea = new QMdiArea(this);
@@ -145,18 +149,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   BuildStatusBar();
   ConnectResultDisplays();
 
-  ChooseOpenFile = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), kFileFilter);
-  };
+  ChooseOpenFile = [this] { return ChooseFileToOpen(this, QStringLiteral("Open"), kFileFilter); };
   ChooseSaveFile = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as"), QString(),
-                                        QStringLiteral("VORTAN (*.ipt)"));
+    return ChooseFileToSave(this, QStringLiteral("Save as"), QStringLiteral("VORTAN (*.ipt)"));
   };
   AskTitle = [this] {
-    bool ok = false;
-    const QString title = QInputDialog::getText(this, QStringLiteral("Analysis Title"), QStringLiteral("Title"),
-                                                QLineEdit::Normal, QString(), &ok);
-    return ok ? title : QString();
+    QInputDialog box(this);
+    box.setWindowTitle(QStringLiteral("Analysis Title"));
+    box.setLabelText(QStringLiteral("Title"));
+    return ExecAbove(box, this) == QDialog::Accepted ? box.textValue() : QString();
   };
 
   // 2. Maximised (the entry point shows it so); a size for the client until then.

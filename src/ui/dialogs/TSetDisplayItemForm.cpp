@@ -1,7 +1,6 @@
 #include "dialogs/TSetDisplayItemForm.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/StandardBoxes.h"
 #include "editing/DisplaySettings.h"
 #include "model/ConstraintDB.h"
 #include "util/UserPort.h"
@@ -25,7 +25,7 @@ TSetDisplayItemForm::TSetDisplayItemForm(TMainForm* mainForm)
       mainForm_(mainForm) {
   SetUpModelessDialog(this, QStringLiteral("Set Building View Options"));
   ChooseColor = [this](const DisplayOptions::Bytes& now) -> std::optional<DisplayOptions::Bytes> {
-    const QColor c = QColorDialog::getColor(QColor(now[0], now[1], now[2]), this);
+    const QColor c = ChooseColour(this, QColor(now[0], now[1], now[2]));
     if (!c.isValid()) return std::nullopt;
     return DisplayOptions::Bytes{c.red(), c.green(), c.blue()};
   };

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/StandardBoxes.h"
 #include "editing/NewNodeDefinition.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
@@ -558,21 +558,16 @@ void TDisplayResponseTimeHistoryForm::PanelMouseDown(int x, int y) {
 }
 
 void TDisplayResponseTimeHistoryForm::save1Click() {
-  QFileDialog dialog(this, QStringLiteral("Save Plots to file"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SavePlotText(dialog.selectedFiles().front().toStdString(), HORIZONTAL_ComboBox->currentText().toStdString(),
+  const QString file = ChooseFileToSave(this, QStringLiteral("Save Plots to file"), QString(), QStringLiteral("txt"));
+  if (file.isEmpty()) return;
+  SavePlotText(file.toStdString(), HORIZONTAL_ComboBox->currentText().toStdString(),
                VERTICAL_ComboBox->currentText().toStdString(), plot.data);
 }
 
 void TDisplayResponseTimeHistoryForm::CapturePictur1Click() {
   if (plot.drawing || !Panel->HasContext()) return;
-  QFileDialog dialog(this, QStringLiteral("Capture Picture"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("jpg"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  CapturePictureTo(dialog.selectedFiles().front().toStdString());
+  const QString file = ChooseFileToSave(this, QStringLiteral("Capture Picture"), QString(), QStringLiteral("jpg"));
+  if (!file.isEmpty()) CapturePictureTo(file.toStdString());
 }
 
 bool TDisplayResponseTimeHistoryForm::CapturePictureTo(const std::string& path) {

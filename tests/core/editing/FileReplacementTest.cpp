@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -9,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "support/AsOtherUser.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
@@ -175,4 +183,150 @@ TEST(FileReplacementTest, TheLongestNameTheFolderTakesIsSaved) {
     EXPECT_EQ(Slurp(file), "second\n");
   }
   EXPECT_FALSE(HasTemporaryFile(dir));
+}
+
+namespace {
+
+// A listening-less socket bound at `file`; false where none can be made.
+bool MakeSocket(const fs::path& file) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = file.string();
+  if (name.size() >= sizeof address.sun_path) {
+    ::close(fd);
+    return false;
+  }
+  std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return bound;
+}
+
+}  // namespace
+
+// A pipe, a socket, a device or a folder at the target, or at the end of a
+// link to it, stays what it is: the save is refused and writes nothing.
+TEST(FileReplacementTest, OnlyARegularFileIsReplaced) {
+  TempFolder dir("kelmir_replacement");
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+    fs::file_type type;
+  } cases[] = {
+      {"pipe.ipt", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, fs::file_type::fifo},
+      {"socket.ipt", MakeSocket, fs::file_type::socket},
+      // A device like /dev/null; making one needs the super-user.
+      {"device.ipt", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       fs::file_type::character},
+      {"folder.ipt", [](const fs::path& p) { return fs::create_directory(p); }, fs::file_type::directory},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = dir / c.name;
+    if (!c.make(target)) continue;
+    ++made;
+    const fs::path link = dir / (std::string("link-") + c.name);
+    fs::create_symlink(c.name, link);
+    for (const fs::path& name : {target, link}) {
+      std::string error;
+      EXPECT_EQ(Write(name.string(), "model\n", error),
+                "Cannot replace the file " + name.string() + ": it is not a regular file");
+      EXPECT_EQ(fs::symlink_status(target).type(), c.type);
+      EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_FALSE(HasTemporaryFile(dir));
+  }
+  EXPECT_GE(made, 2);
+}
+
+// A user who may not write a file does not replace it, though the folder
+// would let him, so he never becomes the owner of another's file; the
+// super-user still replaces a file whose owner may write it, for its owner.
+TEST(FileReplacementTest, AFileTheUserMayNotWriteIsReadOnlyForHim) {
+  TempFolder dir("kelmir_replacement");
+  fs::permissions(dir, fs::perms::all);  // anyone may make files here
+  const fs::path others = dir / "others.ipt";
+  Spit(others, "old\n");
+  fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+  const fs::path shared = dir / "shared.ipt";
+  Spit(shared, "old\n");
+  fs::permissions(shared, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+  struct stat before {};
+  ASSERT_EQ(::stat(others.c_str(), &before), 0);
+  {
+    AsOtherUser other;
+    if (!other.Active()) GTEST_SKIP() << "only the super-user can act as another user";
+    std::string error;
+    EXPECT_EQ(Write(others.string(), "new\n", error),
+              "Cannot replace the file " + others.string() + ": the file is read-only");
+    // One he may write he replaces.
+    EXPECT_EQ(Write(shared.string(), "new\n", error), "replaced");
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(others.c_str(), &after), 0);
+  EXPECT_EQ(Slurp(others), "old\n");
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Slurp(shared), "new\n");
+  EXPECT_FALSE(HasTemporaryFile(dir));
+
+  // The super-user writes a file of another user that its owner may write.
+  ASSERT_EQ(::chown(shared.c_str(), AsOtherUser::User(), AsOtherUser::Group()), 0);
+  fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write);
+  std::string error;
+  EXPECT_EQ(Write(shared.string(), "root's\n", error), "replaced");
+  EXPECT_EQ(Slurp(shared), "root's\n");
+  ASSERT_EQ(::stat(shared.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, AsOtherUser::User());
+}
+
+// Temporary files left by replacements killed part way go with the next
+// replacement of the same name that succeeds; nothing else does: not a
+// link of such a name (nor what it leads to), not a file of another user,
+// not one a living replacement is writing, not another name's.
+TEST(FileReplacementTest, ASuccessfulReplacementRemovesTheStaleTemporariesOfItsName) {
+  TempFolder dir("kelmir_replacement");
+  const fs::path file = dir / "frame.ipt";
+  Spit(file, "old\n");
+  const std::string start = FileReplacement::TemporaryNameStart(file.string());
+  ASSERT_EQ(start, ".frame.ipt.");
+  const std::string suffix = FileReplacement::kTemporarySuffix;
+  // Two stale ones, as two crashes leave them.
+  Spit(dir / (start + "AbCd1234" + suffix), std::string(1000, 'x'));
+  Spit(dir / (start + "zzzzzzzz" + suffix), "y");
+  const fs::path victim = dir / "victim.txt";
+  Spit(victim, "precious\n");
+  fs::create_symlink(victim, dir / (start + "Link0000" + suffix));
+  Spit(dir / (start + "Other000" + suffix), "another user's");
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown((dir / (start + "Other000" + suffix)).c_str(), AsOtherUser::User(), 0), 0);
+  Spit(dir / (".frame.ipt_echo.AbCd1234" + suffix), "another name's");
+  Spit(dir / (start + "short" + suffix), "not of the pattern");
+  // A replacement of the same file still being written.
+  FileReplacement living(file.string());
+  living.Stream() << "half";
+  ASSERT_FALSE(living.TemporaryPath().empty());
+
+  // A failed replacement leaves them.
+  std::string error;
+  EXPECT_FALSE(WriteFileReplacing(file.string(), [](std::ostream&) { throw std::runtime_error("no"); }, error));
+  EXPECT_TRUE(fs::exists(dir / (start + "AbCd1234" + suffix)));
+
+  EXPECT_EQ(Write(file.string(), "new\n", error), "replaced");
+  EXPECT_EQ(Slurp(file), "new\n");
+  EXPECT_FALSE(fs::exists(dir / (start + "AbCd1234" + suffix)));
+  EXPECT_FALSE(fs::exists(dir / (start + "zzzzzzzz" + suffix)));
+  EXPECT_TRUE(fs::is_symlink(dir / (start + "Link0000" + suffix)));
+  EXPECT_EQ(Slurp(victim), "precious\n");
+  EXPECT_EQ(fs::exists(dir / (start + "Other000" + suffix)), root);
+  EXPECT_TRUE(fs::exists(dir / (".frame.ipt_echo.AbCd1234" + suffix)));
+  EXPECT_TRUE(fs::exists(dir / (start + "short" + suffix)));
+  EXPECT_TRUE(fs::exists(living.TemporaryPath()));
+  // The living one finishes as it would have.
+  EXPECT_TRUE(living.Commit(error)) << error;
+  EXPECT_EQ(Slurp(file), "half");
 }

@@ -1,6 +1,5 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -14,6 +13,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/StandardBoxes.h"
 #include "model/UnitControlCenter.h"
 
 TBaseDefinitionForm::TBaseDefinitionForm(QWidget* owner, const QString& caption)
@@ -109,7 +109,8 @@ void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
 }
 
 std::function<QColor(const QColor&)> TBaseDefinitionForm::ColorPicker = [](const QColor& start) {
-  const QColor picked = QColorDialog::getColor(start);
+  // The definition dialog the user works in asks.
+  const QColor picked = ChooseColour(nullptr, start);
   return picked.isValid() ? picked : start;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+class QDialog;
+class QWidget;
+
+// Where the program's dialogs and boxes open and where the keyboard goes.
+//
+// Many of the program's dialogs stay on top of other windows (the grid
+// dialog, the plot window, the definition dialogs). A box shown in the usual
+// layer (a message, file, colour, print or input box) opened under them,
+// held the input, and the program looked frozen; every such box is run
+// through ExecAbove. A modeless dialog opened from a menu or a tool button
+// must take the keyboard, or typing and Escape go to the main window;
+// DialogActivation makes every dialog the active window when it is shown.
+
+// The window the user works in: the modal box or dialog first, then the
+// active window, else `fallback`. `never` is a window that never asks (a
+// progress window).
+QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
+
+// Runs `box` modally above `asker`'s window, even when that window is kept on
+// top of others, and gives that window the keyboard back once the box is
+// answered. `box` must have been made with `asker`'s window as its parent.
+int ExecAbove(QDialog& box, QWidget* asker);
+
+// Makes `dialog` the active window with the keyboard in its first field: the
+// widget the dialog chose itself, else the first input in its tab order.
+void ActivateWithFocus(QDialog* dialog);
+
+// Activates every dialog of the application (not Qt's own boxes, which are
+// modal and run through ExecAbove) when it is shown.
+class DialogActivation final : public QObject {
+ public:
+  // Installed once; further calls do nothing.
+  static void Install();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using QObject::QObject;
+};
