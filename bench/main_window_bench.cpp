@@ -54,6 +54,21 @@
 //   to the end of the release handler (the pick and the selection).
 // - CloseAll: the resident memory after Close All, and its ratio to that
 //   before the open.
+// - ClickSelect3D, ClickSelectPlane: a click in the Select mode at the
+//   centre of the view, from the press until both views have drawn the new
+//   selection; counters: the paints each view made, the objects selected.
+// - PanPlane: a drag of 40 pixels in the plane view's Translate mode, from
+//   the press until the plane view has drawn the moved plane; counter: the
+//   paints the 3D view made meanwhile (none needed).
+// - PlaybackStep: one step of the deformed-shape playback (a history of
+//   three steps written beside the project), from the timer's tick until
+//   both views have drawn it; PlaybackStatic: a paint of both views of the
+//   same deformed frame without a step.
+// - TagsOffMemory: node and element tags switched on and off again through
+//   the display flags, both views drawn each time; counters: the resident
+//   memory before, with the tags and after, and after over before.
+// - OpenCloseCycles: ten Open + Close All; counters: the resident memory
+//   before the first and after the tenth, and their ratio.
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -71,6 +86,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +109,8 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
+#include "results/ResultDisplays.h"
+#include "results/ResultFileNames.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
 #include "view3d/Camera3D.h"
@@ -715,6 +733,204 @@ void BM_CloseAll(benchmark::State& state, Frame frame, int size, bool tags) {
   state.counters["closed_over_before"] = w.residentBeforeOpen > 0 ? closed / w.residentBeforeOpen : 0;
 }
 
+// A click in the Select mode at the centre of the 3D or the plane view, until
+// both views show the selection.
+void ClickSelect(benchmark::State& state, Frame frame, int size, bool tags, bool in3D) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  ModelViewForm* view = in3D ? static_cast<ModelViewForm*>(w.form.View3D) : w.form.PlaneView;
+  PutDown(w.form.SelectSpeedButton);
+  Settle();
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  long paints3D = 0, paintsPlane = 0;
+  for (auto _ : state) {
+    const long before3D = w.form.View3D->PaintCount(), beforePlane = w.form.PlaneView->PaintCount();
+    Press(view, centre);
+    Release(view, centre);
+    WaitUntil([&] {
+      return w.form.View3D->PaintCount() > before3D && w.form.PlaneView->PaintCount() > beforePlane;
+    });
+    FinishDrawing(w.form.View3D);
+    FinishDrawing(w.form.PlaneView);
+    state.PauseTiming();
+    paints3D = w.form.View3D->PaintCount() - before3D;
+    paintsPlane = w.form.PlaneView->PaintCount() - beforePlane;
+    state.counters["selected_nodes"] = static_cast<double>(w.form.selection.whole.nodes.size());
+    state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    w.form.DeselectAll();
+    Settle();
+    state.ResumeTiming();
+  }
+  state.counters["paints_3d"] = static_cast<double>(paints3D);
+  state.counters["paints_plane"] = static_cast<double>(paintsPlane);
+  PutDown(w.form.SpeedButton24);
+  w.form.RefreshViews();
+  Settle();
+}
+
+void BM_ClickSelect3D(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, true); }
+void BM_ClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, false); }
+
+void BM_PanPlane(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  TChildForm* view = w.form.PlaneView;
+  PutDown(w.form.SpeedButton19);
+  Settle();
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  int direction = 1;
+  long paints3D = 0;
+  for (auto _ : state) {
+    const long before3D = w.form.View3D->PaintCount(), before = view->PaintCount();
+    Press(view, centre);
+    Move(view, centre + QPoint(20 * direction, 0));
+    Release(view, centre + QPoint(40 * direction, 0));
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+    state.PauseTiming();
+    Settle();
+    paints3D += w.form.View3D->PaintCount() - before3D;
+    direction = -direction;
+    state.ResumeTiming();
+  }
+  state.counters["paints_3d"] = static_cast<double>(paints3D);
+  PutDown(w.form.SpeedButton24);
+  view->Pan = {0, 0, 0};
+  view->update();
+  Settle();
+}
+
+constexpr int kPlaybackSteps = 3;
+
+void WriteInt32(std::ofstream& out, std::int32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); }
+
+// Writes a node history of three steps (a sway growing with the step) and
+// an element history of zeros beside the open project, and attaches them.
+bool AttachPlaybackHistory(Window& w) {
+  const std::string stem = ResultStem(w.form.session.resultStem);
+  const int nodes = NodeDB::Instance()->GetNodeCount();
+  const int elements = ElementDB::Instance()->GetElementCount();
+  {
+    std::ofstream header(stem + ".ZEMLOR", std::ios::binary);
+    for (std::int32_t v : {kPlaybackSteps, kPlaybackSteps, 0, 0}) WriteInt32(header, v);
+  }
+  {
+    std::ofstream history(stem + ".showNode", std::ios::binary);
+    std::vector<double> record(19);
+    for (int s = 1; s <= kPlaybackSteps; ++s)
+      for (int k = 1; k <= nodes; ++k) {
+        record[0] = 0.5 * s;
+        for (int j = 1; j < 19; ++j) record[j] = 1e-4 * s * ((k + j) % 7);
+        history.write(reinterpret_cast<const char*>(record.data()), 19 * 8);
+      }
+  }
+  const std::string elem = stem + ".showElem";
+  { std::ofstream(elem, std::ios::binary); }
+  std::filesystem::resize_file(elem, static_cast<std::uintmax_t>(kPlaybackSteps) * elements * 1600);
+  return w.form.Results.AttachNodeHistory(w.form.session.resultStem, w.form.ResultChunkBudget);
+}
+
+void RemovePlaybackHistory(Window& w) {
+  w.form.StopTimers();
+  w.form.Results.deformedPlaybackRunning = false;
+  w.form.FreeResultReaders();
+  const std::string stem = ResultStem(w.form.session.resultStem);
+  for (const char* extension : {".ZEMLOR", ".showNode", ".showElem"}) std::filesystem::remove(stem + extension);
+  w.form.ModeShapeMode = w.form.DeformedShapeMode = w.form.HingeMode = false;
+  w.form.StructureMode = true;
+  NodeDB::Instance()->ClearNodeResults();
+  w.form.RefreshViews();
+  Settle();
+}
+
+// One playback step (`step`) or one paint of both views of the deformed
+// frame the first step left.
+void Playback(benchmark::State& state, Frame frame, int size, bool tags, bool step) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  if (!AttachPlaybackHistory(w)) return state.SkipWithError("the history was not attached");
+  w.form.Results.deformedPlaybackRunning = true;
+  w.form.ResultDisplayLogic().integerScale = 20;
+  // A timer that never fires by itself: the benchmark ticks.
+  w.form.Timer2.start(1000000);
+  w.form.ResultDisplayLogic().nodeStep = 0;
+  w.form.Timer2Timer();
+  Settle();
+  int i = 1;
+  for (auto _ : state) {
+    const long before3D = w.form.View3D->PaintCount(), beforePlane = w.form.PlaneView->PaintCount();
+    if (step) {
+      w.form.ResultDisplayLogic().nodeStep = i++ % kPlaybackSteps;
+      w.form.Timer2Timer();
+    } else {
+      w.form.View3D->update();
+      w.form.PlaneView->update();
+    }
+    WaitUntil([&] {
+      return w.form.View3D->PaintCount() > before3D && w.form.PlaneView->PaintCount() > beforePlane;
+    });
+    FinishDrawing(w.form.View3D);
+    FinishDrawing(w.form.PlaneView);
+  }
+  if (!w.form.Timer2.isActive()) state.SkipWithError("the playback stopped");
+  RemovePlaybackHistory(w);
+}
+
+void BM_PlaybackStep(benchmark::State& s, Frame f, int size, bool tags) { Playback(s, f, size, tags, true); }
+void BM_PlaybackStatic(benchmark::State& s, Frame f, int size, bool tags) { Playback(s, f, size, tags, false); }
+
+void ShowTags(Window& w, bool on) {
+  const long before3D = w.form.View3D->PaintCount(), beforePlane = w.form.PlaneView->PaintCount();
+  w.form.display.DisplayNodeTag = on;
+  w.form.display.DisplayElementTag = on;
+  w.form.PushDisplayFlags();
+  w.form.RefreshViews();
+  WaitUntil([&] {
+    return w.form.View3D->PaintCount() > before3D && w.form.PlaneView->PaintCount() > beforePlane;
+  });
+  FinishDrawing(w.form.View3D);
+  FinishDrawing(w.form.PlaneView);
+  Settle();
+}
+
+void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  double before = 0, on = 0, off = 0;
+  for (auto _ : state) {
+    ShowTags(w, tags);
+    before = ResidentMB();
+    ShowTags(w, !tags);
+    on = ResidentMB();
+    ShowTags(w, tags);
+    off = ResidentMB();
+  }
+  state.counters["rss_before_MB"] = before;
+  state.counters["rss_tags_MB"] = on;
+  state.counters["rss_after_MB"] = off;
+  state.counters["after_over_before"] = before > 0 ? off / before : 0;
+}
+
+void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  double before = 0, after = 0;
+  for (auto _ : state) {
+    w.CloseModel();
+    Settle();
+    before = ResidentMB();
+    for (int cycle = 0; cycle < 10; ++cycle) {
+      w.Open(frame, size, tags);
+      Settle();
+      w.CloseModel();
+      Settle();
+    }
+    after = ResidentMB();
+  }
+  state.counters["rss_before_MB"] = before;
+  state.counters["rss_after_MB"] = after;
+  state.counters["after_over_before"] = before > 0 ? after / before : 0;
+}
+
 // Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
 // both views show (their framebuffers, as PNG files named by size and
 // display items) for comparing pictures between two builds.
@@ -758,6 +974,13 @@ void Register() {
       {"WindowPickPlane", BM_WindowPickPlane},
       {"CloseAll", BM_CloseAll},
       {"Shots", BM_Shots},
+      {"ClickSelect3D", BM_ClickSelect3D},
+      {"ClickSelectPlane", BM_ClickSelectPlane},
+      {"PanPlane", BM_PanPlane},
+      {"PlaybackStep", BM_PlaybackStep},
+      {"PlaybackStatic", BM_PlaybackStatic},
+      {"TagsOffMemory", BM_TagsOffMemory},
+      {"OpenCloseCycles", BM_OpenCloseCycles},
   };
   for (const Frame frame : {Frame::Shaped, Frame::Areas})
     for (const int size : {kSmall, kBig})
@@ -771,7 +994,8 @@ void Register() {
           b->Unit(benchmark::kMillisecond)->UseRealTime();
           const std::string n = name;
           const bool step = n.size() > 4 && n.compare(n.size() - 4, 4, "Step") == 0;
-          if (n == "Open" || n == "CloseAll" || n == "Shots") b->Iterations(1);
+          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles")
+            b->Iterations(1);
           else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : step ? 10 : 3);
           else b->Iterations(n == "RotatePaced" ? 5 : 20);
         }

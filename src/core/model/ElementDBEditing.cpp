@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/ElementDB.h"
+#include "model/ParallelCurves.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -309,8 +310,8 @@ void ElementDB::ComputeDeformedShapes() {
 }
 
 void ElementDB::ComputeCurves() {
-  for (const List<LineElement>* list : {&beams, &columns, &braces})
-    for (LineElement* e : *list) ComputeCurve(e);
+  // Every core: a playback step rebuilds every curve.
+  ComputeCurvesOnThreads(*this, UsableCores());
 }
 
 ElementDB::LineElementCounts ElementDB::CountLineElementsByKind() const {

@@ -64,13 +64,17 @@ std::string PlaneScene::PlaneCaption(int viewType, float coordinate) {
 }
 
 void PlaneScene::DrawModel() {
+  DrawUnmarkedModel();
+  DrawSelectionHighlights();
+}
+
+void PlaneScene::DrawUnmarkedModel() {
   if (pick) pick->BeginModelPass();
   if (recordStatic && !(pick && pick->Picking()))
     staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
   else
     DrawStructure();
   if (pick) pick->EndNamedObjects();
-  DrawSelectionHighlights();
 }
 
 StaticSceneKey PlaneScene::StructureKey() const {

@@ -75,6 +75,9 @@ class PlaneScene {
   // The model pass: grid, line elements, panels, joints, areas,
   // constraints, nodes, masses, highlights, each by its display item.
   void DrawModel();
+  // DrawModel less the highlights: the picture a view keeps while only the
+  // selection changes.
+  void DrawUnmarkedModel();
   // The model pass less the highlights. A paint replays it from
   // `staticScene`, recorded as a few batches of vertex arrays, while
   // `recordStatic` is on (off: drawn directly, as a pick pass always draws

@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <malloc.h>
+
+#include <cmath>
 #include <utility>
 
 #include "text/BitmapFont.h"
@@ -388,9 +391,63 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     key_ = key;
     recorded_ = true;
     ++recordings;
+    FreeWhatTheRecordingLeft();
   }
   if (!uploaded_) Upload();
+  if (trimAfterUpload_) {
+    trimAfterUpload_ = false;
+    malloc_trim(0);
+  }
   Replay();
+}
+
+void SceneBatches::ViewVolume::Read() {
+  GLfloat model[16], projection[16];
+  glGetFloatv(GL_MODELVIEW_MATRIX, model);
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  // Column-major: m[c * 4 + r].
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += static_cast<double>(projection[k * 4 + r]) * model[c * 4 + k];
+      m[c * 4 + r] = sum;
+    }
+}
+
+bool SceneBatches::ViewVolume::Outside(float x, float y, float z) const {
+  double v[4];
+  for (int r = 0; r < 4; ++r) v[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
+  // OpenGL keeps a raster position with -w <= x, y, z <= w; only a point
+  // clearly beyond that is left out, so rounding never drops a label
+  // OpenGL would draw.
+  const double w = v[3], margin = 1e-4 * std::fabs(w) + 1e-6;
+  for (int k = 0; k < 3; ++k)
+    if (v[k] < -w - margin || v[k] > w + margin) return true;
+  return false;
+}
+
+void SceneBatches::FreeWhatTheRecordingLeft() {
+  // The new recording took over the arrays of the last one's first
+  // batches; the rest of the last one (all of a recording with labels
+  // between the primitives, which splits them into many batches, after the
+  // labels went off) is given back, and so is room the lists keep beyond
+  // twice what they hold.
+  std::size_t freed = 0;
+  for (const Batch& b : previous_)
+    freed += (b.xyz.capacity() + b.rgba.capacity() + b.normal.capacity()) * sizeof(float) + sizeof(Batch);
+  std::vector<Batch>().swap(previous_);
+  auto trim = [&freed](auto& list) {
+    if (list.capacity() <= 2 * list.size() + 16) return;
+    freed += (list.capacity() - list.size()) * sizeof(list[0]);
+    list.shrink_to_fit();
+  };
+  trim(batches_);
+  trim(labels_);
+  trim(commands_);
+  trim(calls_);
+  // Freed pieces lie scattered over the heap, which keeps their pages
+  // until it is trimmed (after the upload, which may free a buffer too).
+  trimAfterUpload_ = freed > (std::size_t{4} << 20);
 }
 
 void SceneBatches::Upload() {
@@ -424,7 +481,10 @@ void SceneBatches::Upload() {
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   // The buffer of the last recording is filled again when it is large
   // enough.
-  if (bufferBytes_ < xyzBytes + extraBytes) {
+  // A buffer of more than twice the room (a recording with labels before)
+  // is made anew at the size needed.
+  if (bufferBytes_ < xyzBytes + extraBytes || bufferBytes_ / 2 > xyzBytes + extraBytes) {
+    if (bufferBytes_ > xyzBytes + extraBytes) trimAfterUpload_ = true;
     bufferBytes_ = xyzBytes + extraBytes;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STATIC_DRAW);
   }
@@ -477,6 +537,10 @@ void SceneBatches::Replay() {
   if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   bool listBitSaved = false;
   GLuint listBase = 0;
+  // The matrices the labels' points go through, read at the first label
+  // and again after drawing of its own.
+  ViewVolume clip;
+  bool clipKnown = false;
   // The colour OpenGL holds as current, when known: a colour set again is
   // not sent.
   bool colourHeld = false;
@@ -541,6 +605,13 @@ void SceneBatches::Replay() {
       case Command::kLabel: {
         const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
         if (c.value[0] >= 0) colour(c.value);
+        // A label whose point lies outside the view volume gets no valid
+        // raster position and draws nothing: it is left out.
+        if (!clipKnown) {
+          clip.Read();
+          clipKnown = true;
+        }
+        if (clip.Outside(label.x, label.y, label.z)) break;
         glRasterPos3f(label.x, label.y, label.z);
         if (label.bytes.empty()) break;
         // The alignment moves the raster position by an empty bitmap: it
@@ -563,6 +634,7 @@ void SceneBatches::Replay() {
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
         calls_[static_cast<std::size_t>(c.index)]();
         colourHeld = false;
+        clipKnown = false;
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         pointer = -1;
         break;
@@ -571,6 +643,20 @@ void SceneBatches::Replay() {
   clientArrays(false, false, false);
   if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
   if (listBitSaved) glPopAttrib();
+}
+
+std::size_t SceneBatches::HeldBytes() const {
+  std::size_t bytes = 0;
+  for (const std::vector<Batch>* list : {&batches_, &previous_}) {
+    bytes += list->capacity() * sizeof(Batch);
+    for (const Batch& b : *list)
+      bytes += (b.xyz.capacity() + b.rgba.capacity() + b.normal.capacity()) * sizeof(float) +
+               b.firsts.capacity() * sizeof(GLint) + b.counts.capacity() * sizeof(GLsizei);
+  }
+  bytes += labels_.capacity() * sizeof(TextLabel) + commands_.capacity() * sizeof(Command) +
+           calls_.capacity() * sizeof(calls_[0]) + settings_.capacity() * sizeof(Setting);
+  for (const TextLabel& label : labels_) bytes += label.bytes.capacity();
+  return bytes;
 }
 
 int SceneBatches::DrawCalls() const {

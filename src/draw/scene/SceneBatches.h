@@ -94,6 +94,9 @@ class SceneBatches {
   // makes (for the tests and benchmarks).
   int recordings = 0;
   int DrawCalls() const;
+  // The bytes the recording holds in memory (arrays, labels, commands),
+  // with the room its lists keep.
+  std::size_t HeldBytes() const;
 
  private:
   // One switch or value of the state a batch is drawn under: what the
@@ -163,6 +166,15 @@ class SceneBatches {
   void PushKnownAttributes();
   bool LightingMayBeOn();
   void Clear();
+  // The current projection times modelview, to tell labels whose point
+  // OpenGL would clip.
+  struct ViewVolume {
+    double m[16] = {};
+    void Read();
+    bool Outside(float x, float y, float z) const;
+  };
+  // After a recording: frees what is left of the one before.
+  void FreeWhatTheRecordingLeft();
   void Upload();
   void Replay();
 
@@ -173,6 +185,7 @@ class SceneBatches {
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
+  bool trimAfterUpload_ = false;
   StaticSceneKey key_;
 
   std::vector<Setting> settings_;

@@ -140,6 +140,11 @@ bool Scene3D::Name(int kind, const std::string& tag, const float* points, int co
 }
 
 void Scene3D::DrawScene() {
+  DrawSceneModel();
+  DrawSceneMarks();
+}
+
+void Scene3D::DrawSceneModel() {
   S = static_cast<float>(grid.scale);
   engine.BeginModelPass();
   const DisplaySettings& d = display;
@@ -157,9 +162,6 @@ void Scene3D::DrawScene() {
     }
     if (Picking()) engine.EndNamedObjects();
     if (d.DisplayIndexRect) DrawIndexRectangle();
-    DrawSelectionHighlights();
-    if (modes.ElementSearchOption != 2) DrawElementSearchBox();
-    if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
   } else if (modes.ModeShapeMode) {
     DrawResultShapes();
     DrawSupports();
@@ -172,8 +174,17 @@ void Scene3D::DrawScene() {
     if (d.DisplayGrid) DrawGrid();
     DrawGroups();
   }
+}
+
+void Scene3D::DrawSceneMarks() {
+  S = static_cast<float>(grid.scale);
+  if (modes.StructureMode) {
+    DrawSelectionHighlights();
+    if (modes.ElementSearchOption != 2) DrawElementSearchBox();
+    if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
+  }
   if (Picking()) engine.EndNamedObjects();
-  if (d.DisplayCoordinateRef) DrawAxes();
+  if (display.DisplayCoordinateRef) DrawAxes();
 }
 
 void Scene3D::DrawStructure() {

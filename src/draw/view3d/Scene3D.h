@@ -68,6 +68,12 @@ class Scene3D {
 
   // One frame's content by display mode; the triad last in every mode.
   void DrawScene();
+  // DrawScene in two parts: the model (with the index rectangle), which a
+  // view keeps while only the selection changes, and what goes over it:
+  // the selection's marks and the search boxes of the structure display,
+  // then the triad.
+  void DrawSceneModel();
+  void DrawSceneMarks();
   // The structure display's model: grid, line elements, joints, panels,
   // areas, constraints, nodes (with supports) and masses, each by its
   // display item. A paint replays it from `staticScene` while
@@ -212,6 +218,11 @@ class Scene3D {
   // Vertex arrays of a paint, kept for the next frame.
   std::vector<float> batch_;
   std::vector<float> colourBatch_;
+  // The strips of a result paint's run: their vertices, and the first
+  // vertex and count of each.
+  std::vector<float> stripVertices_;
+  std::vector<GLint> stripFirsts_;
+  std::vector<GLsizei> stripCounts_;
   // The group colours of the frame, rebuilt by every group display paint.
   GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;

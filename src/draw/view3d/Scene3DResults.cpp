@@ -1,6 +1,8 @@
 // The 3D view's result display and plastic hinges: the whole model at the
 // displaced positions the result readers stored.
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include "editing/DisplaySettings.h"
 #include "GlBlending.h"
@@ -76,6 +78,25 @@ void Scene3D::DrawDeformedLinePass(const List& list, float width, const DisplayC
   glColor3f(colour[0], colour[1], colour[2]);
   // The colour in force, so that a pass of one colour sets it once.
   const float* current = colour.data();
+  // A paint gathers the strips of a run of one colour into one array and
+  // draws them with one call, in the order the elements come: the same
+  // strips, so the same pixels, as a glBegin per element. A colour change
+  // or a truss's or damper's figure ends the run.
+  std::vector<float>& strips = stripVertices_;
+  strips.clear();
+  stripFirsts_.clear();
+  stripCounts_.clear();
+  auto flush = [&] {
+    if (stripCounts_.empty()) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, strips.data());
+    glMultiDrawArrays(GL_LINE_STRIP, stripFirsts_.data(), stripCounts_.data(),
+                      static_cast<GLsizei>(stripCounts_.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    strips.clear();
+    stripFirsts_.clear();
+    stripCounts_.clear();
+  };
   for (LineElement* e : list) {
     const Node* i = e->GetNodeI();
     const Node* j = e->GetNodeJ();
@@ -96,18 +117,30 @@ void Scene3D::DrawDeformedLinePass(const List& list, float width, const DisplayC
     const VelocityDepProperties* damper = e->GetVelocityDepProperties();
     const float* wanted = crossSection && e->Kind() == kDamper && damper ? damper->color.data() : colour.data();
     if (wanted != current) {
+      flush();
       glColor3f(wanted[0], wanted[1], wanted[2]);
       current = wanted;
     }
-    glBegin(GL_LINE_STRIP);
-    if (curved) {
-      for (const Point3f& p : e->curve) glVertex3fv(p.data());
+    if (picking) {
+      glBegin(GL_LINE_STRIP);
+      if (curved) {
+        for (const Point3f& p : e->curve) glVertex3fv(p.data());
+      } else {
+        glVertex3fv(ends);
+        glVertex3fv(ends + 3);
+      }
+      glEnd();
     } else {
-      glVertex3fv(ends);
-      glVertex3fv(ends + 3);
+      stripFirsts_.push_back(static_cast<GLint>(strips.size() / 3));
+      if (curved) {
+        for (const Point3f& p : e->curve) strips.insert(strips.end(), p.begin(), p.end());
+      } else {
+        strips.insert(strips.end(), ends, ends + 6);
+      }
+      stripCounts_.push_back(static_cast<GLsizei>(strips.size() / 3 - static_cast<std::size_t>(stripFirsts_.back())));
     }
-    glEnd();
     if (e->Kind() == kTruss) {
+      flush();
       e->BuildDeformedSymbol();
       if (e->symbol.size() == 6) {
         glPointSize(3 * width);
@@ -119,6 +152,7 @@ void Scene3D::DrawDeformedLinePass(const List& list, float width, const DisplayC
         SmoothDotsOff();
       }
     } else if (e->Kind() == kDamper) {
+      flush();
       e->BuildDeformedSymbol();
       glBegin(GL_LINES);
       DamperSegments(e->symbol);
@@ -126,6 +160,7 @@ void Scene3D::DrawDeformedLinePass(const List& list, float width, const DisplayC
     }
     if (picking) glPopMatrix();
   }
+  flush();
 }
 
 void Scene3D::DrawDeformedPanels() {

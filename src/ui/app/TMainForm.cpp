@@ -734,13 +734,15 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::RefreshViews() {
   NoteSceneChange();
-  RepaintViews();
+  ShowSelectionSummary();
+  if (View3D) View3D->FormPaint();
+  if (PlaneView) PlaneView->FormPaint();
 }
 
 void TMainForm::RepaintViews() {
   ShowSelectionSummary();
-  if (View3D) View3D->FormPaint();
-  if (PlaneView) PlaneView->FormPaint();
+  if (View3D) View3D->FormPaintMarks();
+  if (PlaneView) PlaneView->FormPaintMarks();
 }
 
 void TMainForm::UpdateSaveButton() {

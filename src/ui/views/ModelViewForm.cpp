@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QOpenGLContext>
+#include <cmath>
 
 #include "app/TMainForm.h"
 #include "editing/PickSelection.h"
@@ -18,8 +19,9 @@ ModelViewForm::ModelViewForm(TMainForm* mainForm, QWidget* parent) : QOpenGLWidg
 ModelViewForm::~ModelViewForm() {
   // The derived view has released its recordings and is gone.
   QObject::disconnect(contextGoes_);
-  if (usableContext_ && (nodeTagFont_ || elementTagFont_)) {
+  if (usableContext_) {
     makeCurrent();
+    keptFrame_.Release();
     DestroyBitmapFont(nodeTagFont_);
     DestroyBitmapFont(elementTagFont_);
     doneCurrent();
@@ -29,7 +31,34 @@ ModelViewForm::~ModelViewForm() {
 void ModelViewForm::FormPaint() {
   if (!usableContext_) return;
   paintRequested_ = true;
+  fullPaintRequested_ = true;
+  marksOnly_ = false;
   update();
+}
+
+void ModelViewForm::FormPaintMarks() {
+  if (!usableContext_) return;
+  paintRequested_ = true;
+  if (!fullPaintRequested_) marksOnly_ = true;
+  update();
+}
+
+QSize ModelViewForm::DeviceSize() const {
+  const qreal ratio = devicePixelRatioF();
+  return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
+}
+
+bool ModelViewForm::CanDrawOverKeptFrame(const StaticSceneKey& key) const {
+  return marksOnly_ && keptFrame_.Matches(DeviceSize(), key);
+}
+
+void ModelViewForm::RestoreKeptFrame() {
+  keptFrame_.Restore(defaultFramebufferObject());
+  ++marksPaintCount_;
+}
+
+void ModelViewForm::KeepFrame(const StaticSceneKey& key) {
+  keptFrame_.Keep(defaultFramebufferObject(), DeviceSize(), key);
 }
 
 void ModelViewForm::PaintNow() {
@@ -45,6 +74,8 @@ void ModelViewForm::FinishRequestedPaint() {
 }
 
 void ModelViewForm::initializeGL() {
+  // A new context: the kept frame went with the old one.
+  keptFrame_.Forget();
   QOpenGLContext* made = context();
   // Immediate mode, display-list fonts and GL_SELECT need a compatibility
   // profile.
@@ -62,6 +93,7 @@ void ModelViewForm::initializeGL() {
   QObject::disconnect(contextGoes_);
   contextGoes_ = connect(made, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
+    keptFrame_.Release();
     ReleaseRecordings();
     doneCurrent();
   });
@@ -77,6 +109,7 @@ void ModelViewForm::paintGL() {
   if (!usableContext_) return;
   paintRequested_ = false;
   DrawView();
+  fullPaintRequested_ = marksOnly_ = false;
   ++paintCount_;
 }
 

@@ -4,6 +4,7 @@
 #include <QOpenGLWidget>
 
 #include "pick/PickEngine.h"
+#include "views/KeptFrame.h"
 
 struct BitmapFont;
 class TMainForm;
@@ -24,6 +25,12 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   // loop, however many requests came before it, and shows the state of
   // then: a burst of input gives one picture, of the last event.
   void FormPaint();
+  // Asks for a paint in which only the selection's marks and what is drawn
+  // over them (search boxes, snap markers, rubber lines and bands, the 3D
+  // triad) change: the view copies back the picture it kept of the rest and
+  // draws those again. A requested full paint stays one; a view whose
+  // picture was drawn from another state draws everything.
+  void FormPaintMarks();
   // Draws at once, for a caller that needs the new picture before it goes
   // on (the playback timers' frames).
   void PaintNow();
@@ -44,6 +51,8 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
 
   // How many pictures the view has drawn since it was made.
   long PaintCount() const { return paintCount_; }
+  // How many of them drew only the marks over the kept frame.
+  long MarksPaintCount() const { return marksPaintCount_; }
 
   // The view's picking: its pick names and passes.
   PickEngine pickEngine;
@@ -65,6 +74,16 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   // The context is about to go (the view closes or is moved to another
   // window): delete what the view recorded in it; the context is current.
   virtual void ReleaseRecordings() {}
+  // In DrawView: true when a paint of marks was asked for and the kept
+  // frame shows the picture of `key`; the view then sets its matrices as
+  // for a whole picture, calls RestoreKeptFrame (the frame back in its
+  // framebuffer with the state it was kept with) and draws only the marks.
+  // False: the view draws everything and calls KeepFrame before the marks.
+  bool CanDrawOverKeptFrame(const StaticSceneKey& key) const;
+  void RestoreKeptFrame();
+  void KeepFrame(const StaticSceneKey& key);
+  // The kept frame's size: the client in device pixels.
+  QSize DeviceSize() const;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -75,7 +94,11 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
 
   bool usableContext_ = false;
   bool paintRequested_ = false;
+  bool fullPaintRequested_ = false;
+  bool marksOnly_ = false;
+  KeptFrame keptFrame_;
   long paintCount_ = 0;
+  long marksPaintCount_ = 0;
   QMetaObject::Connection contextGoes_;
   BitmapFont* nodeTagFont_ = nullptr;
   BitmapFont* elementTagFont_ = nullptr;

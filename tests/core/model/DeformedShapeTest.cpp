@@ -7,6 +7,7 @@
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
+#include "model/ParallelCurves.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -135,6 +136,44 @@ TEST_F(DeformedShapeTest, ScaleZeroGivesStraightTenthsAndAShortenedElementGivesN
   db->ComputeCurves();
   for (const auto& p : e->curve)
     for (float v : p) EXPECT_FALSE(std::isnan(v));
+}
+
+// The curves of a building too big for one thread come out bit for bit as
+// one thread makes them, whatever the number of threads (also more threads
+// than runs, and with elements of no length among the others).
+TEST_F(DeformedShapeTest, CurvesOnManyThreadsEqualThoseOfOne) {
+  std::vector<LineElement*> elements;
+  for (int story = 0; story < 12; ++story)
+    for (int x = 0; x < 30; ++x)
+      for (int z = 0; z < 30; ++z) {
+        const float y = 3.0f * static_cast<float>(story);
+        const float fx = 6.0f * static_cast<float>(x), fz = 6.0f * static_cast<float>(z);
+        elements.push_back(Make({fx, y, fz}, {fx, y + 3, fz}));
+        elements.push_back(Make({fx, y + 3, fz}, {fx + 6, y + 3, fz}, static_cast<float>((x * 7 + z) % 180)));
+      }
+  Node* lone = nodes->FindOrAddNodeAt(-5, 0, -5);
+  auto* stub = new LineElement(kBeamColumn, lone, lone);
+  db->AddLineElement(stub);
+  elements.push_back(stub);
+  int k = 0;
+  for (Node* n : nodes->GetPrimaryNodes()) {
+    ++k;
+    for (int c = 0; c < 6; ++c) n->displacements[c] = 1e-3f * static_cast<float>((k * (c + 3)) % 17) - 0.008f;
+  }
+  ASSERT_GT(elements.size(), 20000u);
+
+  ComputeCurvesOnThreads(*db, 1);
+  std::vector<std::vector<std::array<float, 3>>> serial;
+  for (const LineElement* e : elements) serial.push_back(e->curve);
+  for (unsigned threads : {2u, 3u, 8u, 1000u, 0u}) {
+    SCOPED_TRACE(threads);
+    for (LineElement* e : elements) e->curve.clear();
+    if (threads == 0)
+      db->ComputeCurves();  // every core
+    else
+      ComputeCurvesOnThreads(*db, threads);
+    for (std::size_t i = 0; i < elements.size(); ++i) ASSERT_EQ(elements[i]->curve, serial[i]) << i;
+  }
 }
 
 TEST_F(DeformedShapeTest, CountLineElementsByKindCountsEachRoleList) {

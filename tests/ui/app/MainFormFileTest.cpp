@@ -383,7 +383,7 @@ TEST_F(MainFormFileTest, CloseAllGivesTheModelsMemoryBack) {
   closeAll();
   const long before = residentKB();
 
-  NewModel(false, 24, 24);
+  NewModel(false, 28, 28);
   QCoreApplication::processEvents();
   ASSERT_GT(ElementDB::Instance()->GetElementCount(), 40000);
   const long open = residentKB();

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/TMainForm.h"
 #include "editing/DisplaySettings.h"
@@ -130,20 +131,44 @@ void TOpenGLForm::SyncScene() {
   s.fonts.ElementTagFont = ElementTagFont();
 }
 
+StaticSceneKey TOpenGLForm::FrameKey() const {
+  StaticSceneKey key = scene_->StructureKey();
+  const ElementDB& elements = *ElementDB::Instance();
+  const SceneModes& m = scene_->modes;
+  key.view.insert(key.view.end(),
+                  {camera.RotationX, camera.RotationY, camera.RotationZ, camera.ScaleX, camera.ScaleY, camera.ScaleZ,
+                   camera.PanX, camera.PanY, camera.PanZ, static_cast<double>(width()),
+                   static_cast<double>(height()), static_cast<double>(elements.GetViewType()),
+                   elements.GetViewCoordinate(),
+                   static_cast<double>(reinterpret_cast<std::uintptr_t>(gridDB->currentInclinedPlane)),
+                   static_cast<double>(m.StructureMode), static_cast<double>(m.ModeShapeMode),
+                   static_cast<double>(m.DeformedShapeMode), static_cast<double>(m.GroupMode),
+                   static_cast<double>(m.HingeMode)});
+  return key;
+}
+
 void TOpenGLForm::DrawView() {
   SyncScene();
   const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
   Scene3D& s = *scene_;
+  // Only the structure display marks the selection: the others draw
+  // everything every time. Only a full picture is kept, so the marks are
+  // never drawn over a picture that still lacks the solids.
+  const bool keeps = s.modes.StructureMode;
+  const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
+  const bool over = keeps && CanDrawOverKeptFrame(key);
   // A building with many solid faces: a moving camera gets the picture
   // without them (from the same recording), and the very first picture is
   // recorded without them, the full recording made once the window is
   // idle.
-  const bool heavy = s.modes.StructureMode && s.recordStatic && d.DisplayElement && d.DisplayCrossSection &&
-                     s.SolidFaceCount() > lightAboveFaces;
+  const bool heavy = !over && s.modes.StructureMode && s.recordStatic && d.DisplayElement &&
+                     d.DisplayCrossSection && s.SolidFaceCount() > lightAboveFaces;
   s.solidsLater = heavy && !solidsDue_;
   s.lightPicture = heavy && cameraMoving_;
-  glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!over) {
+    glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glLineWidth(2);
   const qreal ratio = devicePixelRatioF();
   glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
@@ -156,10 +181,16 @@ void TOpenGLForm::DrawView() {
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
   ApplyCamera(camera, *gridDB);
-  scene_->DrawScene();
+  const bool full = !s.solidsLater && !s.lightPicture;
+  if (over) {
+    RestoreKeptFrame();
+  } else {
+    s.DrawSceneModel();
+    if (keeps && full) KeepFrame(key);
+  }
+  s.DrawSceneMarks();
   glPopMatrix();
   glFlush();
-  const bool full = !s.solidsLater && !s.lightPicture;
   s.lightPicture = false;
   if (s.solidsLater && !solidsQueued_) {
     solidsQueued_ = true;
@@ -311,16 +342,24 @@ void TOpenGLForm::mouseReleaseEvent(QMouseEvent* event) {
       PickCrossing(DownX, DownY, x, y);
     ApplyRubberBandSelection();
   } else {
-    // Translate, Rotate or no mode: the drag ends like a pick, with the
-    // status bar and both views refreshed below (which repaints the pan).
+    // Translate, Rotate or no mode: the drag ends with the status bar
+    // refreshed and this view drawn anew (a translate moves the camera
+    // now; a rotate has moved it already); the plane view shows nothing
+    // that changed.
     releaseX = static_cast<float>(x);
     releaseY = static_cast<float>(y);
+    mainForm_->MousePressed = false;
     if (ButtonDown(kTranslate)) {
       TranslateDrag(camera, pressX, pressY, releaseX, releaseY);
-      CameraMoving();
+      CameraMoved();
+    } else {
+      FormPaintMarks();
     }
+    mainForm_->ShowSelectionSummary();
+    return;
   }
-  // A pick changes the selection only: the views replay their model.
+  // A pick changes the selection only: the views draw its marks over the
+  // pictures they kept.
   mainForm_->MousePressed = false;
   mainForm_->RepaintViews();
 }

@@ -85,6 +85,8 @@ class TOpenGLForm : public ModelViewForm {
 
  private:
   void SyncScene();
+  // What the picture kept for paints of marks shows.
+  StaticSceneKey FrameKey() const;
   PickEngine::Pass ScenePass();
   void RefreshAll();
   bool ButtonDown(int which) const;

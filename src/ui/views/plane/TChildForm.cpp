@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "app/TMainForm.h"
 #include "model/CommandHistoryCenter.h"
@@ -111,19 +113,28 @@ void TChildForm::DrawView() {
   Scene.hingeLegendText = mainForm_->HingeLegendText;
   Scene.zoom = Zoom[0];
 
-  glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   SetUpProjection();
   Scene.viewType = ViewType;
+  // Only the structure display marks the selection: the others draw
+  // everything every time.
+  const bool keeps = mainForm_->StructureMode && !mainForm_->GroupMode;
+  const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
+  const bool over = keeps && CanDrawOverKeptFrame(key);
+  if (!over) {
+    glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   glViewport(0, 0, ClientWidth(), ClientHeight());
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 
   // Fixed in the window: drawn before zoom and pan.
-  if (d.DisplayCoordinateRef) Scene.DrawAxesAndCaption();
-  if (mainForm_->HingeMode) DrawHingeLegend();
+  if (!over) {
+    if (d.DisplayCoordinateRef) Scene.DrawAxesAndCaption();
+    if (mainForm_->HingeMode) DrawHingeLegend();
+  }
 
   glScalef(Zoom[0], Zoom[1], Zoom[2]);
   glTranslatef(Pan[0], Pan[1], Pan[2]);
@@ -133,7 +144,13 @@ void TChildForm::DrawView() {
     if (d.DisplayGrid) Scene.DrawGrid();
     DrawGroups();
   } else if (mainForm_->StructureMode) {
-    Scene.DrawModel();
+    if (over) {
+      RestoreKeptFrame();
+    } else {
+      Scene.DrawUnmarkedModel();
+      KeepFrame(key);
+    }
+    Scene.DrawSelectionHighlights();
     if (mainForm_->ElementSearchOption != 2) DrawElementSearchBox();
     if (mainForm_->NodeSearchOption != 2) DrawNodeSearchBox();
   } else if (mainForm_->ModeShapeMode) {
@@ -160,6 +177,15 @@ void TChildForm::DrawView() {
       Scene.DrawRubberBand(PressedPoint, PointerPoint);
   }
   glFlush();
+}
+
+StaticSceneKey TChildForm::FrameKey() const {
+  StaticSceneKey key = Scene.StructureKey();
+  key.view.insert(key.view.end(), {Zoom[0], Zoom[1], Zoom[2], Pan[0], Pan[1], Pan[2],
+                                   static_cast<double>(ClientWidth()), static_cast<double>(ClientHeight()),
+                                   static_cast<double>(mainForm_->HingeMode),
+                                   static_cast<double>(std::hash<std::string>{}(mainForm_->HingeLegendText))});
+  return key;
 }
 
 void TChildForm::DrawGroups() { Scene.DrawGroups(mainForm_->ShownGroups); }

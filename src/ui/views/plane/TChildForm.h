@@ -110,6 +110,8 @@ class TChildForm : public ModelViewForm {
   bool DrawToolSnaps() const;
   PickEngine::Pass PickPass();
   void SetUpProjection();
+  // What the picture kept for paints of marks shows.
+  StaticSceneKey FrameKey() const;
   // The panel and AREA tools: selects the four nodes around the release and
   // lets the main window build the panel or the AREA from them.
   void SelectCellNodes(bool panel);

@@ -52,7 +52,9 @@ void TChildForm::FormMouseMove(int x, int y) {
     bool snapped[2];
     SnapPoint(PointerPoint, snapped);
   }
-  if (draw || (mainForm_->RBSpeedButton->isChecked() && mainForm_->MousePressed)) FormPaint();
+  // The snap marker, the rubber line and the rubber band go over the kept
+  // picture.
+  if (draw || (mainForm_->RBSpeedButton->isChecked() && mainForm_->MousePressed)) FormPaintMarks();
   char text[128];
   std::snprintf(text, sizeof text, "( %.1f , %.1f )", static_cast<double>(PointerPoint[0]),
                 static_cast<double>(PointerPoint[1]));
@@ -107,11 +109,17 @@ void TChildForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
     main.UpdateSaveButton();
   }
   main.MousePressed = false;
-  // A pick or a pan leaves the model as it was: the views replay it.
-  if (main.IsDrawMode())
+  if (main.IsDrawMode()) {
     main.RefreshViews();
-  else
+  } else if (main.SelectSpeedButton->isChecked() || main.RBSpeedButton->isChecked()) {
+    // A pick changes the selection only: both views draw its marks over
+    // the pictures they kept.
     main.RepaintViews();
+  } else {
+    // A pan (or a click in no mode) moves only this view's picture.
+    main.ShowSelectionSummary();
+    FormPaint();
+  }
 }
 
 // ---------------------------------------------------------------------------

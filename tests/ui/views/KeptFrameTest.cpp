@@ -1,0 +1,247 @@
+#include "views/KeptFrame.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "editing/QuickModel.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+#include "ui/MainFormFixture.h"
+#include "view3d/Camera3D.h"
+#include "view3d/Scene3D.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+// The main window over a quick-model frame of 3 × 2 bays and 3 stories with
+// both views shown, the 3D view turned so that no two nodes line up.
+class KeptFrameTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    GridDB* grid = GridDB::Instance();
+    grid->SetXZGrid(3, 6, 2, 8);
+    grid->SetStoryGrid(3, 3, 3);
+    QuickModelGeneration();
+    form->resize(1200, 900);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->New1Click();
+    view = form->View3D;
+    plane = form->PlaneView.data();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(plane, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plane));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->HasUsableContext());
+    ASSERT_TRUE(plane->HasUsableContext());
+    view->camera.RotationX = 20;
+    view->camera.RotationY = 30;
+    view->FormPaint();
+    QCoreApplication::processEvents();
+  }
+
+  void ShowTags(bool on) {
+    form->display.DisplayNodeTag = on;
+    form->display.DisplayElementTag = on;
+    form->PushDisplayFlags();
+    form->RefreshViews();
+    QCoreApplication::processEvents();
+  }
+
+  // The client pixel (y down) at which the 3D view shows a model point.
+  QPoint Project(float x, float y, float z) {
+    view->makeCurrent();
+    GLdouble projection[16], modelview[16];
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyPerspective(view->width(), view->height());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyCamera(view->camera, *GridDB::Instance());
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
+    view->doneCurrent();
+    const GLint viewport[4] = {0, 0, view->width(), view->height()};
+    GLdouble wx, wy, wz;
+    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
+    return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
+  }
+
+  // A top-story node the 3D view shows well inside its client area.
+  Node* VisibleNode() {
+    const float top = GridDB::Instance()->Lines(kPlaneStory).back();
+    for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) {
+      const QPoint at = Project(n->X(), n->Y(), n->Z());
+      if (n->Y() == top && at.x() > 20 && at.x() < view->width() - 20 && at.y() > 20 && at.y() < view->height() - 20)
+        return n;
+    }
+    return nullptr;
+  }
+
+  // The picture the view's framebuffer holds now, read without drawing.
+  static QImage Shown(ModelViewForm* v) {
+    v->makeCurrent();
+    const qreal ratio = v->devicePixelRatioF();
+    QImage image(static_cast<int>(v->width() * ratio), static_cast<int>(v->height() * ratio),
+                 QImage::Format_RGBA8888);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    v->doneCurrent();
+    return image.mirrored();
+  }
+
+  // The whole picture drawn again.
+  static QImage Full(ModelViewForm* v) {
+    const long before = v->PaintCount(), marks = v->MarksPaintCount();
+    v->FormPaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->PaintCount(), before + 1);
+    EXPECT_EQ(v->MarksPaintCount(), marks);
+    return Shown(v);
+  }
+
+  // Both views after a pick: each drew the marks over its kept frame, and
+  // that picture is the one a whole repaint draws.
+  void ExpectMarksOverKeptFrames(long marks3D, long marksPlane, int recordings) {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->MarksPaintCount(), marks3D + 1);
+    EXPECT_EQ(plane->MarksPaintCount(), marksPlane + 1);
+    EXPECT_EQ(view->Scene().staticScene.recordings, recordings);
+    const QImage marked3D = Shown(view), markedPlane = Shown(plane);
+    EXPECT_TRUE(marked3D == Full(view));
+    EXPECT_TRUE(markedPlane == Full(plane));
+  }
+
+  TOpenGLForm* view = nullptr;
+  TChildForm* plane = nullptr;
+};
+
+// Picks through the mouse in either view, with and without tags: the
+// selection is the object under the pointer, both views draw only its
+// marks over their kept frames, and each picture equals a full repaint.
+TEST_F(KeptFrameTest, APickDrawsTheMarksOverTheKeptFramesAsAFullRepaintWould) {
+  for (const bool tags : {false, true}) {
+    SCOPED_TRACE(tags ? "tags" : "no tags");
+    ShowTags(tags);
+    form->DeselectAll();
+    form->RepaintViews();
+    QCoreApplication::processEvents();
+    const int recordings = view->Scene().staticScene.recordings;
+    const QImage unmarked = Shown(view);
+
+    form->SetModeButtonDown(form->SelectSpeedButton);
+    Node* node = VisibleNode();
+    ASSERT_NE(node, nullptr);
+    long marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+    ASSERT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+    ExpectMarksOverKeptFrames(marks3D, marksPlane, recordings);
+    EXPECT_FALSE(Shown(view) == unmarked);  // the mark shows
+
+    // A rubber band over the whole plane view selects what it shows.
+    form->SetModeButtonDown(form->RBSpeedButton);
+    marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(plane, QPoint(plane->width() / 2, plane->height() / 2));
+    QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(plane->width() - 3, plane->height() - 3));
+    EXPECT_FALSE(form->selection.whole.lineElements.empty());
+    ExpectMarksOverKeptFrames(marks3D, marksPlane, recordings);
+
+    // The same click again takes the node out: its mark goes.
+    form->SetModeButtonDown(form->SelectSpeedButton);
+    form->DeselectAll();
+    marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+    QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+    ASSERT_TRUE(form->selection.whole.Empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Shown(view) == unmarked);
+    EXPECT_TRUE(Shown(view) == Full(view));
+  }
+}
+
+// A pan of the plane view draws the plane view alone; a pick there redraws
+// no model in the 3D view, only the marks.
+TEST_F(KeptFrameTest, APanOrPickInThePlaneViewDoesNotRepaintThe3DScene) {
+  const long paints3D = view->PaintCount();
+  const long planePaints = plane->PaintCount();
+  form->SetModeButtonDown(form->SpeedButton19);
+  const auto pan = plane->Pan;
+  QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(200, 200));
+  QTest::mouseMove(plane, QPoint(230, 210));
+  QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(260, 220));
+  QCoreApplication::processEvents();
+  EXPECT_NE(plane->Pan, pan);
+  EXPECT_GT(plane->PaintCount(), planePaints);
+  EXPECT_EQ(plane->MarksPaintCount(), 0);  // the plane moved: drawn whole
+  EXPECT_EQ(view->PaintCount(), paints3D);
+
+  form->SetModeButtonDown(form->RBSpeedButton);
+  const long marks3D = view->MarksPaintCount();
+  QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(plane->width() - 3, plane->height() - 3));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->selection.whole.Empty());
+  EXPECT_EQ(view->PaintCount(), paints3D + 1);
+  EXPECT_EQ(view->MarksPaintCount(), marks3D + 1);
+}
+
+// A camera step or an edit after a pick draws the whole picture again: the
+// kept frame of another camera or model is never shown.
+TEST_F(KeptFrameTest, ACameraStepOrAnEditAfterAPickDrawsEverything) {
+  form->SetModeButtonDown(form->SelectSpeedButton);
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
+  QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+  QCoreApplication::processEvents();
+  const long marks = view->MarksPaintCount();
+  view->camera.RotationY += 5;
+  form->RepaintViews();  // only marks asked for, but the camera moved
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view->MarksPaintCount(), marks);
+  const QImage turned = Shown(view);
+  EXPECT_TRUE(turned == Full(view));
+}
+
+// Labels whose points lie outside the view are left out of the replay of
+// the recorded model; the zoomed picture with tags is the picture of the
+// model drawn directly.
+TEST_F(KeptFrameTest, ZoomedInTheTaggedPictureIsTheOneDrawnDirectly) {
+  ShowTags(true);
+  for (int step = 0; step < 8; ++step) WheelUp(view->camera);
+  const QImage replayed = Full(view);
+  view->Scene().recordStatic = false;
+  const QImage direct = Full(view);
+  view->Scene().recordStatic = true;
+  EXPECT_TRUE(replayed == direct);
+}
+
+// Tags make a bigger recording; switched off, the recording shrinks back to
+// what it held without them.
+TEST_F(KeptFrameTest, SwitchingTagsOffGivesBackTheirRecording) {
+  ShowTags(false);
+  const std::size_t without = view->Scene().staticScene.HeldBytes();
+  ShowTags(true);
+  const std::size_t with = view->Scene().staticScene.HeldBytes();
+  EXPECT_GT(with, without + without / 2);
+  ShowTags(false);
+  const std::size_t after = view->Scene().staticScene.HeldBytes();
+  EXPECT_LE(after, without + without / 20);
+}
+
+}  // namespace
