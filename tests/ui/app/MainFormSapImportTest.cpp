@@ -5,6 +5,7 @@
 #include "files/ModelSession.h"
 #include "files/Sap2000FileReader.h"
 #include "model/ElementDB.h"
+#include "model/LineElement.h"
 #include "model/NodeDB.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
