@@ -9,14 +9,6 @@ namespace {
 
 const char* const kEnterToEdits = "enterStaysInEdits";
 
-bool IsStandardDialog(const QDialog* dialog) {
-  for (const char* kind : {"QMessageBox", "QInputDialog", "QFileDialog", "QProgressDialog", "QColorDialog",
-                           "QFontDialog", "QErrorMessage", "QWizard", "QAbstractPrintDialog", "QPageSetupDialog",
-                           "QPrintPreviewDialog"})
-    if (dialog->inherits(kind)) return true;
-  return false;
-}
-
 // The button text without its mnemonic marks.
 QString Plain(const QPushButton* button) {
   QString text = button->text();
@@ -69,4 +61,12 @@ bool DialogDefaultButtons::eventFilter(QObject* watched, QEvent* event) {
     if (auto* dialog = qobject_cast<QDialog*>(watched)) Apply(dialog);
   }
   return QObject::eventFilter(watched, event);
+}
+
+bool DialogDefaultButtons::IsStandardDialog(const QDialog* dialog) {
+  for (const char* kind : {"QMessageBox", "QInputDialog", "QFileDialog", "QProgressDialog", "QColorDialog",
+                           "QFontDialog", "QErrorMessage", "QWizard", "QAbstractPrintDialog", "QPageSetupDialog",
+                           "QPrintPreviewDialog"})
+    if (dialog->inherits(kind)) return true;
+  return false;
 }

@@ -22,6 +22,9 @@ class DialogDefaultButtons final : public QObject {
   // cells that Enter confirms one by one): no button takes Enter there.
   static void LeaveEnterToEdits(QDialog* dialog);
   static bool LeavesEnterToEdits(const QDialog* dialog);
+  // One of Qt's own standard dialogs (message, input, file, colour, font,
+  // progress, print boxes), which keep their own buttons and focus.
+  static bool IsStandardDialog(const QDialog* dialog);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,5 @@
 #include "dialogs/DialogFocus.h"
+#include "dialogs/DialogDefaultButtons.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -16,16 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Qt's own boxes: modal, shown through ExecAbove, or (the progress window)
-// never to take the keyboard from the window the user works in.
-bool IsStandardDialog(const QDialog* dialog) {
-  for (const char* kind : {"QMessageBox", "QInputDialog", "QFileDialog", "QProgressDialog", "QColorDialog",
-                           "QFontDialog", "QErrorMessage", "QWizard", "QAbstractPrintDialog", "QPageSetupDialog",
-                           "QPrintPreviewDialog"})
-    if (dialog->inherits(kind)) return true;
-  return false;
-}
 
 // A widget the user types into or picks from.
 bool IsInput(const QWidget* w) {
@@ -95,7 +86,7 @@ void DialogActivation::Install() {
 bool DialogActivation::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && dialog->isWindow() && !IsStandardDialog(dialog) &&
+    if (dialog && dialog->isWindow() && !DialogDefaultButtons::IsStandardDialog(dialog) &&
         !dialog->testAttribute(Qt::WA_ShowWithoutActivating))
       ActivateWithFocus(dialog);
   }
