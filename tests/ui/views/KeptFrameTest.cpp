@@ -20,6 +20,7 @@
 #include "view3d/Scene3D.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
+#include "ui/views/ViewProjection.h"
 
 namespace {
 
@@ -61,27 +62,7 @@ class KeptFrameTest : public MainFormFixture {
   }
 
   // The client pixel (y down) at which the 3D view shows a model point.
-  QPoint Project(float x, float y, float z) {
-    view->makeCurrent();
-    GLdouble projection[16], modelview[16];
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyPerspective(view->width(), view->height());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyCamera(view->camera, *GridDB::Instance());
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-    view->doneCurrent();
-    const GLint viewport[4] = {0, 0, view->width(), view->height()};
-    GLdouble wx, wy, wz;
-    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
-    return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
-  }
+  QPoint Project(float x, float y, float z) { return ProjectInView(view, x, y, z); }
 
   // A top-story node the 3D view shows well inside its client area.
   Node* VisibleNode() {

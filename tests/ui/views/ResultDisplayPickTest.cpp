@@ -26,6 +26,7 @@
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
+#include "ui/views/ViewProjection.h"
 
 namespace {
 
@@ -85,27 +86,7 @@ class ResultDisplayPickTest : public MainFormFixture {
     form->SelectSpeedButton->click();
   }
 
-  QPoint Project(float x, float y, float z) {
-    view->makeCurrent();
-    GLdouble projection[16], modelview[16];
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyPerspective(view->width(), view->height());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyCamera(view->camera, *GridDB::Instance());
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-    view->doneCurrent();
-    const GLint viewport[4] = {0, 0, view->width(), view->height()};
-    GLdouble wx, wy, wz;
-    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
-    return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
-  }
+  QPoint Project(float x, float y, float z) { return ProjectInView(view, x, y, z); }
 
   Node* NodeAt(float x, float y, float z) {
     for (Node* n : NodeDB::Instance()->GetPrimaryNodes())

@@ -28,6 +28,7 @@
 #include "ui/MenuItems.h"
 #include "view3d/Scene3D.h"
 #include "view3d/Camera3D.h"
+#include "ui/views/ViewProjection.h"
 
 namespace {
 
@@ -75,27 +76,7 @@ class TOpenGLFormTest : public MainFormFixture {
   }
 
   // The client pixel (y down) at which the view shows a model point.
-  QPoint Project(float x, float y, float z) {
-    view->makeCurrent();
-    GLdouble projection[16], modelview[16];
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyPerspective(view->width(), view->height());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyCamera(view->camera, *GridDB::Instance());
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-    view->doneCurrent();
-    const GLint viewport[4] = {0, 0, view->width(), view->height()};
-    GLdouble wx, wy, wz;
-    gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
-    return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
-  }
+  QPoint Project(float x, float y, float z) { return ProjectInView(view, x, y, z); }
 
   void Wheel(int delta) {
     QWheelEvent event(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, delta),
