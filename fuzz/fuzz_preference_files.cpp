@@ -4,7 +4,9 @@
 // element and grid stores. Then each table is written as its file is
 // written, that text read back into fresh defaults and pushed, and written
 // again: the two texts must be the same bytes, since a file the program
-// wrote must give back the settings it was written from.
+// wrote must give back the settings it was written from. The words of the
+// input not read as written are noted and their report made; a written file
+// has none.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +23,7 @@ namespace {
 // A setting table: how it is read and pushed, and how its file is written.
 struct Table {
   const char* name;
-  void (DisplaySettings::*read)(std::istream&);
+  void (DisplaySettings::*read)(std::istream&, DisplaySettings::UnreadWords*);
   std::string (DisplaySettings::*text)() const;
 };
 
@@ -33,11 +35,12 @@ void Push(DisplaySettings& settings) {
   settings.PushColors(nodes, elements, *GridDB::Instance());
 }
 
-// The text written after reading `file` into the defaults.
-std::string ReadThenWrite(const Table& table, const std::string& file) {
+// The text written after reading `file` into the defaults; the words not
+// read as written go into `unread`.
+std::string ReadThenWrite(const Table& table, const std::string& file, DisplaySettings::UnreadWords& unread) {
   DisplaySettings settings;
   std::istringstream in(file);
-  (settings.*table.read)(in);
+  (settings.*table.read)(in, &unread);
   Push(settings);
   return (settings.*table.text)();
 }
@@ -52,8 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const std::string file(reinterpret_cast<const char*>(data), size);
   for (const Table& table : kTables) {
-    const std::string written = ReadThenWrite(table, file);
-    const std::string again = ReadThenWrite(table, written);
+    DisplaySettings::UnreadWords unread, unreadAgain;
+    const std::string written = ReadThenWrite(table, file, unread);
+    if (unread.Report(table.name).empty() != unread.Empty()) __builtin_trap();
+    const std::string again = ReadThenWrite(table, written, unreadAgain);
+    if (!unreadAgain.Empty()) {
+      std::fprintf(stderr, "%s written:\n%s\nholds words not read as written:\n%s\n", table.name, written.c_str(),
+                   unreadAgain.Report(table.name).c_str());
+      __builtin_trap();
+    }
     if (again != written) {
       std::fprintf(stderr, "%s written:\n%s\nread back and written again:\n%s\n", table.name,
                    written.c_str(), again.c_str());

@@ -10,6 +10,7 @@
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
+#include "util/DecimalNumber.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -157,7 +158,9 @@ const ColorRow kColors[Settings::kColorLineCount] = {
 // A real number from the start of `word`: an optional sign, digits with an
 // optional fraction, an optional exponent. False when the word does not
 // start with one or the number does not fit a float (it would be kept as an
-// infinity, which the writer writes as "inf" and no reader takes back).
+// infinity, which the writer writes as "inf" and no reader takes back). A
+// number too small for a float is 0: it is parsed with the wider range of a
+// long double, so that "1e-400" reads as 0 rather than stopping the reading.
 bool LeadingReal(std::string_view word, float& value) {
   std::size_t at = 0;
   bool negative = false;
@@ -166,7 +169,7 @@ bool LeadingReal(std::string_view word, float& value) {
   if (at >= word.size() ||
       !(std::isdigit(static_cast<unsigned char>(word[at])) || word[at] == '.'))
     return false;
-  double parsed = 0;
+  long double parsed = 0;
   const char* first = word.data() + digits;
   const auto result = std::from_chars(first, word.data() + word.size(), parsed,
                                       std::chars_format::general);
@@ -235,15 +238,56 @@ void DisplaySettings::SetDefaultColors() {
   nMoment_Value = {0, 1, 0, 1};
 }
 
-void DisplaySettings::ReadItems(std::istream& in) {
+void DisplaySettings::UnreadWords::Note(const char* key, std::string_view word, std::string taken) {
+  if (taken.empty()) stoppedAt = key;
+  if (count++ >= kNamed) return;
+  // A word is shown whole unless it is long.
+  constexpr std::size_t kShown = 40;
+  std::string shown(word.substr(0, kShown));
+  if (word.size() > kShown) shown += "...";
+  named.push_back({key, std::move(shown), std::move(taken)});
+}
+
+std::string DisplaySettings::UnreadWords::Report(const std::string& path) const {
+  if (count == 0) return {};
+  std::string report = "The display preference file \"" + path + "\" has " + std::to_string(count) +
+                       (count == 1 ? " value that could not be read as written:"
+                                   : " values that could not be read as written:");
+  for (const Word& w : named) {
+    report += "\n  ";
+    report += w.key;
+    report += ": \"" + w.word + '"';
+    if (!w.taken.empty()) report += " (" + w.taken + ")";
+  }
+  if (count > named.size()) report += "\n  and " + std::to_string(count - named.size()) + " more";
+  if (stoppedAt) {
+    report += "\nThe reading stopped at ";
+    report += stoppedAt;
+    report += ": that value and every value after it keep their defaults.";
+  }
+  return report;
+}
+
+namespace {
+
+// What a size or colour word that is not a plain number was read as.
+std::string ReadAs(double value, bool usable) {
+  return "read as " + StreamNumber(value) + (usable ? "" : ", out of range: the size kept its default");
+}
+
+}  // namespace
+
+void DisplaySettings::ReadItems(std::istream& in, UnreadWords* unread) {
   std::string key, value;
   for (const ItemRow& row : kItems) {
     if (!(in >> key >> value)) return;
     this->*row.item = value == "ON";
+    if (unread && value != "ON" && value != "OFF") [[unlikely]]
+      unread->Note(row.key, value, "read as OFF");
   }
 }
 
-void DisplaySettings::ReadSizes(std::istream& in) {
+void DisplaySettings::ReadSizes(std::istream& in, UnreadWords* unread) {
   std::string key, word;
   for (const SizeRow& row : kSizes) {
     if (!(in >> key >> word)) return;
@@ -251,25 +295,45 @@ void DisplaySettings::ReadSizes(std::istream& in) {
     // when read at start-up); the reading goes on with the next entry.
     if (row.real) {
       float value = 0;
-      if (!LeadingReal(word, value)) return;
-      if (InRange(row, value)) this->*row.real = value;
+      if (!LeadingReal(word, value)) {
+        if (unread) unread->Note(row.key, word, {});
+        return;
+      }
+      const bool usable = InRange(row, value);
+      if (usable) this->*row.real = value;
+      if (unread && !IsDecimalNumber(word)) [[unlikely]]
+        unread->Note(row.key, word, ReadAs(value, usable));
     } else {
       int value = 0;
-      if (!LeadingInteger(word, value)) return;
-      if (InRange(row, value)) this->*row.whole = value;
+      if (!LeadingInteger(word, value)) {
+        if (unread) unread->Note(row.key, word, {});
+        return;
+      }
+      const bool usable = InRange(row, value);
+      if (usable) this->*row.whole = value;
+      // A real number where an integer is kept ("12.7") is a number all the
+      // same: only its leading digits are taken.
+      if (unread && !IsDecimalNumber(word)) [[unlikely]]
+        unread->Note(row.key, word, ReadAs(value, usable));
     }
   }
 }
 
-void DisplaySettings::ReadColors(std::istream& in) {
+void DisplaySettings::ReadColors(std::istream& in, UnreadWords* unread) {
   std::string key, word;
   for (const ColorRow& row : kColors) {
     if (!(in >> key)) return;
     DisplayColor& color = this->*row.color;
     for (int c = 0; c < row.components; ++c) {
+      if (!(in >> word)) return;
       float value = 0;
-      if (!(in >> word) || !LeadingReal(word, value)) return;
+      if (!LeadingReal(word, value)) {
+        if (unread) unread->Note(row.key, word, {});
+        return;
+      }
       color[static_cast<std::size_t>(c)] = value;
+      if (unread && !IsDecimalNumber(word)) [[unlikely]]
+        unread->Note(row.key, word, ReadAs(value, true));
     }
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/DisplayColor.h"
 
@@ -75,16 +78,41 @@ class DisplaySettings {
   void SetDefaultColors();
 
   // --- preference files: reading ---------------------------------------------
+  // The value words of one preference file that were not taken as they
+  // stand, for the message after reading: a number word that is not a plain
+  // decimal number ("3.5O", "0x1.8p2", "abc", "nan") or does not fit a
+  // float ("1e39"), an item word other than "ON" and "OFF". A reading that
+  // stopped at a word names its entry.
+  struct UnreadWords {
+    static constexpr std::size_t kNamed = 10;
+    struct Word {
+      const char* key;    // the entry, as the table names it
+      std::string word;   // as the file has it (a long one cut)
+      std::string taken;  // what the reader made of it; empty when it stopped there
+    };
+    std::vector<Word> named;  // the first kNamed, in file order
+    std::size_t count = 0;
+    const char* stoppedAt = nullptr;
+
+    bool Empty() const { return count == 0; }
+    void Note(const char* key, std::string_view word, std::string taken);
+    // The message naming the file at `path`, the first words with their
+    // entries, the count and what the program did; empty when no word was
+    // noted.
+    std::string Report(const std::string& path) const;
+  };
+
   // Each reads whitespace-separated words in table order: a key word (only
   // its position counts), then the value words. A number is taken from the
   // start of its word ("12.7" gives the integer 12); a word that does not
   // start with a number stops the reading, and it and everything after it
   // keep what they had. A size out of its range (IsUsableSize) keeps what it
   // had and the reading goes on. An item is on when its word is exactly "ON". A file
-  // that ends early leaves what it does not reach as it was.
-  void ReadItems(std::istream& in);
-  void ReadSizes(std::istream& in);
-  void ReadColors(std::istream& in);
+  // that ends early leaves what it does not reach as it was. The words not
+  // taken as they stand go into `unread` when it is given.
+  void ReadItems(std::istream& in, UnreadWords* unread = nullptr);
+  void ReadSizes(std::istream& in, UnreadWords* unread = nullptr);
+  void ReadColors(std::istream& in, UnreadWords* unread = nullptr);
 
   // --- preference files: writing ---------------------------------------------
   // The text of each file: one line per table row, the key and its values

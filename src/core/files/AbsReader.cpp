@@ -33,6 +33,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
 #include "properties/WritableTag.h"
+#include "util/DecimalNumber.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
@@ -42,30 +43,7 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest leading part of `w` that forms a decimal number.
-std::size_t NumberPrefix(std::string_view w) {
-  std::size_t i = 0;
-  if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < w.size() && IsDigit(w[i])) ++i, ++digits;
-  if (i < w.size() && w[i] == '.') {
-    std::size_t j = i + 1;
-    std::size_t fraction = 0;
-    while (j < w.size() && IsDigit(w[j])) ++j, ++fraction;
-    if (digits + fraction > 0) {
-      i = j;
-      digits += fraction;
-    }
-  }
-  if (digits == 0) return 0;
-  if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < w.size() && (w[j] == '+' || w[j] == '-')) ++j;
-    std::size_t exponent = 0;
-    while (j < w.size() && IsDigit(w[j])) ++j, ++exponent;
-    if (exponent > 0) i = j;
-  }
-  return i;
-}
+std::size_t NumberPrefix(std::string_view w) { return DecimalPrefix(w); }
 
 double ParsePrefix(std::string_view w, std::size_t length) {
   std::string_view text = w.substr(0, length);

@@ -6,10 +6,13 @@
 // summary (stem + ".EIGEN"): the words of the file are read one after
 // another until the word "Beta" (exactly so); the next two words are Alpha
 // and Beta. After 20001 words without it, or in a file that does not open,
-// both stay 0. Numbers convert as the C library does in the "C" locale.
+// both stay 0. Numbers convert as the C library does in the "C" locale. A
+// word after "Beta" that is not a plain finite number (or is missing) is
+// read all the same and named in a message: "<name>  holds ...".
 class ReadEigen {
  public:
-  explicit ReadEigen(const std::string& path);
+  // Messages name the file `name`, `path` when empty.
+  explicit ReadEigen(const std::string& path, const std::string& name = {});
   virtual ~ReadEigen() = default;
 
   float Alpha = 0.0f;

@@ -24,14 +24,16 @@ void ReadEnergy3D::BuildColumns() {
     if (row < 3) return true;
     // A short data row would leave its columns shorter than the others.
     if (words.size() < columns.size()) return false;
-    for (std::size_t c = 0; c < columns.size(); ++c) columns[c]->push_back(TextNumber(words[c]));
+    for (std::size_t c = 0; c < columns.size(); ++c) columns[c]->push_back(Number(words[c], c + 1));
     return true;
   });
   if (!complete) {
     Titles.clear();
     Columns.clear();
     ReportIncomplete();
+    return;
   }
+  ReportNumberWords();
 }
 
 std::string ReadEnergy3D::Title(int c) const {

@@ -15,7 +15,9 @@
 // the number of columns C is the number of words of row 1. A file that ends
 // before its R data rows, or a data row of fewer than C words, gives
 // "<name>  is incomplete!" and a reader that is not usable, so that a
-// display never reads past a short column.
+// display never reads past a short column. A data word that is not a
+// plain number is read as TextNumber reads it and named in the message (one
+// of its own when the file is complete).
 class ReadEnergy3D : public TextResultReader {
  public:
   ReadEnergy3D(const std::string& path, std::uint32_t rowCount, const std::string& name = {});

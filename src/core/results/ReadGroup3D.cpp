@@ -22,7 +22,7 @@ void ReadGroup3D::BuildColumns() {
     for (std::size_t c = 0; c < words.size(); ++c) {
       std::vector<float>* column = c < byPosition.size() ? byPosition[c] : nullptr;
       if (!column) column = extra ? extra : (extra = &Columns[std::string()]);
-      column->push_back(TextNumber(words[c]));
+      column->push_back(Number(words[c], c + 1));
     }
     return true;
   });
@@ -30,7 +30,9 @@ void ReadGroup3D::BuildColumns() {
     Titles.clear();
     Columns.clear();
     ReportIncomplete();
+    return;
   }
+  ReportNumberWords();
 }
 
 std::vector<std::string> ReadGroup3D::TitleList() const {

@@ -13,7 +13,9 @@
 // gives the titles and the next R rows are the data: word c of a data row
 // goes to the column titled as column c, a word past the last title to the
 // column with the empty title. A file that ends before its R data rows
-// gives "<name>  is incomplete!" and a reader that is not usable.
+// gives "<name>  is incomplete!" and a reader that is not usable. A data
+// word that is not a plain number is read as TextNumber reads it and named
+// in the message (one of its own when the file is complete).
 class ReadGroup3D : public TextResultReader {
  public:
   ReadGroup3D(const std::string& path, std::uint32_t rowCount, const std::string& name = {});

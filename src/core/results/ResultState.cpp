@@ -59,7 +59,7 @@ bool ResultState::ReadEigenFile(const std::string& inputStem) {
     UserPort::Current().Notify(DoesNotExistMessage(name));
     return false;
   }
-  EigenReader = std::make_unique<ReadEigen>(path);
+  EigenReader = std::make_unique<ReadEigen>(path, name);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <locale.h>
 
 #include "results/ResultFileNames.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -55,6 +56,7 @@ bool TextResultReader::FillBuffer() {
 bool TextResultReader::ReadLine(std::string& line) {
   line.clear();
   if (!FillBuffer()) return false;
+  ++lineNumber;
   // Takes the characters up to the newline, at most a full buffer of them.
   while (FillBuffer()) {
     const char* start = buffer.data() + bufferPos;
@@ -111,9 +113,34 @@ void TextResultReader::SplitLine(const std::string& line, std::vector<std::strin
   words.resize(count);
 }
 
+void TextResultReader::NoteNumberWord(const std::string& word, std::size_t column, float value) {
+  if (numberWordCount++ >= kNamedWords) return;
+  // A word is shown whole unless it is long.
+  constexpr std::size_t kShown = 40;
+  std::string named = "line " + std::to_string(lineNumber) + ", column " + std::to_string(column) + ": \"" +
+                      word.substr(0, kShown) + (word.size() > kShown ? "...\"" : "\"");
+  named += " (read as " + StreamNumber(value) + ")";
+  namedWords.push_back(std::move(named));
+}
+
+std::string TextResultReader::NumberWordLines() const {
+  if (numberWordCount == 0) return {};
+  std::string lines = std::to_string(numberWordCount) +
+                      (numberWordCount == 1 ? " word that is not a number:" : " words that are not numbers:");
+  for (const std::string& named : namedWords) lines += "\n  " + named;
+  if (numberWordCount > namedWords.size())
+    lines += "\n  and " + std::to_string(numberWordCount - namedWords.size()) + " more";
+  return lines;
+}
+
 void TextResultReader::ReportIncomplete() {
   usable = false;
-  UserPort::Current().Notify(IsIncompleteMessage(fileName));
+  const std::string words = NumberWordLines();
+  UserPort::Current().Notify(IsIncompleteMessage(fileName) + (words.empty() ? "" : "\n" + words));
+}
+
+void TextResultReader::ReportNumberWords() {
+  if (numberWordCount > 0) UserPort::Current().Notify(fileName + "  holds " + NumberWordLines());
 }
 
 void TextResultReader::CloseFile() {

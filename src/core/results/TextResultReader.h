@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "util/DecimalNumber.h"
 
 // The number of a word of a text result: the longest leading number the C
 // library's text-to-double conversion finds in the "C" locale (0 when the
@@ -18,6 +21,11 @@ float TextNumber(const std::string& word);
 // most 500 of them. A row is kept when its first word begins with a letter
 // or a digit; other lines are skipped and do not count. Each kept row is
 // taken into the columns as it is read.
+//
+// A data word that is not a plain decimal number ("abc", "3.5O", "nan",
+// "0x1.8p2"), or whose number is beyond a float, is read all the same and
+// named, with its line and column, in the reader's message: the first ten
+// and the count.
 class TextResultReader {
  public:
   virtual ~TextResultReader();
@@ -63,8 +71,21 @@ class TextResultReader {
   static bool BeginsRow(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
   }
-  // Marks the reader not usable and tells the user "<name>  is incomplete!".
+  // The number of `word`, column `column` (from 1) of the line just read,
+  // as TextNumber gives it; a word that is not a plain finite number is
+  // noted for the message.
+  float Number(const std::string& word, std::size_t column) {
+    const float value = TextNumber(word);
+    if (!IsDecimalNumber(word) || !std::isfinite(value)) [[unlikely]]
+      NoteNumberWord(word, column, value);
+    return value;
+  }
+  // Marks the reader not usable and tells the user "<name>  is incomplete!",
+  // followed by the noted words.
   void ReportIncomplete();
+  // Tells the user of the noted words, when there are any: "<name>  holds
+  // N words that are not numbers:" and the first ones.
+  void ReportNumberWords();
   // Lets go of the file once the columns are built.
   void CloseFile();
 
@@ -78,6 +99,15 @@ class TextResultReader {
   // Makes sure the buffer holds unread characters; false at the end of the
   // file.
   bool FillBuffer();
+  void NoteNumberWord(const std::string& word, std::size_t column, float value);
+  // The noted words, their count first; empty when there are none.
+  std::string NumberWordLines() const;
+
+  static constexpr std::size_t kNamedWords = 10;
+  // The line ReadLine gave last, from 1.
+  std::uint64_t lineNumber = 0;
+  std::vector<std::string> namedWords;
+  std::size_t numberWordCount = 0;
 
   std::FILE* file = nullptr;
   std::vector<char> buffer;

@@ -1,5 +1,6 @@
 // The main window's display settings: defaults, preference files and the
 // pushes into the stores and the views' tag fonts.
+#include <QTimer>
 #include <fstream>
 
 #include "app/TMainForm.h"
@@ -8,18 +9,25 @@
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
 #include "properties/OutputSettings.h"
+#include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
 
 // Runs `read` on the preference file `name` when it can be found and opened.
+// Values the file gives that could not be read as written are told once,
+// when the window has come up: the reading runs before it is shown.
 template <typename Read>
-void ReadPreferenceFile(const PreferenceFiles& files, const char* name, Read read) {
+void ReadPreferenceFile(TMainForm* form, const PreferenceFiles& files, const char* name, Read read) {
   const std::string path = files.PathToRead(name);
   if (path.empty()) return;
   std::ifstream in(path, std::ios::binary);
-  if (in) read(in);
+  if (!in) return;
+  DisplaySettings::UnreadWords unread;
+  read(in, &unread);
+  if (unread.Empty()) return;
+  QTimer::singleShot(0, form, [report = unread.Report(path)] { UserPort::Current().Notify(report); });
 }
 
 }  // namespace
@@ -50,18 +58,24 @@ void TMainForm::InitDisplayItems() {
 void TMainForm::SetDefaultDisplayColors() { display.SetDefaultColors(); }
 
 void TMainForm::ReadDisplayColorFile() {
-  ReadPreferenceFile(preferenceFiles, DisplaySettings::kColorFileName,
-                     [this](std::istream& in) { display.ReadColors(in); });
+  ReadPreferenceFile(this, preferenceFiles, DisplaySettings::kColorFileName,
+                     [this](std::istream& in, DisplaySettings::UnreadWords* unread) {
+                       display.ReadColors(in, unread);
+                     });
 }
 
 void TMainForm::ReadDisplaySizeFile() {
-  ReadPreferenceFile(preferenceFiles, DisplaySettings::kSizeFileName,
-                     [this](std::istream& in) { display.ReadSizes(in); });
+  ReadPreferenceFile(this, preferenceFiles, DisplaySettings::kSizeFileName,
+                     [this](std::istream& in, DisplaySettings::UnreadWords* unread) {
+                       display.ReadSizes(in, unread);
+                     });
 }
 
 void TMainForm::ReadDisplayItemsFile() {
-  ReadPreferenceFile(preferenceFiles, DisplaySettings::kItemsFileName,
-                     [this](std::istream& in) { display.ReadItems(in); });
+  ReadPreferenceFile(this, preferenceFiles, DisplaySettings::kItemsFileName,
+                     [this](std::istream& in, DisplaySettings::UnreadWords* unread) {
+                       display.ReadItems(in, unread);
+                     });
 }
 
 bool TMainForm::WriteDisplayColorFile() {

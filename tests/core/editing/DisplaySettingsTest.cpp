@@ -327,3 +327,102 @@ TEST(PreferenceFilesTest, TheUserFolderFollowsXdgConfigHome) {
   if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");
 }
+
+namespace {
+
+// Reads `text` as the file `read` reads, once with the words noted and once
+// without; both must make the same settings.
+DisplaySettings::UnreadWords Unread(void (DisplaySettings::*read)(std::istream&, DisplaySettings::UnreadWords*),
+                                    const std::string& text) {
+  DisplaySettings noted, plain;
+  DisplaySettings::UnreadWords unread;
+  std::istringstream a(text), b(text);
+  (noted.*read)(a, &unread);
+  (plain.*read)(b, nullptr);
+  EXPECT_TRUE(noted == plain) << text;
+  return unread;
+}
+
+}  // namespace
+
+TEST(DisplaySettingsTest, ValuesNotReadAsWrittenAreNamedWithTheirEntryAndWhatWasMadeOfThem) {
+  struct Case {
+    void (DisplaySettings::*read)(std::istream&, DisplaySettings::UnreadWords*);
+    const char* file;
+    const char* key;        // the entry of the one word noted, null for none
+    const char* taken;      // what was made of it; empty when the reading stopped
+  };
+  const auto sizes = &DisplaySettings::ReadSizes;
+  const auto colors = &DisplaySettings::ReadColors;
+  const auto items = &DisplaySettings::ReadItems;
+  const Case cases[] = {
+      {sizes, "a 1\nb 3.5O\n", "ColumnLineSize", "read as 3.5"},
+      {sizes, "a 1\nb 0x1.8p2\n", "ColumnLineSize", "read as 0, out of range: the size kept its default"},
+      {sizes, "a 1\nb 1\nc 1\nd 1\nREZ_Line_size 5px\n", "REZ_Line_size", "read as 5"},
+      {sizes, "a 1\nb 1\nc 1\nd 1\nREZ_Line_size abc\nf 6\n", "REZ_Line_size", ""},
+      {sizes, "a nan\nb 2\n", "GroupLineSize", ""},
+      {sizes, "a -nan\n", "GroupLineSize", ""},
+      {sizes, "a inf\n", "GroupLineSize", ""},
+      {sizes, "a 1\nb 1e39\n", "ColumnLineSize", ""},
+      {colors, "Background 0.5 abc 0\n", "Background", ""},
+      {colors, "Background 0.5 0.25O 0\n", "Background", "read as 0.25"},
+      {items, "DisplayNode on\n", "DisplayNode", "read as OFF"},
+      {items, "DisplayNode 1\n", "DisplayNode", "read as OFF"},
+      // Plain numbers and the two item words are read as written: a real
+      // number where an integer is kept, a number that merely underflows.
+      {sizes, "a 1\nb 1\nc 1\nd 1\nREZ_Line_size 12.7\nGridLineSize 1e-400\n", nullptr, ""},
+      {colors, "Background 1e-400 -0 +.5\n", nullptr, ""},
+      {items, "DisplayNode ON\nDisplayElement OFF\n", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const DisplaySettings::UnreadWords unread = Unread(c.read, c.file);
+    if (!c.key) {
+      EXPECT_TRUE(unread.Empty()) << c.file;
+      continue;
+    }
+    ASSERT_EQ(unread.count, 1u) << c.file;
+    EXPECT_STREQ(unread.named[0].key, c.key) << c.file;
+    EXPECT_EQ(unread.named[0].taken, c.taken) << c.file;
+    EXPECT_EQ(unread.stoppedAt != nullptr, std::string(c.taken).empty()) << c.file;
+  }
+  // A number too small for a float is 0 and the reading goes on.
+  const DisplaySettings tiny = ReadSizes("a 1\nb 1\nc 1\nd 1\ne 3\nGridLineSize 1e-400\nSnapPointSize 7\n");
+  EXPECT_EQ(tiny.GridLineSize, 2);
+  EXPECT_EQ(tiny.SnapPointSize, 7);
+  DisplaySettings tinyColor;
+  std::istringstream in("Background 1e-400 0.5 0.5\n");
+  tinyColor.ReadColors(in);
+  EXPECT_EQ(tinyColor.Background, (DisplayColor{0, 0.5f, 0.5f, 1}));
+}
+
+TEST(DisplaySettingsTest, TheReportNamesTheFileTheFirstTenWordsTheCountAndWhereTheReadingStopped) {
+  // The first value of the first eleven colours is a number with a letter
+  // after it, the twelfth's is a word.
+  std::string file;
+  int k = 0;
+  for (std::string line : Lines(DisplaySettings().ColorsText())) {
+    const std::size_t value = line.find("  ") + 2;
+    if (k <= 11) line.replace(value, line.find("  ", value) - value, k < 11 ? std::to_string(k) + "O" : "zz");
+    file += line + "\n";
+    ++k;
+  }
+  const DisplaySettings::UnreadWords unread = Unread(&DisplaySettings::ReadColors, file);
+  EXPECT_EQ(unread.count, 12u);
+  EXPECT_EQ(unread.Report("/home/u/.config/kelmir/DisplayColor.txt"),
+            "The display preference file \"/home/u/.config/kelmir/DisplayColor.txt\" has 12 values that "
+            "could not be read as written:\n"
+            "  Background: \"0O\" (read as 0)\n  RefWord: \"1O\" (read as 1)\n  Grid: \"2O\" (read as 2)\n"
+            "  Snap: \"3O\" (read as 3)\n  Line: \"4O\" (read as 4)\n  Node: \"5O\" (read as 5)\n"
+            "  DblNode: \"6O\" (read as 6)\n  Beam: \"7O\" (read as 7)\n  Column: \"8O\" (read as 8)\n"
+            "  Brace: \"9O\" (read as 9)\n  and 2 more\n"
+            "The reading stopped at Panel: that value and every value after it keep their defaults.");
+
+  // A file the program wrote reads back without a word to name.
+  DisplaySettings chosen;
+  chosen.OffsetRatio = 1e-7f;
+  chosen.Beam = {0.125f, 3e-30f, 1, 1};
+  EXPECT_TRUE(Unread(&DisplaySettings::ReadSizes, chosen.SizesText()).Empty());
+  EXPECT_TRUE(Unread(&DisplaySettings::ReadColors, chosen.ColorsText()).Empty());
+  EXPECT_TRUE(Unread(&DisplaySettings::ReadItems, chosen.ItemsText()).Empty());
+  EXPECT_EQ(DisplaySettings::UnreadWords().Report("x"), "");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <fstream>
 #include <locale>
 #include <string>
@@ -169,6 +170,40 @@ TEST_F(TextResultReadersTest, ForceGroupFilesEndingEarlyOrMissingAreTold) {
             (std::vector<std::string>{Name(".SectionZ") + "  is incomplete!", "Cannot open file sample "}));
 }
 
+TEST_F(TextResultReadersTest, ForceGroupWordsThatAreNotPlainFiniteNumbersAreNamedFirstTenAndCount) {
+  // Each data row holds one word of its own; the words read as they always
+  // did. Plain numbers, also one that merely underflows, are not named.
+  const char* const words[] = {"abc", "3.5O", "nan", "-nan", "inf", "0x1.8p2", "1e39", "-INF", "1..5",
+                               "2e", "7kN", "1,5"};
+  std::string text = "H\n\nTime/Step A\n";
+  for (const char* word : words) text += "1e-400 " + std::string(word) + "\n";
+  ReadGroup3D reader(Write(".SectionX", text), 12, Name(".SectionX"));
+  ASSERT_TRUE(reader.IsUsable());
+  const std::vector<float>& a = reader.Column("A");
+  ASSERT_EQ(a.size(), 12u);
+  EXPECT_EQ(a[0], 0);
+  EXPECT_EQ(a[1], 3.5f);
+  EXPECT_TRUE(std::isnan(a[2]));
+  EXPECT_EQ(a[5], 6);
+  EXPECT_EQ(a[6], INFINITY);
+  EXPECT_EQ(a[10], 7);
+  // "1,5" is two words, 1 and 5: both numbers.
+  EXPECT_EQ(reader.Column("").size(), 1u);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{Name(".SectionX") +
+                                                     "  holds 11 words that are not numbers:\n"
+                                                     "  line 4, column 2: \"abc\" (read as 0)\n"
+                                                     "  line 5, column 2: \"3.5O\" (read as 3.5)\n"
+                                                     "  line 6, column 2: \"nan\" (read as nan)\n"
+                                                     "  line 7, column 2: \"-nan\" (read as -nan)\n"
+                                                     "  line 8, column 2: \"inf\" (read as inf)\n"
+                                                     "  line 9, column 2: \"0x1.8p2\" (read as 6)\n"
+                                                     "  line 10, column 2: \"1e39\" (read as inf)\n"
+                                                     "  line 11, column 2: \"-INF\" (read as -inf)\n"
+                                                     "  line 12, column 2: \"1..5\" (read as 1)\n"
+                                                     "  line 13, column 2: \"2e\" (read as 2)\n"
+                                                     "  and 1 more"});
+}
+
 TEST_F(TextResultReadersTest, LongLinesKeep1999CharactersAndAStopLineEndsAfter2000) {
   const std::string title2000(2000, 'A');
   const std::string title1999(1999, 'B');
@@ -199,22 +234,30 @@ TEST_F(TextResultReadersTest, TheEigenSummaryGivesAlphaAndBetaAfterTheWordBeta) 
   struct Case {
     const char* text;
     float alpha, beta;
+    std::string named;  // the words the message names, empty for no message
   };
   const Case cases[] = {
-      {"Alpha Beta 0.005 2.5", 0.005f, 2.5f},
-      {"Mode Period\n1 0.5\nAlpha  Beta\n1.5e-2\t3\n", 0.015f, 3.0f},
-      {"Alpha beta 0.005 2.5", 0, 0},
-      {"Alpha BETA 0.005 2.5", 0, 0},
-      {"no such word here", 0, 0},
-      {"Beta 0.2", 0.2f, 0},
-      {"Beta 12abc x", 12, 0},
+      {"Alpha Beta 0.005 2.5", 0.005f, 2.5f, ""},
+      {"Mode Period\n1 0.5\nAlpha  Beta\n1.5e-2\t3\n", 0.015f, 3.0f, ""},
+      {"Alpha beta 0.005 2.5", 0, 0, ""},
+      {"Alpha BETA 0.005 2.5", 0, 0, ""},
+      {"no such word here", 0, 0, ""},
+      {"Beta 1e-400 2", 0, 2, ""},
+      {"Beta 0.2", 0.2f, 0, "1 word that is not a number:\n  Beta: \"\" (read as 0)"},
+      {"Beta 12abc x", 12, 0,
+       "2 words that are not numbers:\n  Alpha: \"12abc\" (read as 12)\n  Beta: \"x\" (read as 0)"},
+      {"Beta 0x1.8p2 1e39", 6, INFINITY,
+       "2 words that are not numbers:\n  Alpha: \"0x1.8p2\" (read as 6)\n  Beta: \"1e39\" (read as inf)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ReadEigen eigen(Write(".EIGEN", c.text));
+    user.Reset();
+    ReadEigen eigen(Write(".EIGEN", c.text), "FRAME.EIGEN");
     EXPECT_TRUE(eigen.done);
     EXPECT_EQ(eigen.Alpha, c.alpha);
     EXPECT_EQ(eigen.Beta, c.beta);
+    EXPECT_EQ(user.Notices(), c.named.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{"FRAME.EIGEN  holds " + c.named});
   }
   // The search gives up after 20001 words.
   std::string words;

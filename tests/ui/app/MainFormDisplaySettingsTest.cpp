@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
@@ -91,6 +92,40 @@ TEST_F(MainFormDisplaySettingsTest, StartUpReadsTheUserFilesAndPushesThem) {
   EXPECT_EQ(ElementDB::Instance()->display.Beam, chosen.Beam);
   EXPECT_EQ(NodeDB::Instance()->display.Node_Info_Tag_Size, 16);
   EXPECT_TRUE(NodeDB::Instance()->display.DisplayNodeTag);
+}
+
+TEST_F(MainFormDisplaySettingsTest, StartUpNamesTheValuesItCouldNotReadOncePerFile) {
+  std::filesystem::create_directories(UserFolder());
+  Spit(UserFolder() / "DisplaySize.txt",
+       "GroupLineSize  1\nColumnLineSize  3.5O\nBraceLineSize  2\nBeamLineSize  1\nREZ_Line_size  abc\n"
+       "GridLineSize  6\n");
+  std::string items = DisplaySettings().ItemsText();
+  items.replace(items.find("DisplayGrid  ON"), 15, "DisplayGrid  nan");
+  Spit(UserFolder() / "DisplayItems.txt", items);
+  Spit(UserFolder() / "DisplayColor.txt", DisplaySettings().ColorsText());
+
+  form = std::make_unique<TMainForm>();
+  // The window installs its own port; the notices come once it runs.
+  UserPort::Install(&user);
+  ASSERT_TRUE(WaitFor([&] { return user.Notices().size() >= 2; }));
+  QCoreApplication::processEvents();
+  const std::vector<std::string> notices = user.Notices();
+  ASSERT_EQ(notices.size(), 2u);
+  const std::string sizes = (UserFolder() / "DisplaySize.txt").string();
+  EXPECT_EQ(notices[0], "The display preference file \"" + sizes +
+                            "\" has 2 values that could not be read as written:\n"
+                            "  ColumnLineSize: \"3.5O\" (read as 3.5)\n"
+                            "  REZ_Line_size: \"abc\"\n"
+                            "The reading stopped at REZ_Line_size: that value and every value after it keep "
+                            "their defaults.");
+  EXPECT_NE(notices[1].find("DisplayItems.txt\" has 1 value"), std::string::npos) << notices[1];
+  EXPECT_NE(notices[1].find("DisplayGrid: \"nan\" (read as OFF)"), std::string::npos) << notices[1];
+  // What was read stays as the reading makes it.
+  EXPECT_EQ(form->display.ColumnLineSize, 3.5f);
+  EXPECT_EQ(form->display.BraceLineSize, 2);
+  EXPECT_EQ(form->display.REZ_Line_size, 3);
+  EXPECT_EQ(form->display.GridLineSize, 2);
+  EXPECT_FALSE(form->display.DisplayGrid);
 }
 
 }  // namespace

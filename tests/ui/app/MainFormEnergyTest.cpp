@@ -130,4 +130,29 @@ TEST_F(MainFormEnergyTest, ARowWithAllEnergiesZeroShowsTheAxesAndZeroShares) {
     EXPECT_EQ(panel->text(), "0.0%");
 }
 
+TEST_F(MainFormEnergyTest, WordsThatAreNotNumbersAreNamedAndTheWindowShowsWhatWasRead) {
+  const std::string titles = "ENERGY\nTime Unb Input Kinetic Damping Strain\nStep Ratio E E E E\n";
+  Generate(3, false);
+  WriteEnergy(titles + "0 0 1 1 1 1\n1 abc 2 1 3.5O 1\n2 0 nan 1 1 0x1.8p2\n");
+  QAction* item = ItemAt(MenuOf(*form, "Display"), {"Energy Distribution"});
+  item->trigger();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{Name(".ENERGY") +
+                                                     "  holds 4 words that are not numbers:\n"
+                                                     "  line 5, column 2: \"abc\" (read as 0)\n"
+                                                     "  line 5, column 5: \"3.5O\" (read as 3.5)\n"
+                                                     "  line 6, column 3: \"nan\" (read as nan)\n"
+                                                     "  line 6, column 6: \"0x1.8p2\" (read as 6)"});
+  ASSERT_NE(form->ShowEnergyForm, nullptr);
+  EXPECT_EQ(form->ShowEnergyForm->Layout().Rows(), 3);
+
+  // A short file names its words in the one message it gives.
+  user.Reset();
+  Generate(4, false);
+  WriteEnergy(titles + "0 0 1 1 1 1\n1 0 1 1 1 1e39\n");
+  item->trigger();
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{Name(".ENERGY") +
+                                                     "  is incomplete!\n1 word that is not a number:\n"
+                                                     "  line 5, column 6: \"1e39\" (read as inf)"});
+}
+
 }  // namespace
