@@ -66,7 +66,9 @@
 //   same deformed frame without a step.
 // - TagsOffMemory: node and element tags switched on and off again through
 //   the display flags, both views drawn each time; counters: the resident
-//   memory before, with the tags and after, and after over before.
+//   memory before, with the tags and after, and after over before; the
+//   heap's bytes in use and free after, and the resident memory once the
+//   heap has been trimmed.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
 //   before the first and after the tenth, and their ratio.
 #include <GL/gl.h>
@@ -84,6 +86,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -909,6 +912,14 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
   state.counters["rss_tags_MB"] = on;
   state.counters["rss_after_MB"] = off;
   state.counters["after_over_before"] = before > 0 ? off / before : 0;
+  // What the heap holds in use and keeps free after the tags went off, and
+  // the resident memory once the heap has handed its free pages back: tells
+  // memory still held from memory freed but not given back.
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["heap_used_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+  state.counters["heap_free_MB"] = static_cast<double>(heap.fordblks) / 1e6;
+  malloc_trim(0);
+  state.counters["rss_trimmed_MB"] = ResidentMB();
 }
 
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {

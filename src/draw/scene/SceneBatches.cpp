@@ -4,8 +4,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <utility>
 
@@ -378,6 +376,7 @@ void SceneBatches::Clear() {
 
 void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& draw) {
   if (!recorded_ || !(key_ == key)) {
+    const std::size_t labelsBefore = labels_.size();
     Clear();
     uploaded_ = false;
     recording_ = true;
@@ -392,12 +391,12 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     recorded_ = true;
     ++recordings;
     FreeWhatTheRecordingLeft();
+    // Each label the replay draws costs the graphics library memory of its
+    // own for the frame (freed after it, kept by the heap): a recording
+    // with far fewer labels than the last one leaves that memory unused.
+    if (labelsBefore > 4 * labels_.size() + 1000) trimDue_ = true;
   }
   if (!uploaded_) Upload();
-  if (trimAfterUpload_) {
-    trimAfterUpload_ = false;
-    malloc_trim(0);
-  }
   Replay();
 }
 
@@ -446,8 +445,9 @@ void SceneBatches::FreeWhatTheRecordingLeft() {
   trim(commands_);
   trim(calls_);
   // Freed pieces lie scattered over the heap, which keeps their pages
-  // until it is trimmed (after the upload, which may free a buffer too).
-  trimAfterUpload_ = freed > (std::size_t{4} << 20);
+  // until it is trimmed (once the picture is drawn: the upload may free a
+  // buffer too).
+  trimDue_ = freed > (std::size_t{4} << 20);
 }
 
 void SceneBatches::Upload() {
@@ -484,7 +484,7 @@ void SceneBatches::Upload() {
   // A buffer of more than twice the room (a recording with labels before)
   // is made anew at the size needed.
   if (bufferBytes_ < xyzBytes + extraBytes || bufferBytes_ / 2 > xyzBytes + extraBytes) {
-    if (bufferBytes_ > xyzBytes + extraBytes) trimAfterUpload_ = true;
+    if (bufferBytes_ > xyzBytes + extraBytes) trimDue_ = true;
     bufferBytes_ = xyzBytes + extraBytes;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STATIC_DRAW);
   }
@@ -605,6 +605,7 @@ void SceneBatches::Replay() {
       case Command::kLabel: {
         const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
         if (c.value[0] >= 0) colour(c.value);
+        if (leaveOutLabels) break;
         // A label whose point lies outside the view volume gets no valid
         // raster position and draws nothing: it is left out.
         if (!clipKnown) {

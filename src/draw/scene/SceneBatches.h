@@ -70,6 +70,12 @@ class SceneBatches {
   // recording needs no second one. Drawn directly, nothing is left out.
   void Optional(bool on);
   bool leaveOutOptional = false;
+  // On: a replay leaves the labels out (their colours still become
+  // current as in the full replay), for a lighter picture of the same
+  // recording.
+  bool leaveOutLabels = false;
+  // The labels the recording holds.
+  std::size_t LabelCount() const { return labels_.size(); }
   // The vertices the optional primitives of the recording hold.
   std::size_t OptionalVertices() const { return optionalVertices_; }
   // About how many vertices the optional primitives of the next recording
@@ -83,6 +89,15 @@ class SceneBatches {
   void Draw(const StaticSceneKey& key, const std::function<void()>& draw);
   // The next Draw records anew.
   void Invalidate() { recorded_ = false; }
+  // Whether the last recording left much memory free in the heap (what
+  // the recording before held, a buffer made smaller, the graphics
+  // library's memory for many labels no longer drawn): the heap is best
+  // trimmed once the picture has been drawn. Taking it clears it.
+  bool TakeTrimDue() {
+    const bool due = trimDue_;
+    trimDue_ = false;
+    return due;
+  }
   // Deletes the buffer objects; the context they were made in must be
   // current.
   void Release();
@@ -185,7 +200,7 @@ class SceneBatches {
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
-  bool trimAfterUpload_ = false;
+  bool trimDue_ = false;
   StaticSceneKey key_;
 
   std::vector<Setting> settings_;

@@ -151,12 +151,14 @@ void Scene3D::DrawSceneModel() {
   if (modes.StructureMode) {
     if (!Picking() && recordStatic) {
       staticScene.leaveOutOptional = lightPicture;
+      staticScene.leaveOutLabels = lightLabels;
       // A recording with the solids sizes their arrays once.
       if (d.DisplayElement && d.DisplayCrossSection && !solidsLater)
         staticScene.ExpectOptionalVertices(6 * SolidFaceCount());
       staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
       staticScene.ExpectOptionalVertices(0);
       staticScene.leaveOutOptional = false;
+      staticScene.leaveOutLabels = false;
     } else {
       DrawStructure();
     }

@@ -89,6 +89,10 @@ class Scene3D {
   // left out, everything else as in the full picture (a paint while the
   // camera moves on a large building).
   bool lightPicture = false;
+  // A lighter picture from the same recording: its labels (tags, types,
+  // sections, load values) left out, everything else as in the full
+  // picture (a paint while the camera moves over many labels).
+  bool lightLabels = false;
   // Records the structure without the section solids at all (the first
   // picture of a large building; the full recording follows when the
   // window is idle). Part of the recording's key.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <malloc.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +166,11 @@ void TOpenGLForm::DrawView() {
                      d.DisplayCrossSection && s.SolidFaceCount() > lightAboveFaces;
   s.solidsLater = heavy && !solidsDue_;
   s.lightPicture = heavy && cameraMoving_;
+  // Many labels: a moving camera gets the picture without them. Their
+  // number is that of the last recording, which the picture replays
+  // unless the model or the display items have changed since.
+  s.lightLabels = !over && cameraMoving_ && s.modes.StructureMode && s.recordStatic &&
+                  s.staticScene.LabelCount() > lightAboveLabels;
   if (!over) {
     glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -181,7 +187,7 @@ void TOpenGLForm::DrawView() {
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
   ApplyCamera(camera, *gridDB);
-  const bool full = !s.solidsLater && !s.lightPicture;
+  const bool full = !s.solidsLater && !s.lightPicture && !s.lightLabels;
   if (over) {
     RestoreKeptFrame();
   } else {
@@ -192,6 +198,20 @@ void TOpenGLForm::DrawView() {
   glPopMatrix();
   glFlush();
   s.lightPicture = false;
+  s.lightLabels = false;
+  // A recording that left much of the heap free (the tags switched off on
+  // a large building): once the picture is drawn and the window idle, the
+  // heap's free pages go back to the system.
+  if (s.staticScene.TakeTrimDue()) {
+    QTimer::singleShot(0, this, [this] {
+      if (HasUsableContext()) {
+        makeCurrent();
+        glFinish();
+        doneCurrent();
+      }
+      malloc_trim(0);
+    });
+  }
   if (s.solidsLater && !solidsQueued_) {
     solidsQueued_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -61,6 +61,10 @@ class TOpenGLForm : public ModelViewForm {
   // first picture is up (the solids recorded once the window is idle); the
   // full picture follows as soon as the camera rests.
   static inline std::size_t lightAboveFaces = 50000;
+  // A picture with more labels than this (tags, types, sections, load
+  // values) is drawn without them while the camera moves; the full picture
+  // follows as soon as the camera rests.
+  static inline std::size_t lightAboveLabels = 5000;
   // How long the camera must be left alone to count as resting.
   static constexpr int kCameraRestMs = 250;
   // How many full pictures (section solids included) the view has drawn.

@@ -404,3 +404,62 @@ TEST_F(LightPictureTest, AMovingCameraDrawsWithoutSolidsAndTheRestingPictureIsEx
 }
 
 }  // namespace
+
+namespace {
+
+// Node and element tags on a frame whose labels all count as many: its
+// pictures are drawn without them while the camera moves.
+class LabelLightPictureTest : public TOpenGLFormTest {
+ protected:
+  void SetUp() override {
+    TOpenGLForm::lightAboveLabels = 0;
+    TOpenGLFormTest::SetUp();
+  }
+  void TearDown() override {
+    TOpenGLFormTest::TearDown();
+    TOpenGLForm::lightAboveLabels = kDefaultLightLabels;
+  }
+  void ShowTags(bool on) {
+    form->display.DisplayNodeTag = on;
+    form->display.DisplayElementTag = on;
+    form->PushDisplayFlags();
+  }
+  static constexpr std::size_t kDefaultLightLabels = 5000;
+};
+
+// A wheel step or an arrow key draws the picture without the labels: the
+// very picture the tags switched off give. Once the camera rests the full
+// picture follows, equal pixel for pixel to a paint that never left the
+// labels out.
+TEST_F(LabelLightPictureTest, AMovingCameraLeavesTheLabelsOutAndTheRestingPictureHasThem) {
+  ShowTags(true);
+  Turn();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->LastPictureFull(); }, 10000));
+  ASSERT_GT(view->Scene().staticScene.LabelCount(), 0u);
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"wheel step", [&] { Wheel(120); }},
+      {"arrow key", [&] { QTest::keyClick(view, Qt::Key_Left); }},
+  };
+  for (const auto& [what, send] : moves) {
+    SCOPED_TRACE(what);
+    QSignalSpy pictures(view, &TOpenGLForm::PictureDrawn);
+    send();
+    EXPECT_FALSE(NextPicture(pictures)) << "the moving camera drew the labels";
+    const QImage moving = Shown();
+    bool full = false;
+    for (int picture = 0; picture < 4 && !full; ++picture) full = NextPicture(pictures);
+    EXPECT_TRUE(full) << "the resting camera drew no full picture";
+    const QImage resting = Shown();
+    EXPECT_FALSE(moving == resting) << "the light picture shows the labels";
+    TOpenGLForm::lightAboveLabels = static_cast<std::size_t>(-1);
+    EXPECT_TRUE(resting == Fresh()) << "the resting picture is not that of a paint with every label";
+    ShowTags(false);
+    EXPECT_TRUE(moving == Fresh()) << "the light picture is not the picture without tags";
+    ShowTags(true);
+    Fresh();
+    TOpenGLForm::lightAboveLabels = 0;
+  }
+}
+
+}  // namespace
