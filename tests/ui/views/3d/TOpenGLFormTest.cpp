@@ -89,6 +89,14 @@ class TOpenGLFormTest : public MainFormFixture {
     QCoreApplication::sendEvent(view, &event);
   }
 
+  // Waits for the next picture; whether it was the full one.
+  bool NextPicture(QSignalSpy& pictures) {
+    if (pictures.isEmpty()) {
+      EXPECT_TRUE(pictures.wait(10000));
+    }
+    if (pictures.isEmpty()) return false;
+    return pictures.takeFirst().at(0).toBool();
+  }
   // The picture the view's framebuffer holds now, read without drawing.
   QImage Shown() {
     view->makeCurrent();
@@ -143,14 +151,6 @@ class LightPictureTest : public TOpenGLFormTest {
     ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
     for (LineElement* e : ElementDB::Instance()->columns) e->SetSection(box);
     for (LineElement* e : ElementDB::Instance()->beams) e->SetSection(beam);
-  }
-  // Waits for the next picture; whether it was the full one.
-  bool NextPicture(QSignalSpy& pictures) {
-    if (pictures.isEmpty()) {
-      EXPECT_TRUE(pictures.wait(10000));
-    }
-    if (pictures.isEmpty()) return false;
-    return pictures.takeFirst().at(0).toBool();
   }
   static constexpr std::size_t kDefaultLight = 50000;
 };
