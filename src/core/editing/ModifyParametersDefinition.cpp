@@ -72,11 +72,19 @@ bool ModifyParametersDefinition::Ok() {
   }
   if (section) {
     std::vector<double>& stored = EightFactors(section->Factors);
-    EightValues(section->Properties, 0.0);
+    std::vector<double>& values = EightValues(section->Properties, 0.0);
+    // An edit left as shown reads back its value exactly, so a property
+    // that differs was typed: the section then keeps the eight values as
+    // given instead of those computed from its dimensions, held as a saved
+    // file keeps them, so that the project read back gives the solver the
+    // same section line.
+    bool typed = false;
+    for (int k = 0; k < kCount; ++k) typed = typed || readProperties[k] != values[k];
     for (int k = 0; k < kCount; ++k) {
-      section->Properties[k] = readProperties[k];
+      values[k] = typed ? FileRounded(readProperties[k]) : readProperties[k];
       stored[k] = readFactors[k];
     }
+    if (typed) section->EnteredProperties = true;
     UserPort::Current().Notify("Parameters of the section have been modifid successfully!");
   } else {
     std::vector<double>& stored = EightFactors(SectionFlyweightFactory::Instance()->DefaultFactors);

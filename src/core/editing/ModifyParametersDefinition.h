@@ -39,6 +39,8 @@ class ModifyParametersDefinition {
   // OK: reads every edit; when one does not convert shows "Input error!",
   // stores nothing and gives false (the dialog stays open). Otherwise
   // stores all, shows the success text and gives true (the dialog closes).
+  // A section whose properties were changed keeps them as entered
+  // (EnteredProperties) through saving and reading back.
   bool Ok();
 
  private:

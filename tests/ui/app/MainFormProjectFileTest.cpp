@@ -143,6 +143,38 @@ TEST_F(MainFormProjectFileTest, OpenReadsProjectFilesOfAnyCaseAndTakesWhatWasRea
   }
 }
 
+// File > Open of a project whose node has a word for a coordinate: the
+// one report of the Open names the word and its record, the node stands
+// where the reader always put it, and Save asks first, as after any
+// incomplete read.
+TEST_F(MainFormProjectFileTest, OpenNamesAWordThatIsNotANumberInItsOneReport) {
+  std::string text = kFrame;
+  const std::string node = "Node  N2  6  0  0\n";
+  ASSERT_NE(text.find(node), std::string::npos);
+  text.replace(text.find(node), node.size(), "Node  N2  6  0  abc\n");
+  Spit(dir / "frame.ipt", text);
+  openName = QString::fromStdString((dir / "frame.ipt").string());
+  form->DataRead->trigger();
+  ASSERT_TRUE(form->PlaneView);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0],
+            "Some records of this file were not read into the model or are not kept when it is saved:\n"
+            "1 word that is not a number (read as the number they begin with, or as 0):\n"
+            "  Node N2: \"abc\"");
+  EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  const Node *moved = NodeDB::Instance()->FindNode("N2");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->Z(), 0.0f);
+  EXPECT_EQ(NodeDB::Instance()->GetPrimaryNodes().size(), 6u);
+
+  // Saving over the file asks first; "No" keeps it as it was.
+  user.Reset();
+  user.ScriptAnswers({false});
+  form->Save1->trigger();
+  ASSERT_EQ(user.Confirmations().size(), 1u);
+  EXPECT_EQ(Slurp(dir / "frame.ipt"), text);
+}
+
 TEST_F(MainFormProjectFileTest, AnotherExtensionIsRefusedAndTheModelStays) {
   Spit(dir / "frame.ipt", kFrame);
   Open("frame.ipt");
