@@ -332,7 +332,10 @@ void SceneBatches::MakeRoom(Batch& b, std::size_t more) {
   const std::size_t need = b.xyz.size() + 3 * more;
   if (need <= b.xyz.capacity()) return;
   std::size_t room = std::max(need, 2 * b.xyz.capacity());
-  if (b.optional) {
+  // Only a long run (the faces of many solids in one batch) takes the
+  // room still expected at once: short runs (one solid between labels)
+  // grow as any batch does.
+  if (b.optional && b.xyz.size() >= 3 * 4096) {
     // The optional vertices recorded so far, with those of a primitive
     // still open.
     const std::size_t held = optionalVertices_ + (inPrimitive_ ? b.xyz.size() / 3 - primitiveStart_ : 0);
