@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -263,6 +264,83 @@ void SceneBatches::DrawArrays(GLenum mode, const float* points, int count) {
   Begin(mode);
   for (int k = 0; k < count; ++k) Vertex(points + 3 * k);
   End();
+}
+
+void SceneBatches::Quads(const float* corners, const float* normals, std::size_t count) {
+  // One quad as the drawing calls give it: a polygon under its normal.
+  auto one = [this](const float* c, const float* n) {
+    Begin(GL_POLYGON);
+    Normal(n[0], n[1], n[2]);
+    for (int k = 0; k < 4; ++k) Vertex(c + 3 * k);
+    End();
+  };
+  if (!recording_) {
+    for (std::size_t q = 0; q < count; ++q) one(corners + 12 * q, normals + 3 * q);
+    return;
+  }
+  std::size_t q = 0;
+  // The first quad settles the batch (a normal known from now on, the
+  // settings applied); the others join it when nothing has changed since.
+  if (count > 0) one(corners, normals), q = 1;
+  if (q >= count || openBatch_ < 0 || inPrimitive_) {
+    for (; q < count; ++q) one(corners + 12 * q, normals + 3 * q);
+    return;
+  }
+  bool pending = false;
+  for (const Setting& s : settings_)
+    if (s.wanted && !(s.applied && s.appliedValue[0] == s.wantedValue[0] && s.appliedValue[1] == s.wantedValue[1]))
+      pending = true;
+  Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  const bool joins = !pending && b.mode == GL_TRIANGLES && !b.multi && b.colourKnown == colour_.known &&
+                     b.normals == LightingMayBeOn() && b.optional == optional_ &&
+                     (!colour_.known || (b.uniformColour && b.colour == colour_.value));
+  if (!joins) {
+    for (; q < count; ++q) one(corners + 12 * q, normals + 3 * q);
+    return;
+  }
+  // As the polygon is cut: triangles (1, 2, 0) and (2, 3, 0), every corner
+  // under the quad's normal.
+  const std::size_t vertices = 6 * (count - q);
+  MakeRoom(b, vertices);
+  const std::size_t at = b.xyz.size();
+  b.xyz.resize(at + 3 * vertices);
+  float* out = b.xyz.data() + at;
+  float* outNormal = nullptr;
+  if (b.normals) {
+    b.normal.resize(at + 3 * vertices);
+    outNormal = b.normal.data() + at;
+  }
+  static constexpr int kCut[6] = {1, 2, 0, 2, 3, 0};
+  for (std::size_t k = q; k < count; ++k) {
+    const float* c = corners + 12 * k;
+    const float* n = normals + 3 * k;
+    for (int corner : kCut) {
+      const float* p = c + 3 * corner;
+      *out++ = p[0], *out++ = p[1], *out++ = p[2];
+      if (outNormal) *outNormal++ = n[0], *outNormal++ = n[1], *outNormal++ = n[2];
+    }
+  }
+  const float* last = normals + 3 * (count - 1);
+  normal_.value = {last[0], last[1], last[2], 0};
+  if (b.optional) optionalVertices_ += vertices;
+  primitiveStart_ = b.xyz.size() / 3;
+}
+
+void SceneBatches::MakeRoom(Batch& b, std::size_t more) {
+  const std::size_t need = b.xyz.size() + 3 * more;
+  if (need <= b.xyz.capacity()) return;
+  std::size_t room = std::max(need, 2 * b.xyz.capacity());
+  // Only a long run (the faces of many solids in one batch) takes the
+  // room still expected at once: short runs (one solid between labels)
+  // grow as any batch does.
+  if (b.optional && b.xyz.size() >= 3 * 4096) {
+    // The optional vertices recorded so far, with those of a primitive
+    // still open.
+    const std::size_t held = optionalVertices_ + (inPrimitive_ ? b.xyz.size() / 3 - primitiveStart_ : 0);
+    if (optionalExpected_ > held) room = std::max(need, b.xyz.size() + 3 * (optionalExpected_ - held) + 3 * 64);
+  }
+  b.xyz.reserve(room);
+  if (b.normals) b.normal.reserve(room);
 }
 
 void SceneBatches::Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {

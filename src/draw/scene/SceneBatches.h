@@ -55,6 +55,11 @@ class SceneBatches {
   // `count` points (x, y, z each) drawn as `mode` in the current colour,
   // as glDrawArrays of a vertex array draws them.
   void DrawArrays(GLenum mode, const float* points, int count);
+  // `count` quads, each drawn as Begin(GL_POLYGON), Normal(its normal), its
+  // four corners, End(): `corners` holds 12 floats a quad, `normals` 3.
+  // While recording, a run of quads that joins one batch is appended in
+  // one step.
+  void Quads(const float* corners, const float* normals, std::size_t count);
   // glRasterPos3f at (x, y, z) in the current colour, then the text as
   // PrintBitmapText writes it ("%s" of `text`).
   void Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text);
@@ -87,6 +92,8 @@ class SceneBatches {
   // object gathered, not run) when there is none or it was recorded under
   // another key.
   void Draw(const StaticSceneKey& key, const std::function<void()>& draw);
+  // Whether a Draw under `key` would replay without recording.
+  bool Holds(const StaticSceneKey& key) const { return recorded_ && key_ == key; }
   // The next Draw records anew.
   void Invalidate() { recorded_ = false; }
   // Whether the last recording left much memory free in the heap (what
@@ -188,6 +195,9 @@ class SceneBatches {
     void Read();
     bool Outside(float x, float y, float z) const;
   };
+  // Room in the batch for `more` vertices: the room still expected for
+  // the optional primitives at once, else twice what it holds.
+  void MakeRoom(Batch& b, std::size_t more);
   // After a recording: frees what is left of the one before.
   void FreeWhatTheRecordingLeft();
   void Upload();

@@ -152,11 +152,20 @@ void Scene3D::DrawSceneModel() {
     if (!Picking() && recordStatic) {
       staticScene.leaveOutOptional = lightPicture;
       staticScene.leaveOutLabels = lightLabels;
-      // A recording with the solids sizes their arrays once.
-      if (d.DisplayElement && d.DisplayCrossSection && !solidsLater)
+      const StaticSceneKey key = StructureKey();
+      const bool solids = d.DisplayElement && d.DisplayCrossSection && !solidsLater;
+      if (solids && !staticScene.Holds(key)) {
+        // A recording with the solids sizes their arrays once, and takes
+        // their faces from the workers.
         staticScene.ExpectOptionalVertices(6 * SolidFaceCount());
-      staticScene.Draw(StructureKey(), [this] { DrawStructure(); });
+        if (computeSolidsAhead) PrepareSolidFaces();
+      }
+      staticScene.Draw(key, [this] { DrawStructure(); });
       staticScene.ExpectOptionalVertices(0);
+      // The faces computed ahead have gone into the recording, or are not
+      // drawn; a picture that leaves them for later keeps them for the
+      // recording that follows.
+      if (!solidsLater) solidsAhead_.reset();
       staticScene.leaveOutOptional = false;
       staticScene.leaveOutLabels = false;
     } else {

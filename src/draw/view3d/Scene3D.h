@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,15 @@ class Scene3D {
   // structure display draws them when the cross-section item is on);
   // counted again when the scene has changed.
   std::size_t SolidFaceCount();
+  // Starts computing the section solids' faces of the model's line
+  // elements on worker threads from a copy of their geometry, and returns;
+  // the next recording with the solids takes the faces from there (waiting
+  // for the workers if they are not done) instead of computing them
+  // itself. Nothing is started when the faces of this model are already
+  // being computed.
+  void PrepareSolidFaces();
+  // Off: a recording computes the solids' faces itself, none ahead.
+  bool computeSolidsAhead = true;
   // On: a pick pass draws every object under its name, none skipped for
   // lying outside the pick region (what the indexes must agree with).
   bool pickEveryObject = false;
@@ -202,6 +212,18 @@ class Scene3D {
   // Labels, loads, rigid end zones and local axes of one element.
   void DrawLineExtras(LineElement& element, float width);
   void DrawSearchBox(const float range[6], const DisplayColor& colour);
+  // The faces computed ahead for the element, when they are there for the
+  // model as it is now (the workers joined first): its quads' corners and
+  // normals and their count; false otherwise.
+  bool SolidFacesAhead(const LineElement& element, const float*& corners, const float*& normals,
+                       std::size_t& count);
+  struct SolidsAhead;
+  struct SolidsAheadDeleter {
+    void operator()(SolidsAhead* ahead) const;
+  };
+  std::unique_ptr<SolidsAhead, SolidsAheadDeleter> solidsAhead_;
+  // The quads and normals of one element's solid computed in place.
+  std::vector<float> solidCorners_, solidNormals_;
   // Names the object in a pick pass (nothing in a paint); true when the
   // pick pass may skip it because all `count` points lie outside the region.
   bool Name(int kind, const std::string& tag, const float* points, int count);

@@ -166,18 +166,29 @@ void Scene3D::DrawSectionSolid(const LineElement& element) {
 void Scene3D::SectionSolidFaces(const LineElement& element) {
   const SectionFlyweight* section = element.GetSection();
   if (element.Kind() == kDamper || !section || section->GetType() == "RC_BRICKWALL_SECTION") return;
-  const auto quads = PlaneScene::SweptQuads(element, *section);
-  if (quads.empty()) return;
+  const float* corners = nullptr;
+  const float* normals = nullptr;
+  std::size_t count = 0;
+  // A recording takes the faces computed ahead, when there are; else they
+  // are computed here.
+  if (!gl.Recording() || !SolidFacesAhead(element, corners, normals, count)) {
+    const auto quads = PlaneScene::SweptQuads(element, *section);
+    count = quads.size();
+    solidCorners_.clear();
+    solidNormals_.clear();
+    for (const auto& q : quads) {
+      const Vec3 n = QuadNormal(q[0], q[1], q[2]);
+      solidNormals_.insert(solidNormals_.end(), n.begin(), n.end());
+      for (const Vec3& p : q) solidCorners_.insert(solidCorners_.end(), p.begin(), p.end());
+    }
+    corners = solidCorners_.data();
+    normals = solidNormals_.data();
+  }
+  if (count == 0) return;
   // Every face is drawn lit, blended and wound clockwise in the section's
   // colour: the state is set once for a run of faces, not around each.
   BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
-  for (const auto& q : quads) {
-    const Vec3 n = QuadNormal(q[0], q[1], q[2]);
-    gl.Begin(GL_POLYGON);
-    gl.Normal(n[0], n[1], n[2]);
-    for (const Vec3& p : q) gl.Vertex(p[0], p[1], p[2]);
-    gl.End();
-  }
+  gl.Quads(corners, normals, count);
 }
 
 void Scene3D::BeginSolidRun(const std::array<float, 3>& colour) {

@@ -383,6 +383,65 @@ TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysE
   }
 }
 
+// The section solids' faces are computed on worker threads from a copy of
+// the model's geometry, ahead of the recording that takes them: the
+// recording must draw the model as it is when it is made, pixel for pixel
+// and depth for depth as a recording that computes the faces itself, also
+// when the model changed after the faces were started, and when the first
+// picture left the solids for later.
+TEST_F(StaticSceneTest, TheSolidsComputedAheadRecordTheModelAsItIsWhenRecorded) {
+  auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
+  auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+  ElementDB& store = *ElementDB::Instance();
+  for (LineElement* e : store.columns) e->SetSection(box);
+  for (LineElement* e : store.beams) e->SetSection(beam);
+  display = DisplaySettings();
+  camera = InitialCamera(GridDB::Instance()->scale);
+  camera.RotationX = 20;
+  camera.RotationY = 30;
+  Scene3D& s = View3D();
+  Paint3D(true);
+  Node* moved = store.columns.back()->GetNodeJ();
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+  };
+  const Step steps[] = {
+      {"computed ahead, then a node moved",
+       [&] {
+         s.PrepareSolidFaces();
+         moved->SetPosition(moved->X() + 0.5f, moved->Y(), moved->Z() - 0.25f);
+       }},
+      {"computed ahead while the first picture leaves them out",
+       [&] {
+         NoteSceneChange();
+         s.PrepareSolidFaces();
+         s.solidsLater = true;
+         Paint3D(true);
+         s.solidsLater = false;
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.before();
+    const int recordings = s.staticScene.recordings;
+    const Pixels ahead = Paint3D(true);
+    const std::vector<unsigned> aheadDepth = ReadDepth();
+    ASSERT_GT(Lit(ahead), 2000);
+    EXPECT_EQ(s.staticScene.recordings, recordings + 1);
+    EXPECT_EQ(s.staticScene.OptionalVertices(), 6 * s.SolidFaceCount());
+    // The same recording with the faces computed in place.
+    s.computeSolidsAhead = false;
+    NoteSceneChange();
+    EXPECT_EQ(Differing(ahead, Paint3D(true)), 0);
+    EXPECT_EQ(DifferingDepths(aheadDepth, ReadDepth()), 0);
+    EXPECT_EQ(s.staticScene.recordings, recordings + 2);
+    s.computeSolidsAhead = true;
+  }
+}
+
 // The recording gathers the primitives of a large building into a few
 // draw calls whose number does not grow with the building (lines of each
 // width, the areas, the nodes, the supports), and its many translucent
@@ -540,7 +599,7 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
   View3D().RefreshPickIndexes();
   EXPECT_FALSE(View3D().PickIndexesStale());
   camera = InitialCamera(GridDB::Instance()->scale);
-  camera.RotationX = 25;
+  camera.RotationX = 20;
   camera.RotationY = 35;
   camera.ScaleX = camera.ScaleY = camera.ScaleZ = 1.4f / static_cast<float>(GridDB::Instance()->scale);
   using Hits = std::vector<std::vector<std::string>>;

@@ -171,6 +171,9 @@ void TOpenGLForm::DrawView() {
   // unless the model or the display items have changed since.
   s.lightLabels = !over && cameraMoving_ && s.modes.StructureMode && s.recordStatic &&
                   s.staticScene.LabelCount() > lightAboveLabels;
+  // The solids' faces are computed on worker threads while this picture
+  // and the plane view's are drawn, ready for the full recording.
+  if (s.solidsLater) s.PrepareSolidFaces();
   if (!over) {
     glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
