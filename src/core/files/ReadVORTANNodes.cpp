@@ -157,11 +157,13 @@ void ReadVORTAN::ReadInclinedPlanes() {
       MarkLoss("GUI_INCLINED_PLANE lines with too few words");
       continue;
     }
-    double v[10];
-    for (int k = 0; k < 10; ++k) v[k] = LenientReal(Word(line, 2 + k));
+    // The plane keeps its coefficients and bounds as floats: a number beyond
+    // their range reads as 0 and is told, never kept as an infinity that a
+    // save would write as "inf".
+    float v[10];
+    for (int k = 0; k < 10; ++k) v[k] = LenientFloat(Word(line, 2 + k));
     CheckOneWord(Text(line, 1), "inclined plane names");
-    auto plane = std::make_unique<InclinedPlane>(Text(line, 1), static_cast<float>(v[0]), static_cast<float>(v[1]),
-                                                 static_cast<float>(v[2]), static_cast<float>(v[3]));
+    auto plane = std::make_unique<InclinedPlane>(Text(line, 1), v[0], v[1], v[2], v[3]);
     plane->SetBounds(v[4], v[5], v[6], v[7], v[8], v[9]);
     gridDB->AddInclinedPlane(std::move(plane));
   }

@@ -286,6 +286,7 @@ TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameByte
       "RigidEndZone  Z2  0.2  -4e38  0.2  0.2  0.2  0.2\n"
       "GUI_GRID  XDIR  0  1e400  -1e400  5\n"
       "GUI_GRID  ZDIR  0  4e38  5\n"
+      "GUI_INCLINED_PLANE  P  1  1  5e39  -1  0  2  10  0  1e111  0\n"
       "STOP\n";
   std::ofstream(folder / "big.ipt", std::ios::binary) << text;
   const ModelReadOutcome first = Open("big.ipt");
