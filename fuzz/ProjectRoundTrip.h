@@ -8,6 +8,7 @@
 
 #include "editing/ModelFileIO.h"
 #include "editing/UnitText.h"
+#include "files/FileLineWatch.h"
 #include "files/ModelSession.h"
 #include "FuzzInput.h"
 
@@ -27,25 +28,35 @@ inline bool Open(ModelFileReader& reader, const std::string& path) {
 }
 
 // Save: the text the project writer writes for a file at `path`.
-inline std::string Save(const std::string& path) {
-  std::ostringstream out;
+// `overlong` (when given) tells whether a line of it is one an Open would
+// cut; a save tells the user so.
+inline std::string Save(const std::string& path, bool* overlong = nullptr) {
+  std::ostringstream text;
+  FileLineWatch watch(text.rdbuf());
+  std::ostream out(&watch);
   ModelFileIO::Writer()->Write(out, path);
-  return out.str();
+  out.flush();
+  watch.Finish();
+  if (overlong) *overlong = watch.OverlongCount() > 0;
+  return text.str();
 }
 
 // Saves the model that `whole` tells was read without a word to the user,
 // reads the saved text back through `project` (a FuzzInput whose file is a
 // project file) and saves again: the two saves must be the same bytes.
-// Not compared: a model read with losses or messages. A model with fiber
+// Not compared: a model read with losses or messages, and a save with a
+// line longer than an Open takes whole (long names repeated on one record),
+// which the save tells the user of. A model with fiber
 // sections is saved with their rectangular stand-in (the user is told so);
 // the stand-in reads back to itself. A save that is the very bytes that
 // were read needs no read-back: reading them again from the same start-up
 // state gives the same model. The model is reset after each read.
 inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole,
                            std::string_view read) {
-  const std::string saved = Save(savePath);
+  bool overlong = false;
+  const std::string saved = Save(savePath, &overlong);
   project.Finish();
-  if (!whole || saved == read) return;
+  if (!whole || overlong || saved == read) return;
 
   const std::string& path =
       project.Prepare(reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());

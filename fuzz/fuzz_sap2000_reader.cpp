@@ -52,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.Finish();
     return 0;
   }
-  const std::string first = project_round_trip::Save(path);
+  // A save with a line an Open would cut tells the user so: not compared.
+  bool overlong = false;
+  const std::string first = project_round_trip::Save(path, &overlong);
   input.Finish();
+  if (overlong) return 0;
 
   // The first save read back as Open reads a project: the user is told
   // nothing, and the second save is the fixed point the check compares.
