@@ -101,10 +101,12 @@ int main(int argc, char* argv[]) {
   if (writer->HasFiberSections()) port.Notify("Fiber sections are written as their rectangular stand-in.");
   if (!ConfirmSaveOfIncompleteRead()) return 3;
   std::string error;
-  if (!WriteProjectFile(out, *writer, error)) {
+  std::string overlong;
+  if (!WriteProjectFile(out, *writer, error, &overlong)) {
     port.Notify("The project was not saved. " + error);
     return 3;
   }
+  if (!overlong.empty()) port.Notify(overlong);
   ModelSession::Instance()->ClearReadMarks();
   UserPort::Install(nullptr);
   return 0;
