@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ReaderTestSupport.h"
-#include "support/FileSizeLimit.h"
+#include "support/RoundTripTool.h"
 #include "support/TestFiles.h"
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
@@ -145,13 +145,6 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
 
 // ---- through kelmir-roundtrip, as Open and Save do -------------------------------
 
-// Runs kelmir-roundtrip IN OUT in `dir`; gives its exit code and what it
-// printed.
-ChildOutcome RoundTripTool(const fs::path &dir, const std::string &in, const std::string &out) {
-  return RunProgramUnderFileSizeLimit(std::numeric_limits<std::uint64_t>::max(), dir.string(),
-                                      {KELMIR_ROUNDTRIP_TOOL, in, out});
-}
-
 // The lines of `text` that begin with `start`.
 std::vector<std::string> LinesStarting(const std::string &text, const std::string &start) {
   std::vector<std::string> found;
@@ -178,7 +171,7 @@ const char *const kOwnProperties =
 TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolverTheSameLineAfterReopening) {
   TempFolder dir("kelmir_sap_tool");
   Spit(dir / "model.s2k", kOwnProperties);
-  ChildOutcome run = RoundTripTool(dir, "model.s2k", "first.ipt");
+  ChildOutcome run = RunRoundTripTool(dir, "model.s2k", "first.ipt");
   ASSERT_EQ(run.exitCode, 0) << run.text;
   EXPECT_EQ(run.text, "");
   const std::string first = Slurp(dir / "first.ipt");
@@ -195,7 +188,7 @@ TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolv
   // Reopened and saved, twice: the same solver lines, without a word.
   for (const char *next : {"second.ipt", "third.ipt"}) {
     const std::string from = std::string(next) == "second.ipt" ? "first.ipt" : "second.ipt";
-    run = RoundTripTool(dir, from, next);
+    run = RunRoundTripTool(dir, from, next);
     ASSERT_EQ(run.exitCode, 0) << run.text;
     EXPECT_EQ(run.text, "");
     const std::string saved = Slurp(dir / next);
@@ -219,7 +212,7 @@ TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolv
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("GUI_SECTION_PROPERTY ", 0) != 0) older += line + "\n";
   Spit(dir / "older.ipt", older);
-  run = RoundTripTool(dir, "older.ipt", "older_saved.ipt");
+  run = RunRoundTripTool(dir, "older.ipt", "older_saved.ipt");
   ASSERT_EQ(run.exitCode, 0) << run.text;
   EXPECT_EQ(run.text, "");
   const std::vector<std::string> computed = LinesStarting(Slurp(dir / "older_saved.ipt"), "Section  BCSection03 W2 ");
@@ -246,7 +239,7 @@ TEST(SapImportThroughTheToolTest, EveryTrailingCarriageReturnIsTakenOff) {
   for (const char *end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(end)));
     Spit(dir / "model.s2k", withEnds(end));
-    const ChildOutcome run = RoundTripTool(dir, "model.s2k", "model.ipt");
+    const ChildOutcome run = RunRoundTripTool(dir, "model.s2k", "model.ipt");
     ASSERT_EQ(run.exitCode, 0) << run.text;
     EXPECT_EQ(run.text, "");
     const std::string saved = Slurp(dir / "model.ipt");

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/FileSizeLimit.h"
+#include "support/RoundTripTool.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -63,19 +63,9 @@ std::set<std::string> DanglingNames(const std::string& saved) {
   return dangling;
 }
 
-class ZeroElementLoadSaveTest : public ::testing::Test {
+class ZeroElementLoadSaveTest : public RoundTripToolTest {
  protected:
-  void SetUp() override { dir = MakeTempFolder("kelmir_zero_load"); }
-  void TearDown() override { RemoveTempFolder(dir); }
-  // kelmir-roundtrip IN OUT in the test folder: what it said.
-  std::string RoundTrip(const std::string& in, const std::string& out) {
-    const ChildOutcome child = RunProgramUnderFileSizeLimit(std::numeric_limits<std::uint64_t>::max(),
-                                                            dir.string(), {KELMIR_ROUNDTRIP_TOOL, in, out});
-    EXPECT_TRUE(child.exitedNormally);
-    EXPECT_EQ(child.exitCode, 0) << child.text;
-    return child.text;
-  }
-  fs::path dir;
+  ZeroElementLoadSaveTest() : RoundTripToolTest("kelmir_zero_load") {}
 };
 
 TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissingLoad) {
