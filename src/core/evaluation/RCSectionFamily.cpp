@@ -166,25 +166,65 @@ void RCSectionFamily::CopyInto(RCSectionFamily& clone) const {
 
 // ---- reading -------------------------------------------------------------------
 
+namespace {
+
+thread_local RCSectionFamily::WordWatch::Listener* wordListener = nullptr;
+
+// Whether the text after an optional sign starts with a digit or a point:
+// from_chars also takes "inf", "infinity" and "nan", which are no numbers
+// of a project file.
+bool StartsAsDecimal(const char* first, const char* last) {
+  if (first != last && *first == '-') ++first;
+  return first != last && ((*first >= '0' && *first <= '9') || *first == '.');
+}
+
+// The whole word is a decimal number (an optional sign, digits, a point,
+// an exponent), whatever its magnitude; an empty word is a missing field.
+bool WholeDecimal(const std::string& word) {
+  const char* first = word.data();
+  const char* last = first + word.size();
+  if (first == last) return true;
+  if (*first == '+') ++first;
+  if (!StartsAsDecimal(first, last)) return false;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  return ptr == last && (ec == std::errc() || ec == std::errc::result_out_of_range);
+}
+
+}  // namespace
+
+RCSectionFamily::WordWatch::WordWatch(Listener& listener) { wordListener = &listener; }
+
+RCSectionFamily::WordWatch::~WordWatch() { wordListener = nullptr; }
+
 double RCSectionFamily::RealWord(const std::string& word) {
+  if (wordListener && !WholeDecimal(word)) wordListener->NotANumber(word);
   const char* first = word.data();
   const char* last = first + word.size();
   // from_chars takes no plus sign; a leading one is skipped before a number.
   if (first != last && *first == '+') ++first;
-  if (first == last || *first == '+') return 0.0;
+  if (!StartsAsDecimal(first, last)) return 0.0;
   double value = 0.0;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::invalid_argument) return 0.0;
-  // Out of range: from_chars leaves the value; keep the word's overflow as 0
-  // rather than an undefined magnitude.
-  if (ec == std::errc::result_out_of_range) return 0.0;
   (void)ptr;
+  // Out of range (from_chars then leaves the value), or beyond what a float
+  // holds, which would be saved as "inf": 0, as the other readers keep it.
+  // A number too small for a double (a negative exponent) is 0 as it is.
+  const std::size_t e = word.find_first_of("eE");
+  if (ec == std::errc::result_out_of_range && e != std::string::npos && e + 1 < word.size() && word[e + 1] == '-')
+    return 0.0;
+  if (ec == std::errc::result_out_of_range || !std::isfinite(static_cast<float>(value))) {
+    if (wordListener) wordListener->TooLarge(word);
+    return 0.0;
+  }
   // Held as a saved file keeps it (six significant digits), so that what is
   // computed from it is what the saved file, read again, gives.
   return FileRounded(value);
 }
 
 int RCSectionFamily::IntegerWord(const std::string& word) {
+  if (wordListener && !WholeDecimal(word)) wordListener->NotANumber(word);
   const char* first = word.data();
   const char* last = first + word.size();
   if (first != last && *first == '+') ++first;
@@ -192,6 +232,7 @@ int RCSectionFamily::IntegerWord(const std::string& word) {
   int value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value);
   (void)ptr;
+  if (ec == std::errc::result_out_of_range && wordListener) wordListener->TooLarge(word);
   return ec == std::errc() ? value : 0;
 }
 

@@ -82,9 +82,28 @@ class RCSectionFamily : public SectionFlyweight {
 
   // Lenient conversions of project-file words: the longest leading decimal
   // number (sign, point and exponent allowed), or the leading sign and
-  // digits; 0 when the word does not begin with one.
+  // digits; 0 when the word does not begin with one ("inf" and "nan" do
+  // not). A real number beyond the range of a float, which the sections
+  // keep their values in, is 0 as well.
   static double RealWord(const std::string& word);
   static int IntegerWord(const std::string& word);
+  // While one lives, it is told of each word RealWord and IntegerWord read
+  // that is not wholly a decimal number ("abc", "3.5O", "inf"; a real
+  // number where an integer is kept is one), and of each number they read
+  // as 0 because it is too large; the project reader names such words in
+  // its report. One at a time, per thread.
+  class WordWatch {
+   public:
+    struct Listener {
+      virtual ~Listener() = default;
+      virtual void NotANumber(const std::string& word) = 0;
+      virtual void TooLarge(const std::string& word) = 0;
+    };
+    explicit WordWatch(Listener& listener);
+    ~WordWatch();
+    WordWatch(const WordWatch&) = delete;
+    WordWatch& operator=(const WordWatch&) = delete;
+  };
   // Case-insensitive comparison of whole words.
   static bool SameWord(const std::string& a, const std::string& b);
   // The message of a "GUI_Section" line with too few words:

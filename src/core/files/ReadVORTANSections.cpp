@@ -293,11 +293,38 @@ void ReadVORTAN::ReadGUISection() {
   ReadGUISectionDisplayColor();
 }
 
+class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch::Listener {
+ public:
+  ConcreteWordListener(ReadVORTAN& reader, const std::vector<int>& lines, const std::vector<AbsReader::Words>& lists)
+      : reader_(reader), lines_(lines), lists_(lists) {}
+  void NotANumber(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
+  void TooLarge(const std::string&) override { reader_.MarkLoss("numbers too large to keep (read as 0)"); }
+
+ private:
+  // The file's own word a copy stands for, found by where the copy lies in
+  // the lists; a word from elsewhere stays the copy.
+  std::string_view InFile(const std::string& word) const {
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      const AbsReader::Words& list = lists_[i];
+      if (!list.empty() && &word >= list.data() && &word < list.data() + list.size())
+        return reader_.Word(lines_[i], static_cast<int>(&word - list.data()));
+    }
+    return word;
+  }
+  ReadVORTAN& reader_;
+  const std::vector<int>& lines_;
+  const std::vector<AbsReader::Words>& lists_;
+};
+
 bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& messages) {
   const int n = WordCount(line);
-  AbsReader::Words words;
+  std::vector<AbsReader::Words> lists(1);
+  AbsReader::Words& words = lists.front();
   words.reserve(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) words.emplace_back(Word(line, k));
+  const std::vector<int> lines{line};
+  ConcreteWordListener listener(*this, lines, lists);
+  const RCSectionFamily::WordWatch watch(listener);
   const std::string& tag = words.size() > 2 ? words[2] : std::string();
   // A tag already registered is dropped by the kind's reader without a
   // word; only a section this line made counts as read from it.
@@ -366,6 +393,8 @@ void ReadVORTAN::ReadGUIRebar() {
     }
     lines.push_back(std::move(words));
   }
+  ConcreteWordListener listener(*this, list, lines);
+  const RCSectionFamily::WordWatch watch(listener);
   ::ReadGUIRebar(lines);
 }
 

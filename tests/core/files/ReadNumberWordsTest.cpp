@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,8 +8,14 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/MaterialFlyweightFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "evaluation/RCColumnSection.h"
 
 namespace {
+
+// A reinforced-concrete rectangle up to its dimensions.
+constexpr const char* kConcrete =
+    "Material  Elastic  M  1  0\nGUI_Section RC_RECTANGULAR_SECTION RC1 M 0 0 0 0 0 0 0 0 0 ";
 
 class ReadNumberWordsTest : public ReaderTest {
  protected:
@@ -39,6 +46,14 @@ TEST_F(ReadNumberWordsTest, AWordIsNamedWithTheRecordItStandsIn) {
        "Element BeamColumn E1 N1: \"0x1\""},
       {"GUI_LoadCase  DL\nGUI_LoadPattern  NodalLoad  DL  N2  1O  0  0  0  0  0\n",
        "GUI_LoadPattern NodalLoad DL N2: \"1O\""},
+      // The reinforced-concrete kinds read their lines from copies of the
+      // words: the word is still named at its place in the file.
+      {std::string(kConcrete) + "0.5 0.5 inf 4200 2800 4 3 10 2 1 NONE\n",
+       "GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"inf\""},
+      {std::string(kConcrete) + "0.5 0.5 280 4200 2800 4 3 10 2.5x 1 NONE\n",
+       "GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"2.5x\""},
+      {std::string(kConcrete) + "0.5 0.5 280 4200 2800 4 3 10 2 1 NONE\nGUI_REBAR  RC1  5O  5  #5  4200\n",
+       "GUI_REBAR RC1: \"5O\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -64,6 +79,38 @@ TEST_F(ReadNumberWordsTest, PlainNumbersAndMissingFieldsNameNothing) {
   ASSERT_NE(n1, nullptr);
   EXPECT_FLOAT_EQ(n1->X(), 0.0f);
   EXPECT_FLOAT_EQ(n1->Z(), 0.5f);
+}
+
+// A concrete strength that is no number, or one too large for the float a
+// section keeps, is 0, as every reader keeps such words: never an infinity
+// that the hinge materials computed from it would turn into "nan" in the
+// saved file.
+TEST_F(ReadNumberWordsTest, AConcreteSectionKeepsNoInfinityFromItsLine) {
+  struct Case {
+    const char* strength;
+    float kept;
+    const char* lost;
+  } cases[] = {
+      {"inf", 0.0f, "not a number"},
+      {"-nan", 0.0f, "not a number"},
+      {"2.8e2O", 280.0f, "not a number"},
+      {"1e39", 0.0f, "numbers too large to keep (read as 0)"},
+      {"1e999", 0.0f, "numbers too large to keep (read as 0)"},
+      {"1e-999", 0.0f, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strength);
+    RestoreStartupState();
+    ReadBody(std::string(kConcrete) + "0.5 0.5 " + c.strength + " 4200 2800 4 3 10 2 1 NONE\n");
+    const auto* section = dynamic_cast<const RCColumnSection*>(SectionFlyweightFactory::Instance()->GetSection("RC1"));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->fcp, c.kept);
+    EXPECT_TRUE(std::isfinite(section->E_c));
+    bool named = false;
+    for (const std::string& kind : reader->Session().lostKinds) named = named || kind.find(c.lost ? c.lost : "\n") != std::string::npos;
+    EXPECT_EQ(named, c.lost != nullptr);
+    EXPECT_EQ(reader->Session().readWithLosses, c.lost != nullptr);
+  }
 }
 
 }  // namespace
