@@ -24,7 +24,7 @@ RCBRICKWALLSection::RCBRICKWALLSection(std::string tag, float thick, float f_mc,
       Wb_offset(Wb_offset),
       Hb_offset(Hb_offset) {
   BuildFamily(kBrickFactors);
-  const float E = 15000.0f * std::sqrt(f_mc);
+  const float E = ConcreteModulus(f_mc);
   AttachHingeMaterials(Bit(PT), E, f_mc, kBrickNu);
 }
 

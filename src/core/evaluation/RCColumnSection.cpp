@@ -13,7 +13,7 @@ RCColumnSection::RCColumnSection(std::string tag, const char* type, double fcp)
 void RCColumnSection::BuildColumnFamily(unsigned fractureSlots) {
   static constexpr std::array<double, 8> kColumnFactors{1, 0.35, 0.35, 1, 1, 1, 1, 1};
   BuildFamily(kColumnFactors);
-  const float E = 15000.0f * std::sqrt(fcp);
+  const float E = ConcreteModulus(fcp);
   AttachHingeMaterials(fractureSlots, E, fcp, 0.2);
   E_c = E;
 }

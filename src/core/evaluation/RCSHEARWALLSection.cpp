@@ -25,7 +25,7 @@ RCSHEARWALLSection::RCSHEARWALLSection(std::string tag, double lw, double t2, do
       tfb(tfb) {
   BuildFamily(kWallFactors);
   this->f_c = static_cast<float>(f_c);
-  E_c = 15000.0f * std::sqrt(this->f_c);
+  E_c = ConcreteModulus(this->f_c);
   mu = 0.17f;
   AttachHingeMaterials(Bit(MzI) | Bit(MzJ) | Bit(VyI), E_c, this->f_c, kWallNu);
 }

@@ -166,6 +166,10 @@ void RCSectionFamily::CopyInto(RCSectionFamily& clone) const {
 
 // ---- reading -------------------------------------------------------------------
 
+float RCSectionFamily::ConcreteModulus(float strength) {
+  return strength > 0.0f ? 15000.0f * std::sqrt(strength) : 0.0f;
+}
+
 namespace {
 
 thread_local RCSectionFamily::WordWatch::Listener* wordListener = nullptr;

@@ -80,6 +80,11 @@ class RCSectionFamily : public SectionFlyweight {
   // a material with fewer values (another kind) is left as it is.
   static void SetPlaceholderBackbone(MaterialFlyweight* material);
 
+  // The concrete modulus 15000 sqrt(f'c) of a strength; a strength below 0
+  // (no concrete) gives 0, not the NaN its root would, which a hinge
+  // material could neither use nor keep in a saved file.
+  static float ConcreteModulus(float strength);
+
   // Lenient conversions of project-file words: the longest leading decimal
   // number (sign, point and exponent allowed), or the leading sign and
   // digits; 0 when the word does not begin with one ("inf" and "nan" do

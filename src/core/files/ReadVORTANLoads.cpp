@@ -33,10 +33,12 @@
 namespace {
 
 // Case pairs (name, factor) from word `first` up to, not including, word
-// `end`; a case named twice keeps its last factor.
-void TakePairs(ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
+// `end`; a case named twice keeps its last factor. A last case with no
+// factor is left out: false then.
+bool TakePairs(ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
   for (int w = first; w + 1 < end; w += 2)
     command.caseFactors[reader.Text(line, w)] = reader.LenientFloat(reader.Word(line, w + 1));
+  return end <= first || (end - first) % 2 == 0;
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ void ReadVORTAN::ReadAnalysis() {
       auto* c = new OneStepNLSAnalysisCommand();
       c->SetTag(Text(line, 2));
       c->enabled = last != "OFF";
-      TakePairs(*this, line, 3, flagged ? n - 1 : n, *c);
+      if (!TakePairs(*this, line, 3, flagged ? n - 1 : n, *c)) MarkLoss("GUI_Analysis load cases without a factor");
       add(c);
     } else if (SameText(kind, "LoadControl")) {
       if (n < 6) {
@@ -97,7 +99,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->enabled = last != "OFF";
       const int steps = flagged ? n - 2 : n - 1;
       c->LoadSteps = LenientInt(Word(line, steps));
-      TakePairs(*this, line, 3, steps, *c);
+      if (!TakePairs(*this, line, 3, steps, *c)) MarkLoss("GUI_Analysis load cases without a factor");
       add(c);
     } else if (SameText(kind, "AbsDispControl") || SameText(kind, "Pushover")) {
       if (n < 9) {
@@ -115,7 +117,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->DOF = Text(line, total + 3);
       CheckWritable(c->MonitorNode, "analysis monitor nodes");
       CheckWritable(c->DOF, "analysis monitor directions");
-      TakePairs(*this, line, 3, total, *c);
+      if (!TakePairs(*this, line, 3, total, *c)) MarkLoss("GUI_Analysis load cases without a factor");
       add(c);
     } else if (SameText(kind, "Dynamic")) {
       echo << "\n\n\n" << std::string(40, '=') << "\n[XXX]DYNAMIC ANALYSIS\n" << std::string(40, '-') << "\n";

@@ -87,6 +87,30 @@ TEST_F(ReadLoadsTest, ShortAnalysisLinesShowTheirMessages) {
   EXPECT_NE(Echo().find("[XXX]DYNAMIC ANALYSIS\n"), std::string::npos);
 }
 
+// A case named without its factor cannot be kept: the analysis is read
+// with the whole pairs, and the reading says a case was left out (a save
+// would otherwise write a line too short to be read back).
+TEST_F(ReadLoadsTest, ACaseWithoutItsFactorIsLeftOutAndTold) {
+  const char* lines[] = {
+      "GUI_Analysis  Gravity  G1  DL  1.2  LL  ON\n",
+      "GUI_Analysis  LoadControl  L1  DL  10  ON\n",
+      "GUI_Analysis  LoadControl  L1  DL  1  LL  10\n",
+      "GUI_Analysis  Pushover  P1  DL  1  LL  0.3  50  N9  UX  ON\n",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    RestoreStartupState();
+    ReadBody(line);
+    const auto& queue = AnalysisFactory::Instance()->Queue();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0]->caseFactors.count("LL"), 0u);
+    EXPECT_EQ(reader->Session().lostKinds.count("GUI_Analysis load cases without a factor"), 1u);
+  }
+  RestoreStartupState();
+  ReadBody("GUI_Analysis  LoadControl  L1  DL  1  10  ON\n");
+  EXPECT_FALSE(reader->Session().readWithLosses);
+}
+
 TEST_F(ReadLoadsTest, ElementLoadLinesMakeOneCompositePerElementAndCase) {
   ReadBody(std::string(kFrame) +
            "GUI_ElementLoad FEF DL  E5    PointElementLoad  4 -3\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -233,6 +234,26 @@ TEST_F(ReadRCSectionsTest, DefinitionsOfEveryKindRoundTrip) {
   RestoreStartupState();
   ASSERT_EQ(ReadText(second), ReadStatus::kComplete);
   EXPECT_EQ(WrittenDefinitions(), first);
+}
+
+// A strength below zero is kept as the line gives it, but gives a modulus
+// of 0, not the NaN of its root: the hinge materials stay numbers a saved
+// file keeps.
+TEST_F(ReadRCSectionsTest, AStrengthBelowZeroGivesHingeMaterialsWithoutNaN) {
+  ASSERT_EQ(ReadBody("GUI_Section RC_RECTANGULAR_SECTION RC1 M 0 0 0 0 0 0 0 0 0 0.5 0.5 -2400 4200 2800 4 3 10 2 1 "
+                     "NONE\n"),
+            ReadStatus::kComplete);
+  const auto* section = dynamic_cast<const RCRectangularSection*>(Section("RC1"));
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->fcp, -2400.0f);
+  EXPECT_EQ(section->E_c, 0.0f);
+  for (std::size_t slot = 0; slot < RCSectionFamily::SlotCount; ++slot) {
+    const MaterialFlyweight* m = MaterialFlyweightFactory::Instance()->GetMaterial(
+        RCSectionFamily::HingeMaterialName("RC1", static_cast<RCSectionFamily::HingeSlot>(slot)));
+    ASSERT_NE(m, nullptr);
+    for (double v : m->values) EXPECT_TRUE(std::isfinite(v)) << slot;
+  }
+  EXPECT_EQ(RCSectionFamily::ConcreteModulus(280.0f), 15000.0f * std::sqrt(280.0f));
 }
 
 // The whole project: one section of every kind with bars and evaluated hinge
