@@ -924,11 +924,16 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
 
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  double before = 0, after = 0;
+  double before = 0, after = 0, usedBefore = 0, usedAfter = 0;
+  auto used = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+  };
   for (auto _ : state) {
     w.CloseModel();
     Settle();
     before = ResidentMB();
+    usedBefore = used();
     for (int cycle = 0; cycle < 10; ++cycle) {
       w.Open(frame, size, tags);
       Settle();
@@ -936,10 +941,19 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tag
       Settle();
     }
     after = ResidentMB();
+    usedAfter = used();
   }
   state.counters["rss_before_MB"] = before;
   state.counters["rss_after_MB"] = after;
   state.counters["after_over_before"] = before > 0 ? after / before : 0;
+  // Memory the heap holds in use before and after the cycles (growth there
+  // is memory kept: a leak or a cache), the free memory it keeps, and the
+  // resident memory once the heap has handed its free pages back.
+  state.counters["heap_used_before_MB"] = usedBefore;
+  state.counters["heap_used_after_MB"] = usedAfter;
+  state.counters["heap_free_MB"] = static_cast<double>(mallinfo2().fordblks) / 1e6;
+  malloc_trim(0);
+  state.counters["rss_trimmed_MB"] = ResidentMB();
 }
 
 // Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
