@@ -182,19 +182,6 @@ bool StartsAsDecimal(const char* first, const char* last) {
   return first != last && ((*first >= '0' && *first <= '9') || *first == '.');
 }
 
-// The whole word is a decimal number (an optional sign, digits, a point,
-// an exponent), whatever its magnitude; an empty word is a missing field.
-bool WholeDecimal(const std::string& word) {
-  const char* first = word.data();
-  const char* last = first + word.size();
-  if (first == last) return true;
-  if (*first == '+') ++first;
-  if (!StartsAsDecimal(first, last)) return false;
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-  return ptr == last && (ec == std::errc() || ec == std::errc::result_out_of_range);
-}
-
 }  // namespace
 
 RCSectionFamily::WordWatch::WordWatch(Listener& listener) { wordListener = &listener; }
@@ -202,7 +189,7 @@ RCSectionFamily::WordWatch::WordWatch(Listener& listener) { wordListener = &list
 RCSectionFamily::WordWatch::~WordWatch() { wordListener = nullptr; }
 
 double RCSectionFamily::RealWord(const std::string& word) {
-  if (wordListener && !WholeDecimal(word)) wordListener->NotANumber(word);
+  if (wordListener) wordListener->Read(word);
   const char* first = word.data();
   const char* last = first + word.size();
   // from_chars takes no plus sign; a leading one is skipped before a number.
@@ -228,7 +215,7 @@ double RCSectionFamily::RealWord(const std::string& word) {
 }
 
 int RCSectionFamily::IntegerWord(const std::string& word) {
-  if (wordListener && !WholeDecimal(word)) wordListener->NotANumber(word);
+  if (wordListener) wordListener->Read(word);
   const char* first = word.data();
   const char* last = first + word.size();
   if (first != last && *first == '+') ++first;

@@ -92,16 +92,15 @@ class RCSectionFamily : public SectionFlyweight {
   // keep their values in, is 0 as well.
   static double RealWord(const std::string& word);
   static int IntegerWord(const std::string& word);
-  // While one lives, it is told of each word RealWord and IntegerWord read
-  // that is not wholly a decimal number ("abc", "3.5O", "inf"; a real
-  // number where an integer is kept is one), and of each number they read
-  // as 0 because it is too large; the project reader names such words in
-  // its report. One at a time, per thread.
+  // While one lives, it is told of each word RealWord and IntegerWord read,
+  // and of each number they read as 0 because it is too large; the project
+  // reader names the words that are not numbers in its report. One at a
+  // time, per thread.
   class WordWatch {
    public:
     struct Listener {
       virtual ~Listener() = default;
-      virtual void NotANumber(const std::string& word) = 0;
+      virtual void Read(const std::string& word) = 0;
       virtual void TooLarge(const std::string& word) = 0;
     };
     explicit WordWatch(Listener& listener);

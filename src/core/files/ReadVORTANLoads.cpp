@@ -30,19 +30,6 @@
 
 // ---- analyses ------------------------------------------------------------------------------------
 
-namespace {
-
-// Case pairs (name, factor) from word `first` up to, not including, word
-// `end`; a case named twice keeps its last factor. A last case with no
-// factor is left out: false then.
-bool TakePairs(ReadVORTAN& reader, int line, int first, int end, AnalysisCommand& command) {
-  for (int w = first; w + 1 < end; w += 2)
-    command.caseFactors[reader.Text(line, w)] = reader.LenientFloat(reader.Word(line, w + 1));
-  return end <= first || (end - first) % 2 == 0;
-}
-
-}  // namespace
-
 void ReadVORTAN::ReadAnalysis() {
   AnalysisFactory* queue = AnalysisFactory::Instance();
   const std::vector<int>& list = Lines("GUI_ANALYSIS");
@@ -61,6 +48,14 @@ void ReadVORTAN::ReadAnalysis() {
     };
     // A bracketed word may give a name with a blank, which a save would
     // write as two words: a loss like any tag.
+    // Case pairs (name, factor) from word `first` up to, not including,
+    // word `end`; a case named twice keeps its last factor. A last case
+    // with no factor is left out, and the reading says so.
+    auto takePairs = [this, line](int first, int end, AnalysisCommand& command) {
+      for (int w = first; w + 1 < end; w += 2)
+        command.caseFactors[Text(line, w)] = LenientFloat(Word(line, w + 1));
+      if (end > first && (end - first) % 2 != 0) MarkLoss("GUI_Analysis load cases without a factor");
+    };
     auto add = [this, queue](AnalysisCommand* c) {
       CheckWritable(c->Tag(), "analyses");
       queue->AddAnalysisCommand(c);
@@ -87,7 +82,7 @@ void ReadVORTAN::ReadAnalysis() {
       auto* c = new OneStepNLSAnalysisCommand();
       c->SetTag(Text(line, 2));
       c->enabled = last != "OFF";
-      if (!TakePairs(*this, line, 3, flagged ? n - 1 : n, *c)) MarkLoss("GUI_Analysis load cases without a factor");
+      takePairs(3, flagged ? n - 1 : n, *c);
       add(c);
     } else if (SameText(kind, "LoadControl")) {
       if (n < 6) {
@@ -99,7 +94,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->enabled = last != "OFF";
       const int steps = flagged ? n - 2 : n - 1;
       c->LoadSteps = LenientInt(Word(line, steps));
-      if (!TakePairs(*this, line, 3, steps, *c)) MarkLoss("GUI_Analysis load cases without a factor");
+      takePairs(3, steps, *c);
       add(c);
     } else if (SameText(kind, "AbsDispControl") || SameText(kind, "Pushover")) {
       if (n < 9) {
@@ -117,7 +112,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->DOF = Text(line, total + 3);
       CheckWritable(c->MonitorNode, "analysis monitor nodes");
       CheckWritable(c->DOF, "analysis monitor directions");
-      if (!TakePairs(*this, line, 3, total, *c)) MarkLoss("GUI_Analysis load cases without a factor");
+      takePairs(3, total, *c);
       add(c);
     } else if (SameText(kind, "Dynamic")) {
       echo << "\n\n\n" << std::string(40, '=') << "\n[XXX]DYNAMIC ANALYSIS\n" << std::string(40, '-') << "\n";

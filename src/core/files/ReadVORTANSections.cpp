@@ -297,7 +297,11 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
  public:
   ConcreteWordListener(ReadVORTAN& reader, const std::vector<int>& lines, const std::vector<AbsReader::Words>& lists)
       : reader_(reader), lines_(lines), lists_(lists) {}
-  void NotANumber(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
+  // A word that is not wholly a plain number, as every reader of the file
+  // tells it.
+  void Read(const std::string& word) override {
+    if (!IsPlainNumber(word)) reader_.NoteNumberWord(InFile(word));
+  }
   void TooLarge(const std::string&) override { reader_.MarkLoss("numbers too large to keep (read as 0)"); }
 
  private:
