@@ -94,8 +94,14 @@ void ModelViewForm::initializeGL() {
   contextGoes_ = connect(made, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
     keptFrame_.Release();
-    ReleaseRecordings();
+    ReleaseContextObjects();
+    DestroyBitmapFont(nodeTagFont_);
+    DestroyBitmapFont(elementTagFont_);
+    nodeTagFont_ = elementTagFont_ = nullptr;
     doneCurrent();
+    // Nothing is drawn or deleted in a context that is gone; a new one
+    // (the view shown again) makes everything anew.
+    usableContext_ = false;
   });
   glEnable(GL_POINT_SMOOTH);
   setCursor(Qt::CrossCursor);

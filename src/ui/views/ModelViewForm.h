@@ -72,8 +72,10 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   // The view's own picture; the context is current.
   virtual void DrawView() = 0;
   // The context is about to go (the view closes or is moved to another
-  // window): delete what the view recorded in it; the context is current.
-  virtual void ReleaseRecordings() {}
+  // window): delete what the view made in it (recordings and fonts); the
+  // context is current. The view's context shares its display lists with
+  // the main window's, so what is not deleted here would outlive the view.
+  virtual void ReleaseContextObjects() {}
   // In DrawView: true when a paint of marks was asked for and the kept
   // frame shows the picture of `key`; the view then sets its matrices as
   // for a whole picture, calls RestoreKeptFrame (the frame back in its

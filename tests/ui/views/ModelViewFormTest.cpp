@@ -1,7 +1,11 @@
+#include <GL/gl.h>
+
 #include <QCoreApplication>
+#include <QOpenGLWidget>
 #include <QSurfaceFormat>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "text/BitmapFont.h"
 #include "ui/MainFormFixture.h"
@@ -56,6 +60,52 @@ TEST_F(ModelViewFormTest, AViewWithoutACompatibilityContextSaysSoAndStaysBlank) 
   view->SetNodeTagFontSize(14);
   EXPECT_EQ(view->NodeTagFont(), nullptr);
   delete view;
+}
+
+// The views' contexts share their display lists with the main window's, so
+// what a view does not delete before its context goes stays for the life of
+// the program. Close All takes the views out of the window, which ends their
+// contexts before the views themselves go: their fonts must be deleted then,
+// not left behind at every Open and Close All.
+TEST_F(ModelViewFormTest, CloseAllDeletesTheFontsTheViewsMadeInTheSharedLists) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->New1Click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->PlaneView.data()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->View3D.data()));
+  QCoreApplication::processEvents();
+  std::vector<GLuint> bases;
+  for (const BitmapFont* font : {form->PlaneView->CaptionFont(), form->PlaneView->LegendFont(),
+                                 form->PlaneView->NodeTagFont(), form->PlaneView->ElementTagFont(),
+                                 form->View3D->LabelFont(), form->View3D->AxisFont(), form->View3D->NodeTagFont(),
+                                 form->View3D->ElementTagFont()}) {
+    ASSERT_NE(font, nullptr);
+    bases.push_back(font->listBase);
+  }
+
+  // Another widget of the window, made after the views, sees the same lists.
+  auto* witness = new QOpenGLWidget(form.get());
+  witness->setGeometry(0, 0, 8, 8);
+  witness->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(witness));
+  witness->makeCurrent();
+  for (GLuint base : bases) ASSERT_TRUE(glIsList(base)) << base;
+  witness->doneCurrent();
+
+  user.ScriptAnswers({true});
+  form->CloseAll->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(form->View3D);
+  ASSERT_FALSE(form->PlaneView);
+
+  witness->makeCurrent();
+  for (GLuint base : bases) {
+    EXPECT_FALSE(glIsList(base)) << "list " << base << " outlived its view";
+    EXPECT_FALSE(glIsList(base + 255)) << "list " << base + 255 << " outlived its view";
+  }
+  witness->doneCurrent();
+  delete witness;
 }
 
 }  // namespace

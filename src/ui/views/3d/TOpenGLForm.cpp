@@ -52,14 +52,17 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
 TOpenGLForm::~TOpenGLForm() {
   if (HasUsableContext()) {
     makeCurrent();
-    DestroyBitmapFont(labelFont_);
-    DestroyBitmapFont(axisFont_);
-    scene_->ReleaseRecordings();
+    ReleaseContextObjects();
     doneCurrent();
   }
 }
 
-void TOpenGLForm::ReleaseRecordings() { scene_->ReleaseRecordings(); }
+void TOpenGLForm::ReleaseContextObjects() {
+  DestroyBitmapFont(labelFont_);
+  DestroyBitmapFont(axisFont_);
+  labelFont_ = axisFont_ = nullptr;
+  scene_->ReleaseRecordings();
+}
 
 void TOpenGLForm::initializeGL() {
   // A new context: the old fonts' and the scene's display lists went with

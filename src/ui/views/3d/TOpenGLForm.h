@@ -80,7 +80,7 @@ class TOpenGLForm : public ModelViewForm {
  protected:
   void initializeGL() override;
   void DrawView() override;
-  void ReleaseRecordings() override;
+  void ReleaseContextObjects() override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -48,18 +48,24 @@ TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
 TChildForm::~TChildForm() {
   if (HasUsableContext()) {
     makeCurrent();
-    DestroyBitmapFont(captionFont_);
-    DestroyBitmapFont(legendFont_);
-    Scene.staticScene.Release();
+    ReleaseContextObjects();
     doneCurrent();
   }
 }
 
-void TChildForm::ReleaseRecordings() { Scene.staticScene.Release(); }
+void TChildForm::ReleaseContextObjects() {
+  DestroyBitmapFont(captionFont_);
+  DestroyBitmapFont(legendFont_);
+  captionFont_ = legendFont_ = nullptr;
+  Scene.staticScene.Release();
+}
 
 void TChildForm::initializeGL() {
-  // A new context: the scene's display list went with the old one.
+  // A new context: what the old one held was deleted before it went.
   Scene.staticScene.Forget();
+  DestroyBitmapFont(captionFont_);
+  DestroyBitmapFont(legendFont_);
+  captionFont_ = legendFont_ = nullptr;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   glViewport(0, 0, ClientWidth(), ClientHeight());

@@ -97,7 +97,7 @@ class TChildForm : public ModelViewForm {
  protected:
   void initializeGL() override;
   void DrawView() override;
-  void ReleaseRecordings() override;
+  void ReleaseContextObjects() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
