@@ -70,7 +70,8 @@
 //   heap's bytes in use and free after, and the resident memory once the
 //   heap has been trimmed.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
-//   before the first and after the tenth, and their ratio.
+//   before the first and after the tenth, and their ratio; the heap's bytes
+//   in use before, after the first cycle and after the tenth.
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -924,7 +925,7 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
 
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
-  double before = 0, after = 0, usedBefore = 0, usedAfter = 0;
+  double before = 0, after = 0, usedBefore = 0, usedAfterFirst = 0, usedAfter = 0;
   auto used = [] {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
@@ -939,6 +940,7 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tag
       Settle();
       w.CloseModel();
       Settle();
+      if (cycle == 0) usedAfterFirst = used();
     }
     after = ResidentMB();
     usedAfter = used();
@@ -946,10 +948,13 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tag
   state.counters["rss_before_MB"] = before;
   state.counters["rss_after_MB"] = after;
   state.counters["after_over_before"] = before > 0 ? after / before : 0;
-  // Memory the heap holds in use before and after the cycles (growth there
-  // is memory kept: a leak or a cache), the free memory it keeps, and the
-  // resident memory once the heap has handed its free pages back.
+  // Memory the heap holds in use before the cycles, after the first and
+  // after the last (growth over the first cycle is what the program keeps
+  // once it has opened a building; growth over the nine after it is a leak),
+  // the free memory it keeps, and the resident memory once the heap has
+  // handed its free pages back.
   state.counters["heap_used_before_MB"] = usedBefore;
+  state.counters["heap_used_after_first_MB"] = usedAfterFirst;
   state.counters["heap_used_after_MB"] = usedAfter;
   state.counters["heap_free_MB"] = static_cast<double>(mallinfo2().fordblks) / 1e6;
   malloc_trim(0);

@@ -143,6 +143,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
     timer->setInterval(20);
     timer->stop();
   }
+  trimAfterClose_.setSingleShot(true);
+  trimAfterClose_.setInterval(0);
+  connect(&trimAfterClose_, &QTimer::timeout, [] { malloc_trim(0); });
   BuildToolBars();
   BuildMenus();
   BuildSchoolActions();
@@ -1113,8 +1116,9 @@ bool TMainForm::CloseAllExecute() {
   ResetModel();
   for (QWidget* view : {static_cast<QWidget*>(View3D.data()), static_cast<QWidget*>(PlaneView.data())}) {
     if (!view) continue;
-    // The views go later, with their pictures; their memory goes back too.
-    connect(view, &QObject::destroyed, [] { malloc_trim(0); });
+    // The views go later, with their pictures and windows; their memory
+    // goes back too, once all of it is free.
+    connect(view, &QObject::destroyed, &trimAfterClose_, qOverload<>(&QTimer::start));
     auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
     if (sub) {
       MdiArea->removeSubWindow(sub);

@@ -173,6 +173,9 @@ class TMainForm : public QMainWindow {
   QComboBox* ShowPlaneComboBox;
   QMenu* MainPopupMenu;
   QTimer Timer1, Timer2, Timer3;
+  // Hands the heap's free pages back once the closed project's views and
+  // their windows are all gone (started as each view goes; one trim).
+  QTimer trimAfterClose_;
 
   QAction* DataRead;
   QAction* NewModel1;
