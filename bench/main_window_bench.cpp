@@ -67,8 +67,8 @@
 // - TagsOffMemory: node and element tags switched on and off again through
 //   the display flags, both views drawn each time; counters: the resident
 //   memory before, with the tags and after, and after over before; the
-//   heap's bytes in use and free after, and the resident memory once the
-//   heap has been trimmed.
+//   heap's bytes in use before, with the tags and after, its free bytes
+//   after, and the resident memory once the heap has been trimmed.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
 //   before the first and after the tenth, and their ratio; the heap's bytes
 //   in use before, after the first cycle and after the tenth.
@@ -154,6 +154,12 @@ double ResidentMB() {
   long pages = 0, resident = 0;
   in >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// The heap's bytes in use (small and mapped blocks), in MB.
+double HeapUsedMB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 // Turns the event loop until `done` holds (waiting for the window system
@@ -900,15 +906,19 @@ void ShowTags(Window& w, bool on) {
 void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   w.Ensure(frame, size, tags);
-  double before = 0, on = 0, off = 0;
+  double before = 0, on = 0, off = 0, usedBefore = 0, usedOn = 0;
   for (auto _ : state) {
     ShowTags(w, tags);
     before = ResidentMB();
+    usedBefore = HeapUsedMB();
     ShowTags(w, !tags);
     on = ResidentMB();
+    usedOn = HeapUsedMB();
     ShowTags(w, tags);
     off = ResidentMB();
   }
+  state.counters["heap_used_before_MB"] = usedBefore;
+  state.counters["heap_used_tags_MB"] = usedOn;
   state.counters["rss_before_MB"] = before;
   state.counters["rss_tags_MB"] = on;
   state.counters["rss_after_MB"] = off;
@@ -916,9 +926,8 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
   // What the heap holds in use and keeps free after the tags went off, and
   // the resident memory once the heap has handed its free pages back: tells
   // memory still held from memory freed but not given back.
-  const struct mallinfo2 heap = mallinfo2();
-  state.counters["heap_used_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-  state.counters["heap_free_MB"] = static_cast<double>(heap.fordblks) / 1e6;
+  state.counters["heap_used_MB"] = HeapUsedMB();
+  state.counters["heap_free_MB"] = static_cast<double>(mallinfo2().fordblks) / 1e6;
   malloc_trim(0);
   state.counters["rss_trimmed_MB"] = ResidentMB();
 }
@@ -926,24 +935,20 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   double before = 0, after = 0, usedBefore = 0, usedAfterFirst = 0, usedAfter = 0;
-  auto used = [] {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-  };
   for (auto _ : state) {
     w.CloseModel();
     Settle();
     before = ResidentMB();
-    usedBefore = used();
+    usedBefore = HeapUsedMB();
     for (int cycle = 0; cycle < 10; ++cycle) {
       w.Open(frame, size, tags);
       Settle();
       w.CloseModel();
       Settle();
-      if (cycle == 0) usedAfterFirst = used();
+      if (cycle == 0) usedAfterFirst = HeapUsedMB();
     }
     after = ResidentMB();
-    usedAfter = used();
+    usedAfter = HeapUsedMB();
   }
   state.counters["rss_before_MB"] = before;
   state.counters["rss_after_MB"] = after;
