@@ -46,8 +46,6 @@ void ReadVORTAN::ReadAnalysis() {
       UserPort::Current().Notify(text);
       MarkLoss("GUI_Analysis lines with too few words");
     };
-    // A bracketed word may give a name with a blank, which a save would
-    // write as two words: a loss like any tag.
     // Case pairs (name, factor) from word `first` up to, not including,
     // word `end`; a case named twice keeps its last factor. A last case
     // with no factor is left out, and the reading says so.
@@ -56,6 +54,8 @@ void ReadVORTAN::ReadAnalysis() {
         command.caseFactors[Text(line, w)] = LenientFloat(Word(line, w + 1));
       if (end > first && (end - first) % 2 != 0) MarkLoss("GUI_Analysis load cases without a factor");
     };
+    // A bracketed word may give a name with a blank, which a save would
+    // write as two words: a loss like any tag.
     auto add = [this, queue](AnalysisCommand* c) {
       CheckWritable(c->Tag(), "analyses");
       queue->AddAnalysisCommand(c);

@@ -21,11 +21,16 @@ ModelViewForm::~ModelViewForm() {
   QObject::disconnect(contextGoes_);
   if (usableContext_) {
     makeCurrent();
-    keptFrame_.Release();
-    DestroyBitmapFont(nodeTagFont_);
-    DestroyBitmapFont(elementTagFont_);
+    ReleaseOwnObjects();
     doneCurrent();
   }
+}
+
+void ModelViewForm::ReleaseOwnObjects() {
+  keptFrame_.Release();
+  DestroyBitmapFont(nodeTagFont_);
+  DestroyBitmapFont(elementTagFont_);
+  nodeTagFont_ = elementTagFont_ = nullptr;
 }
 
 void ModelViewForm::FormPaint() {
@@ -93,11 +98,8 @@ void ModelViewForm::initializeGL() {
   QObject::disconnect(contextGoes_);
   contextGoes_ = connect(made, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
     makeCurrent();
-    keptFrame_.Release();
     ReleaseContextObjects();
-    DestroyBitmapFont(nodeTagFont_);
-    DestroyBitmapFont(elementTagFont_);
-    nodeTagFont_ = elementTagFont_ = nullptr;
+    ReleaseOwnObjects();
     doneCurrent();
     // Nothing is drawn or deleted in a context that is gone; a new one
     // (the view shown again) makes everything anew.

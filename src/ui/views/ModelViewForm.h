@@ -93,6 +93,8 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
 
  private:
   void ReplaceFont(BitmapFont*& font, int height);
+  // Deletes the kept frame and the tag fonts; the context is current.
+  void ReleaseOwnObjects();
 
   bool usableContext_ = false;
   bool paintRequested_ = false;

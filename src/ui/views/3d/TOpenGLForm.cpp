@@ -65,11 +65,8 @@ void TOpenGLForm::ReleaseContextObjects() {
 }
 
 void TOpenGLForm::initializeGL() {
-  // A new context: the old fonts' and the scene's display lists went with
-  // the old one.
-  DestroyBitmapFont(labelFont_);
-  DestroyBitmapFont(axisFont_);
-  labelFont_ = axisFont_ = nullptr;
+  // A new context: what the old one held was deleted before it went
+  // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;

@@ -61,11 +61,9 @@ void TChildForm::ReleaseContextObjects() {
 }
 
 void TChildForm::initializeGL() {
-  // A new context: what the old one held was deleted before it went.
+  // A new context: what the old one held was deleted before it went
+  // (ReleaseContextObjects), so the fonts are made anew below.
   Scene.staticScene.Forget();
-  DestroyBitmapFont(captionFont_);
-  DestroyBitmapFont(legendFont_);
-  captionFont_ = legendFont_ = nullptr;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   glViewport(0, 0, ClientWidth(), ClientHeight());
