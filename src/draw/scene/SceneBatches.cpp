@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "text/BitmapFont.h"
+#include "text/BitmapTextBatch.h"
 
 namespace {
 
@@ -356,6 +357,7 @@ void SceneBatches::Label(const BitmapFont* font, float x, float y, float z, int 
   label.x = x, label.y = y, label.z = z;
   if (font) {
     label.listBase = font->listBase;
+    label.fontSerial = font->serial;
     label.bytes = Utf8ToWindows1252(text.size() > 1023 ? text.substr(0, 1023) : text);
     int width = 0;
     for (unsigned char code : label.bytes) width += font->widths[code];
@@ -629,7 +631,20 @@ void SceneBatches::Replay() {
     held = {v[0], v[1], v[2], v[3]};
     colourHeld = true;
   };
+  // Labels are gathered into one batch until something else is drawn or
+  // set, and drawn together then, as each would have been drawn.
+  BitmapTextBatch textBatch;
+  enum { kNotRead, kUsable, kUnusable } batchState = kNotRead;
+  std::uint64_t fontSerial = 0;
+  const BitmapFont* font = nullptr;
+  auto drawLabels = [&] {
+    if (textBatch.Empty()) return;
+    clientArrays(false, false, false);
+    textBatch.Flush();
+    pointer = -1;
+  };
   for (const Command& c : commands_) {
+    if (c.kind != Command::kLabel && c.kind != Command::kColour && c.kind != Command::kNormal) drawLabels();
     switch (c.kind) {
       case Command::kSetting: {
         const Setting& s = settings_[static_cast<std::size_t>(c.index)];
@@ -684,6 +699,16 @@ void SceneBatches::Replay() {
         const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
         if (c.value[0] >= 0) colour(c.value);
         if (leaveOutLabels) break;
+        if (batchState == kNotRead) batchState = textBatch.Begin() ? kUsable : kUnusable;
+        if (label.fontSerial != fontSerial) font = LiveBitmapFont(fontSerial = label.fontSerial);
+        if (batchState == kUsable && font && font->listBase == label.listBase) {
+          if (!colourHeld) {
+            glGetFloatv(GL_CURRENT_COLOR, held.data());
+            colourHeld = true;
+          }
+          if (textBatch.Add(font, label.x, label.y, label.z, label.move, label.bytes, held.data())) break;
+        }
+        drawLabels();
         // A label whose point lies outside the view volume gets no valid
         // raster position and draws nothing: it is left out.
         if (!clipKnown) {
@@ -714,11 +739,14 @@ void SceneBatches::Replay() {
         calls_[static_cast<std::size_t>(c.index)]();
         colourHeld = false;
         clipKnown = false;
+        // It may have set matrices of its own.
+        batchState = kNotRead;
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         pointer = -1;
         break;
     }
   }
+  drawLabels();
   clientArrays(false, false, false);
   if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
   if (listBitSaved) glPopAttrib();

@@ -24,8 +24,10 @@ struct BitmapFont;
 // same depths, in the same order: the same pixels. A colour change between
 // primitives starts a new batch, as a colour per vertex would be
 // interpolated with other rounding than one colour for all. Labels (raster
-// position and bitmap text) and drawing that cannot be batched (`Call`)
-// run in place at replay, under the state set so far.
+// position and bitmap text) that follow one another are drawn together at
+// replay from their fonts' glyph textures, with the pixels each gives
+// alone (BitmapTextBatch); drawing that cannot be batched (`Call`) runs in
+// place, under the state set so far.
 //
 // The vertices go into one buffer object of the context the recording is
 // replayed in, so a replay sends nothing but the draw calls; the arrays in
@@ -162,6 +164,7 @@ class SceneBatches {
   };
   struct TextLabel {
     unsigned listBase = 0;
+    std::uint64_t fontSerial = 0;
     float x = 0, y = 0, z = 0;
     float move = 0;
     std::string bytes;

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <strings.h>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -62,14 +63,7 @@ FT_Library Library() {
   return library;
 }
 
-// One glyph as the display lists draw it: its bitmap (rows bottom-up, one
-// byte aligned) placed at the glyph's origin, advancing the raster position.
-struct Glyph {
-  int width = 0, height = 0;
-  float originX = 0, originY = 0;
-  int advance = 0;
-  std::vector<unsigned char> rows;
-};
+using Glyph = BitmapGlyph;
 
 // The 256 glyphs of one face, size and style, rendered once. Every view
 // makes its fonts on its own context, and each opened model makes new
@@ -135,6 +129,13 @@ const GlyphSet* Glyphs(const char* faceName, int height, int weight, bool italic
   return set.get();
 }
 
+// The fonts made and not yet destroyed, by serial. Fonts are made and
+// destroyed on the thread that draws.
+std::unordered_map<std::uint64_t, const BitmapFont*>& LiveFonts() {
+  static std::unordered_map<std::uint64_t, const BitmapFont*> fonts;
+  return fonts;
+}
+
 }  // namespace
 
 BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool italic) {
@@ -148,6 +149,10 @@ BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool 
   auto* font = new BitmapFont();
   font->listBase = base;
   font->height = height;
+  font->glyphs = glyphs->glyphs;
+  static std::uint64_t serials = 0;
+  font->serial = ++serials;
+  LiveFonts()[font->serial] = font;
 
   GLint alignment = 4;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
@@ -163,9 +168,20 @@ BitmapFont* CreateBitmapFont(const char* faceName, int height, int weight, bool 
   return font;
 }
 
+const BitmapFont* LiveBitmapFont(std::uint64_t serial) {
+  const auto& fonts = LiveFonts();
+  const auto found = fonts.find(serial);
+  return found == fonts.end() ? nullptr : found->second;
+}
+
 void DestroyBitmapFont(BitmapFont* font) {
   if (!font) return;
   if (font->listBase != 0) glDeleteLists(font->listBase, 256);
+  if (font->atlasTexture != 0) {
+    const GLuint name = font->atlasTexture;
+    glDeleteTextures(1, &name);
+  }
+  LiveFonts().erase(font->serial);
   delete font;
 }
 
