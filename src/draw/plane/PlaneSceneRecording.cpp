@@ -7,6 +7,7 @@
 
 #include "plane/PlaneGl.h"
 #include "text/BitmapFont.h"
+#include "text/BitmapTextBatch.h"
 
 namespace {
 
@@ -101,17 +102,30 @@ void PlaneSceneRecording::Draw(const StaticSceneKey& key, const std::function<vo
     ++recordings;
     primitives = primitives_.size() + texts_.size();
     batches = batches_.size();
-    if (useDisplayList) {
-      if (!list_) list_ = glGenLists(1);
-      if (list_) {
-        glNewList(list_, GL_COMPILE);
-        Replay();
-        glEndList();
+    DeleteLists();
+    for (std::size_t b = 0; b < batches_.size();) {
+      Run run;
+      run.from = b;
+      run.texts = keys_[static_cast<std::size_t>(batches_[b].key)].kind == kText;
+      ++b;
+      if (!run.texts)
+        while (b < batches_.size() && keys_[static_cast<std::size_t>(batches_[b].key)].kind != kText) ++b;
+      run.to = b;
+      if (useDisplayList && !run.texts) {
+        run.list = glGenLists(1);
+        if (run.list) {
+          glNewList(run.list, GL_COMPILE);
+          Replay(run.from, run.to);
+          glEndList();
+        }
       }
+      runs_.push_back(run);
     }
   }
-  if (useDisplayList && list_) glCallList(list_);
-  else Replay();
+  for (const Run& run : runs_) {
+    if (run.list) glCallList(run.list);
+    else Replay(run.from, run.to);
+  }
 
   // The state the direct drawing leaves: what it set, and what it did not
   // set as it came in.
@@ -128,13 +142,19 @@ void PlaneSceneRecording::Draw(const StaticSceneKey& key, const std::function<vo
   else glDisable(GL_POINT_SMOOTH);
 }
 
+void PlaneSceneRecording::DeleteLists() {
+  for (const Run& run : runs_)
+    if (run.list) glDeleteLists(run.list, 1);
+  runs_.clear();
+}
+
 void PlaneSceneRecording::Release() {
-  if (list_) glDeleteLists(list_, 1);
+  DeleteLists();
   Forget();
 }
 
 void PlaneSceneRecording::Forget() {
-  list_ = 0;
+  runs_.clear();
   recorded_ = false;
 }
 
@@ -404,12 +424,13 @@ void PlaneSceneRecording::Schedule() {
   rgba_.shrink_to_fit();
 }
 
-void PlaneSceneRecording::Replay() {
-  if (batches_.empty()) return;
+void PlaneSceneRecording::Replay(std::size_t from, std::size_t to) {
+  if (from >= to) return;
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, drawXY_.data());
   glColorPointer(4, GL_FLOAT, 0, drawRGBA_.data());
-  for (const Batch& b : batches_) {
+  for (std::size_t index = from; index < to; ++index) {
+    const Batch& b = batches_[index];
     const BatchKey& k = keys_[static_cast<std::size_t>(b.key)];
     if (k.blend) {
       glEnable(GL_BLEND);
@@ -445,13 +466,20 @@ void PlaneSceneRecording::Replay() {
 }
 
 void PlaneSceneRecording::ReplayTexts(const Batch& batch) {
-  // PrintBitmapText's calls without its conversions, and the list base set
-  // once per font rather than once per text.
+  // All texts at once from the fonts' glyph textures where the state
+  // allows it; else PrintBitmapText's calls without its conversions, and
+  // the list base set once per font rather than once per text.
   static const GLubyte kClear[4] = {0, 0, 0, 0};
+  BitmapTextBatch quads;
+  const bool batched = quads.Begin();
   glPushAttrib(GL_LIST_BIT);
   const BitmapFont* font = nullptr;
+  const TextItem* last = nullptr;
   for (std::uint32_t i : batch.primitives) {
     const TextItem& t = texts_[primitives_[i].first];
+    last = &t;
+    if (batched && quads.Add(t.font, t.x, t.y, 0, t.move, t.bytes, t.colour.data())) continue;
+    quads.Flush();
     if (t.font != font) {
       font = t.font;
       glListBase(font->listBase);
@@ -461,5 +489,8 @@ void PlaneSceneRecording::ReplayTexts(const Batch& batch) {
     if (t.move != 0) glBitmap(1, 1, 0, 0, t.move, 0, kClear);
     glCallLists(static_cast<GLsizei>(t.bytes.size()), GL_UNSIGNED_BYTE, t.bytes.data());
   }
+  quads.Flush();
+  // The colour of the last text stays current, as after drawing it alone.
+  if (last) glColor4f(last->colour[0], last->colour[1], last->colour[2], last->colour[3]);
   glPopAttrib();
 }

@@ -121,7 +121,8 @@ class PlaneSceneRecording {
   int KeyOf(Kind kind, bool opaque);
   void AddPrimitive(Kind kind, const std::vector<std::array<float, 2>>& points);
   void Schedule();
-  void Replay();
+  // Replays batches [from, to).
+  void Replay(std::size_t from, std::size_t to);
   void ReplayTexts(const Batch& batch);
 
   // Recording in progress.
@@ -146,5 +147,15 @@ class PlaneSceneRecording {
   State incoming_, final_;
   StaticSceneKey key_;
   bool recorded_ = false;
-  unsigned list_ = 0;
+  // The batches in runs: each run of batches without text compiled into a
+  // display list of its own (0 where none could be made), each text batch
+  // a run replayed as it is, since its labels' pixels follow the matrices
+  // of the paint.
+  struct Run {
+    std::size_t from = 0, to = 0;
+    unsigned list = 0;
+    bool texts = false;
+  };
+  std::vector<Run> runs_;
+  void DeleteLists();
 };
