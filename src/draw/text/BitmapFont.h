@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-// A font of bitmap glyphs for OpenGL windows: 256 consecutive display lists,
-// one per character code 0 to 255 of the Windows-1252 character set, each
-// drawing its glyph at the current raster position and advancing it by the
-// glyph's width. Each window makes its fonts on its own rendering context.
+// One glyph as a font's display list draws it with glBitmap.
 struct BitmapGlyph {
   int width = 0, height = 0;
   // The glBitmap origin: the glyph's lower-left pixel lies this far left of
@@ -18,6 +15,10 @@ struct BitmapGlyph {
   std::vector<unsigned char> rows;
 };
 
+// A font of bitmap glyphs for OpenGL windows: 256 consecutive display lists,
+// one per character code 0 to 255 of the Windows-1252 character set, each
+// drawing its glyph at the current raster position and advancing it by the
+// glyph's width. Each window makes its fonts on its own rendering context.
 struct BitmapFont {
   std::uint32_t listBase = 0;
   std::int32_t widths[256] = {};

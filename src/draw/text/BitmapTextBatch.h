@@ -11,9 +11,10 @@ struct BitmapFont;
 // each: the raster position made of the point by the model-view and
 // projection matrices and the viewport, in single precision as OpenGL makes
 // it, left out where the point lies outside the view volume; each glyph's
-// lower-left pixel at floor(raster x - origin x), floor(raster y - origin
-// y); the raster position's depth and the colour current at the point. The
-// glyphs come from one texture per font, drawn as quads on whole pixels.
+// lower-left pixel at floor(raster + 0.0001 - origin) along x and y, as the
+// library places bitmaps; the raster position's depth and the colour current
+// at the point. The glyphs come from one texture per font, drawn as quads
+// on whole pixels.
 //
 // A view with tags draws some hundred thousand labels; one by one, each is
 // a draw of its own in the graphics library.
