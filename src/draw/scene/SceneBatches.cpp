@@ -480,10 +480,144 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
   Replay();
 }
 
+namespace {
+
+constexpr GLenum kNamedCaps[] = {GL_BLEND,         GL_DEPTH_TEST,          GL_LIGHTING,           GL_POINT_SMOOTH,
+                                 GL_LINE_SMOOTH,   GL_POLYGON_SMOOTH,      GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
+                                 GL_POLYGON_OFFSET_POINT, GL_TEXTURE_1D,   GL_TEXTURE_2D,         GL_TEXTURE_3D,
+                                 GL_TEXTURE_CUBE_MAP, GL_COLOR_MATERIAL,   GL_STENCIL_TEST,       GL_COLOR_LOGIC_OP};
+
+}  // namespace
+
+void SceneBatches::ReplayState::Read(const std::vector<Setting>& settings) {
+  static_assert(sizeof(kNamedCaps) / sizeof(kNamedCaps[0]) == kNamedCount);
+  for (int k = 0; k < kNamedCount; ++k) named[k] = glIsEnabled(kNamedCaps[k]) == GL_TRUE;
+  on.assign(settings.size(), 0);
+  for (std::size_t k = 0; k < settings.size(); ++k)
+    if (settings[k].kind == Setting::kSwitch) on[k] = glIsEnabled(settings[k].cap) == GL_TRUE;
+  const GLenum names[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+  for (int k = 0; k < 4; ++k) {
+    GLint v = 0;
+    glGetIntegerv(names[k], &v);
+    blend[k] = static_cast<GLenum>(v);
+  }
+  GLint equation[2] = {0, 0}, material[2] = {0, 0}, function = 0;
+  glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation[0]);
+  glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &equation[1]);
+  addingBlend = equation[0] == GL_FUNC_ADD && equation[1] == GL_FUNC_ADD;
+  glGetIntegerv(GL_COLOR_MATERIAL_FACE, &material[0]);
+  glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &material[1]);
+  materialFollows = material[0] == GL_FRONT_AND_BACK &&
+                    (material[1] == GL_AMBIENT_AND_DIFFUSE || material[1] == GL_DIFFUSE);
+  GLboolean writes = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &writes);
+  glGetIntegerv(GL_DEPTH_FUNC, &function);
+  plainDepth = writes == GL_TRUE && (function == GL_LESS || function == GL_LEQUAL);
+  glGetFloatv(GL_LINE_WIDTH, &lineWidth);
+  glGetFloatv(GL_POINT_SIZE, &pointSize);
+  GLint polygonModes[2] = {GL_FILL, GL_FILL};
+  glGetIntegerv(GL_POLYGON_MODE, polygonModes);
+  filledPolygons = polygonModes[0] == GL_FILL && polygonModes[1] == GL_FILL;
+}
+
+void SceneBatches::ReplayState::Set(const Setting& s, std::size_t index, const GLfloat value[4]) {
+  switch (s.kind) {
+    case Setting::kSwitch:
+      on[index] = value[0] != 0;
+      for (int k = 0; k < kNamedCount; ++k)
+        if (kNamedCaps[k] == s.cap) named[k] = value[0] != 0;
+      break;
+    case Setting::kLineWidth: lineWidth = value[0]; break;
+    case Setting::kPointSize: pointSize = value[0]; break;
+    case Setting::kBlendFunc:
+      blend[0] = blend[2] = static_cast<GLenum>(value[0]);
+      blend[1] = blend[3] = static_cast<GLenum>(value[1]);
+      break;
+    case Setting::kFrontFace: break;
+  }
+}
+
+bool SceneBatches::ReplayState::SameDrawing(const ReplayState& other) const {
+  return on == other.on && std::equal(blend, blend + 4, other.blend);
+}
+
+void SceneBatches::ReplayState::Apply(const std::vector<Setting>& settings, const ReplayState& current) const {
+  for (std::size_t k = 0; k < settings.size() && k < on.size() && k < current.on.size(); ++k)
+    if (settings[k].kind == Setting::kSwitch && on[k] != current.on[k])
+      (on[k] ? glEnable : glDisable)(settings[k].cap);
+  if (!std::equal(blend, blend + 4, current.blend)) glBlendFuncSeparate(blend[0], blend[1], blend[2], blend[3]);
+}
+
+bool SceneBatches::ReplayState::Opaque(bool alphaOne, GLenum mode) const {
+  // A logic operation mixes in what is there.
+  if (named[kLogicOp]) return false;
+  if (!named[kBlend]) return true;
+  // Blending by the source's alpha keeps the source as it is where that
+  // alpha is 1: unless smoothing or a texture makes it less, or lighting
+  // takes it from a material the colour does not set.
+  const bool byAlpha = blend[0] == GL_SRC_ALPHA && blend[1] == GL_ONE_MINUS_SRC_ALPHA && blend[2] == GL_SRC_ALPHA &&
+                       blend[3] == GL_ONE_MINUS_SRC_ALPHA && addingBlend;
+  // Smoothing makes the alpha of edge pixels less than 1, for the kind of
+  // primitive it is on for (all kinds, where polygons are not filled); it
+  // leaves bitmaps alone.
+  const bool bitmap = mode == GL_BITMAP;
+  const bool points = mode == GL_POINTS, lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
+  const bool smoothing = !bitmap && ((named[kPointSmooth] && (points || !filledPolygons)) ||
+                                     (named[kLineSmooth] && (lines || !filledPolygons)) ||
+                                     (named[kPolygonSmooth] && !points && !lines));
+  const bool texturing = named[kTexture1D] || named[kTexture2D] || named[kTexture3D] || named[kTextureCube];
+  const bool material = !named[kLighting] || (named[kColourMaterial] && materialFollows);
+  return byAlpha && alphaOne && !smoothing && !texturing && material;
+}
+
+bool SceneBatches::ReplayState::DepthTested() const {
+  return named[kDepthTest] && plainDepth && !named[kStencilTest] && !named[kOffsetFill] && !named[kOffsetLine] &&
+         !named[kOffsetPoint];
+}
+
+LabelFootprints::Reach SceneBatches::ViewVolume::ReachOf(const Batch& b, const ReplayState& state) const {
+  LabelFootprints::Reach reach;
+  const double vx = viewport[0], vy = viewport[1], vw = viewport[2], vh = viewport[3];
+  const double n = depthRange[0], f = depthRange[1];
+  double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+  bool seen = b.boxKnown;
+  for (int corner = 0; corner < 8 && seen; ++corner) {
+    const double p[3] = {b.box[(corner & 1) ? 3 : 0], b.box[(corner & 2) ? 4 : 1], b.box[(corner & 4) ? 5 : 2]};
+    double v[4];
+    for (int r = 0; r < 4; ++r) v[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+    // A corner at or behind the eye: the part in front is clipped out of a
+    // projection that no longer bounds it.
+    if (!(v[3] > 1e-9)) {
+      seen = false;
+      break;
+    }
+    const double w[3] = {vx + (v[0] / v[3] + 1) * vw / 2, vy + (v[1] / v[3] + 1) * vh / 2,
+                         n + (f - n) * (v[2] / v[3] + 1) / 2};
+    for (int a = 0; a < 3; ++a) {
+      if (corner == 0 || w[a] < lo[a]) lo[a] = w[a];
+      if (corner == 0 || w[a] > hi[a]) hi[a] = w[a];
+    }
+  }
+  if (!seen || !std::isfinite(lo[0] + lo[1] + lo[2] + hi[0] + hi[1] + hi[2])) {
+    reach.x0 = static_cast<float>(vx) - 1, reach.y0 = static_cast<float>(vy) - 1;
+    reach.x1 = static_cast<float>(vx + vw) + 1, reach.y1 = static_cast<float>(vy + vh) + 1;
+    reach.zMin = -HUGE_VAL, reach.zMax = HUGE_VAL;
+    return reach;
+  }
+  // Wide lines and large points reach beyond their vertices.
+  const double margin = std::max<double>(state.lineWidth, state.pointSize) + 2;
+  reach.x0 = static_cast<float>(lo[0] - margin), reach.x1 = static_cast<float>(hi[0] + margin);
+  reach.y0 = static_cast<float>(lo[1] - margin), reach.y1 = static_cast<float>(hi[1] + margin);
+  reach.zMin = lo[2], reach.zMax = hi[2];
+  return reach;
+}
+
 void SceneBatches::ViewVolume::Read() {
   GLfloat model[16], projection[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, model);
   glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_DEPTH_RANGE, depthRange);
   // Column-major: m[c * 4 + r].
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
@@ -542,6 +676,16 @@ void SceneBatches::Upload() {
       b.firsts = {0};
       b.counts = {static_cast<GLsizei>(b.xyz.size() / 3)};
     }
+    // The box its vertices span, to tell at replay which labels it meets.
+    b.boxKnown = !b.xyz.empty();
+    for (std::size_t k = 0; k + 2 < b.xyz.size(); k += 3)
+      for (std::size_t a = 0; a < 3; ++a) {
+        const float v = b.xyz[k + a];
+        if (k == 0 || v < b.box[a]) b.box[a] = v;
+        if (k == 0 || v > b.box[3 + a]) b.box[3 + a] = v;
+      }
+    b.opaqueColours = !b.rgba.empty();
+    for (std::size_t k = 3; k < b.rgba.size() && b.opaqueColours; k += 4) b.opaqueColours = b.rgba[k] == 1.0f;
     b.base = vertices;
     vertices += static_cast<GLint>(b.xyz.size() / 3);
     b.xyzOffset = xyzBytes;
@@ -617,10 +761,6 @@ void SceneBatches::Replay() {
   if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   bool listBitSaved = false;
   GLuint listBase = 0;
-  // The matrices the labels' points go through, read at the first label
-  // and again after drawing of its own.
-  ViewVolume clip;
-  bool clipKnown = false;
   // The colour OpenGL holds as current, when known: a colour set again is
   // not sent.
   bool colourHeld = false;
@@ -631,20 +771,40 @@ void SceneBatches::Replay() {
     held = {v[0], v[1], v[2], v[3]};
     colourHeld = true;
   };
-  // Labels are gathered into one batch until something else is drawn or
-  // set, and drawn together then, as each would have been drawn.
+
+  // The state the drawing is under, as far as it decides whether a label
+  // may be drawn later than recorded: read at the start and after drawing
+  // of its own, and followed through the settings.
+  ReplayState now;
+  now.Read(settings_);
+  // The matrices, viewport and depth range the points go through.
+  ViewVolume clip;
+  clip.Read();
+
+  // Labels are gathered and drawn together, as each would have been drawn.
+  // They may wait past batches that leave the same pixels whether drawn
+  // before them or after (see LabelFootprints), and are drawn before the
+  // first batch that may not, before drawing of their own, and at the end.
+  // The labels waiting were all added under the switches and blending of
+  // `begun`, and are drawn under them.
   BitmapTextBatch textBatch;
+  LabelFootprints waiting;
+  waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
   enum { kNotRead, kUsable, kUnusable } batchState = kNotRead;
+  ReplayState begun;
   std::uint64_t fontSerial = 0;
   const BitmapFont* font = nullptr;
   auto drawLabels = [&] {
     if (textBatch.Empty()) return;
+    const bool restore = !begun.SameDrawing(now);
+    if (restore) begun.Apply(settings_, now);
     clientArrays(false, false, false);
     textBatch.Flush();
     pointer = -1;
+    if (restore) now.Apply(settings_, begun);
+    waiting.Clear();
   };
   for (const Command& c : commands_) {
-    if (c.kind != Command::kLabel && c.kind != Command::kColour && c.kind != Command::kNormal) drawLabels();
     switch (c.kind) {
       case Command::kSetting: {
         const Setting& s = settings_[static_cast<std::size_t>(c.index)];
@@ -657,6 +817,7 @@ void SceneBatches::Replay() {
             break;
           case Setting::kFrontFace: glFrontFace(static_cast<GLenum>(c.value[0])); break;
         }
+        now.Set(s, static_cast<std::size_t>(c.index), c.value);
         break;
       }
       case Command::kColour: colour(c.value); break;
@@ -669,6 +830,19 @@ void SceneBatches::Replay() {
           // drawing, for what follows in this picture and the next.
           if (b.colourKnown && b.uniformColour) colour(b.colour.data());
           break;
+        }
+        if (!waiting.Empty()) {
+          LabelFootprints::Reach reach = clip.ReachOf(b, now);
+          float alpha = -1;
+          if (b.colourKnown && b.uniformColour)
+            alpha = b.colour[3];
+          else if (b.colourKnown)
+            alpha = b.opaqueColours ? 1.0f : 0.0f;
+          else if (colourHeld)
+            alpha = held[3];
+          reach.opaque = now.Opaque(alpha == 1.0f, b.mode);
+          reach.depthTested = now.DepthTested();
+          if (waiting.Conflicts(reach)) drawLabels();
         }
         const bool colours = b.colourKnown && !b.uniformColour;
         clientArrays(true, colours, b.normals);
@@ -699,22 +873,30 @@ void SceneBatches::Replay() {
         const TextLabel& label = labels_[static_cast<std::size_t>(c.index)];
         if (c.value[0] >= 0) colour(c.value);
         if (leaveOutLabels) break;
-        if (batchState == kNotRead) batchState = textBatch.Begin() ? kUsable : kUnusable;
+        // Under other switches or blending than the labels waiting: they
+        // are drawn first, and the batch reads the state anew.
+        if (batchState == kNotRead || !begun.SameDrawing(now)) {
+          drawLabels();
+          batchState = textBatch.Begin() ? kUsable : kUnusable;
+          begun = now;
+        }
         if (label.fontSerial != fontSerial) font = LiveBitmapFont(fontSerial = label.fontSerial);
         if (batchState == kUsable && font && font->listBase == label.listBase) {
           if (!colourHeld) {
             glGetFloatv(GL_CURRENT_COLOR, held.data());
             colourHeld = true;
           }
-          if (textBatch.Add(font, label.x, label.y, label.z, label.move, label.bytes, held.data())) break;
+          BitmapTextBatch::Placed placed;
+          if (textBatch.Add(font, label.x, label.y, label.z, label.move, label.bytes, held.data(), &placed)) {
+            if (placed.any)
+              waiting.Add(placed.x0, placed.y0, placed.x1, placed.y1, placed.z, now.Opaque(held[3] == 1.0f, GL_BITMAP),
+                          now.DepthTested());
+            break;
+          }
         }
         drawLabels();
         // A label whose point lies outside the view volume gets no valid
         // raster position and draws nothing: it is left out.
-        if (!clipKnown) {
-          clip.Read();
-          clipKnown = true;
-        }
         if (clip.Outside(label.x, label.y, label.z)) break;
         glRasterPos3f(label.x, label.y, label.z);
         if (label.bytes.empty()) break;
@@ -733,14 +915,17 @@ void SceneBatches::Replay() {
         break;
       }
       case Command::kCall:
+        drawLabels();
         // The drawing sets arrays of its own, from memory.
         clientArrays(false, false, false);
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
         calls_[static_cast<std::size_t>(c.index)]();
         colourHeld = false;
-        clipKnown = false;
-        // It may have set matrices of its own.
+        // It may have set matrices and switches of its own.
         batchState = kNotRead;
+        now.Read(settings_);
+        clip.Read();
+        waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         pointer = -1;
         break;

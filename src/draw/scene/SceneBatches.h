@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/StaticSceneList.h"
+#include "text/LabelFootprints.h"
 
 struct BitmapFont;
 
@@ -161,6 +162,11 @@ class SceneBatches {
     // the first vertex among all batches' vertices.
     std::size_t xyzOffset = 0, rgbaOffset = 0, normalOffset = 0;
     GLint base = 0;
+    // The box the vertices span (least x, y, z, then greatest), and
+    // whether the colours per vertex are all of alpha 1.
+    bool boxKnown = false;
+    float box[6] = {0, 0, 0, 0, 0, 0};
+    bool opaqueColours = false;
   };
   struct TextLabel {
     unsigned listBase = 0;
@@ -191,12 +197,49 @@ class SceneBatches {
   void PushKnownAttributes();
   bool LightingMayBeOn();
   void Clear();
-  // The current projection times modelview, to tell labels whose point
-  // OpenGL would clip.
+  // The switches and values a replay draws under, as far as they decide
+  // whether a label may be drawn later than it was recorded: read from
+  // OpenGL, then followed through the settings the replay makes.
+  struct ReplayState {
+    enum Named {
+      kBlend, kDepthTest, kLighting, kPointSmooth, kLineSmooth, kPolygonSmooth, kOffsetFill, kOffsetLine,
+      kOffsetPoint, kTexture1D, kTexture2D, kTexture3D, kTextureCube, kColourMaterial, kStencilTest, kLogicOp,
+      kNamedCount
+    };
+    bool named[kNamedCount] = {};
+    std::vector<char> on;  // each switch among the settings
+    GLenum blend[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};  // source, destination: colour, alpha
+    bool addingBlend = true;       // the blend equation adds
+    bool materialFollows = false;  // the colour sets both faces' diffuse material
+    bool plainDepth = false;       // depth writes on, a less or less-or-equal test
+    bool filledPolygons = true;    // polygons drawn filled, both faces
+    float lineWidth = 1, pointSize = 1;
+    void Read(const std::vector<Setting>& settings);
+    // A setting the replay made.
+    void Set(const Setting& s, std::size_t index, const GLfloat value[4]);
+    // The same switches and blending.
+    bool SameDrawing(const ReplayState& other) const;
+    // Sets the switches and blending that differ from `current` as they are
+    // here.
+    void Apply(const std::vector<Setting>& settings, const ReplayState& current) const;
+    // Whether primitives of `mode` (GL_BITMAP: labels) drawn now replace the
+    // pixels they cover, when their colours are of alpha 1 (`alphaOne`) or
+    // not.
+    bool Opaque(bool alphaOne, GLenum mode) const;
+    // Whether what is drawn now passes by its depth alone and writes it.
+    bool DepthTested() const;
+  };
+  // The current projection times modelview, viewport and depth range, to
+  // tell labels whose point OpenGL would clip and where a batch may reach.
   struct ViewVolume {
     double m[16] = {};
+    GLint viewport[4] = {0, 0, 0, 0};
+    double depthRange[2] = {0, 1};
     void Read();
     bool Outside(float x, float y, float z) const;
+    // The window pixels and depths the batch may reach (its box seen
+    // through the matrices, widened by the line width and point size).
+    LabelFootprints::Reach ReachOf(const Batch& b, const ReplayState& state) const;
   };
   // Room in the batch for `more` vertices: the room still expected for
   // the optional primitives at once, else twice what it holds.

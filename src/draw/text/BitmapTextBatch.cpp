@@ -79,7 +79,8 @@ bool BitmapTextBatch::Begin() {
 }
 
 bool BitmapTextBatch::Add(const BitmapFont* font, float x, float y, float z, float move, const std::string& bytes,
-                          const float colour[4]) {
+                          const float colour[4], Placed* placed) {
+  if (placed) *placed = Placed{};
   // The quads' alpha test would drop the glyphs of a colour of alpha 0.
   if (!font || !font->glyphs || !(colour[3] > 0)) return false;
   if (bytes.empty()) return true;
@@ -109,6 +110,15 @@ bool BitmapTextBatch::Add(const BitmapFont* font, float x, float y, float z, flo
       q.z = depth;
       q.colour = {colour[0], colour[1], colour[2], colour[3]};
       quads_.push_back(q);
+      if (placed) {
+        const float x1 = q.x0 + static_cast<float>(g.width), y1 = q.y0 + static_cast<float>(g.height);
+        if (!placed->any) {
+          *placed = Placed{true, q.x0, q.y0, x1, y1, rasterZ};
+        } else {
+          placed->x0 = std::min(placed->x0, q.x0), placed->y0 = std::min(placed->y0, q.y0);
+          placed->x1 = std::max(placed->x1, x1), placed->y1 = std::max(placed->y1, y1);
+        }
+      }
     }
     rasterX += static_cast<float>(g.advance);
   }

@@ -31,8 +31,15 @@ class BitmapTextBatch {
   // view volume adds nothing. False, adding nothing, for a label the batch
   // does not draw as OpenGL would (a font without glyphs, a colour of no
   // alpha): it is drawn by itself, after the batch is flushed.
+  // `placed`, when given, gets the pixels the label's glyphs cover and
+  // their window depth.
+  struct Placed {
+    bool any = false;  // a glyph was added
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1), window pixels
+    float z = 0;                           // the window depth
+  };
   bool Add(const BitmapFont* font, float x, float y, float z, float move, const std::string& bytes,
-           const float colour[4]);
+           const float colour[4], Placed* placed = nullptr);
   // Draws what was added, in the order added, and leaves the state as it
   // found it (the current raster position included). The batch is empty
   // after and needs no new Begin while the matrices and the viewport stay.
