@@ -482,10 +482,13 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
 
 namespace {
 
-constexpr GLenum kNamedCaps[] = {GL_BLEND,         GL_DEPTH_TEST,          GL_LIGHTING,           GL_POINT_SMOOTH,
-                                 GL_LINE_SMOOTH,   GL_POLYGON_SMOOTH,      GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
-                                 GL_POLYGON_OFFSET_POINT, GL_TEXTURE_1D,   GL_TEXTURE_2D,         GL_TEXTURE_3D,
-                                 GL_TEXTURE_CUBE_MAP, GL_COLOR_MATERIAL,   GL_STENCIL_TEST,       GL_COLOR_LOGIC_OP};
+// The switches ReplayState names, in the order of its Named.
+constexpr GLenum kNamedCaps[] = {
+    GL_BLEND,          GL_DEPTH_TEST,         GL_LIGHTING,           GL_POINT_SMOOTH,
+    GL_LINE_SMOOTH,    GL_POLYGON_SMOOTH,     GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE,
+    GL_POLYGON_OFFSET_POINT, GL_TEXTURE_1D,   GL_TEXTURE_2D,         GL_TEXTURE_3D,
+    GL_TEXTURE_CUBE_MAP, GL_COLOR_MATERIAL,   GL_STENCIL_TEST,       GL_COLOR_LOGIC_OP,
+};
 
 }  // namespace
 

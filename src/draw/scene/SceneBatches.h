@@ -25,10 +25,12 @@ struct BitmapFont;
 // same depths, in the same order: the same pixels. A colour change between
 // primitives starts a new batch, as a colour per vertex would be
 // interpolated with other rounding than one colour for all. Labels (raster
-// position and bitmap text) that follow one another are drawn together at
-// replay from their fonts' glyph textures, with the pixels each gives
-// alone (BitmapTextBatch); drawing that cannot be batched (`Call`) runs in
-// place, under the state set so far.
+// position and bitmap text) are drawn together at replay from their fonts'
+// glyph textures, with the pixels each gives alone (BitmapTextBatch): those
+// that follow one another, and those with batches between them that leave
+// the same pixels whether drawn before the labels or after (the labels
+// wait for them; LabelFootprints); drawing that cannot be batched (`Call`)
+// runs in place, under the state set so far.
 //
 // The vertices go into one buffer object of the context the recording is
 // replayed in, so a replay sends nothing but the draw calls; the arrays in

@@ -12,20 +12,20 @@ void LabelFootprints::Reset(int x, int y, int width, int height) {
 }
 
 bool LabelFootprints::CellRange(float x0, float y0, float x1, float y1, int range[4]) const {
-  // Drawing is clipped to the viewport, so a label beyond it (bitmaps are
-  // not clipped there) meets nothing drawn.
-  if (!(x1 >= static_cast<float>(x_)) || !(y1 >= static_cast<float>(y_))) return false;
-  const float right = static_cast<float>(x_ + columns_ * kCellSide), top = static_cast<float>(y_ + rows_ * kCellSide);
-  if (!(x0 <= right) || !(y0 <= top)) return false;
-  auto cell = [](float v, int origin, int count) {
+  if (cells_.empty()) return false;
+  // What lies beyond the viewport goes to the cells at its edge: bitmaps
+  // are not clipped to it, nor are wide lines and large points whose
+  // vertices lie inside. A coordinate that is not a number reaches all.
+  auto cell = [](float v, int origin, int count, int otherwise) {
+    if (std::isnan(v)) return otherwise;
     const double c = std::floor((static_cast<double>(v) - origin) / kCellSide);
     return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
   };
-  range[0] = cell(x0, x_, columns_);
-  range[1] = cell(y0, y_, rows_);
-  range[2] = cell(x1, x_, columns_);
-  range[3] = cell(y1, y_, rows_);
-  return true;
+  range[0] = cell(x0, x_, columns_, 0);
+  range[1] = cell(y0, y_, rows_, 0);
+  range[2] = cell(x1, x_, columns_, columns_ - 1);
+  range[3] = cell(y1, y_, rows_, rows_ - 1);
+  return range[0] <= range[2] && range[1] <= range[3];
 }
 
 void LabelFootprints::Add(float x0, float y0, float x1, float y1, double z, bool opaque, bool depthTested) {

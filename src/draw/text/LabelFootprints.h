@@ -57,7 +57,7 @@ class LabelFootprints {
     double zMin = 0, zMax = 0;
   };
   // The range of cells a rectangle reaches, clamped to the grid; false when
-  // it reaches none.
+  // it is empty.
   bool CellRange(float x0, float y0, float x1, float y1, int range[4]) const;
 
   static constexpr int kCellSide = 32;

@@ -94,7 +94,12 @@ void Scene3D::PrepareSolidFaces() {
   std::unordered_map<const SectionFlyweight*, std::uint32_t> outlineOf;
   const ElementDB& db = *ElementDB::Instance();
   std::size_t quads = 0;
-  a.firstQuad.reserve(db.columns.size() + db.beams.size() + db.braces.size() + 1);
+  // Sized once: grown as they fill, the lists would be copied and their
+  // pages touched again and again in the view's first picture.
+  const std::size_t most = db.columns.size() + db.beams.size() + db.braces.size();
+  a.firstQuad.reserve(most + 1);
+  a.elements.reserve(most);
+  a.items.reserve(most);
   for (const auto* list : {&db.columns, &db.beams, &db.braces})
     for (const LineElement* e : *list) {
       const SectionFlyweight* section = e->GetSection();

@@ -33,7 +33,7 @@ TEST(LabelFootprintsTest, ADrawingConflictsWhereTheOrderCouldShowOtherwise) {
       {"through its depth", reach(0, 0, 300, 300, 0.4, 0.6, true), true, true, true},
       {"behind it, drawn without the depth test", reach(0, 0, 300, 300, 0.8, 0.9, true, false), true, true, true},
       {"behind it, the label without the depth test", reach(0, 0, 300, 300, 0.8, 0.9, true), true, false, true},
-      {"off the viewport, where only the label reaches", reach(-90, 50, -10, 62, 0, 1, false), true, true, false},
+      {"left of it, beyond the viewport", reach(-90, 50, -10, 62, 0, 1, false), true, true, false},
   };
   for (const Case& c : cases) {
     LabelFootprints labels;
@@ -47,14 +47,13 @@ TEST(LabelFootprintsTest, ADrawingConflictsWhereTheOrderCouldShowOtherwise) {
 }
 
 // Many labels in one place: a drawing between their depths conflicts, one
-// clear of all of them does not, and a label off the screen meets nothing
-// drawn.
-TEST(LabelFootprintsTest, ACrowdedCellIsTestedAsAWholeAndLabelsBeyondTheViewportMeetNothing) {
+// clear of all of them does not; beyond the viewport, where bitmaps and
+// wide points still draw, labels and drawings still meet.
+TEST(LabelFootprintsTest, ACrowdedCellIsTestedAsAWholeAndWhatLiesBeyondTheViewportStillMeets) {
   LabelFootprints labels;
   labels.Reset(10, 20, 300, 200);
   for (int k = 0; k < 200; ++k)
     labels.Add(40 + static_cast<float>(k % 7), 60, 70 + static_cast<float>(k % 7), 72, 0.3 + 0.001 * k, true, true);
-  labels.Add(-200, -100, -150, -90, 0.2, true, true);
   LabelFootprints::Reach r;
   r.x0 = 50, r.y0 = 65, r.x1 = 52, r.y1 = 66, r.opaque = true, r.depthTested = true;
   r.zMin = 0.35, r.zMax = 0.36;
@@ -65,8 +64,13 @@ TEST(LabelFootprintsTest, ACrowdedCellIsTestedAsAWholeAndLabelsBeyondTheViewport
   EXPECT_FALSE(labels.Conflicts(r)) << "in front of all of them";
   r.x0 = 200, r.x1 = 260, r.zMin = 0.35, r.zMax = 0.36;
   EXPECT_FALSE(labels.Conflicts(r)) << "away from them";
-  r.x0 = -400, r.x1 = 400, r.y0 = -400, r.y1 = -50;
-  EXPECT_FALSE(labels.Conflicts(r)) << "only below the viewport, where nothing is drawn";
+
+  labels.Clear();
+  labels.Add(-200, -100, -150, -90, 0.5, true, true);
+  r.x0 = -170, r.x1 = -160, r.y0 = -95, r.y1 = -93, r.zMin = 0.4, r.zMax = 0.6;
+  EXPECT_TRUE(labels.Conflicts(r)) << "both below and left of the viewport";
+  r.x0 = -140, r.x1 = -130;
+  EXPECT_FALSE(labels.Conflicts(r)) << "beside it, both beyond the viewport";
 }
 
 }  // namespace
