@@ -17,6 +17,7 @@
 #include "scene/SceneBatches.h"
 #include "support/gl/GLFixture.h"
 #include "text/BitmapFont.h"
+#include "view3d/Camera3D.h"
 
 namespace {
 
@@ -167,18 +168,10 @@ class SceneBatchesLabelsTest : public ::testing::Test {
     glEnable(GL_POINT_SMOOTH);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(30, static_cast<double>(kWidth) / kHeight, 1, 2000);
+    ApplyPerspective(kWidth, kHeight);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 80);
-    const GLfloat light[4] = {200, 200, -1000, 0};
-    glLightfv(GL_LIGHT0, GL_POSITION, light);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_COLOR_MATERIAL);
-    glDisable(GL_LIGHTING);
+    ApplyViewLighting();
     const double eye[3][3] = {{31, -24, 17}, {-8, -37, 6}, {25, 19, -21}};
     gluLookAt(eye[camera][0], eye[camera][1], eye[camera][2], 0, 0, 0, 0, 0, 1);
     draw();
