@@ -776,13 +776,13 @@ void SceneBatches::Replay() {
   };
 
   // The state the drawing is under, as far as it decides whether a label
-  // may be drawn later than recorded: read at the start and after drawing
-  // of its own, and followed through the settings.
+  // may be drawn later than recorded, and the matrices, viewport and depth
+  // range the labels' points go through: read at the start and after
+  // drawing of its own, the state followed through the settings; not at
+  // all for a picture without labels.
+  const bool withLabels = !labels_.empty() && !leaveOutLabels;
   ReplayState now;
-  now.Read(settings_);
-  // The matrices, viewport and depth range the points go through.
   ViewVolume clip;
-  clip.Read();
 
   // Labels are gathered and drawn together, as each would have been drawn.
   // They may wait past batches that leave the same pixels whether drawn
@@ -792,7 +792,13 @@ void SceneBatches::Replay() {
   // `begun`, and are drawn under them.
   BitmapTextBatch textBatch;
   LabelFootprints waiting;
-  waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
+  auto readState = [&] {
+    if (!withLabels) return;
+    now.Read(settings_);
+    clip.Read();
+    waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
+  };
+  readState();
   enum { kNotRead, kUsable, kUnusable } batchState = kNotRead;
   ReplayState begun;
   std::uint64_t fontSerial = 0;
@@ -820,7 +826,7 @@ void SceneBatches::Replay() {
             break;
           case Setting::kFrontFace: glFrontFace(static_cast<GLenum>(c.value[0])); break;
         }
-        now.Set(s, static_cast<std::size_t>(c.index), c.value);
+        if (withLabels) now.Set(s, static_cast<std::size_t>(c.index), c.value);
         break;
       }
       case Command::kColour: colour(c.value); break;
@@ -926,9 +932,7 @@ void SceneBatches::Replay() {
         colourHeld = false;
         // It may have set matrices and switches of its own.
         batchState = kNotRead;
-        now.Read(settings_);
-        clip.Read();
-        waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
+        readState();
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         pointer = -1;
         break;

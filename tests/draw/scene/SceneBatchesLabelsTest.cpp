@@ -23,10 +23,7 @@ namespace {
 
 constexpr int kWidth = 480, kHeight = 360;
 
-struct Frame {
-  std::vector<unsigned char> colour;
-  std::vector<unsigned> depth;
-};
+using Frame = GLContext::Frame;
 
 enum class Kind { kSolid, kArea, kLine, kPoints };
 
@@ -175,22 +172,7 @@ class SceneBatchesLabelsTest : public ::testing::Test {
     const double eye[3][3] = {{31, -24, 17}, {-8, -37, 6}, {25, 19, -21}};
     gluLookAt(eye[camera][0], eye[camera][1], eye[camera][2], 0, 0, 0, 0, 0, 1);
     draw();
-    glFinish();
-    Frame f;
-    f.colour.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    f.depth.resize(static_cast<std::size_t>(kWidth) * kHeight);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, f.colour.data());
-    glReadPixels(0, 0, kWidth, kHeight, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, f.depth.data());
-    return f;
-  }
-
-  static int Differences(const Frame& a, const Frame& b) {
-    int n = 0;
-    for (std::size_t k = 0; k < a.depth.size(); ++k)
-      n += a.depth[k] != b.depth[k] || a.colour[4 * k] != b.colour[4 * k] ||
-           a.colour[4 * k + 1] != b.colour[4 * k + 1] || a.colour[4 * k + 2] != b.colour[4 * k + 2] ||
-           a.colour[4 * k + 3] != b.colour[4 * k + 3];
-    return n;
+    return gl->ReadFrame();
   }
 
   std::unique_ptr<GLContext> gl;
@@ -209,7 +191,7 @@ TEST_F(SceneBatchesLabelsTest, TheReplayDrawsTheLabelsWithThePixelsAndDepthsOfTh
       SceneBatches direct;
       const Frame expected = Picture(camera, [&] { Draw(direct, items); });
       const Frame replayed = Picture(camera, [&] { batches->Draw(key, [&] { Draw(*batches, items); }); });
-      EXPECT_EQ(Differences(expected, replayed), 0) << "seed " << seed << ", camera " << camera;
+      EXPECT_EQ(GLContext::DifferingPixels(expected, replayed), 0) << "seed " << seed << ", camera " << camera;
       // Enough of the picture is labels over other drawing for the test to
       // mean something.
       int labelPixels = 0;

@@ -39,10 +39,7 @@ class BitmapTextBatchTest : public ::testing::Test {
   // A perspective view of a box of labels some of which lie outside it,
   // behind a few surfaces that hide some of them, with the labels drawn
   // last by `labels`; the colour and depth of every pixel after.
-  struct Frame {
-    std::vector<unsigned char> colour;
-    std::vector<unsigned> depth;
-  };
+  using Frame = GLContext::Frame;
   Frame Draw(const std::function<void()>& labels) {
     glViewport(0, 0, gl->Width(), gl->Height());
     glClearColor(0.1f, 0.2f, 0.3f, 1);
@@ -62,15 +59,7 @@ class BitmapTextBatchTest : public ::testing::Test {
     }
     glEnd();
     labels();
-    glFinish();
-    Frame f;
-    const int w = gl->Width(), h = gl->Height();
-    f.colour.resize(static_cast<std::size_t>(w * h * 4));
-    f.depth.resize(static_cast<std::size_t>(w * h));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, f.colour.data());
-    glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, f.depth.data());
-    return f;
+    return gl->ReadFrame();
   }
 
   std::vector<Label> RandomLabels(int count, unsigned seed) {
@@ -108,15 +97,6 @@ class BitmapTextBatchTest : public ::testing::Test {
     glPopAttrib();
   }
 
-  static int Differences(const Frame& a, const Frame& b) {
-    int n = 0;
-    for (std::size_t k = 0; k < a.depth.size(); ++k)
-      n += a.depth[k] != b.depth[k] || a.colour[4 * k] != b.colour[4 * k] ||
-           a.colour[4 * k + 1] != b.colour[4 * k + 1] || a.colour[4 * k + 2] != b.colour[4 * k + 2] ||
-           a.colour[4 * k + 3] != b.colour[4 * k + 3];
-    return n;
-  }
-
   std::unique_ptr<GLContext> gl;
   BitmapFont* small = nullptr;
   BitmapFont* large = nullptr;
@@ -134,8 +114,8 @@ TEST_F(BitmapTextBatchTest, DrawsThePixelsAndDepthsOfTheLabelsDrawnOneByOne) {
       batch.Flush();
     });
     // The labels do show, and hide one another in part.
-    EXPECT_GT(Differences(none, alone), 20000) << seed;
-    EXPECT_EQ(Differences(alone, batched), 0) << seed;
+    EXPECT_GT(GLContext::DifferingPixels(none, alone), 20000) << seed;
+    EXPECT_EQ(GLContext::DifferingPixels(alone, batched), 0) << seed;
   }
 }
 

@@ -43,6 +43,26 @@ std::array<unsigned char, 4> GLContext::Pixel(int x, int y) const {
   return rgba;
 }
 
+GLContext::Frame GLContext::ReadFrame() const {
+  Frame f;
+  f.colour.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  f.depth.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, f.colour.data());
+  glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, f.depth.data());
+  return f;
+}
+
+int GLContext::DifferingPixels(const Frame& a, const Frame& b) {
+  int n = 0;
+  for (std::size_t k = 0; k < a.depth.size() && k < b.depth.size(); ++k)
+    n += a.depth[k] != b.depth[k] || a.colour[4 * k] != b.colour[4 * k] ||
+         a.colour[4 * k + 1] != b.colour[4 * k + 1] || a.colour[4 * k + 2] != b.colour[4 * k + 2] ||
+         a.colour[4 * k + 3] != b.colour[4 * k + 3];
+  return n;
+}
+
 void GLFixture::SetUp() {
   gl = std::make_unique<GLContext>(200, 100);
   ASSERT_TRUE(gl->Valid()) << "no compatibility-profile OpenGL context (run under Xvfb)";

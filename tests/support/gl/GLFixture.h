@@ -24,6 +24,14 @@ class GLContext {
   int Height() const { return height; }
   // RGBA bytes of pixel (x, y), y counted from the bottom row.
   std::array<unsigned char, 4> Pixel(int x, int y) const;
+  // The colour and depth of every pixel, once the drawing is done.
+  struct Frame {
+    std::vector<unsigned char> colour;  // RGBA bytes, rows from the bottom
+    std::vector<unsigned> depth;
+  };
+  Frame ReadFrame() const;
+  // How many pixels differ in colour or depth between two frames.
+  static int DifferingPixels(const Frame& a, const Frame& b);
 
  private:
   int width, height;
