@@ -51,11 +51,33 @@ inline std::string Save(const std::string& path, bool* overlong = nullptr) {
 // the stand-in reads back to itself. A save that is the very bytes that
 // were read needs no read-back: reading them again from the same start-up
 // state gives the same model. The model is reset after each read.
+// Whether `text` holds a word that a number stream writes for an infinity
+// or a NaN ("inf", "-nan") and that `read` does not hold as a word of its
+// own (a name the file gave). Only finite numbers reach a file.
+inline bool HoldsNonFiniteNumber(std::string_view text, std::string_view read) {
+  auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ','; };
+  auto holdsWord = [&](std::string_view in, std::string_view word) {
+    for (std::size_t at = in.find(word); at != std::string_view::npos; at = in.find(word, at + 1)) {
+      const bool starts = at == 0 || isSeparator(in[at - 1]) || in[at - 1] == '<';
+      const std::size_t end = at + word.size();
+      if (starts && (end == in.size() || isSeparator(in[end]) || in[end] == '>')) return true;
+    }
+    return false;
+  };
+  for (std::string_view word : {"inf", "-inf", "nan", "-nan"})
+    if (holdsWord(text, word) && !holdsWord(read, word)) return true;
+  return false;
+}
+
 inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole,
                            std::string_view read) {
   bool overlong = false;
   const std::string saved = Save(savePath, &overlong);
   project.Finish();
+  if (HoldsNonFiniteNumber(saved, read)) {
+    std::fprintf(stderr, "saved a number that is not finite:\n%s\n", saved.c_str());
+    __builtin_trap();
+  }
   if (!whole || overlong || saved == read) return;
 
   const std::string& path =

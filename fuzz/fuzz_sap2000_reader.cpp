@@ -2,7 +2,7 @@
 // Open command takes from ModelFileIO for ".s2k" files, on a user port that
 // answers every question. When the import told the user nothing, the model
 // is saved as a project with the writer Save takes, read back as Open reads
-// it and saved again, twice. The second save holds the very lines of the
+// it and saved again, twice. Every import's save holds only finite numbers. The second save holds the very lines of the
 // first (the first keeps the import's order of sections, which reading a
 // project file sorts, so the lines are compared in any order): the solver
 // gets the same model from the imported project as from the project read
@@ -48,15 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& path = input.Prepare(data, size);
   if (ChooseModelFileKind(path) != ModelFileKind::Sap2000) __builtin_trap();
   const bool whole = project_round_trip::Open(*ModelFileIO::Sap2000Reader(), path) && input.port.entries.empty();
-  if (!whole) {
-    input.Finish();
-    return 0;
-  }
-  // A save with a line an Open would cut tells the user so: not compared.
+  // Whatever the import told, its save holds only finite numbers. A save
+  // with a line an Open would cut tells the user so: not compared.
   bool overlong = false;
   const std::string first = project_round_trip::Save(path, &overlong);
   input.Finish();
-  if (overlong) return 0;
+  if (project_round_trip::HoldsNonFiniteNumber(first, std::string_view(reinterpret_cast<const char*>(data), size))) {
+    std::fprintf(stderr, "the import saved a number that is not finite:\n%s\n", first.c_str());
+    __builtin_trap();
+  }
+  if (!whole || overlong) return 0;
 
   // The first save read back as Open reads a project: the user is told
   // nothing, and the second save is the fixed point the check compares.

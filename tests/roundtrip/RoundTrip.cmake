@@ -11,7 +11,8 @@
 # save must read without a message. A file that reads with a message (it
 # lost what the program cannot keep, and said so) must give the same bytes
 # on the second and third save. A fixture this program saved (its name ends
-# in "_saved.ipt") must also read and save to its own bytes.
+# in "_saved.ipt") must also read and save to its own bytes. No save holds
+# "inf" or "nan".
 #
 # cmake -DTOOL=... -DFIXTURE_ROOT=... -DCORPUS_ROOT=... -DWORK_DIR=... -P RoundTrip.cmake
 
@@ -118,6 +119,14 @@ foreach(fixture IN LISTS fixtures)
   if(err STREQUAL "" AND NOT err2 STREQUAL "")
     string(APPEND failures "${shown}: reads without a message, its save with one:\n${err2}\n")
   endif()
+  # Only finite numbers reach a file: no save holds an infinity or a NaN.
+  foreach(out first.ipt second.ipt third.ipt)
+    file(READ "${dir}/${out}" text)
+    string(REGEX MATCH "[ \t][-+]?([iI][nN][fF]|[nN][aA][nN])[ \t\n][^\n]*" infinite "${text}")
+    if(NOT infinite STREQUAL "")
+      string(APPEND failures "${shown}: ${out} holds a number that is not finite:${infinite}\n")
+    endif()
+  endforeach()
 
   if(name MATCHES "_saved\\.ipt$")
     math(EXPR saved "${saved} + 1")

@@ -59,6 +59,11 @@ SectionFlyweight* SectionDefinition::Selected() const {
   return nullptr;
 }
 
+SectionFlyweight* SectionDefinition::Shown() const {
+  if (shown && Sections()->IsRegistered(shown)) return shown;
+  return nullptr;
+}
+
 // ---- modes and lists -------------------------------------------------------------
 
 void SectionDefinition::ChooseClickTo(int item) {
@@ -111,9 +116,11 @@ void SectionDefinition::ResetPages() {
   ResetConcretePages();
   workingBars.clear();
   chosenBar = -1;
+  shown = nullptr;
 }
 
 void SectionDefinition::ClearTagsAndRebarGrids() {
+  shown = nullptr;
   for (Page& page : pages) page.tag.clear();
   workingBars.clear();
   chosenBar = -1;
@@ -139,6 +146,7 @@ void SectionDefinition::SetSectionLengthUnit(SectionFlyweight& section) const {
 bool SectionDefinition::ListChanged(const std::string& text) {
   listText = text;
   selected = nullptr;
+  shown = nullptr;
   if (text.empty()) return false;
   SectionFlyweight* section = Sections()->GetSection(text);
   if (!section) return false;
@@ -150,6 +158,7 @@ bool SectionDefinition::ListChanged(const std::string& text) {
     ShowSection(*section, page, clickTo == AddCopy);
   color = section->Color;
   if (clickTo == AddNew || clickTo == AddCopy) selected = nullptr;
+  shown = page >= 0 ? selected : nullptr;
   return true;
 }
 

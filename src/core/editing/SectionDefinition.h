@@ -88,12 +88,20 @@ class SectionDefinition {
   void CheckChanged(int page, bool checked) { pages[page].checked = checked; }
   void LoadChanged(int page, const std::string& text) { pages[page].load = text; }
   void WingDirectionChanged(int item) { wingDirection = item; }
-  // "Count" of page 11 (a selected rectangle) or page 14 (a selected
-  // circle): the column hinge evaluation with the length 300 and the page's
-  // "P", its report replacing "SCHOOL SECTION.txt" in the working
-  // directory. Any other selection does nothing. The dialog colour then is
-  // the section's.
+  // "Count" of page 11 (a rectangle) or page 14 (a circle), on the selected
+  // section or, once an Apply has written the page into it, on the section
+  // the page shows: the column hinge evaluation with the length 300 and the
+  // page's "P", its report replacing "SCHOOL SECTION.txt" in the working
+  // directory, and the user told where it was written. While the page
+  // differs from the section as stored, Count refuses and asks for an Apply
+  // first. Any other section, or none, does nothing. The dialog colour then
+  // is the section's.
   void Count(int page);
+  // The section whose values the pages show: the one last shown in "Edit/
+  // Show Section" or "Delete Section", kept through the Apply that writes
+  // the page into it, while the registry lists it; none once the pages are
+  // reset or the mode changes.
+  SectionFlyweight* Shown() const;
 
   // ---- the bar entry of the concrete pages ----------------------------------------
   // The reinforcement grids show the working list sorted; a row number is a
@@ -144,8 +152,10 @@ class SectionDefinition {
  private:
   void ShowSection(SectionFlyweight& section, int page, bool copy);
   void AddPage(int page);
-  // False when the page's modify ended on a number that did not convert.
-  bool ModifyPage(int page, SectionFlyweight& section);
+  // False when the page's modify ended on a number that did not convert or
+  // dimensions it refused. `dimensionsChanged` tells whether a shape's
+  // dimensions differ from the section's (true for the other kinds).
+  bool ModifyPage(int page, SectionFlyweight& section, bool& dimensionsChanged);
   // Whether a modify of `section` may go on under `tag`: not empty and, when
   // it renames the section (`rename`), free and writable; tells the user
   // why not.
@@ -157,6 +167,9 @@ class SectionDefinition {
   void ShowConcrete(SectionFlyweight& section, int page);
   void AddConcrete(int page);
   bool ModifyConcrete(int page, SectionFlyweight& section);
+  // Whether column page `page` shows `section` as stored: its tag, every
+  // field, the hoop, the box, the wing's direction and the bars.
+  bool PageShowsColumn(int page, const SectionFlyweight& section) const;
 
   std::array<Page, kSectionPageCount> pages;
   int clickTo = AddNew;
@@ -173,5 +186,6 @@ class SectionDefinition {
   int chosenBar = -1;
   int wingDirection = 1;
   SectionFlyweight* selected = nullptr;
+  SectionFlyweight* shown = nullptr;
   PreviewDimensions dimensions{};
 };

@@ -1,5 +1,6 @@
 // Apply of the section dialog: the four modes, the add and modify routines
 // of the entered-property and steel-shape pages, and delete.
+#include <cmath>
 #include <memory>
 
 #include "editing/SectionDefinition.h"
@@ -29,6 +30,29 @@ std::string TrimTag(const std::string& text) {
   while (first < last && blank(text[first])) ++first;
   while (last > first && blank(text[last - 1])) --last;
   return text.substr(first, last - first);
+}
+
+// The properties of `section` that are not finite numbers, named ("Iz, Sz").
+std::string NotFiniteProperties(const SectionFlyweight& section) {
+  static const char* const kNames[] = {"A", "Iz", "Iy", "J", "Sz", "Sy", "Avy", "Avz"};
+  std::string names;
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) {
+    const double value = k < section.Properties.size() ? section.Properties[k] : 0.0;
+    const double factor = k < section.Factors.size() ? section.Factors[k] : 1.0;
+    if (std::isfinite(value) && std::isfinite(value * factor)) continue;
+    if (!names.empty()) names += ", ";
+    names += kNames[k];
+  }
+  return names;
+}
+
+// Tells the user that the dimensions typed for a shape give properties
+// that no file can hold; true when they do (the page is then refused).
+bool RefusedForProperties(const SectionFlyweight& trial) {
+  if (trial.HasFiniteProperties()) return false;
+  UserPort::Current().Notify("The dimensions give section properties too large to keep (" +
+                             NotFiniteProperties(trial) + "); nothing was changed.");
+  return true;
 }
 
 }  // namespace
@@ -143,6 +167,9 @@ void SectionDefinition::AddPage(int index) {
   }
   std::unique_ptr<SectionFlyweight> section = table.make(tag, values);
   if (steel) section->Factors = registry->DefaultFactors;
+  // Nothing links to the section yet: a refused one is simply dropped, and
+  // the page keeps its fields for the user to mend.
+  if (steel && RefusedForProperties(*section)) return;
   section->Color = color;
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i)
     if (!page.materials[i].empty()) table.materialSlots[i].set(*section, MaterialNamed(page.materials[i]));
@@ -172,11 +199,21 @@ SectionDefinition::ApplyEnd SectionDefinition::ModifySelectedSection() {
     user.Notify(kUndefinedType);
     return ApplyEnd::Tail;
   }
-  if (!ModifyPage(page, *section)) return ApplyEnd::ConversionFailed;
+  bool dimensionsChanged = true;
+  if (!ModifyPage(page, *section, dimensionsChanged)) return ApplyEnd::ConversionFailed;
   section->BuildOutline();
-  section->ComputeProperties();
-  // The properties are the dimensions' own again.
-  section->EnteredProperties = false;
+  // Properties given with the section (a SAP2000 shape with its own A and
+  // J, or typed in the factors dialog) stand while its dimensions do; new
+  // dimensions give the properties computed from them, and the user is
+  // told that the given ones are gone.
+  if (!section->EnteredProperties || dimensionsChanged) {
+    const bool replaced = section->EnteredProperties;
+    section->ComputeProperties();
+    section->EnteredProperties = false;
+    if (replaced)
+      user.Notify("The properties entered for " + section->GetTag() +
+                  " are replaced by the ones computed from its changed dimensions.");
+  }
   section->Color = color;
   return ApplyEnd::Tail;
 }
@@ -199,8 +236,10 @@ bool SectionDefinition::TagAllowsModify(const std::string& tag, const SectionFly
   return true;
 }
 
-bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
+bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section, bool& dimensionsChanged) {
   const SectionPage& table = SectionPages()[index];
+  // The entered kinds have no dimensions: their properties are the page's.
+  dimensionsChanged = table.family != SectionFamily::Entered;
   if (table.family == SectionFamily::Concrete) return ModifyConcrete(index, section);
   const Page& page = pages[index];
   UserPort& user = UserPort::Current();
@@ -214,6 +253,16 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section) {
   if (!ReadValues(index, values)) {
     user.Notify(kInputError);
     return false;
+  }
+  if (table.family == SectionFamily::Steel) {
+    dimensionsChanged = values != table.values(section);
+    // New dimensions are tried on a copy first: properties they make too
+    // large to keep refuse the page before anything changes.
+    if (dimensionsChanged) {
+      std::unique_ptr<SectionFlyweight> trial = table.make(section.GetTag(), values);
+      trial->Factors = section.Factors;
+      if (RefusedForProperties(*trial)) return false;
+    }
   }
   if (rename) registry->RenameSection(&section, tag);
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {

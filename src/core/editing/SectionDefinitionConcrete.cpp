@@ -2,7 +2,9 @@
 // single-wing and circular columns, brick infill wall and shear wall. They
 // choose no material or surface (each section finds its own nine hinge
 // materials) and share the dialog's working bar list.
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "editing/FileReplacement.h"
@@ -504,14 +506,56 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
 
 // ---- Count ---------------------------------------------------------------------------------
 
+bool SectionDefinition::PageShowsColumn(int index, const SectionFlyweight& section) const {
+  const Page& page = pages[index];
+  if (!IsColumnPage(index) || page.tag != section.GetTag()) return false;
+  ColumnInput column;
+  BrickInput brick;
+  ShearWallInput wall;
+  if (!ReadConcretePage(page, index, wingDirection, column, brick, wall).empty()) return false;
+  const auto& s = static_cast<const RCColumnSection&>(section);
+  if (column.dims != ColumnDims(s) || column.fcp != s.fcp || column.fyl != s.fyl || column.fyt != s.fyt ||
+      column.cover != s.cover || column.hoop != s.hoop || column.spacing != s.spacing ||
+      column.numHoop != s.num_hoop || column.tr != s.TR)
+    return false;
+  if (auto* sw = dynamic_cast<const RCSWSection*>(&s); sw && sw->wing_direction != wingDirection) return false;
+  // The grid shows the working list sorted; the section's bars in that order.
+  std::vector<Rebar> stored;
+  for (const auto& bar : s.Rebars) stored.push_back(*bar);
+  SortRebars(stored);
+  std::vector<Rebar> shown = workingBars;
+  SortRebars(shown);
+  if (stored.size() != shown.size()) return false;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const Rebar& a = stored[i];
+    const Rebar& b = shown[i];
+    if (a.BarSize != b.BarSize || a.DepthPosition != b.DepthPosition || a.WidthPosition != b.WidthPosition ||
+        a.YieldStrength != b.YieldStrength)
+      return false;
+  }
+  return true;
+}
+
 void SectionDefinition::Count(int index) {
+  // The section chosen in the list, or the one the page shows after an
+  // Apply wrote the page into it.
   SectionFlyweight* section = Selected();
+  if (!section) section = Shown();
   if (!section || (index != Rectangle && index != Circle)) return;
   if (!SectionPages()[index].isKind(*section)) return;
+  UserPort& user = UserPort::Current();
+  // The evaluation works on the section as stored: a page that shows
+  // anything else (a bar added, a dimension typed) would be reported on as
+  // if it had been evaluated.
+  if (!PageShowsColumn(index, *section)) {
+    user.Notify("Apply the changes first: Count evaluates the section " + section->GetTag() +
+                " as stored, and the page differs from it.");
+    return;
+  }
   float load = 0;
   if (!ParseFieldFloat(pages[index].load, load)) {
     std::string why = FieldRefusal("P", pages[index].load, FieldKind::Single);
-    UserPort::Current().Notify(std::string(kInputError) + " " + why);
+    user.Notify(std::string(kInputError) + " " + why);
     return;
   }
   // The section as stored: its bars must lie inside it, each at a centre of
@@ -521,7 +565,7 @@ void SectionDefinition::Count(int index) {
   SortRebars(bars);
   const std::vector<double> stored = ColumnDims(*section);
   if (const auto bad = BarsNotFitting(index, PageDimensions(index, stored.data()), 0, bars); !bad.empty()) {
-    UserPort::Current().Notify(Joined("The section " + section->GetTag() + " cannot be evaluated:", bad));
+    user.Notify(Joined("The section " + section->GetTag() + " cannot be evaluated:", bad));
     return;
   }
   // The evaluation runs even when the report cannot be written: the hinge
@@ -529,7 +573,13 @@ void SectionDefinition::Count(int index) {
   std::string error;
   const bool written = WriteFileReplacing(
       kSchoolSectionReport, [&](std::ostream& os) { section->EvaluateColumnHinges(300.0f, load, os); }, error);
-  if (!written) UserPort::Current().Notify(std::string("Cannot write ") + kSchoolSectionReport + "!");
+  std::error_code ec;
+  const std::filesystem::path where = std::filesystem::absolute(kSchoolSectionReport, ec);
+  const std::string path = ec ? std::string(kSchoolSectionReport) : where.string();
+  if (written)
+    user.Notify("The report of the evaluation of " + section->GetTag() + " was written to " + path + ".");
+  else
+    user.Notify(std::string("Cannot write ") + path + "!" + (error.empty() ? "" : "\n" + error));
   // The dialog colour follows the section's, yellow after an evaluation, so
   // that a Modify that follows (a rename) keeps it.
   color = section->Color;

@@ -30,6 +30,7 @@
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/REZFactory.h"
+#include "properties/SectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepPropertiesFactory.h"
 #include "properties/WritableTag.h"
@@ -302,7 +303,15 @@ double AbsReader::LenientReal(std::string_view word) {
   const std::size_t length = NumberPrefix(text);
   if (length != text.size()) [[unlikely]]
     NoteNumberWord(word);
-  return length == 0 ? 0.0 : KeptAsAFileKeepsIt(text.substr(0, length), ParsePrefix(text, length));
+  if (length == 0) return 0.0;
+  const double value = ParsePrefix(text, length);
+  // Beyond a double: the largest double would overflow whatever is computed
+  // from it, and save as "inf".
+  if (std::fabs(value) == std::numeric_limits<double>::max()) [[unlikely]] {
+    NoteTooLarge(word);
+    return 0.0;
+  }
+  return KeptAsAFileKeepsIt(text.substr(0, length), value);
 }
 
 int AbsReader::LenientInt(std::string_view word) {
@@ -315,11 +324,22 @@ int AbsReader::LenientInt(std::string_view word) {
   return length == 0 ? 0 : ParseInteger(text, length);
 }
 
-void AbsReader::NoteNumberWord(std::string_view word) {
+namespace {
+
+// Notes `word` in `places` when it lies in the file text `text`; false
+// when it does not.
+template <class Place>
+bool NotePlace(std::string_view word, const std::string& text, std::vector<Place>& places) {
   const char* at = word.data();
-  if (at && at >= fileText.data() && at + word.size() <= fileText.data() + fileText.size()) {
-    numberWordPlaces.push_back(
-        {static_cast<std::uint32_t>(at - fileText.data()), static_cast<std::uint32_t>(word.size())});
+  if (!at || at < text.data() || at + word.size() > text.data() + text.size()) return false;
+  places.push_back({static_cast<std::uint32_t>(at - text.data()), static_cast<std::uint32_t>(word.size())});
+  return true;
+}
+
+}  // namespace
+
+void AbsReader::NoteNumberWord(std::string_view word) {
+  if (NotePlace(word, fileText, numberWordPlaces)) {
     placesSorted = false;
     return;
   }
@@ -330,6 +350,16 @@ void AbsReader::NoteNumberWord(std::string_view word) {
   numberWordsElsewhere.push_back(record);
   numberWordsElsewhere.back().push_back('\0');
   numberWordsElsewhere.back().append(word);
+}
+
+void AbsReader::NoteTooLarge(std::string_view word) {
+  if (NotePlace(word, fileText, tooLargePlaces)) return;
+  if (++tooLargeElsewhereCount > kNotedNumberWords) return;
+  const bool onLine = currentLine >= 0 && currentLine < CommandCount();
+  std::string noted = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
+  noted.push_back('\0');
+  noted.append(word);
+  tooLargeElsewhere.push_back(std::move(noted));
 }
 
 std::string AbsReader::RecordOf(std::string_view word) const {
@@ -366,17 +396,45 @@ std::string AbsReader::RecordOfLine(int line, const char* at) const {
 void AbsReader::MarkNumberWordLoss() {
   const std::string report = NumberWordReport();
   if (!report.empty()) MarkLoss(report);
+  const std::string tooLarge = TooLargeReport();
+  if (!tooLarge.empty()) MarkLoss(tooLarge);
 }
 
 std::string AbsReader::NumberWordReport() {
+  // Counted once the places are unique.
   std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
   numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
   placesSorted = true;
-  const std::size_t count = numberWordPlaces.size() + numberWordsElsewhereCount;
-  if (count == 0) return {};
-  std::string report = std::to_string(count) +
-                       (count == 1 ? " word that is not a number" : " words that are not numbers") +
-                       " (read as the number they begin with, or as 0):";
+  const std::size_t unique = numberWordPlaces.size() + numberWordsElsewhereCount;
+  if (unique == 0) return {};
+  return NamedWordsReport(std::to_string(unique) +
+                              (unique == 1 ? " word that is not a number" : " words that are not numbers") +
+                              " (read as the number they begin with, or as 0):",
+                          numberWordPlaces, numberWordsElsewhere, numberWordsElsewhereCount);
+}
+
+std::string AbsReader::TooLargeReport() {
+  if (tooLargePlaces.empty() && tooLargeElsewhereCount == 0) return {};
+  std::sort(tooLargePlaces.begin(), tooLargePlaces.end());
+  tooLargePlaces.erase(std::unique(tooLargePlaces.begin(), tooLargePlaces.end()), tooLargePlaces.end());
+  const std::size_t count = tooLargePlaces.size() + tooLargeElsewhereCount;
+  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
+                              " too large to keep (read as 0):",
+                          tooLargePlaces, tooLargeElsewhere, tooLargeElsewhereCount);
+}
+
+std::string AbsReader::NamedWordsReport(const std::string& heading, std::vector<NumberWordPlace>& places,
+                                        const std::vector<std::string>& elsewhere, std::size_t elsewhereCount) {
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  // The records are told once the words that are not numbers are in order.
+  if (!placesSorted) {
+    std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
+    numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
+    placesSorted = true;
+  }
+  const std::size_t count = places.size() + elsewhereCount;
+  std::string report = heading;
   // A word is shown whole unless it is long.
   constexpr std::size_t kShown = 40;
   auto line = [&report](const std::string& record, std::string_view word) {
@@ -388,13 +446,13 @@ std::string AbsReader::NumberWordReport() {
     report += '"';
   };
   std::size_t named = 0;
-  for (const NumberWordPlace& place : numberWordPlaces) {
+  for (const NumberWordPlace& place : places) {
     if (named == kNotedNumberWords) break;
     const std::string_view word(fileText.data() + place.offset, place.length);
     line(RecordOf(word), word);
     ++named;
   }
-  for (const std::string& noted : numberWordsElsewhere) {
+  for (const std::string& noted : elsewhere) {
     if (named == kNotedNumberWords) break;
     const std::size_t split = noted.find('\0');
     line(noted.substr(0, split), std::string_view(noted).substr(split + 1));
@@ -425,14 +483,27 @@ double AbsReader::StrictReal(std::string_view word) {
   return KeptAsAFileKeepsIt(word, ParsePrefix(word, length));
 }
 
-float AbsReader::LenientFloat(std::string_view word) { return KeptFloat(LenientReal(word)); }
+double AbsReader::StrictDouble(std::string_view word) {
+  const double value = StrictReal(word);
+  if (std::fabs(value) == std::numeric_limits<double>::max()) [[unlikely]] {
+    NoteTooLarge(word);
+    return 0.0;
+  }
+  return value;
+}
 
-float AbsReader::StrictFloat(std::string_view word) { return KeptFloat(StrictReal(word)); }
+float AbsReader::LenientFloat(std::string_view word) { return KeptFloat(LenientReal(word), word); }
 
-float AbsReader::KeptFloat(double value) {
+float AbsReader::StrictFloat(std::string_view word) { return KeptFloat(StrictDouble(word), word); }
+
+float AbsReader::KeptFloat(double value, std::string_view word) {
   const float kept = static_cast<float>(value);
-  if (std::isfinite(kept)) return kept;
-  MarkLoss("numbers too large to keep (read as 0)");
+  if (std::isfinite(kept)) [[likely]]
+    return kept;
+  if (!word.empty())
+    NoteTooLarge(word);
+  else
+    NoteTooLarge(StreamNumber(value));
   return 0.0f;
 }
 
@@ -648,16 +719,19 @@ void AbsReader::AddNear(std::set<double>& set, double v) {
   if (!HasNear(set, v)) set.insert(v);
 }
 
-void AbsReader::AddX(double v) { AddNear(xSet, KeptGridValue(v)); }
-void AbsReader::AddY(double v) { AddNear(ySet, KeptGridValue(v)); }
-void AbsReader::AddZ(double v) { AddNear(zSet, KeptGridValue(v)); }
+void AbsReader::AddX(double v, std::string_view word) { AddNear(xSet, KeptGridValue(v, word)); }
+void AbsReader::AddY(double v, std::string_view word) { AddNear(ySet, KeptGridValue(v, word)); }
+void AbsReader::AddZ(double v, std::string_view word) { AddNear(zSet, KeptGridValue(v, word)); }
 
-double AbsReader::KeptGridValue(double v) {
+double AbsReader::KeptGridValue(double v, std::string_view word) {
   // The grid keeps its lines as floats: one beyond their range would be
   // saved as "inf", which reads as 0. It is 0 from the start, and the user
   // is told.
   if (std::isfinite(static_cast<float>(v))) return v;
-  MarkLoss("numbers too large to keep (read as 0)");
+  if (!word.empty())
+    NoteTooLarge(word);
+  else
+    NoteTooLarge(StreamNumber(v));
   return 0.0;
 }
 
@@ -693,6 +767,19 @@ void AbsReader::CountStep() {
 void AbsReader::MarkLoss(const std::string& kind) {
   session.readWithLosses = true;
   session.lostKinds.insert(kind);
+}
+
+void AbsReader::NameSectionsWithoutFiniteProperties() {
+  std::size_t count = 0;
+  std::string names;
+  for (const SectionFlyweight* section : sectionFactory->Sections()) {
+    if (section->HasFiniteProperties()) continue;
+    if (++count <= kNotedNumberWords) names += "\n  " + section->GetTag();
+  }
+  if (count == 0) return;
+  if (count > kNotedNumberWords) names += "\n  and " + std::to_string(count - kNotedNumberWords) + " more";
+  MarkLoss(std::to_string(count) + (count == 1 ? " section" : " sections") +
+           " whose dimensions give properties too large to keep (saved as 0):" + names);
 }
 
 void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {

@@ -100,7 +100,9 @@ class AbsReader {
   static bool IsPlainNumber(std::string_view word);
   // LeadingReal and LeadingInt of a word the file gives for a number. A
   // word that is not a plain number is read all the same, and noted with
-  // the record it stands in for the report after reading (a loss).
+  // the record it stands in for the report after reading (a loss). A
+  // number beyond the range of a double (which LeadingReal gives as the
+  // largest double) is 0, and noted as too large with its record.
   double LenientReal(std::string_view word);
   int LenientInt(std::string_view word);
   // The whole word as an integer; anything else is a StepFailure.
@@ -109,14 +111,21 @@ class AbsReader {
   // integer (optional sign, then digits only): true with `number` set;
   // false, `number` untouched, when the rest is anything else or empty.
   static bool WholeIntAfter(std::string_view word, std::size_t skip, int& number);
-  // The whole word as a real number; anything else is a StepFailure.
+  // The whole word as a real number; anything else is a StepFailure. A
+  // number beyond the range of a double gives the largest double.
   static double StrictReal(std::string_view word);
-  // LenientReal and StrictReal for a value the model keeps as a float. A
+  // StrictReal of a word the file gives for a number the model keeps as a
+  // double: one beyond its range is 0, noted as too large with its record.
+  double StrictDouble(std::string_view word);
+  // LenientReal and StrictDouble for a value the model keeps as a float. A
   // number beyond the range of a float would be saved as "inf", which reads
-  // back as 0: it is 0 from the start, and the reading counts it as a loss.
+  // back as 0: it is 0 from the start, and the word is noted as too large
+  // with its record. KeptFloat does the same for a value computed from
+  // `word` (a word of the line the reader is on); without a word, the value
+  // itself is named with the record of that line.
   float LenientFloat(std::string_view word);
   float StrictFloat(std::string_view word);
-  float KeptFloat(double value);
+  float KeptFloat(double value, std::string_view word = {});
   // Upper-cased copy (ASCII letters).
   static std::string Upper(std::string_view word);
   // Equality without regard to case (ASCII letters).
@@ -150,10 +159,11 @@ class AbsReader {
   bool HasNearX(double v) const { return HasNear(xSet, v); }
   bool HasNearY(double v) const { return HasNear(ySet, v); }
   bool HasNearZ(double v) const { return HasNear(zSet, v); }
-  // Adds v unless a value within the tolerance is there.
-  void AddX(double v);
-  void AddY(double v);
-  void AddZ(double v);
+  // Adds v unless a value within the tolerance is there. `word` is the word
+  // v was read from, which names a value too large for a grid line.
+  void AddX(double v, std::string_view word = {});
+  void AddY(double v, std::string_view word = {});
+  void AddZ(double v, std::string_view word = {});
   // Gives each set that holds fewer than two values the values 0 and 10,
   // each unless a value within the tolerance is there.
   void FillSparseGridSets();
@@ -229,6 +239,13 @@ class AbsReader {
   std::size_t numberWordsElsewhereCount = 0;
   // Notes a word that is not a plain number.
   void NoteNumberWord(std::string_view word);
+  // Numbers too large to keep, read as 0, noted as the words that are not
+  // numbers are (a word not in the file text, or a value computed from the
+  // file, is named with the record of the line the step is on).
+  std::vector<NumberWordPlace> tooLargePlaces;
+  std::vector<std::string> tooLargeElsewhere;
+  std::size_t tooLargeElsewhereCount = 0;
+  void NoteTooLarge(std::string_view word);
   // The record a word of the file stands in, as the report names it: the
   // leading words of its line before the first that is a number, at most
   // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
@@ -239,13 +256,25 @@ class AbsReader {
   // The noted words as the report gives them: their count, then the first
   // ones, each with its record, one a line; empty when there are none.
   std::string NumberWordReport();
-  // Marks the noted words as one loss, told as NumberWordReport gives them.
+  // The numbers noted as too large, told the same way: their count, then
+  // the first ones with their records.
+  std::string TooLargeReport();
+  // The report of one such list: `heading` (with its count), then the
+  // first kNotedNumberWords words in file order, each with its record, then
+  // those kept as texts; the places are sorted and made unique.
+  std::string NamedWordsReport(const std::string& heading, std::vector<NumberWordPlace>& places,
+                               const std::vector<std::string>& elsewhere, std::size_t elsewhereCount);
+  // Marks the noted words as one loss, told as NumberWordReport gives them,
+  // and the numbers too large to keep as another (TooLargeReport).
   void MarkNumberWordLoss();
 
   // The model lost something while reading: a line that was skipped, a
   // definition whose tag cannot be written back, or a record the model does
   // not keep. `kind` names it in the message after reading.
   void MarkLoss(const std::string& kind);
+  // Marks the sections whose properties are not all finite numbers (see
+  // SectionFlyweight::HasFiniteProperties) as one loss that names them.
+  void NameSectionsWithoutFiniteProperties();
   // Marks a definition tag that cannot be written back as a loss.
   void CheckWritable(const std::string& tag, const std::string& kind);
   // Marks a text the model writes as one word (a name, an axis) as a loss
@@ -327,8 +356,9 @@ class AbsReader {
 
   static bool HasNear(const std::set<double>& set, double v);
   static void AddNear(std::set<double>& set, double v);
-  // `v` as a grid line can keep it: 0, and a loss, beyond a float's range.
-  double KeptGridValue(double v);
+  // `v` as a grid line can keep it: 0, and `word` noted as too large,
+  // beyond a float's range.
+  double KeptGridValue(double v, std::string_view word);
 
   std::set<double> xSet;
   std::set<double> ySet;

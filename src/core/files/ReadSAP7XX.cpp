@@ -314,13 +314,13 @@ void ReadSAP7XX::ReadMaterial() {
       continue;
     }
     currentLine = next;
-    const double E = StrictReal(After(Word(next, 1), 2));
-    const double Nu = StrictReal(After(Word(next, 2), 2));
+    const double E = StrictDouble(After(Word(next, 1), 2));
+    const double Nu = StrictDouble(After(Word(next, 2), 2));
     std::unique_ptr<MaterialFlyweight> material;
     if (count == 4) {
       material = std::make_unique<ElasticFlyweight>(tag, E, Nu);
     } else {
-      const double fy = StrictReal(After(Word(next, 4), 3));
+      const double fy = StrictDouble(After(Word(next, 4), 3));
       material = std::make_unique<BilinearFlyweight>(tag, E, 0.02, fy, fy, Nu);
     }
     material->SetUnits(unitCenter->GetForceUnit(), unitCenter->GetLengthUnit());
@@ -345,6 +345,7 @@ void ReadSAP7XX::ReadSection() {
     if (WordCount(line) == 2) continue;  // the header
     if (!ReadSectionLine(line)) SkipLine(line);
   }
+  NameSectionsWithoutFiniteProperties();
   CountStep();
 }
 
@@ -363,15 +364,15 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
     } else if (Contains(word, "MAT=")) {
       materialTag = std::string(After(word, 4));
     } else if (Contains(word, "A=")) {
-      given[A] = StrictReal(After(word, 2));
+      given[A] = StrictDouble(After(word, 2));
     } else if (Contains(word, "J=")) {
-      given[J] = StrictReal(After(word, 2));
+      given[J] = StrictDouble(After(word, 2));
     } else if (Contains(word, "I=")) {
-      given[Iz] = given[Sz] = StrictReal(After(word, 2));
-      if (w + 1 < n) given[Iy] = given[Sy] = StrictReal(Word(line, w + 1));
+      given[Iz] = given[Sz] = StrictDouble(After(word, 2));
+      if (w + 1 < n) given[Iy] = given[Sy] = StrictDouble(Word(line, w + 1));
     } else if (Contains(word, "AS=")) {
-      given[Avy] = StrictReal(After(word, 3));
-      if (w + 1 < n) given[Avz] = StrictReal(Word(line, w + 1));
+      given[Avy] = StrictDouble(After(word, 3));
+      if (w + 1 < n) given[Avz] = StrictDouble(Word(line, w + 1));
     }
   }
 
@@ -382,7 +383,7 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
     // As a saved project keeps them (six significant digits): the
     // properties computed from them are then the ones the project gives
     // back.
-    out.push_back(FileRounded(StrictReal(After(Word(line, 3), 2))));
+    out.push_back(FileRounded(StrictDouble(After(Word(line, 3), 2))));
     for (int k = 1; k < count; ++k) out.push_back(FileRounded(LenientReal(Word(line, 3 + k))));
     return true;
   };
@@ -483,12 +484,13 @@ void ReadSAP7XX::ReadNodeDB() {
       SkipLine(line);
       continue;
     }
-    const double X = StrictReal(After(Word(line, 1), 2));
-    const double Y = StrictReal(After(Word(line, 2), 2));
-    const double Z = StrictReal(After(Word(line, 3), 2));
+    const double X = StrictDouble(After(Word(line, 1), 2));
+    const double Y = StrictDouble(After(Word(line, 2), 2));
+    const double Z = StrictDouble(After(Word(line, 3), 2));
     // 0 - Y rather than -Y: a joint at Y 0 lies at z 0, not -0, which a
     // saved file would write as "-0".
-    auto node = std::make_unique<Node>(++k, KeptFloat(X), KeptFloat(Z), KeptFloat(0.0 - Y));
+    auto node = std::make_unique<Node>(++k, KeptFloat(X, After(Word(line, 1), 2)),
+                                       KeptFloat(Z, After(Word(line, 3), 2)), KeptFloat(0.0 - Y, After(Word(line, 2), 2)));
     node->SetName(Text(line, 0));
     CheckWritable(node->Name(), "nodes");
     Node* made = node.release();
@@ -558,12 +560,12 @@ void ReadSAP7XX::ReadGridDB() {
   for (int line : BlockLines(kJointBlock)) {
     currentLine = line;
     if (WordCount(line) != 4) continue;
-    const double X = StrictReal(After(Word(line, 1), 2));
-    const double Y = StrictReal(After(Word(line, 2), 2));
-    const double Z = StrictReal(After(Word(line, 3), 2));
-    AddX(X);
-    AddY(Z);
-    AddZ(0.0 - Y);
+    const double X = StrictDouble(After(Word(line, 1), 2));
+    const double Y = StrictDouble(After(Word(line, 2), 2));
+    const double Z = StrictDouble(After(Word(line, 3), 2));
+    AddX(X, After(Word(line, 1), 2));
+    AddY(Z, After(Word(line, 3), 2));
+    AddZ(0.0 - Y, After(Word(line, 2), 2));
   }
   FillSparseGridSets();
   ExportGridLines();
@@ -588,7 +590,7 @@ void ReadSAP7XX::ReadNodalMass() {
       const std::string_view word = Word(line, w);
       for (const auto& [text, component] : kComponents) {
         if (Contains(word, text)) {
-          values[static_cast<std::size_t>(component)] = StrictReal(After(word, 3));
+          values[static_cast<std::size_t>(component)] = StrictDouble(After(word, 3));
           break;
         }
       }
@@ -642,13 +644,17 @@ void ReadSAP7XX::ReadFrameElements() {
     const std::string nodeJ = Text(line, 2);
     const float angle = n > 5 ? StrictFloat(After(Word(line, 5), 4)) : 0.0f;
     double ioff = 0, joff = 0;
+    std::string_view ioffWord, joffWord;
     for (int w = 0; w < n; ++w) {
       const std::string_view word = Word(line, w);
       if (word.size() < 6) continue;
-      if (word.compare(0, 5, "IOFF=") == 0)
-        ioff = StrictReal(After(word, 5));
-      else if (word.compare(0, 5, "JOFF=") == 0)
-        joff = StrictReal(After(word, 5));
+      if (word.compare(0, 5, "IOFF=") == 0) {
+        ioffWord = After(word, 5);
+        ioff = StrictDouble(ioffWord);
+      } else if (word.compare(0, 5, "JOFF=") == 0) {
+        joffWord = After(word, 5);
+        joff = StrictDouble(joffWord);
+      }
     }
     auto* element = new LineElement(kBeamColumn, label, nodeI, nodeJ);
     // A frame on a joint that has no node would have no length and no role:
@@ -679,10 +685,12 @@ void ReadSAP7XX::ReadFrameElements() {
       const double dx = std::fabs(static_cast<double>(j->X()) - i->X());
       const double dy = std::fabs(static_cast<double>(j->Y()) - i->Y());
       const double dz = std::fabs(static_cast<double>(j->Z()) - i->Z());
-      const std::array<float, 3> iEnd{static_cast<float>(dx * ioff / length), static_cast<float>(dy * ioff / length),
-                                      static_cast<float>(dz * ioff / length)};
-      const std::array<float, 3> jEnd{static_cast<float>(dx * joff / length), static_cast<float>(dy * joff / length),
-                                      static_cast<float>(dz * joff / length)};
+      // The zone keeps its lengths as floats: an offset too large for one
+      // is 0, and named with its frame.
+      const std::array<float, 3> iEnd{KeptFloat(dx * ioff / length, ioffWord), KeptFloat(dy * ioff / length, ioffWord),
+                                      KeptFloat(dz * ioff / length, ioffWord)};
+      const std::array<float, 3> jEnd{KeptFloat(dx * joff / length, joffWord), KeptFloat(dy * joff / length, joffWord),
+                                      KeptFloat(dz * joff / length, joffWord)};
       const std::string tag = label + "_REZ";
       REZ* zone = rezFactory->GetREZ(tag);
       if (zone) {

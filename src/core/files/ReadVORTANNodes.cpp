@@ -121,7 +121,7 @@ void ReadVORTAN::ReadGridDB() {
     const int n = WordCount(line);
     if (n <= 2) continue;
     const std::string& direction = Text(line, 1);
-    void (AbsReader::*add)(double) = nullptr;
+    void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
       add = &AbsReader::AddX;
     else if (SameText(direction, "ZDIR"))
@@ -130,7 +130,7 @@ void ReadVORTAN::ReadGridDB() {
       add = &AbsReader::AddY;
     else
       continue;
-    for (int w = 2; w < n; ++w) (this->*add)(LenientReal(Word(line, w)));
+    for (int w = 2; w < n; ++w) (this->*add)(LenientReal(Word(line, w)), Word(line, w));
   }
 
   // A direction with fewer than two lines takes the node coordinates.
@@ -139,9 +139,9 @@ void ReadVORTAN::ReadGridDB() {
     for (int line : Lines("NODE")) {
       const int n = WordCount(line);
       if (n < 4) continue;  // not a node
-      if (needX) AddX(LenientReal(Word(line, 2)));
-      if (needY) AddY(LenientReal(Word(line, 3)));
-      if (needZ) AddZ(n >= 5 ? LenientReal(Word(line, 4)) : 0.0);
+      if (needX) AddX(LenientReal(Word(line, 2)), Word(line, 2));
+      if (needY) AddY(LenientReal(Word(line, 3)), Word(line, 3));
+      if (needZ) AddZ(n >= 5 ? LenientReal(Word(line, 4)) : 0.0, Word(line, 4));
     }
   }
   // Still fewer than two: lines at 0 and 10.

@@ -119,6 +119,7 @@ void ReadVORTAN::ReadSection() {
     else
       MarkLoss("sections of kinds this program does not keep");
   }
+  NameSectionsWithoutFiniteProperties();
   CountStep();
 }
 
@@ -302,7 +303,7 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
   void Read(const std::string& word) override {
     if (!IsPlainNumber(word)) reader_.NoteNumberWord(InFile(word));
   }
-  void TooLarge(const std::string&) override { reader_.MarkLoss("numbers too large to keep (read as 0)"); }
+  void TooLarge(const std::string& word) override { reader_.NoteTooLarge(InFile(word)); }
 
  private:
   // The file's own word a copy stands for, found by where the copy lies in

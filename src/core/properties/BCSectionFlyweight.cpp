@@ -15,6 +15,6 @@ void BCSectionFlyweight::BuildOutline() { ClearOutline(); }
 void BCSectionFlyweight::Write(std::ostream& os) const {
   os << "Section " << GetType() << " " << GetTag() << " " << TagOrZero(GetMaterial()) << " "
      << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";
 }

@@ -52,6 +52,6 @@ void BCSectionSecondFlyweight::Write(std::ostream& os) const {
   for (const MaterialFlyweight* m : {MaterialMz, MaterialMy, MaterialVy, MaterialVz, MaterialOwnPT})
     os << TagOrZero(m) << " ";
   os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";
 }

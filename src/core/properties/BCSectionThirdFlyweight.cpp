@@ -19,6 +19,6 @@ void BCSectionThirdFlyweight::Write(std::ostream& os) const {
   os << "Section " << GetType() << " " << GetTag() << " ";
   WriteHingeMaterials(os);
   os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";
 }

@@ -34,6 +34,6 @@ void DbChannelSectionFlyweight::Write(std::ostream& os) const {
   os << "GUI_Section " << GetType() << " " << GetTag() << " " << material << " " << surface << " "
      << t3 << " " << t2 << " " << tf << " " << tw << " " << dis << "\n";
   os << "Section BCSection  " << GetTag() << " " << material << " " << surface << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";
 }

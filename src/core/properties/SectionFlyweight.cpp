@@ -207,7 +207,7 @@ void SectionFlyweight::WriteFactorLine(std::ostream& os) const {
 
 void SectionFlyweight::WritePropertyLine(std::ostream& os) const {
   os << "GUI_SECTION_PROPERTY " << Tag << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";
 }
 
@@ -217,7 +217,7 @@ void SectionFlyweight::WriteColorAndSolverLines(std::ostream& os) const {
   os << "Section  BCSection03 " << Tag << " ";
   WriteHingeMaterials(os);
   os << SurfaceNameOrZero() << " ";
-  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << PropertyAt(k) * FactorAt(k) << " ";
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k) * FactorAt(k)) << " ";
   os << "\n";
 }
 
@@ -288,6 +288,12 @@ double SectionFlyweight::PropertyAt(std::size_t k) const {
 
 double SectionFlyweight::FactorAt(std::size_t k) const {
   return k < Factors.size() ? Factors[k] : 1.0;
+}
+
+bool SectionFlyweight::HasFiniteProperties() const {
+  for (std::size_t k = 0; k < SectionProperty::Count; ++k)
+    if (!std::isfinite(PropertyAt(k)) || !std::isfinite(PropertyAt(k) * FactorAt(k))) return false;
+  return true;
 }
 
 void SectionFlyweight::ClearOutline() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -155,6 +156,13 @@ class SectionFlyweight {
   const std::string& GetTag() const { return Tag; }
   const std::string& GetType() const { return Type; }
 
+  // Whether every property, and every property times its factor (what the
+  // solver line carries), is a finite number. Dimensions too large for
+  // their properties (a depth of 1e120 cubed) give infinities, which the
+  // project file cannot hold: such properties are written as 0, and the
+  // readers and the section dialog tell the user of them.
+  bool HasFiniteProperties() const;
+
   // ---- calculation helpers (single precision) ------------------------------
   // (1 - 0.63 r + 0.052 r^5) / 3 with r = t / b; 0 when b is 0 or when t / b
   // is so large that the value overflows.
@@ -232,6 +240,9 @@ class SectionFlyweight {
   // Property k, or 0 when the list is shorter; factor k, or 1.
   double PropertyAt(std::size_t k) const;
   double FactorAt(std::size_t k) const;
+  // A property as the project file holds it: 0 for a value that is not a
+  // finite number (see HasFiniteProperties).
+  static double Written(double value) { return std::isfinite(value) ? value : 0.0; }
   // Outline pieces: a closed polygon of (width, depth) corners, each edge
   // appended as its two end points, and the 21-chord circle of radius r.
   void ClearOutline();

@@ -404,6 +404,11 @@ class CountTest : public SectionDefinitionConcreteTest {
     SectionDefinitionConcreteTest::TearDown();
   }
   std::string Report() const { return Slurp(dir / kSchoolSectionReport); }
+  // What "Count" tells once it has written the report of `tag`.
+  std::string Written(const std::string& tag) const {
+    return "The report of the evaluation of " + tag + " was written to " + (dir / kSchoolSectionReport).string() +
+           ".";
+  }
   TempFolder dir{"kelmir_count"};
   fs::path old;
 };
@@ -416,7 +421,8 @@ TEST_F(CountTest, EvaluatesTheSelectedRectangleIntoTheReport) {
   Choose(d, D::EditShow, "C1");
   d.LoadChanged(Rectangle, "0");
   d.Count(Rectangle);
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(), Texts{Written("C1")});
+  user.Reset();
   EXPECT_EQ(Lines(Report()).size(), 490u);
   EXPECT_EQ(c1->Color, RCSectionFamily::kEvaluatedColor);
   EXPECT_EQ(d.Color(), RCSectionFamily::kEvaluatedColor);  // a Modify after it keeps the yellow
@@ -466,7 +472,8 @@ TEST_F(CountTest, AReportThatCannotBeWrittenStillFillsTheMaterials) {
   d.LoadChanged(Rectangle, "0");
   d.Count(Rectangle);
   FileSystem::Install(previous);
-  EXPECT_EQ(user.Notices(), Texts{"Cannot write SCHOOL SECTION.txt!"});
+  EXPECT_EQ(user.Notices(), Texts{"Cannot write " + (dir / kSchoolSectionReport).string() +
+                                  "!\nCannot replace the file SCHOOL SECTION.txt"});
   EXPECT_NE(ValuesOf(*c1), before);
   EXPECT_EQ(Listing(dir), "");
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -275,8 +276,9 @@ TEST_F(ProjectRoundTripTest, AStiffnessDefinedDamperKeepsItsSolverNumberWhenReop
 }
 
 // A number beyond the range the model keeps it in never becomes an
-// infinity, which would be saved as "inf" and read back as 0: a double
-// keeps the largest double, a float reads as 0 and the user is told.
+// infinity, which would be saved as "inf" and read back as 0, nor the
+// largest double, which overflows whatever is computed from it: it is read
+// as 0 and named with its record.
 TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameBytes) {
   const std::string text =
       "VORTAN\nTitle\nkgf\nm\n"
@@ -291,11 +293,23 @@ TEST_F(ProjectRoundTripTest, NumbersBeyondTheirRangeSaveAndReadBackToTheSameByte
   std::ofstream(folder / "big.ipt", std::ios::binary) << text;
   const ModelReadOutcome first = Open("big.ipt");
   ASSERT_TRUE(first.opened);
-  EXPECT_TRUE(ModelSession::Instance()->state.lostKinds.count("numbers too large to keep (read as 0)"));
+  const std::set<std::string>& lost = ModelSession::Instance()->state.lostKinds;
+  ASSERT_EQ(lost.size(), 1u);
+  EXPECT_EQ(*lost.begin(),
+            "9 numbers too large to keep (read as 0):\n"
+            "  Material Elastic M1: \"1e400\"\n"
+            "  Material Elastic M2: \"-1e999\"\n"
+            "  RigidEndZone Z1: \"1e39\"\n"
+            "  RigidEndZone Z2: \"-4e38\"\n"
+            "  GUI_GRID XDIR: \"1e400\"\n"
+            "  GUI_GRID XDIR: \"-1e400\"\n"
+            "  GUI_GRID ZDIR: \"4e38\"\n"
+            "  GUI_INCLINED_PLANE P: \"5e39\"\n"
+            "  GUI_INCLINED_PLANE P: \"1e111\"");
   const std::string saved = Save("first.ipt");
   EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("M1 1.79769e+308"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("M2 -1.79769e+308"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("e+308"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("M1 0 0.3"), std::string::npos) << saved;
   ASSERT_TRUE(Open("first.ipt").opened);
   EXPECT_FALSE(ModelSession::Instance()->state.readWithLosses);
   EXPECT_EQ(Save("second.ipt"), saved);

@@ -94,8 +94,8 @@ TEST_F(ReadNumberWordsTest, AConcreteSectionKeepsNoInfinityFromItsLine) {
       {"inf", 0.0f, "not a number"},
       {"-nan", 0.0f, "not a number"},
       {"2.8e2O", 280.0f, "not a number"},
-      {"1e39", 0.0f, "numbers too large to keep (read as 0)"},
-      {"1e999", 0.0f, "numbers too large to keep (read as 0)"},
+      {"1e39", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"1e39\""},
+      {"1e999", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"1e999\""},
       {"1e-999", 0.0f, nullptr},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 // The bars of a reinforced-concrete column entered in the section dialog
 // through its widgets, the column evaluated with "Count", refused when it
-// cannot carry a moment, and renamed after its evaluation through a save
-// and a reopen of the project.
+// cannot carry a moment or while the page differs from it, and renamed
+// after its evaluation through a save and a reopen of the project; shapes
+// with properties of their own modified, and dimensions whose properties
+// overflow refused.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +159,11 @@ class TSectionDefineFormBarsTest : public MainFormFixture {
     }
     return rows;
   }
+  // What "Count" tells once it has written the report of `tag`.
+  std::string Written(const std::string& tag) const {
+    return "The report of the evaluation of " + tag + " was written to " + (folder / "SCHOOL SECTION.txt").string() +
+           ".";
+  }
   // "Count" on the shown section with P = 0; the report it wrote.
   std::string Count() {
     Type("LabeledEdit_P", "0");
@@ -232,7 +240,7 @@ TEST_F(TSectionDefineFormBarsTest, AColumnBuiltInTheDialogReportsAsTheSameColumn
   Choose(2, "C50");
   const std::string built = Count();
   EXPECT_EQ(c50->Color, (std::array<float, 3>{1, 1, 0}));
-  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  EXPECT_EQ(user.Notices(), Texts{Written("C50")});
   ASSERT_GT(built.size(), 1000u);
 
   OpenProject(folder.Write("c50.ipt", Project(true)));
@@ -255,7 +263,7 @@ TEST_F(TSectionDefineFormBarsTest, ABarlessColumnIsRefusedAndARenamedColumnKeeps
   Choose(2, "C0");
   const std::string refused = Count();
   const std::string message = "The section C0 cannot be evaluated: it has no longitudinal bars.";
-  EXPECT_EQ(user.Notices(), Texts{message});
+  EXPECT_EQ(user.Notices(), (Texts{message, Written("C0")}));
   EXPECT_EQ(refused, message + "\n");
   EXPECT_EQ(HingeValues(*c0), c0Values);
   EXPECT_EQ(c0->Color, c0Color);
@@ -378,9 +386,10 @@ TEST_F(TSectionDefineFormBarsTest, ASectionAddedUnderARenamedSectionsOldTagHasHi
   SectionFlyweight* added = sections->GetSection("C50");
   ASSERT_NE(added, nullptr);
   Choose(2, "C50");
+  user.Reset();
   Type("LabeledEdit_P", "150000");
   Click("Button19");
-  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  EXPECT_EQ(user.Notices(), Texts{Written("C50")});
   EXPECT_EQ(added->Color, (std::array<float, 3>{1, 1, 0}));
   const auto addedNames = HingeNames(*added);
   const auto addedValues = HingeValues(*added);
@@ -554,6 +563,137 @@ TEST_F(TSectionDefineFormBarsTest, TheBarGridAndTheBrickWallCaptionsShowWhole) {
       EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(box->itemText(i)) + 4)
           << box->itemText(i).toStdString();
   }
+}
+
+// "Count" evaluates the section as stored, so it refuses while the page
+// shows anything else (a bar changed with "Add/Edit", a dimension typed)
+// and leaves the last report as it was; after Apply it evaluates the
+// applied section, which the page then shows, and says where it wrote.
+TEST_F(TSectionDefineFormBarsTest, CountEvaluatesWhatThePageShowsOrAsksForAnApplyFirst) {
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a bar", [this] {
+         ClickBar("6.", "19.");
+         Type("Bar_Size_ComboBox", "#8");
+         Click("Button18");  // "Add/Edit"
+       }},
+      {"a dimension", [this] { Type("Edit_11_t3", "60"); }},
+  };
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    Choose(2, "C50");
+    const std::string stored = Count();
+    EXPECT_EQ(user.Notices(), Texts{Written("C50")});
+    user.Reset();
+    change.make();
+    EXPECT_EQ(Count(), stored);
+    EXPECT_EQ(user.Notices(), Texts{"Apply the changes first: Count evaluates the section C50 as stored, and the "
+                                    "page differs from it."});
+    user.Reset();
+    user.ScriptAnswers({true});
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.Confirmations(), Texts{"Modify C50?"});
+    EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+    // The page still shows the applied section: "Count" evaluates it.
+    const std::string applied = Count();
+    EXPECT_EQ(user.Notices(), Texts{Written("C50")});
+    EXPECT_NE(applied, stored);
+    user.Reset();
+  }
+  // What the last Apply stored reports as it does once read from a file.
+  saveName = QString::fromStdString((folder / "applied.ipt").string());
+  form->DataSave->trigger();
+  const std::string applied = Slurp(folder / "SCHOOL SECTION.txt");
+  OpenProject((folder / "applied.ipt").string());
+  Choose(2, "C50");
+  EXPECT_EQ(Count(), applied);
+}
+
+// A shape imported with its own A and J keeps them through an Apply that
+// changes no dimension (a material or nothing at all), and through a save;
+// an Apply with a new dimension computes them and says so.
+TEST_F(TSectionDefineFormBarsTest, AModifyKeepsImportedPropertiesUntilADimensionChanges) {
+  const std::string text =
+      "VORTAN\nImported\nkN\nm\nNode  1 0 0 0\nNode  2 0 4 0\n"
+      "Element  BeamColumn   1 1 2 W2 0 0 0  0 0 0  0  0\n"
+      "Material  Bilinear STEEL 29000 0.02 36 36 0.3\n"
+      "Material  Elastic  M2  2e8  0.3\n"
+      "GUI_Section I_SHAPE_SECTION W2 STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL 0 0.3 0.2 0.012 0.008 "
+      "0.2 0.012\n"
+      "GUI_SECTION_PROPERTY_FACTOR W2 1 1 1 1 1 1 1 1\n"
+      "GUI_SECTION_PROPERTY W2 0.0123 0.000113607 1.60118e-05 2e-06 0.000757379 0.000160118 0.0024 0.004\n"
+      "STOP\n";
+  OpenProject(folder.Write("imported.ipt", text));
+  SectionFlyweight* w2 = sections->GetSection("W2");
+  ASSERT_NE(w2, nullptr);
+  const std::vector<double> entered = w2->Properties;
+  ASSERT_EQ(entered[0], 0.0123);
+  const std::string kept = "GUI_SECTION_PROPERTY W2 0.0123 0.000113607 1.60118e-05 2e-06 0.000757379 0.000160118 "
+                           "0.0024 0.004 \n";
+  for (const char* material : {"", "M2"}) {
+    SCOPED_TRACE(material);
+    Choose(2, "W2");
+    if (*material) Type("ComboBox1_Mat_Mz_i", material);
+    user.ScriptAnswers({true});
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.Confirmations(), Texts{"Modify W2?"});
+    EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+    EXPECT_EQ(w2->Properties, entered);
+    user.Reset();
+  }
+  EXPECT_EQ(w2->GetMaterialMzI()->GetTag(), "M2");
+  saveName = QString::fromStdString((folder / "kept.ipt").string());
+  form->DataSave->trigger();
+  const std::string saved = Slurp(folder / "kept.ipt");
+  EXPECT_NE(saved.find(kept), std::string::npos) << saved;
+
+  Choose(2, "W2");
+  Type("edt_1t3", "0.31");
+  user.ScriptAnswers({true});
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(user.Notices(),
+            Texts{"The properties entered for W2 are replaced by the ones computed from its changed dimensions."});
+  EXPECT_NE(w2->Properties[0], 0.0123);
+  EXPECT_NEAR(w2->Properties[0], 2 * 0.2 * 0.012 + (0.31 - 0.024) * 0.008, 1e-9);
+  form->DataSave->trigger();
+  EXPECT_EQ(Slurp(folder / "kept.ipt").find("GUI_SECTION_PROPERTY W2"), std::string::npos);
+}
+
+// Dimensions whose properties are too large to keep (1e120 cubed) are
+// refused by Add and by Modify; the section stays as it was and no save
+// holds "inf".
+TEST_F(TSectionDefineFormBarsTest, DimensionsWhosePropertiesOverflowAreRefused) {
+  const std::string text =
+      "VORTAN\nRectangle\nkN\nm\nMaterial  Elastic  M1  2e8  0.3\n"
+      "GUI_Section RECTANGULAR_SECTION R1 M1 M1 M1 M1 M1 M1 M1 M1 M1 0 0.5 0.3\nSTOP\n";
+  OpenProject(folder.Write("rect.ipt", text));
+  SectionFlyweight* r1 = sections->GetSection("R1");
+  ASSERT_NE(r1, nullptr);
+  const std::vector<double> before = r1->Properties;
+  const std::string refusal =
+      "The dimensions give section properties too large to keep (Iz, Sz); nothing was changed.";
+  // Modify, then a copy added under R1_1.
+  for (int mode : {2, 1}) {
+    SCOPED_TRACE(mode);
+    Choose(mode, "R1");
+    Type("edt_5t3", "1e120");
+    user.ScriptAnswers({true});
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.Notices(), Texts{refusal});
+    EXPECT_EQ(Child<QLineEdit>("edt_5t3")->text(), "1e120");  // kept to be mended
+    user.Reset();
+  }
+  EXPECT_EQ(r1->Properties, before);
+  EXPECT_EQ(sections->GetSection("R1_1"), nullptr);
+  saveName = QString::fromStdString((folder / "saved.ipt").string());
+  form->DataSave->trigger();
+  const std::string saved = Slurp(folder / "saved.ipt");
+  EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("RECTANGULAR_SECTION R1 M1 M1 M1 M1 M1 M1 M1 M1 M1 0 0.5 0.3"), std::string::npos) << saved;
 }
 
 }  // namespace
