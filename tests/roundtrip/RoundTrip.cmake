@@ -119,9 +119,11 @@ foreach(fixture IN LISTS fixtures)
   if(err STREQUAL "" AND NOT err2 STREQUAL "")
     string(APPEND failures "${shown}: reads without a message, its save with one:\n${err2}\n")
   endif()
-  # Only finite numbers reach a file: no save holds an infinity or a NaN.
+  # Only finite numbers reach a file: no save holds an infinity or a NaN
+  # (below its first line and its title, which are the user's words).
   foreach(out first.ipt second.ipt third.ipt)
     file(READ "${dir}/${out}" text)
+    string(REGEX REPLACE "^[^\n]*\n[^\n]*\n" "" text "${text}")
     string(REGEX MATCH "[ \t][-+]?([iI][nN][fF]|[nN][aA][nN])[ \t\n][^\n]*" infinite "${text}")
     if(NOT infinite STREQUAL "")
       string(APPEND failures "${shown}: ${out} holds a number that is not finite:${infinite}\n")
