@@ -2,7 +2,9 @@
 // single-wing and circular columns, brick infill wall and shear wall. They
 // choose no material or surface (each section finds its own nine hinge
 // materials) and share the dialog's working bar list.
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -288,6 +290,29 @@ std::string ReadConcretePage(const SectionDefinition::Page& page, int index, int
   return read.why;
 }
 
+// Why the dimensions read from a concrete page are refused: one whose fourth
+// power (the order of a second moment of area or a torsion constant) is
+// not a finite number gives properties the project file cannot hold. Empty
+// when they are kept.
+std::string TooLargeDimension(const SectionDefinition::Page& page, int index, const ColumnInput& column,
+                              const BrickInput& brick, const ShearWallInput& wall) {
+  std::vector<double> dims;
+  if (IsColumnPage(index))
+    dims = column.dims;
+  else if (index == BrickWall)
+    dims = {brick.values[0]};
+  else
+    dims.assign(std::begin(wall.dims), std::end(wall.dims));
+  const SectionPage& table = SectionPages()[index];
+  for (std::size_t i = 0; i < dims.size(); ++i) {
+    const double d = dims[i];
+    if (std::isfinite(d * d * d * d)) continue;
+    return std::string("The ") + table.fieldLabels[i] + " \"" + page.fields[i].Text() +
+           "\" gives section properties too large to keep; nothing was changed.";
+  }
+  return {};
+}
+
 // The preview dimensions of a concrete page's section from its dimensions
 // in the page's order.
 PreviewDimensions PageDimensions(int index, const double* values) {
@@ -418,6 +443,10 @@ void SectionDefinition::AddConcrete(int index) {
     user.Notify(std::string(kIncomplete) + " " + refused);
     return;
   }
+  if (const std::string big = TooLargeDimension(page, index, column, brick, wall); !big.empty()) {
+    user.Notify(big);
+    return;
+  }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
     user.Notify(Joined(kBarsDoNotFit, bad));
     return;
@@ -483,6 +512,10 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
   const std::string refused = ReadConcretePage(page, index, wingDirection, column, brick, wall);
   if (!refused.empty()) {
     user.Notify(std::string(kInputError) + " " + refused);
+    return false;
+  }
+  if (const std::string big = TooLargeDimension(page, index, column, brick, wall); !big.empty()) {
+    user.Notify(big);
     return false;
   }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {

@@ -694,6 +694,26 @@ TEST_F(TSectionDefineFormBarsTest, DimensionsWhosePropertiesOverflowAreRefused) 
   const std::string saved = Slurp(folder / "saved.ipt");
   EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
   EXPECT_NE(saved.find("RECTANGULAR_SECTION R1 M1 M1 M1 M1 M1 M1 M1 M1 M1 0 0.5 0.3"), std::string::npos) << saved;
+
+  // A concrete column the same, on Modify and on a copy.
+  OpenProject(folder.Write("c50.ipt", Project(true)));
+  SectionFlyweight* c50 = sections->GetSection("C50");
+  std::ostringstream c50Before;
+  c50->Write(c50Before);
+  for (int mode : {2, 1}) {
+    SCOPED_TRACE(mode);
+    Choose(mode, "C50");
+    Type("Edit_11_t3", "1e100");
+    user.ScriptAnswers({true});
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.Notices(),
+              Texts{"The Depth (t3) \"1e100\" gives section properties too large to keep; nothing was changed."});
+    user.Reset();
+  }
+  std::ostringstream c50After;
+  c50->Write(c50After);
+  EXPECT_EQ(c50After.str(), c50Before.str());
+  EXPECT_EQ(sections->GetSection("C50_1"), nullptr);
 }
 
 }  // namespace
