@@ -779,7 +779,7 @@ void AbsReader::NameSectionsWithoutFiniteProperties() {
   if (count == 0) return;
   if (count > kNotedNumberWords) names += "\n  and " + std::to_string(count - kNotedNumberWords) + " more";
   MarkLoss(std::to_string(count) + (count == 1 ? " section" : " sections") +
-           " whose dimensions give properties too large to keep (saved as 0):" + names);
+           " whose properties are too large to keep (saved as 0):" + names);
 }
 
 void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {
