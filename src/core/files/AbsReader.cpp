@@ -423,10 +423,8 @@ std::string AbsReader::TooLargeReport() {
                           tooLargePlaces, tooLargeElsewhere, tooLargeElsewhereCount);
 }
 
-std::string AbsReader::NamedWordsReport(const std::string& heading, std::vector<NumberWordPlace>& places,
+std::string AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
                                         const std::vector<std::string>& elsewhere, std::size_t elsewhereCount) {
-  std::sort(places.begin(), places.end());
-  places.erase(std::unique(places.begin(), places.end()), places.end());
   // The records are told once the words that are not numbers are in order.
   if (!placesSorted) {
     std::sort(numberWordPlaces.begin(), numberWordPlaces.end());

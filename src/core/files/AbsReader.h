@@ -260,9 +260,9 @@ class AbsReader {
   // the first ones with their records.
   std::string TooLargeReport();
   // The report of one such list: `heading` (with its count), then the
-  // first kNotedNumberWords words in file order, each with its record, then
-  // those kept as texts; the places are sorted and made unique.
-  std::string NamedWordsReport(const std::string& heading, std::vector<NumberWordPlace>& places,
+  // first kNotedNumberWords words of `places` (sorted and unique, so in
+  // file order), each with its record, then those kept as texts.
+  std::string NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
                                const std::vector<std::string>& elsewhere, std::size_t elsewhereCount);
   // Marks the noted words as one loss, told as NumberWordReport gives them,
   // and the numbers too large to keep as another (TooLargeReport).

@@ -154,7 +154,7 @@ class ReadVORTAN : public AbsReader {
   bool ReadConcreteSection(int line, std::vector<std::string>& messages);
   // Names, at their place in the file, the words of reinforced-concrete
   // lines (copied into word lists for their kinds' readers) that are read
-  // as numbers but are none, and counts the numbers too large to keep.
+  // as numbers but are none, and the numbers too large to keep.
   class ConcreteWordListener;
   void ReadFiberSection(int line);
   void ReadEnteredSection(int line, const std::string& kind);
