@@ -95,3 +95,33 @@ inline bool WaitUntilActive(QWidget* window) {
     return QApplication::activeWindow() == window && ActiveWindowOfManager() == window->winId();
   });
 }
+
+// True when xdotool, which presses keys and the mouse button through the X
+// server as a user does, is installed.
+inline bool XdotoolPresent() {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("version")});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+// A click of the left mouse button at the centre of `w` on the screen: it
+// reaches whichever window the window manager has stacked there.
+inline bool ClickOnScreen(const QWidget* w) {
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  QProcess xdotool;
+  // The requests reach the server in order: the click lands where the
+  // pointer was moved (no --sync, which waits for ever when the pointer is
+  // there already).
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                            QString::number(at.y()),
+                                            QStringLiteral("click"), QStringLiteral("1")});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+// A key (an X key name: "Return", "KP_Enter", "Escape") pressed on the
+// keyboard: it reaches the window that has the X input focus.
+inline bool PressKeyOnScreen(const char* key) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
