@@ -55,17 +55,20 @@ QWidget* FirstInTabOrder(QDialog* dialog, bool (*accepts)(const QWidget*)) {
   return nullptr;
 }
 
-// The window the program last asked the window manager to make active, for
-// a second after the request, or until the user clicks into another window.
-// The answer comes later: when a box has closed, the window manager
-// first hands the keyboard to a window of its choice (often the main
-// window), or to none, and a box asked for before the answer came would
-// belong to that window and lie under the dialog, which the window manager
-// then raises. The window manager may also make its own choice after it has
-// granted the request (it had not yet learnt that the box was gone): the
-// request is then made once more.
+// The window the program has last asked the window manager to make active,
+// until the window manager has done so, for at most a second. The answer
+// comes later: when a box has closed, the window manager first hands the
+// keyboard to a window of its choice (often the main window), or to none,
+// and a box asked for before the answer came would belong to that window
+// and lie under the dialog, which the window manager then raises. When the
+// request follows a closed window, the window manager may also make its own
+// choice after it has granted the request (it had not yet learnt that the
+// window was gone): the request is then made once more. Any other change of
+// the active window (the user's click or keys, another program) ends the
+// wait.
 QPointer<QWidget> awaited;
 QElapsedTimer awaitedSince;
+bool awaitedGranted = false;
 int awaitedRetries = 0;
 constexpr qint64 kAwaitedMs = 1000;
 
@@ -92,6 +95,7 @@ void RequestActivation(QWidget* window) {
 void Activate(QWidget* window, bool afterClose) {
   awaited = window;
   awaitedSince.start();
+  awaitedGranted = false;
   awaitedRetries = afterClose ? 1 : 0;
   RequestActivation(window);
 }
@@ -100,12 +104,27 @@ void Activate(QWidget* window, bool afterClose) {
 void Activated(QWidget* active) {
   lastActive = active;
   QWidget* wanted = Awaited();
-  if (!wanted || active == wanted || awaitedRetries <= 0 || QApplication::activeModalWidget()) return;
+  if (!wanted) return;
+  if (active == wanted) {
+    awaitedGranted = true;
+    return;
+  }
+  if (awaitedRetries <= 0 || QApplication::activeModalWidget()) {
+    awaited = nullptr;
+    return;
+  }
   --awaitedRetries;
+  awaitedGranted = false;
   QTimer::singleShot(0, qApp, [] {
     QWidget* still = Awaited();
     if (still && still->isVisible() && QApplication::activeWindow() != still) RequestActivation(still);
   });
+}
+
+// The window the program waits to see active, while it is not.
+QWidget* Pending() {
+  QWidget* wanted = Awaited();
+  return wanted && !awaitedGranted ? wanted : nullptr;
 }
 
 // A shown window of the program that takes the keyboard: not a pop-up, a
@@ -192,7 +211,7 @@ void ActivateTopmostSoon() {
 QWidget* AskingWindow(QWidget* fallback, const QWidget* never) {
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != never && modal->isVisible())
     return modal;
-  if (QWidget* wanted = Awaited(); wanted && wanted != never && wanted->isVisible()) return wanted;
+  if (QWidget* wanted = Pending(); wanted && wanted != never && wanted->isVisible()) return wanted;
   if (QWidget* active = QApplication::activeWindow(); active && active != never && active->isVisible())
     return active;
   return fallback;
@@ -243,7 +262,7 @@ bool DialogActivation::eventFilter(QObject* watched, QEvent* event) {
       if (auto* window = qobject_cast<QWidget*>(watched);
           window && window->isWindow() && !window->isModal() && window->windowType() != Qt::Popup &&
           window->windowType() != Qt::ToolTip &&
-          (window == lastActive.data() || window == Awaited()))
+          (window == lastActive.data() || window == Pending()))
         ActivateTopmostSoon();
       break;
     case QEvent::WindowActivate:

@@ -1,6 +1,6 @@
-// A box that follows a question ("Modify C50?" and then the refusal) opens
-// above the dialog that asked, with the keyboard, and a click on its button
-// closes it. The dialogs stay on top of other windows: a box parented to
+// A box that follows a question ("Modify C50?" and then the refusal) or an
+// input box opens above the window that asked, with the keyboard, and a
+// click on its button closes it. The dialogs stay on top of other windows: a box parented to
 // the main window lay under the dialog, the dialog ignored every click and
 // the program looked frozen. Checked with the window manager running,
 // reading its stacking list and its active window, and answered with the
@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,8 @@
 #include "dialogs/define/TMaterialDefineForm.h"
 #include "dialogs/sections/TSectionDefineForm.h"
 #include "files/ProjectFileWriter.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
 #include "support/TempFolder.h"
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
@@ -118,29 +121,39 @@ class BoxAfterQuestionTest : public MainFormFixture {
     bool closedByUser = false;    // the user's click or key closed it
   };
 
-  // Runs `body`, looks at every box it shows and answers it with its
-  // default button through the X server: a click, or Return where
-  // `byKey[i]` holds for the i-th box.
-  std::vector<Seen> Answer(const std::function<void()>& body, const std::vector<bool>& byKey = {}) {
+  // Runs `body`, looks at every box it shows and answers it through the X
+  // server: a message box with its default button, by a click or, where
+  // `byKey[i]` holds for the i-th box, by Return; an input box by typing
+  // `typed` and Return.
+  std::vector<Seen> Answer(const std::function<void()>& body, const std::vector<bool>& byKey = {},
+                           const QString& typed = QString()) {
     std::vector<Seen> seen;
-    WithMessageBoxes(body, [&](QMessageBox* box) {
-      Seen s;
-      s.text = box->text();
-      s.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-      const WId id = box->winId();
-      s.onTopAndActive = WaitFor([&] {
-        const std::vector<WId> order = StackingOrder();
-        return !order.empty() && order.back() == id && ActiveWindowOfManager() == id;
-      });
-      const bool key = seen.size() < byKey.size() && byKey[seen.size()];
-      if (key)
-        PressKeyOnScreen("Return");
-      else
-        ClickOnScreen(box->defaultButton());
-      s.closedByUser = WaitFor([&] { return !box->isVisible(); });
-      if (!s.closedByUser) box->defaultButton()->click();
-      seen.push_back(s);
-    });
+    WithBoxes<QDialog>(
+        body,
+        [&](QDialog* box) {
+          auto* message = qobject_cast<QMessageBox*>(box);
+          auto* input = qobject_cast<QInputDialog*>(box);
+          Seen s;
+          s.text = message ? message->text() : input->labelText();
+          s.owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+          const WId id = box->winId();
+          s.onTopAndActive = WaitFor([&] {
+            const std::vector<WId> order = StackingOrder();
+            return !order.empty() && order.back() == id && ActiveWindowOfManager() == id;
+          });
+          if (input) {
+            TypeOnScreen(typed);
+            PressKeyOnScreen("Return");
+          } else if (seen.size() < byKey.size() && byKey[seen.size()]) {
+            PressKeyOnScreen("Return");
+          } else {
+            ClickOnScreen(message->defaultButton());
+          }
+          s.closedByUser = WaitFor([&] { return !box->isVisible(); });
+          if (!s.closedByUser) box->done(QDialog::Accepted);
+          seen.push_back(s);
+        },
+        [](QDialog* box) { return qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box); });
     return seen;
   }
 
@@ -150,21 +163,24 @@ class BoxAfterQuestionTest : public MainFormFixture {
 
 struct Sequence {
   const char* name;
-  // Opens the dialog, fills it in and returns it; `press` then runs its
-  // button as the user does.
-  QDialog* (*open)(BoxAfterQuestionTest&);
-  void (*press)(QDialog*);
+  // Opens the window the user works in, fills it in and returns it;
+  // `press` then runs its button or menu item as the user does.
+  QWidget* (*open)(BoxAfterQuestionTest&);
+  void (*press)(BoxAfterQuestionTest&, QWidget*);
   std::vector<QString> texts;  // the boxes, by the start of their text
   std::vector<bool> byKey;     // which box the user answers with Return
+  QString typed;               // what the user types into an input box
 };
 
 }  // namespace
 
 TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick) {
-  auto clickApply = [](QDialog* d) { QTest::mouseClick(static_cast<TSectionDefineForm*>(d)->BitBtn1, Qt::LeftButton); };
+  auto clickApply = [](BoxAfterQuestionTest&, QWidget* d) {
+    QTest::mouseClick(static_cast<TSectionDefineForm*>(d)->BitBtn1, Qt::LeftButton);
+  };
   const Sequence sequences[] = {
       {"Modify with the bars outside",
-       [](BoxAfterQuestionTest& t) -> QDialog* {
+       [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
          Choose(d, 2, "C50");
          Type(d, "Edit_11_t3", "30");
@@ -175,7 +191,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
        {"Modify C50?", "The section's bars must lie inside it"},
        {}},
       {"Copy with the bars outside, answered by keys",
-       [](BoxAfterQuestionTest& t) -> QDialog* {
+       [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
          Choose(d, 1, "C50");
          Type(d, "Edit_11_Tag", "C30");
@@ -187,7 +203,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
        {"Add Copy of Section", "The section's bars must lie inside it"},
        {true, true}},
       {"Modify with a spacing of 1S",
-       [](BoxAfterQuestionTest& t) -> QDialog* {
+       [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
          Choose(d, 2, "C50");
          Type(d, "LabeledEdit_spacing", "1S");
@@ -197,7 +213,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
        {"Modify C50?", "Input error! The spacing \"1S\" is not a number."},
        {}},
       {"A new section with its tag only",
-       [](BoxAfterQuestionTest& t) -> QDialog* {
+       [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
          QTest::mouseClick(d->RadioGroup1[0], Qt::LeftButton);
          Type(d, "Edit_0_Tag", "B1");
@@ -207,7 +223,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
        {"Add New Section ", "Please define a section completely!"},
        {}},
       {"A material added twice",
-       [](BoxAfterQuestionTest& t) -> QDialog* {
+       [](BoxAfterQuestionTest& t) -> QWidget* {
          ToolAction(t.Form(), "Define Material")->trigger();
          auto* d = Shown<TMaterialDefineForm>();
          EXPECT_NE(d, nullptr);
@@ -225,17 +241,34 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
          }
          return d;
        },
-       [](QDialog* d) { QTest::mouseClick(static_cast<TMaterialDefineForm*>(d)->BitBtn1, Qt::LeftButton); },
+       [](BoxAfterQuestionTest&, QWidget* d) {
+         QTest::mouseClick(static_cast<TMaterialDefineForm*>(d)->BitBtn1, Qt::LeftButton);
+       },
        {"Add New Material", "Duplicate Material Tag!"},
        {}},
+      {"A node renamed with a blank, Define Materials open beside",
+       [](BoxAfterQuestionTest& t) -> QWidget* {
+         ToolAction(t.Form(), "Define Material")->trigger();
+         EXPECT_TRUE(WaitUntilActive(Shown<TMaterialDefineForm>()));
+         Node* node = NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0);
+         node->SetName("N1");
+         t.Form().selection.whole.nodes = {node};
+         // The user goes back to the main window.
+         t.Form().activateWindow();
+         return &t.Form();
+       },
+       [](BoxAfterQuestionTest& t, QWidget*) { ItemAt(MenuOf(t.Form(), "Edit"), {"Edit Nodes", "Rename"})->trigger(); },
+       {"New Tag", "Incorrect Format"},
+       {},
+       QStringLiteral("N 1")},
   };
 
   for (const Sequence& sequence : sequences) {
     SCOPED_TRACE(sequence.name);
-    QDialog* dialog = sequence.open(*this);
+    QWidget* dialog = sequence.open(*this);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WaitUntilActive(dialog));
-    const std::vector<Seen> seen = Answer([&] { sequence.press(dialog); }, sequence.byKey);
+    const std::vector<Seen> seen = Answer([&] { sequence.press(*this, dialog); }, sequence.byKey, sequence.typed);
     ASSERT_EQ(seen.size(), sequence.texts.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(seen[i].text.toStdString());
@@ -251,7 +284,8 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
                                                  : "none")
                                          << ", window manager's: " << std::hex << ActiveWindowOfManager()
                                          << ", the dialog: " << dialog->winId();
-    dialog->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TBaseDefinitionForm*>(w)) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
