@@ -265,25 +265,25 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
 
   for (const Sequence& sequence : sequences) {
     SCOPED_TRACE(sequence.name);
-    QWidget* dialog = sequence.open(*this);
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WaitUntilActive(dialog));
-    const std::vector<Seen> seen = Answer([&] { sequence.press(*this, dialog); }, sequence.byKey, sequence.typed);
+    QWidget* asker = sequence.open(*this);
+    ASSERT_NE(asker, nullptr);
+    ASSERT_TRUE(WaitUntilActive(asker));
+    const std::vector<Seen> seen = Answer([&] { sequence.press(*this, asker); }, sequence.byKey, sequence.typed);
     ASSERT_EQ(seen.size(), sequence.texts.size());
     for (std::size_t i = 0; i < seen.size(); ++i) {
       SCOPED_TRACE(seen[i].text.toStdString());
       EXPECT_TRUE(seen[i].text.startsWith(sequence.texts[i]));
-      EXPECT_EQ(seen[i].owner, dialog) << (seen[i].owner ? seen[i].owner->metaObject()->className() : "none");
+      EXPECT_EQ(seen[i].owner, asker) << (seen[i].owner ? seen[i].owner->metaObject()->className() : "none");
       EXPECT_TRUE(seen[i].onTopAndActive);
       EXPECT_TRUE(seen[i].closedByUser);
     }
-    // The dialog that asked has the keyboard again.
-    EXPECT_TRUE(WaitUntilActive(dialog)) << "active: "
+    // The window that asked has the keyboard again.
+    EXPECT_TRUE(WaitUntilActive(asker)) << "active: "
                                          << (QApplication::activeWindow()
                                                  ? QApplication::activeWindow()->metaObject()->className()
                                                  : "none")
                                          << ", window manager's: " << std::hex << ActiveWindowOfManager()
-                                         << ", the dialog: " << dialog->winId();
+                                         << ", the asker: " << asker->winId();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<TBaseDefinitionForm*>(w)) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,6 +25,7 @@
 #include "dialogs/define/TModifyParametersForm.h"
 #include "dialogs/TRearrangeConstraintForm.h"
 #include "dialogs/sections/TSectionDefineForm.h"
+#include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -146,12 +147,14 @@ TEST_F(KeysWhereTheUserIsTest, ADialogHasTheKeyboardAgainWhenTheWindowOverItClos
   NodeDB* nodes = NodeDB::Instance();
   for (int k = 0; k < 3; ++k) nodes->FindOrAddNodeAt(10.0f * k, 3, 0)->SetName("N" + std::to_string(k + 1));
   ConstraintDB::Instance()->CreateConstraint("D1");
-  for (const char* name : {"N1", "N2"}) nodes->FindNode(name)->SetConstraint(ConstraintDB::Instance()->GetRegistered("D1"));
+  Constraint* d1 = ConstraintDB::Instance()->GetRegistered("D1");
+  for (const char* name : {"N1", "N2"}) nodes->FindNode(name)->SetConstraint(d1);
 
   const SubDialog subDialogs[] = {
       {"the factors of a section over Define Sections",
        [](KeysWhereTheUserIsTest& t) -> std::pair<QDialog*, QDialog*> {
-         auto* sections = qobject_cast<TSectionDefineForm*>(t.OpenedFromMainWindow(ToolAction(t.Form(), "Define Section")));
+         auto* sections =
+             qobject_cast<TSectionDefineForm*>(t.OpenedFromMainWindow(ToolAction(t.Form(), "Define Section")));
          if (!sections) return {nullptr, nullptr};
          sections->PageControl1->setCurrentIndex(4);
          QPushButton* property = sections->findChild<QPushButton*>(QStringLiteral("Button5"));
