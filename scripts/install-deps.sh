@@ -13,7 +13,10 @@ packages=(
   # Chinese glyphs for the captions of the concrete section pages.
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils openbox
+  # The stacking of the program's windows as the window manager keeps it.
+  libxcb1-dev
+  # xdotool: the tests press keys and click through the X server.
+  xvfb xauth x11-utils openbox xdotool
 )
 
 missing=()

@@ -49,9 +49,11 @@ inline bool WaitFor(const std::function<bool()>& ready) {
 
 // Runs `onBox` on each window of type Box (a message box, a file dialog)
 // the program opens while `body` runs, once the window is shown; `onBox`
-// must answer (close) it. Returns how many were handled.
+// must answer (close) it. Where `accepts` is given, only the windows it
+// accepts are handled. Returns how many were handled.
 template <class Box>
-int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>& onBox) {
+int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>& onBox,
+              const std::function<bool(Box*)>& accepts = nullptr) {
   int handled = 0;
   QTimer poll;
   poll.setInterval(10);
@@ -60,7 +62,7 @@ int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>
     if (busy) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<Box*>(w);
-      if (!box || !box->isVisible()) continue;
+      if (!box || !box->isVisible() || (accepts && !accepts(box))) continue;
       busy = true;
       ++handled;
       onBox(box);
@@ -94,4 +96,42 @@ inline bool WaitUntilActive(QWidget* window) {
   return WaitFor([&] {
     return QApplication::activeWindow() == window && ActiveWindowOfManager() == window->winId();
   });
+}
+
+// True when xdotool, which presses keys and the mouse button through the X
+// server as a user does, is installed.
+inline bool XdotoolPresent() {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("version")});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+// A click of the left mouse button at the centre of `w` on the screen: it
+// reaches whichever window the window manager has stacked there.
+inline bool ClickOnScreen(const QWidget* w) {
+  const QPoint at = w->mapToGlobal(w->rect().center());
+  QProcess xdotool;
+  // The requests reach the server in order: the click lands where the
+  // pointer was moved (no --sync, which waits for ever when the pointer is
+  // there already).
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                            QString::number(at.y()),
+                                            QStringLiteral("click"), QStringLiteral("1")});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+// A key (an X key name: "Return", "KP_Enter", "Escape") pressed on the
+// keyboard: it reaches the window that has the X input focus.
+inline bool PressKeyOnScreen(const char* key) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
+}
+
+// Text typed on the keyboard: it reaches the window that has the X input
+// focus.
+inline bool TypeOnScreen(const QString& text) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+  return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -14,7 +16,16 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#ifdef KELMIR_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -44,11 +55,165 @@ QWidget* FirstInTabOrder(QDialog* dialog, bool (*accepts)(const QWidget*)) {
   return nullptr;
 }
 
+// The window the program has last asked the window manager to make active,
+// until the window manager has done so, for at most a second. The answer
+// comes later: when a box has closed, the window manager first hands the
+// keyboard to a window of its choice (often the main window), or to none,
+// and a box asked for before the answer came would belong to that window
+// and lie under the dialog, which the window manager then raises. When the
+// request follows a closed window, the window manager may also make its own
+// choice after it has granted the request (it had not yet learnt that the
+// window was gone): the request is then made once more. Any other change of
+// the active window (the user's click or keys, another program) ends the
+// wait.
+QPointer<QWidget> awaited;
+QElapsedTimer awaitedSince;
+bool awaitedGranted = false;
+int awaitedRetries = 0;
+constexpr qint64 kAwaitedMs = 1000;
+
+QWidget* Awaited() {
+  if (awaited && awaitedSince.elapsed() > kAwaitedMs) awaited = nullptr;
+  return awaited.data();
+}
+
+// The window that had the keyboard last. Qt forgets the active window as
+// soon as it hides it, before the hide is told.
+QPointer<QWidget> lastActive;
+
+void RequestActivation(QWidget* window) {
+  // Asked of the window itself: QWidget::activateWindow does nothing while
+  // Qt still counts a window active through the box just closed over it.
+  if (QWindow* handle = window->windowHandle())
+    handle->requestActivate();
+  else
+    window->activateWindow();
+}
+
+// `afterClose`: asked for because a window has just closed, so that the
+// window manager makes a choice of its own as well.
+void Activate(QWidget* window, bool afterClose) {
+  awaited = window;
+  awaitedSince.start();
+  awaitedGranted = false;
+  awaitedRetries = afterClose ? 1 : 0;
+  RequestActivation(window);
+}
+
+// `active` has become the active window.
+void Activated(QWidget* active) {
+  lastActive = active;
+  QWidget* wanted = Awaited();
+  if (!wanted) return;
+  if (active == wanted) {
+    awaitedGranted = true;
+    return;
+  }
+  if (awaitedRetries <= 0 || QApplication::activeModalWidget()) {
+    awaited = nullptr;
+    return;
+  }
+  --awaitedRetries;
+  awaitedGranted = false;
+  QTimer::singleShot(0, qApp, [] {
+    QWidget* still = Awaited();
+    if (still && still->isVisible() && QApplication::activeWindow() != still) RequestActivation(still);
+  });
+}
+
+// The window the program waits to see active, while it is not.
+QWidget* Pending() {
+  QWidget* wanted = Awaited();
+  return wanted && !awaitedGranted ? wanted : nullptr;
+}
+
+// A shown window of the program that takes the keyboard: not a pop-up, a
+// tool tip or a splash picture.
+bool TakesKeyboard(const QWidget* w) {
+  if (!w->isWindow() || !w->isVisible() || w->isMinimized() || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
+      (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+    return false;
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The client windows as the window manager stacks them, bottom first
+// (_NET_CLIENT_LIST_STACKING of the root window of `any`); empty away from
+// X11 or without such a window manager.
+std::vector<WId> StackingOrder([[maybe_unused]] WId any) {
+  std::vector<WId> order;
+#ifdef KELMIR_HAVE_XCB
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return order;
+  static const char kName[] = "_NET_CLIENT_LIST_STACKING";
+  const xcb_intern_atom_cookie_t atomCookie = xcb_intern_atom(c, 1, sizeof kName - 1, kName);
+  const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, static_cast<xcb_window_t>(any));
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, atomCookie, nullptr);
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, treeCookie, nullptr);
+  if (atom && tree && atom->atom != XCB_ATOM_NONE) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, tree->root, atom->atom, XCB_ATOM_WINDOW, 0, 1u << 16);
+    if (xcb_get_property_reply_t* list = xcb_get_property_reply(c, cookie, nullptr)) {
+      if (list->format == 32) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
+        order.assign(ids, ids + xcb_get_property_value_length(list) / 4);
+      }
+      std::free(list);
+    }
+  }
+  std::free(atom);
+  std::free(tree);
+#endif
+  return order;
+}
+
+// The program's window that the window manager stacks highest, or null when
+// it tells no stacking.
+QWidget* TopmostWindow() {
+  std::unordered_map<WId, QWidget*> ours;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (TakesKeyboard(w) && w->internalWinId()) ours.emplace(w->internalWinId(), w);
+  if (ours.empty()) return nullptr;
+  const std::vector<WId> order = StackingOrder(ours.begin()->first);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (auto found = ours.find(*it); found != ours.end()) return found->second;
+  return nullptr;
+}
+
+// Once the window with the keyboard has closed, the window manager gives
+// the keyboard to a window of its choice: the main window, or none, rather
+// than a tool window or a dialog kept on top. The window the user sees on
+// top of the program's windows takes it: the dialog that opened the closed
+// one, or the next of a stack of viewers.
+void ActivateTopmostSoon() {
+  static bool pending = false;
+  if (pending) return;
+  pending = true;
+  QTimer::singleShot(0, qApp, [] {
+    pending = false;
+    // A modal box gives the keyboard back itself when answered.
+    if (QApplication::activeModalWidget()) return;
+    QWidget* top = TopmostWindow();
+    if (top && top != QApplication::activeWindow()) Activate(top, true);
+  });
+}
+
 }  // namespace
 
 QWidget* AskingWindow(QWidget* fallback, const QWidget* never) {
-  for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
-    if (w && w != never && w->isVisible()) return w;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != never && modal->isVisible())
+    return modal;
+  if (QWidget* wanted = Pending(); wanted && wanted != never && wanted->isVisible()) return wanted;
+  if (QWidget* active = QApplication::activeWindow(); active && active != never && active->isVisible())
+    return active;
   return fallback;
 }
 
@@ -60,7 +225,7 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   const int answer = box.exec();
   // The window manager hands the keyboard to whichever window it likes once
   // the box has gone (often the main window); the window that asked goes on.
-  if (window && window->isVisible()) window->activateWindow();
+  if (window && window->isVisible()) Activate(window, true);
   return answer;
 }
 
@@ -73,7 +238,7 @@ void ActivateWithFocus(QDialog* dialog) {
   dialog->raise();
   // Before the window manager has mapped the dialog, Qt keeps the request
   // and makes it once the dialog is mapped.
-  dialog->activateWindow();
+  Activate(dialog, false);
 }
 
 void DialogActivation::Install() {
@@ -84,11 +249,31 @@ void DialogActivation::Install() {
 }
 
 bool DialogActivation::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType()) {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog && dialog->isWindow() && !DialogDefaultButtons::IsStandardDialog(dialog) &&
-        !dialog->testAttribute(Qt::WA_ShowWithoutActivating))
-      ActivateWithFocus(dialog);
+  switch (event->type()) {
+    case QEvent::Show:
+      if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow() &&
+                                                            !DialogDefaultButtons::IsStandardDialog(dialog) &&
+                                                            !dialog->testAttribute(Qt::WA_ShowWithoutActivating))
+        ActivateWithFocus(dialog);
+      break;
+    case QEvent::Hide:
+      // A window with the keyboard (or about to have it) closes; a modal
+      // box is left to ExecAbove, which knows the window that asked.
+      if (auto* window = qobject_cast<QWidget*>(watched);
+          window && window->isWindow() && !window->isModal() && window->windowType() != Qt::Popup &&
+          window->windowType() != Qt::ToolTip &&
+          (window == lastActive.data() || window == Pending()))
+        ActivateTopmostSoon();
+      break;
+    case QEvent::WindowActivate:
+      if (QWidget* active = QApplication::activeWindow(); active && watched == active) Activated(active);
+      break;
+    case QEvent::MouseButtonPress:
+      // The user picks a window: the keyboard goes where the user clicked.
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() != awaited.data()) awaited = nullptr;
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -13,11 +13,16 @@ class QWidget;
 // held the input, and the program looked frozen; every such box is run
 // through ExecAbove. A modeless dialog opened from a menu or a tool button
 // must take the keyboard, or typing and Escape go to the main window;
-// DialogActivation makes every dialog the active window when it is shown.
+// DialogActivation makes every dialog the active window when it is shown,
+// and when the window with the keyboard closes, gives it to the program's
+// window on top (the dialog under a closed sub-dialog, the next viewer of a
+// stack), where the window manager would hand it to the main window.
 
 // The window the user works in: the modal box or dialog first, then the
-// active window, else `fallback`. `never` is a window that never asks (a
-// progress window).
+// window the program has just asked to become active (the dialog a box has
+// given the keyboard back to, before the window manager has done so), then
+// the active window, else `fallback`. `never` is a window that never asks
+// (a progress window).
 QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 
 // Runs `box` modally above `asker`'s window, even when that window is kept on
@@ -30,7 +35,8 @@ int ExecAbove(QDialog& box, QWidget* asker);
 void ActivateWithFocus(QDialog* dialog);
 
 // Activates every dialog of the application (not Qt's own boxes, which are
-// modal and run through ExecAbove) when it is shown.
+// modal and run through ExecAbove) when it is shown, and the window on top
+// when the window with the keyboard closes.
 class DialogActivation final : public QObject {
  public:
   // Installed once; further calls do nothing.

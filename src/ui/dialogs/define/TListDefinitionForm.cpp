@@ -54,6 +54,10 @@ TListDefinitionForm::TListDefinitionForm(QWidget* owner, ListDefinitionKind kind
   layout->addLayout(side);
 
   OnUserText(ComboBox1, [this](const std::string& text) { return definition.TagChanged(text); });
+  // The user's keys reach the box, which has the focus, and the box hands
+  // them to its line edit directly, past any filter there; a key sent to
+  // the line edit itself comes through the line edit.
+  ComboBox1->installEventFilter(this);
   ComboBox1->lineEdit()->installEventFilter(this);
   // A completion list open over the box hands Enter to the box past the
   // filter: the box then says so itself.
@@ -126,7 +130,7 @@ void TListDefinitionForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TListDefinitionForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
