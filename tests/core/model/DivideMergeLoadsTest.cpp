@@ -134,8 +134,8 @@ TEST_F(DivideMergeLoadsTest, PiecesCarryUniformLoadsWholeAndPointLoadsWhereTheyA
   // Each piece's end forces are its own: the uniform load's end shear is
   // half of w times the piece's length.
   for (const LineElement* p : pieces) {
-    const ElementLoad* dl = p->ElementLoads().front();
-    ASSERT_EQ(dl->fixedEndForces.size(), 12u);
+    ASSERT_FALSE(p->ElementLoads().empty());
+    ASSERT_EQ(p->ElementLoads().front()->fixedEndForces.size(), 12u);
   }
   EXPECT_NEAR(pieces[0]->ElementLoads().front()->fixedEndForces[1], 20.0, 1e-4);
   EXPECT_NEAR(pieces[2]->ElementLoads().front()->fixedEndForces[1], 40.0, 1e-4);
