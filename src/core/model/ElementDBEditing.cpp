@@ -7,14 +7,14 @@
 #include <unordered_set>
 
 #include "model/ElementDB.h"
-#include "model/LoadCarryOver.h"
-#include "properties/ElementLoad.h"
 #include "model/ParallelCurves.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/LoadCarryOver.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/ElementLoad.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweight.h"
@@ -244,8 +244,8 @@ void RunMergeLoop(MergeWorkList<T>& pending, MergeWorkList<T>& made, MergeTwo me
 }
 
 // What a merge would make of line elements, made without touching the
-// model: its end nodes, the loads it would carry, and the names of the
-// selected elements it would be made of.
+// model: its end nodes and the loads it would carry (which know the names
+// of the selected elements they come from).
 struct MergeDraft {
   Node* nodeI = nullptr;
   Node* nodeJ = nullptr;
