@@ -15,6 +15,7 @@
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/LoadCarryOver.h"
 #include "model/MergeLineElementCommand.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
@@ -35,6 +36,13 @@ void ExecuteAndRecord(AbsCommand* command) {
 void KeepListedSecondaryNodes(std::vector<Node*>& nodes) {
   const SlotList<Node>& listed = NodeDB::Instance()->SecondaryNodes();
   std::erase_if(nodes, [&listed](const Node* n) { return !listed.Contains(n); });
+}
+
+// Names the element loads an edit cannot carry over to the elements it
+// makes and asks whether to go on; true when there are none or on OK.
+bool AcceptLoadLosses(const LoadCarryOver::Losses& losses) {
+  const std::string question = LoadCarryOver::Question(losses);
+  return question.empty() || UserPort::Current().Confirm(question, kPleaseNote);
 }
 
 }  // namespace
@@ -185,6 +193,7 @@ bool ElementEditActions::DefaultLocalAxes() {
 
 bool ElementEditActions::MergeSelected() {
   if (selection.whole.lineElements.empty()) return false;
+  if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfMerge(selection.whole.lineElements))) return false;
   const bool hadAreas = ModelHasAreas();
   auto* command = new MergeLineElementCommand(selection.whole.lineElements);
   command->Execute();
@@ -202,6 +211,8 @@ bool ElementEditActions::MergeSelected() {
 
 bool ElementEditActions::DivideSelected(int count, float ratio) {
   if (selection.whole.lineElements.empty()) return false;
+  if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfDivision(selection.whole.lineElements, count, ratio)))
+    return false;
   const bool hadAreas = ModelHasAreas();
   ExecuteAndRecord(new DivideLineElementCommand(selection.whole.lineElements, count, ratio));
   host.SelectViewPlane();

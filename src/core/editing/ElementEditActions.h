@@ -46,10 +46,14 @@ class ElementEditActions {
   // of every line element of the model into the default order.
   bool DefaultLocalAxes();
   // Merges the selected line elements that continue one another; "Done!";
-  // the history is cleared afterwards.
+  // the history is cleared afterwards. The merged element carries the loads
+  // that go over exactly; any other load of the merged elements is named in
+  // a question first, and Cancel changes nothing.
   bool MergeSelected();
   // Divides every selected line element into `count` pieces, the last
   // `ratio` times as long as the first; the history is cleared afterwards.
+  // The pieces carry the loads that go over exactly; any other load is
+  // named in a question first, and Cancel changes nothing.
   bool DivideSelected(int count, float ratio);
 
  private:

@@ -563,6 +563,11 @@ void ElementDB::RestoreMementoRemovals(ElementDBMemento* m) {
   restore(m->removedColumns, columns);
   restore(m->removedBeams, beams);
   restore(m->removedBraces, braces);
+  // An element that kept its loads (a divided or merged one) is listed by
+  // their cases again.
+  for (const auto* removed : {&m->removedColumns, &m->removedBeams, &m->removedBraces})
+    for (LineElement* e : *removed)
+      if (e && e->HasElementLoads()) e->RejoinLoadCases();
   restore(m->removedPanels, panels);
   restore(m->removedJoints, joints);
 }
@@ -580,6 +585,11 @@ void ElementDB::SetMemento(ElementDBMemento* m) {
       list.Remove(e);
     }
   };
+  // A withdrawn line element keeps its loads, but their cases no longer
+  // list it.
+  for (const auto* added : {&m->addedColumns, &m->addedBeams, &m->addedBraces})
+    for (LineElement* e : *added)
+      if (e && e->HasElementLoads()) e->LeaveLoadCases();
   withdraw(m->addedColumns, columns);
   withdraw(m->addedBeams, beams);
   withdraw(m->addedBraces, braces);
@@ -595,7 +605,9 @@ void ElementDB::RemoveNodeIfFree(Node* node) {
     nodeDB->RemoveSecondaryNode(node);
 }
 
-void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
+void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) { RemoveLineElements(doomed, false); }
+
+void ElementDB::RemoveLineElements(const std::vector<LineElement*>& doomed, bool keepLoads) {
   ClearLineLogs();
   if (doomed.empty()) return;
 
@@ -617,7 +629,10 @@ void ElementDB::DeleteLineElements(const std::vector<LineElement*>& doomed) {
 
     for (LineElement* e : *role.removed) {
       e->DetachFromNodes();
-      e->ReleaseAll();
+      if (keepLoads)
+        e->ReleaseAllButLoads();
+      else
+        e->ReleaseAll();
       RemoveNodeIfFree(e->GetNodeI());
       RemoveNodeIfFree(e->GetNodeJ());
       role.list->Remove(e);

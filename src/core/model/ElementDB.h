@@ -16,6 +16,7 @@
 #include "model/ElementDBMemento.h"
 #include "model/ElementDisplayCopy.h"
 #include "model/ElementType.h"
+#include "model/LoadCarryOver.h"
 #include "model/MergeWorkList.h"
 #include "model/NameIndex.h"
 #include "model/SlotIterator.h"
@@ -233,6 +234,9 @@ class ElementDB {
   // Undo: puts back what the edit removed, then withdraws what it added.
   void SetMemento(ElementDBMemento* memento);
   void RestoreMementoRemovals(ElementDBMemento* memento);
+  // Takes the elements out of their lists and lets them release their
+  // links (their element loads are destroyed) and their free end nodes; the
+  // logs then hold them as removed.
   void DeleteLineElements(const std::vector<LineElement*>& doomed);
   void DeleteJointElements(const std::vector<JointElement*>& doomed);
   void DeletePanelElements(const std::vector<PanelElement*>& doomed);
@@ -434,6 +438,12 @@ class ElementDB {
   // elements; the logs then hold the final merged elements as added and the
   // merged-away elements as removed.
   void MergeLineElements(const std::vector<LineElement*>& elements);
+  // The element loads that DivideLineElements and MergeLineElements with
+  // the same arguments could not carry over to the new elements (the
+  // divided or merged elements keep them, for an undo); nothing changes.
+  LoadCarryOver::Losses UncarriedLoadsOfDivision(const std::vector<LineElement*>& elements, int count,
+                                                 float ratio);
+  LoadCarryOver::Losses UncarriedLoadsOfMerge(const std::vector<LineElement*>& elements);
   // True when a and b share an end node (by name) and run on in the same
   // direction through it.
   bool IsMergeable(LineElement* a, LineElement* b);
@@ -483,6 +493,23 @@ class ElementDB {
   // Which end nodes a and b share, by name: 0 none, 1 a.j = b.i, 2 a.j =
   // b.j, 3 a.i = b.i, 4 a.i = b.j (the first that holds).
   static int SharedEndCase(const LineElement* a, const LineElement* b);
+  static int SharedEndCase(const Node* ai, const Node* aj, const Node* bi, const Node* bj);
+  // The shared-end case of two elements given by their end nodes and
+  // lengths when they continue each other, else 0.
+  static int MergeableCase(const Node* ai, const Node* aj, double la, const Node* bi, const Node* bj,
+                           double lb);
+  // The distance of two end nodes as LineElement::GetLength measures it.
+  static double EndDistance(const Node* i, const Node* j);
+  // Whether DivideLineElements divides the element (listed, with two
+  // different end nodes, long enough for its pieces).
+  bool DividesWhole(LineElement* e, int count, float ratio);
+  // The pieces of `e`, from its end i to its end j, take the loads it
+  // carries over; the merged element those of `a` and `b`.
+  void CarryLoadsToPieces(const LineElement* e, const std::vector<LineElement*>& pieces);
+  void CarryLoadsToMerged(const LineElement* a, const LineElement* b, LineElement* merged);
+  // DeleteLineElements; with `keepLoads` the elements keep their element
+  // loads (the load cases drop them), so that an undo gives them back.
+  void RemoveLineElements(const std::vector<LineElement*>& doomed, bool keepLoads);
   // The rigid end zone a merged element takes from the zones of its two
   // parts, joined by `sharedCase`. Null when neither part had one.
   REZ* MergedZone(REZ* za, REZ* zb, int sharedCase, const LineElement* merged);
@@ -494,8 +521,8 @@ class ElementDB {
   void RestoreParentSection(LineElement* element, std::initializer_list<const char*> kinds);
 
   // Working state of a merge.
-  MergeWorkList pendingMerges;
-  MergeWorkList createdMerges;
+  MergeWorkList<LineElement> pendingMerges;
+  MergeWorkList<LineElement> createdMerges;
   std::vector<LineElement*> consumedMerges;
   std::unordered_set<const LineElement*> consumedSet;
   std::vector<LineElement*> madeByMerge;

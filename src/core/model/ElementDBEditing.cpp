@@ -2,6 +2,7 @@
 // the line elements' shape curves and the restoration of parent sections.
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <unordered_set>
 
@@ -9,9 +10,11 @@
 #include "model/ParallelCurves.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/LoadCarryOver.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/ElementLoad.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweight.h"
@@ -64,11 +67,60 @@ void CopyDividedSettings(const LineElement* from, LineElement* to) {
 // ---------------------------------------------------------------------------
 // Dividing
 
+bool ElementDB::DividesWhole(LineElement* e, int count, float ratio) {
+  if (!e || !IsListed(e) || !e->HasBothNodes()) return false;
+  const float weightSum = (ratio + 1.0f) * static_cast<float>(count) * 0.5f;
+  // The shortest piece must be long enough for its two ends to be
+  // different nodes; a shorter element stays whole.
+  const double shortest = e->GetLength() * std::min(1.0f, ratio) / weightSum;
+  return e->GetNodeI() != e->GetNodeJ() && shortest >= nodeDB->duplicateTolerance;
+}
+
+namespace {
+
+bool IsDivisible(int count, float ratio) {
+  // The weights divide by count - 1, and a ratio of zero or below gives
+  // pieces of no or negative length.
+  return count >= 2 && ratio > 0.0f && std::isfinite(ratio);
+}
+
+// The pieces keep the divided element's local axes: a beam-column copies
+// its angle, and the others take the default angle 0.
+bool PiecesKeepAxes(const LineElement* e) { return e->Kind() == kBeamColumn || e->localAxisAngle == 0.0f; }
+
+}  // namespace
+
+LoadCarryOver::Losses ElementDB::UncarriedLoadsOfDivision(const std::vector<LineElement*>& elements, int count,
+                                                          float ratio) {
+  LoadCarryOver::Losses losses;
+  if (!IsDivisible(count, ratio)) return losses;
+  const float weightSum = (ratio + 1.0f) * static_cast<float>(count) * 0.5f;
+  std::unordered_set<const LineElement*> seen;
+  for (LineElement* e : elements) {
+    if (!e || !seen.insert(e).second || !e->HasElementLoads() || !DividesWhole(e, count, ratio)) continue;
+    const LoadCarryOver::Loads loads = LoadCarryOver::LoadsOf(*e, &losses);
+    // The pieces as the division lays them out; where the nodes between
+    // them will lie does not decide whether a load goes over.
+    const LoadCarryOver::Frame whole = LoadCarryOver::FrameOf(*e);
+    std::vector<LoadCarryOver::Frame> pieces;
+    double start = 0;
+    for (int k = 1; k <= count; ++k) {
+      const float w = static_cast<float>(k - 1) / static_cast<float>(count - 1) * (ratio - 1.0f) + 1.0f;
+      LoadCarryOver::Frame piece = whole;
+      piece.length = whole.length * (w / weightSum);
+      for (int c = 0; c < 3; ++c) piece.origin[c] += start * whole.axes.x[c];
+      start += piece.length;
+      pieces.push_back(piece);
+    }
+    LoadCarryOver::Divide(loads, whole, PiecesKeepAxes(e), pieces, &losses);
+  }
+  return losses;
+}
+
 void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, int count,
                                    float ratio) {
-  // The weights divide by count - 1, and a ratio of zero or below gives
-  // pieces of no or negative length: such input is refused untouched.
-  if (count < 2 || !(ratio > 0.0f) || !std::isfinite(ratio)) return;
+  // Such input is refused untouched.
+  if (!IsDivisible(count, ratio)) return;
   ClearLineLogs();
   if (elements.empty()) return;
 
@@ -78,13 +130,9 @@ void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, in
   std::unordered_set<const LineElement*> seen;
 
   for (LineElement* e : elements) {
-    if (!e || !seen.insert(e).second || !IsListed(e) || !e->HasBothNodes()) continue;
+    if (!e || !seen.insert(e).second || !DividesWhole(e, count, ratio)) continue;
     Node* nodeI = e->GetNodeI();
     Node* nodeJ = e->GetNodeJ();
-    // The shortest piece must be long enough for its two ends to be
-    // different nodes; a shorter element stays whole.
-    const double shortest = e->GetLength() * std::min(1.0f, ratio) / weightSum;
-    if (nodeI == nodeJ || !(shortest >= nodeDB->duplicateTolerance)) continue;
 
     std::vector<Node*> ends;
     ends.reserve(static_cast<std::size_t>(count) + 1);
@@ -108,6 +156,7 @@ void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, in
       pz = qz;
     }
 
+    std::vector<LineElement*> pieces;
     for (int k = 0; k < count; ++k) {
       Node* a = ends[static_cast<std::size_t>(k)];
       Node* b = ends[static_cast<std::size_t>(k) + 1];
@@ -117,13 +166,30 @@ void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, in
       auto* piece = new LineElement(e->Kind(), a, b);
       CopyDividedSettings(e, piece);
       AddLineElement(piece);
-      made.push_back(piece);
+      pieces.push_back(piece);
     }
+    CarryLoadsToPieces(e, pieces);
+    made.insert(made.end(), pieces.begin(), pieces.end());
     divided.push_back(e);
   }
 
-  DeleteLineElements(divided);
+  // The divided elements keep their loads, so that an undo gives them back.
+  RemoveLineElements(divided, true);
   LogAdded(made);
+}
+
+void ElementDB::CarryLoadsToPieces(const LineElement* e, const std::vector<LineElement*>& pieces) {
+  if (!e->HasElementLoads() || pieces.empty()) return;
+  std::vector<LoadCarryOver::Frame> frames;
+  frames.reserve(pieces.size());
+  for (const LineElement* piece : pieces) frames.push_back(LoadCarryOver::FrameOf(*piece));
+  const std::vector<LoadCarryOver::Loads> carried = LoadCarryOver::Divide(
+      LoadCarryOver::LoadsOf(*e, nullptr), LoadCarryOver::FrameOf(*e), PiecesKeepAxes(e), frames, nullptr);
+  const ElementLoad* shown = e->GetDisplayedLoad();
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    LoadCarryOver::Give(*pieces[k], carried[k]);
+    if (shown) pieces[k]->SelectDisplayedLoad(shown->LoadCaseName());
+  }
 }
 
 void ElementDB::LogAdded(const std::vector<LineElement*>& made) {
@@ -140,32 +206,148 @@ void ElementDB::LogAdded(const std::vector<LineElement*>& made) {
 // ---------------------------------------------------------------------------
 // Merging
 
-int ElementDB::SharedEndCase(const LineElement* a, const LineElement* b) {
-  if (!a || !b || !a->HasBothNodes() || !b->HasBothNodes()) return 0;
-  const std::string& ai = a->GetNodeI()->Name();
-  const std::string& aj = a->GetNodeJ()->Name();
-  const std::string& bi = b->GetNodeI()->Name();
-  const std::string& bj = b->GetNodeJ()->Name();
-  if (aj == bi) return 1;
-  if (aj == bj) return 2;
-  if (ai == bi) return 3;
-  if (ai == bj) return 4;
+namespace {
+
+// The merge of a whole selection, for line elements and for drafts of them
+// alike: the first pending entry is merged with the first pending entry that
+// continues it, else with the first element this merge made that does, and
+// the result goes to the front of the pending list; an entry that nothing
+// continues leaves the list. Only entries that share an end node can merge,
+// so each search visits those alone, in list order. `mergeTwo` gives the
+// merged entry (and files it among the made ones) or null; `gone` tells a
+// made entry that was merged on again.
+template <class T, class MergeTwo, class Gone>
+void RunMergeLoop(MergeWorkList<T>& pending, MergeWorkList<T>& made, MergeTwo mergeTwo, Gone gone) {
+  while (!pending.empty()) {
+    T* first = pending.Front();
+    T* merged = nullptr;
+    for (T* other : pending.SharingNodeWith(first)) {
+      merged = mergeTwo(first, other);
+      if (!merged) continue;
+      pending.Remove(other);
+      pending.Remove(first);
+      pending.PushFront(merged);
+      break;
+    }
+    if (merged) continue;
+    for (T* other : made.SharingNodeWith(first)) {
+      if (gone(other)) continue;
+      merged = mergeTwo(first, other);
+      if (!merged) continue;
+      made.Remove(other);
+      pending.Remove(first);
+      pending.PushFront(merged);
+      break;
+    }
+    if (!merged) pending.Remove(first);
+  }
+}
+
+// What a merge would make of line elements, made without touching the
+// model: its end nodes and the loads it would carry (which know the names
+// of the selected elements they come from).
+struct MergeDraft {
+  Node* nodeI = nullptr;
+  Node* nodeJ = nullptr;
+  double length = 0;
+  LoadCarryOver::Frame frame;
+  LoadCarryOver::Loads loads;
+  // A selected element's losses, which count once it is merged.
+  LoadCarryOver::Losses ownLosses;
+  Node* GetNodeI() const { return nodeI; }
+  Node* GetNodeJ() const { return nodeJ; }
+};
+
+}  // namespace
+
+double ElementDB::EndDistance(const Node* i, const Node* j) {
+  // As LineElement::GetLength measures it.
+  const double dx = j->X() - i->X();
+  const double dy = j->Y() - i->Y();
+  const double dz = j->Z() - i->Z();
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+LoadCarryOver::Losses ElementDB::UncarriedLoadsOfMerge(const std::vector<LineElement*>& elements) {
+  LoadCarryOver::Losses losses;
+  std::deque<MergeDraft> drafts;
+  MergeWorkList<MergeDraft> pending;
+  MergeWorkList<MergeDraft> made;
+  std::unordered_set<const MergeDraft*> gone;
+  std::unordered_set<const LineElement*> seen;
+  for (LineElement* e : elements) {
+    // MergeLineElements lists each element once.
+    if (!e || !IsListed(e) || !e->HasBothNodes() || !seen.insert(e).second) continue;
+    MergeDraft& d = drafts.emplace_back();
+    d.nodeI = e->GetNodeI();
+    d.nodeJ = e->GetNodeJ();
+    d.length = e->GetLength();
+    d.frame = LoadCarryOver::FrameOf(*e);
+    d.loads = LoadCarryOver::LoadsOf(*e, &d.ownLosses);
+    pending.PushBack(&d);
+  }
+
+  auto mergeTwo = [&](MergeDraft* a, MergeDraft* b) -> MergeDraft* {
+    if (a == b) return nullptr;
+    const int c = MergeableCase(a->nodeI, a->nodeJ, a->length, b->nodeI, b->nodeJ, b->length);
+    if (c == 0) return nullptr;
+    MergeDraft& m = drafts.emplace_back();
+    m.nodeI = c <= 2 ? a->nodeI : a->nodeJ;
+    m.nodeJ = (c == 1 || c == 3) ? b->nodeJ : b->nodeI;
+    m.length = EndDistance(m.nodeI, m.nodeJ);
+    // A merged element takes the default local-axis angle.
+    m.frame = LoadCarryOver::FrameOf(m.nodeI, m.nodeJ, 0.0f);
+    for (MergeDraft* part : {a, b}) {
+      losses.insert(losses.end(), part->ownLosses.begin(), part->ownLosses.end());
+      part->ownLosses.clear();
+    }
+    m.loads = LoadCarryOver::Merge(std::move(a->loads), a->frame, std::move(b->loads), b->frame, m.frame, &losses);
+    made.PushBack(&m);
+    gone.insert(a);
+    gone.insert(b);
+    return &m;
+  };
+  RunMergeLoop(pending, made, mergeTwo, [&gone](const MergeDraft* d) { return gone.count(d) != 0; });
+  return losses;
+}
+
+void ElementDB::CarryLoadsToMerged(const LineElement* a, const LineElement* b, LineElement* merged) {
+  if (!a->HasElementLoads() && !b->HasElementLoads()) return;
+  LoadCarryOver::Give(*merged, LoadCarryOver::Merge(LoadCarryOver::LoadsOf(*a, nullptr), LoadCarryOver::FrameOf(*a),
+                                                    LoadCarryOver::LoadsOf(*b, nullptr), LoadCarryOver::FrameOf(*b),
+                                                    LoadCarryOver::FrameOf(*merged), nullptr));
+  for (const LineElement* part : {a, b})
+    if (const ElementLoad* shown = part->GetDisplayedLoad()) {
+      merged->SelectDisplayedLoad(shown->LoadCaseName());
+      break;
+    }
+}
+
+int ElementDB::SharedEndCase(const Node* ai, const Node* aj, const Node* bi, const Node* bj) {
+  if (!ai || !aj || !bi || !bj) return 0;
+  if (aj->Name() == bi->Name()) return 1;
+  if (aj->Name() == bj->Name()) return 2;
+  if (ai->Name() == bi->Name()) return 3;
+  if (ai->Name() == bj->Name()) return 4;
   return 0;
 }
 
-bool ElementDB::IsMergeable(LineElement* a, LineElement* b) {
-  if (a == b) return false;
-  const int c = SharedEndCase(a, b);
-  if (c == 0) return false;
-  const double la = a->GetLength();
-  const double lb = b->GetLength();
-  // An element of no length has no direction.
-  if (!(la > 0.0) || !(lb > 0.0)) return false;
+int ElementDB::SharedEndCase(const LineElement* a, const LineElement* b) {
+  if (!a || !b) return 0;
+  return SharedEndCase(a->GetNodeI(), a->GetNodeJ(), b->GetNodeI(), b->GetNodeJ());
+}
 
-  const Node* aShared = c <= 2 ? a->GetNodeJ() : a->GetNodeI();
-  const Node* aFar = c <= 2 ? a->GetNodeI() : a->GetNodeJ();
-  const Node* bShared = (c == 1 || c == 3) ? b->GetNodeI() : b->GetNodeJ();
-  const Node* bFar = (c == 1 || c == 3) ? b->GetNodeJ() : b->GetNodeI();
+int ElementDB::MergeableCase(const Node* ai, const Node* aj, double la, const Node* bi, const Node* bj,
+                             double lb) {
+  const int c = SharedEndCase(ai, aj, bi, bj);
+  if (c == 0) return 0;
+  // An element of no length has no direction.
+  if (!(la > 0.0) || !(lb > 0.0)) return 0;
+
+  const Node* aShared = c <= 2 ? aj : ai;
+  const Node* aFar = c <= 2 ? ai : aj;
+  const Node* bShared = (c == 1 || c == 3) ? bi : bj;
+  const Node* bFar = (c == 1 || c == 3) ? bj : bi;
   const double da[3] = {(static_cast<double>(aShared->X()) - aFar->X()) / la,
                         (static_cast<double>(aShared->Y()) - aFar->Y()) / la,
                         (static_cast<double>(aShared->Z()) - aFar->Z()) / la};
@@ -173,10 +355,16 @@ bool ElementDB::IsMergeable(LineElement* a, LineElement* b) {
                         (static_cast<double>(bFar->Y()) - bShared->Y()) / lb,
                         (static_cast<double>(bFar->Z()) - bShared->Z()) / lb};
   for (int k = 0; k < 3; ++k)
-    if (da[k] * db[k] < 0.0) return false;
+    if (da[k] * db[k] < 0.0) return 0;
   for (int k = 0; k < 3; ++k)
-    if (!(std::fabs(da[k] - db[k]) < 0.01)) return false;
-  return true;
+    if (!(std::fabs(da[k] - db[k]) < 0.01)) return 0;
+  return c;
+}
+
+bool ElementDB::IsMergeable(LineElement* a, LineElement* b) {
+  if (a == b || !a || !b || !a->HasBothNodes() || !b->HasBothNodes()) return false;
+  return MergeableCase(a->GetNodeI(), a->GetNodeJ(), a->GetLength(), b->GetNodeI(), b->GetNodeJ(),
+                       b->GetLength()) != 0;
 }
 
 REZ* ElementDB::MergedZone(REZ* za, REZ* zb, int c, const LineElement* merged) {
@@ -220,6 +408,7 @@ bool ElementDB::MergeTwo(LineElement* a, LineElement* b) {
   b->ReleaseREZ();
 
   auto* merged = new LineElement(a->Kind(), from, to);
+  CarryLoadsToMerged(a, b, merged);
   if (REZ* zone = MergedZone(za, zb, c, merged)) {
     zone->UpdateLengths();
     merged->SetREZ(zone);
@@ -232,8 +421,9 @@ bool ElementDB::MergeTwo(LineElement* a, LineElement* b) {
   madeByMerge.push_back(merged);
   lastMerged = merged;
 
-  a->ReleaseAll();
-  b->ReleaseAll();
+  // The merged elements keep their loads, so that an undo gives them back.
+  a->ReleaseAllButLoads();
+  b->ReleaseAllButLoads();
   consumedMerges.push_back(a);
   consumedMerges.push_back(b);
   consumedSet.insert(a);
@@ -254,34 +444,11 @@ void ElementDB::MergeLineElements(const std::vector<LineElement*>& elements) {
   for (LineElement* e : elements)
     if (e && IsListed(e) && e->HasBothNodes()) pendingMerges.PushBack(e);
 
-  // Only elements that share an end node can merge, so each search visits
-  // those alone, in list order.
-  while (!pendingMerges.empty()) {
-    LineElement* first = pendingMerges.Front();
-    bool merged = false;
-    for (LineElement* other : pendingMerges.SharingNodeWith(first)) {
-      if (!MergeTwo(first, other)) continue;
-      pendingMerges.Remove(other);
-      pendingMerges.Remove(first);
-      pendingMerges.PushFront(lastMerged);
-      merged = true;
-      break;
-    }
-    if (merged) continue;
-    for (LineElement* other : createdMerges.SharingNodeWith(first)) {
-      // A merged element that was merged on again is gone already.
-      if (consumedSet.count(other)) continue;
-      if (!MergeTwo(first, other)) continue;
-      createdMerges.Remove(other);
-      pendingMerges.Remove(first);
-      pendingMerges.PushFront(lastMerged);
-      merged = true;
-      break;
-    }
-    if (!merged) pendingMerges.Remove(first);
-  }
+  RunMergeLoop(pendingMerges, createdMerges,
+               [this](LineElement* a, LineElement* b) { return MergeTwo(a, b) ? lastMerged : nullptr; },
+               [this](const LineElement* e) { return consumedSet.count(e) != 0; });
 
-  DeleteLineElements(consumedMerges);
+  RemoveLineElements(consumedMerges, true);
   // Elements made and merged away within this merge were never seen
   // outside it: the logs keep the original elements as removed and the
   // final merged elements as added.

@@ -269,6 +269,11 @@ void LineElement::DestroyElementLoads() {
 }
 
 void LineElement::ReleaseAll() {
+  ReleaseAllButLoads();
+  DestroyElementLoads();
+}
+
+void LineElement::ReleaseAllButLoads() {
   DetachFromNodes();
   ReleaseSection();
   ReleaseEnergyGroup();
@@ -276,8 +281,18 @@ void LineElement::ReleaseAll() {
   ReleaseREZ();
   ReleaseVelocityDepProperties();
   // The list keeps its entries: an undone deletion finds them again.
-  for (LoadCase* lc : loadCases) lc->RemoveLineElement(this);
-  DestroyElementLoads();
+  LeaveLoadCases();
+}
+
+void LineElement::RejoinLoadCases() {
+  // Each entry stands for one registration, as AttachLoadCase made it.
+  for (LoadCase* lc : loadCases)
+    if (lc) lc->AddLineElement(this);
+}
+
+void LineElement::LeaveLoadCases() {
+  for (LoadCase* lc : loadCases)
+    if (lc) lc->RemoveLineElement(this);
 }
 
 // ---------------------------------------------------------------------------

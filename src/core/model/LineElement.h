@@ -179,10 +179,11 @@ class LineElement : public AbsElement {
   void WriteDamper(std::ostream& os);
   // The "Material Elastic" line of a stiffness given as a number.
   void WriteDamperStiffnessMaterial(std::ostream& os);
-  // The "GUI_ElementLoad FEF" lines of every non-zero load; for a truss or
-  // beam-column with non-zero loads in analysed cases also the
-  // "ElemLoadCase" line, the "ElementLoad  FEF" lines and an empty line. A
-  // load that is zero throughout is written nowhere.
+  // The "GUI_ElementLoad FEF" lines of every non-zero part of every load
+  // (parts that cancel one another included); for a truss or beam-column
+  // with non-zero loads in analysed cases also the "ElemLoadCase" line, the
+  // "ElementLoad  FEF" lines and an empty line. A load whose end forces are
+  // zero throughout gets no solver record.
   void WriteElementLoads(std::ostream& os);
   // True when some held non-zero load's case is a gravity case of the
   // analysis queue, directly or as "GUI_AREA_LOAD_" followed by such a case.
@@ -193,6 +194,14 @@ class LineElement : public AbsElement {
   // load case drops the element (the list keeps its entries); destroys the
   // element loads.
   void ReleaseAll();
+  // ReleaseAll, except that the element keeps its element loads: a divided
+  // or merged element, which an undo gives back as it was.
+  void ReleaseAllButLoads();
+  // Every listed load case lists the element again (an undo that gives back
+  // an element that kept its loads), or drops it (an undo that withdraws an
+  // element); the element keeps its list and its loads.
+  void RejoinLoadCases();
+  void LeaveLoadCases();
 
   // --- kind -------------------------------------------------------------------
   // Each gives false and changes nothing when the element has that kind

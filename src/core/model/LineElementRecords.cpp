@@ -1,5 +1,6 @@
 // A line element's records of the project file: its element lines and the
 // records of its element loads.
+#include <algorithm>
 #include <map>
 #include <span>
 #include <string>
@@ -67,6 +68,14 @@ const float* AnalysedFactor(const std::map<std::string, float>& factors,
     if (it != factors.end()) return &it->second;
   }
   return nullptr;
+}
+
+// The load writes at least one "GUI_ElementLoad" line: it is non-zero
+// itself, or it is a composite with a non-zero part (parts that cancel one
+// another leave the composite's end forces zero, and each is still written).
+bool HasNonZeroRecord(const ElementLoad& load) {
+  if (load.IsNonZero()) return true;
+  return std::any_of(load.PartsBegin(), load.PartsEnd(), [](const ElementLoad* part) { return part->IsNonZero(); });
 }
 
 const std::map<std::string, float>& GravityFactors() {
@@ -268,13 +277,15 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   std::vector<const float*> analysed(elementLoads.size());
   bool anyAnalysed = false;
   std::string prefix;
-  // A load that is zero throughout has no "GUI_" line, so it is not read
-  // back: the solver records leave it out as well (no element-load case
-  // names it), and the file a save writes is the file its reading saves.
+  // Every non-zero part the user entered keeps its "GUI_" line, also where
+  // the parts of a load cancel one another. A load whose end forces are
+  // zero throughout gives the solver nothing: the solver records leave it
+  // out (no element-load case names it), and the file a save writes is the
+  // file its reading saves.
   for (std::size_t k = 0; k < elementLoads.size(); ++k) {
     const ElementLoad* load = elementLoads[k];
-    if (!load->IsNonZero()) continue;
-    analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
+    if (!HasNonZeroRecord(*load)) continue;
+    if (load->IsNonZero()) analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
     if (analysed[k]) anyAnalysed = true;
     prefix.assign("GUI_ElementLoad FEF ").append(load->LoadCaseName()).append("  ").append(Name()).append("  ");
     load->Write(os, prefix);

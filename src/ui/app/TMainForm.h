@@ -349,7 +349,10 @@ class TMainForm : public QMainWindow {
   void DefaultLocalAxis1Click();
   void MergeElemClick();
   void DivideElemClick();  // opens TDivideElemForm
-  void DivideSelectedElements();
+  // Divides the selected line elements by DivideCount and DivideRatio;
+  // false when the user declined the loss of element loads the division
+  // cannot carry over (nothing changed then).
+  bool DivideSelectedElements();
   // Turns the area loads into loads the solver reads, in the session's
   // area-load mode.
   void DistributeAreaLoads();

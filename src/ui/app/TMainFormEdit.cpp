@@ -77,10 +77,14 @@ void TMainForm::DivideElemClick() {
   form->show();
 }
 
-void TMainForm::DivideSelectedElements() {
+bool TMainForm::DivideSelectedElements() {
   const int count = DivideCount;
   const float ratio = DivideRatio;
-  RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); });
+  // With line elements selected the action stops early only when the user
+  // declines the question about the loads.
+  const bool selected = !selection.whole.lineElements.empty();
+  return RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); }) ||
+         !selected;
 }
 
 void TMainForm::DistributeAreaLoads() { ::DistributeAreaLoads(session.areaLoadMode); }

@@ -47,7 +47,12 @@ bool TDivideElemForm::BitBtn1Click() {
   if (MainForm) {
     MainForm->DivideCount = settings.count;
     MainForm->DivideRatio = settings.ratio;
-    MainForm->DivideSelectedElements();
+    if (!MainForm->DivideSelectedElements()) {
+      // The user kept the loads the division would have removed: nothing
+      // was divided, so nothing is "Done!".
+      close();
+      return true;
+    }
     MainForm->AssignGroupColors();
   }
   // Also when nothing was selected.

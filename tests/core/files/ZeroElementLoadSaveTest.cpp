@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/RoundTripTool.h"
 #include "support/TestFiles.h"
@@ -102,6 +103,47 @@ TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissi
       EXPECT_EQ(first.find("ElemCase"), std::string::npos) << first;
       EXPECT_EQ(first.find("GUI_ElementLoad"), std::string::npos) << first;
     }
+  }
+}
+
+
+// Loads of one element and one case that cancel one another (2.5 and -2.5
+// of gravity): each is a load the user entered and keeps its line from the
+// first save on; together they give the solver nothing, so no solver record
+// names them.
+TEST_F(ZeroElementLoadSaveTest, LoadsThatCancelKeepEveryLineTheUserEntered) {
+  const std::string uniform = "GUI_ElementLoad FEF DL  E17   UniformElementLoad GRAVITY ";
+  const std::string point = "GUI_ElementLoad FEF DL  E17    PointElementLoad  LOAD_DIR_GY ";
+  const std::string user = "GUI_ElementLoad FEF DL  E17    User_Define_FEF  USER_DEFINED_IN_LOCAL ";
+  struct Case {
+    const char* what;
+    std::string loads;
+    std::vector<std::string> lines;  // the saved "GUI_ElementLoad" tails
+  } cases[] = {
+      {"uniform 2.5 and -2.5", uniform + "2.5\n" + uniform + "-2.5\n",
+       {" UniformElementLoad GRAVITY 2.5\n", " UniformElementLoad GRAVITY -2.5\n"}},
+      {"point loads at one place", point + "4  0.5\n" + point + "-4  0.5\n",
+       {"  PointElementLoad  LOAD_DIR_GY 4  0.5\n", "  PointElementLoad  LOAD_DIR_GY -4  0.5\n"}},
+      {"typed end forces", user + "0  7  0  0  0  0  0  -7  0  0  0  0\n" + user + "0  -7  0  0  0  0  0  7  0  0  0  0\n",
+       {"USER_DEFINED_IN_LOCAL 0  7  0  0  0  0  0  -7  ", "USER_DEFINED_IN_LOCAL 0  -7  0  0  0  0  0  7  "}},
+      {"a zero part beside two that cancel", uniform + "2.5\n" + uniform + "0\n" + uniform + "-2.5\n",
+       {" UniformElementLoad GRAVITY 2.5\n", " UniformElementLoad GRAVITY -2.5\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Spit(dir / "model.ipt", Project(c.loads));
+    EXPECT_EQ(RoundTrip("model.ipt", "first.ipt"), "");
+    EXPECT_EQ(RoundTrip("first.ipt", "second.ipt"), "");
+    const std::string first = Slurp(dir / "first.ipt");
+    EXPECT_EQ(first, Slurp(dir / "second.ipt"));
+    std::size_t records = 0;
+    for (std::size_t at = first.find("GUI_ElementLoad"); at != std::string::npos;
+         at = first.find("GUI_ElementLoad", at + 1))
+      ++records;
+    EXPECT_EQ(records, c.lines.size()) << first;
+    for (const std::string& line : c.lines) EXPECT_NE(first.find(line), std::string::npos) << line << first;
+    EXPECT_EQ(first.find("ElemCase"), std::string::npos) << first;
+    EXPECT_TRUE(DanglingNames(first).empty()) << first;
   }
 }
 
