@@ -29,7 +29,7 @@ bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize, O
   // A new file is written to take another's place: the lock tells whoever
   // tidies the folder that its writer is alive. It goes with the writer,
   // even when the writer dies. A file system without locks gets none.
-  if (opening == Opening::kCreateNew) (void)::flock(fd, LOCK_EX | LOCK_NB);
+  if (opening == Opening::kCreateNew) (void)::flock(fd, LOCK_SH | LOCK_NB);
   // Left uninitialised, and small at first (see kStartBufferSize).
   limit = bufferSize > 0 ? bufferSize : 1;
   room = limit < kStartBufferSize ? limit : kStartBufferSize;

@@ -40,9 +40,11 @@ class FileOutput : public std::ostream {
     kCreateOrEmpty,
     // Created as a new file (mode 0666 less the umask, as any new file);
     // fails (EEXIST) when anything stands at the path, a symbolic link
-    // included, which is never followed. The file stays under an
-    // exclusive lock (flock) while it is open, so that a file being
-    // written can be told from one whose writer died.
+    // included, which is never followed. The file stays under a
+    // shared lock (flock) while it is open, so that a file being written
+    // can be told from one whose writer died (whoever tidies the folder
+    // tries an exclusive lock); shared, so that the writer may hold the
+    // file through a descriptor of its own as well.
     kCreateNew,
   };
 
