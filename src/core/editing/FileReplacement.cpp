@@ -195,7 +195,7 @@ void FileReplacement::CreateTemporary() {
     std::string name = folder + start + RandomLetters(kRandomLetters) + kTemporarySuffix;
     createCause.clear();
     out = files.Create(name, keep, createCause);
-    if (out && !HoldTemporary(name)) {
+    if (out && !HoldTemporary(name, *out)) {
       // Another replacement's tidying took the new file away before it was
       // held: it is given up and another name tried.
       std::string ignored;
@@ -214,16 +214,25 @@ void FileReplacement::CreateTemporary() {
   }
 }
 
-bool FileReplacement::HoldTemporary(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  // A file system without files on the disk (a test's) has nothing to hold.
-  if (fd < 0) return true;
+bool FileReplacement::HoldTemporary(const std::string& name, const std::ostream& written) {
+  const auto* file = dynamic_cast<const FileOutput*>(&written);
+  // A stream of no file on the disk (a test's file system) has nothing to
+  // hold.
+  if (!file) return true;
+  std::uint64_t device = 0, inode = 0;
+  if (!file->Identity(device, inode)) return false;
+  auto isWritten = [&](const struct stat& st) {
+    return static_cast<std::uint64_t>(st.st_dev) == device && static_cast<std::uint64_t>(st.st_ino) == inode;
+  };
+  const int fd = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;  // gone already
   // Shared, as the writer's own lock: a tidying replacement that locked the
-  // file just before is waited for (it holds it only to look at it).
+  // file just before is waited for (it holds it only to look at it, and
+  // removes it meanwhile or not at all).
   while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
   }
   struct stat held {}, named {};
-  if (::fstat(fd, &held) != 0 || ::lstat(name.c_str(), &named) != 0 || !SameFile(held, named)) {
+  if (::fstat(fd, &held) != 0 || !isWritten(held) || ::lstat(name.c_str(), &named) != 0 || !isWritten(named)) {
     ::close(fd);
     return false;
   }

@@ -86,12 +86,13 @@ class FileReplacement {
 
  private:
   void CreateTemporary();
-  // Locks the new temporary file `name` through a descriptor of its own,
-  // which stays open until the file has taken the target's place or is
-  // gone: the writer's stream closes before the rename, and the file must
-  // stay locked till then. False when the file at `name` is no longer the
-  // one created (another replacement's tidying removed it first).
-  bool HoldTemporary(const std::string& name);
+  // Locks the new temporary file `name`, which `written` writes, through a
+  // descriptor of its own, which stays open until the file has taken the
+  // target's place or is gone: the writer's stream closes before the
+  // rename, and the file must stay locked till then. False when the file at
+  // `name` is no longer the one `written` writes (another replacement's
+  // tidying removed it before it was locked).
+  bool HoldTemporary(const std::string& name, const std::ostream& written);
   void ReleaseTemporary();
 
   std::string path;    // as given: the name the user knows

@@ -172,6 +172,14 @@ bool FileOutput::Close(bool durable) {
   return closed;
 }
 
+bool FileOutput::Identity(std::uint64_t& device, std::uint64_t& inode) const {
+  struct stat st {};
+  if (!buffer.IsOpen() || ::fstat(buffer.Descriptor(), &st) != 0) return false;
+  device = static_cast<std::uint64_t>(st.st_dev);
+  inode = static_cast<std::uint64_t>(st.st_ino);
+  return true;
+}
+
 std::string FileOutput::ErrorText() const { return Error() != 0 ? ErrorText(Error()) : std::string(); }
 
 std::string FileOutput::ErrorText(int error) { return std::generic_category().message(error); }

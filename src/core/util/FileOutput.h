@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -62,6 +63,8 @@ class FileOutput : public std::ostream {
   // The system's text for Error() ("No space left on device", "File too
   // large", ...); empty while there has been no failure.
   std::string ErrorText() const;
+  // The device and the inode of the open file; false when no file is open.
+  bool Identity(std::uint64_t& device, std::uint64_t& inode) const;
 
   // Gives the open file the permission bits `mode` and, when it differs
   // from the program's own and the system lets it, the owner and group.
@@ -85,6 +88,7 @@ class FileOutput : public std::ostream {
     bool Open(const std::string& path, std::size_t bufferSize, Opening opening);
     bool SetAttributes(unsigned mode, unsigned owner, unsigned group);
     bool IsOpen() const { return fd >= 0; }
+    int Descriptor() const { return fd; }
     int Error() const { return error; }
     bool Close(bool durable);
 
