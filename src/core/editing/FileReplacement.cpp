@@ -216,28 +216,31 @@ void FileReplacement::CreateTemporary() {
 
 bool FileReplacement::HoldTemporary(const std::string& name, const std::ostream& written) {
   const auto* file = dynamic_cast<const FileOutput*>(&written);
-  // A stream of no file on the disk (a test's file system) has nothing to
-  // hold.
+  // A stream of no file (a test's file system) has nothing to hold.
   if (!file) return true;
-  std::uint64_t device = 0, inode = 0;
-  if (!file->Identity(device, inode)) return false;
+  std::uint64_t device = 0, inode = 0, links = 0;
+  if (!file->Identity(device, inode, links)) return false;
   auto isWritten = [&](const struct stat& st) {
     return static_cast<std::uint64_t>(st.st_dev) == device && static_cast<std::uint64_t>(st.st_ino) == inode;
   };
   const int fd = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;  // gone already
-  // Shared, as the writer's own lock: a tidying replacement that locked the
-  // file just before is waited for (it holds it only to look at it, and
-  // removes it meanwhile or not at all).
-  while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
-  }
-  struct stat held {}, named {};
-  if (::fstat(fd, &held) != 0 || !isWritten(held) || ::lstat(name.c_str(), &named) != 0 || !isWritten(named)) {
+  if (fd >= 0) {
+    // Shared, as the writer's own lock: a tidying replacement that locked
+    // the file just before is waited for (it holds it only to look at it,
+    // and removes it meanwhile or not at all).
+    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && isWritten(held) && ::lstat(name.c_str(), &named) == 0 && isWritten(named)) {
+      guard = fd;
+      return true;
+    }
     ::close(fd);
-    return false;
   }
-  guard = fd;
-  return true;
+  // Not held: a file the stream writes that has no name left was removed
+  // before it was locked; one that still has a name is no file at `name`
+  // (a test's file system writes elsewhere), with nothing to hold.
+  return file->Identity(device, inode, links) && links > 0;
 }
 
 void FileReplacement::ReleaseTemporary() {

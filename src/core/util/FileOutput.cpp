@@ -172,11 +172,12 @@ bool FileOutput::Close(bool durable) {
   return closed;
 }
 
-bool FileOutput::Identity(std::uint64_t& device, std::uint64_t& inode) const {
+bool FileOutput::Identity(std::uint64_t& device, std::uint64_t& inode, std::uint64_t& links) const {
   struct stat st {};
   if (!buffer.IsOpen() || ::fstat(buffer.Descriptor(), &st) != 0) return false;
   device = static_cast<std::uint64_t>(st.st_dev);
   inode = static_cast<std::uint64_t>(st.st_ino);
+  links = static_cast<std::uint64_t>(st.st_nlink);
   return true;
 }
 

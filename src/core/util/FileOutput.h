@@ -63,8 +63,9 @@ class FileOutput : public std::ostream {
   // The system's text for Error() ("No space left on device", "File too
   // large", ...); empty while there has been no failure.
   std::string ErrorText() const;
-  // The device and the inode of the open file; false when no file is open.
-  bool Identity(std::uint64_t& device, std::uint64_t& inode) const;
+  // The device and the inode of the open file and how many names it has (0
+  // once it was removed); false when no file is open.
+  bool Identity(std::uint64_t& device, std::uint64_t& inode, std::uint64_t& links) const;
 
   // Gives the open file the permission bits `mode` and, when it differs
   // from the program's own and the system lets it, the owner and group.
