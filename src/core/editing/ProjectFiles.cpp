@@ -79,8 +79,10 @@ bool MakeBackupCopy(const std::string& path, std::string* error) {
   std::error_code ec;
   if (fs::exists(fs::u8path(copy), ec) || ec) return true;
   // Only a regular file is copied, and its type is looked at before it is
-  // read: a pipe would wait for a writer. What cannot be read, the opening
-  // itself reports.
+  // opened: a pipe would wait for a writer. What cannot be read, the
+  // opening itself reports.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return true;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return true;
   struct stat st {};

@@ -467,7 +467,11 @@ std::string_view AbsReader::Word(int lineNumber, int index) const {
 
 AbsReader::WholeFile AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
   text.clear();
-  // Without waiting: a pipe would wait here for a writer.
+  // The type first: opening a pipe waits for a writer, and opening a device
+  // may act on it. The opening itself does not wait either, should a pipe
+  // have taken the file's place meanwhile.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return WholeFile::kNotRegular;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return WholeFile::kCannotOpen;
   struct stat info {};

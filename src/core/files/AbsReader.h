@@ -177,8 +177,8 @@ class AbsReader {
   };
   // Reads the whole file at `path` into `text` with plain system calls (a
   // file stream costs more than the reading of a small file). Only a
-  // regular file is read; its type is looked at before anything is read. A
-  // read that fails part way keeps what came before, as a stream does.
+  // regular file is read; its type is looked at before it is opened. A read
+  // that fails part way keeps what came before, as a stream does.
   static WholeFile ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
   // ReadWholeFile, telling the user when the file cannot be read: "Cannot
   // open file sample " for a file that cannot be opened, "Cannot open the

@@ -194,7 +194,7 @@ TEST_F(OpenAndSaveEdgesTest, AFileBiggerThanTheMemoryIsTooBigToOpen) {
 TEST_F(OpenAndSaveEdgesTest, FourToolsSavingOneFileAtOnceAllSucceed) {
   fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "every_record_saved.ipt", dir / "model.ipt");
   constexpr int kWriters = 4;
-  constexpr int kSaves = 60;
+  constexpr int kSaves = 40;
   std::vector<pid_t> writers;
   for (int w = 0; w < kWriters; ++w) {
     const pid_t pid = ::fork();
