@@ -499,7 +499,7 @@ AbsReader::WholeFile AbsReader::ReadWholeFile(const std::string& path, std::uint
   } catch (const std::bad_alloc&) {
     ::close(fd);
     std::string().swap(text);
-    return WholeFile::kTooBig;
+    return WholeFile::kOutOfMemory;
   }
   ::close(fd);
   text.resize(filled);
@@ -517,6 +517,9 @@ bool AbsReader::TakeWholeFile(const std::string& path, std::uint64_t limit, std:
       UserPort::Current().Notify("Cannot open the file " + path + ": it is not a regular file");
       return false;
     case WholeFile::kTooBig:
+      UserPort::Current().Notify("The file " + path + " is too big to open.");
+      return false;
+    case WholeFile::kOutOfMemory:
       UserPort::Current().Notify(TooBigToOpen(path));
       return false;
   }

@@ -173,7 +173,8 @@ class AbsReader {
     kRead,
     kCannotOpen,  // it is not there, or the user may not read it
     kNotRegular,  // a pipe (which would wait for a writer), a folder, a device
-    kTooBig,      // `limit` bytes or more, or more than the memory takes
+    kTooBig,      // `limit` bytes or more
+    kOutOfMemory,  // more than the memory takes
   };
   // Reads the whole file at `path` into `text` with plain system calls (a
   // file stream costs more than the reading of a small file). Only a
@@ -182,9 +183,10 @@ class AbsReader {
   static WholeFile ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
   // ReadWholeFile, telling the user when the file cannot be read: "Cannot
   // open file sample " for a file that cannot be opened, "Cannot open the
-  // file P: it is not a regular file", or TooBigToOpen. True when read.
+  // file P: it is not a regular file", "The file P is too big to open." or
+  // TooBigToOpen. True when read.
   static bool TakeWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
-  // What the user is told of a file too big to open.
+  // What the user is told of a file too big for the memory.
   static std::string TooBigToOpen(const std::string& path);
   // Ends a read that ran out of memory: what the reader holds of the file is
   // freed, the progress window closed and the user told TooBigToOpen; the

@@ -167,24 +167,34 @@ TEST_F(OpenAndSaveEdgesTest, OpenRefusesAPipeAndAFolder) {
 
 // A file bigger than the memory the tool may have: the tool says the file is
 // too big to open and ends as for a file it cannot read, instead of
-// aborting. (The files are sparse: they take no room on the disk.)
+// aborting. A project file of 4 GB or more is too big whatever the memory.
+// (The files are sparse: they take no room on the disk.)
 TEST_F(OpenAndSaveEdgesTest, AFileBiggerThanTheMemoryIsTooBigToOpen) {
-  if (kSanitizerBuild) GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
-  const std::uint64_t size = std::uint64_t{3} << 30;
-  for (const char* name : {"huge.ipt", "huge.s2k"}) {
-    SCOPED_TRACE(name);
-    MakeSparseFile(dir / name, size);
+  const std::uint64_t gigabyte = std::uint64_t{1} << 30;
+  const struct {
+    const char* name;
+    std::uint64_t size;
+    std::uint64_t memory;  // the address space the tool may use
+    std::string told;
+  } cases[] = {
+      {"huge.ipt", 3 * gigabyte, gigabyte, "is too big to open: there is not enough memory to read it."},
+      {"huge.s2k", 3 * gigabyte, gigabyte, "is too big to open: there is not enough memory to read it."},
+      {"beyond.ipt", 5 * gigabyte, UINT64_MAX, "is too big to open."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (kSanitizerBuild && c.memory != UINT64_MAX) continue;  // its shadow memory does not fit under the limit
+    MakeSparseFile(dir / c.name, c.size);
     ProgramLimits limits;
-    limits.addressSpace = std::uint64_t{1} << 30;
-    const ChildOutcome child = Run(name, "out.ipt", limits);
+    limits.addressSpace = c.memory;
+    const ChildOutcome child = Run(c.name, "out.ipt", limits);
     EXPECT_TRUE(child.exitedNormally) << "signal " << child.signal << "\n" << child.text;
     EXPECT_EQ(child.exitCode, 1) << child.text;
-    EXPECT_EQ(child.text, "kelmir-roundtrip: The file " + std::string(name) +
-                              " is too big to open: there is not enough memory to read it.\n"
-                              "kelmir-roundtrip: Cannot read the file " + name + "\n");
+    EXPECT_EQ(child.text, "kelmir-roundtrip: The file " + std::string(c.name) + " " + c.told +
+                              "\nkelmir-roundtrip: Cannot read the file " + c.name + "\n");
     EXPECT_FALSE(fs::exists(dir / "out.ipt"));
     EXPECT_FALSE(HasTemporaryFile(dir));
-    fs::remove(dir / name);
+    fs::remove(dir / c.name);
   }
 }
 
