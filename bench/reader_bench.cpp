@@ -119,8 +119,44 @@ void BM_WriteFrame(benchmark::State& state) {
   ModelReset::ClearRegistries();
 }
 
+// A file of `count` nodes on a square of points 1 apart, named N1, N2, ...
+// or, when `sameName`, all N1 (a file pasted together from copies, say): a
+// name many nodes share must be read as fast as distinct names.
+std::string MakeNodes(int count, bool sameName) {
+  std::ostringstream os;
+  os << "VORTAN\nNodes\nkN\nm\n";
+  const int side = 1000;
+  for (int i = 0; i < count; ++i)
+    os << "Node  N" << (sameName ? 1 : i + 1) << " " << i % side << " 0 " << i / side << "\n";
+  os << "STOP\n";
+  return os.str();
+}
+
+// Arguments: the node count, and 1 for one name for all of them.
+void BM_ReadNodes(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = MakeNodes(count, state.range(1) != 0);
+  const BenchFile source("kelmir_nodes_bench_", ".ipt", text);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModelReset::ClearRegistries();
+    state.ResumeTiming();
+    ReadVORTAN reader;
+    benchmark::DoNotOptimize(reader.Read(source.Path()));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
+  ModelReset::ClearRegistries();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadNodes)
+    ->ArgNames({"nodes", "same_name"})
+    ->Args({80000, 0})
+    ->Args({80000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFrame)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFrame)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

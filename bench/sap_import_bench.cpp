@@ -83,7 +83,43 @@ void BM_ImportSap(benchmark::State& state) {
   ModelReset::ClearRegistries();
 }
 
+// A file of `count` joints on a square of points 1 apart, labelled 1, 2, ...
+// or, when `sameLabel`, all 1: a label many joints share must be read as
+// fast as distinct labels.
+std::string MakeJoints(int count, bool sameLabel) {
+  std::ostringstream os;
+  os << "SYSTEM\r\n  DOF=UX,UY,UZ  LENGTH=M  FORCE=KN\r\n\r\nJOINT\r\n";
+  const int side = 1000;
+  for (int i = 0; i < count; ++i)
+    os << "  " << (sameLabel ? 1 : i + 1) << "  X=" << i % side << "  Y=" << i / side << "  Z=0\r\n";
+  os << "\r\nEND\r\n";
+  return os.str();
+}
+
+// Arguments: the joint count, and 1 for one label for all of them.
+void BM_ImportJoints(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = MakeJoints(count, state.range(1) != 0);
+  const BenchFile source("kelmir_sap_joints_bench_", ".s2k", text);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModelReset::ClearRegistries();
+    state.ResumeTiming();
+    ReadSAP7XX reader;
+    benchmark::DoNotOptimize(reader.Read(source.Path()));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
+  ModelReset::ClearRegistries();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ImportJoints)
+    ->ArgNames({"joints", "same_label"})
+    ->Args({80000, 0})
+    ->Args({80000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportSap)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

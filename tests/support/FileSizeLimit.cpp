@@ -95,6 +95,30 @@ ChildOutcome RunProgramUnderFileSizeLimit(std::uint64_t limit, const std::string
   });
 }
 
+ChildOutcome RunProgramWithLimits(const ProgramLimits& limits, const std::string& workDir,
+                                  const std::vector<std::string>& argv) {
+  return Fork([&](int out) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::close(out);
+    if (::chdir(workDir.c_str()) != 0) ::_exit(126);
+    if (limits.fileSize != UINT64_MAX) Limit(limits.fileSize);
+    if (limits.addressSpace != UINT64_MAX) {
+      rlimit space{};
+      ::getrlimit(RLIMIT_AS, &space);
+      space.rlim_cur = static_cast<rlim_t>(limits.addressSpace);
+      ::setrlimit(RLIMIT_AS, &space);
+    }
+    // The alarm outlives the exec.
+    if (limits.seconds > 0) ::alarm(limits.seconds);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  });
+}
+
 void LiftFileSizeLimit() {
   rlimit current{};
   ::getrlimit(RLIMIT_FSIZE, &current);

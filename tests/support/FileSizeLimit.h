@@ -35,6 +35,23 @@ ChildOutcome RunUnderFileSizeLimit(std::uint64_t limit, const std::function<std:
 ChildOutcome RunProgramUnderFileSizeLimit(std::uint64_t limit, const std::string& workDir,
                                           const std::vector<std::string>& argv);
 
+// What RunProgramWithLimits puts the program under.
+struct ProgramLimits {
+  // The largest file it may write, as RunProgramUnderFileSizeLimit.
+  std::uint64_t fileSize = UINT64_MAX;
+  // The address space it may use (RLIMIT_AS): allocations beyond it fail as
+  // when the memory is used up.
+  std::uint64_t addressSpace = UINT64_MAX;
+  // When not 0, the program is ended by SIGALRM after that many seconds, so
+  // that one that waits for ever fails a test instead of hanging it.
+  unsigned seconds = 0;
+};
+
+// Runs the program `argv[0]` with `argv` from the folder `workDir` under
+// `limits`, as RunProgramUnderFileSizeLimit does.
+ChildOutcome RunProgramWithLimits(const ProgramLimits& limits, const std::string& workDir,
+                                  const std::vector<std::string>& argv);
+
 // Sets the file-size limit of this process back to its hard limit.
 void LiftFileSizeLimit();
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <random>
@@ -53,6 +55,8 @@ std::string RandomLetters(std::size_t count) {
   return letters;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 bool SomethingAt(const std::string& file) {
   struct stat st {};
   return ::lstat(file.c_str(), &st) == 0;
@@ -86,8 +90,10 @@ bool IsTemporaryName(const std::string& name, const std::string& start) {
 
 // Removes from `folder` the temporary files of the name start `start` that
 // a replacement killed part way left behind: regular files of this user
-// that no living writer holds locked. A link of such a name is never
-// followed and stays; so does anything another user owns.
+// that no living writer holds locked. A name's type and owner are looked at
+// before it is opened (opening a pipe or a device may wait or act on it); a
+// link of such a name is never followed and stays; so does anything another
+// user owns.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& start) {
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return;
@@ -96,18 +102,34 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& start)
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!IsTemporaryName(name, start)) continue;
+    struct stat named {};
+    if (::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != user)
+      continue;
     const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) continue;  // a link, or nothing this user may open
-    struct stat opened {}, named {};
-    // The lock is free only when no writer holds the file open; the name
-    // must still be the file that was checked when it goes.
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == user &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+    if (fd < 0) continue;  // gone meanwhile, or nothing this user may open
+    struct stat opened {}, still {};
+    // The lock is free only when no writer holds the file (a writer holds
+    // it until its file has taken the target's place); the name must still
+    // be the file that was checked when it goes.
+    if (::fstat(fd, &opened) == 0 && SameFile(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dirFd, name.c_str(), &still, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(still, opened))
       (void)::unlinkat(dirFd, name.c_str(), 0);
     ::close(fd);
   }
   ::closedir(dir);
+}
+
+// A 64-bit FNV-1a hash of `text`: the same on every system and in every
+// version of the program, so that the temporary files of a long name are
+// known again by a later run.
+std::uint64_t NameHash(const std::string& text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
 }
 
 }  // namespace
@@ -173,6 +195,14 @@ void FileReplacement::CreateTemporary() {
     std::string name = folder + start + RandomLetters(kRandomLetters) + kTemporarySuffix;
     createCause.clear();
     out = files.Create(name, keep, createCause);
+    if (out && !HoldTemporary(name, *out)) {
+      // Another replacement's tidying took the new file away before it was
+      // held: it is given up and another name tried.
+      std::string ignored;
+      files.Close(*out, name, false, ignored);
+      out.reset();
+      continue;
+    }
     if (out) {
       temporary = std::move(name);
       pending = true;
@@ -184,7 +214,45 @@ void FileReplacement::CreateTemporary() {
   }
 }
 
-FileReplacement::~FileReplacement() { Abandon(); }
+bool FileReplacement::HoldTemporary(const std::string& name, const std::ostream& written) {
+  const auto* file = dynamic_cast<const FileOutput*>(&written);
+  // A stream of no file (a test's file system) has nothing to hold.
+  if (!file) return true;
+  std::uint64_t device = 0, inode = 0, links = 0;
+  if (!file->Identity(device, inode, links)) return false;
+  auto isWritten = [&](const struct stat& st) {
+    return static_cast<std::uint64_t>(st.st_dev) == device && static_cast<std::uint64_t>(st.st_ino) == inode;
+  };
+  const int fd = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    // Shared, as the writer's own lock: a tidying replacement that locked
+    // the file just before is waited for (it holds it only to look at it,
+    // and removes it meanwhile or not at all).
+    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && isWritten(held) && ::lstat(name.c_str(), &named) == 0 && isWritten(named)) {
+      guard = fd;
+      return true;
+    }
+    ::close(fd);
+  }
+  // Not held: a file the stream writes that has no name left was removed
+  // before it was locked; one that still has a name is no file at `name`
+  // (a test's file system writes elsewhere), with nothing to hold.
+  return file->Identity(device, inode, links) && links > 0;
+}
+
+void FileReplacement::ReleaseTemporary() {
+  if (guard < 0) return;
+  ::close(guard);
+  guard = -1;
+}
+
+FileReplacement::~FileReplacement() {
+  Abandon();
+  ReleaseTemporary();
+}
 
 std::ostream& FileReplacement::Stream() { return out ? *out : dropped; }
 
@@ -201,6 +269,7 @@ void FileReplacement::Abandon() {
   }
   out.reset();
   FileSystem::Current().Remove(temporary);
+  ReleaseTemporary();
 }
 
 bool FileReplacement::Commit(std::string& error) {
@@ -233,6 +302,7 @@ bool FileReplacement::Commit(std::string& error) {
     return false;
   }
   pending = false;
+  ReleaseTemporary();
   // The temporary files of earlier replacements of this name that were
   // killed part way (a crash, a power cut) go now.
   RemoveStaleTemporaries(FolderOf(target), TemporaryNameStart(target));
@@ -240,8 +310,13 @@ bool FileReplacement::Commit(std::string& error) {
 }
 
 std::string FileReplacement::TemporaryNameStart(const std::string& target) {
-  const std::string folder = FolderOf(target);
-  return "." + StartOf(target.substr(folder.size()), kNameStart) + ".";
+  const std::string name = target.substr(FolderOf(target).size());
+  if (name.size() <= kNameStart) return "." + name + ".";
+  // A longer name is cut, and the hash of the whole name tells it from the
+  // names that start alike (frame_of_the_north_wing_v1.ipt and ..._v2.ipt).
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(NameHash(name)));
+  return "." + StartOf(name, kNameStart) + "~" + hash + ".";
 }
 
 std::string FileFailureText(const std::string& what, const std::string& path, const std::string& cause) {

@@ -23,12 +23,15 @@
 //   folder that stands at the target (or at the end of its links) stays,
 //   and nothing is written.
 // The temporary file is a new file under a fresh name in the target's
-// folder (a dot, the start of the target's name, a dot, eight random
-// letters, then ".saving~"): it never replaces or follows anything that
+// folder (a dot, the target's name, a dot, eight random letters, then
+// ".saving~"; a name longer than 32 bytes is cut there and followed by "~"
+// and a hash of the whole name): it never replaces or follows anything that
 // stands there, and its name stays short whatever the target's name is.
-// It is locked while it is written; a successful replacement removes the
-// unlocked temporary files of its name start that killed replacements left
-// (regular files of this user, never through a link).
+// It is locked from its creation until it has taken the target's place or
+// is gone; a successful replacement removes the unlocked temporary files of
+// its target's name that killed replacements left (regular files of this
+// user, never through a link), so that replacements of one file that run
+// side by side (several processes saving it) never take away each other's.
 class FileReplacement {
  public:
   // How every temporary file's name ends.
@@ -76,11 +79,21 @@ class FileReplacement {
   // The temporary file's path, empty when none could be created.
   const std::string& TemporaryPath() const { return temporary; }
   // How the names of the temporary files for `target` (the file at the end
-  // of the links) start: a dot, at most 32 bytes of its name, a dot.
+  // of the links) start: a dot, its name, a dot; for a name longer than 32
+  // bytes, its first 32 bytes (whole characters), "~", the 16 hexadecimal
+  // digits of a hash of the whole name, and a dot.
   static std::string TemporaryNameStart(const std::string& target);
 
  private:
   void CreateTemporary();
+  // Locks the new temporary file `name`, which `written` writes, through a
+  // descriptor of its own, which stays open until the file has taken the
+  // target's place or is gone: the writer's stream closes before the
+  // rename, and the file must stay locked till then. False when the file at
+  // `name` is no longer the one `written` writes (another replacement's
+  // tidying removed it before it was locked).
+  bool HoldTemporary(const std::string& name, const std::ostream& written);
+  void ReleaseTemporary();
 
   std::string path;    // as given: the name the user knows
   std::string target;  // the file that is replaced
@@ -91,6 +104,7 @@ class FileReplacement {
   std::unique_ptr<std::ostream> out;
   std::ostream dropped{nullptr};
   bool pending = false;  // a temporary file exists that has not been put in place
+  int guard = -1;        // holds the temporary file's lock; -1 when none is held
 };
 
 // "Cannot <what> the file <path>" followed by ": <cause>" when the cause is

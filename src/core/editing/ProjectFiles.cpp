@@ -1,11 +1,14 @@
 #include "editing/ProjectFiles.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "editing/FileReplacement.h"
@@ -67,24 +70,43 @@ ModelFileKind ChooseModelFileKind(const std::string& path) {
   return ModelFileKind::Unknown;
 }
 
-void MakeBackupCopy(const std::string& path) {
+bool MakeBackupCopy(const std::string& path, std::string* error) {
   // The copy is written like any replaced file, so that a full disk leaves
   // no half copy, which would stay as the backup from then on.
+  // A name with no room for "_COPY" has no copy; the opening says so.
+  if (!LeavesRoomForCompanionFiles(path)) return true;
   const std::string copy = path + "_COPY";
   std::error_code ec;
-  if (fs::exists(fs::u8path(copy), ec) || ec) return;
-  std::ifstream in(fs::u8path(path), std::ios::binary);
-  if (!in) return;
-  std::string error;
-  WriteFileReplacing(
+  if (fs::exists(fs::u8path(copy), ec) || ec) return true;
+  // Only a regular file is copied, and its type is looked at before it is
+  // opened: a pipe would wait for a writer. What cannot be read, the
+  // opening itself reports.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return true;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return true;
+  }
+  std::string failure;
+  const bool written = WriteFileReplacing(
       copy,
-      [&in](std::ostream& out) {
+      [fd](std::ostream& out) {
         std::vector<char> buffer(64 * 1024);
-        while (out && (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0))
-          out.write(buffer.data(), in.gcount());
-        if (in.bad()) out.setstate(std::ios_base::badbit);
+        while (out) {
+          const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+          if (got < 0 && errno == EINTR) continue;
+          if (got < 0) out.setstate(std::ios_base::badbit);
+          if (got <= 0) break;
+          out.write(buffer.data(), got);
+        }
       },
-      error);
+      failure);
+  ::close(fd);
+  if (!written && error) *error = failure;
+  return written;
 }
 
 bool LeavesRoomForCompanionFiles(const std::string& path) {

@@ -14,9 +14,16 @@ ModelFileKind ChooseModelFileKind(const std::string& path);
 
 inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
 
-// Copies `path` to `path` + "_COPY" unless a file of that name exists; a
-// copy that cannot be made is not reported and leaves no file behind.
-void MakeBackupCopy(const std::string& path);
+// Copies `path` to `path` + "_COPY" unless a file of that name exists. A
+// copy that cannot be written (a full disk, a folder the user may not
+// write) leaves no file behind and gives false, with `error` (when given)
+// saying why, as FileReplacement::Commit words it; a copy that exists, or a
+// file that cannot be read or is no regular file (which the opening itself
+// reports), gives true and nothing is written.
+bool MakeBackupCopy(const std::string& path, std::string* error = nullptr);
+// Told after an opening whose backup copy could not be written, followed by
+// why.
+inline constexpr const char* kBackupCopyNotWritten = "The backup copy could not be written: ";
 
 // The backup copy and the echo log of an opened file are named by its name
 // followed by "_COPY" and "_echo". False when its name is too long for them

@@ -534,32 +534,84 @@ std::string_view AbsReader::Word(int lineNumber, int index) const {
   return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
 }
 
-bool AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
+AbsReader::WholeFile AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
   text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // The type first: opening a pipe waits for a writer, and opening a device
+  // may act on it. The opening itself does not wait either, should a pipe
+  // have taken the file's place meanwhile.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return WholeFile::kNotRegular;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return WholeFile::kCannotOpen;
   struct stat info {};
-  std::uint64_t expected = 0;
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) expected = static_cast<std::uint64_t>(info.st_size);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return WholeFile::kNotRegular;
+  }
+  const std::uint64_t expected = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
   if (expected >= limit) {
     ::close(fd);
-    return false;
+    return WholeFile::kTooBig;
   }
-  // The size the file has now, then on until the end in case it grew (or
-  // tells no size, as a pipe).
+  // The size the file has now, then on until the end in case it grew.
   std::size_t filled = 0;
-  text.resize(static_cast<std::size_t>(expected) + 1);
-  for (;;) {
-    if (filled == text.size()) text.resize(2 * text.size());
-    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    filled += static_cast<std::size_t>(got);
-    if (filled >= limit) break;
+  try {
+    text.resize(static_cast<std::size_t>(expected) + 1);
+    for (;;) {
+      if (filled == text.size()) text.resize(2 * text.size());
+      const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+      if (filled >= limit) break;
+    }
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    std::string().swap(text);
+    return WholeFile::kOutOfMemory;
   }
   ::close(fd);
   text.resize(filled);
-  return filled < limit;
+  return filled < limit ? WholeFile::kRead : WholeFile::kTooBig;
+}
+
+bool AbsReader::TakeWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
+  switch (ReadWholeFile(path, limit, text)) {
+    case WholeFile::kRead:
+      return true;
+    case WholeFile::kCannotOpen:
+      UserPort::Current().Notify("Cannot open file sample ");
+      return false;
+    case WholeFile::kNotRegular:
+      UserPort::Current().Notify("Cannot open the file " + path + ": it is not a regular file");
+      return false;
+    case WholeFile::kTooBig:
+      UserPort::Current().Notify("The file " + path + " is too big to open.");
+      return false;
+    case WholeFile::kOutOfMemory:
+      UserPort::Current().Notify(TooBigToOpen(path));
+      return false;
+  }
+  return false;
+}
+
+std::string AbsReader::TooBigToOpen(const std::string& path) {
+  return "The file " + path + " is too big to open: there is not enough memory to read it.";
+}
+
+ReadStatus AbsReader::RanOutOfMemory(const std::string& path) {
+  echo.rdbuf(nullptr);
+  // The file's text and its tables go first: telling the user needs memory
+  // too.
+  std::string().swap(fileText);
+  std::vector<WordSpan>().swap(words);
+  std::vector<std::uint32_t>().swap(lineBegins);
+  std::vector<std::uint32_t>().swap(lineKeys);
+  std::vector<std::uint32_t>().swap(lineSecondKeys);
+  std::vector<std::uint32_t>(1, 0).swap(lineStarts);
+  UserPort::Current().ProgressEnd();
+  UserPort::Current().Notify(TooBigToOpen(path));
+  return ReadStatus::kNotOpened;
 }
 
 void AbsReader::StartCommandTable(std::string text) {

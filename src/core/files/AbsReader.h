@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <new>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -177,11 +178,30 @@ class AbsReader {
   int StepCounter() const { return stepCounter; }
 
  protected:
+  // What became of reading a whole file.
+  enum class WholeFile {
+    kRead,
+    kCannotOpen,  // it is not there, or the user may not read it
+    kNotRegular,  // a pipe (which would wait for a writer), a folder, a device
+    kTooBig,      // `limit` bytes or more
+    kOutOfMemory,  // more than the memory takes
+  };
   // Reads the whole file at `path` into `text` with plain system calls (a
-  // file stream costs more than the reading of a small file). False when
-  // the file cannot be opened or holds `limit` bytes or more. A read that
-  // fails part way (a folder) keeps what came before, as a stream does.
-  static bool ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
+  // file stream costs more than the reading of a small file). Only a
+  // regular file is read; its type is looked at before it is opened. A read
+  // that fails part way keeps what came before, as a stream does.
+  static WholeFile ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
+  // ReadWholeFile, telling the user when the file cannot be read: "Cannot
+  // open file sample " for a file that cannot be opened, "Cannot open the
+  // file P: it is not a regular file", "The file P is too big to open." or
+  // TooBigToOpen. True when read.
+  static bool TakeWholeFile(const std::string& path, std::uint64_t limit, std::string& text);
+  // What the user is told of a file too big for the memory.
+  static std::string TooBigToOpen(const std::string& path);
+  // Ends a read that ran out of memory: what the reader holds of the file is
+  // freed, the progress window closed and the user told TooBigToOpen; the
+  // caller resets the model, as for a file that could not be opened.
+  ReadStatus RanOutOfMemory(const std::string& path);
   // Starts an empty command table over the file text, which the reader
   // keeps: every word is a view into it.
   void StartCommandTable(std::string text);
@@ -205,7 +225,8 @@ class AbsReader {
   // Runs the rows of a reader's step table in order; each row has a `name`
   // and `run`, a member of `reader`. A step that throws is reported by its
   // row's name, the read is marked incomplete and the steps after it do not
-  // run.
+  // run. A step that runs out of memory ends the read (std::bad_alloc goes
+  // on to the reader's Read).
   // The words that were not plain numbers are marked as one loss after
   // the steps.
   template <class Reader, class Table>
@@ -213,6 +234,8 @@ class AbsReader {
     for (const auto& step : table) {
       try {
         (reader->*step.run)();
+      } catch (const std::bad_alloc&) {
+        throw;  // the whole read ends: the file is too big to open
       } catch (const std::exception&) {
         StepFailed(step.name);
         break;

@@ -81,6 +81,18 @@ const std::string kShellBlock = "SHELL";
 // The losses the import report gives in detail.
 const std::string kSkippedKind = "lines of the file that make nothing";
 const std::string kNoSectionKind = "frames left without a section";
+const std::string kNoMaterialKind = "sections left without a material";
+
+// A line of the import report: the count of what `one` or `many` says and
+// the first names; empty when there are none.
+std::string NamedCount(int count, const std::vector<std::string>& names, const char* one, const char* many) {
+  if (count <= 0) return std::string();
+  const auto total = static_cast<std::size_t>(count);
+  std::string text = "\n" + std::to_string(total) + (total == 1 ? one : many);
+  text += total > names.size() ? "; the first " + std::to_string(names.size()) + ":" : ":";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
+  return text;
+}
 
 }  // namespace
 
@@ -120,11 +132,16 @@ const std::vector<int>& ReadSAP7XX::BlockLines(const std::string& name) const {
 // ---- reading ------------------------------------------------------------------------
 
 ReadStatus ReadSAP7XX::Read(const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, std::numeric_limits<std::uint64_t>::max(), text)) {
-    UserPort::Current().Notify("Cannot open file sample ");
-    return ReadStatus::kNotOpened;
+  try {
+    return ReadFile(path);
+  } catch (const std::bad_alloc&) {
+    return RanOutOfMemory(path);
   }
+}
+
+ReadStatus ReadSAP7XX::ReadFile(const std::string& path) {
+  std::string text;
+  if (!TakeWholeFile(path, std::numeric_limits<std::uint64_t>::max(), text)) return ReadStatus::kNotOpened;
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
@@ -214,18 +231,12 @@ std::string ReadSAP7XX::ImportReport() const {
               ": " + std::string(Word(first[i], 0));
     }
   }
-  if (framesWithoutSection > 0) {
-    const auto total = static_cast<std::size_t>(framesWithoutSection);
-    text += "\n" + std::to_string(total) +
-            (total == 1 ? " frame is left without a section" : " frames are left without a section");
-    text += total > framesWithoutSectionNames.size()
-                ? "; the first " + std::to_string(framesWithoutSectionNames.size()) + ":"
-                : ":";
-    for (std::size_t i = 0; i < framesWithoutSectionNames.size(); ++i)
-      text += (i == 0 ? " " : ", ") + framesWithoutSectionNames[i];
-  }
+  text += NamedCount(sectionsWithoutMaterial, sectionsWithoutMaterialNames, " section is left without a material",
+                     " sections are left without a material");
+  text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
+                     " frames are left without a section");
   for (const std::string& kind : session.lostKinds)
-    if (kind != kSkippedKind && kind != kNoSectionKind) text += "\n" + kind;
+    if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind) text += "\n" + kind;
   return text;
 }
 
@@ -459,6 +470,13 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   }
   section.release();
   CheckWritable(tag, "sections");
+  if (!material) {
+    // Its solver line gets material "0": the material the line named (one
+    // the import skipped, or none of the file) is lost.
+    if (sectionsWithoutMaterialNames.size() < kReportedItems) sectionsWithoutMaterialNames.push_back(tag);
+    ++sectionsWithoutMaterial;
+    MarkLoss(kNoMaterialKind);
+  }
   return true;
 }
 

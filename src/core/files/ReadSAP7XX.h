@@ -29,7 +29,8 @@ class InteractionSurface;
 // imported blocks that make nothing, and frames left without a section, are
 // marked as a loss and told to the user in one report at the end: the count
 // and the first lines (their file line numbers and blocks), the count and
-// the first names of the frames.
+// the first names of the sections left without a material, and of the
+// frames.
 class ReadSAP7XX : public AbsReader {
  public:
   // The title every imported model gets.
@@ -39,8 +40,10 @@ class ReadSAP7XX : public AbsReader {
   ~ReadSAP7XX() override;
 
   // Imports the file. A file that cannot be opened is reported with "Cannot
-  // open file sample " and answers kNotOpened; nothing is read then. No echo
-  // log is written.
+  // open file sample ", anything but a regular file and a file too big for
+  // the memory as AbsReader::TakeWholeFile says; each answers kNotOpened
+  // (a read that runs out of memory part way leaves what it put into the
+  // registries for the caller to reset). No echo log is written.
   ReadStatus Read(const std::string& path) override;
 
   // Reads the command table from file text, without steps (used by Read;
@@ -66,7 +69,9 @@ class ReadSAP7XX : public AbsReader {
   // Frames made without a section (their line names none, or a section the
   // import does not have).
   int FramesWithoutSection() const { return framesWithoutSection; }
-  // How many skipped lines and frame names the report lists.
+  // Sections made without a material.
+  int SectionsWithoutMaterial() const { return sectionsWithoutMaterial; }
+  // How many skipped lines, section names and frame names the report lists.
   static constexpr std::size_t kReportedItems = 10;
   // The report Read shows at the end; empty when the import lost nothing.
   std::string ImportReport() const;
@@ -86,6 +91,8 @@ class ReadSAP7XX : public AbsReader {
   void ReadShellAreas();
 
  private:
+  // Read, but for running out of memory.
+  ReadStatus ReadFile(const std::string& path);
   // The number of lines of a block less its header lines.
   int DataLineCount(const std::string& block) const;
   // Whether the line opened a block.
@@ -117,6 +124,11 @@ class ReadSAP7XX : public AbsReader {
   // The command lines that made nothing, in the order the steps met them.
   std::vector<int> skipped;
   int framesWithoutSection = 0;
+  // Sections made without a material (their line names none, or one the
+  // import does not have: a material line it skipped), and the names of
+  // the first kReportedItems of them, in file order.
+  int sectionsWithoutMaterial = 0;
+  std::vector<std::string> sectionsWithoutMaterialNames;
   // The names of the first kReportedItems of them, in file order.
   std::vector<std::string> framesWithoutSectionNames;
   // The joints after the first of a label used more than once, by label:

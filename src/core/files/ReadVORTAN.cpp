@@ -117,11 +117,17 @@ const std::vector<ReadVORTAN::Step>& ReadVORTAN::StepTable() {
 }
 
 ReadStatus ReadVORTAN::Read(const std::string& path) {
-  std::string text;
-  if (!ReadWholeFile(path, UINT32_MAX, text)) {
-    UserPort::Current().Notify("Cannot open file sample ");
-    return ReadStatus::kNotOpened;
+  try {
+    return ReadFile(path);
+  } catch (const std::bad_alloc&) {
+    // The echo log's temporary file went with the unwinding.
+    return RanOutOfMemory(path);
   }
+}
+
+ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
+  std::string text;
+  if (!TakeWholeFile(path, UINT32_MAX, text)) return ReadStatus::kNotOpened;
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
@@ -156,6 +162,7 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
   for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) check(name);
   for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
     for (const auto& [name, factor] : command->caseFactors) check(name);
+  MarkElementsWithMissingSection();
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);

@@ -30,8 +30,11 @@ class ReadVORTAN : public AbsReader {
   ~ReadVORTAN() override;
 
   // Reads the file. A file that cannot be opened is reported with "Cannot
-  // open file sample " and answers kNotOpened; nothing is read then and no
-  // echo log is written. Otherwise the echo log "<path>_echo" is written;
+  // open file sample ", anything but a regular file (a pipe, a folder) and
+  // a file too big for the memory as AbsReader::TakeWholeFile says; each
+  // answers kNotOpened, and no echo log is written (a read that runs out of
+  // memory part way leaves what it put into the registries for the caller
+  // to reset). Otherwise the echo log "<path>_echo" is written;
   // when it cannot be, the user is told once (kEchoLogNotWritten and the
   // reason), the old log stays as it was and the reading is not affected.
   // A name with no room for the log (LeavesRoomForCompanionFiles) gets
@@ -56,6 +59,8 @@ class ReadVORTAN : public AbsReader {
   static const std::vector<Step>& StepTable();
 
  private:
+  // Read, but for running out of memory.
+  ReadStatus ReadFile(const std::string& path);
   // ---- steps (in the order of the table) ---------------------------------
   void SetCommandIndex();
   void SetElementCommandIndex();
@@ -132,6 +137,18 @@ class ReadVORTAN : public AbsReader {
   // The "<name>_SEC" section of a plain truss or damper line, made from its
   // material (word 5) and area (word 6) unless that tag is taken.
   SectionFlyweight* PlainSection(int line);
+  // The section that word `word` of an element line names; none for
+  // "Undefined!" (the element has none). A section the file does not define
+  // (or defines only after the point where it was cut) is noted with the
+  // element's name (word 2): the element is saved without a section.
+  SectionFlyweight* ElementSection(int line, int word);
+  // The elements noted by ElementSection, and the names of the first
+  // kReportedElements of them in reading order.
+  static constexpr std::size_t kReportedElements = 10;
+  std::size_t elementsWithMissingSection = 0;
+  std::vector<std::string> elementsWithMissingSectionNames;
+  // Marks them as one loss, with their count and first names.
+  void MarkElementsWithMissingSection();
   // Gives the element its number and files it by its geometric type.
   void FileLineElement(LineElement* element, int line);
   // Element counter of the line elements, panels and joints while reading.

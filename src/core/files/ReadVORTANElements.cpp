@@ -126,6 +126,31 @@ SectionFlyweight* ReadVORTAN::PlainSection(int line) {
   return sectionFactory->GetSection(tag);
 }
 
+SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
+  const std::string tag = Text(line, word);
+  if (tag == "Undefined!") return nullptr;
+  SectionFlyweight* section = sectionFactory->GetSection(tag);
+  if (!section) {
+    if (elementsWithMissingSectionNames.size() < kReportedElements)
+      elementsWithMissingSectionNames.push_back(Text(line, 2));
+    ++elementsWithMissingSection;
+  }
+  return section;
+}
+
+void ReadVORTAN::MarkElementsWithMissingSection() {
+  const std::size_t total = elementsWithMissingSection;
+  if (total == 0) return;
+  std::string text = std::to_string(total) +
+                     (total == 1 ? " element naming a section that does not exist"
+                                 : " elements naming sections that do not exist") +
+                     " (saved without a section)";
+  const std::vector<std::string>& names = elementsWithMissingSectionNames;
+  text += total > names.size() ? "; the first " + std::to_string(names.size()) + ":" : ":";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
+  MarkLoss(text);
+}
+
 void ReadVORTAN::FileLineElement(LineElement* element, int line) {
   element->solverNumber = ElementNumber(line);
   NoteModelChange();
@@ -164,7 +189,7 @@ void ReadVORTAN::ReadBeamColumn() {
       __builtin_prefetch(node);  // the coordinates lie in the first line
       __builtin_prefetch(&node->LineElements());
     }
-    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 5));
+    SectionFlyweight* section = ElementSection(line, 5);
     REZ* zone = rezFactory->GetREZ(Text(line, 6));
     const bool geometricNonlinear = LenientInt(Word(line, 7)) != 0;
     const bool outputResponse = LenientInt(Word(line, 8)) != 0;
@@ -203,7 +228,7 @@ void ReadVORTAN::ReadBeamColumn() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
-    e->SetSection(sectionFactory->GetSection(Text(line, 6)));
+    e->SetSection(ElementSection(line, 6));
     e->SetREZ(rezFactory->GetREZ(Text(line, 10)));
     e->geometricNonlinear = LenientInt(Word(line, 11)) != 0;
     e->outputResponse = LenientInt(Word(line, 12)) != 0;
@@ -226,7 +251,7 @@ void ReadVORTAN::Read_GUI_Truss() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kTruss, Text(line, 2), nodeI, nodeJ);
-    e->SetSection(sectionFactory->GetSection(Text(line, 5)));
+    e->SetSection(ElementSection(line, 5));
     e->geometricNonlinear = LenientInt(Word(line, 6)) != 0;
     e->outputResponse = LenientInt(Word(line, 7)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 10)));

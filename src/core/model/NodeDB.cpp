@@ -193,12 +193,20 @@ void NodeDB::RemoveOwnerName(const std::string& name) {
   names.Release(name);
 }
 
+// The entry's `prime` is the one of its nodes that comes first in list
+// order, so that finding a node by a name many nodes share takes no walk
+// over them. A node is indexed once it is listed, nearly always at the end
+// of the list.
 void NodeDB::AddPrimeName(const std::string& name, Node* node) {
   NodeNameEntry& e = names.Get(name);
-  if (!e.prime)
+  if (!e.prime) {
     e.prime = node;
-  else
+  } else if (node->ListSlot() < e.prime->ListSlot()) {
+    e.morePrimes.push_back(e.prime);
+    e.prime = node;
+  } else {
     e.morePrimes.push_back(node);
+  }
 }
 
 void NodeDB::RemovePrimeName(const std::string& name, Node* node) {
@@ -208,6 +216,10 @@ void NodeDB::RemovePrimeName(const std::string& name, Node* node) {
   if (e.prime == node) {
     e.prime = nullptr;
     if (!e.morePrimes.empty()) {
+      // The next in list order takes its place.
+      auto first = std::min_element(e.morePrimes.begin(), e.morePrimes.end(),
+                                    [](const Node* a, const Node* b) { return a->ListSlot() < b->ListSlot(); });
+      std::iter_swap(first, e.morePrimes.end() - 1);
       e.prime = e.morePrimes.back();
       e.morePrimes.pop_back();
     }
@@ -394,10 +406,7 @@ void NodeDB::AppendSecondaryNode(Node* node) {
 Node* NodeDB::FindNode(const std::string& name) const {
   const NodeNameEntry* entry = names.Find(name);
   if (!entry) return nullptr;
-  const NodeNameEntry& e = *entry;
-  if (e.morePrimes.empty()) return e.prime;
-  Node* best = FirstInList(e.morePrimes);
-  return e.prime && e.prime->ListSlot() < best->ListSlot() ? e.prime : best;
+  return entry->prime;
 }
 
 Node* NodeDB::FindSecondaryNode(const std::string& name) const {

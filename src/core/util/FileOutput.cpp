@@ -29,7 +29,7 @@ bool FileOutput::Buffer::Open(const std::string& path, std::size_t bufferSize, O
   // A new file is written to take another's place: the lock tells whoever
   // tidies the folder that its writer is alive. It goes with the writer,
   // even when the writer dies. A file system without locks gets none.
-  if (opening == Opening::kCreateNew) (void)::flock(fd, LOCK_EX | LOCK_NB);
+  if (opening == Opening::kCreateNew) (void)::flock(fd, LOCK_SH | LOCK_NB);
   // Left uninitialised, and small at first (see kStartBufferSize).
   limit = bufferSize > 0 ? bufferSize : 1;
   room = limit < kStartBufferSize ? limit : kStartBufferSize;
@@ -170,6 +170,15 @@ bool FileOutput::Close(bool durable) {
   const bool closed = buffer.Close(durable);
   setstate(std::ios_base::badbit);
   return closed;
+}
+
+bool FileOutput::Identity(std::uint64_t& device, std::uint64_t& inode, std::uint64_t& links) const {
+  struct stat st {};
+  if (!buffer.IsOpen() || ::fstat(buffer.Descriptor(), &st) != 0) return false;
+  device = static_cast<std::uint64_t>(st.st_dev);
+  inode = static_cast<std::uint64_t>(st.st_ino);
+  links = static_cast<std::uint64_t>(st.st_nlink);
+  return true;
 }
 
 std::string FileOutput::ErrorText() const { return Error() != 0 ? ErrorText(Error()) : std::string(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -40,9 +41,11 @@ class FileOutput : public std::ostream {
     kCreateOrEmpty,
     // Created as a new file (mode 0666 less the umask, as any new file);
     // fails (EEXIST) when anything stands at the path, a symbolic link
-    // included, which is never followed. The file stays under an
-    // exclusive lock (flock) while it is open, so that a file being
-    // written can be told from one whose writer died.
+    // included, which is never followed. The file stays under a
+    // shared lock (flock) while it is open, so that a file being written
+    // can be told from one whose writer died (whoever tidies the folder
+    // tries an exclusive lock); shared, so that the writer may hold the
+    // file through a descriptor of its own as well.
     kCreateNew,
   };
 
@@ -60,6 +63,9 @@ class FileOutput : public std::ostream {
   // The system's text for Error() ("No space left on device", "File too
   // large", ...); empty while there has been no failure.
   std::string ErrorText() const;
+  // The device and the inode of the open file and how many names it has (0
+  // once it was removed); false when no file is open.
+  bool Identity(std::uint64_t& device, std::uint64_t& inode, std::uint64_t& links) const;
 
   // Gives the open file the permission bits `mode` and, when it differs
   // from the program's own and the system lets it, the owner and group.
@@ -83,6 +89,7 @@ class FileOutput : public std::ostream {
     bool Open(const std::string& path, std::size_t bufferSize, Opening opening);
     bool SetAttributes(unsigned mode, unsigned owner, unsigned group);
     bool IsOpen() const { return fd >= 0; }
+    int Descriptor() const { return fd; }
     int Error() const { return error; }
     bool Close(bool durable);
 

@@ -33,6 +33,7 @@
 #include "dialogs/TGridForm.h"
 #include "dialogs/TSetToleranceForm.h"
 #include "results/ResultDisplays.h"
+#include "editing/FileReplacement.h"
 #include "editing/MainNumberText.h"
 #include "editing/QuickModel.h"
 #include "editing/SavePredicate.h"
@@ -899,23 +900,41 @@ namespace {
 
 // Writes the backup copy of the model file at `path` while the file is
 // read: both only read the file, so the copy (and its wait for the disk)
-// adds nothing to the time the opening takes. The copy is finished when the
-// returned thread has been joined, at the latest when it goes. A failed copy
-// is skipped, as it always was.
-std::jthread BackupCopyWhileReading(const std::string& path) {
-  auto copy = [path] {
+// adds nothing to the time the opening takes. The copy is finished when
+// Report has run, at the latest when the object goes.
+class BackupCopyWhileReading {
+ public:
+  explicit BackupCopyWhileReading(const std::string& path) {
+    auto copy = [this, path] {
+      try {
+        copied = MakeBackupCopy(path, &error);
+      } catch (...) {
+        copied = false;
+        error = FileFailureText("write", path + "_COPY", ExceptionCause(std::current_exception()));
+      }
+    };
     try {
-      MakeBackupCopy(path);
-    } catch (...) {
+      thread = std::jthread(copy);
+    } catch (const std::system_error&) {
+      copy();
     }
-  };
-  try {
-    return std::jthread(copy);
-  } catch (const std::system_error&) {
-    copy();
-    return {};
   }
-}
+  BackupCopyWhileReading(const BackupCopyWhileReading&) = delete;
+  BackupCopyWhileReading& operator=(const BackupCopyWhileReading&) = delete;
+
+  // Waits for the copy and tells the user when it could not be written (a
+  // full disk, a folder he may not write), as the echo log's failure is
+  // told.
+  void Report() {
+    if (thread.joinable()) thread.join();
+    if (!copied) UserPort::Current().Notify(kBackupCopyNotWritten + error);
+  }
+
+ private:
+  bool copied = true;
+  std::string error;
+  std::jthread thread;  // last: it is joined before the rest goes
+};
 
 }  // namespace
 
@@ -929,7 +948,7 @@ void TMainForm::DataReadExecute() {
   if (chosen.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string path = chosen.toStdString();
-  std::jthread backup = BackupCopyWhileReading(path);
+  BackupCopyWhileReading backup(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     QApplication::restoreOverrideCursor();
@@ -939,6 +958,7 @@ void TMainForm::DataReadExecute() {
   if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
   OpenModelFile(path, kind, QStringLiteral("VORTAN - ") + chosen);
   QApplication::restoreOverrideCursor();
+  backup.Report();
 }
 
 void TMainForm::ReopenClick() {
@@ -947,7 +967,7 @@ void TMainForm::ReopenClick() {
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
   if (path.empty() || !ProjectFileExists(path) || PlaneView) return;
-  std::jthread backup = BackupCopyWhileReading(path);
+  BackupCopyWhileReading backup(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     UserPort::Current().Notify(kNotInputFile);
@@ -956,6 +976,7 @@ void TMainForm::ReopenClick() {
   if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
   const QString prefix = kind == ModelFileKind::Project ? QStringLiteral("VORTAN - ") : QStringLiteral("KELMIR - ");
   OpenModelFile(path, kind, prefix + QString::fromStdString(path));
+  backup.Report();
 }
 
 void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption) {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "editing/FileSystem.h"
 #include "support/AsOtherUser.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
@@ -329,4 +332,67 @@ TEST(FileReplacementTest, ASuccessfulReplacementRemovesTheStaleTemporariesOfItsN
   // The living one finishes as it would have.
   EXPECT_TRUE(living.Commit(error)) << error;
   EXPECT_EQ(Slurp(file), "half");
+}
+
+namespace {
+
+// The disk, except that the first rename first lets another replacement of
+// the same file run whole: the moment two saves of one file meet, when one
+// has closed its temporary file and not yet put it in place, and the other
+// finishes and tidies the folder.
+class AnotherSaveBeforeTheRename final : public FileSystem {
+ public:
+  std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
+                                       std::string& cause) override {
+    return Disk().Create(path, keep, cause);
+  }
+  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
+    return Disk().Close(out, path, durable, cause);
+  }
+  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
+    if (!otherRan) {
+      otherRan = true;
+      otherSaved = WriteFileReplacing(to, [](std::ostream& os) { os << "the other save\n"; }, otherError);
+    }
+    return Disk().Rename(from, to, cause);
+  }
+  void Remove(const std::string& path) override { Disk().Remove(path); }
+
+  bool otherRan = false;
+  bool otherSaved = false;
+  std::string otherError;
+};
+
+}  // namespace
+
+// A replacement holds its temporary file until the file has taken the
+// target's place: another replacement of the same file that ends meanwhile
+// leaves it, and both succeed, the later one last.
+TEST(FileReplacementTest, ReplacementsOfOneFileSideBySideBothSucceed) {
+  TempFolder dir("kelmir_replacement");
+  const fs::path file = dir / "frame.ipt";
+  Spit(file, "old\n");
+  AnotherSaveBeforeTheRename fileSystem;
+  FileSystem* previous = FileSystem::Install(&fileSystem);
+  std::string error;
+  const std::string result = Write(file.string(), "this save\n", error);
+  FileSystem::Install(previous);
+  EXPECT_TRUE(fileSystem.otherRan);
+  EXPECT_TRUE(fileSystem.otherSaved) << fileSystem.otherError;
+  EXPECT_EQ(result, "replaced");
+  EXPECT_EQ(Slurp(file), "this save\n");
+  EXPECT_FALSE(HasTemporaryFile(dir));
+}
+
+// Temporary file names tell apart long names that start alike, and stay
+// short.
+TEST(FileReplacementTest, LongNamesThatStartAlikeHaveTemporaryNamesOfTheirOwn) {
+  const std::string a = "/models/frame_of_the_north_wing_revision_1.ipt";
+  const std::string b = "/models/frame_of_the_north_wing_revision_2.ipt";
+  const std::string start = FileReplacement::TemporaryNameStart(a);
+  EXPECT_NE(start, FileReplacement::TemporaryNameStart(b));
+  EXPECT_EQ(start, FileReplacement::TemporaryNameStart(a));
+  EXPECT_EQ(start.rfind(".frame_of_the_north_wing_revision~", 0), 0u) << start;
+  EXPECT_EQ(start.size(), 1 + 32 + 1 + 16 + 1u);
+  EXPECT_EQ(FileReplacement::TemporaryNameStart("/models/" + std::string(32, 'x')), "." + std::string(32, 'x') + ".");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/FileReplacement.h"
 #include "properties/OutputSettings.h"
 #include "files/ModelSession.h"
 #include "editing/ModelFileIO.h"
@@ -180,6 +181,14 @@ TEST_F(ReadBoundsTest, EveryFuzzRegressionAndSeedInputReads) {
   for (const fs::path& source : sources)
     for (const auto& entry : fs::directory_iterator(source)) inputs.push_back(entry.path());
   ASSERT_GE(inputs.size(), 10u);
+  // Only inputs: reading and saving them happens in copies, so that no echo
+  // log, backup copy or temporary file of a save lands beside them.
+  for (const fs::path& input : inputs) {
+    const std::string name = input.filename().string();
+    for (const std::string end : {"_echo", "_COPY", FileReplacement::kTemporarySuffix})
+      EXPECT_FALSE(name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)
+          << input;
+  }
   for (const fs::path& input : inputs) {
     SCOPED_TRACE(input.filename().string());
     const std::string copy = (folder / "model.ipt").string();

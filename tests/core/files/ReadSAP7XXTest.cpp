@@ -449,7 +449,7 @@ TEST_F(ReadSAP7XXTest, AJointCoordinateThatIsNoNumberFailsReadNodeDB) {
 
 TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
   ImportBody(kJoints + "JOINT\n5 X=3 Y=-3 Z=2\n6 X=0 Y=0 Z=0\n" +
-             "FRAME SECTION\nNAME=W1 MAT=S SH=R T=0.5 0.3\n"
+             "FRAME SECTION\nNAME=W1 MAT=S SH=R T=0.5 0.3\n"  // no material S
              "FRAME\n"
              "E3 J=1 2\n"                                // three words: no section, angle 0
              "E4 J=2 3 SEC=W1 NSEG=1 ANG=15 ioff=0.5\n"  // beam; small letters ignored
@@ -481,6 +481,7 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
                                                      "\n2 lines of the file were skipped:"
                                                      "\n  line 16 (FRAME): E5"
                                                      "\n  line 17 (FRAME): E6"
+                                                     "\n1 section is left without a material: W1"
                                                      "\n3 frames are left without a section: E3, E7, E17"});
 }
 

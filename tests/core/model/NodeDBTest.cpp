@@ -193,6 +193,30 @@ TEST_F(NodeDBTest, FindNodeAnswersTheFirstPrimeNodeOfThatNameThroughEveryChange)
   EXPECT_EQ(db->FindSecondaryNode(secondary->Name()), secondary);
 }
 
+// Many nodes of one name (a file pasted together from copies): the first
+// listed is found, and after it goes the next listed, whichever order the
+// others were named in.
+TEST_F(NodeDBTest, ANameManyNodesShareFindsTheFirstListedThroughRemovalsAndRenames) {
+  std::vector<Node*> nodes;
+  for (int k = 0; k < 5; ++k) nodes.push_back(ReadNode(k + 1, "N1", 40.0f * static_cast<float>(k), 0, 0));
+  EXPECT_EQ(db->FindNode("N1"), nodes[0]);
+  db->RemoveNode(nodes[0]);
+  EXPECT_EQ(db->FindNode("N1"), nodes[1]);
+  db->RemoveNode(nodes[2]);
+  EXPECT_EQ(db->FindNode("N1"), nodes[1]);
+  db->RemoveNode(nodes[1]);
+  EXPECT_EQ(db->FindNode("N1"), nodes[3]);
+  // A node renamed to the name later is found only when listed earlier.
+  Node* other = ReadNode(9, "X", 0, 40, 0);
+  other->SetName("N1");
+  EXPECT_EQ(db->FindNode("N1"), nodes[3]);
+  nodes[3]->SetName("Y");
+  nodes[4]->SetName("Z");
+  EXPECT_EQ(db->FindNode("N1"), other);
+  nodes[4]->SetName("N1");
+  EXPECT_EQ(db->FindNode("N1"), nodes[4]);
+}
+
 TEST_F(NodeDBTest, NamesThatLookAutomaticOrNotAreAllFoundAndRenamedAlike) {
   const char* names[] = {"N7", "N0", "N07", "n7", "N123456789", "N99999999", "Beam-3", "N"};
   std::vector<Node*> nodes;
