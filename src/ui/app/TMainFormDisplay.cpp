@@ -91,9 +91,14 @@ void TMainForm::PressDisplayButton() {
 
 void TMainForm::ShowDisplay() {
   PressDisplayButton();
-  // The repaint writes the selection summary into panel 0, or a result
-  // display's text while nothing is selected.
-  RefreshViews();
+  // Panel 0: the selection summary, or a result display's text while
+  // nothing is selected.
+  ShowSelectionSummary();
+  // Both views draw anew in the display shown. The model is as it was:
+  // what the views recorded of it stays valid, and their recordings and
+  // kept pictures are keyed by the display.
+  if (View3D) View3D->FormPaint();
+  if (PlaneView) PlaneView->FormPaint();
   if (ResultDisplayShown()) return;
   if (PlaneView && selection.whole.Empty()) SetStatusText(0, DisplayText());
   SetStatusText(1, QString());
