@@ -138,7 +138,8 @@ class BenchUser final : public UserPort {
   explicit BenchUser(QWidget* parent) : progress(parent) {}
   void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
   bool Confirm(const std::string&, const std::string&) override { return true; }
-  std::string InputText(const std::string&, const std::string&, const std::string& defaultText) override {
+  std::optional<std::string> InputText(const std::string&, const std::string&,
+                                       const std::string& defaultText) override {
     return defaultText;
   }
   void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }

@@ -27,7 +27,9 @@ class AnswerYes final : public UserPort {
  public:
   void Notify(const std::string&) override {}
   bool Confirm(const std::string&, const std::string&) override { return true; }
-  std::string InputText(const std::string&, const std::string&, const std::string& text) override { return text; }
+  std::optional<std::string> InputText(const std::string&, const std::string&, const std::string& text) override {
+    return text;
+  }
   void ProgressBegin(const std::string&, int) override {}
   void ProgressStep(int) override {}
   void ProgressEnd() override {}

@@ -32,8 +32,8 @@ class StderrUserPort final : public UserPort {
     std::cerr << "kelmir-roundtrip: [" << title << "] " << text << " -> OK\n";
     return true;
   }
-  std::string InputText(const std::string& caption, const std::string& prompt,
-                        const std::string& defaultText) override {
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override {
     std::cerr << "kelmir-roundtrip: [" << caption << "] " << prompt << " -> " << defaultText << '\n';
     return defaultText;
   }

@@ -20,13 +20,13 @@ UserPort::SaveAnswer RecordingUserPort::AskToSave(const std::string& text, const
   return answer;
 }
 
-std::string RecordingUserPort::InputText(const std::string& caption, const std::string& prompt,
-                                         const std::string& defaultText) {
+std::optional<std::string> RecordingUserPort::InputText(const std::string& caption, const std::string& prompt,
+                                                        const std::string& defaultText) {
   entries.push_back({Entry::kInput, prompt, caption, defaultText});
   if (inputs.empty()) return defaultText;
   std::optional<std::string> typed = inputs.front();
   inputs.pop_front();
-  return typed ? *typed : defaultText;
+  return typed;
 }
 
 void RecordingUserPort::ProgressBegin(const std::string&, int) { ++progressBegun; }

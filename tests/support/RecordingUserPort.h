@@ -25,8 +25,8 @@ class RecordingUserPort final : public UserPort {
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
-  std::string InputText(const std::string& caption, const std::string& prompt,
-                        const std::string& defaultText) override;
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
   void ProgressStep(int position) override;
@@ -34,11 +34,12 @@ class RecordingUserPort final : public UserPort {
 
   // Queues the answers of the next confirmations (true OK, false Cancel).
   void ScriptAnswers(std::initializer_list<bool> answers);
-  // Queues what the next input boxes give: a text is typed and confirmed
-  // with OK; std::nullopt presses Cancel (the box gives its default text).
   // Queues the answers of the next "save first?" questions (Discard when
   // the script is empty).
   void ScriptSaveAnswers(std::initializer_list<SaveAnswer> list);
+  // Queues what the next input boxes give: a text is typed and confirmed
+  // with OK; std::nullopt presses Cancel. With the script empty, OK takes
+  // the default text.
   void ScriptInputs(std::initializer_list<std::optional<std::string>> inputs);
   void Reset();
 

@@ -63,6 +63,7 @@ class MainFormFixture : public ::testing::Test {
     UserPort::Install(&user);
     programChooseOpenFile = form->ChooseOpenFile;
     programChooseSaveFile = form->ChooseSaveFile;
+    programAskTitle = form->AskTitle;
     form->ChooseOpenFile = [this] { return openName; };
     form->ChooseSaveFile = [this] { return saveName; };
     form->AskTitle = [this] { return title; };
@@ -85,4 +86,5 @@ class MainFormFixture : public ::testing::Test {
   // The window's own file dialogs, for tests that let them open.
   std::function<QString()> programChooseOpenFile;
   std::function<QString()> programChooseSaveFile;
+  decltype(TMainForm::AskTitle) programAskTitle;
 };

@@ -233,14 +233,14 @@ void AnalysisSettingPages::Ok() {
   UserPort& user = UserPort::Current();
   switch (mode) {
     case kAddNew:
-      if (user.Confirm("Add New Analysis", kPleaseNote)) AddNewAnalysis();
+      if (NewTagAccepted() && user.Confirm("Add New Analysis", kPleaseNote)) AddNewAnalysis();
       break;
     case kAddCopy:
       if (!current) {
         user.Notify(kMustSelect);
         return;
       }
-      if (user.Confirm("Add Copy of Analysis", kPleaseNote)) AddNewAnalysis();
+      if (NewTagAccepted() && user.Confirm("Add Copy of Analysis", kPleaseNote)) AddNewAnalysis();
       break;
     case kEditShow:
       if (!current) {
@@ -547,6 +547,19 @@ bool AnalysisSettingPages::PageNumbersConvert(int page) const {
     default:
       return true;
   }
+}
+
+bool AnalysisSettingPages::NewTagAccepted() const {
+  const std::string& tag = PageTag(activePage);
+  if (tag.empty()) {
+    UserPort::Current().Notify("An Analysis Tag must be entered!");
+    return false;
+  }
+  if (!analyses_->IsNameFree(tag)) {
+    UserPort::Current().Notify("Duplicate Analysis Tag!");
+    return false;
+  }
+  return IsWritableTag(tag);
 }
 
 void AnalysisSettingPages::AddNewAnalysis() {

@@ -148,7 +148,8 @@ class AnalysisSettingPages {
   void ChooseLine(int line);
   // The "List" box's text changed.
   void ChooseByTag(const std::string& text);
-  // OK by mode; the window stays open.
+  // OK by mode; the window stays open. Add New and Add Copy refuse a tag
+  // that cannot name a new analysis before they ask.
   void Ok();
   void MoveUp();
   void MoveDown();
@@ -197,6 +198,10 @@ class AnalysisSettingPages {
   void ShowDispControl(bool copy);
   std::string CopyTag() const;
   const std::string& PageTag(int page) const;
+  // Whether the active page's tag may name a new analysis; when not, the
+  // user is told why (an empty tag, a tag in use, one the project file
+  // cannot carry).
+  bool NewTagAccepted() const;
   void AddNewAnalysis();
   bool AddAnalysis();
   // Writes the page's fields into `a` (every number field converts).

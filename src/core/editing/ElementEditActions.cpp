@@ -1,6 +1,7 @@
 #include "editing/ElementEditActions.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "editing/Selection.h"
 #include "editing/StrictNumber.h"
 #include "model/CommandHistoryCenter.h"
+#include "model/Constraint.h"
 #include "model/DeleteElementCommand.h"
 #include "model/DeleteNodeCommand.h"
 #include "model/DivideLineElementCommand.h"
@@ -17,6 +19,7 @@
 #include "model/LineElement.h"
 #include "model/LoadCarryOver.h"
 #include "model/MergeLineElementCommand.h"
+#include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
 #include "properties/WritableTag.h"
@@ -30,6 +33,53 @@ bool ModelHasAreas() { return !ElementDB::Instance()->areas.empty(); }
 void ExecuteAndRecord(AbsCommand* command) {
   command->Execute();
   CommandHistoryCenter::Instance()->AddCommand(command);
+}
+
+// What keeps a node that Delete could not remove.
+std::string NodeUse(const Node* node) {
+  if (!node->LineElements().empty() || !node->JointElements().empty() || !node->PanelElements().empty())
+    return "elements";
+  if (!node->Areas().empty()) return "a load area";
+  if (const Constraint* c = node->GetConstraint()) return "the constraint " + c->Name();
+  return "the model";
+}
+
+// "2 of the 3 selected nodes were not deleted because they are still in
+// use: N3 by elements, N7 by a load area." for the nodes of `selected` that
+// are in use; empty when every one is free. At most ten are named.
+std::string NodesInUseNotice(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries) {
+  constexpr std::size_t kNamed = 10;
+  std::size_t kept = 0;
+  std::string names;
+  for (const std::vector<Node*>* list : {&primes, &secondaries})
+    for (const Node* node : *list) {
+      if (node->IsFree()) continue;
+      if (++kept > kNamed) continue;
+      if (kept > 1) names += ", ";
+      names += node->Name() + " by " + NodeUse(node);
+    }
+  if (kept == 0) return {};
+  const std::size_t selected = primes.size() + secondaries.size();
+  std::string text = kept == 1 && selected == 1 ? "The selected node was not deleted because it is still in use: "
+                     : kept == 1 ? "1 of the " + std::to_string(selected) +
+                                       " selected nodes was not deleted because it is still in use: "
+                     : kept == selected ? "The " + std::to_string(selected) +
+                                              " selected nodes were not deleted because they are still in use: "
+                                        : std::to_string(kept) + " of the " + std::to_string(selected) +
+                                              " selected nodes were not deleted because they are still in use: ";
+  text += names;
+  if (kept > kNamed) text += ", and " + std::to_string(kept - kNamed) + " more";
+  return text + ".";
+}
+
+// "Nothing was merged: E3 and E7 do not continue one another (4 line
+// elements selected)." for a merge of `selected` that merged nothing.
+std::string NothingMergedNotice(const std::vector<LineElement*>& selected) {
+  if (selected.size() < 2)
+    return "Nothing was merged: select at least two line elements that continue one another (1 line element "
+           "selected).";
+  return "Nothing was merged: " + selected[0]->Name() + " and " + selected[1]->Name() +
+         " do not continue one another (" + std::to_string(selected.size()) + " line elements selected).";
 }
 
 // The secondary nodes of `nodes` that the node store still lists.
@@ -78,8 +128,10 @@ bool ElementEditActions::DeleteSelection() {
     DropRemovedFromSelection();
     host.UpdateButtons();
   } else if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) {
-    // Only free nodes go; a node still in use stays, silently.
+    // Only free nodes go; the user is told which stay and what uses them.
+    const std::string kept = NodesInUseNotice(whole.nodes, whole.secondaryNodes);
     ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
+    if (!kept.empty()) user.Notify(kept);
     host.SelectViewPlane();
     for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
       lists->nodes.clear();
@@ -109,14 +161,17 @@ bool ElementEditActions::RenameLineElement() {
     UserPort::Current().Notify("Please select an element!");
     return false;
   }
-  host.ClearCommandHistory();
   LineElement* first = selection.whole.lineElements.front();
-  const std::string name = UserPort::Current().InputText("Rename the element", "New Tag", first->Name());
+  // Cancel ends the action: no name, history or selection changes.
+  const std::optional<std::string> name =
+      UserPort::Current().InputText("Rename the element", "New Tag", first->Name());
+  if (!name) return false;
+  host.ClearCommandHistory();
   // A name the project file could not carry back is refused before the
   // store looks for a duplicate.
   ElementDB* elements = ElementDB::Instance();
-  if (!IsWritableTag(name) || !elements->IsNewElementTag(name)) return false;
-  elements->RenameElement(first, name);
+  if (!IsWritableTag(*name) || !elements->IsNewElementTag(*name)) return false;
+  elements->RenameElement(first, *name);
   selection.DeselectAll();
   return true;
 }
@@ -148,11 +203,14 @@ bool ElementEditActions::ChangeType(ElementType kind) {
 bool ElementEditActions::AssignPhiAngle() {
   const std::vector<LineElement*>& lines = selection.whole.lineElements;
   if (lines.empty()) return false;
-  host.ClearCommandHistory();
   const std::string defaultText =
       lines.size() == 1 ? MainFormNumber(static_cast<double>(lines.front()->localAxisAngle)) : "90";
+  // Cancel ends the action: no angle, history or selection changes.
+  const std::optional<std::string> text = UserPort::Current().InputText("Set Phi angle", "Phi angle", defaultText);
+  if (!text) return false;
+  host.ClearCommandHistory();
   double angle = 0;
-  if (!ReadStrictReal(UserPort::Current().InputText("Set Phi angle", "Phi angle", defaultText), angle)) return false;
+  if (!ReadStrictReal(*text, angle)) return false;
   for (LineElement* e : lines) {
     e->localAxisAngle = static_cast<float>(angle);
     // Loads in local or global directions act along the turned axes.
@@ -195,8 +253,17 @@ bool ElementEditActions::MergeSelected() {
   if (selection.whole.lineElements.empty()) return false;
   if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfMerge(selection.whole.lineElements))) return false;
   const bool hadAreas = ModelHasAreas();
+  ElementDB* elements = ElementDB::Instance();
+  // Every merge of two elements leaves one element fewer.
+  const int countBefore = elements->GetElementCount();
   auto* command = new MergeLineElementCommand(selection.whole.lineElements);
   command->Execute();
+  if (elements->GetElementCount() == countBefore) {
+    // Nothing merged: the model, the history and the selection stay.
+    delete command;
+    UserPort::Current().Notify(NothingMergedNotice(selection.whole.lineElements));
+    return false;
+  }
   UserPort::Current().Notify("Done!");
   CommandHistoryCenter::Instance()->AddCommand(command);
   host.SelectViewPlane();

@@ -23,18 +23,20 @@ class ElementEditActions {
 
   // "Delete Areas, Nodes or Elements?"; with the plane view open: the
   // selected line elements, joints and panels (undoable), or else the
-  // selected nodes (undoable); then the selected AREAs (not undoable,
-  // "Delete the AREAs Successfully!!").
+  // selected nodes (undoable), naming those kept because something still
+  // uses them; then the selected AREAs (not undoable, "Delete the AREAs
+  // Successfully!!").
   bool DeleteSelection();
   // Renames the first selected line element to the text of an input box
   // (default its name). Refuses a name the project file cannot carry and a
-  // name in use.
+  // name in use. Cancel on the box changes nothing.
   bool RenameLineElement();
   // Converts every selected line element to `kind` (kBeamColumn, kTruss or
   // kDamper) after "Convert to ...!"; deselects on OK and on Cancel.
   bool ChangeType(ElementType kind);
   // Gives every selected line element the local-axis angle typed into an
-  // input box (default the one element's angle, or "90").
+  // input box (default the one element's angle, or "90"). Cancel on the box
+  // changes nothing.
   bool AssignPhiAngle();
   // Sets (after "Do you want to set geometric nonlinear?") or clears the
   // geometric-nonlinearity flag of the selected line elements.
@@ -48,7 +50,8 @@ class ElementEditActions {
   // Merges the selected line elements that continue one another; "Done!";
   // the history is cleared afterwards. The merged element carries the loads
   // that go over exactly; any other load of the merged elements is named in
-  // a question first, and Cancel changes nothing.
+  // a question first, and Cancel changes nothing. When no two of them
+  // continue one another, says so, names the first pair and changes nothing.
   bool MergeSelected();
   // Divides every selected line element into `count` pieces, the last
   // `ratio` times as long as the first; the history is cleared afterwards.

@@ -62,11 +62,14 @@ bool NodeAndAreaActions::AddPanelElement(int viewType) {
 bool NodeAndAreaActions::RenameNode() {
   const Selection::Lists& whole = selection.whole;
   if (whole.nodes.empty() && whole.secondaryNodes.empty()) return false;
-  host.ClearCommandHistory();
   Node* node = !whole.nodes.empty() ? whole.nodes.front() : whole.secondaryNodes.front();
 
   UserPort& user = UserPort::Current();
-  const std::string name = user.InputText("Rename this node", "New Tag", node->Name());
+  // Cancel ends the action: no name, history or selection changes.
+  const std::optional<std::string> typed = user.InputText("Rename this node", "New Tag", node->Name());
+  if (!typed) return false;
+  host.ClearCommandHistory();
+  const std::string& name = *typed;
   if (name.find(' ') != std::string::npos) {
     user.Notify("Incorrect Format");
     return false;

@@ -6,7 +6,8 @@ class SilentUserPort final : public UserPort {
  public:
   void Notify(const std::string&) override {}
   bool Confirm(const std::string&, const std::string&) override { return true; }
-  std::string InputText(const std::string&, const std::string&, const std::string& defaultText) override {
+  std::optional<std::string> InputText(const std::string&, const std::string&,
+                                       const std::string& defaultText) override {
     return defaultText;
   }
   void ProgressBegin(const std::string&, int) override {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The one way the model talks to the person using the program: plain notices,
@@ -7,7 +8,7 @@
 // progress. The desktop program installs an implementation with message
 // boxes; tests install a recorder with scripted answers. With nothing
 // installed, notices are dropped, confirmations answer OK, input boxes give
-// their default text and progress is ignored.
+// their default text as if confirmed, and progress is ignored.
 class UserPort {
  public:
   virtual ~UserPort() = default;
@@ -22,10 +23,10 @@ class UserPort {
   // the answer is Discard, which closes as a plain confirmation would.
   virtual SaveAnswer AskToSave(const std::string& text, const std::string& title);
   // An input box captioned `caption` that asks for one value with `prompt`
-  // and shows `defaultText` ready to edit. The text on OK; `defaultText` on
-  // Cancel, so the caller goes on exactly as if it had been typed.
-  virtual std::string InputText(const std::string& caption, const std::string& prompt,
-                                const std::string& defaultText) = 0;
+  // and shows `defaultText` ready to edit. The text on OK; nothing on
+  // Cancel, which ends the asking action with nothing changed.
+  virtual std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                               const std::string& defaultText) = 0;
 
   // Progress of a long read or write: Begin, any number of Step, then End.
   virtual void ProgressBegin(const std::string& caption, int maximum) = 0;

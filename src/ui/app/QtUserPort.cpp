@@ -44,15 +44,16 @@ UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::s
   }
 }
 
-std::string QtUserPort::InputText(const std::string& caption, const std::string& prompt,
-                                  const std::string& defaultText) {
+std::optional<std::string> QtUserPort::InputText(const std::string& caption, const std::string& prompt,
+                                                 const std::string& defaultText) {
   ProgressEnd();
   QWidget* asker = AskingWindow();
   QInputDialog box(asker);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
-  return ExecAbove(box, asker) == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
+  if (ExecAbove(box, asker) != QDialog::Accepted) return std::nullopt;
+  return box.textValue().toStdString();
 }
 
 void QtUserPort::ProgressBegin(const std::string& caption, int maximum) {

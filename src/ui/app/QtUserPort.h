@@ -18,8 +18,8 @@ class QtUserPort final : public UserPort {
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
-  std::string InputText(const std::string& caption, const std::string& prompt,
-                        const std::string& defaultText) override;
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override;
   void ProgressBegin(const std::string& caption, int maximum) override;
   void ProgressStep(int position) override;
   void ProgressEnd() override;

@@ -68,6 +68,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("KELMIR");
 const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
+// The start of what Open and New Model say while a model is open.
+constexpr const char* kModelOpenNotice = "A model is open: close it with File > Close All before ";
 
 // Times the reading of a model file for the caption: from its start to its
 // end, less the time that boxes the reader put up (a failed step, records
@@ -94,8 +96,8 @@ class ReadingTime final : public UserPort {
     Waiting wait(*this);
     return user_.AskToSave(text, title);
   }
-  std::string InputText(const std::string& caption, const std::string& prompt,
-                        const std::string& defaultText) override {
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override {
     Waiting wait(*this);
     return user_.InputText(caption, prompt, defaultText);
   }
@@ -157,11 +159,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   ChooseSaveFile = [this] {
     return ChooseFileToSave(this, QStringLiteral("Save as"), QStringLiteral("VORTAN (*.ipt)"));
   };
-  AskTitle = [this] {
+  AskTitle = [this]() -> std::optional<QString> {
     QInputDialog box(this);
     box.setWindowTitle(QStringLiteral("Analysis Title"));
     box.setLabelText(QStringLiteral("Title"));
-    return ExecAbove(box, this) == QDialog::Accepted ? box.textValue() : QString();
+    if (ExecAbove(box, this) != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
   };
 
   // 2. Maximised (the entry point shows it so); a size for the client until then.
@@ -808,7 +811,15 @@ void TMainForm::SpeedButton20Click() {
   RefreshViews();
 }
 
-void TMainForm::ShowSelectionSummary() { SetStatusText(0, QString::fromStdString(selection.Summary())); }
+void TMainForm::ShowSelectionSummary() {
+  const std::string summary = selection.Summary();
+  // A result display keeps its text while nothing is selected: a playback
+  // repaints at every step.
+  if (summary.empty() && ResultDisplayShown())
+    SetStatusText(0, DisplayText());
+  else
+    SetStatusText(0, QString::fromStdString(summary));
+}
 
 void TMainForm::UpdatePlaneSelection() { selection.UpdatePlaneSelection(); }
 
@@ -940,7 +951,10 @@ class BackupCopyWhileReading {
 
 void TMainForm::DataReadExecute() {
   SpeedButton9Click();
-  if (View3D || PlaneView) return;
+  if (View3D || PlaneView) {
+    UserPort::Current().Notify(kModelOpenNotice + std::string("opening another."));
+    return;
+  }
   FreeResultReaders();
   session.ClearProjectPath();
 
@@ -966,7 +980,20 @@ void TMainForm::ReopenClick() {
   // A model imported from a SAP2000 file and not saved since is imported
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
-  if (path.empty() || !ProjectFileExists(path) || PlaneView) return;
+  // Reopen reads the file again only while no model is open; each refusal
+  // says why.
+  if (PlaneView) {
+    UserPort::Current().Notify("A model is open: Reopen reads a model file only when no model is open.");
+    return;
+  }
+  if (path.empty()) {
+    UserPort::Current().Notify("There is no model file to reopen.");
+    return;
+  }
+  if (!ProjectFileExists(path)) {
+    UserPort::Current().Notify("The model file " + path + " does not exist any more.");
+    return;
+  }
   BackupCopyWhileReading backup(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
@@ -1047,7 +1074,13 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
 
 void TMainForm::NewFileSpeedButtonClick() {
   SpeedButton9Click();
-  if (View3D || PlaneView) return;
+  if (View3D || PlaneView) {
+    UserPort::Current().Notify(kModelOpenNotice + std::string("starting a new model."));
+    return;
+  }
+  // The title is asked first: Cancel ends New Model with nothing changed.
+  const std::optional<QString> title = AskTitle();
+  if (!title) return;
   session.ClearProjectPath();
   ModelSession::Instance()->state.title.clear();
   if (IsDrawMode()) {
@@ -1059,7 +1092,7 @@ void TMainForm::NewFileSpeedButtonClick() {
   DeselectAll();
   ResetModel();
   unsavedChanges.MarkNeverSaved();
-  ModelSession::Instance()->state.title = AskTitle().toStdString();
+  ModelSession::Instance()->state.title = title->toStdString();
 
   // The notice comes before the grid dialog, which stays on top and would
   // otherwise cover it.
@@ -1080,6 +1113,9 @@ bool TMainForm::SpeedButton27Click() {
   // An import not yet saved: Save asks for a name, so that nothing is
   // written over an unrelated file.
   if (!session.importedFrom.empty() && PlaneView && View3D) return DataSaveExecute();
+  // A model without a file (a new model, or one whose file is gone): Save
+  // asks for a name, as Save as does.
+  if (PlaneView && View3D && !ProjectFileExists(session.projectPath)) return DataSaveExecute();
   if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
   FreeResultReaders();
   if (!ConfirmSaveOfIncompleteRead()) return false;
@@ -1154,6 +1190,11 @@ bool TMainForm::CloseAllExecute() {
   PlaneView = nullptr;
   ShowNoProject();
   SetModeButtonDown(SpeedButton24);
+  // Without a model no result is shown: the structure display and its
+  // button, the result panels emptied.
+  ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
+  StructureMode = true;
+  ShowDisplay();
   return true;
 }
 

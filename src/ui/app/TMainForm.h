@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,9 +196,11 @@ class TMainForm : public QMainWindow {
   static std::function<std::int64_t()> ReadingClock;
 
   // Seams for the file and title questions (tests answer them directly).
+  // A file question gives an empty name on Cancel; the title question
+  // gives nothing.
   std::function<QString()> ChooseOpenFile;
   std::function<QString()> ChooseSaveFile;
-  std::function<QString()> AskTitle;
+  std::function<std::optional<QString>()> AskTitle;
 
   // --- status bar -----------------------------------------------------------
   QString StatusText(int panel) const;
@@ -266,6 +269,22 @@ class TMainForm : public QMainWindow {
   void AddBeamColumnSpeedButtonClick();
   void RBSpeedButtonClick();
   void SpeedButton9Click();  // "Show Structure"
+  // The display the display flags name, shown alike by the tool bar, the
+  // views and the status bar: presses that display's tool button ("Show
+  // Structure" for the structure, load and group displays), repaints both
+  // views in it and writes its text into status panel 0 while nothing is
+  // selected; the structure display empties the result panels 1 and 2.
+  // Every command that switches the display ends with it.
+  void ShowDisplay();
+  // Presses the tool button of the display the flags name.
+  void PressDisplayButton();
+  // True while a result display (mode shape, deformed shape, plastic
+  // hinges) is shown.
+  bool ResultDisplayShown() const { return ModeShapeMode || DeformedShapeMode; }
+  // The display's text for status panel 0: "Show Mode Shape - Ready",
+  // "Show Deformed Shape - Ready", "Show Plastic Hinges - Ready" or "Show
+  // Structure - Ready".
+  QString DisplayText() const;
   // Show Structure for a model just read: no playback can be running, and
   // the messages wait for the event loop, so that the views, made but not
   // drawn yet, draw once, in the structure display.
@@ -280,7 +299,9 @@ class TMainForm : public QMainWindow {
   void DataReadExecute();        // Open
   void ReopenClick();            // Reopen
   void NewFileSpeedButtonClick();  // New Model
-  bool SpeedButton27Click();     // Save; true when the file was written
+  // Save: rewrites the project file; for a model without a file it asks
+  // for a name as Save as does. True when the file was written.
+  bool SpeedButton27Click();
   bool DataSaveExecute();        // Save as; true when the file was written
   bool CloseAllExecute();        // Close All; true when the project was closed
   // Whether the model differs from what was last opened or saved; Close All

@@ -10,6 +10,7 @@
 #include "dialogs/TSetLoadDisplayForm.h"
 #include "editing/GroupColors.h"
 #include "model/GridDB.h"
+#include "results/ResultDisplayTexts.h"
 #include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -74,6 +75,36 @@ void TMainForm::SpeedButton9Click() {
   ShowReadStructure();
 }
 
+QString TMainForm::DisplayText() const {
+  if (ModeShapeMode) return QString::fromLatin1(kModeShapeReady);
+  if (DeformedShapeMode) return QString::fromLatin1(HingeMode ? kPlasticHingesReady : kDeformedShapeReady);
+  return QStringLiteral("Show Structure - Ready");
+}
+
+void TMainForm::PressDisplayButton() {
+  // The buttons form one exclusive group: pressing one raises the others.
+  QAction* shown = ModeShapeMode       ? SpeedButton10
+                   : DeformedShapeMode ? (HingeMode ? SpeedButton23 : SpeedButton11)
+                                       : SpeedButton9;
+  shown->setChecked(true);
+}
+
+void TMainForm::ShowDisplay() {
+  PressDisplayButton();
+  // Panel 0: the selection summary, or a result display's text while
+  // nothing is selected.
+  ShowSelectionSummary();
+  // Both views draw anew in the display shown. The model is as it was:
+  // what the views recorded of it stays valid, and their recordings and
+  // kept pictures are keyed by the display.
+  if (View3D) View3D->FormPaint();
+  if (PlaneView) PlaneView->FormPaint();
+  if (ResultDisplayShown()) return;
+  if (PlaneView && selection.whole.Empty()) SetStatusText(0, DisplayText());
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
+}
+
 void TMainForm::ShowReadStructure() {
   StopTimers();
   FreeResultReaders();
@@ -87,8 +118,9 @@ void TMainForm::ShowReadStructure() {
   ModeShapeMode = DeformedShapeMode = GroupMode = HingeMode = false;
   display.DisplayElementLoad = false;
   StructureMode = true;
+  PressDisplayButton();
   RefreshViews();
-  SetStatusText(0, QStringLiteral("Show Structure - Ready"));
+  SetStatusText(0, DisplayText());
   SetStatusText(1, QString());
   SetStatusText(2, QString());
 }
@@ -124,6 +156,7 @@ void TMainForm::SpeedButton25Click() {
   StructureMode = true;
   ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
   display.DisplayElementLoad = false;
+  ShowDisplay();
   SetLoadDisplayForm = new TSetLoadDisplayForm(this);
   SetLoadDisplayForm->show();
 }
@@ -135,11 +168,12 @@ void TMainForm::SpeedButton26Click() {
     // A second press returns to the structure display.
     GroupMode = false;
     StructureMode = true;
-    RefreshViews();
+    ShowDisplay();
     return;
   }
   StructureMode = true;
   ModeShapeMode = DeformedShapeMode = false;
+  ShowDisplay();
   SeDisplayGroupForm = new TSeDisplayGroupForm(this);
   SeDisplayGroupForm->show();
 }

@@ -45,10 +45,12 @@ class MainFormResultHost final : public ResultDisplayHost {
     form.StructureMode = form.ModeShapeMode = form.GroupMode = false;
     form.DeformedShapeMode = true;
     form.HingeMode = hingeOverlay;
+    form.PressDisplayButton();
   }
   void ShowModeShape() override {
     form.StructureMode = form.DeformedShapeMode = form.HingeMode = false;
     form.ModeShapeMode = true;
+    form.PressDisplayButton();
   }
   void RefreshViews() override { form.RefreshViews(); }
   // A playback frame is drawn at once, in the timer's tick.
@@ -135,7 +137,7 @@ void TMainForm::SpeedButton11Click() {
   NodeDB::Instance()->ClearNodeResults();
   ShowStructureOnly(*this);
   PushDisplayFlags();
-  SpeedButton9->setChecked(true);
+  ShowDisplay();
   if (!HasProject(*this, kHeaderExtension)) return;
   if (!Results.AttachNodeHistory(session.resultStem, ResultChunkBudget)) return;
   if (!RequireSteps(Results.NodeParts.Readers().front()->FileName(), Results.header.nodeSteps)) {
@@ -144,8 +146,9 @@ void TMainForm::SpeedButton11Click() {
   }
   if (!PlaneView) return;
   ReleaseDrawButtons();
+  // The structure stays shown, and its button pressed, until OK shows the
+  // deformed shape.
   ShowStructureOnly(*this);
-  SpeedButton11->setChecked(true);
   SetShowDeformShapeForm = new TSetShowDeformShapeForm(this);
   SetShowDeformShapeForm->Init();
   SetShowDeformShapeForm->show();
@@ -166,7 +169,7 @@ void TMainForm::SpeedButton10Click() {
   DeselectAll();
   HingeMode = false;
   PushDisplayFlags();
-  SpeedButton9->setChecked(true);
+  ShowDisplay();
   if (!HasProject(*this, kModeShapeExtension)) return;
   const bool usable = Results.OpenModeShape(session.projectPath);
   // No file: told already, nothing made.
@@ -174,11 +177,13 @@ void TMainForm::SpeedButton10Click() {
   if (!PlaneView) return;
   if (QWidget* frame = PlaneView->parentWidget()) frame->showNormal();
   ShowStructureOnly(*this);
+  ShowDisplay();
   if (!usable) {
     UserPort::Current().Notify(" ModeShape3DReader fail ");
     return;
   }
-  SpeedButton10->setChecked(true);
+  // The structure stays shown, and its button pressed, until OK shows the
+  // mode shape.
   SetShowModeShapeForm = new TSetShowModeShapeForm(this);
   SetShowModeShapeForm->Init();
   SetShowModeShapeForm->show();
@@ -202,7 +207,7 @@ void TMainForm::SpeedButton23Click() {
   DeselectAll();
   ShowStructureOnly(*this);
   PushDisplayFlags();
-  SpeedButton9->setChecked(true);
+  ShowDisplay();
   if (!HasProject(*this, kHeaderExtension)) return;
   if (!Results.AttachElementHistory(session.resultStem, ResultChunkBudget)) return;
   if (!RequireSteps(Results.ElementParts.Readers().front()->FileName(), Results.header.elementSteps)) {
@@ -215,8 +220,9 @@ void TMainForm::SpeedButton23Click() {
     return;
   }
   if (!PlaneView) return;
+  // The structure stays shown, and its button pressed, until OK shows the
+  // hinges.
   ShowStructureOnly(*this);
-  SpeedButton23->setChecked(true);
   SetPlasticHingeDisplayForm = new TSetPlasticHingeDisplayForm(this);
   SetPlasticHingeDisplayForm->Init();
   SetPlasticHingeDisplayForm->show();

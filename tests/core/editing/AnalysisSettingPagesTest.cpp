@@ -120,17 +120,20 @@ TEST_F(AnalysisSettingPagesTest, ModalAnalysesGoFirstOnceAndTheDialogListsTheQue
   EXPECT_FLOAT_EQ(m->C2, 0.02f);
 }
 
-TEST_F(AnalysisSettingPagesTest, AddRefusesEmptyTakenAndUnwritableTagsAndUnconvertedFields) {
+TEST_F(AnalysisSettingPagesTest, AddRefusesEmptyTakenAndUnwritableTagsBeforeAskingAndUnconvertedFields) {
   Gravity("G");
   Pages pages;
-  FillModal(pages, "");
-  pages.Ok();
-  FillModal(pages, "G");
-  pages.Ok();
-  EXPECT_TRUE(user.Notices().empty());
-  FillModal(pages, "G,1");
-  pages.Ok();
-  EXPECT_EQ(user.Notices(), (Names{"Invalid Tag!"}));
+  struct Case {
+    const char* tag;
+    const char* notice;
+  } cases[] = {{"", "An Analysis Tag must be entered!"}, {"G", "Duplicate Analysis Tag!"}, {"G,1", "Invalid Tag!"}};
+  for (const Case& c : cases) {
+    user.Reset();
+    FillModal(pages, c.tag);
+    pages.Ok();
+    EXPECT_EQ(user.Notices(), (Names{c.notice})) << c.tag;
+    EXPECT_TRUE(user.Confirmations().empty()) << c.tag;
+  }
   FillModal(pages, "M");
   pages.modal.c2.Set("");
   pages.Ok();
@@ -152,8 +155,11 @@ TEST_F(AnalysisSettingPagesTest, CopyProposesTheFirstFreeCopyTagAndAddsItOnce) {
   EXPECT_EQ(Tags(), (Names{"G", "G_1", "G_2"}));
   EXPECT_EQ(queue->Queue()[2]->caseFactors, (std::map<std::string, float>{{"DL", 1.0f}}));
   EXPECT_EQ(user.Confirmations(), (Names{"Add Copy of Analysis"}));
+  // The page is cleared: a second OK is refused for the empty tag.
   pages.Ok();
   EXPECT_EQ(Tags(), (Names{"G", "G_1", "G_2"}));
+  EXPECT_EQ(user.Notices(), (Names{"An Analysis Tag must be entered!"}));
+  EXPECT_EQ(user.Confirmations(), (Names{"Add Copy of Analysis"}));
 }
 
 TEST_F(AnalysisSettingPagesTest, EditRefusesEmptyDuplicateAndUnconvertedFieldsChangingNothing) {

@@ -19,6 +19,7 @@
 #include "model/AREA.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
@@ -118,6 +119,9 @@ TEST_F(ElementEditActionsTest, DeleteWithOnlyNodesRemovesTheFreeOnesAndDeselects
   EXPECT_TRUE(Actions().DeleteSelection());
   EXPECT_TRUE(Listed(used));
   EXPECT_FALSE(Listed(loose));
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"1 of the 2 selected nodes was not deleted because it is still in use: " +
+                                     used->Name() + " by elements."});
   EXPECT_TRUE(selection.whole.Empty());
   EXPECT_TRUE(CommandHistoryCenter::Instance()->CanUndo());
   CommandHistoryCenter::Instance()->Undo();
@@ -264,7 +268,7 @@ TEST_F(ElementEditAreaLoadTest, ActionsThatKeepTheBeamsLeaveTheLoadsAlone) {
 // ---------------------------------------------------------------------------
 // Rename
 
-TEST_F(ElementEditActionsTest, RenameNeedsALineElementAndClearsTheHistoryBeforeAsking) {
+TEST_F(ElementEditActionsTest, RenameNeedsALineElementAndCancelChangesNothing) {
   EXPECT_FALSE(Actions().RenameLineElement());
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"Please select an element!"});
   EXPECT_TRUE(user.Inputs().empty());
@@ -274,14 +278,22 @@ TEST_F(ElementEditActionsTest, RenameNeedsALineElementAndClearsTheHistoryBeforeA
   selection.whole.lineElements = {e};
   MarkHistory();
   user.Reset();
-  user.ScriptInputs({std::nullopt});  // Cancel gives the element's own name
+  user.ScriptInputs({std::nullopt});  // Cancel: no message, nothing changes
   EXPECT_FALSE(Actions().RenameLineElement());
   ASSERT_EQ(user.Inputs().size(), 1u);
   EXPECT_EQ(user.Inputs()[0].title, "Rename the element");
   EXPECT_EQ(user.Inputs()[0].text, "New Tag");
   EXPECT_EQ(user.Inputs()[0].defaultText, "E1");
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Duplicate Tag!"});
+  EXPECT_TRUE(user.Notices().empty());
   EXPECT_EQ(e->Name(), "E1");
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+  EXPECT_EQ(selection.whole.lineElements, std::vector<LineElement*>{e});
+
+  // OK on its own name is a name in use; the history goes before the check.
+  user.Reset();
+  user.ScriptInputs({std::string("E1")});
+  EXPECT_FALSE(Actions().RenameLineElement());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Duplicate Tag!"});
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
   EXPECT_EQ(selection.whole.lineElements.size(), 1u);
 }
@@ -392,17 +404,24 @@ TEST_F(ElementEditActionsTest, ChangeTypeAsksConvertsAndDeselectsEvenOnCancel) {
 // ---------------------------------------------------------------------------
 // Phi angle
 
-TEST_F(ElementEditActionsTest, PhiCancelGivesNinetyToSeveralAndTheRoundedAngleToOne) {
+TEST_F(ElementEditActionsTest, PhiCancelChangesNothingAndOkTakesTheNinetyOrTheRoundedAngle) {
   std::vector<LineElement*> three = {Make(0, 3, 0, 6, 3, 0), Make(6, 3, 0, 6, 3, 4), Make(0, 3, 4, 6, 3, 4)};
   three[0]->localAxisAngle = 30;
   MarkHistory();
   selection.whole.lineElements = three;
   user.ScriptInputs({std::nullopt});
-  EXPECT_TRUE(Actions().AssignPhiAngle());
+  EXPECT_FALSE(Actions().AssignPhiAngle());
   ASSERT_EQ(user.Inputs().size(), 1u);
   EXPECT_EQ(user.Inputs()[0].title, "Set Phi angle");
   EXPECT_EQ(user.Inputs()[0].text, "Phi angle");
   EXPECT_EQ(user.Inputs()[0].defaultText, "90");
+  EXPECT_EQ(three[0]->localAxisAngle, 30.0f);
+  EXPECT_EQ(three[1]->localAxisAngle, 0.0f);
+  EXPECT_EQ(selection.whole.lineElements, three);
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+
+  // OK on the default text.
+  EXPECT_TRUE(Actions().AssignPhiAngle());
   for (LineElement* e : three) EXPECT_EQ(e->localAxisAngle, 90.0f);
   EXPECT_TRUE(selection.whole.Empty());
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
@@ -410,13 +429,14 @@ TEST_F(ElementEditActionsTest, PhiCancelGivesNinetyToSeveralAndTheRoundedAngleTo
   three[1]->localAxisAngle = 12.345f;
   selection.whole.lineElements = {three[1]};
   EXPECT_TRUE(Actions().AssignPhiAngle());
-  EXPECT_EQ(user.Inputs()[1].defaultText, "12.35");
+  EXPECT_EQ(user.Inputs()[2].defaultText, "12.35");
   EXPECT_FLOAT_EQ(three[1]->localAxisAngle, 12.35f);
 
   // The main window's number text of an angle of 90 still reads back.
+  three[2]->localAxisAngle = 90;
   selection.whole.lineElements = {three[2]};
   EXPECT_TRUE(Actions().AssignPhiAngle());
-  EXPECT_EQ(user.Inputs()[2].defaultText, "90.");
+  EXPECT_EQ(user.Inputs()[3].defaultText, "90.");
   EXPECT_EQ(three[2]->localAxisAngle, 90.0f);
 }
 
@@ -541,6 +561,54 @@ TEST_F(ElementEditActionsTest, DefaultLocalAxesRecomputesTheEndForcesAsAReread) 
   EXPECT_EQ(save("second.ipt"), first);
 }
 
+TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
+  LineElement* beam = Make(0, 3, 0, 6, 3, 0);
+  NodeDB* nodes = NodeDB::Instance();
+  Node* corner[4] = {nodes->FindOrAddNodeAt(0, 3, 8), nodes->FindOrAddNodeAt(6, 3, 8), nodes->FindOrAddNodeAt(6, 3, 12),
+                     nodes->FindOrAddNodeAt(0, 3, 12)};
+  ElementDB::Instance()->AddArea(kPlaneStory, {corner[0], corner[1], corner[2], corner[3]});
+  Node* member = nodes->FindOrAddNodeAt(3, 3, 20);
+  ConstraintDB::Instance()->CreateConstraint("D1");
+  member->SetConstraint(ConstraintDB::Instance()->LastCreated());
+  std::vector<Node*> loose;
+  for (int k = 0; k < 12; ++k) loose.push_back(nodes->FindOrAddNodeAt(10 + static_cast<float>(k), 3, 30));
+
+  struct Case {
+    std::vector<Node*> selected;
+    std::string notice;
+  } cases[] = {
+      {{beam->GetNodeI()}, "The selected node was not deleted because it is still in use: " +
+                               beam->GetNodeI()->Name() + " by elements."},
+      {{corner[0], member, beam->GetNodeJ()},
+       "The 3 selected nodes were not deleted because they are still in use: " + corner[0]->Name() +
+           " by a load area, " + member->Name() + " by the constraint D1, " + beam->GetNodeJ()->Name() +
+           " by elements."},
+      {loose, ""},
+  };
+  for (const Case& c : cases) {
+    user.Reset();
+    selection.whole.nodes = c.selected;
+    EXPECT_TRUE(Actions().DeleteSelection());
+    EXPECT_EQ(user.Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+  }
+  for (const Node* n : loose) EXPECT_FALSE(Listed(n));
+
+  // Only the first ten are named.
+  std::vector<Node*> used;
+  for (int k = 0; k < 12; ++k) {
+    LineElement* e = Make(20, 3, static_cast<float>(k), 21, 3, static_cast<float>(k));
+    used.push_back(e->GetNodeI());
+  }
+  user.Reset();
+  selection.whole.nodes = used;
+  EXPECT_TRUE(Actions().DeleteSelection());
+  ASSERT_EQ(user.Notices().size(), 1u);
+  const std::string notice = user.Notices()[0];
+  EXPECT_EQ(notice.rfind("The 12 selected nodes were not deleted because they are still in use: ", 0), 0u) << notice;
+  EXPECT_NE(notice.find(used[9]->Name() + " by elements, and 2 more."), std::string::npos) << notice;
+  EXPECT_EQ(notice.find(used[10]->Name() + " "), std::string::npos) << notice;
+}
+
 // ---------------------------------------------------------------------------
 // Merge and divide
 
@@ -564,6 +632,36 @@ TEST_F(ElementEditActionsTest, MergeSaysDoneAndCannotBeUndone) {
   EXPECT_TRUE(selection.inPlane.Empty());
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SelectViewPlane", "UpdateButtons", "ClearCommandHistory",
                                                   "AssignGroupColors"}));
+}
+
+TEST_F(ElementEditActionsTest, MergeOfElementsThatDoNotContinueSaysSoAndChangesNothing) {
+  LineElement* a = Make(0, 3, 0, 2, 3, 0);
+  LineElement* corner = Make(2, 3, 0, 2, 3, 4);   // meets a at an angle
+  LineElement* apart = Make(4, 3, 0, 6, 3, 0);    // shares no node with a
+  LineElement* back = Make(2, 3, 0, 1, 3, 0);     // runs back over a
+  struct Case {
+    std::vector<LineElement*> selected;
+    std::string notice;
+  } cases[] = {
+      {{a}, "Nothing was merged: select at least two line elements that continue one another (1 line element "
+            "selected)."},
+      {{a, corner}, "Nothing was merged: E1 and E2 do not continue one another (2 line elements selected)."},
+      {{apart, a, corner, back},
+       "Nothing was merged: E3 and E1 do not continue one another (4 line elements selected)."},
+  };
+  MarkHistory();
+  for (const Case& c : cases) {
+    user.Reset();
+    host.calls.clear();
+    selection.whole.lineElements = c.selected;
+    EXPECT_FALSE(Actions().MergeSelected());
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
+    for (LineElement* e : {a, corner, apart, back}) EXPECT_TRUE(Listed(e));
+    EXPECT_EQ(selection.whole.lineElements, c.selected);
+    EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+    EXPECT_TRUE(host.calls.empty());
+  }
 }
 
 TEST_F(ElementEditActionsTest, DivideSplitsByTheRatioAndClearsTheHistory) {

@@ -167,7 +167,7 @@ TEST_F(NodeAndAreaActionsTest, RenameRefusesNamesTheFileCannotCarryAndChangesNot
       {"N2", {}},               // another prime node's name
       {secondary->Name(), {}},  // a secondary node's name
       {"N1", {}},               // its own name
-      {std::nullopt, {}},       // Cancel gives the default, its own name
+      {std::nullopt, {}},       // Cancel
   };
   for (const Case& k : cases) {
     user.Reset();
@@ -177,7 +177,8 @@ TEST_F(NodeAndAreaActionsTest, RenameRefusesNamesTheFileCannotCarryAndChangesNot
     EXPECT_FALSE(Actions().RenameNode()) << k.typed.value_or("<Cancel>");
     EXPECT_EQ(user.Notices(), k.notices) << k.typed.value_or("<Cancel>");
     EXPECT_EQ(node->Name(), "N1");
-    EXPECT_FALSE(CommandHistoryCenter::Instance()->CanUndo());
+    // Cancel leaves the history too; a typed name clears it first.
+    EXPECT_EQ(CommandHistoryCenter::Instance()->CanUndo(), !k.typed.has_value());
     ASSERT_EQ(user.Inputs().size(), 1u);
     EXPECT_EQ(user.Inputs()[0].title, "Rename this node");
     EXPECT_EQ(user.Inputs()[0].text, "New Tag");

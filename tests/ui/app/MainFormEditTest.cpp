@@ -143,6 +143,10 @@ TEST_F(MainFormEditTest, PopupItemsChangeTypeRenameAndSetTheFlags) {
   form->selection.whole.lineElements = {beams[0], beams[3]};
   user.ScriptInputs({std::nullopt});
   Popup({"Edit BeamColumn", "Assign Phi angle"})->trigger();
+  EXPECT_EQ(beams[0]->localAxisAngle, 0.0f);
+  EXPECT_EQ(beams[3]->localAxisAngle, 0.0f);
+  EXPECT_EQ(form->selection.whole.lineElements.size(), 2u);
+  Popup({"Edit BeamColumn", "Assign Phi angle"})->trigger();
   EXPECT_EQ(beams[0]->localAxisAngle, 90.0f);
   EXPECT_EQ(beams[3]->localAxisAngle, 90.0f);
 

@@ -99,17 +99,19 @@ TEST_F(MainFormFileTest, NewModelWithQuickGenerationBuildsTheFrameAndOpensBothVi
   EXPECT_EQ(form->MdiArea->subWindowList().size(), 2);
   EXPECT_FALSE(form->session.projectClosed);
   EXPECT_EQ(form->ShowPlaneComboBox->itemText(0), "X - 1");
-  // A new model has no project file: Save writes nothing.
+  // A new model has no project file: Save asks for a name, and writes
+  // nothing when none is given.
   EXPECT_FALSE(form->SpeedButton27Click());
   EXPECT_EQ(writer.calls, 0);
 }
 
-TEST_F(MainFormFileTest, NewModelDoesNothingWhileAModelIsOpen) {
+TEST_F(MainFormFileTest, NewModelDoesNothingWhileAModelIsOpenAndSaysWhy) {
   NewModel(true);
   user.Reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   form->NewFileSpeedButtonClick();
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"A model is open: close it with File > Close All before starting a new model."});
   EXPECT_EQ(form->findChildren<TGridForm*>().size(), 0u);
 }
 
@@ -128,8 +130,8 @@ class SlowUser final : public UserPort {
     clock += 100000;
     return answering.Confirm(text, title);
   }
-  std::string InputText(const std::string& caption, const std::string& prompt,
-                        const std::string& defaultText) override {
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) override {
     clock += 100000;
     return answering.InputText(caption, prompt, defaultText);
   }

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QScreen>
 #include <QSlider>
+#include <QToolBar>
 #include <QElapsedTimer>
 #include <QUrl>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "support/TempFolder.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
+#include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 
 namespace {
@@ -347,6 +350,135 @@ TEST_F(MainFormResultDisplaysTest, HingeDisplayShowsItsOwnStepAndScaleAfterAMode
   EXPECT_TRUE(WaitForStop(form->Timer3));
   EXPECT_EQ(form->StatusText(1), "Scale Factor: 30");
   EXPECT_EQ(form->StatusText(2), "Analysis Step: 3/3");
+}
+
+// What the screen shows of `view` now, as the user sees it (not a fresh
+// drawing of the view).
+QImage OnScreen(QWidget* view) {
+  QWidget* window = view->window();
+  const QPoint at = view->mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), view->width(), view->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+bool OneColour(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+  return true;
+}
+
+// A result dialog switches the display to the structure; cancelled, it
+// leaves both views, the status bar and the tool bar on the structure.
+TEST_F(MainFormResultDisplaysTest, ACancelledResultDialogLeavesViewsStatusAndButtonsOnTheStructure) {
+  Results(3, 3, 2);
+  QImage structure3D, structurePlane;
+  ASSERT_TRUE(WaitFor([&] {
+    structure3D = OnScreen(form->View3D);
+    structurePlane = OnScreen(form->PlaneView);
+    return !OneColour(structure3D) && !OneColour(structurePlane);
+  }));
+  form->ModeShape1->trigger();
+  ASSERT_TRUE(form->SetShowModeShapeForm);
+  form->SetShowModeShapeForm->LabeledEdit1->setText("2");
+  form->SetShowModeShapeForm->LabeledEdit2->setText("300");
+  form->SetShowModeShapeForm->BitBtn1->click();
+  ASSERT_EQ(form->StatusText(0), "Show Mode Shape - Ready");
+  ASSERT_TRUE(form->SpeedButton10->isChecked());
+  ASSERT_TRUE(WaitFor([&] { return OnScreen(form->View3D) != structure3D; })) << "the mode shape is not drawn";
+
+  form->PlasticHinge1->trigger();
+  TSetPlasticHingeDisplayForm* dialog = form->SetPlasticHingeDisplayForm;
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(form->SetPlasticHingeDisplayForm);
+
+  EXPECT_TRUE(form->StructureMode);
+  EXPECT_TRUE(WaitFor([&] { return OnScreen(form->View3D) == structure3D; })) << "the 3D view shows another display";
+  EXPECT_TRUE(WaitFor([&] { return OnScreen(form->PlaneView) == structurePlane; }));
+  EXPECT_EQ(form->StatusText(0), "Show Structure - Ready");
+  EXPECT_EQ(form->StatusText(1), "");
+  EXPECT_EQ(form->StatusText(2), "");
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+}
+
+// The pressed display button is the display shown: not a dialog's button
+// while its dialog is open or after it was cancelled, and the structure's
+// after Close All and New Model.
+TEST_F(MainFormResultDisplaysTest, ThePressedDisplayButtonIsTheDisplayShown) {
+  Results(3, 3);
+  auto* bar = form->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+  ASSERT_NE(bar, nullptr);
+  QWidget* hingeButton = bar->widgetForAction(form->SpeedButton23);
+  ASSERT_NE(hingeButton, nullptr);
+
+  QTest::mouseClick(hingeButton, Qt::LeftButton);
+  ASSERT_TRUE(form->SetPlasticHingeDisplayForm);
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+  QTest::mouseClick(form->SetPlasticHingeDisplayForm->BitBtn2, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(form->SpeedButton23->isChecked());
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+
+  // Shown, the hinges have their button down, until Close All.
+  QTest::mouseClick(hingeButton, Qt::LeftButton);
+  ASSERT_TRUE(form->SetPlasticHingeDisplayForm);
+  form->SetPlasticHingeDisplayForm->BitBtn1->click();
+  ASSERT_TRUE(form->HingeMode);
+  EXPECT_TRUE(form->SpeedButton23->isChecked());
+  user.ScriptAnswers({true});
+  form->CloseAll->trigger();
+  ASSERT_FALSE(form->PlaneView);
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+  EXPECT_EQ(form->StatusText(0), "");
+
+  form->NewModel1->trigger();
+  EXPECT_TRUE(form->SpeedButton9->isChecked());
+  EXPECT_FALSE(form->SpeedButton23->isChecked());
+}
+
+// A playback keeps its display's text in the first status panel at every
+// step and after the last.
+TEST_F(MainFormResultDisplaysTest, APlaybackKeepsItsDisplaysTextInTheStatusBar) {
+  Results(6, 6);
+  struct Case {
+    QAction* item;
+    QTimer* timer;
+    const char* text;
+  } cases[] = {{form->DeformedShape1, &form->Timer2, "Show Deformed Shape - Ready"},
+               {form->PlasticHinge1, &form->Timer3, "Show Plastic Hinges - Ready"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    c.item->trigger();
+    QDialog* dialog = form->SetShowDeformShapeForm ? static_cast<QDialog*>(form->SetShowDeformShapeForm)
+                                                   : static_cast<QDialog*>(form->SetPlasticHingeDisplayForm);
+    ASSERT_TRUE(dialog);
+    if (form->SetShowDeformShapeForm) {
+      form->SetShowDeformShapeForm->CheckBox1->setChecked(true);
+      form->SetShowDeformShapeForm->LabeledEdit3->setText("1");
+    } else {
+      form->SetPlasticHingeDisplayForm->CheckBox2->setChecked(true);
+      form->SetPlasticHingeDisplayForm->LabeledEdit4->setText("1");
+    }
+    std::vector<QString> seen;
+    // After the window's own handler of each tick.
+    QMetaObject::Connection tick =
+        QObject::connect(c.timer, &QTimer::timeout, [&] { seen.push_back(form->StatusText(0)); });
+    if (form->SetShowDeformShapeForm)
+      form->SetShowDeformShapeForm->BitBtn1->click();
+    else
+      form->SetPlasticHingeDisplayForm->BitBtn1->click();
+    EXPECT_TRUE(WaitForStop(*c.timer));
+    QObject::disconnect(tick);
+    ASSERT_FALSE(seen.empty());
+    for (const QString& text : seen) EXPECT_EQ(text, c.text);
+    EXPECT_EQ(form->StatusText(0), c.text);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(MainFormResultDisplaysTest, SaveStopsAPlaybackAndClosesTheDialog) {

@@ -12,6 +12,7 @@
 #include "dialogs/ModelessDialog.h"
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
+#include "util/UserPort.h"
 
 TAssignConstraintForm::TAssignConstraintForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
   setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -83,6 +84,13 @@ void TAssignConstraintForm::ApplyConstraint() {
 }
 
 void TAssignConstraintForm::BitBtn1Click() {
+  if (items.empty()) {
+    // Nothing can be assigned: the user is told, and the selection stays.
+    UserPort::Current().Notify(
+        "No constraint is defined: define one with Define > Define Constraints (Rigid Diaphragms) first.");
+    close();
+    return;
+  }
   ApplyConstraint();
   ConstraintDB::Instance()->UpdateVisibleConstraints();
   if (MainForm) {

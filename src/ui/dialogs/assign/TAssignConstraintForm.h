@@ -33,7 +33,8 @@ class TAssignConstraintForm : public TBaseNodeAssignmentForm {
   // Applies the checked constraint with the named master.
   virtual void ApplyConstraint();
   // OK: applies, refreshes the visible constraints, the Save button and the
-  // views, deselects and closes.
+  // views, deselects and closes. With no constraint defined it says so and
+  // closes, the selection kept.
   void BitBtn1Click();
   void BitBtn2Click();
 
