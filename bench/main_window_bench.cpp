@@ -1000,12 +1000,14 @@ void BM_WheelAfterOpen(benchmark::State& state, Frame frame, int size, bool tags
     // A wheel notch on the resting view: the lines-only picture of a
     // moving camera.
     const long resting = view->PaintCount();
+    const long full = FullPictures(view);
     QElapsedTimer step;
     step.start();
     SendWheel(view, -1);
     WaitForPicture(view, resting);
     restingMs = static_cast<double>(step.nsecsElapsed()) / 1e6;
-    const long full = FullPictures(view);
+    // The full picture once the camera rests (at once on a building drawn
+    // without lighter pictures).
     WaitUntil([&] { return FullPictures(view) > full; });
     FinishDrawing(view);
     if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS"))
