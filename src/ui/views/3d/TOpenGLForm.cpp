@@ -387,12 +387,16 @@ void TOpenGLForm::DrawFullPart() {
     }
     partsUnderway_ = true;
     partsPaintCount_ = PaintCount();
+    partsKey_ = FrameKey();
   }
   ApplyCamera(camera, *gridDB);
   const bool done = s.DrawModelSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(fullPartMs));
   // Each part is drawn before the window's events are looked at.
   glFinish();
-  if (done) KeepFrameDrawnInParts(FrameKey());
+  // What changed meanwhile without a paint (the paint asked for follows)
+  // is not drawn over the frame of before.
+  const bool same = done && partsKey_ == FrameKey();
+  if (same) KeepFrameDrawnInParts(partsKey_);
   LeaveFrameInParts();
   doneCurrent();
   if (!done) {
@@ -400,6 +404,10 @@ void TOpenGLForm::DrawFullPart() {
     return;
   }
   partsUnderway_ = false;
+  if (!same) {
+    FormPaint();
+    return;
+  }
   // The kept frame holds the model's picture: the paint draws the marks
   // over it, the full picture.
   FormPaintMarks();

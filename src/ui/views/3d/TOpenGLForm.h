@@ -140,6 +140,8 @@ class TOpenGLForm : public ModelViewForm {
   QTimer* partsTimer_ = nullptr;
   bool partsUnderway_ = false;
   long partsPaintCount_ = 0;
+  // What the picture drawn in parts shows.
+  StaticSceneKey partsKey_;
   bool lastPictureFull_ = false;
   long fullPictures_ = 0;
   BitmapFont* labelFont_ = nullptr;
