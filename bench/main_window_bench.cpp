@@ -68,7 +68,19 @@
 //   the display flags, both views drawn each time; counters: the resident
 //   memory before, with the tags and after, and after over before; the
 //   heap's bytes in use before, with the tags and after, its free bytes
-//   after, and the resident memory once the heap has been trimmed.
+//   after, and the resident memory once the heap has been trimmed. Run it
+//   in a process of its own (--benchmark_filter naming the one case): in a
+//   process grown by the cases before it, the resident memory hides what
+//   the tags leave.
+// - WheelAfterOpen: the Open action, and a wheel notch in the 3D view 0.3 s
+//   after both views have drawn their first pictures, from then until the
+//   end of the picture it asks for (it waits while the window is busy);
+//   counters: that time, the time of a wheel notch once the full picture is
+//   up and the first over the second, the time from the first pictures
+//   until the full one, and whether the picture the notch got was the full
+//   one. Run it in a process of its own (--benchmark_filter naming the
+//   one case), as what the window still does after an Open depends on what
+//   ran before it.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
 //   before the first and after the tenth, and their ratio; the heap's bytes
 //   in use before, after the first cycle and after the tenth.
@@ -202,6 +214,18 @@ void FinishDrawing(ModelViewForm* view) {
   view->makeCurrent();
   glFinish();
   view->doneCurrent();
+}
+
+// What the view shows now, read from its framebuffer without drawing, as a
+// PNG file.
+void SaveShown(ModelViewForm* view, const std::string& path) {
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  view->doneCurrent();
+  image.mirrored().save(QString::fromStdString(path));
 }
 
 struct Window {
@@ -933,6 +957,78 @@ void BM_TagsOffMemory(benchmark::State& state, Frame frame, int size, bool tags)
   state.counters["rss_trimmed_MB"] = ResidentMB();
 }
 
+void BM_WheelAfterOpen(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  double answerMs = 0, restingMs = 0, fullMs = 0, lateMs = 0;
+  bool answeredFull = false;
+  constexpr int kAfterMs = 300;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.CloseModel();
+    const std::string path = w.File(frame, size).Path();
+    Settle();
+    w.form.display.DisplayNodeTag = tags;
+    w.form.display.DisplayElementTag = tags;
+    w.form.PushDisplayFlags();
+    w.form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
+    std::filesystem::remove(path + "_COPY");
+    w.form.DataRead->trigger();
+    WaitUntil([&w] {
+      return w.form.View3D && w.form.PlaneView && w.form.View3D->PaintCount() > 0 &&
+             w.form.PlaneView->PaintCount() > 0;
+    });
+    FinishDrawing(w.form.View3D);
+    FinishDrawing(w.form.PlaneView);
+    state.ResumeTiming();
+    TOpenGLForm* view = w.form.View3D;
+    QElapsedTimer clock;
+    clock.start();
+    long before = -1;
+    QTimer::singleShot(kAfterMs, [&] {
+      lateMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 - kAfterMs;
+      before = view->PaintCount();
+      SendWheel(view, 1);
+    });
+    WaitUntil([&] { return before >= 0 && view->PaintCount() > before; });
+    FinishDrawing(view);
+    answerMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 - kAfterMs;
+    answeredFull = view->LastPictureFull();
+    state.PauseTiming();
+    WaitUntil([&] { return FullPictures(view) > 0; });
+    FinishDrawing(view);
+    fullMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    Settle();
+    // A wheel notch on the resting view: the lines-only picture of a
+    // moving camera.
+    const long resting = view->PaintCount();
+    const long full = FullPictures(view);
+    QElapsedTimer step;
+    step.start();
+    SendWheel(view, -1);
+    WaitForPicture(view, resting);
+    restingMs = static_cast<double>(step.nsecsElapsed()) / 1e6;
+    // The full picture once the camera rests (at once on a building drawn
+    // without lighter pictures).
+    WaitUntil([&] { return FullPictures(view) > full; });
+    FinishDrawing(view);
+    if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS"))
+      SaveShown(view, std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) +
+                          (tags ? "_tags" : "_default") + "_wheel_3d.png");
+    std::filesystem::remove(path + "_COPY");
+    w.frame = frame;
+    w.elements = size;
+    w.tags = tags;
+    Drain();
+    state.ResumeTiming();
+  }
+  state.counters["answer_ms"] = answerMs;
+  state.counters["sent_late_ms"] = lateMs;
+  state.counters["resting_step_ms"] = restingMs;
+  state.counters["answer_over_step"] = restingMs > 0 ? answerMs / restingMs : 0;
+  state.counters["full_ms"] = fullMs;
+  state.counters["answered_full"] = answeredFull ? 1 : 0;
+}
+
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   double before = 0, after = 0, usedBefore = 0, usedAfterFirst = 0, usedAfter = 0;
@@ -968,8 +1064,9 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tag
 }
 
 // Not a measurement: with KELMIR_BENCH_SHOTS naming a folder, saves what
-// both views show (their framebuffers, as PNG files named by size and
-// display items) for comparing pictures between two builds.
+// both views show (their framebuffers as the last pictures left them, as
+// PNG files named by size and display items) for comparing pictures
+// between two builds.
 void BM_Shots(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   w.Ensure(frame, size, tags);
@@ -978,8 +1075,8 @@ void BM_Shots(benchmark::State& state, Frame frame, int size, bool tags) {
     if (!folder) continue;
     const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) +
                              (tags ? "_tags" : "_default");
-    w.form.View3D->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
-    w.form.PlaneView->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
+    SaveShown(w.form.View3D, stem + "_3d.png");
+    SaveShown(w.form.PlaneView, stem + "_plane.png");
   }
 }
 
@@ -1017,6 +1114,7 @@ void Register() {
       {"PlaybackStatic", BM_PlaybackStatic},
       {"TagsOffMemory", BM_TagsOffMemory},
       {"OpenCloseCycles", BM_OpenCloseCycles},
+      {"WheelAfterOpen", BM_WheelAfterOpen},
   };
   for (const Frame frame : {Frame::Shaped, Frame::Areas})
     for (const int size : {kSmall, kBig})
@@ -1030,7 +1128,8 @@ void Register() {
           b->Unit(benchmark::kMillisecond)->UseRealTime();
           const std::string n = name;
           const bool step = n.size() > 4 && n.compare(n.size() - 4, 4, "Step") == 0;
-          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles")
+          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles" ||
+              n == "WheelAfterOpen")
             b->Iterations(1);
           else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : step ? 10 : 3);
           else b->Iterations(n == "RotatePaced" ? 5 : 20);

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +28,7 @@ int ListVertices(GLenum mode) {
 
 }  // namespace
 
+SceneBatches::SceneBatches() = default;
 SceneBatches::~SceneBatches() = default;
 
 // ---------------------------------------------------------------------------
@@ -66,7 +68,7 @@ void SceneBatches::Begin(GLenum mode) {
   if (join) {
     const Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
     join = b.mode == mode && b.colourKnown == colour_.known && b.normals == normals && b.optional == optional_ &&
-           (!colour_.known || b.colour == colour_.value);
+           b.later == laterPrimitive_ && (!colour_.known || b.colour == colour_.value);
   }
   if (!join) {
     Close();
@@ -77,10 +79,11 @@ void SceneBatches::Begin(GLenum mode) {
     b.colour = colour_.value;
     b.normals = normals;
     b.optional = optional_;
+    b.later = laterPrimitive_;
     // The arrays of the batch at this place in the last recording, kept
     // for their room: a recording after an edit fills what it had.
     const std::size_t k = batches_.size();
-    if (k < previous_.size()) {
+    if (k < previous_.size() && !b.later) {
       b.xyz.swap(previous_[k].xyz);
       b.rgba.swap(previous_[k].rgba);
       b.normal.swap(previous_[k].normal);
@@ -96,7 +99,7 @@ void SceneBatches::Begin(GLenum mode) {
   inPrimitive_ = true;
   fan_ = polygon;
   polygon_.clear();
-  primitiveStart_ = batches_[static_cast<std::size_t>(openBatch_)].xyz.size() / 3;
+  primitiveStart_ = VertexCount(batches_[static_cast<std::size_t>(openBatch_)]);
 }
 
 void SceneBatches::Vertex(float x, float y, float z) {
@@ -106,6 +109,8 @@ void SceneBatches::Vertex(float x, float y, float z) {
   }
   if (openBatch_ < 0 || !inPrimitive_) return;
   Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  if (b.later) return;
+  if (normalLater_ && (fan_ || b.normals)) ResolveLaterNormal();
   if (fan_) {
     // Kept aside until End cuts the polygon.
     polygon_.insert(polygon_.end(), {x, y, z, colour_.value[0], colour_.value[1], colour_.value[2],
@@ -146,6 +151,10 @@ void SceneBatches::End() {
   }
   if (openBatch_ < 0 || !inPrimitive_) return;
   Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  if (b.later) {
+    inPrimitive_ = fan_ = false;
+    return;
+  }
   if (fan_) {
     fan_ = false;
     const std::size_t corners = polygon_.size() / 10;
@@ -204,6 +213,7 @@ void SceneBatches::Normal(float x, float y, float z) {
   }
   normal_.known = true;
   normal_.value = {x, y, z, 0};
+  normalLater_ = nullptr;
 }
 
 void SceneBatches::LineWidth(float width) {
@@ -344,6 +354,143 @@ void SceneBatches::MakeRoom(Batch& b, std::size_t more) {
   if (b.normals) b.normal.reserve(room);
 }
 
+void SceneBatches::QuadsFrom(std::shared_ptr<void> keep, std::function<bool()> ready, std::function<void()> wait) {
+  nextLater_ = LaterSource{std::move(keep), std::move(ready), std::move(wait)};
+}
+
+void SceneBatches::AddLater(Batch& b, const float* corners, const float* normals, std::size_t count) {
+  // Quads that follow the last ones in memory extend them.
+  Batch::LaterQuads* last = b.laterQuads.empty() ? nullptr : &b.laterQuads.back();
+  if (last && last->corners + 12 * last->count == corners && last->normals + 3 * last->count == normals)
+    last->count += count;
+  else
+    b.laterQuads.push_back({corners, normals, count});
+  b.laterVertices += 6 * count;
+  if (b.optional) optionalVertices_ += 6 * count;
+  primitiveStart_ = b.laterVertices;
+}
+
+void SceneBatches::ResolveLaterNormal() {
+  if (!normalLater_) return;
+  if (later_.wait) later_.wait();
+  normal_.value = {normalLater_[0], normalLater_[1], normalLater_[2], 0};
+  normalLater_ = nullptr;
+}
+
+void SceneBatches::QuadsLater(const float* corners, const float* normals, std::size_t count) {
+  if (!recording_ || !later_.keep || !optional_) {
+    if (later_.wait) later_.wait();
+    Quads(corners, normals, count);
+    return;
+  }
+  if (count == 0) return;
+  // One quad as Quads records it alone (Begin(GL_POLYGON), its normal, its
+  // four corners, End()): the same batch, its six vertices left where they
+  // lie.
+  auto one = [this, corners, normals](std::size_t q) {
+    laterPrimitive_ = true;
+    Begin(GL_POLYGON);
+    laterPrimitive_ = false;
+    normal_.known = true;
+    normalLater_ = normals + 3 * q;
+    AddLater(batches_[static_cast<std::size_t>(openBatch_)], corners + 12 * q, normals + 3 * q, 1);
+    inPrimitive_ = fan_ = false;
+  };
+  one(0);
+  std::size_t q = 1;
+  if (q >= count) return;
+  // The others join the first one's batch where Quads joins them.
+  bool pending = false;
+  for (const Setting& s : settings_)
+    if (s.wanted && !(s.applied && s.appliedValue[0] == s.wantedValue[0] && s.appliedValue[1] == s.wantedValue[1]))
+      pending = true;
+  Batch& b = batches_[static_cast<std::size_t>(openBatch_)];
+  const bool joins = !pending && b.later && b.mode == GL_TRIANGLES && !b.multi && b.colourKnown == colour_.known &&
+                     b.normals == LightingMayBeOn() && b.optional == optional_ &&
+                     (!colour_.known || (b.uniformColour && b.colour == colour_.value));
+  if (!joins) {
+    for (; q < count; ++q) one(q);
+    return;
+  }
+  AddLater(b, corners + 12 * q, normals + 3 * q, count - q);
+  normalLater_ = normals + 3 * (count - 1);
+}
+
+bool SceneBatches::FillLater(std::size_t bytes) {
+  if (laterLeft_ == 0) return true;
+  if (later_.ready && !later_.ready()) return false;
+  if (later_.wait) later_.wait();
+  if (!uploaded_) Upload();
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  static constexpr int kCut[6] = {1, 2, 0, 2, 3, 0};
+  while (laterLeft_ > 0 && fillBatch_ < batches_.size()) {
+    Batch& b = batches_[fillBatch_];
+    if (!b.later || fillPiece_ >= b.laterQuads.size()) {
+      if (b.later) {
+        std::vector<Batch::LaterQuads>().swap(b.laterQuads);
+        --laterLeft_;
+      }
+      ++fillBatch_;
+      fillPiece_ = fillInPiece_ = fillVertex_ = 0;
+      continue;
+    }
+    if (bytes == 0) break;
+    const Batch::LaterQuads& piece = b.laterQuads[fillPiece_];
+    const std::size_t perQuad = 6 * 3 * sizeof(float) * (b.normals ? 2 : 1);
+    const std::size_t take = std::min(piece.count - fillInPiece_, std::max<std::size_t>(1, bytes / perQuad));
+    // As Quads lays the quads out: triangles (1, 2, 0) and (2, 3, 0),
+    // every corner under the quad's normal.
+    fillXyz_.resize(18 * take);
+    fillNormal_.resize(b.normals ? 18 * take : 0);
+    float* out = fillXyz_.data();
+    float* outNormal = fillNormal_.data();
+    for (std::size_t k = fillInPiece_; k < fillInPiece_ + take; ++k) {
+      const float* c = piece.corners + 12 * k;
+      const float* n = piece.normals + 3 * k;
+      for (int corner : kCut) {
+        const float* p = c + 3 * corner;
+        for (std::size_t a = 0; a < 3; ++a) {
+          if (!b.boxKnown || p[a] < b.box[a]) b.box[a] = p[a];
+          if (!b.boxKnown || p[a] > b.box[3 + a]) b.box[3 + a] = p[a];
+        }
+        b.boxKnown = true;
+        *out++ = p[0], *out++ = p[1], *out++ = p[2];
+        if (b.normals) *outNormal++ = n[0], *outNormal++ = n[1], *outNormal++ = n[2];
+      }
+    }
+    if (buffer_) {
+      const std::size_t at = fillVertex_ * 3 * sizeof(float);
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(b.xyzOffset + at),
+                      static_cast<GLsizeiptr>(fillXyz_.size() * sizeof(float)), fillXyz_.data());
+      if (b.normals)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(b.normalOffset + at),
+                        static_cast<GLsizeiptr>(fillNormal_.size() * sizeof(float)), fillNormal_.data());
+    } else {
+      b.xyz.insert(b.xyz.end(), fillXyz_.begin(), fillXyz_.end());
+      b.normal.insert(b.normal.end(), fillNormal_.begin(), fillNormal_.end());
+    }
+    fillVertex_ += 6 * take;
+    fillInPiece_ += take;
+    bytes -= std::min(bytes, take * perQuad);
+    if (fillInPiece_ == piece.count) ++fillPiece_, fillInPiece_ = 0;
+  }
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (laterLeft_ > 0) return false;
+  // All in: the normals they left current become values, and their memory
+  // goes.
+  for (Command& c : commands_)
+    if (c.kind == Command::kNormalLater) {
+      const float* n = normalFixups_[static_cast<std::size_t>(c.index)];
+      c.kind = Command::kNormal;
+      c.value[0] = n[0], c.value[1] = n[1], c.value[2] = n[2], c.value[3] = 0;
+    }
+  std::vector<const float*>().swap(normalFixups_);
+  std::vector<float>().swap(fillXyz_);
+  std::vector<float>().swap(fillNormal_);
+  later_ = LaterSource{};
+  return true;
+}
+
 void SceneBatches::Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {
   if (!recording_) {
     glRasterPos3f(x, y, z);
@@ -390,6 +537,7 @@ void SceneBatches::Call(std::function<void()> draw) {
   c.index = static_cast<int>(calls_.size() - 1);
   commands_.push_back(c);
   colour_.known = normal_.known = false;
+  normalLater_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -398,6 +546,14 @@ void SceneBatches::Call(std::function<void()> draw) {
 void SceneBatches::PushKnownAttributes() {
   for (const Attribute* a : {&colour_, &normal_}) {
     if (!a->known) continue;
+    if (a == &normal_ && normalLater_) {
+      Command c;
+      c.kind = Command::kNormalLater;
+      c.index = static_cast<int>(normalFixups_.size());
+      normalFixups_.push_back(normalLater_);
+      commands_.push_back(c);
+      continue;
+    }
     Command c;
     c.kind = a == &colour_ ? Command::kColour : Command::kNormal;
     for (int k = 0; k < 4; ++k) c.value[k] = a->value[static_cast<std::size_t>(k)];
@@ -452,12 +608,19 @@ void SceneBatches::Clear() {
   labels_.clear();
   calls_.clear();
   commands_.clear();
+  later_ = LaterSource{};
+  laterPrimitive_ = false;
+  normalLater_ = nullptr;
+  normalFixups_.clear();
+  laterLeft_ = fillBatch_ = fillPiece_ = fillInPiece_ = fillVertex_ = 0;
 }
 
 void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& draw) {
+  run_.reset();
   if (!recorded_ || !(key_ == key)) {
     const std::size_t labelsBefore = labels_.size();
     Clear();
+    later_ = std::move(nextLater_);
     uploaded_ = false;
     recording_ = true;
     draw();
@@ -475,8 +638,16 @@ void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& 
     // own for the frame (freed after it, kept by the heap): a recording
     // with far fewer labels than the last one leaves that memory unused.
     if (labelsBefore > 4 * labels_.size() + 1000) trimDue_ = true;
+    for (const Batch& b : batches_) laterLeft_ += b.later;
+    if (laterLeft_ == 0) later_ = LaterSource{};
   }
+  nextLater_ = LaterSource{};
   if (!uploaded_) Upload();
+  // A replay that draws the solids takes their quads now.
+  if (laterLeft_ > 0 && !leaveOutOptional) {
+    if (later_.wait) later_.wait();
+    FillLater(static_cast<std::size_t>(-1));
+  }
   Replay();
 }
 
@@ -675,12 +846,14 @@ void SceneBatches::Upload() {
   std::size_t xyzBytes = 0, extraBytes = 0;
   GLint vertices = 0;
   for (Batch& b : batches_) {
+    const std::size_t n = VertexCount(b);
     if (!b.multi) {
       b.firsts = {0};
-      b.counts = {static_cast<GLsizei>(b.xyz.size() / 3)};
+      b.counts = {static_cast<GLsizei>(n)};
     }
-    // The box its vertices span, to tell at replay which labels it meets.
-    b.boxKnown = !b.xyz.empty();
+    // The box its vertices span, to tell at replay which labels it meets
+    // (of quads filled later: once they are filled).
+    if (!b.later) b.boxKnown = !b.xyz.empty();
     for (std::size_t k = 0; k + 2 < b.xyz.size(); k += 3)
       for (std::size_t a = 0; a < 3; ++a) {
         const float v = b.xyz[k + a];
@@ -690,11 +863,11 @@ void SceneBatches::Upload() {
     b.opaqueColours = !b.rgba.empty();
     for (std::size_t k = 3; k < b.rgba.size() && b.opaqueColours; k += 4) b.opaqueColours = b.rgba[k] == 1.0f;
     b.base = vertices;
-    vertices += static_cast<GLint>(b.xyz.size() / 3);
+    vertices += static_cast<GLint>(n);
     b.xyzOffset = xyzBytes;
-    xyzBytes += b.xyz.size() * sizeof(float);
+    xyzBytes += 3 * n * sizeof(float);
     if (!b.uniformColour) extraBytes += b.rgba.size() * sizeof(float);
-    if (b.normals) extraBytes += b.normal.size() * sizeof(float);
+    if (b.normals) extraBytes += 3 * n * sizeof(float);
   }
   uploaded_ = true;
   if (xyzBytes == 0) return;
@@ -730,10 +903,10 @@ void SceneBatches::Upload() {
     }
     if (b.normals) {
       b.normalOffset = at;
-      at += b.normal.size() * sizeof(float);
-      put(b.normalOffset, b.normal);
+      at += 3 * VertexCount(b) * sizeof(float);
+      if (!b.later) put(b.normalOffset, b.normal);
     }
-    put(b.xyzOffset, b.xyz);
+    if (!b.later) put(b.xyzOffset, b.xyz);
     // One vertex pointer serves the batches without arrays of their own.
     if (b.uniformColour && !b.normals)
       for (GLint& first : b.firsts) first += b.base;
@@ -750,40 +923,27 @@ void SceneBatches::Upload() {
     }
 }
 
-void SceneBatches::Replay() {
+// What a replay keeps between its commands, and between the parts of a
+// replay in parts.
+struct SceneBatches::ReplayRun {
   bool colourArray = false, normalArray = false, vertexArray = false;
-  auto clientArrays = [&](bool vertices, bool colours, bool normals) {
-    if (vertices != vertexArray) (vertices ? glEnableClientState : glDisableClientState)(GL_VERTEX_ARRAY);
-    if (colours != colourArray) (colours ? glEnableClientState : glDisableClientState)(GL_COLOR_ARRAY);
-    if (normals != normalArray) (normals ? glEnableClientState : glDisableClientState)(GL_NORMAL_ARRAY);
-    vertexArray = vertices, colourArray = colours, normalArray = normals;
-  };
-  // The vertex pointer: -1 unset, 0 the start of all vertices (shared), else
-  // 1 + the batch it was set for.
+  // The vertex pointer: -1 unset, 0 the start of all vertices (shared),
+  // else 1 + the batch it was set for.
   long pointer = -1;
-  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   bool listBitSaved = false;
   GLuint listBase = 0;
   // The colour OpenGL holds as current, when known: a colour set again is
   // not sent.
   bool colourHeld = false;
   std::array<float, 4> held{};
-  auto colour = [&](const float* v) {
-    if (colourHeld && held[0] == v[0] && held[1] == v[1] && held[2] == v[2] && held[3] == v[3]) return;
-    glColor4f(v[0], v[1], v[2], v[3]);
-    held = {v[0], v[1], v[2], v[3]};
-    colourHeld = true;
-  };
-
   // The state the drawing is under, as far as it decides whether a label
   // may be drawn later than recorded, and the matrices, viewport and depth
   // range the labels' points go through: read at the start and after
   // drawing of its own, the state followed through the settings; not at
   // all for a picture without labels.
-  const bool withLabels = !labels_.empty() && !leaveOutLabels;
+  bool withLabels = false;
   ReplayState now;
   ViewVolume clip;
-
   // Labels are gathered and drawn together, as each would have been drawn.
   // They may wait past batches that leave the same pixels whether drawn
   // before them or after (see LabelFootprints), and are drawn before the
@@ -792,28 +952,79 @@ void SceneBatches::Replay() {
   // `begun`, and are drawn under them.
   BitmapTextBatch textBatch;
   LabelFootprints waiting;
-  auto readState = [&] {
-    if (!withLabels) return;
-    now.Read(settings_);
-    clip.Read();
-    waiting.Reset(clip.viewport[0], clip.viewport[1], clip.viewport[2], clip.viewport[3]);
-  };
-  readState();
   enum { kNotRead, kUsable, kUnusable } batchState = kNotRead;
   ReplayState begun;
   std::uint64_t fontSerial = 0;
   const BitmapFont* font = nullptr;
-  auto drawLabels = [&] {
-    if (textBatch.Empty()) return;
-    const bool restore = !begun.SameDrawing(now);
-    if (restore) begun.Apply(settings_, now);
-    clientArrays(false, false, false);
-    textBatch.Flush();
-    pointer = -1;
-    if (restore) now.Apply(settings_, begun);
-    waiting.Clear();
+  // Where the replay stands: the command, and the vertices of its batch
+  // drawn already.
+  std::size_t command = 0, vertexDone = 0;
+};
+
+void SceneBatches::Replay() {
+  ReplayRun r;
+  ReplayStart(r);
+  ReplayCommands(r, nullptr);
+  ReplayFinish(r);
+}
+
+void SceneBatches::ReplayClientArrays(ReplayRun& r, bool vertices, bool colours, bool normals) {
+  if (vertices != r.vertexArray) (vertices ? glEnableClientState : glDisableClientState)(GL_VERTEX_ARRAY);
+  if (colours != r.colourArray) (colours ? glEnableClientState : glDisableClientState)(GL_COLOR_ARRAY);
+  if (normals != r.normalArray) (normals ? glEnableClientState : glDisableClientState)(GL_NORMAL_ARRAY);
+  r.vertexArray = vertices, r.colourArray = colours, r.normalArray = normals;
+}
+
+void SceneBatches::ReplayReadState(ReplayRun& r) {
+  if (!r.withLabels) return;
+  r.now.Read(settings_);
+  r.clip.Read();
+  r.waiting.Reset(r.clip.viewport[0], r.clip.viewport[1], r.clip.viewport[2], r.clip.viewport[3]);
+}
+
+void SceneBatches::ReplayStart(ReplayRun& r) {
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  r.withLabels = !labels_.empty() && !leaveOutLabels;
+  ReplayReadState(r);
+}
+
+void SceneBatches::ReplayFinish(ReplayRun& r) {
+  ReplayDrawLabels(r);
+  ReplayClientArrays(r, false, false, false);
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (r.listBitSaved) glPopAttrib();
+  r.listBitSaved = false;
+}
+
+void SceneBatches::ReplayDrawLabels(ReplayRun& r) {
+  if (r.textBatch.Empty()) return;
+  const bool restore = !r.begun.SameDrawing(r.now);
+  if (restore) r.begun.Apply(settings_, r.now);
+  ReplayClientArrays(r, false, false, false);
+  r.textBatch.Flush();
+  r.pointer = -1;
+  if (restore) r.now.Apply(settings_, r.begun);
+  r.waiting.Clear();
+}
+
+bool SceneBatches::ReplayCommands(ReplayRun& r, const std::chrono::steady_clock::time_point* deadline) {
+  auto colour = [&r](const float* v) {
+    if (r.colourHeld && r.held[0] == v[0] && r.held[1] == v[1] && r.held[2] == v[2] && r.held[3] == v[3]) return;
+    glColor4f(v[0], v[1], v[2], v[3]);
+    r.held = {v[0], v[1], v[2], v[3]};
+    r.colourHeld = true;
   };
-  for (const Command& c : commands_) {
+  // A part draws the vertices of a long batch by pieces of whole
+  // primitives (of any list kind), and stops once its time is up.
+  constexpr std::size_t kPieceVertices = 12 * 8192;
+  // Every part draws something.
+  bool progress = false;
+  auto timeUp = [deadline, &progress] {
+    return progress && deadline && std::chrono::steady_clock::now() >= *deadline;
+  };
+  for (; r.command < commands_.size(); ++r.command, progress = true) {
+    if (timeUp()) return false;
+    const Command& c = commands_[r.command];
     switch (c.kind) {
       case Command::kSetting: {
         const Setting& s = settings_[static_cast<std::size_t>(c.index)];
@@ -826,11 +1037,12 @@ void SceneBatches::Replay() {
             break;
           case Setting::kFrontFace: glFrontFace(static_cast<GLenum>(c.value[0])); break;
         }
-        if (withLabels) now.Set(s, static_cast<std::size_t>(c.index), c.value);
+        if (r.withLabels) r.now.Set(s, static_cast<std::size_t>(c.index), c.value);
         break;
       }
       case Command::kColour: colour(c.value); break;
       case Command::kNormal: glNormal3f(c.value[0], c.value[1], c.value[2]); break;
+      case Command::kNormalLater: break;
       case Command::kBatch: {
         const Batch& b = batches_[static_cast<std::size_t>(c.index)];
         if (b.counts.empty() || b.counts[0] == 0) break;
@@ -840,42 +1052,53 @@ void SceneBatches::Replay() {
           if (b.colourKnown && b.uniformColour) colour(b.colour.data());
           break;
         }
-        if (!waiting.Empty()) {
-          LabelFootprints::Reach reach = clip.ReachOf(b, now);
+        if (r.vertexDone == 0 && !r.waiting.Empty()) {
+          LabelFootprints::Reach reach = r.clip.ReachOf(b, r.now);
           float alpha = -1;
           if (b.colourKnown && b.uniformColour)
             alpha = b.colour[3];
           else if (b.colourKnown)
             alpha = b.opaqueColours ? 1.0f : 0.0f;
-          else if (colourHeld)
-            alpha = held[3];
-          reach.opaque = now.Opaque(alpha == 1.0f, b.mode);
-          reach.depthTested = now.DepthTested();
-          if (waiting.Conflicts(reach)) drawLabels();
+          else if (r.colourHeld)
+            alpha = r.held[3];
+          reach.opaque = r.now.Opaque(alpha == 1.0f, b.mode);
+          reach.depthTested = r.now.DepthTested();
+          if (r.waiting.Conflicts(reach)) ReplayDrawLabels(r);
         }
         const bool colours = b.colourKnown && !b.uniformColour;
-        clientArrays(true, colours, b.normals);
+        ReplayClientArrays(r, true, colours, b.normals);
         // Offsets into the buffer object, or addresses in memory.
         auto at = [this](const std::vector<float>& data, std::size_t offset) -> const void* {
           return buffer_ ? reinterpret_cast<const void*>(offset) : static_cast<const void*>(data.data());
         };
         const bool shared = buffer_ && !colours && !b.normals;
         const long wanted = shared ? 0 : 1 + c.index;
-        if (pointer != wanted) {
+        if (r.pointer != wanted) {
           glVertexPointer(3, GL_FLOAT, 0, shared ? nullptr : at(b.xyz, b.xyzOffset));
-          pointer = wanted;
+          r.pointer = wanted;
         }
         if (colours) glColorPointer(4, GL_FLOAT, 0, at(b.rgba, b.rgbaOffset));
         if (b.normals) glNormalPointer(GL_FLOAT, 0, at(b.normal, b.normalOffset));
         if (b.colourKnown && b.uniformColour) colour(b.colour.data());
         // A colour per vertex leaves the current colour undefined.
-        if (colours) colourHeld = false;
+        if (colours) r.colourHeld = false;
         // Shared: the firsts count from the start of all vertices.
         const GLint first = shared && !b.multi ? b.base : 0;
-        if (b.multi)
+        if (b.multi) {
           glMultiDrawArrays(b.mode, b.firsts.data(), b.counts.data(), static_cast<GLsizei>(b.counts.size()));
-        else
+        } else if (!deadline) {
           glDrawArrays(b.mode, first, b.counts[0]);
+        } else {
+          const std::size_t count = static_cast<std::size_t>(b.counts[0]);
+          while (r.vertexDone < count) {
+            if (timeUp()) return false;
+            const std::size_t piece = std::min(kPieceVertices, count - r.vertexDone);
+            glDrawArrays(b.mode, first + static_cast<GLint>(r.vertexDone), static_cast<GLsizei>(piece));
+            r.vertexDone += piece;
+            progress = true;
+          }
+          r.vertexDone = 0;
+        }
         break;
       }
       case Command::kLabel: {
@@ -884,29 +1107,29 @@ void SceneBatches::Replay() {
         if (leaveOutLabels) break;
         // Under other switches or blending than the labels waiting: they
         // are drawn first, and the batch reads the state anew.
-        if (batchState == kNotRead || !begun.SameDrawing(now)) {
-          drawLabels();
-          batchState = textBatch.Begin() ? kUsable : kUnusable;
-          begun = now;
+        if (r.batchState == ReplayRun::kNotRead || !r.begun.SameDrawing(r.now)) {
+          ReplayDrawLabels(r);
+          r.batchState = r.textBatch.Begin() ? ReplayRun::kUsable : ReplayRun::kUnusable;
+          r.begun = r.now;
         }
-        if (label.fontSerial != fontSerial) font = LiveBitmapFont(fontSerial = label.fontSerial);
-        if (batchState == kUsable && font && font->listBase == label.listBase) {
-          if (!colourHeld) {
-            glGetFloatv(GL_CURRENT_COLOR, held.data());
-            colourHeld = true;
+        if (label.fontSerial != r.fontSerial) r.font = LiveBitmapFont(r.fontSerial = label.fontSerial);
+        if (r.batchState == ReplayRun::kUsable && r.font && r.font->listBase == label.listBase) {
+          if (!r.colourHeld) {
+            glGetFloatv(GL_CURRENT_COLOR, r.held.data());
+            r.colourHeld = true;
           }
           BitmapTextBatch::Placed placed;
-          if (textBatch.Add(font, label.x, label.y, label.z, label.move, label.bytes, held.data(), &placed)) {
+          if (r.textBatch.Add(r.font, label.x, label.y, label.z, label.move, label.bytes, r.held.data(), &placed)) {
             if (placed.any)
-              waiting.Add(placed.x0, placed.y0, placed.x1, placed.y1, placed.z, now.Opaque(held[3] == 1.0f, GL_BITMAP),
-                          now.DepthTested());
+              r.waiting.Add(placed.x0, placed.y0, placed.x1, placed.y1, placed.z,
+                            r.now.Opaque(r.held[3] == 1.0f, GL_BITMAP), r.now.DepthTested());
             break;
           }
         }
-        drawLabels();
+        ReplayDrawLabels(r);
         // A label whose point lies outside the view volume gets no valid
         // raster position and draws nothing: it is left out.
-        if (clip.Outside(label.x, label.y, label.z)) break;
+        if (r.clip.Outside(label.x, label.y, label.z)) break;
         glRasterPos3f(label.x, label.y, label.z);
         if (label.bytes.empty()) break;
         // The alignment moves the raster position by an empty bitmap: it
@@ -914,34 +1137,66 @@ void SceneBatches::Replay() {
         // drawing does, and costs nothing.
         if (label.move != 0) glBitmap(0, 0, 0, 0, label.move, 0, nullptr);
         // The list base is restored once, after the replay.
-        if (!listBitSaved) {
+        if (!r.listBitSaved) {
           glPushAttrib(GL_LIST_BIT);
-          listBitSaved = true;
-          listBase = label.listBase + 1;
+          r.listBitSaved = true;
+          r.listBase = label.listBase + 1;
         }
-        if (listBase != label.listBase) glListBase(listBase = label.listBase);
+        if (r.listBase != label.listBase) glListBase(r.listBase = label.listBase);
         glCallLists(static_cast<GLsizei>(label.bytes.size()), GL_UNSIGNED_BYTE, label.bytes.data());
         break;
       }
       case Command::kCall:
-        drawLabels();
+        ReplayDrawLabels(r);
         // The drawing sets arrays of its own, from memory.
-        clientArrays(false, false, false);
+        ReplayClientArrays(r, false, false, false);
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
         calls_[static_cast<std::size_t>(c.index)]();
-        colourHeld = false;
+        r.colourHeld = false;
         // It may have set matrices and switches of its own.
-        batchState = kNotRead;
-        readState();
+        r.batchState = ReplayRun::kNotRead;
+        ReplayReadState(r);
         if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        pointer = -1;
+        r.pointer = -1;
         break;
     }
   }
-  drawLabels();
-  clientArrays(false, false, false);
-  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
-  if (listBitSaved) glPopAttrib();
+  return true;
+}
+
+bool SceneBatches::BeginReplayInParts() {
+  run_.reset();
+  if (!recorded_) return false;
+  if (!uploaded_) Upload();
+  if (laterLeft_ > 0 && !leaveOutOptional) {
+    if (later_.wait) later_.wait();
+    FillLater(static_cast<std::size_t>(-1));
+  }
+  run_ = std::make_unique<ReplayRun>();
+  ReplayStart(*run_);
+  return true;
+}
+
+void SceneBatches::DropReplayInParts() { run_.reset(); }
+
+bool SceneBatches::ReplaySome(std::chrono::steady_clock::time_point deadline) {
+  if (!run_) return true;
+  ReplayRun& r = *run_;
+  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  if (!ReplayCommands(r, &deadline)) {
+    // Between parts the context is left as a paint expects it: no arrays,
+    // no buffer bound, the list base restored (set again by the next
+    // label).
+    ReplayClientArrays(r, false, false, false);
+    r.pointer = -1;
+    if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (r.listBitSaved) glPopAttrib();
+    r.listBitSaved = false;
+    return false;
+  }
+  ReplayFinish(r);
+  run_.reset();
+  return true;
 }
 
 std::size_t SceneBatches::HeldBytes() const {
@@ -950,7 +1205,8 @@ std::size_t SceneBatches::HeldBytes() const {
     bytes += list->capacity() * sizeof(Batch);
     for (const Batch& b : *list)
       bytes += (b.xyz.capacity() + b.rgba.capacity() + b.normal.capacity()) * sizeof(float) +
-               b.firsts.capacity() * sizeof(GLint) + b.counts.capacity() * sizeof(GLsizei);
+               b.firsts.capacity() * sizeof(GLint) + b.counts.capacity() * sizeof(GLsizei) +
+               b.laterQuads.capacity() * sizeof(Batch::LaterQuads);
   }
   bytes += labels_.capacity() * sizeof(TextLabel) + commands_.capacity() * sizeof(Command) +
            calls_.capacity() * sizeof(calls_[0]) + settings_.capacity() * sizeof(Setting);
@@ -973,6 +1229,9 @@ void SceneBatches::Release() {
 }
 
 void SceneBatches::Forget() {
+  run_.reset();
+  later_ = nextLater_ = LaterSource{};
+  laterLeft_ = 0;
   recorded_ = false;
   uploaded_ = false;
   buffer_ = 0;

@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ struct BitmapFont;
 // memory and the buffer are filled again by the next recording.
 class SceneBatches {
  public:
-  SceneBatches() = default;
+  SceneBatches();
   SceneBatches(const SceneBatches&) = delete;
   SceneBatches& operator=(const SceneBatches&) = delete;
   ~SceneBatches();
@@ -65,6 +67,30 @@ class SceneBatches {
   // While recording, a run of quads that joins one batch is appended in
   // one step.
   void Quads(const float* corners, const float* normals, std::size_t count);
+  // As Quads, for quads whose corners and normals are not computed yet:
+  // while recording with a source of such quads given (QuadsFrom), the
+  // recording takes the batches, settings and commands Quads would give and
+  // leaves the quads where they lie until FillLater puts them into the
+  // buffer object; the pointers must stay valid while the source is kept.
+  // Outside a run of optional primitives, or without a source, they are
+  // waited for and taken as Quads takes them.
+  void QuadsLater(const float* corners, const float* normals, std::size_t count);
+  // The memory the next recording's QuadsLater quads lie in: `keep` holds
+  // it until they are all in the buffer object (or the recording is
+  // replaced), `ready` tells without waiting whether it is filled, `wait`
+  // waits until it is. Dropped when the next Draw does not record.
+  void QuadsFrom(std::shared_ptr<void> keep, std::function<bool()> ready, std::function<void()> wait);
+  // Whether quads of the recording still wait to go into the buffer
+  // object. A replay that leaves the optional batches out needs none of
+  // them; any other replay puts them all in first.
+  bool QuadsPending() const { return laterLeft_ > 0; }
+  // Whether the memory of the waiting quads is filled (FillLater puts
+  // some in).
+  bool QuadsReady() const { return !later_.ready || later_.ready(); }
+  // Puts about `bytes` of the waiting quads into the buffer object (the
+  // context current), none while their memory is not filled yet; true when
+  // none wait any more.
+  bool FillLater(std::size_t bytes);
   // glRasterPos3f at (x, y, z) in the current colour, then the text as
   // PrintBitmapText writes it ("%s" of `text`).
   void Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text);
@@ -97,6 +123,17 @@ class SceneBatches {
   // object gathered, not run) when there is none or it was recorded under
   // another key.
   void Draw(const StaticSceneKey& key, const std::function<void()>& draw);
+  // The replay of the recording made in parts, for a picture drawn
+  // between the window's events: BeginReplayInParts (the recording made
+  // and uploaded by a Draw, its waiting quads put in now when the replay
+  // draws them), then ReplaySome until it returns true, each part drawing
+  // until `deadline` (at least one command or one piece of a long batch);
+  // the same commands on the same pixels as one Draw's replay. Between the
+  // parts the context may be used by nothing else; a replay in parts begun
+  // again or a Draw drops the one under way.
+  bool BeginReplayInParts();
+  bool ReplaySome(std::chrono::steady_clock::time_point deadline);
+  void DropReplayInParts();
   // Whether a Draw under `key` would replay without recording.
   bool Holds(const StaticSceneKey& key) const { return recorded_ && key_ == key; }
   // The next Draw records anew.
@@ -169,6 +206,16 @@ class SceneBatches {
     bool boxKnown = false;
     float box[6] = {0, 0, 0, 0, 0, 0};
     bool opaqueColours = false;
+    // Quads recorded by QuadsLater: where their corners and normals lie,
+    // and the vertices they make (the arrays stay empty until filled).
+    bool later = false;
+    struct LaterQuads {
+      const float* corners;
+      const float* normals;
+      std::size_t count;
+    };
+    std::vector<LaterQuads> laterQuads;
+    std::size_t laterVertices = 0;
   };
   struct TextLabel {
     unsigned listBase = 0;
@@ -178,7 +225,9 @@ class SceneBatches {
     std::string bytes;
   };
   struct Command {
-    enum Kind : std::uint8_t { kSetting, kColour, kNormal, kBatch, kLabel, kCall };
+    // kNormalLater: a normal of quads not filled yet (index into
+    // normalFixups_), left out by a replay until FillLater makes it kNormal.
+    enum Kind : std::uint8_t { kSetting, kColour, kNormal, kBatch, kLabel, kCall, kNormalLater };
     Kind kind;
     int index = 0;  // into settings (kSetting), batches, labels or calls
     GLfloat value[4] = {0, 0, 0, 0};
@@ -246,10 +295,25 @@ class SceneBatches {
   // Room in the batch for `more` vertices: the room still expected for
   // the optional primitives at once, else twice what it holds.
   void MakeRoom(Batch& b, std::size_t more);
+  static std::size_t VertexCount(const Batch& b) { return b.later ? b.laterVertices : b.xyz.size() / 3; }
+  // Adds `count` QuadsLater quads to the batch.
+  void AddLater(Batch& b, const float* corners, const float* normals, std::size_t count);
+  // The normal of quads not filled yet made current as a value.
+  void ResolveLaterNormal();
   // After a recording: frees what is left of the one before.
   void FreeWhatTheRecordingLeft();
   void Upload();
   void Replay();
+  struct ReplayRun;
+  void ReplayStart(ReplayRun& r);
+  // Runs the commands from where the run stands; with a deadline, stops
+  // once it is past (false).
+  bool ReplayCommands(ReplayRun& r, const std::chrono::steady_clock::time_point* deadline);
+  void ReplayFinish(ReplayRun& r);
+  void ReplayClientArrays(ReplayRun& r, bool vertices, bool colours, bool normals);
+  void ReplayReadState(ReplayRun& r);
+  void ReplayDrawLabels(ReplayRun& r);
+  std::unique_ptr<ReplayRun> run_;
 
   // One buffer object holds every batch's arrays; none: they stay in
   // memory.
@@ -274,4 +338,21 @@ class SceneBatches {
   std::vector<TextLabel> labels_;
   std::vector<std::function<void()>> calls_;
   std::vector<Command> commands_;
+
+  // The source of the QuadsLater quads of the recording, and that given
+  // for the next one.
+  struct LaterSource {
+    std::shared_ptr<void> keep;
+    std::function<bool()> ready;
+    std::function<void()> wait;
+  };
+  LaterSource later_, nextLater_;
+  bool laterPrimitive_ = false;  // Begin opens a batch of QuadsLater quads
+  // The current normal, when it is one of quads not filled yet.
+  const float* normalLater_ = nullptr;
+  std::vector<const float*> normalFixups_;
+  // The batches still to fill, and where the filling stands.
+  std::size_t laterLeft_ = 0;
+  std::size_t fillBatch_ = 0, fillPiece_ = 0, fillInPiece_ = 0, fillVertex_ = 0;
+  std::vector<float> fillXyz_, fillNormal_;
 };

@@ -36,6 +36,9 @@ GLint QuadViewport() {
 // a whole pixel lands on it.
 constexpr float kNudge = 0.0001f;
 
+// The quads drawn by one call.
+constexpr std::size_t kQuadsPerDraw = 4096;
+
 }  // namespace
 
 bool BitmapTextBatch::Begin() {
@@ -225,11 +228,16 @@ void BitmapTextBatch::Flush() {
     const BitmapFont* font = quads_[first].font;
     std::size_t end = first;
     while (end < quads_.size() && quads_[end].font == font) ++end;
-    if (EnsureAtlas(font)) {
+    // At most kQuadsPerDraw quads a draw: the library copies the arrays of
+    // each draw into a buffer of its own and keeps the last such buffer for
+    // the next, so one draw of all the labels of a large building would
+    // leave that much memory held after the labels are gone.
+    for (std::size_t from = first; from < end && EnsureAtlas(font); from += kQuadsPerDraw) {
+      const std::size_t to = std::min(end, from + kQuadsPerDraw);
       vertices_.clear(), texels_.clear(), colours_.clear();
       const float perS = 1.0f / static_cast<float>(font->atlasWidth);
       const float perT = 1.0f / static_cast<float>(font->atlasHeight);
-      for (std::size_t k = first; k < end; ++k) {
+      for (std::size_t k = from; k < to; ++k) {
         const Quad& q = quads_[k];
         const BitmapGlyph& g = font->glyphs[q.code];
         const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
@@ -255,6 +263,12 @@ void BitmapTextBatch::Flush() {
     first = end;
   }
 
+  // The arrays of a flush of many labels are not kept for the next.
+  if (vertices_.capacity() > 12 * kQuadsPerDraw) {
+    std::vector<float>().swap(vertices_);
+    std::vector<float>().swap(texels_);
+    std::vector<float>().swap(colours_);
+  }
   if (arrayBuffer != 0) glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
     glMatrixMode(mode);

@@ -153,19 +153,19 @@ void Scene3D::DrawSceneModel() {
       staticScene.leaveOutOptional = lightPicture;
       staticScene.leaveOutLabels = lightLabels;
       const StaticSceneKey key = StructureKey();
-      const bool solids = d.DisplayElement && d.DisplayCrossSection && !solidsLater;
+      const bool solids = d.DisplayElement && d.DisplayCrossSection;
       if (solids && !staticScene.Holds(key)) {
         // A recording with the solids sizes their arrays once, and takes
-        // their faces from the workers.
+        // their faces from the workers: now, or once they are done.
         staticScene.ExpectOptionalVertices(6 * SolidFaceCount());
-        if (computeSolidsAhead) PrepareSolidFaces();
+        if (computeSolidsAhead || solidsLater) PrepareSolidFaces();
+        if (solidsLater) FillSolidFacesLater();
       }
       staticScene.Draw(key, [this] { DrawStructure(); });
       staticScene.ExpectOptionalVertices(0);
-      // The faces computed ahead have gone into the recording, or are not
-      // drawn; a picture that leaves them for later keeps them for the
-      // recording that follows.
-      if (!solidsLater) solidsAhead_.reset();
+      // The faces computed ahead have gone into the recording, are kept by
+      // it until they are in its buffer object, or are not drawn.
+      solidsAhead_.reset();
       staticScene.leaveOutOptional = false;
       staticScene.leaveOutLabels = false;
     } else {
@@ -185,6 +185,22 @@ void Scene3D::DrawSceneModel() {
     if (d.DisplayGrid) DrawGrid();
     DrawGroups();
   }
+}
+
+bool Scene3D::BeginModelInParts() {
+  S = static_cast<float>(grid.scale);
+  if (!modes.StructureMode || !recordStatic || Picking() || !staticScene.Holds(StructureKey())) return false;
+  engine.BeginModelPass();
+  staticScene.leaveOutOptional = false;
+  staticScene.leaveOutLabels = false;
+  return staticScene.BeginReplayInParts();
+}
+
+bool Scene3D::DrawModelSome(std::chrono::steady_clock::time_point deadline) {
+  S = static_cast<float>(grid.scale);
+  if (!staticScene.ReplaySome(deadline)) return false;
+  if (display.DisplayIndexRect) DrawIndexRectangle();
+  return true;
 }
 
 void Scene3D::DrawSceneMarks() {
@@ -224,7 +240,6 @@ StaticSceneKey Scene3D::StructureKey() const {
   const NodeDB& nodes = *NodeDB::Instance();
   key.view = {grid.scale,           elements.loadScales[0], elements.loadScales[1], elements.loadScales[2],
               nodes.forceScale,     nodes.momentScale};
-  key.view.push_back(solidsLater ? 1 : 0);
   key.AddFont(fonts.LabelFont);
   key.AddFont(fonts.NodeTagFont);
   key.AddFont(fonts.ElementTagFont);
@@ -527,9 +542,7 @@ std::size_t Scene3D::SolidFaceCount() {
 }
 
 void Scene3D::DrawLineExtras(LineElement& e, float width) {
-  // A recording that leaves the solids for later draws none; a pick pass
-  // always names them.
-  if (display.DisplayCrossSection && (Picking() || !solidsLater)) {
+  if (display.DisplayCrossSection) {
     // In a paint the faces of consecutive elements form one run, closed
     // before anything else of the element is drawn.
     SectionSolidFaces(e);

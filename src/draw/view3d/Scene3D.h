@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +76,13 @@ class Scene3D {
   // then the triad.
   void DrawSceneModel();
   void DrawSceneMarks();
+  // DrawSceneModel of the structure display in parts, from the recording
+  // made under the key of now (a full picture drawn between the window's
+  // events): BeginModelInParts is false when there is none (the picture is
+  // then drawn at once), DrawModelSome draws until `deadline` and is true
+  // once the model is drawn. A paint between the parts drops them.
+  bool BeginModelInParts();
+  bool DrawModelSome(std::chrono::steady_clock::time_point deadline);
   // The structure display's model: grid, line elements, joints, panels,
   // areas, constraints, nodes (with supports) and masses, each by its
   // display item. A paint replays it from `staticScene` while
@@ -94,9 +102,13 @@ class Scene3D {
   // sections, load values) left out, everything else as in the full
   // picture (a paint while the camera moves over many labels).
   bool lightLabels = false;
-  // Records the structure without the section solids at all (the first
-  // picture of a large building; the full recording follows when the
-  // window is idle). Part of the recording's key.
+  // Records the structure with the section solids' faces left where the
+  // workers computing them put them (PrepareSolidFaces): the recording is
+  // made without waiting for them, a picture without the solids
+  // (lightPicture) is drawn from it at once, and the faces go into the
+  // recording's buffer object later, in slices (staticScene.FillLater), or
+  // all at once before a replay that draws them. The first picture of a
+  // large building; the recording is the full one.
   bool solidsLater = false;
   // The faces the section solids of the model's line elements have (the
   // structure display draws them when the cross-section item is on);
@@ -215,13 +227,18 @@ class Scene3D {
   // The faces computed ahead for the element, when they are there for the
   // model as it is now (the workers joined first): its quads' corners and
   // normals and their count; false otherwise.
+  // Without `wait`, the faces may still be being computed: the recording
+  // takes them later (SceneBatches::QuadsLater).
   bool SolidFacesAhead(const LineElement& element, const float*& corners, const float*& normals,
-                       std::size_t& count);
+                       std::size_t& count, bool wait = true);
+  // Gives the next recording the faces computed ahead as the memory its
+  // QuadsLater quads lie in.
+  void FillSolidFacesLater();
   struct SolidsAhead;
   struct SolidsAheadDeleter {
     void operator()(SolidsAhead* ahead) const;
   };
-  std::unique_ptr<SolidsAhead, SolidsAheadDeleter> solidsAhead_;
+  std::shared_ptr<SolidsAhead> solidsAhead_;
   // The quads and normals of one element's solid computed in place.
   std::vector<float> solidCorners_, solidNormals_;
   // Names the object in a pick pass (nothing in a paint); true when the

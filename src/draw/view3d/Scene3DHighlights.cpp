@@ -169,9 +169,11 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
   const float* corners = nullptr;
   const float* normals = nullptr;
   std::size_t count = 0;
-  // A recording takes the faces computed ahead, when there are; else they
-  // are computed here.
-  if (!gl.Recording() || !SolidFacesAhead(element, corners, normals, count)) {
+  // A recording takes the faces computed ahead, when there are (those of a
+  // recording that takes them later, as they lie); else they are computed
+  // here.
+  const bool later = gl.Recording() && solidsLater;
+  if (!gl.Recording() || !SolidFacesAhead(element, corners, normals, count, !later)) {
     const auto quads = PlaneScene::SweptQuads(element, *section);
     count = quads.size();
     solidCorners_.clear();
@@ -188,7 +190,10 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
   // Every face is drawn lit, blended and wound clockwise in the section's
   // colour: the state is set once for a run of faces, not around each.
   BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
-  gl.Quads(corners, normals, count);
+  if (later && corners != solidCorners_.data())
+    gl.QuadsLater(corners, normals, count);
+  else
+    gl.Quads(corners, normals, count);
 }
 
 void Scene3D::BeginSolidRun(const std::array<float, 3>& colour) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -36,6 +37,10 @@ struct Scene3D::SolidsAhead {
   std::unique_ptr<float[]> corners, normals;
   std::vector<std::thread> workers;
   bool joined = false;
+  // The workers that are done, and a request to stop early (the faces are
+  // no longer wanted).
+  std::atomic<std::size_t> finished{0};
+  std::atomic<bool> cancel{false};
   // The element the drawing is expected to ask for next.
   std::size_t cursor = 0;
 
@@ -48,6 +53,7 @@ struct Scene3D::SolidsAhead {
   void Compute(std::size_t from, std::size_t to) {
     std::vector<std::array<float, 3>> offsets;
     for (std::size_t e = from; e < to; ++e) {
+      if (e % 1024 == 0 && cancel.load(std::memory_order_relaxed)) return;
       const Item& it = items[e];
       const std::vector<float>& outline = outlines[it.outline];
       const std::size_t n = outline.size() / 2;
@@ -80,6 +86,7 @@ struct Scene3D::SolidsAhead {
 
 void Scene3D::SolidsAheadDeleter::operator()(SolidsAhead* ahead) const {
   if (!ahead) return;
+  ahead->cancel = true;
   ahead->Join();
   delete ahead;
 }
@@ -88,7 +95,7 @@ void Scene3D::PrepareSolidFaces() {
   const std::uint64_t revision = SceneRevision();
   if (solidsAhead_ && solidsAhead_->revision == revision) return;
   solidsAhead_.reset();
-  auto ahead = std::unique_ptr<SolidsAhead, SolidsAheadDeleter>(new SolidsAhead);
+  auto ahead = std::shared_ptr<SolidsAhead>(new SolidsAhead, SolidsAheadDeleter());
   SolidsAhead& a = *ahead;
   a.revision = revision;
   std::unordered_map<const SectionFlyweight*, std::uint32_t> outlineOf;
@@ -130,12 +137,15 @@ void Scene3D::PrepareSolidFaces() {
   const std::size_t workers = std::max<std::size_t>(
       1, std::min<std::size_t>(std::min(UsableCores(), 8u), (count + kPerWorker - 1) / kPerWorker));
   for (std::size_t w = 0; w < workers; ++w)
-    a.workers.emplace_back([&a, count, workers, w] { a.Compute(count * w / workers, count * (w + 1) / workers); });
+    a.workers.emplace_back([&a, count, workers, w] {
+      a.Compute(count * w / workers, count * (w + 1) / workers);
+      a.finished.fetch_add(1, std::memory_order_release);
+    });
   solidsAhead_ = std::move(ahead);
 }
 
 bool Scene3D::SolidFacesAhead(const LineElement& element, const float*& corners, const float*& normals,
-                              std::size_t& count) {
+                              std::size_t& count, bool wait) {
   if (!solidsAhead_) return false;
   SolidsAhead& a = *solidsAhead_;
   if (a.revision != SceneRevision()) {
@@ -143,11 +153,26 @@ bool Scene3D::SolidFacesAhead(const LineElement& element, const float*& corners,
     return false;
   }
   if (a.cursor >= a.elements.size() || a.elements[a.cursor] != &element) return false;
-  if (!a.joined) a.Join();
+  if (wait && !a.joined) a.Join();
   const std::size_t first = a.firstQuad[a.cursor];
   count = a.firstQuad[a.cursor + 1] - first;
   corners = a.corners.get() + 12 * first;
   normals = a.normals.get() + 3 * first;
   ++a.cursor;
   return true;
+}
+
+void Scene3D::FillSolidFacesLater() {
+  if (!solidsAhead_) return;
+  std::shared_ptr<SolidsAhead> ahead = solidsAhead_;
+  SolidsAhead* a = ahead.get();
+  // The recording keeps the faces until they are in its buffer object; it
+  // asks whether the workers are done and waits for them on the window
+  // thread alone.
+  staticScene.QuadsFrom(
+      std::move(ahead),
+      [a] { return a->joined || a->finished.load(std::memory_order_acquire) == a->workers.size(); },
+      [a] {
+        if (!a->joined) a->Join();
+      });
 }

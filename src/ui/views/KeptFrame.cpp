@@ -100,6 +100,38 @@ void KeptFrame::Keep(unsigned framebuffer, QSize size, const StaticSceneKey& key
   kept_ = true;
 }
 
+bool KeptFrame::BeginDrawing(QSize size) {
+  kept_ = false;
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (!context || !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit() || size.isEmpty()) return false;
+  if (!copy_ || copy_->size() != size) {
+    copy_.reset();
+    copy_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
+    if (!copy_->isValid()) {
+      copy_.reset();
+      return false;
+    }
+  }
+  size_ = size;
+  ResumeDrawing();
+  return true;
+}
+
+void KeptFrame::ResumeDrawing() {
+  if (copy_) QOpenGLContext::currentContext()->extraFunctions()->glBindFramebuffer(GL_FRAMEBUFFER, copy_->handle());
+}
+
+void KeptFrame::EndDrawing(const StaticSceneKey& key) {
+  if (!copy_) return;
+  Read(state_);
+  key_ = key;
+  kept_ = true;
+}
+
+void KeptFrame::Leave(unsigned framebuffer) {
+  QOpenGLContext::currentContext()->extraFunctions()->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 bool KeptFrame::Matches(QSize size, const StaticSceneKey& key) const {
   return kept_ && copy_ && size == size_ && key == key_;
 }

@@ -31,6 +31,17 @@ class KeptFrame {
   // Copies the kept frame into `framebuffer` (left bound) and sets the
   // kept state.
   void Restore(unsigned framebuffer);
+  // A picture drawn into the copy in parts between the window's events:
+  // BeginDrawing binds the copy's framebuffer (made of `size` device
+  // pixels when needed) and forgets what was kept; ResumeDrawing binds it
+  // again for the next part; EndDrawing keeps the picture under `key` with
+  // the state now, as Keep would have kept it from the view's framebuffer.
+  // Each leaves `framebuffer` (the view's) to be bound again by Leave.
+  // False when the context cannot copy framebuffers.
+  bool BeginDrawing(QSize size);
+  void ResumeDrawing();
+  void EndDrawing(const StaticSceneKey& key);
+  void Leave(unsigned framebuffer);
   // The next paint draws everything.
   void Drop() { kept_ = false; }
   // Deletes the copy; the context it was made in must be current.

@@ -84,6 +84,13 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   bool CanDrawOverKeptFrame(const StaticSceneKey& key) const;
   void RestoreKeptFrame();
   void KeepFrame(const StaticSceneKey& key);
+  // The kept frame drawn in parts (KeptFrame::BeginDrawing and after): the
+  // context is current; each call leaves the kept frame's framebuffer
+  // bound, LeaveFrameInParts binds the view's again.
+  bool BeginFrameInParts() { return keptFrame_.BeginDrawing(DeviceSize()); }
+  void ResumeFrameInParts() { keptFrame_.ResumeDrawing(); }
+  void KeepFrameDrawnInParts(const StaticSceneKey& key) { keptFrame_.EndDrawing(key); }
+  void LeaveFrameInParts() { keptFrame_.Leave(defaultFramebufferObject()); }
   // The kept frame's size: the client in device pixels.
   QSize DeviceSize() const;
   void closeEvent(QCloseEvent* event) override;

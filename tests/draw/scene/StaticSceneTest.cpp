@@ -330,8 +330,9 @@ TEST_F(StaticSceneTest, The3DReplayEqualsTheImmediateDrawingUnderEveryCamera) {
 // The lighter picture of a moving camera replays the same recording with
 // the section solids' faces left out, and the full replay that follows is
 // the full picture of before, pixel for pixel and depth for depth. A
-// recording that leaves the solids for later draws that same light picture,
-// and the full recording after it the full one again.
+// recording that takes the solids' faces later draws that same light picture
+// at once, and once the faces are in (in small slices, or all at once by a
+// full replay) it replays the full one again without recording anew.
 TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysExact) {
   // Box columns and I beams, as a user's building has them.
   auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
@@ -373,12 +374,27 @@ TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysE
     EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
     EXPECT_EQ(s.staticScene.recordings, recordings) << "the light picture recorded anew";
 
-    s.solidsLater = true;
-    EXPECT_EQ(Differing(light, Paint3D(true)), 0);
-    EXPECT_EQ(s.staticScene.OptionalVertices(), 0u);
-    s.solidsLater = false;
-    EXPECT_EQ(Differing(full, Paint3D(true)), 0);
-    EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
+    for (const bool slices : {true, false}) {
+      SCOPED_TRACE(slices ? "faces put in by slices" : "faces put in by the full replay");
+      NoteSceneChange();
+      s.solidsLater = true;
+      s.lightPicture = true;
+      EXPECT_EQ(Differing(light, Paint3D(true)), 0);
+      s.solidsLater = false;
+      s.lightPicture = false;
+      EXPECT_TRUE(s.staticScene.QuadsPending());
+      EXPECT_EQ(s.staticScene.OptionalVertices(), 6 * s.SolidFaceCount());
+      if (slices) {
+        // A few faces a slice, so that quads of one batch go in by several.
+        int count = 0;
+        while (!s.staticScene.FillLater(1000)) ++count;
+        EXPECT_GT(count, 3);
+        EXPECT_FALSE(s.staticScene.QuadsPending());
+      }
+      EXPECT_EQ(Differing(full, Paint3D(true)), 0);
+      EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
+      EXPECT_FALSE(s.staticScene.QuadsPending());
+    }
     EXPECT_EQ(s.staticScene.recordings, recordings + 2);
   }
 }
@@ -387,8 +403,9 @@ TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysE
 // the model's geometry, ahead of the recording that takes them: the
 // recording must draw the model as it is when it is made, pixel for pixel
 // and depth for depth as a recording that computes the faces itself, also
-// when the model changed after the faces were started, and when the first
-// picture left the solids for later.
+// when the model changed after the faces were started, when the first
+// picture left them to go in later, and when the model changed before they
+// were in.
 TEST_F(StaticSceneTest, TheSolidsComputedAheadRecordTheModelAsItIsWhenRecorded) {
   auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
   auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
@@ -407,21 +424,38 @@ TEST_F(StaticSceneTest, TheSolidsComputedAheadRecordTheModelAsItIsWhenRecorded) 
   struct Step {
     const char* what;
     std::function<void()> before;
+    // The recordings the picture after it makes.
+    int recordings;
   };
   const Step steps[] = {
       {"computed ahead, then a node moved",
        [&] {
          s.PrepareSolidFaces();
          moved->SetPosition(moved->X() + 0.5f, moved->Y(), moved->Z() - 0.25f);
-       }},
+       },
+       1},
       {"computed ahead while the first picture leaves them out",
        [&] {
          NoteSceneChange();
          s.PrepareSolidFaces();
          s.solidsLater = true;
+         s.lightPicture = true;
          Paint3D(true);
          s.solidsLater = false;
-       }},
+         s.lightPicture = false;
+       },
+       0},
+      {"taken later by a recording, then a node moved before they were in",
+       [&] {
+         NoteSceneChange();
+         s.solidsLater = true;
+         s.lightPicture = true;
+         Paint3D(true);
+         s.solidsLater = false;
+         s.lightPicture = false;
+         moved->SetPosition(moved->X() - 0.5f, moved->Y(), moved->Z() + 0.25f);
+       },
+       1},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -430,14 +464,14 @@ TEST_F(StaticSceneTest, TheSolidsComputedAheadRecordTheModelAsItIsWhenRecorded) 
     const Pixels ahead = Paint3D(true);
     const std::vector<unsigned> aheadDepth = ReadDepth();
     ASSERT_GT(Lit(ahead), 2000);
-    EXPECT_EQ(s.staticScene.recordings, recordings + 1);
+    EXPECT_EQ(s.staticScene.recordings, recordings + step.recordings);
     EXPECT_EQ(s.staticScene.OptionalVertices(), 6 * s.SolidFaceCount());
     // The same recording with the faces computed in place.
     s.computeSolidsAhead = false;
     NoteSceneChange();
     EXPECT_EQ(Differing(ahead, Paint3D(true)), 0);
     EXPECT_EQ(DifferingDepths(aheadDepth, ReadDepth()), 0);
-    EXPECT_EQ(s.staticScene.recordings, recordings + 2);
+    EXPECT_EQ(s.staticScene.recordings, recordings + step.recordings + 1);
     s.computeSolidsAhead = true;
   }
 }

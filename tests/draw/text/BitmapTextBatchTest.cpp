@@ -102,9 +102,13 @@ class BitmapTextBatchTest : public ::testing::Test {
   BitmapFont* large = nullptr;
 };
 
+// Also with every label of one font, whose many glyphs the batch draws in
+// several calls.
 TEST_F(BitmapTextBatchTest, DrawsThePixelsAndDepthsOfTheLabelsDrawnOneByOne) {
-  for (unsigned seed : {1u, 2u, 3u}) {
-    const std::vector<Label> labels = RandomLabels(6000, seed);
+  for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    std::vector<Label> labels = RandomLabels(6000, seed);
+    if (seed == 4)
+      for (Label& l : labels) l.font = small;
     const Frame none = Draw([] {});
     const Frame alone = Draw([&] { OneByOne(labels); });
     const Frame batched = Draw([&] {

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <malloc.h>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -19,6 +20,7 @@
 #include "model/GridDB.h"
 #include "model/NodeDB.h"
 #include "picture/JpegPicture.h"
+#include "scene/SceneBatches.h"
 #include "text/BitmapFont.h"
 #include "view3d/Scene3D.h"
 
@@ -43,8 +45,14 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
   restTimer_->setInterval(kCameraRestMs);
   connect(restTimer_, &QTimer::timeout, this, [this] {
     cameraMoving_ = false;
-    if (!lastPictureFull_) update();
+    if (!lastPictureFull_) FullPictureWhenIdle();
   });
+  partsTimer_ = new QTimer(this);
+  partsTimer_->setSingleShot(true);
+  connect(partsTimer_, &QTimer::timeout, this, [this] { DrawFullPart(); });
+  fillTimer_ = new QTimer(this);
+  fillTimer_->setSingleShot(true);
+  connect(fillTimer_, &QTimer::timeout, this, [this] { PutSolidsSlice(); });
   if (!mainForm) ownDisplay_ = std::make_unique<DisplaySettings>();
   scene_ = std::make_unique<Scene3D>(mainForm ? mainForm->display : *ownDisplay_, pickEngine);
 }
@@ -58,6 +66,7 @@ TOpenGLForm::~TOpenGLForm() {
 }
 
 void TOpenGLForm::ReleaseContextObjects() {
+  DropFullParts();
   DestroyBitmapFont(labelFont_);
   DestroyBitmapFont(axisFont_);
   labelFont_ = axisFont_ = nullptr;
@@ -84,10 +93,12 @@ bool TOpenGLForm::SaveJpeg(const std::string& stem, std::string& error) {
   // a paint asked for and not yet run is run first, so that the file holds
   // what the view shows for the current state; a lighter picture is
   // replaced by the full one first.
+  DropFullParts();
   if (!lastPictureFull_ && PaintCount() > 0) {
     restTimer_->stop();
     cameraMoving_ = false;
     solidsDue_ = true;
+    solidsNow_ = true;
     update();
   }
   FinishRequestedPaint();
@@ -159,13 +170,16 @@ void TOpenGLForm::DrawView() {
   const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
   const bool over = keeps && CanDrawOverKeptFrame(key);
   // A building with many solid faces: a moving camera gets the picture
-  // without them (from the same recording), and the very first picture is
-  // recorded without them, the full recording made once the window is
-  // idle.
+  // without them (from the same recording). The very first picture is
+  // recorded without waiting for their faces and drawn without them; the
+  // faces go into the recording in slices while the window is idle (the
+  // camera answering between them), and the full picture follows.
   const bool heavy = !over && s.modes.StructureMode && s.recordStatic && d.DisplayElement &&
                      d.DisplayCrossSection && s.SolidFaceCount() > lightAboveFaces;
   s.solidsLater = heavy && !solidsDue_;
-  s.lightPicture = heavy && cameraMoving_;
+  const bool solidsPending = s.solidsLater || s.staticScene.QuadsPending();
+  s.lightPicture = heavy && (cameraMoving_ || (solidsPending && !solidsNow_));
+  solidsNow_ = false;
   // Many labels: a moving camera gets the picture without them. Their
   // number is that of the last recording, which the picture replays
   // unless the model or the display items have changed since.
@@ -200,6 +214,7 @@ void TOpenGLForm::DrawView() {
   s.DrawSceneMarks();
   glPopMatrix();
   glFlush();
+  lastLeftSolidsOut_ = s.lightPicture;
   s.lightPicture = false;
   s.lightLabels = false;
   // A recording that left much of the heap free (the tags switched off on
@@ -215,13 +230,12 @@ void TOpenGLForm::DrawView() {
       malloc_trim(0);
     });
   }
-  if (s.solidsLater && !solidsQueued_) {
-    solidsQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-      solidsDue_ = true;
-      update();
-    });
+  if (s.solidsLater) {
+    // Only the view's first picture leaves the solids for later.
+    solidsDue_ = true;
+    s.solidsLater = false;
   }
+  if (s.staticScene.QuadsPending()) QueueSolidsSlice();
   lastPictureFull_ = full;
   if (full) {
     ++fullPictures_;
@@ -253,6 +267,7 @@ PickEngine::Pass TOpenGLForm::ScenePass() {
 
 void TOpenGLForm::PickPoint(int x, int y) {
   if (!HasUsableContext()) return;
+  DropFullParts();
   makeCurrent();
   pickEngine.PickAtPoint(x, y, mainForm_ ? mainForm_->PickAperture : 5.0, ScenePass());
   doneCurrent();
@@ -260,6 +275,7 @@ void TOpenGLForm::PickPoint(int x, int y) {
 
 void TOpenGLForm::PickWindow(int x1, int y1, int x2, int y2) {
   if (!HasUsableContext()) return;
+  DropFullParts();
   makeCurrent();
   pickEngine.PickInsideWindow(x1, y1, x2, y2, width(), height(), ScenePass());
   doneCurrent();
@@ -267,6 +283,7 @@ void TOpenGLForm::PickWindow(int x1, int y1, int x2, int y2) {
 
 void TOpenGLForm::PickCrossing(int x1, int y1, int x2, int y2) {
   if (!HasUsableContext()) return;
+  DropFullParts();
   makeCurrent();
   pickEngine.PickInRectangle(x1, y1, x2, y2, ScenePass());
   doneCurrent();
@@ -290,6 +307,110 @@ void TOpenGLForm::keyPressEvent(QKeyEvent* event) {
   ApplyCameraKey(camera, key);
   if (key != CameraKey::Other) CameraMoving();
   FormPaint();
+}
+
+void TOpenGLForm::QueueSolidsSlice() {
+  if (fillTimer_->isActive()) return;
+  // While the workers still compute the faces the view looks again soon
+  // without keeping the window busy; then each slice follows the events
+  // that came meanwhile.
+  fillTimer_->start(scene_->staticScene.QuadsReady() ? 0 : kSolidsWaitMs);
+}
+
+void TOpenGLForm::PutSolidsSlice() {
+  SceneBatches& batches = scene_->staticScene;
+  if (!HasUsableContext() || !batches.QuadsPending()) return;
+  makeCurrent();
+  const bool done = batches.FillLater(solidsSliceBytes);
+  doneCurrent();
+  if (!done) {
+    QueueSolidsSlice();
+    return;
+  }
+  // The full picture follows once the camera rests (the rest timer asks
+  // for it while it moves).
+  if (!cameraMoving_ && !lastPictureFull_) FullPictureWhenIdle();
+}
+
+void TOpenGLForm::FullPictureWhenIdle() {
+  if (!lastLeftSolidsOut_ || !HasUsableContext()) {
+    update();
+    return;
+  }
+  DropFullParts();
+  partsTimer_->start(0);
+}
+
+void TOpenGLForm::DropFullParts() {
+  partsTimer_->stop();
+  if (!partsUnderway_) return;
+  partsUnderway_ = false;
+  scene_->staticScene.DropReplayInParts();
+}
+
+void TOpenGLForm::DrawFullPart() {
+  // A paint since the last part (a moving camera, an edit) drew over the
+  // context's state: the parts start again, or are not needed any more.
+  if (partsUnderway_ && PaintCount() != partsPaintCount_) DropFullParts();
+  if (!HasUsableContext() || cameraMoving_ || lastPictureFull_ || scene_->staticScene.QuadsPending()) return;
+  makeCurrent();
+  SyncScene();
+  Scene3D& s = *scene_;
+  const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
+  const bool first = !partsUnderway_;
+  if (first && !BeginFrameInParts()) {
+    doneCurrent();
+    update();
+    return;
+  }
+  if (!first) ResumeFrameInParts();
+  // The state and matrices of a whole picture (DrawView), the model drawn
+  // from the recording part by part.
+  const qreal ratio = devicePixelRatioF();
+  glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  ApplyPerspective(width(), height());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  if (first) {
+    glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLineWidth(2);
+    ApplyViewLighting();
+    glEnable(GL_DEPTH_TEST);
+    if (!s.BeginModelInParts()) {
+      LeaveFrameInParts();
+      doneCurrent();
+      update();
+      return;
+    }
+    partsUnderway_ = true;
+    partsPaintCount_ = PaintCount();
+    partsKey_ = FrameKey();
+  }
+  ApplyCamera(camera, *gridDB);
+  const bool done = s.DrawModelSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(fullPartMs));
+  // Each part is drawn before the window's events are looked at.
+  glFinish();
+  // What changed meanwhile without a paint (the paint asked for follows)
+  // is not drawn over the frame of before.
+  const bool same = done && partsKey_ == FrameKey();
+  if (same) KeepFrameDrawnInParts(partsKey_);
+  LeaveFrameInParts();
+  doneCurrent();
+  if (!done) {
+    partsTimer_->start(0);
+    return;
+  }
+  partsUnderway_ = false;
+  if (!same) {
+    FormPaint();
+    return;
+  }
+  // The kept frame holds the model's picture: the paint draws the marks
+  // over it, the full picture.
+  FormPaintMarks();
 }
 
 void TOpenGLForm::CameraMoving() {

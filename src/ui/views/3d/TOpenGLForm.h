@@ -58,8 +58,9 @@ class TOpenGLForm : public ModelViewForm {
 
   // A building whose section solids have more faces than this is drawn
   // lighter while the camera moves (the solids left out) and while its
-  // first picture is up (the solids recorded once the window is idle); the
-  // full picture follows as soon as the camera rests.
+  // first picture is up (the solids' faces put into the recording in
+  // slices between the window's events); the full picture follows as soon
+  // as the faces are in and the camera rests.
   static inline std::size_t lightAboveFaces = 50000;
   // A picture with more labels than this (tags, types, sections, load
   // values) is drawn without them while the camera moves; the full picture
@@ -67,6 +68,15 @@ class TOpenGLForm : public ModelViewForm {
   static inline std::size_t lightAboveLabels = 5000;
   // How long the camera must be left alone to count as resting.
   static constexpr int kCameraRestMs = 250;
+  // The solids' faces put into the recording between two events, and how
+  // long the view waits to look again while their workers are not done.
+  static inline std::size_t solidsSliceBytes = std::size_t{8} << 20;
+  static constexpr int kSolidsWaitMs = 5;
+  // The full picture that follows a lighter one by itself (the camera at
+  // rest, the solids' faces in) is drawn into the kept frame in parts of
+  // about this long between the window's events, then shown: the camera
+  // answers meanwhile.
+  static inline int fullPartMs = 15;
   // How many full pictures (section solids included) the view has drawn.
   long FullPictureCount() const { return fullPictures_; }
   // Whether the last picture was the full one.
@@ -98,6 +108,15 @@ class TOpenGLForm : public ModelViewForm {
   void CameraMoving();
   // The camera moved by an event: the lighter picture is asked for.
   void CameraMoved();
+  // The first picture's solids: the next slice of their faces asked for,
+  // and put into the recording.
+  void QueueSolidsSlice();
+  void PutSolidsSlice();
+  // The full picture after a lighter one: in parts when the solids made
+  // the lighter one, else by a paint.
+  void FullPictureWhenIdle();
+  void DrawFullPart();
+  void DropFullParts();
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -108,10 +127,21 @@ class TOpenGLForm : public ModelViewForm {
   bool pickIndexRefreshQueued_ = false;
   QTimer* restTimer_ = nullptr;
   bool cameraMoving_ = false;
-  // The full recording (with the solids) may be made: after the first
-  // picture of a large building, once the window is idle.
+  // The solids are recorded with the faces at hand: after the first
+  // picture of a large building, whose faces go in later.
   bool solidsDue_ = false;
-  bool solidsQueued_ = false;
+  // The next picture is the full one even while the faces are not all in
+  // (they are all put in first).
+  bool solidsNow_ = false;
+  QTimer* fillTimer_ = nullptr;
+  // The last picture left the solids out; the full one is being drawn in
+  // parts (since the paint count then).
+  bool lastLeftSolidsOut_ = false;
+  QTimer* partsTimer_ = nullptr;
+  bool partsUnderway_ = false;
+  long partsPaintCount_ = 0;
+  // What the picture drawn in parts shows.
+  StaticSceneKey partsKey_;
   bool lastPictureFull_ = false;
   long fullPictures_ = 0;
   BitmapFont* labelFont_ = nullptr;

@@ -26,6 +26,7 @@
 #include "model/ViewPlaneType.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "scene/SceneBatches.h"
 #include "view3d/Scene3D.h"
 #include "view3d/Camera3D.h"
 #include "ui/views/ViewProjection.h"
@@ -401,6 +402,51 @@ TEST_F(LightPictureTest, AMovingCameraDrawsWithoutSolidsAndTheRestingPictureIsEx
     EXPECT_FALSE(moving == resting) << "the light picture shows the solids";
     EXPECT_TRUE(resting == Full()) << "the resting picture is not that of before";
   }
+}
+
+// The solids' faces go into the recording one quad a slice, so that the
+// first picture's solids take many turns of the event loop.
+class SlicedSolidsTest : public LightPictureTest {
+ protected:
+  void SetUp() override {
+    TOpenGLForm::solidsSliceBytes = 1;
+    LightPictureTest::SetUp();
+  }
+  void TearDown() override {
+    LightPictureTest::TearDown();
+    TOpenGLForm::solidsSliceBytes = kDefaultSlice;
+  }
+  static constexpr std::size_t kDefaultSlice = std::size_t{8} << 20;
+};
+
+// The first picture of a large building comes without waiting for the
+// solids' faces, which go into the recording in slices between the
+// window's events: a wheel step meanwhile is answered by the lines-only
+// picture before they are all in, and once they are the full picture
+// follows by itself, from the same recording, pixel for pixel the picture
+// of a recording that took them at once.
+TEST_F(SlicedSolidsTest, AWheelStepWhileTheSolidsGoInIsAnsweredAndTheFullPictureIsExact) {
+  QSignalSpy pictures(view, &TOpenGLForm::PictureDrawn);
+  if (view->PaintCount() == 0) {
+    EXPECT_FALSE(NextPicture(pictures)) << "the first picture waited for the solids";
+  }
+  SceneBatches& recording = view->Scene().staticScene;
+  ASSERT_TRUE(recording.QuadsPending()) << "the solids went in with the first picture";
+  const int recordings = recording.recordings;
+  pictures.clear();
+  Wheel(120);
+  EXPECT_FALSE(NextPicture(pictures)) << "the wheel step drew the full picture";
+  EXPECT_TRUE(recording.QuadsPending()) << "the wheel step waited for the solids";
+  bool full = false;
+  for (int picture = 0; picture < 4 && !full; ++picture) full = NextPicture(pictures);
+  ASSERT_TRUE(full) << "no full picture followed";
+  EXPECT_FALSE(recording.QuadsPending());
+  EXPECT_EQ(recording.recordings, recordings) << "the solids were recorded anew";
+  const QImage resting = Shown();
+  // A recording made anew takes the faces at once.
+  recording.Invalidate();
+  EXPECT_TRUE(resting == Full()) << "the resting picture is not that of a recording with the solids at once";
+  EXPECT_EQ(recording.recordings, recordings + 1);
 }
 
 }  // namespace
