@@ -156,6 +156,9 @@ void TOpenGLForm::DrawView() {
   // everything every time. Only a full picture is kept, so the marks are
   // never drawn over a picture that still lacks the solids.
   const bool keeps = s.modes.StructureMode;
+  // The key is that of the full picture, the only one kept: the solids not
+  // left for later, whatever the last picture did.
+  s.solidsLater = false;
   const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
   const bool over = keeps && CanDrawOverKeptFrame(key);
   // A building with many solid faces: a moving camera gets the picture
