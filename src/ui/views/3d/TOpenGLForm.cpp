@@ -68,6 +68,7 @@ void TOpenGLForm::initializeGL() {
   // A new context: what the old one held was deleted before it went
   // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
+  pickPrepared_ = false;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
@@ -240,6 +241,14 @@ void TOpenGLForm::DrawView() {
     QTimer::singleShot(0, this, [this] {
       pickIndexRefreshQueued_ = false;
       scene_->RefreshPickIndexes();
+      // The first pick pass of a context is slow: the driver prepares its
+      // selection drawing then. A pass at the centre, its result dropped,
+      // has it ready before the user's first pick.
+      if (!pickPrepared_ && HasUsableContext()) {
+        pickPrepared_ = true;
+        PickPoint(width() / 2, height() / 2);
+        pickEngine.PickNames.Clear();
+      }
     });
   }
 }
