@@ -64,7 +64,7 @@
 //   median, the full 3D paint measured in the same process and their
 //   ratio, the paints each view made and those that drew only the marks.
 // - WindowSelect3D: a rubber band dragged to the right in the 3D view over
-//   the middle quarter of its width and height (a few thousand elements),
+//   the middle sixth of its width and height (a few thousand elements),
 //   from the press until both views have drawn the selection. Counters: the
 //   first one after the Open, the median, the full 3D paint in the same
 //   process and the ratios, the objects selected and the paints.
@@ -934,7 +934,9 @@ void BM_FirstClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags)
 // A rubber band dragged to the right in the 3D view over a block of the
 // building (a few thousand elements inside it), from the press until both
 // views have drawn the selection; the selection is emptied and drawn
-// between iterations. Counters: the first window pick after the Open and
+// between iterations (with KELMIR_BENCH_SHOTS naming a folder, the first
+// selection's pictures are saved there). Counters: the first window pick
+// after the Open and
 // the median of all, the full 3D paint measured in the same process and
 // the ratios to it, the objects selected, the paints each view made and
 // those that drew only the marks.
@@ -947,7 +949,7 @@ void BM_WindowSelect3D(benchmark::State& state, Frame frame, int size, bool tags
   PutDown(w.form.RBSpeedButton);
   Settle();
   const QPoint centre(v3->width() / 2, v3->height() / 2);
-  const QPoint half(v3->width() / 8, v3->height() / 8);
+  const QPoint half(v3->width() / 12, v3->height() / 12);
   std::vector<double> picks;
   long paints3D = 0, paintsPlane = 0, marks3D = 0, marksPlane = 0;
   for (auto _ : state) {
@@ -969,6 +971,14 @@ void BM_WindowSelect3D(benchmark::State& state, Frame frame, int size, bool tags
     marksPlane = vp->MarksPaintCount() - marksBeforePlane;
     state.counters["selected_nodes"] = static_cast<double>(w.form.selection.whole.nodes.size());
     state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    // With KELMIR_BENCH_SHOTS naming a folder, the first selection's
+    // pictures (both views drawn whole) are saved for comparing builds.
+    if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS"); folder && picks.size() == 1) {
+      const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) +
+                               (tags ? "_tags" : "_default") + "_window_selection";
+      v3->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
+      vp->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
+    }
     const long after3D = v3->PaintCount(), afterPlane = vp->PaintCount();
     w.form.DeselectAll();
     w.form.RepaintViews();
