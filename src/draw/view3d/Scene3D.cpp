@@ -342,6 +342,7 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     LineElement* e = cache.elements[static_cast<std::size_t>(k)];
     engine.PickCounter = base + k;
     engine.NameObject(kPickLineElement, e->Name());
+    if (e->Kind() != kBeamColumn) e->BuildSymbol();
     if (!NextCandidateReaches(reach, k)) {
       // Drawn for its load alone: all else it draws lies in its box, which
       // misses the region, and could hit nothing.
@@ -350,7 +351,6 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
       gl.LineWidth(width);
       continue;
     }
-    if (e->Kind() != kBeamColumn) e->BuildSymbol();
     float p[6];
     ends(*e, p);
     Colour(gl, colourOf(*e));

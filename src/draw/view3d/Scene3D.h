@@ -252,10 +252,6 @@ class Scene3D {
   // The group colours of the frame, rebuilt by every group display paint.
   GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;
-  // The selected nodes' marks drawn together and the run each cell of the
-  // screen was last covered in (HighlightNodes).
-  std::vector<const Node*> markRun_;
-  std::vector<int> markCells_;
 
   // The pick indexes of the line-element lists (one per list drawn) and of
   // the prime nodes, rebuilt when the model revision has moved on since. A

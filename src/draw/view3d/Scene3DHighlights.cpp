@@ -1,6 +1,5 @@
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "editing/DisplaySettings.h"
@@ -84,105 +83,26 @@ void Scene3D::HighlightNodes() {
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
   // Each node's translucent dot, then its dashed ticks, all under one
-  // state: blending leaves the opaque ticks as drawn without it, the point
-  // size touches no line and the stipple no point.
+  // state, so that the marks follow one another without a state change:
+  // blending leaves the opaque ticks as drawn without it, the point size
+  // touches no line and the stipple no point.
   BlendOn();
   glPointSize(4 * d.NodePointSize);
   glLineWidth(2);
   DashesOn(1);
-  // The nodes go in runs whose marks cover no pixel in common, each run
-  // drawn as its dots, then its ticks: within a run no pixel gets marks of
-  // two nodes, so the picture is that of the nodes drawn one by one, in
-  // two draws per run instead of two per node. A run ends before a node
-  // whose screen box meets a box of the run; a node that reaches behind
-  // the eye, whose box is not known, is a run of its own.
-  GLdouble modelview[16], projection[16];
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  double m[16];
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      double sum = 0;
-      for (int k = 0; k < 4; ++k) sum += projection[k * 4 + r] * modelview[c * 4 + k];
-      m[c * 4 + r] = sum;
-    }
-  constexpr int kCell = 8;
-  const int columns = std::max(1, viewport[2] / kCell + 1), rows = std::max(1, viewport[3] / kCell + 1);
-  markCells_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
-  // The dot's radius, its smoothed edge and half the ticks' width, with a
-  // pixel to spare.
-  const double margin = 2.0 * d.NodePointSize + 3;
-  int run = 1;
-  markRun_.clear();
-  auto flush = [&] {
-    if (markRun_.empty()) return;
+  for (const Node* n : nodes) {
+    const Vec3 p = At(n);
     glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
     glBegin(GL_POINTS);
-    for (const Node* n : markRun_) glVertex3f(n->X(), n->Y(), n->Z());
+    glVertex3f(p[0], p[1], p[2]);
     glEnd();
-    // Opaque: alpha given, not left from the dots (blending is on).
+    // Opaque: the alpha is given, not left from the dot's colour.
     glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
     // The ticks lie in the plane of constant Z through the node.
     glBegin(GL_LINES);
-    for (const Node* n : markRun_)
-      for (const auto& q : PlaneScene::NodeHighlightTicks(n->X(), n->Y(), d.NodePointSize, S))
-        glVertex3f(q[0], q[1], n->Z());
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) glVertex3f(q[0], q[1], p[2]);
     glEnd();
-    markRun_.clear();
-    ++run;
-  };
-  for (const Node* n : nodes) {
-    const Vec3 p = At(n);
-    double box[4] = {0, 0, 0, 0};  // min x, min y, max x, max y in window pixels
-    bool known = true;
-    auto extend = [&](double x, double y, double z, bool first) {
-      const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-      const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-      const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
-      if (!(cw > 1e-6)) {
-        known = false;
-        return;
-      }
-      const double wx = viewport[0] + (cx / cw + 1) / 2 * viewport[2];
-      const double wy = viewport[1] + (cy / cw + 1) / 2 * viewport[3];
-      if (first) {
-        box[0] = box[2] = wx;
-        box[1] = box[3] = wy;
-      } else {
-        box[0] = std::min(box[0], wx), box[1] = std::min(box[1], wy);
-        box[2] = std::max(box[2], wx), box[3] = std::max(box[3], wy);
-      }
-    };
-    extend(p[0], p[1], p[2], true);
-    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) extend(q[0], q[1], p[2], false);
-    if (!known) {
-      flush();
-      markRun_.push_back(n);
-      flush();
-      continue;
-    }
-    // The cells of the box within the viewport; a box beyond it covers
-    // nothing shown.
-    const auto cell = [&](double v, int origin, int limit) {
-      return static_cast<int>(std::clamp(std::floor((v - origin) / kCell), -1.0, static_cast<double>(limit)));
-    };
-    const int x0 = std::max(0, cell(box[0] - margin, viewport[0], columns));
-    const int x1 = std::min(columns - 1, cell(box[2] + margin, viewport[0], columns));
-    const int y0 = std::max(0, cell(box[1] - margin, viewport[1], rows));
-    const int y1 = std::min(rows - 1, cell(box[3] + margin, viewport[1], rows));
-    bool meets = false;
-    for (int y = y0; y <= y1 && !meets; ++y)
-      for (int x = x0; x <= x1 && !meets; ++x)
-        meets = markCells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] == run;
-    if (meets) flush();
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        markCells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)] = run;
-    markRun_.push_back(n);
   }
-  flush();
   glDisable(GL_LINE_STIPPLE);
   glDisable(GL_BLEND);
 }
