@@ -40,28 +40,18 @@ void Vertices(GLenum mode, const Quad& q) {
   glEnd();
 }
 
-// The state of the selected quadrilaterals' marks: blending for the fills,
-// which leaves the opaque outlines as drawn without it, and dashed lines
-// of `outlineWidth` pixels (3 for a panel, 2 for an AREA), which touch no
-// fill.
-void QuadMarksOn(float outlineWidth) {
+// A selected quadrilateral: translucent fill, dashed inset outline of
+// `outlineWidth` pixels (3 for a panel, 2 for an AREA).
+void HighlightQuad(const DisplaySettings& d, const Quad& corners, float outlineWidth) {
   BlendOn();
-  glLineWidth(outlineWidth);
-  DashesOn(3);
-}
-
-void QuadMarksOff() {
-  glDisable(GL_LINE_STIPPLE);
-  glDisable(GL_BLEND);
-}
-
-// A selected quadrilateral, under QuadMarksOn: translucent fill, dashed
-// inset outline.
-void HighlightQuad(const DisplaySettings& d, const Quad& corners) {
   glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
   Vertices(GL_POLYGON, corners);
-  glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
+  glDisable(GL_BLEND);
+  glLineWidth(outlineWidth);
+  glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+  DashesOn(3);
   Vertices(GL_LINE_LOOP, Inset(corners));
+  glDisable(GL_LINE_STIPPLE);
 }
 
 }  // namespace
@@ -125,12 +115,9 @@ void Scene3D::HighlightLineElements() {
 }
 
 void Scene3D::HighlightPanels() {
-  const auto& panels = selection->whole.panelElements;
-  if (panels.empty()) return;
-  QuadMarksOn(3);
-  for (const PanelElement* p : panels)
-    HighlightQuad(display, {At(p->GetCorner1()), At(p->GetCorner2()), At(p->GetCorner3()), At(p->GetCorner4())});
-  QuadMarksOff();
+  for (const PanelElement* p : selection->whole.panelElements)
+    HighlightQuad(display, {At(p->GetCorner1()), At(p->GetCorner2()), At(p->GetCorner3()), At(p->GetCorner4())},
+                  3);
 }
 
 void Scene3D::HighlightJoints() {
@@ -148,21 +135,19 @@ void Scene3D::HighlightJoints() {
 }
 
 void Scene3D::HighlightAreas() {
-  const auto& areas = selection->whole.areas;
-  if (areas.empty()) return;
-  QuadMarksOn(2);
-  for (const AREA* area : areas) {
+  for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
-    HighlightQuad(display, c);
-    glColor4f(kGrey, kGrey, kGrey, 1.0f);
+    HighlightQuad(display, c, 2);
+    glColor3f(kGrey, kGrey, kGrey);
+    DashesOn(3);
     glBegin(GL_LINES);
     for (int k : {0, 2, 1, 3})
       glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
                  c[static_cast<std::size_t>(k)][2]);
     glEnd();
+    glDisable(GL_LINE_STIPPLE);
   }
-  QuadMarksOff();
 }
 
 std::array<float, 3> Scene3D::NormalizeVector(const std::array<float, 3>& v) {
