@@ -57,6 +57,17 @@
 // - ClickSelect3D, ClickSelectPlane: a click in the Select mode at the
 //   centre of the view, from the press until both views have drawn the new
 //   selection; counters: the paints each view made, the objects selected.
+// - FirstClickSelect3D, FirstClickSelectPlane: the first click in the
+//   Select mode after an Open (each iteration opens the frame anew and lets
+//   the window go idle), from the press until both views have drawn the
+//   selection. Run each in a process of its own. Counters: the click's
+//   median, the full 3D paint measured in the same process and their
+//   ratio, the paints each view made and those that drew only the marks.
+// - WindowSelect3D: a rubber band dragged to the right in the 3D view over
+//   the middle sixth of its width and height (a few thousand elements),
+//   from the press until both views have drawn the selection. Counters: the
+//   first one after the Open, the median, the full 3D paint in the same
+//   process and the ratios, the objects selected and the paints.
 // - PanPlane: a drag of 40 pixels in the plane view's Translate mode, from
 //   the press until the plane view has drawn the moved plane; counter: the
 //   paints the 3D view made meanwhile (none needed).
@@ -85,6 +96,7 @@
 //   before the first and after the tenth, and their ratio; the heap's bytes
 //   in use before, after the first cycle and after the tenth.
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,6 +114,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -806,6 +820,212 @@ void ClickSelect(benchmark::State& state, Frame frame, int size, bool tags, bool
 void BM_ClickSelect3D(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, true); }
 void BM_ClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, false); }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The milliseconds of a full 3D paint (the picture with the solids, from
+// the request to the end of the drawing after a camera change), the median
+// of `repeats`; the camera is put back and its picture drawn after.
+double FullPaint3DMs(Window& w, int repeats = 5) {
+  TOpenGLForm* view = w.form.View3D;
+  const Camera3D camera = view->camera;
+  std::vector<double> times;
+  for (int k = 0; k < repeats; ++k) {
+    const long before = view->PaintCount();
+    QElapsedTimer clock;
+    clock.start();
+    view->camera.RotationY += k % 2 ? -1 : 1;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (!view->LastPictureFull()) std::fprintf(stderr, "a paint of the full picture was a lighter one\n");
+  }
+  RestoreCamera(w, camera);
+  return Median(times);
+}
+
+// Lets the window do what it does by itself after an Open while the user
+// reaches for the mouse: every pending event and zero-time timer, then half
+// a second of the event loop.
+void Idle(int ms = 500) {
+  Settle();
+  QElapsedTimer clock;
+  clock.start();
+  WaitUntil([&] { return clock.elapsed() >= ms; });
+  Settle();
+}
+
+// The client pixel (y down) of the prime node that the 3D view shows
+// nearest to the centre of its client area: where a user clicks to pick
+// an object in the middle of the picture.
+QPoint NodeNearCentre(TOpenGLForm* view) {
+  view->makeCurrent();
+  GLdouble projection[16], modelview[16];
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  ApplyPerspective(view->width(), view->height());
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  ApplyCamera(view->camera, *GridDB::Instance());
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glPopMatrix();
+  view->doneCurrent();
+  const GLint viewport[4] = {0, 0, view->width(), view->height()};
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  QPoint best = centre;
+  double bestDistance = -1;
+  for (const Node* n : NodeDB::Instance()->PrimeNodes()) {
+    GLdouble wx, wy, wz;
+    gluProject(n->X(), n->Y(), n->Z(), modelview, projection, viewport, &wx, &wy, &wz);
+    const QPoint at(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
+    const double distance = std::hypot(at.x() - centre.x(), at.y() - centre.y());
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = at;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// The first click in the Select mode after an Open, at the centre of the 3D
+// or the plane view (in the 3D view at the node shown nearest to it), until
+// both views show the selection: each iteration
+// opens the frame anew (the Select mode already on), waits until the window
+// is idle and times the click. Counters: the click's median, the full 3D
+// paint measured in the same process after the clicks and the ratio of the
+// two, the paints of each view and those that drew only the marks.
+void FirstClickSelect(benchmark::State& state, Frame frame, int size, bool tags, bool in3D) {
+  Window& w = TheWindow();
+  std::vector<double> clicks;
+  long paints3D = 0, paintsPlane = 0, marks3D = 0, marksPlane = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.CloseModel();
+    Settle();
+    PutDown(w.form.SelectSpeedButton);
+    w.Open(frame, size, tags);
+    Idle();
+    ModelViewForm* view = in3D ? static_cast<ModelViewForm*>(w.form.View3D) : w.form.PlaneView;
+    TOpenGLForm* v3 = w.form.View3D;
+    TChildForm* vp = w.form.PlaneView;
+    const QPoint centre = in3D ? NodeNearCentre(v3) : QPoint(view->width() / 2, view->height() / 2);
+    const long before3D = v3->PaintCount(), beforePlane = vp->PaintCount();
+    const long marksBefore3D = v3->MarksPaintCount(), marksBeforePlane = vp->MarksPaintCount();
+    QElapsedTimer clock;
+    state.ResumeTiming();
+    clock.start();
+    Press(view, centre);
+    Release(view, centre);
+    WaitUntil([&] { return v3->PaintCount() > before3D && vp->PaintCount() > beforePlane; });
+    FinishDrawing(v3);
+    FinishDrawing(vp);
+    clicks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    state.PauseTiming();
+    paints3D = v3->PaintCount() - before3D;
+    paintsPlane = vp->PaintCount() - beforePlane;
+    marks3D = v3->MarksPaintCount() - marksBefore3D;
+    marksPlane = vp->MarksPaintCount() - marksBeforePlane;
+    state.counters["selected_nodes"] = static_cast<double>(w.form.selection.whole.nodes.size());
+    state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    state.ResumeTiming();
+  }
+  const double full = FullPaint3DMs(w);
+  const double click = Median(clicks);
+  state.counters["click_ms"] = click;
+  state.counters["full_paint_3d_ms"] = full;
+  state.counters["click_over_full_paint"] = full > 0 ? click / full : 0;
+  state.counters["paints_3d"] = static_cast<double>(paints3D);
+  state.counters["paints_plane"] = static_cast<double>(paintsPlane);
+  state.counters["marks_paints_3d"] = static_cast<double>(marks3D);
+  state.counters["marks_paints_plane"] = static_cast<double>(marksPlane);
+  w.form.DeselectAll();
+  w.form.RepaintViews();
+  Settle();
+  PutDown(w.form.SpeedButton24);
+}
+
+void BM_FirstClickSelect3D(benchmark::State& s, Frame f, int size, bool tags) { FirstClickSelect(s, f, size, tags, true); }
+void BM_FirstClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags) { FirstClickSelect(s, f, size, tags, false); }
+
+// A rubber band dragged to the right in the 3D view over a block of the
+// building (a few thousand elements inside it), from the press until both
+// views have drawn the selection; the selection is emptied and drawn
+// between iterations (with KELMIR_BENCH_SHOTS naming a folder, the first
+// selection's pictures are saved there). Counters: the first window pick
+// after the Open and
+// the median of all, the full 3D paint measured in the same process and
+// the ratios to it, the objects selected, the paints each view made and
+// those that drew only the marks.
+void BM_WindowSelect3D(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  Idle();
+  TOpenGLForm* v3 = w.form.View3D;
+  TChildForm* vp = w.form.PlaneView;
+  PutDown(w.form.RBSpeedButton);
+  Settle();
+  const QPoint centre(v3->width() / 2, v3->height() / 2);
+  const QPoint half(v3->width() / 12, v3->height() / 12);
+  std::vector<double> picks;
+  long paints3D = 0, paintsPlane = 0, marks3D = 0, marksPlane = 0;
+  for (auto _ : state) {
+    const long before3D = v3->PaintCount(), beforePlane = vp->PaintCount();
+    const long marksBefore3D = v3->MarksPaintCount(), marksBeforePlane = vp->MarksPaintCount();
+    QElapsedTimer clock;
+    clock.start();
+    Press(v3, centre - half);
+    Move(v3, centre + half);
+    Release(v3, centre + half);
+    WaitUntil([&] { return v3->PaintCount() > before3D && vp->PaintCount() > beforePlane; });
+    FinishDrawing(v3);
+    FinishDrawing(vp);
+    picks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    state.PauseTiming();
+    paints3D = v3->PaintCount() - before3D;
+    paintsPlane = vp->PaintCount() - beforePlane;
+    marks3D = v3->MarksPaintCount() - marksBefore3D;
+    marksPlane = vp->MarksPaintCount() - marksBeforePlane;
+    state.counters["selected_nodes"] = static_cast<double>(w.form.selection.whole.nodes.size());
+    state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    // With KELMIR_BENCH_SHOTS naming a folder, the first selection's
+    // pictures (both views drawn whole) are saved for comparing builds.
+    if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS"); folder && picks.size() == 1) {
+      const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) +
+                               (tags ? "_tags" : "_default") + "_window_selection";
+      v3->grabFramebuffer().save(QString::fromStdString(stem + "_3d.png"));
+      vp->grabFramebuffer().save(QString::fromStdString(stem + "_plane.png"));
+    }
+    const long after3D = v3->PaintCount(), afterPlane = vp->PaintCount();
+    w.form.DeselectAll();
+    w.form.RepaintViews();
+    WaitUntil([&] { return v3->PaintCount() > after3D && vp->PaintCount() > afterPlane; });
+    Settle();
+    state.ResumeTiming();
+  }
+  const double full = FullPaint3DMs(w);
+  const double median = Median(picks);
+  state.counters["first_ms"] = picks.empty() ? 0 : picks.front();
+  state.counters["pick_ms"] = median;
+  state.counters["full_paint_3d_ms"] = full;
+  state.counters["first_over_full_paint"] = full > 0 && !picks.empty() ? picks.front() / full : 0;
+  state.counters["pick_over_full_paint"] = full > 0 ? median / full : 0;
+  state.counters["paints_3d"] = static_cast<double>(paints3D);
+  state.counters["paints_plane"] = static_cast<double>(paintsPlane);
+  state.counters["marks_paints_3d"] = static_cast<double>(marks3D);
+  state.counters["marks_paints_plane"] = static_cast<double>(marksPlane);
+  PutDown(w.form.SpeedButton24);
+  Settle();
+}
+
 void BM_PanPlane(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   w.Ensure(frame, size, tags);
@@ -1109,6 +1329,9 @@ void Register() {
       {"Shots", BM_Shots},
       {"ClickSelect3D", BM_ClickSelect3D},
       {"ClickSelectPlane", BM_ClickSelectPlane},
+      {"FirstClickSelect3D", BM_FirstClickSelect3D},
+      {"FirstClickSelectPlane", BM_FirstClickSelectPlane},
+      {"WindowSelect3D", BM_WindowSelect3D},
       {"PanPlane", BM_PanPlane},
       {"PlaybackStep", BM_PlaybackStep},
       {"PlaybackStatic", BM_PlaybackStatic},
@@ -1131,6 +1354,8 @@ void Register() {
           if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles" ||
               n == "WheelAfterOpen")
             b->Iterations(1);
+          else if (n == "FirstClickSelect3D" || n == "FirstClickSelectPlane") b->Iterations(size == kBig ? 3 : 5);
+          else if (n == "WindowSelect3D") b->Iterations(size == kBig ? 5 : 10);
           else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : step ? 10 : 3);
           else b->Iterations(n == "RotatePaced" ? 5 : 20);
         }

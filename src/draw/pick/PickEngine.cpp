@@ -87,6 +87,37 @@ bool PickEngine::OutsidePickRegion(const float* xyz, int count) const {
   return true;
 }
 
+bool PickEngine::SegmentInsidePickRegion(const float* a, const float* b) const {
+  if (!picking) return false;
+  const std::array<double, 16>& m = regionTransform;
+  double ca[4], cb[4];
+  for (int row = 0; row < 4; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    ca[row] = m[r] * a[0] + m[4 + r] * a[1] + m[8 + r] * a[2] + m[12 + r];
+    cb[row] = m[r] * b[0] + m[4 + r] * b[1] + m[8 + r] * b[2] + m[12 + r];
+  }
+  // The points t of the segment (0 at a, 1 at b) with -k w <= x, y, z <= k w
+  // for a k just below 1: each bound is linear in t, so the segment inside
+  // all of them is one interval.
+  constexpr double k = 1 - 1e-4;
+  double from = 0, to = 1;
+  for (int axis = 0; axis < 3; ++axis)
+    for (const double sign : {1.0, -1.0}) {
+      const double fa = k * ca[3] + sign * ca[axis], fb = k * cb[3] + sign * cb[axis];
+      if (fa < 0 && fb < 0) return false;
+      if (fa >= 0 && fb >= 0) continue;
+      const double t = fa / (fa - fb);
+      if (fa < 0)
+        from = std::max(from, t);
+      else
+        to = std::min(to, t);
+    }
+  if (to - from < 1e-3) return false;
+  // The middle of that interval lies in front of the eye.
+  const double mid = (from + to) / 2;
+  return ca[3] + mid * (cb[3] - ca[3]) > 0;
+}
+
 int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pass& pass,
                              std::size_t bufferWords) {
   ++passesRun;

@@ -47,6 +47,11 @@ class PickEngine {
   // outside one side of the pick region, so the object can be skipped (its
   // name still taken). Always false outside a pick pass.
   bool OutsidePickRegion(const float* xyz, int count) const;
+  // In a pick pass: true when a part of the segment from model point `a` to
+  // model point `b` lies inside the pick region by a margin, so that a line
+  // drawn between them is surely hit and its object needs nothing more
+  // drawn to be found. False when not sure, and outside a pick pass.
+  bool SegmentInsidePickRegion(const float* a, const float* b) const;
   // Whether the object that gets pick name `name` has to be drawn. In the
   // strip passes of a window pick only the objects that the rectangle's
   // pass hit can change the result (what a strip hits is taken out of

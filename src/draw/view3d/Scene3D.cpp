@@ -351,18 +351,34 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   // Load arrows reach beyond the element: such an element is never skipped.
   FindCandidates(cache.index, cache.elements.size(), display.DisplayElementLoad ? &cache.withLoad : nullptr);
   const int base = engine.PickCounter;
+  std::size_t reach = 0;
   for (int k : candidates_) {
     if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
     LineElement* e = cache.elements[static_cast<std::size_t>(k)];
     engine.PickCounter = base + k;
     engine.NameObject(kPickLineElement, e->Name());
     if (e->Kind() != kBeamColumn) e->BuildSymbol();
+    if (!NextCandidateReaches(reach, k)) {
+      // Drawn for its load alone: all else it draws lies in its box, which
+      // misses the region, and could hit nothing.
+      if (e->Kind() == kTruss && !SymbolPoints(*e).empty()) gl.PointSize(3 * width);
+      DrawElementLoad(*e);
+      gl.LineWidth(width);
+      continue;
+    }
     float p[6];
     ends(*e, p);
     Colour(gl, colourOf(*e));
     gl.Begin(GL_LINES);
     gl.Vertex(p), gl.Vertex(p + 3);
     const std::vector<float>& sym = SymbolPoints(*e);
+    if (!pickEveryObject && engine.SegmentInsidePickRegion(p, p + 3)) {
+      // Its line is hit: what else it draws (symbol, solid, labels, load)
+      // changes nothing.
+      gl.End();
+      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
+      continue;
+    }
     if (e->Kind() == kDamper) DamperSegments(gl, sym);
     gl.End();
     if (e->Kind() == kTruss && !sym.empty()) {
@@ -475,13 +491,22 @@ void Scene3D::FindCandidates(const PickIndex& index, std::size_t count, const st
   if (pickEveryObject) {
     candidates_.resize(count);
     for (std::size_t k = 0; k < count; ++k) candidates_[k] = static_cast<int>(k);
+    reaching_ = candidates_;
   } else if (engine.stripPasses) {
     engine.WantedInRange(engine.PickCounter + 1, static_cast<int>(count), candidates_);
+    reaching_ = candidates_;
+    index.KeepReaching(engine, reaching_, nullptr);
     index.KeepReaching(engine, candidates_, always);
   } else {
     index.Query(engine, candidates_);
+    reaching_ = candidates_;
     if (always) AddCandidates(*always);
   }
+}
+
+bool Scene3D::NextCandidateReaches(std::size_t& at, int item) const {
+  while (at < reaching_.size() && reaching_[at] < item) ++at;
+  return at < reaching_.size() && reaching_[at] == item;
 }
 
 void Scene3D::RefreshAreaPickIndex() {
@@ -896,12 +921,18 @@ void Scene3D::DrawNodes() {
     MassNodes = cache.massive;
     FindCandidates(cache.index, cache.nodes.size(), loads ? &cache.withLoad : nullptr);
     const int base = engine.PickCounter;
+    std::size_t reach = 0;
     for (int k : candidates_) {
       if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
       Node* n = cache.nodes[static_cast<std::size_t>(k)];
       const float p[3] = {n->X(), n->Y(), n->Z()};
       engine.PickCounter = base + k;
       engine.NameObject(kPickNode, n->Name());
+      if (!NextCandidateReaches(reach, k)) {
+        // Only its load can reach the region.
+        DrawNodalLoad(*n);
+        continue;
+      }
       Colour(gl, display.Node);
       gl.Begin(GL_POINTS);
       gl.Vertex(p);

@@ -314,12 +314,19 @@ class Scene3D {
   // pick only wanted ones (no other can change the pick); those whose boxes
   // reach the pick region and the items of `always`.
   void FindCandidates(const PickIndex& index, std::size_t count, const std::vector<int>* always);
+  // Whether candidate `item` is one whose box reaches the pick region (not
+  // only one of `always`), for candidates asked in rising order from `at`
+  // = 0: the pass then draws all of it, otherwise only its load.
+  bool NextCandidateReaches(std::size_t& at, int item) const;
   // One AREA with the corners `c` (x, y, z each): its face and labels.
   void DrawArea(const AREA& area, float c[12]);
   std::array<LinePickIndex, 3> linePickIndex_;
   NodePickIndex nodePickIndex_;
   AreaPickIndex areaPickIndex_;
   std::vector<int> candidates_, merged_;
+  // The candidates of the last FindCandidates whose boxes reach the region
+  // (rising).
+  std::vector<int> reaching_;
 };
 
 // One-size joint shapes centred on the current origin: the wire cube

@@ -72,24 +72,29 @@ void Scene3D::HighlightNodes() {
   const DisplaySettings& d = display;
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
+  // Each node's translucent dot, then its dashed ticks, all under one
+  // state, so that the marks follow one another without a state change:
+  // blending leaves the opaque ticks as drawn without it, the point size
+  // touches no line and the stipple no point.
+  BlendOn();
+  glPointSize(4 * d.NodePointSize);
+  glLineWidth(2);
+  DashesOn(1);
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
-    BlendOn();
     glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
-    glPointSize(4 * d.NodePointSize);
     glBegin(GL_POINTS);
     glVertex3f(p[0], p[1], p[2]);
     glEnd();
-    glDisable(GL_BLEND);
-    glLineWidth(2);
-    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
-    DashesOn(1);
+    // Opaque: the alpha is given, not left from the dot's colour.
+    glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
     // The ticks lie in the plane of constant Z through the node.
     glBegin(GL_LINES);
     for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) glVertex3f(q[0], q[1], p[2]);
     glEnd();
-    glDisable(GL_LINE_STIPPLE);
   }
+  glDisable(GL_LINE_STIPPLE);
+  glDisable(GL_BLEND);
 }
 
 void Scene3D::HighlightLineElements() {

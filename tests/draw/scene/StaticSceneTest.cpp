@@ -18,6 +18,7 @@
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/AREA.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/ModelReset.h"
@@ -688,5 +689,122 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
   EXPECT_FALSE(View3D().PickIndexesStale());
 }
 
-}  // namespace
+// The selection's marks of the 3D view drawn one object at a time, each
+// with its own state, as a reference: each node's translucent dot with
+// blending, then its dashed ticks without; each panel's and area's fill
+// with blending, then its outline (and an area's diagonals) without.
+void ReferenceMarks(Scene3D& s, const Selection& sel, const DisplaySettings& d) {
+  const float S = static_cast<float>(GridDB::Instance()->scale);
+  auto at = [](const Node* n) { return std::array<float, 3>{n->X(), n->Y(), n->Z()}; };
+  auto blend = [] {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  };
+  auto dashes = [](int factor) {
+    glLineStipple(factor, 0x5555);
+    glEnable(GL_LINE_STIPPLE);
+  };
+  glDisable(GL_DEPTH_TEST);
+  for (const Node* n : sel.whole.nodes) {
+    const auto p = at(n);
+    blend();
+    glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
+    glPointSize(4 * d.NodePointSize);
+    glBegin(GL_POINTS);
+    glVertex3f(p[0], p[1], p[2]);
+    glEnd();
+    glDisable(GL_BLEND);
+    glLineWidth(2);
+    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+    dashes(1);
+    glBegin(GL_LINES);
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) glVertex3f(q[0], q[1], p[2]);
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+  }
+  s.HighlightLineElements();
+  auto quad = [&](const std::array<std::array<float, 3>, 4>& c, float width) {
+    blend();
+    glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+    glBegin(GL_POLYGON);
+    for (const auto& p : c) glVertex3f(p[0], p[1], p[2]);
+    glEnd();
+    glDisable(GL_BLEND);
+    glLineWidth(width);
+    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+    dashes(3);
+    glBegin(GL_LINE_LOOP);
+    for (const auto& [a, b] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{2, 0}, std::pair{3, 1}}) {
+      const auto& u = c[static_cast<std::size_t>(a)];
+      const auto& v = c[static_cast<std::size_t>(b)];
+      glVertex3f(u[0] + 0.1f * (v[0] - u[0]), u[1] + 0.1f * (v[1] - u[1]), u[2] + 0.1f * (v[2] - u[2]));
+    }
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+  };
+  for (const PanelElement* p : sel.whole.panelElements)
+    quad({at(p->GetCorner1()), at(p->GetCorner2()), at(p->GetCorner3()), at(p->GetCorner4())}, 3);
+  s.HighlightJoints();
+  for (const AREA* a : sel.whole.areas) {
+    const std::array<std::array<float, 3>, 4> c{at(a->node1), at(a->node2), at(a->node3), at(a->node4)};
+    quad(c, 2);
+    glColor3f(0.2f, 0.2f, 0.2f);
+    dashes(3);
+    glBegin(GL_LINES);
+    for (int k : {0, 2, 1, 3}) glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1], c[static_cast<std::size_t>(k)][2]);
+    glEnd();
+    glDisable(GL_LINE_STIPPLE);
+  }
+  glEnable(GL_DEPTH_TEST);
+}
 
+// With every node, element, panel and area selected, near and zoomed far
+// out (where the marks of many nodes overlap), the 3D view's marks give the
+// very pixels of the marks drawn one object at a time.
+TEST_F(StaticSceneTest, TheSelectionMarksAreThoseDrawnOneObjectAtATime) {
+  ElementDB& store = *ElementDB::Instance();
+  selection.whole.nodes = NodeDB::Instance()->GetPrimaryNodes();
+  for (LineElement* e : store.GetLineElements()) selection.whole.lineElements.push_back(e);
+  selection.whole.panelElements.assign(store.panels.begin(), store.panels.end());
+  selection.whole.areas.assign(store.areas.begin(), store.areas.end());
+  ASSERT_GT(selection.whole.nodes.size(), 10u);
+  ASSERT_FALSE(selection.whole.panelElements.empty());
+  ASSERT_FALSE(selection.whole.areas.empty());
+  camera.RotationX = 20;
+  camera.RotationY = 35;
+  for (const float zoom : {1.0f, 0.15f}) {
+    SCOPED_TRACE(zoom);
+    camera.ScaleX = camera.ScaleY = camera.ScaleZ = zoom / static_cast<float>(GridDB::Instance()->scale);
+    const Pixels marked = Paint3D(true);
+    Scene3D& s = View3D();
+    s.selection = nullptr;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLineWidth(2);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ApplyPerspective(kWidth, kHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ApplyViewLighting();
+    glEnable(GL_POINT_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glPushMatrix();
+    ApplyCamera(camera, *GridDB::Instance());
+    s.DrawSceneModel();
+    s.selection = &selection;
+    ReferenceMarks(s, selection, display);
+    s.selection = nullptr;
+    s.DrawSceneMarks();
+    s.selection = &selection;
+    glPopMatrix();
+    const Pixels reference = Read();
+    EXPECT_EQ(Differing(marked, reference), 0);
+    Selection none;
+    std::swap(none, selection);
+    EXPECT_GT(Differing(marked, Paint3D(true)), 100) << "the marks do not show";
+    std::swap(none, selection);
+  }
+}
+
+}  // namespace

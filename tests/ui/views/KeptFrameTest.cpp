@@ -8,9 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "editing/QuickModel.h"
+#include "files/ProjectFileWriter.h"
+#include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -20,9 +23,31 @@
 #include "view3d/Scene3D.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
+#include "support/TempFolder.h"
 #include "ui/views/ViewProjection.h"
 
 namespace {
+
+// The picture the view's framebuffer holds now, read without drawing.
+QImage Shown(ModelViewForm* v) {
+  v->makeCurrent();
+  const qreal ratio = v->devicePixelRatioF();
+  QImage image(static_cast<int>(v->width() * ratio), static_cast<int>(v->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  v->doneCurrent();
+  return image.mirrored();
+}
+
+// The whole picture drawn again.
+QImage Full(ModelViewForm* v) {
+  const long before = v->PaintCount(), marks = v->MarksPaintCount();
+  v->FormPaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v->PaintCount(), before + 1);
+  EXPECT_EQ(v->MarksPaintCount(), marks);
+  return Shown(v);
+}
 
 // The main window over a quick-model frame of 3 × 2 bays and 3 stories with
 // both views shown, the 3D view turned so that no two nodes line up.
@@ -73,27 +98,6 @@ class KeptFrameTest : public MainFormFixture {
         return n;
     }
     return nullptr;
-  }
-
-  // The picture the view's framebuffer holds now, read without drawing.
-  static QImage Shown(ModelViewForm* v) {
-    v->makeCurrent();
-    const qreal ratio = v->devicePixelRatioF();
-    QImage image(static_cast<int>(v->width() * ratio), static_cast<int>(v->height() * ratio),
-                 QImage::Format_RGBA8888);
-    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    v->doneCurrent();
-    return image.mirrored();
-  }
-
-  // The whole picture drawn again.
-  static QImage Full(ModelViewForm* v) {
-    const long before = v->PaintCount(), marks = v->MarksPaintCount();
-    v->FormPaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(v->PaintCount(), before + 1);
-    EXPECT_EQ(v->MarksPaintCount(), marks);
-    return Shown(v);
   }
 
   // Both views after a pick: each drew the marks over its kept frame, and
@@ -223,6 +227,132 @@ TEST_F(KeptFrameTest, SwitchingTagsOffGivesBackTheirRecording) {
   ShowTags(false);
   const std::size_t after = view->Scene().staticScene.HeldBytes();
   EXPECT_LE(after, without + without / 20);
+}
+
+// A project of two stories over 2 x 1 bays whose columns and beams have
+// sections with a shape, so that the 3D view draws their solids.
+std::string ShapedProject() {
+  std::string text =
+      "VORTAN\nShaped\nkN\nm\nControlData    GeometricNL  1\n"
+      "GUI_GRID  XDIR  0  6  12\nGUI_GRID  YDIR  0  3.5  7\nGUI_GRID  ZDIR  0  6\n";
+  auto name = [](int s, int i, int k) { return "N" + std::to_string(s * 6 + i * 2 + k + 1); };
+  for (int s = 0; s <= 2; ++s)
+    for (int i = 0; i <= 2; ++i)
+      for (int k = 0; k <= 1; ++k)
+        text += "Node  " + name(s, i, k) + "  " + std::to_string(i * 6) + "  " + std::to_string(s * 3.5) + "  " +
+                std::to_string(k * 6) + "\n";
+  for (int i = 0; i <= 2; ++i)
+    for (int k = 0; k <= 1; ++k) text += "DOF  " + name(0, i, k) + "  -1 -1 -1 -1 -1 -1\n";
+  text += "Material  Bilinear  s1  2.04e+08  0.02  240000\n";
+  const std::string hinges = " s1 s1 s1 s1 s1 s1 s1 s1 s1 0 ";
+  text += "GUI_Section BOX_SECTION COL" + hinges + "0.5 0.5 0.025 0.025 \n";
+  text += "GUI_Section I_SHAPE_SECTION BM" + hinges + "0.6 0.3 0.02 0.012 0.3 0.02 \n";
+  int e = 0;
+  auto element = [&](const std::string& a, const std::string& b, const char* section) {
+    text += "Element  BeamColumn  E" + std::to_string(++e) + "  " + a + "  " + b + "  " + section +
+            "  0  0  0  0  0  0  0  0\n";
+  };
+  for (int s = 1; s <= 2; ++s)
+    for (int i = 0; i <= 2; ++i)
+      for (int k = 0; k <= 1; ++k) {
+        element(name(s - 1, i, k), name(s, i, k), "COL");
+        if (i < 2) element(name(s, i, k), name(s, i + 1, k), "BM");
+        if (k < 1) element(name(s, i, k), name(s, i, k + 1), "BM");
+      }
+  return text + "STOP\n";
+}
+
+// The main window at 1280 x 800 opening that project through File > Open,
+// every building counting as large: the 3D view's first picture leaves the
+// solids for later and the full one follows by itself.
+class KeptFrameAfterOpenTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    TOpenGLForm::lightAboveFaces = 0;
+    MainFormFixture::SetUp();
+    ProjectFileWriter::InstallProjectFileIO();
+    form->resize(1280, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    openName = QString::fromStdString(folder.Write("shaped.ipt", ShapedProject()));
+  }
+  void TearDown() override {
+    MainFormFixture::TearDown();
+    TOpenGLForm::lightAboveFaces = kDefaultLight;
+  }
+
+  // File > Open, then the window left alone until the 3D view has drawn
+  // the full picture and has nothing left to do.
+  void Open() {
+    form->DataRead->trigger();
+    view = form->View3D;
+    plane = form->PlaneView.data();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(plane, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->FullPictureCount() > 0 && plane->PaintCount() > 0; }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->LastPictureFull());
+  }
+
+  // The client pixel at which the plane view shows the node (found through
+  // the view's own pointer mapping).
+  QPoint PlanePixelOf(const Node* n) {
+    const int type = ElementDB::Instance()->GetViewType();
+    const float u = type == kPlaneX ? n->Z() : n->X();
+    const float v = type == kPlaneStory ? n->Z() : n->Y();
+    QPoint best;
+    float nearest = -1;
+    for (int y = 0; y < plane->height(); y += 2)
+      for (int x = 0; x < plane->width(); x += 2) {
+        const auto p = plane->PlanePointAt(x, y);
+        const float d = std::hypot(p[0] - u, p[1] - v);
+        if (nearest < 0 || d < nearest) {
+          nearest = d;
+          best = QPoint(x, y);
+        }
+      }
+    return best;
+  }
+
+  static constexpr std::size_t kDefaultLight = 50000;
+  TempFolder folder{"kept_frame_open"};
+  TOpenGLForm* view = nullptr;
+  TChildForm* plane = nullptr;
+};
+
+// The first click after an Open, in the 3D view and in the plane view, and
+// the first after a second Open: each view draws only the selection's marks
+// over the frame it kept with its first full picture, records nothing, and
+// shows the picture a whole repaint draws with that selection.
+TEST_F(KeptFrameAfterOpenTest, TheFirstClickAfterAnOpenDrawsOnlyTheMarks) {
+  for (const bool in3D : {true, false, true}) {
+    SCOPED_TRACE(in3D ? "click in the 3D view" : "click in the plane view");
+    Open();
+    if (!form->SelectSpeedButton->isChecked()) form->SelectSpeedButton->click();
+    ASSERT_TRUE(form->SelectSpeedButton->isChecked());
+    const int recordings = view->Scene().staticScene.recordings;
+    const long paints3D = view->PaintCount(), paintsPlane = plane->PaintCount();
+    const long marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    // A top-story node that both views show.
+    Node* node = nullptr;
+    for (Node* n : NodeDB::Instance()->GetPrimaryNodes())
+      if (n->Y() == 7 && ElementDB::Instance()->IsNodeInView(n)) node = n;
+    ASSERT_NE(node, nullptr);
+    if (in3D)
+      QTest::mouseClick(view, Qt::LeftButton, {}, ProjectInView(view, node->X(), node->Y(), node->Z()));
+    else
+      QTest::mouseClick(plane, Qt::LeftButton, {}, PlanePixelOf(node));
+    ASSERT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->PaintCount(), paints3D + 1);
+    EXPECT_EQ(plane->PaintCount(), paintsPlane + 1);
+    EXPECT_EQ(view->MarksPaintCount(), marks3D + 1) << "the 3D view drew its whole picture";
+    EXPECT_EQ(plane->MarksPaintCount(), marksPlane + 1) << "the plane view drew its whole picture";
+    EXPECT_EQ(view->Scene().staticScene.recordings, recordings);
+    const QImage marked3D = Shown(view), markedPlane = Shown(plane);
+    EXPECT_TRUE(marked3D == Full(view));
+    EXPECT_TRUE(markedPlane == Full(plane));
+  }
 }
 
 }  // namespace

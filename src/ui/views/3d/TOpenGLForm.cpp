@@ -77,6 +77,7 @@ void TOpenGLForm::initializeGL() {
   // A new context: what the old one held was deleted before it went
   // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
+  pickPrepared_ = false;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
@@ -167,6 +168,9 @@ void TOpenGLForm::DrawView() {
   // everything every time. Only a full picture is kept, so the marks are
   // never drawn over a picture that still lacks the solids.
   const bool keeps = s.modes.StructureMode;
+  // The key is that of the full picture, the only one kept: the solids not
+  // left for later, whatever the last picture did.
+  s.solidsLater = false;
   const StaticSceneKey key = keeps ? FrameKey() : StaticSceneKey();
   const bool over = keeps && CanDrawOverKeptFrame(key);
   // A building with many solid faces: a moving camera gets the picture
@@ -251,6 +255,14 @@ void TOpenGLForm::DrawView() {
     QTimer::singleShot(0, this, [this] {
       pickIndexRefreshQueued_ = false;
       scene_->RefreshPickIndexes();
+      // The first pick pass of a context is slow: the driver prepares its
+      // selection drawing then. A pass at the centre, its result dropped,
+      // has it ready before the user's first pick.
+      if (!pickPrepared_ && HasUsableContext()) {
+        pickPrepared_ = true;
+        PickPoint(width() / 2, height() / 2);
+        pickEngine.PickNames.Clear();
+      }
     });
   }
 }

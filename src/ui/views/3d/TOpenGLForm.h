@@ -125,6 +125,8 @@ class TOpenGLForm : public ModelViewForm {
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
   bool pickIndexRefreshQueued_ = false;
+  // A pick pass has run in the view's context.
+  bool pickPrepared_ = false;
   QTimer* restTimer_ = nullptr;
   bool cameraMoving_ = false;
   // The solids are recorded with the faces at hand: after the first
