@@ -96,6 +96,11 @@ void ModelViewForm::EmptyIdleDriverQueues() {
     glVertex3f(-1, 1, 0);
   }
   glEnd();
+  // The empty pictures' point, drawn once here: what the library makes for
+  // its first drawing under this state is made now.
+  glBegin(GL_POINTS);
+  glVertex3f(0, 0, 0);
+  glEnd();
   glFlush();
   // Each empty picture takes the next queue; one that makes a new queue
   // (the heap grows by a queue's room) has passed the last one there was.

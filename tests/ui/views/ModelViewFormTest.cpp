@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QSurfaceFormat>
@@ -14,6 +15,10 @@
 #include "dialogs/TSetDisplayItemForm.h"
 #include "editing/QuickModel.h"
 #include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
 #include "text/BitmapFont.h"
 #include "view3d/Scene3D.h"
 #include "ui/MainFormFixture.h"
@@ -159,16 +164,36 @@ void FinishDrawing(ModelViewForm* view) {
   view->doneCurrent();
 }
 
-// A building of some thousand elements with its tags on gives the graphics
-// library many pictures' worth of commands to keep (Mesa's software
+// The picture the view's framebuffer holds now, read without drawing.
+QImage Shown(ModelViewForm* view) {
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  view->doneCurrent();
+  return image;
+}
+
+// A building of some thousand elements with shaped sections and its tags on
+// gives the graphics library many pictures' worth of commands to keep (Mesa's software
 // renderer, which the tests run on, keeps each command queue filled until it
 // takes it again). Once the user switches the tags off, the memory they took
-// is given back: the heap holds no more than before they went on.
+// is given back: the heap holds no more than before they went on, and the
+// views show the pictures they showed before.
 TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   GridDB* grid = GridDB::Instance();
   grid->SetXZGrid(12, 6, 12, 6);
   grid->SetStoryGrid(12, 3, 3);
   QuickModelGeneration();
+  // Box columns and I beams, whose solids the default display draws among
+  // the labels.
+  auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
+  auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+  for (LineElement* e : ElementDB::Instance()->columns) e->SetSection(box);
+  for (LineElement* e : ElementDB::Instance()->beams) e->SetSection(beam);
   form->resize(1280, 800);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -181,17 +206,24 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
+  const QImage before3D = Shown(form->View3D), beforePlane = Shown(form->PlaneView);
   const std::size_t before = HeapInUse();
 
   ShowTagsInOptionsDialog(*form, true);
   ASSERT_GT(form->View3D->Scene().staticScene.LabelCount(), 5000u);
+  FinishDrawing(form->View3D);
+  FinishDrawing(form->PlaneView);
+  const std::size_t with = HeapInUse();
   ShowTagsInOptionsDialog(*form, false);
   EXPECT_EQ(form->View3D->Scene().staticScene.LabelCount(), 0u);
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
   const std::size_t after = HeapInUse();
-  EXPECT_LT(after, before + (std::size_t{2} << 20)) << "before " << before << " after " << after;
+  EXPECT_LT(after, before + (std::size_t{2} << 20)) << "before " << before << " with tags " << with << " after " << after;
+  // The pictures the views drew as the tags went off are those before.
+  EXPECT_TRUE(Shown(form->View3D) == before3D);
+  EXPECT_TRUE(Shown(form->PlaneView) == beforePlane);
 }
 
 }  // namespace
