@@ -73,8 +73,10 @@
 //   switched on and off again as the user does, in the Set Building View
 //   Options dialog (its check boxes, then OK), each time until both views
 //   have drawn and the 3D view's full picture is up and the window is idle;
-//   counters as TagsOffMemory's. Its figures tell what the user gets only in
-//   a process of its own, opened for it: run one case a process, e.g.
+//   counters as TagsOffMemory's; with KELMIR_BENCH_SHOTS, the pictures the
+//   views drew as the tags went off are saved as Shots saves its. Its
+//   figures tell what the user gets only in a process of its own, opened
+//   for it: run one case a process, e.g.
 //   --benchmark_filter='^TagsOffWindow/shaped/101556/'.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
 //   before the first and after the tenth, and their ratio; the heap's bytes
@@ -973,6 +975,17 @@ void ShowTagsInDialog(Window& w, bool on) {
   Settle();
 }
 
+// What `view` shows now, read from its framebuffer without drawing again.
+QImage Shown(ModelViewForm* view) {
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  view->doneCurrent();
+  return image.mirrored();
+}
+
 void BM_TagsOffWindow(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   w.Ensure(frame, size, tags);
@@ -995,6 +1008,13 @@ void BM_TagsOffWindow(benchmark::State& state, Frame frame, int size, bool tags)
   state.counters["heap_used_before_MB"] = usedBefore;
   state.counters["heap_used_tags_MB"] = usedOn;
   state.counters["heap_used_MB"] = usedOff;
+  // With KELMIR_BENCH_SHOTS naming a folder: the pictures the views drew as
+  // the tags went off, as Shots saves its pictures.
+  if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS")) {
+    const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) + "_tagsoff";
+    Shown(w.form.View3D).save(QString::fromStdString(stem + "_3d.png"));
+    Shown(w.form.PlaneView).save(QString::fromStdString(stem + "_plane.png"));
+  }
   state.counters["heap_free_MB"] = static_cast<double>(mallinfo2().fordblks) / 1e6;
   malloc_trim(0);
   state.counters["rss_trimmed_MB"] = ResidentMB();
