@@ -70,13 +70,14 @@ void ModelViewForm::KeepFrame(const StaticSceneKey& key) {
 }
 
 void ModelViewForm::EmptyIdleDriverQueues() {
-  // The library keeps at most 64 queues.
+  // The library keeps at most 64 queues; they are not emptied by a finish.
   constexpr int kQueues = 64;
   // Full-window squares: a picture that takes a while to render and
   // writes no pixel, colour or depth.
   constexpr int kSlowLayers = 16;
   glFinish();
-  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_POINT_BIT | GL_POLYGON_BIT | GL_TRANSFORM_BIT);
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_POINT_BIT | GL_POLYGON_BIT |
+               GL_TRANSFORM_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_FALSE);
   for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_TEXTURE_2D, GL_CULL_FACE, GL_STENCIL_TEST, GL_BLEND})
