@@ -92,17 +92,29 @@
 //   one. Run it in a process of its own (--benchmark_filter naming the
 //   one case), as what the window still does after an Open depends on what
 //   ran before it.
+// - TagsOffWindow (the default display only): node and element tags
+//   switched on and off again as the user does, in the Set Building View
+//   Options dialog (its check boxes, then OK), each time until both views
+//   have drawn and the 3D view's full picture is up and the window is idle;
+//   counters as TagsOffMemory's; with KELMIR_BENCH_SHOTS, the pictures the
+//   views drew as the tags went off are saved as Shots saves its. Its
+//   figures tell what the user gets only in a process of its own, opened
+//   for it: run one case a process, e.g.
+//   --benchmark_filter='^TagsOffWindow/shaped/101556/'.
 // - OpenCloseCycles: ten Open + Close All; counters: the resident memory
 //   before the first and after the tenth, and their ratio; the heap's bytes
 //   in use before, after the first cycle and after the tenth.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -131,6 +143,7 @@
 #include "LoadedFrame.h"
 #include "app/QtUserPort.h"
 #include "app/TMainForm.h"
+#include "dialogs/TSetDisplayItemForm.h"
 #include "files/ProjectFileWriter.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -1249,6 +1262,70 @@ void BM_WheelAfterOpen(benchmark::State& state, Frame frame, int size, bool tags
   state.counters["answered_full"] = answeredFull ? 1 : 0;
 }
 
+// Ticks the two tag boxes of the Set Building View Options dialog, opened
+// from its tool button, to `on` and presses OK; waits until both views have
+// drawn, the 3D view's full picture is up and the window is idle.
+void ShowTagsInDialog(Window& w, bool on) {
+  QAction* options = nullptr;
+  for (QAction* a : w.form.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Set Building View Options")) options = a;
+  if (!options) {
+    std::fprintf(stderr, "no Set Building View Options action\n");
+    std::abort();
+  }
+  options->trigger();
+  TSetDisplayItemForm* dialog = w.form.SetDisplayItemForm;
+  WaitUntil([dialog] { return dialog->windowHandle() && dialog->windowHandle()->isExposed(); });
+  for (const char* caption : {"Node Tag", "Element Tag"})
+    for (QCheckBox* box : dialog->CheckBoxes)
+      if (box->text() == QLatin1String(caption) && box->isChecked() != on) box->click();
+  const long before3D = w.form.View3D->PaintCount(), beforePlane = w.form.PlaneView->PaintCount();
+  const long full = FullPictures(w.form.View3D);
+  dialog->BitBtn1->click();
+  WaitUntil([&] {
+    return w.form.View3D->PaintCount() > before3D && w.form.PlaneView->PaintCount() > beforePlane &&
+           FullPictures(w.form.View3D) > full;
+  });
+  FinishDrawing(w.form.View3D);
+  FinishDrawing(w.form.PlaneView);
+  Drain();
+  Settle();
+}
+
+void BM_TagsOffWindow(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  double before = 0, on = 0, off = 0, usedBefore = 0, usedOn = 0, usedOff = 0;
+  for (auto _ : state) {
+    Settle();
+    before = ResidentMB();
+    usedBefore = HeapUsedMB();
+    ShowTagsInDialog(w, true);
+    on = ResidentMB();
+    usedOn = HeapUsedMB();
+    ShowTagsInDialog(w, false);
+    off = ResidentMB();
+    usedOff = HeapUsedMB();
+  }
+  state.counters["rss_before_MB"] = before;
+  state.counters["rss_tags_MB"] = on;
+  state.counters["rss_after_MB"] = off;
+  state.counters["after_over_before"] = before > 0 ? off / before : 0;
+  state.counters["heap_used_before_MB"] = usedBefore;
+  state.counters["heap_used_tags_MB"] = usedOn;
+  state.counters["heap_used_MB"] = usedOff;
+  // With KELMIR_BENCH_SHOTS naming a folder: the pictures the views drew as
+  // the tags went off, as Shots saves its pictures.
+  if (const char* folder = std::getenv("KELMIR_BENCH_SHOTS")) {
+    const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + std::to_string(size) + "_tagsoff";
+    SaveShown(w.form.View3D, stem + "_3d.png");
+    SaveShown(w.form.PlaneView, stem + "_plane.png");
+  }
+  state.counters["heap_free_MB"] = static_cast<double>(mallinfo2().fordblks) / 1e6;
+  malloc_trim(0);
+  state.counters["rss_trimmed_MB"] = ResidentMB();
+}
+
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   double before = 0, after = 0, usedBefore = 0, usedAfterFirst = 0, usedAfter = 0;
@@ -1336,6 +1413,7 @@ void Register() {
       {"PlaybackStep", BM_PlaybackStep},
       {"PlaybackStatic", BM_PlaybackStatic},
       {"TagsOffMemory", BM_TagsOffMemory},
+      {"TagsOffWindow", BM_TagsOffWindow},
       {"OpenCloseCycles", BM_OpenCloseCycles},
       {"WheelAfterOpen", BM_WheelAfterOpen},
   };
@@ -1343,6 +1421,7 @@ void Register() {
     for (const int size : {kSmall, kBig})
       for (const bool tags : {false, true})
         for (const auto& [name, bench] : benches) {
+          if (tags && std::string(name) == "TagsOffWindow") continue;
           const std::string full = std::string(name) + "/" + FrameName(frame) + "/" + std::to_string(size) +
                                    (tags ? "/tags" : "/default");
           auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, frame, size, tags](benchmark::State& s) {
@@ -1351,8 +1430,8 @@ void Register() {
           b->Unit(benchmark::kMillisecond)->UseRealTime();
           const std::string n = name;
           const bool step = n.size() > 4 && n.compare(n.size() - 4, 4, "Step") == 0;
-          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "OpenCloseCycles" ||
-              n == "WheelAfterOpen")
+          if (n == "Open" || n == "CloseAll" || n == "Shots" || n == "TagsOffMemory" || n == "TagsOffWindow" ||
+              n == "OpenCloseCycles" || n == "WheelAfterOpen")
             b->Iterations(1);
           else if (n == "FirstClickSelect3D" || n == "FirstClickSelectPlane") b->Iterations(size == kBig ? 3 : 5);
           else if (n == "WindowSelect3D") b->Iterations(size == kBig ? 5 : 10);

@@ -101,6 +101,8 @@ void PlaneSceneRecording::Draw(const StaticSceneKey& key, const std::function<vo
     recorded_ = true;
     ++recordings;
     primitives = primitives_.size() + texts_.size();
+    textsBefore = texts;
+    texts = texts_.size();
     batches = batches_.size();
     DeleteLists();
     for (std::size_t b = 0; b < batches_.size();) {

@@ -56,6 +56,8 @@ class PlaneSceneRecording {
   int recordings = 0;
   std::size_t primitives = 0;
   std::size_t batches = 0;
+  // The texts of the last recording and of the one before it.
+  std::size_t texts = 0, textsBefore = 0;
   // On: the batches are replayed from a display list compiled from them;
   // off: from the client arrays.
   bool useDisplayList = true;

@@ -4,7 +4,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QOpenGLContext>
+#include <malloc.h>
+
 #include <cmath>
+#include <cstddef>
 
 #include "app/TMainForm.h"
 #include "editing/PickSelection.h"
@@ -64,6 +67,64 @@ void ModelViewForm::RestoreKeptFrame() {
 
 void ModelViewForm::KeepFrame(const StaticSceneKey& key) {
   keptFrame_.Keep(defaultFramebufferObject(), DeviceSize(), key);
+}
+
+void ModelViewForm::EmptyIdleDriverQueues() {
+  // The library keeps at most 64 queues; they are not emptied by a finish.
+  constexpr int kQueues = 64;
+  // Full-window squares: a picture that takes a while to render and
+  // writes no pixel, colour or depth.
+  constexpr int kSlowLayers = 16;
+  glFinish();
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_POINT_BIT | GL_POLYGON_BIT |
+               GL_TRANSFORM_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_FALSE);
+  for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_TEXTURE_2D, GL_CULL_FACE, GL_STENCIL_TEST, GL_BLEND})
+    glDisable(cap);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glBegin(GL_QUADS);
+  for (int k = 0; k < kSlowLayers; ++k) {
+    glVertex3f(-1, -1, 0);
+    glVertex3f(1, -1, 0);
+    glVertex3f(1, 1, 0);
+    glVertex3f(-1, 1, 0);
+  }
+  glEnd();
+  // The empty pictures' point, drawn once here: what the library makes for
+  // its first drawing under this state is made now.
+  glBegin(GL_POINTS);
+  glVertex3f(0, 0, 0);
+  glEnd();
+  glFlush();
+  // Each empty picture takes the next queue; one that makes a new queue
+  // (the heap grows by a queue's room) has passed the last one there was.
+  auto inUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  constexpr std::size_t kQueueRoom = std::size_t{32} << 10;
+  std::size_t held = inUse();
+  for (int k = 1; k < kQueues; ++k) {
+    glBegin(GL_POINTS);
+    glVertex3f(0, 0, 0);
+    glEnd();
+    glFlush();
+    const std::size_t now = inUse();
+    if (now > held + kQueueRoom) break;
+    held = now;
+  }
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
 }
 
 void ModelViewForm::PaintNow() {

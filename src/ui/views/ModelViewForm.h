@@ -91,6 +91,17 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   void ResumeFrameInParts() { keptFrame_.ResumeDrawing(); }
   void KeepFrameDrawnInParts(const StaticSceneKey& key) { keptFrame_.EndDrawing(key); }
   void LeaveFrameInParts() { keptFrame_.Leave(defaultFramebufferObject()); }
+  // After a picture that replaced a much heavier one (the tags switched
+  // off): lets the graphics library free what it still holds of the
+  // heavier picture. A software renderer (Mesa's llvmpipe) keeps every
+  // command queue a picture filled, with the picture's commands, until it
+  // takes that queue for a later picture, and takes the first idle one
+  // first: the queues a picture with some hundred thousand labels filled
+  // stay full while lighter pictures come and go. Here the library is
+  // handed a batch of empty pictures while a slow one (drawn first) is
+  // still being rendered, so that each takes, and empties, the next queue.
+  // Nothing is drawn into the framebuffer; the context is current.
+  void EmptyIdleDriverQueues();
   // The kept frame's size: the client in device pixels.
   QSize DeviceSize() const;
   void closeEvent(QCloseEvent* event) override;

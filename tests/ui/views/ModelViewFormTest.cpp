@@ -1,13 +1,26 @@
 #include <GL/gl.h>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QOpenGLWidget>
+#include <QPushButton>
 #include <QSurfaceFormat>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <vector>
 
+#include "dialogs/TSetDisplayItemForm.h"
+#include "editing/QuickModel.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "properties/BoxSectionFlyweight.h"
+#include "properties/IShapeSectionFlyweight.h"
+#include "properties/SectionFlyweightFactory.h"
 #include "text/BitmapFont.h"
+#include "view3d/Scene3D.h"
 #include "ui/MainFormFixture.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -106,6 +119,111 @@ TEST_F(ModelViewFormTest, CloseAllDeletesTheFontsTheViewsMadeInTheSharedLists) {
   }
   witness->doneCurrent();
   delete witness;
+}
+
+// The bytes the heap holds in use.
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// Ticks the node and element tag boxes of the Set Building View Options
+// dialog, opened from its tool button, to `on` and presses OK; both views
+// draw the new pictures.
+void ShowTagsInOptionsDialog(TMainForm& form, bool on) {
+  QAction* options = nullptr;
+  for (QAction* a : form.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Set Building View Options")) options = a;
+  ASSERT_NE(options, nullptr);
+  options->trigger();
+  TSetDisplayItemForm* dialog = form.SetDisplayItemForm;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  int ticked = 0;
+  for (QCheckBox* box : dialog->CheckBoxes)
+    if (box->text() == QStringLiteral("Node Tag") || box->text() == QStringLiteral("Element Tag")) {
+      if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+      EXPECT_EQ(box->isChecked(), on) << box->text().toStdString();
+      ++ticked;
+    }
+  EXPECT_EQ(ticked, 2);
+  const long paints3D = form.View3D->PaintCount(), paintsPlane = form.PlaneView->PaintCount();
+  QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_GT(form.View3D->PaintCount(), paints3D);
+  EXPECT_GT(form.PlaneView->PaintCount(), paintsPlane);
+  EXPECT_EQ(form.display.DisplayNodeTag, on);
+  EXPECT_EQ(form.display.DisplayElementTag, on);
+}
+
+void FinishDrawing(ModelViewForm* view) {
+  view->makeCurrent();
+  glFinish();
+  view->doneCurrent();
+}
+
+// The picture the view's framebuffer holds now, read without drawing.
+QImage Shown(ModelViewForm* view) {
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  view->doneCurrent();
+  return image;
+}
+
+// A building of some thousand elements with shaped sections and its tags on
+// gives the graphics library many pictures' worth of commands to keep (Mesa's software
+// renderer, which the tests run on, keeps each command queue filled until it
+// takes it again). Once the user switches the tags off, the memory they took
+// is given back: the heap holds no more than before they went on, and the
+// views show the pictures they showed before.
+TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
+  GridDB* grid = GridDB::Instance();
+  grid->SetXZGrid(12, 6, 12, 6);
+  grid->SetStoryGrid(12, 3, 3);
+  QuickModelGeneration();
+  // Box columns and I beams, whose solids the default display draws among
+  // the labels.
+  auto* box = new BoxSectionFlyweight("BX", 0.5, 0.5, 0.025, 0.025);
+  auto* beam = new IShapeSectionFlyweight("IB", 0.6, 0.3, 0.02, 0.012, 0.3, 0.02);
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+  ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+  for (LineElement* e : ElementDB::Instance()->columns) e->SetSection(box);
+  for (LineElement* e : ElementDB::Instance()->beams) e->SetSection(beam);
+  form->resize(1280, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  form->New1Click();
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->PlaneView.data()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->View3D.data()));
+  QCoreApplication::processEvents();
+  ASSERT_GT(ElementDB::Instance()->GetLineElements().size(), 5000u);
+  FinishDrawing(form->View3D);
+  FinishDrawing(form->PlaneView);
+  QCoreApplication::processEvents();
+  const QImage before3D = Shown(form->View3D), beforePlane = Shown(form->PlaneView);
+  const std::size_t before = HeapInUse();
+
+  ShowTagsInOptionsDialog(*form, true);
+  ASSERT_GT(form->View3D->Scene().staticScene.LabelCount(), 5000u);
+  FinishDrawing(form->View3D);
+  FinishDrawing(form->PlaneView);
+  const std::size_t with = HeapInUse();
+  ShowTagsInOptionsDialog(*form, false);
+  EXPECT_EQ(form->View3D->Scene().staticScene.LabelCount(), 0u);
+  FinishDrawing(form->View3D);
+  FinishDrawing(form->PlaneView);
+  QCoreApplication::processEvents();
+  const std::size_t after = HeapInUse();
+  EXPECT_LT(after, before + (std::size_t{2} << 20)) << "before " << before << " with tags " << with << " after " << after;
+  // The pictures the views drew as the tags went off are those before.
+  EXPECT_TRUE(Shown(form->View3D) == before3D);
+  EXPECT_TRUE(Shown(form->PlaneView) == beforePlane);
 }
 
 }  // namespace

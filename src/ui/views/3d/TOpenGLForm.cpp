@@ -222,9 +222,11 @@ void TOpenGLForm::DrawView() {
   s.lightPicture = false;
   s.lightLabels = false;
   // A recording that left much of the heap free (the tags switched off on
-  // a large building): once the picture is drawn and the window idle, the
-  // heap's free pages go back to the system.
+  // a large building): the graphics library lets go of what it kept of the
+  // heavier pictures, and once the picture is drawn and the window idle,
+  // the heap's free pages go back to the system.
   if (s.staticScene.TakeTrimDue()) {
+    EmptyIdleDriverQueues();
     QTimer::singleShot(0, this, [this] {
       if (HasUsableContext()) {
         makeCurrent();

@@ -108,6 +108,7 @@ bool TChildForm::DrawToolSnaps() const {
 }
 
 void TChildForm::DrawView() {
+  bool freeDriverQueues = false;
   const DisplaySettings& d = mainForm_->display;
   Scene.elementTagFont = ElementTagFont();
   Scene.captionFont = captionFont_;
@@ -151,8 +152,13 @@ void TChildForm::DrawView() {
     if (over) {
       RestoreKeptFrame();
     } else {
+      const int recordings = Scene.staticScene.recordings;
       Scene.DrawUnmarkedModel();
       KeepFrame(key);
+      // Far fewer texts than the picture before (the tags switched off):
+      // the graphics library lets go of what it kept of the heavier ones.
+      const PlaneSceneRecording& r = Scene.staticScene;
+      freeDriverQueues = r.recordings != recordings && r.textsBefore > 4 * r.texts + 1000;
     }
     Scene.DrawSelectionHighlights();
     if (mainForm_->ElementSearchOption != 2) DrawElementSearchBox();
@@ -181,6 +187,7 @@ void TChildForm::DrawView() {
       Scene.DrawRubberBand(PressedPoint, PointerPoint);
   }
   glFlush();
+  if (freeDriverQueues) EmptyIdleDriverQueues();
 }
 
 StaticSceneKey TChildForm::FrameKey() const {
