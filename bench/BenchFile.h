@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "model/ModelReset.h"
+
 // A file in the temporary directory, named by `stem`, the process id and
 // `extension`, that holds `text` while the object lives. It goes with the
 // object, together with the echo log a read leaves beside it.
@@ -33,6 +35,19 @@ class BenchFile {
  private:
   std::filesystem::path path;
 };
+
+// The timing loop of a reader: once per iteration, a fresh `Reader` reads
+// `file` into empty registries (emptied outside the timing).
+template <class Reader>
+void ReadIntoEmptyModel(benchmark::State& state, const BenchFile& file) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModelReset::ClearRegistries();
+    state.ResumeTiming();
+    Reader reader;
+    benchmark::DoNotOptimize(reader.Read(file.Path()));
+  }
+}
 
 // The baseline of a result reader: `bytes` bytes of the file at `path` read
 // from `offset` into one buffer with positioned reads, once per iteration.

@@ -66,13 +66,7 @@ void BM_ReadRCProject(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = MakeProject(count);
   const BenchFile source("kelmir_rc_read_bench_", ".ipt", text);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ModelReset::ClearRegistries();
-    state.ResumeTiming();
-    ReadVORTAN reader;
-    benchmark::DoNotOptimize(reader.Read(source.Path()));
-  }
+  ReadIntoEmptyModel<ReadVORTAN>(state, source);
   if (SectionFlyweightFactory::Instance()->Count() != count) state.SkipWithError("sections missing after reading");
   // Seconds per section read (shown with an SI prefix, "u" for microseconds).
   state.counters["per_section"] =

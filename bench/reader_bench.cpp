@@ -84,13 +84,7 @@ void BM_ReadFrame(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
   const std::string text = MakeFrame(elements, 20);
   const BenchFile source("kelmir_reader_bench_", ".ipt", text);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ModelReset::ClearRegistries();
-    state.ResumeTiming();
-    ReadVORTAN reader;
-    benchmark::DoNotOptimize(reader.Read(source.Path()));
-  }
+  ReadIntoEmptyModel<ReadVORTAN>(state, source);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
   ModelReset::ClearRegistries();
@@ -137,13 +131,7 @@ void BM_ReadNodes(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = MakeNodes(count, state.range(1) != 0);
   const BenchFile source("kelmir_nodes_bench_", ".ipt", text);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ModelReset::ClearRegistries();
-    state.ResumeTiming();
-    ReadVORTAN reader;
-    benchmark::DoNotOptimize(reader.Read(source.Path()));
-  }
+  ReadIntoEmptyModel<ReadVORTAN>(state, source);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
   ModelReset::ClearRegistries();
 }

@@ -68,13 +68,7 @@ Generated MakeFrame(int wanted, int bays) {
 void BM_ImportSap(benchmark::State& state) {
   const Generated file = MakeFrame(static_cast<int>(state.range(0)), 10);
   const BenchFile source("kelmir_sap_bench_", ".s2k", file.text);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ModelReset::ClearRegistries();
-    state.ResumeTiming();
-    ReadSAP7XX reader;
-    benchmark::DoNotOptimize(reader.Read(source.Path()));
-  }
+  ReadIntoEmptyModel<ReadSAP7XX>(state, source);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * file.frames);
   state.counters["frames"] = file.frames;
   // Time per frame: the inverse of the frame rate.
@@ -101,13 +95,7 @@ void BM_ImportJoints(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string text = MakeJoints(count, state.range(1) != 0);
   const BenchFile source("kelmir_sap_joints_bench_", ".s2k", text);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ModelReset::ClearRegistries();
-    state.ResumeTiming();
-    ReadSAP7XX reader;
-    benchmark::DoNotOptimize(reader.Read(source.Path()));
-  }
+  ReadIntoEmptyModel<ReadSAP7XX>(state, source);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * count);
   ModelReset::ClearRegistries();
 }

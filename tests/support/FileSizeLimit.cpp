@@ -68,6 +68,23 @@ ChildOutcome Fork(const std::function<void(int)>& child) {
   return outcome;
 }
 
+// In a forked child: runs the program `argv` in `workDir` with its output
+// and errors going to `out`, after `limit` has set the child's limits.
+// Never returns.
+[[noreturn]] void Exec(int out, const std::string& workDir, const std::vector<std::string>& argv,
+                       const std::function<void()>& limit) {
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  ::dup2(out, STDOUT_FILENO);
+  ::dup2(out, STDERR_FILENO);
+  ::close(out);
+  if (::chdir(workDir.c_str()) != 0) ::_exit(126);
+  limit();
+  ::execv(args[0], args.data());
+  ::_exit(127);
+}
+
 }  // namespace
 
 ChildOutcome RunUnderFileSizeLimit(std::uint64_t limit, const std::function<std::string()>& body) {
@@ -81,41 +98,23 @@ ChildOutcome RunUnderFileSizeLimit(std::uint64_t limit, const std::function<std:
 
 ChildOutcome RunProgramUnderFileSizeLimit(std::uint64_t limit, const std::string& workDir,
                                           const std::vector<std::string>& argv) {
-  return Fork([&](int out) {
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    ::dup2(out, STDOUT_FILENO);
-    ::dup2(out, STDERR_FILENO);
-    ::close(out);
-    if (::chdir(workDir.c_str()) != 0) ::_exit(126);
-    Limit(limit);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  });
+  return Fork([&](int out) { Exec(out, workDir, argv, [&] { Limit(limit); }); });
 }
 
 ChildOutcome RunProgramWithLimits(const ProgramLimits& limits, const std::string& workDir,
                                   const std::vector<std::string>& argv) {
   return Fork([&](int out) {
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    ::dup2(out, STDOUT_FILENO);
-    ::dup2(out, STDERR_FILENO);
-    ::close(out);
-    if (::chdir(workDir.c_str()) != 0) ::_exit(126);
-    if (limits.fileSize != UINT64_MAX) Limit(limits.fileSize);
-    if (limits.addressSpace != UINT64_MAX) {
-      rlimit space{};
-      ::getrlimit(RLIMIT_AS, &space);
-      space.rlim_cur = static_cast<rlim_t>(limits.addressSpace);
-      ::setrlimit(RLIMIT_AS, &space);
-    }
-    // The alarm outlives the exec.
-    if (limits.seconds > 0) ::alarm(limits.seconds);
-    ::execv(args[0], args.data());
-    ::_exit(127);
+    Exec(out, workDir, argv, [&] {
+      if (limits.fileSize != UINT64_MAX) Limit(limits.fileSize);
+      if (limits.addressSpace != UINT64_MAX) {
+        rlimit space{};
+        ::getrlimit(RLIMIT_AS, &space);
+        space.rlim_cur = static_cast<rlim_t>(limits.addressSpace);
+        ::setrlimit(RLIMIT_AS, &space);
+      }
+      // The alarm outlives the exec.
+      if (limits.seconds > 0) ::alarm(limits.seconds);
+    });
   });
 }
 

@@ -4,12 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "editing/FileSystem.h"
+#include "support/DiskExcept.h"
 
 // The disk, except that one folder takes no new file, as a read-only folder
 // does for any user but the super-user (under whom the tests run). Install
 // it with FileSystem::Install and put the disk back afterwards.
-class ReadOnlyFolder final : public FileSystem {
+class ReadOnlyFolder final : public DiskExcept {
  public:
   explicit ReadOnlyFolder(std::string folder) : folder(std::move(folder)) {
     if (!this->folder.empty() && this->folder.back() != '/') this->folder += '/';
@@ -22,13 +22,6 @@ class ReadOnlyFolder final : public FileSystem {
     }
     return Disk().Create(path, keep, cause);
   }
-  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
-    return Disk().Close(out, path, durable, cause);
-  }
-  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
-    return Disk().Rename(from, to, cause);
-  }
-  void Remove(const std::string& path) override { Disk().Remove(path); }
 
  private:
   std::string folder;

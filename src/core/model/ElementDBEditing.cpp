@@ -220,26 +220,21 @@ template <class T, class MergeTwo, class Gone>
 void RunMergeLoop(MergeWorkList<T>& pending, MergeWorkList<T>& made, MergeTwo mergeTwo, Gone gone) {
   while (!pending.empty()) {
     T* first = pending.Front();
-    T* merged = nullptr;
-    for (T* other : pending.SharingNodeWith(first)) {
-      merged = mergeTwo(first, other);
-      if (!merged) continue;
-      pending.Remove(other);
-      pending.Remove(first);
-      pending.PushFront(merged);
-      break;
-    }
-    if (merged) continue;
-    for (T* other : made.SharingNodeWith(first)) {
-      if (gone(other)) continue;
-      merged = mergeTwo(first, other);
-      if (!merged) continue;
-      made.Remove(other);
-      pending.Remove(first);
-      pending.PushFront(merged);
-      break;
-    }
-    if (!merged) pending.Remove(first);
+    // Merges `first` with the first entry of `list` that continues it (of
+    // the made ones, one not merged on yet); true when one did.
+    const auto mergeWithOneOf = [&](MergeWorkList<T>& list, bool skipGone) {
+      for (T* other : list.SharingNodeWith(first)) {
+        if (skipGone && gone(other)) continue;
+        T* merged = mergeTwo(first, other);
+        if (!merged) continue;
+        list.Remove(other);
+        pending.Remove(first);
+        pending.PushFront(merged);
+        return true;
+      }
+      return false;
+    };
+    if (!mergeWithOneOf(pending, false) && !mergeWithOneOf(made, true)) pending.Remove(first);
   }
 }
 

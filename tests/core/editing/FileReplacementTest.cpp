@@ -20,6 +20,7 @@
 
 #include "editing/FileSystem.h"
 #include "support/AsOtherUser.h"
+#include "support/DiskExcept.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 
@@ -340,15 +341,8 @@ namespace {
 // the same file run whole: the moment two saves of one file meet, when one
 // has closed its temporary file and not yet put it in place, and the other
 // finishes and tidies the folder.
-class AnotherSaveBeforeTheRename final : public FileSystem {
+class AnotherSaveBeforeTheRename final : public DiskExcept {
  public:
-  std::unique_ptr<std::ostream> Create(const std::string& path, const KeptAttributes* keep,
-                                       std::string& cause) override {
-    return Disk().Create(path, keep, cause);
-  }
-  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
-    return Disk().Close(out, path, durable, cause);
-  }
   bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
     if (!otherRan) {
       otherRan = true;
@@ -356,7 +350,6 @@ class AnotherSaveBeforeTheRename final : public FileSystem {
     }
     return Disk().Rename(from, to, cause);
   }
-  void Remove(const std::string& path) override { Disk().Remove(path); }
 
   bool otherRan = false;
   bool otherSaved = false;

@@ -28,6 +28,7 @@
 #include "files/ReadVORTAN.h"
 #include "model/AbsCommand.h"
 #include "model/CommandHistoryCenter.h"
+#include "support/DiskExcept.h"
 #include "support/FileSizeLimit.h"
 #include "support/InstalledProjectFileIO.h"
 #include "support/TempFolder.h"
@@ -207,18 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Limits, SaveCaseTest, ::testing::ValuesIn(kEveryCase), 
 
 // The disk, except that every new file is written to a device that is
 // always full.
-class FullDisk final : public FileSystem {
+class FullDisk final : public DiskExcept {
  public:
   std::unique_ptr<std::ostream> Create(const std::string&, const KeptAttributes*, std::string&) override {
     return std::make_unique<FileOutput>("/dev/full");
   }
-  bool Close(std::ostream& out, const std::string& path, bool durable, std::string& cause) override {
-    return Disk().Close(out, path, durable, cause);
-  }
-  bool Rename(const std::string& from, const std::string& to, std::string& cause) override {
-    return Disk().Rename(from, to, cause);
-  }
-  void Remove(const std::string& path) override { Disk().Remove(path); }
 };
 
 // A full disk is named as such.

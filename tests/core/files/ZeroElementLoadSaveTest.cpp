@@ -64,15 +64,29 @@ std::set<std::string> DanglingNames(const std::string& saved) {
   return dangling;
 }
 
+// The heads of "GUI_ElementLoad" lines of E17 in DL, each waiting for its
+// values.
+const std::string uniform = "GUI_ElementLoad FEF DL  E17   UniformElementLoad GRAVITY ";
+const std::string point = "GUI_ElementLoad FEF DL  E17    PointElementLoad  LOAD_DIR_GY ";
+const std::string user = "GUI_ElementLoad FEF DL  E17    User_Define_FEF  USER_DEFINED_IN_LOCAL ";
+
 class ZeroElementLoadSaveTest : public RoundTripToolTest {
  protected:
   ZeroElementLoadSaveTest() : RoundTripToolTest("kelmir_zero_load") {}
+
+  // The project with `loads` opened and saved, then that file opened and
+  // saved again, which must write the same: the first save.
+  std::string SavedTwice(const std::string& loads) {
+    Spit(dir / "model.ipt", Project(loads));
+    EXPECT_EQ(RoundTrip("model.ipt", "first.ipt"), "");
+    EXPECT_EQ(RoundTrip("first.ipt", "second.ipt"), "");
+    std::string first = Slurp(dir / "first.ipt");
+    EXPECT_EQ(first, Slurp(dir / "second.ipt"));
+    return first;
+  }
 };
 
 TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissingLoad) {
-  const std::string uniform = "GUI_ElementLoad FEF DL  E17   UniformElementLoad GRAVITY ";
-  const std::string point = "GUI_ElementLoad FEF DL  E17    PointElementLoad  LOAD_DIR_GY ";
-  const std::string user = "GUI_ElementLoad FEF DL  E17    User_Define_FEF  USER_DEFINED_IN_LOCAL ";
   struct Case {
     const char* what;
     std::string loads;
@@ -88,11 +102,7 @@ TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Spit(dir / "model.ipt", Project(c.loads));
-    EXPECT_EQ(RoundTrip("model.ipt", "first.ipt"), "");
-    EXPECT_EQ(RoundTrip("first.ipt", "second.ipt"), "");
-    const std::string first = Slurp(dir / "first.ipt");
-    EXPECT_EQ(first, Slurp(dir / "second.ipt"));
+    const std::string first = SavedTwice(c.loads);
     EXPECT_TRUE(DanglingNames(first).empty()) << first;
     if (c.keepsRecords) {
       EXPECT_NE(first.find("E17_ElemCase 1"), std::string::npos) << first;
@@ -106,15 +116,11 @@ TEST_F(ZeroElementLoadSaveTest, TheFirstSaveIsWhatTheSecondWritesAndNamesNoMissi
   }
 }
 
-
 // Loads of one element and one case that cancel one another (2.5 and -2.5
 // of gravity): each is a load the user entered and keeps its line from the
 // first save on; together they give the solver nothing, so no solver record
 // names them.
 TEST_F(ZeroElementLoadSaveTest, LoadsThatCancelKeepEveryLineTheUserEntered) {
-  const std::string uniform = "GUI_ElementLoad FEF DL  E17   UniformElementLoad GRAVITY ";
-  const std::string point = "GUI_ElementLoad FEF DL  E17    PointElementLoad  LOAD_DIR_GY ";
-  const std::string user = "GUI_ElementLoad FEF DL  E17    User_Define_FEF  USER_DEFINED_IN_LOCAL ";
   struct Case {
     const char* what;
     std::string loads;
@@ -131,11 +137,7 @@ TEST_F(ZeroElementLoadSaveTest, LoadsThatCancelKeepEveryLineTheUserEntered) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Spit(dir / "model.ipt", Project(c.loads));
-    EXPECT_EQ(RoundTrip("model.ipt", "first.ipt"), "");
-    EXPECT_EQ(RoundTrip("first.ipt", "second.ipt"), "");
-    const std::string first = Slurp(dir / "first.ipt");
-    EXPECT_EQ(first, Slurp(dir / "second.ipt"));
+    const std::string first = SavedTwice(c.loads);
     std::size_t records = 0;
     for (std::size_t at = first.find("GUI_ElementLoad"); at != std::string::npos;
          at = first.find("GUI_ElementLoad", at + 1))

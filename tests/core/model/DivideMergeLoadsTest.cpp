@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/model/DivideMergeFixture.h"
 #include "model/DivideLineElementCommand.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
@@ -22,7 +22,7 @@
 #include "properties/PointElementLoad.h"
 #include "properties/UDefineFEFElementLoad.h"
 #include "properties/UniformElementLoad.h"
-#include "support/ModelFixture.h"
+#include "support/ElementLoadsText.h"
 
 namespace {
 
@@ -36,21 +36,8 @@ struct PartSpec {
   float position = 0;
 };
 
-class DivideMergeLoadsTest : public ModelFixture {
+class DivideMergeLoadsTest : public DivideMergeFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    Tolerances::Reset(0.005);
-    db->SetView(kPlaneX, 1);
-  }
-
-  LineElement* Make(ElementType kind, P3 a, P3 b) {
-    Node* i = nodes->FindOrAddNodeAt(a[0], a[1], a[2]);
-    Node* j = nodes->FindOrAddNodeAt(b[0], b[1], b[2]);
-    auto* e = new LineElement(kind, i, j);
-    db->AddLineElement(e);
-    return e;
-  }
   // Gives `e` one composite load of `caseName` made of `parts`, as the
   // element-load dialog and the reader do.
   static void Load(LineElement* e, const std::string& caseName, std::vector<PartSpec> parts) {
@@ -73,25 +60,7 @@ class DivideMergeLoadsTest : public ModelFixture {
   }
   // The loads of `e`: "case: part, part | case: ...", each part its kind,
   // direction, value and (point loads) position to four decimals.
-  static std::string Loads(const LineElement* e) {
-    std::string out;
-    for (const ElementLoad* load : e->ElementLoads()) {
-      if (!out.empty()) out += " | ";
-      out += load->LoadCaseName() + ":";
-      for (auto part = load->PartsBegin(); part != load->PartsEnd(); ++part) {
-        const ElementLoad* p = *part;
-        char text[96];
-        if (p->KindText() == PointElementLoad::Kind())
-          std::snprintf(text, sizeof text, " P %s %g @%.4f", p->direction.c_str(), p->value, p->position);
-        else if (p->KindText() == UniformElementLoad::Kind())
-          std::snprintf(text, sizeof text, " U %s %g", p->direction.c_str(), p->value);
-        else
-          std::snprintf(text, sizeof text, " D %s", p->direction.c_str());
-        out += text;
-      }
-    }
-    return out;
-  }
+  static std::string Loads(const LineElement* e) { return ElementLoadsText(e, 4); }
   static std::vector<LineElement*> CaseElements(const std::string& caseName) {
     const auto& members = LoadCaseFactory::Instance()->GetLoadCase(caseName)->LineElements();
     return std::vector<LineElement*>(members.begin(), members.end());
@@ -101,14 +70,6 @@ class DivideMergeLoadsTest : public ModelFixture {
     for (const LoadCarryOver::Loss& l : losses) out.push_back(l.elements + " " + l.caseName + ": " + l.reason);
     return out;
   }
-  // Empties the change logs, as a finished edit leaves them.
-  void SettleLogs() {
-    delete db->CreateMemento();
-    delete nodes->CreateMemento();
-  }
-
-  ElementDB* db = ElementDB::Instance();
-  NodeDB* nodes = NodeDB::Instance();
 };
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/DivideMergeFixture.h"
 #include "model/DivideLineElementCommand.h"
 #include "model/ElementDB.h"
 #include "model/ElementDBMemento.h"
@@ -25,7 +26,6 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepProperties.h"
 #include "properties/VelocityDepPropertiesFactory.h"
-#include "support/ModelFixture.h"
 
 namespace {
 
@@ -33,30 +33,9 @@ using P3 = std::array<float, 3>;
 
 P3 At(const Node* n) { return {n->X(), n->Y(), n->Z()}; }
 
-class DivideMergeTest : public ModelFixture {
+class DivideMergeTest : public DivideMergeFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    Tolerances::Reset(0.005);  // duplicate tolerance 0.01
-    db->SetView(kPlaneX, 1);
-  }
-
-  LineElement* Make(ElementType kind, P3 a, P3 b) {
-    Node* i = nodes->FindOrAddNodeAt(a[0], a[1], a[2]);
-    Node* j = nodes->FindOrAddNodeAt(b[0], b[1], b[2]);
-    auto* e = new LineElement(kind, i, j);
-    db->AddLineElement(e);
-    return e;
-  }
-  // Empties the change logs, as a finished edit leaves them.
-  void SettleLogs() {
-    delete db->CreateMemento();
-    delete nodes->CreateMemento();
-  }
   std::vector<LineElement*> Lines() const { return db->GetLineElements(); }
-
-  ElementDB* db = ElementDB::Instance();
-  NodeDB* nodes = NodeDB::Instance();
 };
 
 // ---------------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,9 +18,7 @@
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
-#include "properties/ElementLoad.h"
-#include "properties/PointElementLoad.h"
-#include "properties/UniformElementLoad.h"
+#include "support/ElementLoadsText.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
@@ -105,27 +102,7 @@ class MainFormDivideMergeLoadsTest : public MainFormFixture {
   }
   // "case: part, part | case: ..." of the loads `e` holds; a point load
   // with its position measured from the end at the lower X.
-  static std::string Loads(const LineElement* e) {
-    const bool reversed = e->GetNodeI()->X() > e->GetNodeJ()->X();
-    std::string out;
-    for (const ElementLoad* load : e->ElementLoads()) {
-      if (!out.empty()) out += " | ";
-      out += load->LoadCaseName() + ":";
-      for (auto part = load->PartsBegin(); part != load->PartsEnd(); ++part) {
-        const ElementLoad* p = *part;
-        char text[96];
-        if (p->KindText() == PointElementLoad::Kind())
-          std::snprintf(text, sizeof text, " P %s %g @%.3f", p->direction.c_str(), p->value,
-                        reversed ? 1.0f - p->position : p->position);
-        else if (p->KindText() == UniformElementLoad::Kind())
-          std::snprintf(text, sizeof text, " U %s %g", p->direction.c_str(), p->value);
-        else
-          std::snprintf(text, sizeof text, " D %s", p->direction.c_str());
-        out += text;
-      }
-    }
-    return out;
-  }
+  static std::string Loads(const LineElement* e) { return ElementLoadsText(e, 3, true); }
   // Edit > Edit Line Elements > Divide, the two edits, then OK.
   void Divide(const char* count, const char* ratio) {
     QAction* divide = ItemAt(MenuOf(*form, "Edit"), {"Edit Line Elements", "Divide"});

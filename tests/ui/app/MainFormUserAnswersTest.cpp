@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -83,40 +83,27 @@ class MainFormUserAnswersTest : public MainFormFixture {
   // and the text of each message box, in order.
   Texts Answer(const std::function<void()>& body) {
     Texts seen;
-    QTimer poll;
-    poll.setInterval(10);
-    bool busy = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* input = qobject_cast<QInputDialog*>(w)) {
-          busy = true;
-          seen.push_back(input->windowTitle().toStdString());
-          QDialogButtonBox* buttons = input->findChild<QDialogButtonBox*>();
-          QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
-          if (cancel)
-            QTest::mouseClick(cancel, Qt::LeftButton);
-          else
-            input->reject();
-          busy = false;
-          return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-          busy = true;
+    WithBoxes<QDialog>(
+        body,
+        [&](QDialog* dialog) {
+          if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+            seen.push_back(input->windowTitle().toStdString());
+            QDialogButtonBox* buttons = input->findChild<QDialogButtonBox*>();
+            QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+            if (cancel)
+              QTest::mouseClick(cancel, Qt::LeftButton);
+            else
+              input->reject();
+            return;
+          }
+          auto* box = static_cast<QMessageBox*>(dialog);
           seen.push_back(box->text().toStdString());
           if (box->defaultButton())
             QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
           else
             box->reject();
-          busy = false;
-          return;
-        }
-      }
-    });
-    poll.start();
-    body();
-    poll.stop();
+        },
+        [](QDialog* dialog) { return qobject_cast<QInputDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog); });
     return seen;
   }
 
