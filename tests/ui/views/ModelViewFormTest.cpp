@@ -203,6 +203,9 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form->View3D.data()));
   QCoreApplication::processEvents();
   ASSERT_GT(ElementDB::Instance()->GetLineElements().size(), 5000u);
+  // A building with this many solid faces gets its full picture once the
+  // faces are in: the pictures compared are full ones.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->View3D->LastPictureFull(); }, 10000));
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
@@ -216,11 +219,17 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   const std::size_t with = HeapInUse();
   ShowTagsInOptionsDialog(*form, false);
   EXPECT_EQ(form->View3D->Scene().staticScene.LabelCount(), 0u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->View3D->LastPictureFull(); }, 10000));
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
   const std::size_t after = HeapInUse();
-  EXPECT_LT(after, before + (std::size_t{2} << 20)) << "before " << before << " with tags " << with << " after " << after;
+  // What stays is at most a fifth of what the tags took: the heap then
+  // holds one full picture's worth of the library's commands, as before the
+  // tags, not the many pictures' worth the labels filled.
+  ASSERT_GT(with, before);
+  EXPECT_LT(after, before + (with - before) / 5)
+      << "before " << before << " with tags " << with << " after " << after;
   // The pictures the views drew as the tags went off are those before.
   EXPECT_TRUE(Shown(form->View3D) == before3D);
   EXPECT_TRUE(Shown(form->PlaneView) == beforePlane);
