@@ -1,6 +1,8 @@
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "editing/DisplaySettings.h"
 #include "editing/Selection.h"
@@ -33,6 +35,123 @@ Quad Inset(const Quad& c) {
   };
   return {toward(c[0], c[2], 0.1f), toward(c[1], c[3], 0.1f), toward(c[0], c[2], 0.9f), toward(c[1], c[3], 0.9f)};
 }
+
+// Puts marks drawn in order, each a point and then its lines, into layers
+// drawn one after the other, each as all its points (in their order) and
+// then all its lines, with the same pixels as the marks one by one: a mark
+// whose point may fall on the lines of a mark before it goes into a later
+// layer than that mark; one whose point or lines may touch the point of a
+// mark before it, into the same layer or a later one. The lines are of one
+// opaque colour, so their order among themselves does not show. The pixels
+// a mark may touch are bounded with the current matrices and viewport, with
+// a margin; a mark that cannot be bounded (a line reaching behind the eye)
+// is taken to cover the whole view.
+class MarkLayers {
+ public:
+  MarkLayers(float pointRadius, float lineHalfWidth)
+      : pointMargin_(pointRadius + kMarginPixels), lineMargin_(lineHalfWidth + kMarginPixels) {
+    GLdouble projection[16], modelview[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    for (int column = 0; column < 4; ++column)
+      for (int row = 0; row < 4; ++row) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
+        m_[static_cast<std::size_t>(column * 4 + row)] = sum;
+      }
+    columns_ = std::max(1, (viewport_[2] + kCell - 1) / kCell);
+    rows_ = std::max(1, (viewport_[3] + kCell - 1) / kCell);
+    const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    // Layer + 1 of the last point and lines over each cell; 0 for none.
+    pointTop_.assign(cells, 0);
+    lineTop_.assign(cells, 0);
+  }
+
+  // The layer of the next mark.
+  int Add(const Vec3& point, const Vec3* lineEnds, std::size_t count) {
+    Box dot;
+    if (!PointBox(point, dot)) dot = Whole();
+    const Box lines = LinesBox(lineEnds, count);
+    // Stored as layer + 1: a point over lines goes one layer above them.
+    int layer = std::max({Top(lineTop_, dot), Top(pointTop_, dot) - 1, Top(pointTop_, lines) - 1});
+    layer = std::max(layer, 0);
+    Raise(pointTop_, dot, layer + 1);
+    Raise(lineTop_, lines, layer + 1);
+    return layer;
+  }
+
+ private:
+  static constexpr int kCell = 4;
+  static constexpr double kMarginPixels = 2;
+  struct Box {
+    int x0, y0, x1, y1;  // cells, inclusive
+  };
+
+  Box Whole() const { return {0, 0, columns_ - 1, rows_ - 1}; }
+
+  // The window position of a point; false behind or too near the eye.
+  bool Project(const Vec3& p, double& x, double& y) const {
+    const auto& m = m_;
+    const double cx = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+    const double cy = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+    const double cw = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+    if (!(cw > 1e-9)) return false;
+    x = viewport_[0] + (cx / cw + 1) * viewport_[2] / 2;
+    y = viewport_[1] + (cy / cw + 1) * viewport_[3] / 2;
+    return std::isfinite(x) && std::isfinite(y);
+  }
+
+  Box Cells(double x0, double y0, double x1, double y1) const {
+    auto cell = [](double v, double origin, int last) {
+      const double c = std::floor((v - origin) / kCell);
+      return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(last)));
+    };
+    return {cell(x0, viewport_[0], columns_ - 1), cell(y0, viewport_[1], rows_ - 1),
+            cell(x1, viewport_[0], columns_ - 1), cell(y1, viewport_[1], rows_ - 1)};
+  }
+
+  bool PointBox(const Vec3& p, Box& box) const {
+    double x, y;
+    if (!Project(p, x, y)) return false;
+    box = Cells(x - pointMargin_, y - pointMargin_, x + pointMargin_, y + pointMargin_);
+    return true;
+  }
+
+  Box LinesBox(const Vec3* ends, std::size_t count) const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      double x, y;
+      if (!Project(ends[k], x, y)) return Whole();
+      if (k == 0 || x < x0) x0 = x;
+      if (k == 0 || y < y0) y0 = y;
+      if (k == 0 || x > x1) x1 = x;
+      if (k == 0 || y > y1) y1 = y;
+    }
+    return Cells(x0 - lineMargin_, y0 - lineMargin_, x1 + lineMargin_, y1 + lineMargin_);
+  }
+
+  int Top(const std::vector<int>& tops, const Box& b) const {
+    int top = 0;
+    for (int y = b.y0; y <= b.y1; ++y)
+      for (int x = b.x0; x <= b.x1; ++x) top = std::max(top, tops[static_cast<std::size_t>(y) * columns_ + x]);
+    return top;
+  }
+
+  void Raise(std::vector<int>& tops, const Box& b, int value) const {
+    for (int y = b.y0; y <= b.y1; ++y)
+      for (int x = b.x0; x <= b.x1; ++x) {
+        int& top = tops[static_cast<std::size_t>(y) * columns_ + x];
+        top = std::max(top, value);
+      }
+  }
+
+  double pointMargin_, lineMargin_;
+  std::array<double, 16> m_{};
+  GLint viewport_[4] = {0, 0, 0, 0};
+  int columns_ = 1, rows_ = 1;
+  std::vector<int> pointTop_, lineTop_;
+};
 
 void Vertices(GLenum mode, const Quad& q) {
   glBegin(mode);
@@ -73,24 +192,40 @@ void Scene3D::HighlightNodes() {
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
   // Each node's translucent dot, then its dashed ticks, all under one
-  // state, so that the marks follow one another without a state change:
-  // blending leaves the opaque ticks as drawn without it, the point size
-  // touches no line and the stipple no point.
+  // state: blending leaves the opaque ticks as drawn without it, the point
+  // size touches no line and the stipple no point. The marks of many nodes
+  // overlap, so their order shows where they do: they go into layers (see
+  // MarkLayers) drawn in two calls each instead of two calls per node.
   BlendOn();
-  glPointSize(4 * d.NodePointSize);
+  const float pointSize = 4 * d.NodePointSize;
+  glPointSize(pointSize);
   glLineWidth(2);
   DashesOn(1);
+  MarkLayers layers(pointSize / 2, 1);
+  std::vector<std::vector<Vec3>> dots, ticks;
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
+    // The ticks lie in the plane of constant Z through the node.
+    std::array<Vec3, 8> own;
+    std::size_t k = 0;
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) own[k++] = {q[0], q[1], p[2]};
+    const auto layer = static_cast<std::size_t>(layers.Add(p, own.data(), own.size()));
+    if (layer >= dots.size()) {
+      dots.resize(layer + 1);
+      ticks.resize(layer + 1);
+    }
+    dots[layer].push_back(p);
+    ticks[layer].insert(ticks[layer].end(), own.begin(), own.end());
+  }
+  for (std::size_t layer = 0; layer < dots.size(); ++layer) {
     glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
     glBegin(GL_POINTS);
-    glVertex3f(p[0], p[1], p[2]);
+    for (const Vec3& p : dots[layer]) glVertex3f(p[0], p[1], p[2]);
     glEnd();
     // Opaque: the alpha is given, not left from the dot's colour.
     glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
-    // The ticks lie in the plane of constant Z through the node.
     glBegin(GL_LINES);
-    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) glVertex3f(q[0], q[1], p[2]);
+    for (const Vec3& p : ticks[layer]) glVertex3f(p[0], p[1], p[2]);
     glEnd();
   }
   glDisable(GL_LINE_STIPPLE);
