@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "editing/DisplaySettings.h"
@@ -36,20 +37,25 @@ Quad Inset(const Quad& c) {
   return {toward(c[0], c[2], 0.1f), toward(c[1], c[3], 0.1f), toward(c[0], c[2], 0.9f), toward(c[1], c[3], 0.9f)};
 }
 
-// Puts marks drawn in order, each a point and then its lines, into layers
-// drawn one after the other, each as all its points (in their order) and
-// then all its lines, with the same pixels as the marks one by one: a mark
-// whose point may fall on the lines of a mark before it goes into a later
-// layer than that mark; one whose point or lines may touch the point of a
-// mark before it, into the same layer or a later one. The lines are of one
-// opaque colour, so their order among themselves does not show. The pixels
-// a mark may touch are bounded with the current matrices and viewport, with
-// a margin; a mark that cannot be bounded (a line reaching behind the eye)
-// is taken to cover the whole view.
+// Puts marks drawn in order, each in a few phases (a node's dot, then its
+// ticks), into layers drawn one after the other, each as all its marks'
+// first phase (in their order), then all their second phase, and so on,
+// with the same pixels as the marks one by one. Where the pixels of a
+// phase of a later mark may meet those of a phase of an earlier one, the
+// later mark goes into a later layer when its phase is drawn before the
+// other's within a layer, else into the same layer or a later one; a phase
+// drawn opaque in one colour (ticks, outlines) may meet itself in any
+// order. The pixels a phase may touch are bounded with the current
+// matrices and viewport, with a margin; one that cannot be bounded (a
+// point behind the eye) is taken to cover the whole view.
 class MarkLayers {
  public:
-  MarkLayers(float pointRadius, float lineHalfWidth)
-      : pointMargin_(pointRadius + kMarginPixels), lineMargin_(lineHalfWidth + kMarginPixels) {
+  struct Box {
+    int x0, y0, x1, y1;  // cells, inclusive
+  };
+
+  // `opaque[p]`: phase p is drawn opaque in one colour.
+  explicit MarkLayers(std::vector<bool> opaque) : opaque_(std::move(opaque)) {
     GLdouble projection[16], modelview[16];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
@@ -63,32 +69,45 @@ class MarkLayers {
     columns_ = std::max(1, (viewport_[2] + kCell - 1) / kCell);
     rows_ = std::max(1, (viewport_[3] + kCell - 1) / kCell);
     const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-    // Layer + 1 of the last point and lines over each cell; 0 for none.
-    pointTop_.assign(cells, 0);
-    lineTop_.assign(cells, 0);
+    // By phase and cell: the layer + 1 of the last mark whose phase may
+    // touch the cell; 0 for none.
+    tops_.assign(opaque_.size(), std::vector<int>(cells, 0));
   }
 
-  // The layer of the next mark.
-  int Add(const Vec3& point, const Vec3* lineEnds, std::size_t count) {
-    Box dot;
-    if (!PointBox(point, dot)) dot = Whole();
-    const Box lines = LinesBox(lineEnds, count);
-    // Stored as layer + 1: a point over lines goes one layer above them.
-    int layer = std::max({Top(lineTop_, dot), Top(pointTop_, dot) - 1, Top(pointTop_, lines) - 1});
-    layer = std::max(layer, 0);
-    Raise(pointTop_, dot, layer + 1);
-    Raise(lineTop_, lines, layer + 1);
+  // The cells that points drawn `margin` pixels wide around their window
+  // positions may touch.
+  Box Around(const Vec3* points, std::size_t count, double margin) const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      double x, y;
+      if (!Project(points[k], x, y)) return {0, 0, columns_ - 1, rows_ - 1};
+      if (k == 0 || x < x0) x0 = x;
+      if (k == 0 || y < y0) y0 = y;
+      if (k == 0 || x > x1) x1 = x;
+      if (k == 0 || y > y1) y1 = y;
+    }
+    margin += kMarginPixels;
+    return Cells(x0 - margin, y0 - margin, x1 + margin, y1 + margin);
+  }
+
+  // The layer of the next mark, whose phases touch `boxes` (one a phase).
+  int Add(const std::vector<Box>& boxes) {
+    int layer = 0;
+    for (std::size_t later = 0; later < boxes.size(); ++later)
+      for (std::size_t earlier = 0; earlier < boxes.size(); ++earlier) {
+        if (later == earlier && opaque_[later]) continue;
+        // Stored as layer + 1: the same layer will do when drawn after
+        // within a layer, or in order (the same phase); else one above.
+        const int top = Top(tops_[earlier], boxes[later]);
+        layer = std::max(layer, later >= earlier ? top - 1 : top);
+      }
+    for (std::size_t phase = 0; phase < boxes.size(); ++phase) Raise(tops_[phase], boxes[phase], layer + 1);
     return layer;
   }
 
  private:
   static constexpr int kCell = 4;
   static constexpr double kMarginPixels = 2;
-  struct Box {
-    int x0, y0, x1, y1;  // cells, inclusive
-  };
-
-  Box Whole() const { return {0, 0, columns_ - 1, rows_ - 1}; }
 
   // The window position of a point; false behind or too near the eye.
   bool Project(const Vec3& p, double& x, double& y) const {
@@ -111,26 +130,6 @@ class MarkLayers {
             cell(x1, viewport_[0], columns_ - 1), cell(y1, viewport_[1], rows_ - 1)};
   }
 
-  bool PointBox(const Vec3& p, Box& box) const {
-    double x, y;
-    if (!Project(p, x, y)) return false;
-    box = Cells(x - pointMargin_, y - pointMargin_, x + pointMargin_, y + pointMargin_);
-    return true;
-  }
-
-  Box LinesBox(const Vec3* ends, std::size_t count) const {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-      double x, y;
-      if (!Project(ends[k], x, y)) return Whole();
-      if (k == 0 || x < x0) x0 = x;
-      if (k == 0 || y < y0) y0 = y;
-      if (k == 0 || x > x1) x1 = x;
-      if (k == 0 || y > y1) y1 = y;
-    }
-    return Cells(x0 - lineMargin_, y0 - lineMargin_, x1 + lineMargin_, y1 + lineMargin_);
-  }
-
   int Top(const std::vector<int>& tops, const Box& b) const {
     int top = 0;
     for (int y = b.y0; y <= b.y1; ++y)
@@ -146,11 +145,11 @@ class MarkLayers {
       }
   }
 
-  double pointMargin_, lineMargin_;
+  std::vector<bool> opaque_;
   std::array<double, 16> m_{};
   GLint viewport_[4] = {0, 0, 0, 0};
   int columns_ = 1, rows_ = 1;
-  std::vector<int> pointTop_, lineTop_;
+  std::vector<std::vector<int>> tops_;
 };
 
 void Vertices(GLenum mode, const Quad& q) {
@@ -201,7 +200,7 @@ void Scene3D::HighlightNodes() {
   glPointSize(pointSize);
   glLineWidth(2);
   DashesOn(1);
-  MarkLayers layers(pointSize / 2, 1);
+  MarkLayers layers({false, true});
   std::vector<std::vector<Vec3>> dots, ticks;
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
@@ -209,7 +208,8 @@ void Scene3D::HighlightNodes() {
     std::array<Vec3, 8> own;
     std::size_t k = 0;
     for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) own[k++] = {q[0], q[1], p[2]};
-    const auto layer = static_cast<std::size_t>(layers.Add(p, own.data(), own.size()));
+    const auto layer =
+        static_cast<std::size_t>(layers.Add({layers.Around(&p, 1, pointSize / 2), layers.Around(own.data(), 8, 1)}));
     if (layer >= dots.size()) {
       dots.resize(layer + 1);
       ticks.resize(layer + 1);
@@ -270,16 +270,38 @@ void Scene3D::HighlightJoints() {
 }
 
 void Scene3D::HighlightAreas() {
+  const DisplaySettings& d = display;
+  // Each area's translucent fill, its dashed inset outline and its dashed
+  // grey diagonals: where the marks of several areas overlap, their order
+  // shows. They go into layers (see MarkLayers) drawn as the fills, the
+  // outlines and the diagonals of each layer in turn.
+  MarkLayers layers({false, true, true});
+  std::vector<std::vector<Quad>> quads;
   for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
-    HighlightQuad(display, c, 2);
-    glColor3f(kGrey, kGrey, kGrey);
+    // The fill, the outline inside it and the diagonals: all within the
+    // corners' box, the lines 2 pixels wide.
+    const MarkLayers::Box box = layers.Around(c.data(), c.size(), 1);
+    const auto layer = static_cast<std::size_t>(layers.Add({box, box, box}));
+    if (layer >= quads.size()) quads.resize(layer + 1);
+    quads[layer].push_back(c);
+  }
+  for (const std::vector<Quad>& layer : quads) {
+    BlendOn();
+    glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+    for (const Quad& c : layer) Vertices(GL_POLYGON, c);
+    glDisable(GL_BLEND);
+    glLineWidth(2);
+    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
     DashesOn(3);
+    for (const Quad& c : layer) Vertices(GL_LINE_LOOP, Inset(c));
+    glColor3f(kGrey, kGrey, kGrey);
     glBegin(GL_LINES);
-    for (int k : {0, 2, 1, 3})
-      glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
-                 c[static_cast<std::size_t>(k)][2]);
+    for (const Quad& c : layer)
+      for (int k : {0, 2, 1, 3})
+        glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
+                   c[static_cast<std::size_t>(k)][2]);
     glEnd();
     glDisable(GL_LINE_STIPPLE);
   }
