@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,10 @@ class MarkLayers {
   std::vector<std::vector<int>> tops_;
 };
 
+// Below this many marks of a kind, each is drawn as a layer of its own:
+// bounding them would cost more than the calls it saves.
+constexpr std::size_t kLayeredFrom = 32;
+
 void Vertices(GLenum mode, const Quad& q) {
   glBegin(mode);
   for (const Vec3& p : q) glVertex3f(p[0], p[1], p[2]);
@@ -200,7 +205,8 @@ void Scene3D::HighlightNodes() {
   glPointSize(pointSize);
   glLineWidth(2);
   DashesOn(1);
-  MarkLayers layers({false, true});
+  std::optional<MarkLayers> layers;
+  if (nodes.size() >= kLayeredFrom) layers.emplace(std::vector<bool>{false, true});
   std::vector<std::vector<Vec3>> dots, ticks;
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
@@ -208,8 +214,11 @@ void Scene3D::HighlightNodes() {
     std::array<Vec3, 8> own;
     std::size_t k = 0;
     for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) own[k++] = {q[0], q[1], p[2]};
-    const auto layer =
-        static_cast<std::size_t>(layers.Add({layers.Around(&p, 1, pointSize / 2), layers.Around(own.data(), 8, 1)}));
+    std::size_t layer = dots.size();
+    if (layers) {
+      const MarkLayers::Box dot = layers->Around(&p, 1, pointSize / 2);
+      layer = static_cast<std::size_t>(layers->Add({dot, layers->Around(own.data(), own.size(), 1)}));
+    }
     if (layer >= dots.size()) {
       dots.resize(layer + 1);
       ticks.resize(layer + 1);
@@ -275,15 +284,19 @@ void Scene3D::HighlightAreas() {
   // grey diagonals: where the marks of several areas overlap, their order
   // shows. They go into layers (see MarkLayers) drawn as the fills, the
   // outlines and the diagonals of each layer in turn.
-  MarkLayers layers({false, true, true});
+  std::optional<MarkLayers> layers;
+  if (selection->whole.areas.size() >= kLayeredFrom) layers.emplace(std::vector<bool>{false, true, true});
   std::vector<std::vector<Quad>> quads;
   for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
     // The fill, the outline inside it and the diagonals: all within the
     // corners' box, the lines 2 pixels wide.
-    const MarkLayers::Box box = layers.Around(c.data(), c.size(), 1);
-    const auto layer = static_cast<std::size_t>(layers.Add({box, box, box}));
+    std::size_t layer = quads.size();
+    if (layers) {
+      const MarkLayers::Box box = layers->Around(c.data(), c.size(), 1);
+      layer = static_cast<std::size_t>(layers->Add({box, box, box}));
+    }
     if (layer >= quads.size()) quads.resize(layer + 1);
     quads[layer].push_back(c);
   }

@@ -538,7 +538,7 @@ TEST_F(Scene3DTest, OverlappingAreaMarksComeOutAsDrawnOneAreaAfterTheOther) {
   display.Selected_PanelElem = {0.9f, 0.3f, 0.6f, 1};
   std::vector<std::unique_ptr<AREA>> areas;
   Selection selection;
-  for (int k = 0; k < 24; ++k) {
+  for (int k = 0; k < 40; ++k) {
     const float x = -150 + 23.5f * ((k * 5) % 12), y = -100 + 31.25f * ((k * 7) % 6), z = 3.0f * k;
     areas.push_back(std::make_unique<AREA>(nodes.FindOrAddNodeAt(x, y, z), nodes.FindOrAddNodeAt(x + 60, y, z),
                                            nodes.FindOrAddNodeAt(x + 70, y + 45, z),
