@@ -154,7 +154,8 @@ class MarkLayers {
 };
 
 // Below this many marks of a kind, each is drawn as a layer of its own:
-// bounding them would cost more than the calls it saves.
+// bounding them would cost more than the calls it saves. A pick pass, which
+// draws no pixel, draws them so too.
 constexpr std::size_t kLayeredFrom = 32;
 
 void Vertices(GLenum mode, const Quad& q) {
@@ -206,7 +207,7 @@ void Scene3D::HighlightNodes() {
   glLineWidth(2);
   DashesOn(1);
   std::optional<MarkLayers> layers;
-  if (nodes.size() >= kLayeredFrom) layers.emplace(std::vector<bool>{false, true});
+  if (nodes.size() >= kLayeredFrom && !Picking()) layers.emplace(std::vector<bool>{false, true});
   std::vector<std::vector<Vec3>> dots, ticks;
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
@@ -285,7 +286,8 @@ void Scene3D::HighlightAreas() {
   // shows. They go into layers (see MarkLayers) drawn as the fills, the
   // outlines and the diagonals of each layer in turn.
   std::optional<MarkLayers> layers;
-  if (selection->whole.areas.size() >= kLayeredFrom) layers.emplace(std::vector<bool>{false, true, true});
+  if (selection->whole.areas.size() >= kLayeredFrom && !Picking())
+    layers.emplace(std::vector<bool>{false, true, true});
   std::vector<std::vector<Quad>> quads;
   for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
