@@ -114,6 +114,9 @@ class PickEngine {
                    std::size_t bufferWords);
   void PickRegion(double cx, double cy, double w, double h, const Pass& pass);
 
+  // In the strip passes: as RemoveOutsidePicks, the saved maps left as the
+  // result (they hold the wanted names only).
+  void TakeStripPicksFromSaved();
   // Keeps wantedNames_ to the names Wanted allows after SavedPickNames
   // changed.
   void KeepWantedNames();
