@@ -255,11 +255,17 @@ void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
       }
     }
   }
-  for (int name = 1; name < limit; ++name) {
+  auto keepHit = [&](int name) {
     const int kind = PickNames.KindOf(name);
-    if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)])
-      PickNames.Erase(name);
+    if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)]) PickNames.Erase(name);
+  };
+  // A strip pass matters for the wanted names only (TakeStripPicksFromSaved).
+  if (stripPasses) {
+    for (const int name : wantedNames_)
+      if (name > 0 && name < limit) keepHit(name);
+    return;
   }
+  for (int name = 1; name < limit; ++name) keepHit(name);
 }
 
 void PickEngine::SavePickNames() { SavedPickNames = PickNames; }
