@@ -210,13 +210,22 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
     // A strip without area lies beyond the border: nothing to take away.
     if (strip[2] <= strip[0] || strip[3] <= strip[1]) continue;
     PickInRectangle(strip[0], strip[1], strip[2], strip[3], pass);
-    RemoveOutsidePicks();
-    SavePickNames();
+    TakeStripPicksFromSaved();
     KeepWantedNames();
   }
   stripPasses = false;
   wantedNames_.clear();
   PickNames = SavedPickNames;
+}
+
+void PickEngine::TakeStripPicksFromSaved() {
+  // The saved maps hold the wanted names only: RemoveOutsidePicks without
+  // walking or copying the tables of every name.
+  for (const int name : wantedNames_) {
+    const int kind = SavedPickNames.KindOf(name);
+    if (kind < 0) continue;
+    if (SavedPickNames.TagOf(name, kind).empty() || !PickNames.TagOf(name, kind).empty()) SavedPickNames.Erase(name);
+  }
 }
 
 void PickEngine::KeepWantedNames() {
@@ -246,11 +255,17 @@ void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
       }
     }
   }
-  for (int name = 1; name < limit; ++name) {
+  auto keepHit = [&](int name) {
     const int kind = PickNames.KindOf(name);
-    if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)])
-      PickNames.Erase(name);
+    if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)]) PickNames.Erase(name);
+  };
+  // A strip pass matters for the wanted names only (TakeStripPicksFromSaved).
+  if (stripPasses) {
+    for (const int name : wantedNames_)
+      if (name > 0 && name < limit) keepHit(name);
+    return;
   }
+  for (int name = 1; name < limit; ++name) keepHit(name);
 }
 
 void PickEngine::SavePickNames() { SavedPickNames = PickNames; }

@@ -83,7 +83,8 @@ class PickEngine {
   void PickInsideWindow(int x1, int y1, int x2, int y2, int width, int height, const Pass& pass);
 
   // Reduces the maps of kinds 0 to 4 to the names among the `hits` records
-  // of `buffer`; none when `hits` is 0 or negative. Kinds 5 to 9 stay.
+  // of `buffer`; none when `hits` is 0 or negative. Kinds 5 to 9 stay. In
+  // the strips of a window pick only the names still wanted are looked at.
   void ProcessHits(int hits, const unsigned* buffer);
   // SavedPickNames := PickNames.
   void SavePickNames();
@@ -114,6 +115,9 @@ class PickEngine {
                    std::size_t bufferWords);
   void PickRegion(double cx, double cy, double w, double h, const Pass& pass);
 
+  // In the strip passes: as RemoveOutsidePicks, the saved maps left as the
+  // result (they hold the wanted names only).
+  void TakeStripPicksFromSaved();
   // Keeps wantedNames_ to the names Wanted allows after SavedPickNames
   // changed.
   void KeepWantedNames();

@@ -1,6 +1,10 @@
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "editing/DisplaySettings.h"
 #include "editing/Selection.h"
@@ -33,6 +37,126 @@ Quad Inset(const Quad& c) {
   };
   return {toward(c[0], c[2], 0.1f), toward(c[1], c[3], 0.1f), toward(c[0], c[2], 0.9f), toward(c[1], c[3], 0.9f)};
 }
+
+// Puts marks drawn in order, each in a few phases (a node's dot, then its
+// ticks), into layers drawn one after the other, each as all its marks'
+// first phase (in their order), then all their second phase, and so on,
+// with the same pixels as the marks one by one. Where the pixels of a
+// phase of a later mark may meet those of a phase of an earlier one, the
+// later mark goes into a later layer when its phase is drawn before the
+// other's within a layer, else into the same layer or a later one; a phase
+// drawn opaque in one colour (ticks, outlines) may meet itself in any
+// order. The pixels a phase may touch are bounded with the current
+// matrices and viewport, with a margin; one that cannot be bounded (a
+// point behind the eye) is taken to cover the whole view.
+class MarkLayers {
+ public:
+  struct Box {
+    int x0, y0, x1, y1;  // cells, inclusive
+  };
+
+  // `opaque[p]`: phase p is drawn opaque in one colour.
+  explicit MarkLayers(std::vector<bool> opaque) : opaque_(std::move(opaque)) {
+    GLdouble projection[16], modelview[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    for (int column = 0; column < 4; ++column)
+      for (int row = 0; row < 4; ++row) {
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
+        m_[static_cast<std::size_t>(column * 4 + row)] = sum;
+      }
+    columns_ = std::max(1, (viewport_[2] + kCell - 1) / kCell);
+    rows_ = std::max(1, (viewport_[3] + kCell - 1) / kCell);
+    const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    // By phase and cell: the layer + 1 of the last mark whose phase may
+    // touch the cell; 0 for none.
+    tops_.assign(opaque_.size(), std::vector<int>(cells, 0));
+  }
+
+  // The cells that points drawn `margin` pixels wide around their window
+  // positions may touch.
+  Box Around(const Vec3* points, std::size_t count, double margin) const {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      double x, y;
+      if (!Project(points[k], x, y)) return {0, 0, columns_ - 1, rows_ - 1};
+      if (k == 0 || x < x0) x0 = x;
+      if (k == 0 || y < y0) y0 = y;
+      if (k == 0 || x > x1) x1 = x;
+      if (k == 0 || y > y1) y1 = y;
+    }
+    margin += kMarginPixels;
+    return Cells(x0 - margin, y0 - margin, x1 + margin, y1 + margin);
+  }
+
+  // The layer of the next mark, whose phases touch `boxes` (one a phase).
+  int Add(const std::vector<Box>& boxes) {
+    int layer = 0;
+    for (std::size_t later = 0; later < boxes.size(); ++later)
+      for (std::size_t earlier = 0; earlier < boxes.size(); ++earlier) {
+        if (later == earlier && opaque_[later]) continue;
+        // Stored as layer + 1: the same layer will do when drawn after
+        // within a layer, or in order (the same phase); else one above.
+        const int top = Top(tops_[earlier], boxes[later]);
+        layer = std::max(layer, later >= earlier ? top - 1 : top);
+      }
+    for (std::size_t phase = 0; phase < boxes.size(); ++phase) Raise(tops_[phase], boxes[phase], layer + 1);
+    return layer;
+  }
+
+ private:
+  static constexpr int kCell = 4;
+  static constexpr double kMarginPixels = 2;
+
+  // The window position of a point; false behind or too near the eye.
+  bool Project(const Vec3& p, double& x, double& y) const {
+    const auto& m = m_;
+    const double cx = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+    const double cy = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+    const double cw = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+    if (!(cw > 1e-9)) return false;
+    x = viewport_[0] + (cx / cw + 1) * viewport_[2] / 2;
+    y = viewport_[1] + (cy / cw + 1) * viewport_[3] / 2;
+    return std::isfinite(x) && std::isfinite(y);
+  }
+
+  Box Cells(double x0, double y0, double x1, double y1) const {
+    auto cell = [](double v, double origin, int last) {
+      const double c = std::floor((v - origin) / kCell);
+      return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(last)));
+    };
+    return {cell(x0, viewport_[0], columns_ - 1), cell(y0, viewport_[1], rows_ - 1),
+            cell(x1, viewport_[0], columns_ - 1), cell(y1, viewport_[1], rows_ - 1)};
+  }
+
+  int Top(const std::vector<int>& tops, const Box& b) const {
+    int top = 0;
+    for (int y = b.y0; y <= b.y1; ++y)
+      for (int x = b.x0; x <= b.x1; ++x) top = std::max(top, tops[static_cast<std::size_t>(y) * columns_ + x]);
+    return top;
+  }
+
+  void Raise(std::vector<int>& tops, const Box& b, int value) const {
+    for (int y = b.y0; y <= b.y1; ++y)
+      for (int x = b.x0; x <= b.x1; ++x) {
+        int& top = tops[static_cast<std::size_t>(y) * columns_ + x];
+        top = std::max(top, value);
+      }
+  }
+
+  std::vector<bool> opaque_;
+  std::array<double, 16> m_{};
+  GLint viewport_[4] = {0, 0, 0, 0};
+  int columns_ = 1, rows_ = 1;
+  std::vector<std::vector<int>> tops_;
+};
+
+// Below this many marks of a kind, each is drawn as a layer of its own:
+// bounding them would cost more than the calls it saves. A pick pass, which
+// draws no pixel, draws them so too.
+constexpr std::size_t kLayeredFrom = 32;
 
 void Vertices(GLenum mode, const Quad& q) {
   glBegin(mode);
@@ -73,24 +197,45 @@ void Scene3D::HighlightNodes() {
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
   // Each node's translucent dot, then its dashed ticks, all under one
-  // state, so that the marks follow one another without a state change:
-  // blending leaves the opaque ticks as drawn without it, the point size
-  // touches no line and the stipple no point.
+  // state: blending leaves the opaque ticks as drawn without it, the point
+  // size touches no line and the stipple no point. The marks of many nodes
+  // overlap, so their order shows where they do: they go into layers (see
+  // MarkLayers) drawn in two calls each instead of two calls per node.
   BlendOn();
-  glPointSize(4 * d.NodePointSize);
+  const float pointSize = 4 * d.NodePointSize;
+  glPointSize(pointSize);
   glLineWidth(2);
   DashesOn(1);
+  std::optional<MarkLayers> layers;
+  if (nodes.size() >= kLayeredFrom && !Picking()) layers.emplace(std::vector<bool>{false, true});
+  std::vector<std::vector<Vec3>> dots, ticks;
   for (const Node* n : nodes) {
     const Vec3 p = At(n);
+    // The ticks lie in the plane of constant Z through the node.
+    std::array<Vec3, 8> own;
+    std::size_t k = 0;
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) own[k++] = {q[0], q[1], p[2]};
+    std::size_t layer = dots.size();
+    if (layers) {
+      const MarkLayers::Box dot = layers->Around(&p, 1, pointSize / 2);
+      layer = static_cast<std::size_t>(layers->Add({dot, layers->Around(own.data(), own.size(), 1)}));
+    }
+    if (layer >= dots.size()) {
+      dots.resize(layer + 1);
+      ticks.resize(layer + 1);
+    }
+    dots[layer].push_back(p);
+    ticks[layer].insert(ticks[layer].end(), own.begin(), own.end());
+  }
+  for (std::size_t layer = 0; layer < dots.size(); ++layer) {
     glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
     glBegin(GL_POINTS);
-    glVertex3f(p[0], p[1], p[2]);
+    for (const Vec3& p : dots[layer]) glVertex3f(p[0], p[1], p[2]);
     glEnd();
     // Opaque: the alpha is given, not left from the dot's colour.
     glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
-    // The ticks lie in the plane of constant Z through the node.
     glBegin(GL_LINES);
-    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) glVertex3f(q[0], q[1], p[2]);
+    for (const Vec3& p : ticks[layer]) glVertex3f(p[0], p[1], p[2]);
     glEnd();
   }
   glDisable(GL_LINE_STIPPLE);
@@ -135,16 +280,43 @@ void Scene3D::HighlightJoints() {
 }
 
 void Scene3D::HighlightAreas() {
+  const DisplaySettings& d = display;
+  // Each area's translucent fill, its dashed inset outline and its dashed
+  // grey diagonals: where the marks of several areas overlap, their order
+  // shows. They go into layers (see MarkLayers) drawn as the fills, the
+  // outlines and the diagonals of each layer in turn.
+  std::optional<MarkLayers> layers;
+  if (selection->whole.areas.size() >= kLayeredFrom && !Picking())
+    layers.emplace(std::vector<bool>{false, true, true});
+  std::vector<std::vector<Quad>> quads;
   for (const AREA* area : selection->whole.areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
-    HighlightQuad(display, c, 2);
-    glColor3f(kGrey, kGrey, kGrey);
+    // The fill, the outline inside it and the diagonals: all within the
+    // corners' box, the lines 2 pixels wide.
+    std::size_t layer = quads.size();
+    if (layers) {
+      const MarkLayers::Box box = layers->Around(c.data(), c.size(), 1);
+      layer = static_cast<std::size_t>(layers->Add({box, box, box}));
+    }
+    if (layer >= quads.size()) quads.resize(layer + 1);
+    quads[layer].push_back(c);
+  }
+  for (const std::vector<Quad>& layer : quads) {
+    BlendOn();
+    glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+    for (const Quad& c : layer) Vertices(GL_POLYGON, c);
+    glDisable(GL_BLEND);
+    glLineWidth(2);
+    glColor3f(d.Node[0], d.Node[1], d.Node[2]);
     DashesOn(3);
+    for (const Quad& c : layer) Vertices(GL_LINE_LOOP, Inset(c));
+    glColor3f(kGrey, kGrey, kGrey);
     glBegin(GL_LINES);
-    for (int k : {0, 2, 1, 3})
-      glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
-                 c[static_cast<std::size_t>(k)][2]);
+    for (const Quad& c : layer)
+      for (int k : {0, 2, 1, 3})
+        glVertex3f(c[static_cast<std::size_t>(k)][0], c[static_cast<std::size_t>(k)][1],
+                   c[static_cast<std::size_t>(k)][2]);
     glEnd();
     glDisable(GL_LINE_STIPPLE);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "editing/DisplaySettings.h"
@@ -27,6 +28,7 @@
 #include "model/PanelElement.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
+#include "plane/PlaneScene.h"
 #include "properties/CompositeElementLoad.h"
 #include "properties/LoadCase.h"
 #include "properties/PointElementLoad.h"
@@ -453,6 +455,157 @@ TEST_F(Scene3DTest, HighlightsShowThroughNearerObjects) {
   EXPECT_TRUE(Feedback([&] { scene.DrawSelectionHighlights(); }).empty());
   selection.whole.nodes = {beam.GetNodeI()};
   EXPECT_EQ(Of(Feedback([&] { scene.DrawSelectionHighlights(); }), GL_POINT_TOKEN).size(), 1u);
+}
+
+// Many selected nodes whose marks overlap (dots on the ticks of nodes
+// before them, dots on dots, ticks on dots), in a scattered order, and one
+// far away: the picture is pixel for pixel that of each node's dot and
+// then its ticks drawn one node after the other.
+TEST_F(Scene3DTest, OverlappingNodeMarksComeOutAsDrawnOneNodeAfterTheOther) {
+  NodeDB& nodes = *NodeDB::Instance();
+  display.NodePointSize = 3;
+  display.Node = {0.1f, 0.9f, 0.2f, 1};
+  display.Selected_Node = {0.9f, 0.3f, 0.6f, 1};
+  // Ticks reaching 9 pixels from their node, dots 12 pixels wide.
+  GridDB::Instance()->scale = 2;
+  const float S = 2;
+  const float step = 5;
+  Selection selection;
+  for (int k = 0; k < 60; ++k) {
+    const int i = (k * 7) % 10, j = (k * 3) % 6;
+    selection.whole.nodes.push_back(
+        nodes.FindOrAddNodeAt(-40 + i * step + 0.37f * (k % 3), -20 + j * step + 0.21f * (k % 5), k));
+  }
+  selection.whole.nodes.push_back(nodes.FindOrAddNodeAt(300, 300, 0));
+  Scene3D scene(display, engine);
+  scene.selection = &selection;
+
+  auto picture = [&](const std::function<void()>& draw) {
+    Box();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POINT_SMOOTH);
+    draw();
+    glDisable(GL_POINT_SMOOTH);
+    glFinish();
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  const auto drawn = picture([&] { scene.DrawSelectionHighlights(); });
+  const auto oneByOne = picture([&] {
+    const DisplaySettings& d = display;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPointSize(4 * d.NodePointSize);
+    glLineWidth(2);
+    glLineStipple(1, 0x5555);
+    glEnable(GL_LINE_STIPPLE);
+    for (const Node* n : selection.whole.nodes) {
+      glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
+      glBegin(GL_POINTS);
+      glVertex3f(n->X(), n->Y(), n->Z());
+      glEnd();
+      glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
+      glBegin(GL_LINES);
+      for (const auto& q : PlaneScene::NodeHighlightTicks(n->X(), n->Y(), d.NodePointSize, S))
+        glVertex3f(q[0], q[1], n->Z());
+      glEnd();
+    }
+    glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_BLEND);
+  });
+  // The fixture does overlap: the marks do not all fall on black.
+  long lit = 0, differ = 0;
+  for (std::size_t k = 0; k < drawn.size(); k += 4) {
+    if (oneByOne[k] || oneByOne[k + 1] || oneByOne[k + 2]) ++lit;
+    if (!std::equal(drawn.begin() + static_cast<long>(k), drawn.begin() + static_cast<long>(k) + 4,
+                    oneByOne.begin() + static_cast<long>(k)))
+      ++differ;
+  }
+  EXPECT_GT(lit, 500);
+  EXPECT_EQ(differ, 0);
+}
+
+// Selected areas whose fills, outlines and diagonals overlap one another,
+// in a scattered order, and one apart: the picture is pixel for pixel that
+// of each area's fill, outline and diagonals drawn one area after the
+// other.
+TEST_F(Scene3DTest, OverlappingAreaMarksComeOutAsDrawnOneAreaAfterTheOther) {
+  NodeDB& nodes = *NodeDB::Instance();
+  display.Node = {0.1f, 0.9f, 0.2f, 1};
+  display.Selected_PanelElem = {0.9f, 0.3f, 0.6f, 1};
+  std::vector<std::unique_ptr<AREA>> areas;
+  Selection selection;
+  for (int k = 0; k < 40; ++k) {
+    const float x = -150 + 23.5f * ((k * 5) % 12), y = -100 + 31.25f * ((k * 7) % 6), z = 3.0f * k;
+    areas.push_back(std::make_unique<AREA>(nodes.FindOrAddNodeAt(x, y, z), nodes.FindOrAddNodeAt(x + 60, y, z),
+                                           nodes.FindOrAddNodeAt(x + 70, y + 45, z),
+                                           nodes.FindOrAddNodeAt(x - 5, y + 50, z)));
+    selection.whole.areas.push_back(areas.back().get());
+  }
+  areas.push_back(std::make_unique<AREA>(nodes.FindOrAddNodeAt(300, 300, 0), nodes.FindOrAddNodeAt(400, 300, 0),
+                                         nodes.FindOrAddNodeAt(400, 400, 0), nodes.FindOrAddNodeAt(300, 400, 0)));
+  selection.whole.areas.push_back(areas.back().get());
+  Scene3D scene(display, engine);
+  scene.selection = &selection;
+
+  auto picture = [&](const std::function<void()>& draw) {
+    Box();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw();
+    glFinish();
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  const auto drawn = picture([&] { scene.DrawSelectionHighlights(); });
+  const auto oneByOne = picture([&] {
+    const DisplaySettings& d = display;
+    glDisable(GL_DEPTH_TEST);
+    for (const AREA* area : selection.whole.areas) {
+      const Node* c[4] = {area->node1, area->node2, area->node3, area->node4};
+      auto toward = [&](int a, int b, float f, int axis) {
+        const float from[3] = {c[a]->X(), c[a]->Y(), c[a]->Z()}, to[3] = {c[b]->X(), c[b]->Y(), c[b]->Z()};
+        return from[axis] + f * (to[axis] - from[axis]);
+      };
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+      glBegin(GL_POLYGON);
+      for (const Node* n : c) glVertex3f(n->X(), n->Y(), n->Z());
+      glEnd();
+      glDisable(GL_BLEND);
+      glLineWidth(2);
+      glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+      glLineStipple(3, 0x5555);
+      glEnable(GL_LINE_STIPPLE);
+      glBegin(GL_LINE_LOOP);
+      for (const auto& [a, b, f] : {std::tuple{0, 2, 0.1f}, {1, 3, 0.1f}, {0, 2, 0.9f}, {1, 3, 0.9f}})
+        glVertex3f(toward(a, b, f, 0), toward(a, b, f, 1), toward(a, b, f, 2));
+      glEnd();
+      glDisable(GL_LINE_STIPPLE);
+      glColor3f(0.2f, 0.2f, 0.2f);
+      glLineStipple(3, 0x5555);
+      glEnable(GL_LINE_STIPPLE);
+      glBegin(GL_LINES);
+      for (int k : {0, 2, 1, 3}) glVertex3f(c[k]->X(), c[k]->Y(), c[k]->Z());
+      glEnd();
+      glDisable(GL_LINE_STIPPLE);
+    }
+    glEnable(GL_DEPTH_TEST);
+  });
+  long lit = 0, differ = 0;
+  for (std::size_t k = 0; k < drawn.size(); k += 4) {
+    if (oneByOne[k] || oneByOne[k + 1] || oneByOne[k + 2]) ++lit;
+    if (!std::equal(drawn.begin() + static_cast<long>(k), drawn.begin() + static_cast<long>(k) + 4,
+                    oneByOne.begin() + static_cast<long>(k)))
+      ++differ;
+  }
+  EXPECT_GT(lit, 20000);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(Scene3DTest, TheInsetOutlineOfASelectedAreaIsTwoPixelsWideAndOfAPanelThree) {
