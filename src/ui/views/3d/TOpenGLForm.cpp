@@ -160,6 +160,18 @@ StaticSceneKey TOpenGLForm::FrameKey() const {
   return key;
 }
 
+// The whole client as the viewport, the view's perspective, and the
+// model-view matrix at identity, ready for the lighting and the camera.
+void TOpenGLForm::LoadViewMatrices() {
+  const qreal ratio = devicePixelRatioF();
+  glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  ApplyPerspective(width(), height());
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
 void TOpenGLForm::DrawView() {
   SyncScene();
   const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
@@ -197,13 +209,7 @@ void TOpenGLForm::DrawView() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   glLineWidth(2);
-  const qreal ratio = devicePixelRatioF();
-  glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  ApplyPerspective(width(), height());
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadViewMatrices();
   ApplyViewLighting();
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
@@ -380,13 +386,7 @@ void TOpenGLForm::DrawFullPart() {
   if (!first) ResumeFrameInParts();
   // The state and matrices of a whole picture (DrawView), the model drawn
   // from the recording part by part.
-  const qreal ratio = devicePixelRatioF();
-  glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  ApplyPerspective(width(), height());
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  LoadViewMatrices();
   if (first) {
     glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -116,6 +116,7 @@ class TOpenGLForm : public ModelViewForm {
   // the lighter one, else by a paint.
   void FullPictureWhenIdle();
   void DrawFullPart();
+  void LoadViewMatrices();
   void DropFullParts();
 
   GridDB* gridDB;
