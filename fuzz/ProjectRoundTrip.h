@@ -41,19 +41,11 @@ inline std::string Save(const std::string& path, bool* overlong = nullptr) {
   return text.str();
 }
 
-// Saves the model that `whole` tells was read without a word to the user,
-// reads the saved text back through `project` (a FuzzInput whose file is a
-// project file) and saves again: the two saves must be the same bytes.
-// Not compared: a model read with losses or messages, and a save with a
-// line longer than an Open takes whole (long names repeated on one record),
-// which the save tells the user of. A model with fiber
-// sections is saved with their rectangular stand-in (the user is told so);
-// the stand-in reads back to itself. A save that is the very bytes that
-// were read needs no read-back: reading them again from the same start-up
-// state gives the same model. The model is reset after each read.
 // Whether `text` holds a word that a number stream writes for an infinity
-// or a NaN ("inf", "-nan") and that `read` does not hold as a word of its
-// own (a name the file gave). Only finite numbers reach a file.
+// or a NaN ("inf", "-nan") that `read` does not hold anywhere. Only finite
+// numbers reach a file; such a word may still be a name the file gave, and
+// a name need not stand as a word of its own in what was read (a SAP2000
+// name is the rest of its word after the key: "NAME-inf" names "inf").
 inline bool HoldsNonFiniteNumber(std::string_view text, std::string_view read) {
   auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ','; };
   auto holdsWord = [&](std::string_view in, std::string_view word) {
@@ -65,10 +57,20 @@ inline bool HoldsNonFiniteNumber(std::string_view text, std::string_view read) {
     return false;
   };
   for (std::string_view word : {"inf", "-inf", "nan", "-nan"})
-    if (holdsWord(text, word) && !holdsWord(read, word)) return true;
+    if (holdsWord(text, word) && read.find(word) == std::string_view::npos) return true;
   return false;
 }
 
+// Saves the model that `whole` tells was read without a word to the user,
+// reads the saved text back through `project` (a FuzzInput whose file is a
+// project file) and saves again: the two saves must be the same bytes.
+// Not compared: a model read with losses or messages, and a save with a
+// line longer than an Open takes whole (long names repeated on one record),
+// which the save tells the user of. A model with fiber
+// sections is saved with their rectangular stand-in (the user is told so);
+// the stand-in reads back to itself. A save that is the very bytes that
+// were read needs no read-back: reading them again from the same start-up
+// state gives the same model. The model is reset after each read.
 inline void CheckRoundTrip(FuzzInput& project, const std::string& savePath, bool whole,
                            std::string_view read) {
   bool overlong = false;
