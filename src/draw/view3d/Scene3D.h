@@ -195,6 +195,9 @@ class Scene3D {
   // they show through nearer objects: nodes, line elements, panels,
   // joints, areas. Selected secondary nodes get none.
   void DrawSelectionHighlights();
+  // From this many marks of a kind (nodes, areas) on, they are drawn in
+  // layers of many marks each; fewer are drawn one by one.
+  static constexpr std::size_t kMarksLayeredFrom = 32;
   void HighlightNodes();
   void HighlightLineElements();
   void HighlightPanels();

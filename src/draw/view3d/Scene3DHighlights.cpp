@@ -156,7 +156,7 @@ class MarkLayers {
 // Below this many marks of a kind, each is drawn as a layer of its own:
 // bounding them would cost more than the calls it saves. A pick pass, which
 // draws no pixel, draws them so too.
-constexpr std::size_t kLayeredFrom = 32;
+constexpr std::size_t kLayeredFrom = Scene3D::kMarksLayeredFrom;
 
 void Vertices(GLenum mode, const Quad& q) {
   glBegin(mode);

@@ -60,6 +60,10 @@ bool ModelViewForm::CanDrawOverKeptFrame(const StaticSceneKey& key) const {
   return marksOnly_ && keptFrame_.Matches(DeviceSize(), key);
 }
 
+bool ModelViewForm::KeptFrameShows(const StaticSceneKey& key) const { return keptFrame_.Matches(DeviceSize(), key); }
+
+void ModelViewForm::PutKeptFrameBack() { keptFrame_.Restore(defaultFramebufferObject()); }
+
 void ModelViewForm::RestoreKeptFrame() {
   keptFrame_.Restore(defaultFramebufferObject());
   ++marksPaintCount_;

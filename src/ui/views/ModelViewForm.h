@@ -82,7 +82,13 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   // framebuffer with the state it was kept with) and draws only the marks.
   // False: the view draws everything and calls KeepFrame before the marks.
   bool CanDrawOverKeptFrame(const StaticSceneKey& key) const;
+  // Whether the kept frame shows the picture of `key` at the view's size,
+  // whatever paint comes next.
+  bool KeptFrameShows(const StaticSceneKey& key) const;
   void RestoreKeptFrame();
+  // The kept frame back in the view's framebuffer, as RestoreKeptFrame
+  // does, outside a paint: not counted as one.
+  void PutKeptFrameBack();
   void KeepFrame(const StaticSceneKey& key);
   // The kept frame drawn in parts (KeptFrame::BeginDrawing and after): the
   // context is current; each call leaves the kept frame's framebuffer

@@ -355,4 +355,20 @@ TEST_F(KeptFrameAfterOpenTest, TheFirstClickAfterAnOpenDrawsOnlyTheMarks) {
   }
 }
 
+// Once the window is idle after an Open, the 3D view has drawn the marks
+// of stand-in selections over its kept frame, so that the user's first
+// click does not wait while the graphics library prepares them: none of it
+// may stay in the picture. A second Open makes new views, which do it
+// again.
+TEST_F(KeptFrameAfterOpenTest, MarksDrawnWhileTheWindowIsIdleLeaveNoTrace) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first Open" : "second Open");
+    Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->MarksRehearsed(); }, 10000));
+    QCoreApplication::processEvents();
+    const QImage shown = Shown(view);
+    EXPECT_TRUE(shown == Full(view)) << "the stand-in marks stayed in the picture";
+  }
+}
+
 }  // namespace

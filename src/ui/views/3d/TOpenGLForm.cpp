@@ -15,10 +15,16 @@
 
 #include "app/TMainForm.h"
 #include "editing/DisplaySettings.h"
+#include "editing/Selection.h"
+#include "model/AREA.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
+#include "model/JointElement.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/PanelElement.h"
 #include "picture/JpegPicture.h"
 #include "scene/SceneBatches.h"
 #include "text/BitmapFont.h"
@@ -271,8 +277,60 @@ void TOpenGLForm::DrawView() {
         PickPoint(width() / 2, height() / 2);
         pickEngine.PickNames.Clear();
       }
+      if (!marksPrepared_ && HasUsableContext() && lastPictureFull_) marksPrepared_ = RehearseMarks();
     });
   }
+}
+
+bool TOpenGLForm::RehearseMarks() {
+  SyncScene();
+  Scene3D& s = *scene_;
+  if (!s.modes.StructureMode) return false;
+  makeCurrent();
+  if (!KeptFrameShows(FrameKey())) {
+    doneCurrent();
+    return false;
+  }
+  // Stand-in selections of the model's first objects of each kind: many
+  // (their marks drawn in layers) and a few (drawn one by one). One object
+  // of each kind was not enough: the first real marks still paid most of
+  // the cost.
+  auto standIn = [this](std::size_t count) {
+    Selection selection;
+    auto take = [count](const auto& list, auto& into) {
+      for (auto* object : list) {
+        if (into.size() == count) break;
+        into.push_back(object);
+      }
+    };
+    take(nodeDB->PrimeNodes(), selection.whole.nodes);
+    for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
+      take(*list, selection.whole.lineElements);
+    take(elementDB->panels, selection.whole.panelElements);
+    take(elementDB->joints, selection.whole.jointElements);
+    take(elementDB->areas, selection.whole.areas);
+    return selection;
+  };
+  const Selection many = standIn(Scene3D::kMarksLayeredFrom + 8);
+  const Selection few = standIn(8);
+  const Selection* shown = s.selection;
+  // As a paint of marks draws them (see DrawView), the real selection's
+  // last.
+  for (const Selection* marks : {&many, &few, shown}) {
+    LoadViewMatrices();
+    ApplyViewLighting();
+    glEnable(GL_DEPTH_TEST);
+    glPushMatrix();
+    ApplyCamera(camera, *gridDB);
+    PutKeptFrameBack();
+    s.selection = marks;
+    s.DrawSceneMarks();
+    glPopMatrix();
+  }
+  s.selection = shown;
+  glFinish();
+  doneCurrent();
+  return true;
 }
 
 PickEngine::Pass TOpenGLForm::ScenePass() {

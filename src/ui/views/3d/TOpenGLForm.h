@@ -81,6 +81,9 @@ class TOpenGLForm : public ModelViewForm {
   long FullPictureCount() const { return fullPictures_; }
   // Whether the last picture was the full one.
   bool LastPictureFull() const { return lastPictureFull_; }
+  // Whether the marks have been drawn once in the view's context while the
+  // window was idle (see RehearseMarks).
+  bool MarksRehearsed() const { return marksPrepared_; }
 
  signals:
   // After every picture: `full` when it was the full picture, not the
@@ -118,6 +121,15 @@ class TOpenGLForm : public ModelViewForm {
   void DrawFullPart();
   void LoadViewMatrices();
   void DropFullParts();
+  // Draws the marks of stand-in selections (the model's first objects of
+  // each kind) over the kept frame, then the real selection's marks over
+  // it again: the framebuffer ends as it was. A software renderer (Mesa's
+  // llvmpipe) prepares its drawing of the marks the first time a context
+  // draws them, several milliseconds; done while the window is idle after
+  // the first full picture, that is not in the user's first click or
+  // rubber band. Nothing when the kept frame is not the current picture's
+  // (false then).
+  bool RehearseMarks();
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -126,8 +138,10 @@ class TOpenGLForm : public ModelViewForm {
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
   bool pickIndexRefreshQueued_ = false;
-  // A pick pass has run in the view's context.
+  // A pick pass has run in the view's context, and the marks have been
+  // drawn once.
   bool pickPrepared_ = false;
+  bool marksPrepared_ = false;
   QTimer* restTimer_ = nullptr;
   bool cameraMoving_ = false;
   // The solids are recorded with the faces at hand: after the first
