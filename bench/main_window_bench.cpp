@@ -1039,6 +1039,58 @@ void BM_WindowSelect3D(benchmark::State& state, Frame frame, int size, bool tags
   Settle();
 }
 
+// What every answer of the window costs before any work of its own, in
+// the real window after an Open: the main window puts a new text in its
+// status bar (a Qt composition of the whole window, both views'
+// pictures included); both views draw their marks again over their kept
+// frames with nothing changed; and both together, as after a pick that
+// changes the selection summary. Each is timed from the request until the
+// window's frame is on the screen (QOpenGLWidget::frameSwapped) and
+// given as a ratio to a full 3D paint measured in the same process.
+void BM_UpdateFloor(benchmark::State& state, Frame frame, int size, bool tags) {
+  Window& w = TheWindow();
+  w.Ensure(frame, size, tags);
+  Idle();
+  TOpenGLForm* v3 = w.form.View3D;
+  TChildForm* vp = w.form.PlaneView;
+  const QString text = w.form.StatusText(0);
+  long step = 0;
+  auto timed = [&](bool status, bool views) {
+    Settle();
+    bool swapped = false;
+    const auto connection = QObject::connect(v3, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
+    QElapsedTimer clock;
+    clock.start();
+    if (status) w.form.SetStatusText(0, QString("%1 BeamColumns selected").arg(++step % 2 ? 115 : 2886));
+    if (views) {
+      v3->FormPaintMarks();
+      vp->FormPaintMarks();
+    }
+    WaitUntil([&] { return swapped; });
+    FinishDrawing(v3);
+    FinishDrawing(vp);
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    QObject::disconnect(connection);
+    return ms;
+  };
+  std::vector<double> statusOnly, marksOnly, both;
+  for (auto _ : state) {
+    statusOnly.push_back(timed(true, false));
+    marksOnly.push_back(timed(false, true));
+    both.push_back(timed(true, true));
+  }
+  w.form.SetStatusText(0, text);
+  const double full = FullPaint3DMs(w);
+  const double status = Median(statusOnly), marks = Median(marksOnly), together = Median(both);
+  state.counters["full_paint_3d_ms"] = full;
+  state.counters["status_text_ms"] = status;
+  state.counters["marks_repaint_ms"] = marks;
+  state.counters["marks_and_status_ms"] = together;
+  state.counters["status_text_over_full_paint"] = full > 0 ? status / full : 0;
+  state.counters["marks_repaint_over_full_paint"] = full > 0 ? marks / full : 0;
+  state.counters["marks_and_status_over_full_paint"] = full > 0 ? together / full : 0;
+}
+
 void BM_PanPlane(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
   w.Ensure(frame, size, tags);
@@ -1409,6 +1461,7 @@ void Register() {
       {"FirstClickSelect3D", BM_FirstClickSelect3D},
       {"FirstClickSelectPlane", BM_FirstClickSelectPlane},
       {"WindowSelect3D", BM_WindowSelect3D},
+      {"UpdateFloor", BM_UpdateFloor},
       {"PanPlane", BM_PanPlane},
       {"PlaybackStep", BM_PlaybackStep},
       {"PlaybackStatic", BM_PlaybackStatic},
@@ -1435,6 +1488,7 @@ void Register() {
             b->Iterations(1);
           else if (n == "FirstClickSelect3D" || n == "FirstClickSelectPlane") b->Iterations(size == kBig ? 3 : 5);
           else if (n == "WindowSelect3D") b->Iterations(size == kBig ? 5 : 10);
+          else if (n == "UpdateFloor") b->Iterations(20);
           else if (size == kBig) b->Iterations(n == "RotatePaced" ? 1 : step ? 10 : 3);
           else b->Iterations(n == "RotatePaced" ? 5 : 20);
         }
