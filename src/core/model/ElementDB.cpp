@@ -389,6 +389,13 @@ std::vector<AREA*> ElementDB::GetAreasByNames(const std::map<int, std::string>& 
   return FindAll<AREA>(names, [this](const std::string& n) { return FindArea(n); });
 }
 
+void ElementDB::FileNamesNow() const {
+  lineByName.FileNow();
+  panelByName.FileNow();
+  jointByName.FileNow();
+  areaByName.FileNow();
+}
+
 // ---------------------------------------------------------------------------
 // Working-plane membership
 

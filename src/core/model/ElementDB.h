@@ -193,6 +193,11 @@ class ElementDB {
   std::vector<PanelElement*> GetPanelElementsByNames(const std::map<int, std::string>& names) const;
   std::vector<JointElement*> GetJointElementsByNames(const std::map<int, std::string>& names) const;
   std::vector<AREA*> GetAreasByNames(const std::map<int, std::string>& names) const;
+  // Files the names of the elements and areas made since the last lookup
+  // now. A lookup by name files them first: after a model is read, that is
+  // every name (milliseconds for a hundred thousand elements), which the
+  // views have done while the window is idle rather than in the first pick.
+  void FileNamesNow() const;
 
   // --- working-plane membership -------------------------------------------
   bool IsNodeInView(const Node* node) const;

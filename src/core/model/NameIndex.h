@@ -57,6 +57,10 @@ class NameIndex {
     return false;
   }
 
+  // Puts the waiting entries into the table now, so that the next search
+  // does not wait for them.
+  void FileNow() const { FileWaiting(); }
+
   // Calls `visit` with every object filed under a name of the same hash as
   // `name` (the caller compares the names).
   template <class Visit>

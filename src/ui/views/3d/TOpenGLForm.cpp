@@ -269,6 +269,8 @@ void TOpenGLForm::DrawView() {
     QTimer::singleShot(0, this, [this] {
       pickIndexRefreshQueued_ = false;
       scene_->RefreshPickIndexes();
+      // A pick looks the picked objects up by name.
+      elementDB->FileNamesNow();
       // The first pick pass of a context is slow: the driver prepares its
       // selection drawing then. A pass at the centre, its result dropped,
       // has it ready before the user's first pick.
