@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
@@ -188,6 +189,19 @@ void TChildForm::DrawView() {
   }
   glFlush();
   if (freeDriverQueues) EmptyIdleDriverQueues();
+  // The first pick pass of a context is slow: the driver prepares its
+  // selection drawing then. Once the view's first picture is up and the
+  // window idle, a pass at the centre, its result dropped, has it ready
+  // before the user's first pick.
+  if (!pickPrepared_) {
+    pickPrepared_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (!HasUsableContext()) return;
+      PickAtPoint(ClientWidth() / 2, ClientHeight() / 2);
+      pickEngine.PickNames.Clear();
+      doneCurrent();
+    });
+  }
 }
 
 StaticSceneKey TChildForm::FrameKey() const {

@@ -123,4 +123,6 @@ class TChildForm : public ModelViewForm {
   ConstraintDB* constraintDB_;
   BitmapFont* captionFont_ = nullptr;
   BitmapFont* legendFont_ = nullptr;
+  // A pick pass has run (or is asked for) in the view's context.
+  bool pickPrepared_ = false;
 };
