@@ -53,6 +53,16 @@ int PickEngine::NameObject(int kind, std::string_view tag) {
   return PickCounter;
 }
 
+int PickEngine::NameHitObject(int kind, std::string_view tag) {
+  if (!picking) return NameObject(kind, tag);
+  ++PickCounter;
+  PickNames.Add(PickCounter, kind, tag);
+  hitUndrawn_.push_back(PickCounter);
+  // Nothing drawn after it may count for the object named before it.
+  if (nameLoaded) glLoadName(0);
+  return PickCounter;
+}
+
 void PickEngine::EndNamedObjects() {
   if (!picking) return;
   if (nameLoaded) {
@@ -147,6 +157,7 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
 
   glInitNames();
   nameLoaded = false;
+  hitUndrawn_.clear();
   picking = true;
   if (pass.model) pass.model();
   picking = false;
@@ -255,6 +266,12 @@ void PickEngine::ProcessHits(int hits, const unsigned* buffer) {
       }
     }
   }
+  // A pass that overflowed its buffer (hits < 0) is run again, with these
+  // names given anew.
+  if (hits >= 0)
+    for (const int name : hitUndrawn_)
+      if (name > 0 && static_cast<std::size_t>(name) < hit.size()) hit[static_cast<std::size_t>(name)] = 1;
+  hitUndrawn_.clear();
   auto keepHit = [&](int name) {
     const int kind = PickNames.KindOf(name);
     if (kind >= 0 && kind < kSelectableKindCount && !hit[static_cast<std::size_t>(name)]) PickNames.Erase(name);

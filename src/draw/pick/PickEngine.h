@@ -37,6 +37,11 @@ class PickEngine {
   // The tag's text must stay alive until the pick is read: the names of
   // the model's objects do.
   int NameObject(int kind, std::string_view tag);
+  // In a pick pass: names the next object as NameObject does and counts it
+  // as hit without its being drawn, for an object whose drawing the caller
+  // found to meet the pick region surely (SegmentInsidePickRegion). What is
+  // drawn after it, until the next name, belongs to no object.
+  int NameHitObject(int kind, std::string_view tag);
   // Drawing that follows the last named object (highlights, boxes, triads)
   // belongs to no object: in a pick pass it runs under the neutral name 0.
   void EndNamedObjects();
@@ -50,7 +55,8 @@ class PickEngine {
   // In a pick pass: true when a part of the segment from model point `a` to
   // model point `b` lies inside the pick region by a margin, so that a line
   // drawn between them is surely hit and its object needs nothing more
-  // drawn to be found. False when not sure, and outside a pick pass.
+  // drawn to be found; with a == b, a point drawn there. False when not
+  // sure, and outside a pick pass.
   bool SegmentInsidePickRegion(const float* a, const float* b) const;
   // Whether the object that gets pick name `name` has to be drawn. In the
   // strip passes of a window pick only the objects that the rectangle's
@@ -124,6 +130,8 @@ class PickEngine {
 
   bool picking = false;
   bool nameLoaded = false;
+  // The names of the pass running that NameHitObject counted as hit.
+  std::vector<int> hitUndrawn_;
   // In the strip passes: the names the saved maps hold, rising.
   std::vector<int> wantedNames_;
   // Projection (pick matrix included) times modelview of the pass running.

@@ -356,29 +356,30 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
     LineElement* e = cache.elements[static_cast<std::size_t>(k)];
     engine.PickCounter = base + k;
-    engine.NameObject(kPickLineElement, e->Name());
     if (e->Kind() != kBeamColumn) e->BuildSymbol();
-    if (!NextCandidateReaches(reach, k)) {
+    const bool reaches = NextCandidateReaches(reach, k);
+    float p[6];
+    ends(*e, p);
+    const std::vector<float>& sym = SymbolPoints(*e);
+    if (reaches && !pickEveryObject && engine.SegmentInsidePickRegion(p, p + 3)) {
+      // Its line is surely hit: it is counted as hit and nothing of it is
+      // drawn (symbol, solid, labels and load would change nothing).
+      engine.NameHitObject(kPickLineElement, e->Name());
+      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
+      continue;
+    }
+    engine.NameObject(kPickLineElement, e->Name());
+    if (!reaches) {
       // Drawn for its load alone: all else it draws lies in its box, which
       // misses the region, and could hit nothing.
-      if (e->Kind() == kTruss && !SymbolPoints(*e).empty()) gl.PointSize(3 * width);
+      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
       DrawElementLoad(*e);
       gl.LineWidth(width);
       continue;
     }
-    float p[6];
-    ends(*e, p);
     Colour(gl, colourOf(*e));
     gl.Begin(GL_LINES);
     gl.Vertex(p), gl.Vertex(p + 3);
-    const std::vector<float>& sym = SymbolPoints(*e);
-    if (!pickEveryObject && engine.SegmentInsidePickRegion(p, p + 3)) {
-      // Its line is hit: what else it draws (symbol, solid, labels, load)
-      // changes nothing.
-      gl.End();
-      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
-      continue;
-    }
     if (e->Kind() == kDamper) DamperSegments(gl, sym);
     gl.End();
     if (e->Kind() == kTruss && !sym.empty()) {
@@ -927,8 +928,14 @@ void Scene3D::DrawNodes() {
       Node* n = cache.nodes[static_cast<std::size_t>(k)];
       const float p[3] = {n->X(), n->Y(), n->Z()};
       engine.PickCounter = base + k;
+      const bool reaches = NextCandidateReaches(reach, k);
+      if (reaches && !pickEveryObject && engine.SegmentInsidePickRegion(p, p)) {
+        // Its point is surely hit.
+        engine.NameHitObject(kPickNode, n->Name());
+        continue;
+      }
       engine.NameObject(kPickNode, n->Name());
-      if (!NextCandidateReaches(reach, k)) {
+      if (!reaches) {
         // Only its load can reach the region.
         DrawNodalLoad(*n);
         continue;
