@@ -57,7 +57,7 @@ QSize ModelViewForm::DeviceSize() const {
 }
 
 bool ModelViewForm::CanDrawOverKeptFrame(const StaticSceneKey& key) const {
-  return marksOnly_ && keptFrame_.Matches(DeviceSize(), key);
+  return marksOnly_ && KeptFrameShows(key);
 }
 
 bool ModelViewForm::KeptFrameShows(const StaticSceneKey& key) const { return keptFrame_.Matches(DeviceSize(), key); }
@@ -65,7 +65,7 @@ bool ModelViewForm::KeptFrameShows(const StaticSceneKey& key) const { return kep
 void ModelViewForm::PutKeptFrameBack() { keptFrame_.Restore(defaultFramebufferObject()); }
 
 void ModelViewForm::RestoreKeptFrame() {
-  keptFrame_.Restore(defaultFramebufferObject());
+  PutKeptFrameBack();
   ++marksPaintCount_;
 }
 

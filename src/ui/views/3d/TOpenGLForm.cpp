@@ -178,6 +178,15 @@ void TOpenGLForm::LoadViewMatrices() {
   glLoadIdentity();
 }
 
+void TOpenGLForm::BeginPicture() {
+  glLineWidth(2);
+  LoadViewMatrices();
+  ApplyViewLighting();
+  glEnable(GL_DEPTH_TEST);
+  glPushMatrix();
+  ApplyCamera(camera, *gridDB);
+}
+
 void TOpenGLForm::DrawView() {
   SyncScene();
   const DisplaySettings& d = mainForm_ ? mainForm_->display : *ownDisplay_;
@@ -214,12 +223,7 @@ void TOpenGLForm::DrawView() {
     glClearColor(d.Background[0], d.Background[1], d.Background[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  glLineWidth(2);
-  LoadViewMatrices();
-  ApplyViewLighting();
-  glEnable(GL_DEPTH_TEST);
-  glPushMatrix();
-  ApplyCamera(camera, *gridDB);
+  BeginPicture();
   const bool full = !s.solidsLater && !s.lightPicture && !s.lightLabels;
   if (over) {
     RestoreKeptFrame();
@@ -316,14 +320,9 @@ bool TOpenGLForm::RehearseMarks() {
   const Selection many = standIn(Scene3D::kMarksLayeredFrom + 8);
   const Selection few = standIn(8);
   const Selection* shown = s.selection;
-  // As a paint of marks draws them (see DrawView), the real selection's
-  // last.
+  // As a paint of marks draws them, the real selection's last.
   for (const Selection* marks : {&many, &few, shown}) {
-    LoadViewMatrices();
-    ApplyViewLighting();
-    glEnable(GL_DEPTH_TEST);
-    glPushMatrix();
-    ApplyCamera(camera, *gridDB);
+    BeginPicture();
     PutKeptFrameBack();
     s.selection = marks;
     s.DrawSceneMarks();

@@ -120,6 +120,9 @@ class TOpenGLForm : public ModelViewForm {
   void FullPictureWhenIdle();
   void DrawFullPart();
   void LoadViewMatrices();
+  // The state and matrices every picture starts from, the camera's
+  // modelview pushed: a whole picture and a paint of marks alike.
+  void BeginPicture();
   void DropFullParts();
   // Draws the marks of stand-in selections (the model's first objects of
   // each kind) over the kept frame, then the real selection's marks over
