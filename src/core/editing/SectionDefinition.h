@@ -130,6 +130,10 @@ class SectionDefinition {
   void AddSectionFromActivePage();
   ApplyEnd ModifySelectedSection();
 
+  // What Add says of a tag that another section has: the tag named, the
+  // page kept as typed.
+  static std::string DuplicateAddText(const std::string& tag);
+
   // The section whose factors the "Property" button of `page` edits: the
   // selected one when it has the page's class, else none (the registry's
   // default factors).
@@ -161,6 +165,10 @@ class SectionDefinition {
   // why not.
   bool TagAllowsModify(const std::string& tag, const SectionFlyweight& section, bool& rename) const;
   bool ReadValues(int page, std::vector<double>& values) const;
+  // Whether every material box of `page` is empty, "Undefined!" or the tag
+  // of a material; tells the user of the first that names none, with what
+  // became of the Apply (`outcome`).
+  bool MaterialsNamed(int page, const char* outcome) const;
   void ShowOnly(int page);
   // The concrete pages' routines.
   void ResetConcretePages();

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kIncomplete = "Please define a section completely!";
 constexpr const char* kInputError = "Input error!";
 constexpr const char* kUndefinedType = "Undefined Type!";
+constexpr const char* kNoObject = "Undefined!";
 
 SectionFlyweightFactory* Sections() { return SectionFlyweightFactory::Instance(); }
 MaterialFlyweight* MaterialNamed(const std::string& tag) { return MaterialFlyweightFactory::Instance()->GetMaterial(tag); }
@@ -122,6 +123,25 @@ void SectionDefinition::AddSectionFromActivePage() {
     AddPage(activePage);
 }
 
+std::string SectionDefinition::DuplicateAddText(const std::string& tag) {
+  return "Duplicate Section Tag! " + tag + " is the tag of another section; nothing was added.";
+}
+
+bool SectionDefinition::MaterialsNamed(int index, const char* outcome) const {
+  const SectionPage& table = SectionPages()[index];
+  const Page& page = pages[index];
+  MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
+  for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {
+    const std::string& text = page.materials[i];
+    // An empty box and "Undefined!" stand for no material on purpose.
+    if (text.empty() || text == kNoObject || materials->GetMaterial(text)) continue;
+    UserPort::Current().Notify("The " + table.materialSlots[i].caption + " \"" + text +
+                               "\" names no material; " + outcome + ".");
+    return false;
+  }
+  return true;
+}
+
 bool SectionDefinition::ReadValues(int index, std::vector<double>& values) const {
   const Page& page = pages[index];
   values.assign(page.fields.size(), 0.0);
@@ -148,23 +168,27 @@ void SectionDefinition::AddPage(int index) {
       return;
     }
   } else if (!registry->IsValidTag(tag)) {
-    return;  // the registry words an empty tag and "Undefined!"; a taken one is refused silently
+    // The registry words an empty tag and "Undefined!"; a taken one is
+    // named here. The page keeps what the user typed.
+    if (registry->IsTaken(tag)) user.Notify(DuplicateAddText(tag));
+    return;
   }
   // A tag that would not survive the project file is refused as well, on
   // the steel pages "Undefined!" among them.
   if (!SectionFlyweightFactory::IsWritableTag(tag)) return;
+  // A taken tag builds nothing, so that no material or surface gains a
+  // section that the registry will not keep; the page keeps what the user
+  // typed.
+  if (steel && !registry->IsValidTag(tag)) {
+    user.Notify(DuplicateAddText(tag));
+    return;
+  }
   std::vector<double> values;
   if (!ReadValues(index, values)) {
     user.Notify(kIncomplete);
     return;
   }
-  // A taken tag builds nothing, so that no material or surface gains a
-  // section that the registry will not keep.
-  if (steel && !registry->IsValidTag(tag)) {
-    user.Notify(kInputError);
-    ResetPages();
-    return;
-  }
+  if (!MaterialsNamed(index, "nothing was added")) return;
   std::unique_ptr<SectionFlyweight> section = table.make(tag, values);
   if (steel) section->Factors = registry->DefaultFactors;
   // Nothing links to the section yet: a refused one is simply dropped, and
@@ -254,6 +278,9 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section, bool& d
     user.Notify(kInputError);
     return false;
   }
+  // So is every material name: one that names no material would empty its
+  // slot without a word.
+  if (!MaterialsNamed(index, "nothing was changed")) return false;
   if (table.family == SectionFamily::Steel) {
     dimensionsChanged = values != table.values(section);
     // New dimensions are tried on a copy first: properties they make too

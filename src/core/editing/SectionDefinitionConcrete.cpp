@@ -31,6 +31,8 @@ using namespace ConcretePage;
 
 constexpr const char* kIncomplete = "Please define a section completely!";
 constexpr const char* kInputError = "Input error!";
+// The member length (cm) "Count" evaluates a column with.
+constexpr float kCountLength = 300.0f;
 
 SectionFlyweightFactory* Sections() { return SectionFlyweightFactory::Instance(); }
 
@@ -432,9 +434,14 @@ void SectionDefinition::AddConcrete(int index) {
     return;
   }
   if (!SectionFlyweightFactory::IsWritableTag(tag)) return;
-  // Every field is converted and the tag tested before the section exists,
-  // so that no hinge material is created, or gains a user, for a section
-  // the registry would not keep.
+  // A taken tag: the page keeps what the user typed.
+  if (!registry->IsValidTag(tag)) {
+    user.Notify(DuplicateAddText(tag));
+    return;
+  }
+  // Every field is converted before the section exists, so that no hinge
+  // material is created, or gains a user, for a section the registry would
+  // not keep.
   ColumnInput column;
   BrickInput brick;
   ShearWallInput wall;
@@ -449,11 +456,6 @@ void SectionDefinition::AddConcrete(int index) {
   }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
     user.Notify(Joined(kBarsDoNotFit, bad));
-    return;
-  }
-  if (!registry->IsValidTag(tag)) {
-    user.Notify(kInputError);
-    ResetPages();
     return;
   }
   // Hinge materials belong to one section: where the tag's names are taken
@@ -601,11 +603,20 @@ void SectionDefinition::Count(int index) {
     user.Notify(Joined("The section " + section->GetTag() + " cannot be evaluated:", bad));
     return;
   }
+  // A section the evaluation refuses is refused here, before the report is
+  // touched: the user is told why, and the report of the last evaluation
+  // stays as it was.
+  if (const std::string why = static_cast<RCColumnSection*>(section)->ColumnHingeRefusal(kCountLength, load);
+      !why.empty()) {
+    user.Notify(why);
+    return;
+  }
   // The evaluation runs even when the report cannot be written: the hinge
   // materials it fills do not depend on the file.
   std::string error;
   const bool written = WriteFileReplacing(
-      kSchoolSectionReport, [&](std::ostream& os) { section->EvaluateColumnHinges(300.0f, load, os); }, error);
+      kSchoolSectionReport, [&](std::ostream& os) { section->EvaluateColumnHinges(kCountLength, load, os); },
+      error);
   std::error_code ec;
   const std::filesystem::path where = std::filesystem::absolute(kSchoolSectionReport, ec);
   const std::string path = ec ? std::string(kSchoolSectionReport) : where.string();

@@ -88,6 +88,12 @@ SectionEvaluation RCColumnSection::EvaluateColumn(ColumnHingeEvaluation& evaluat
   return result;
 }
 
+std::string RCColumnSection::ColumnHingeRefusal(float length, float axialLoad) {
+  ComputeProperties();
+  ColumnHingeEvaluation& evaluation = LoadedEvaluation();
+  return evaluation.RefusalText(length, axialLoad);
+}
+
 void RCColumnSection::DriftCapacities(ColumnHingeEvaluation& evaluation, double depth,
                                       double width, float Mn, std::ostream& report) {
   LoadEvaluation(evaluation, depth, width);

@@ -37,6 +37,12 @@ class RCColumnSection : public RCSectionFamily {
   float bm_a = 0.0f;       // plastic rotations a and b of the last beam-table lookup
   float bm_b = 0.0f;
 
+  // Why the column hinge evaluation with the member length L (cm) and the
+  // axial load P (kgf) would refuse the section, in the words it reports,
+  // or empty when it runs. Changes nothing but what the evaluation itself
+  // recomputes first (the section properties).
+  std::string ColumnHingeRefusal(float L, float P);
+
   // ---- beam hinge evaluation ----------------------------------------------
   // Evaluates the section as a beam of length L (cm) under the axial load P
   // (kgf, compression positive) bending about z: both moment strengths,

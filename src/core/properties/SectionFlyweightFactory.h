@@ -34,6 +34,8 @@ class SectionFlyweightFactory {
   // False with "Invalid Tag!" for an empty tag or "Undefined!"; false
   // silently for a registered tag; true otherwise.
   bool IsValidTag(const std::string& tag) const;
+  // Whether a registered section has the tag; shows nothing.
+  bool IsTaken(const std::string& tag) const { return sections.Has(tag); }
   // Whether the tag survives a save and a read; shows "Invalid Tag!" if not.
   static bool IsWritableTag(const std::string& tag);
   // Appends the section and takes it over; false (the caller keeps it) for

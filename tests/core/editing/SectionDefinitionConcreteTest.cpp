@@ -127,7 +127,7 @@ TEST_F(SectionDefinitionConcreteTest, RefusedAddsBuildNothing) {
   const std::vector<Case> cases{
       {"hoop without number", "C9", "#", "10",
        {"Please define a section completely! The Confinement Bar Size \"#\" is not a bar size such as #3."}, false},
-      {"taken tag", "C1", "#4", "10", {"Input error!"}, true},
+      {"taken tag", "C1", "#4", "10", {D::DuplicateAddText("C1")}, false},
       {"blank in tag", "C 1", "#4", "10", {"Invalid Tag!"}, false},
       {"blank tag", "  ", "#4", "10", {"Input error!"}, false},
       {"letters in spacing", "C9", "#4", "1o",

@@ -100,15 +100,17 @@ TEST_F(SectionDefinitionTest, EnteredSectionIsAddedTrimmedAndATakenTagOrMissingV
   EXPECT_EQ(d.ListTags(), Texts{"B1"});
   EXPECT_EQ(Fields(d, 0), Texts(8, ""));
 
-  // The same tag again: nothing, no message, the fields kept.
+  // The same tag again: nothing built, the tag named, the fields kept.
   user.Reset();
   Fill(d, 0, "B1", {"1", "2", "3", "4", "5", "6", "7", "8"});
   EXPECT_EQ(Add(d), End::Tail);
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(), Texts{D::DuplicateAddText("B1")});
   EXPECT_EQ(sections->Count(), 1);
+  EXPECT_EQ(d.PageAt(0).tag, "B1");
   EXPECT_EQ(Fields(d, 0)[7], "8");
 
   // Avz empty.
+  user.Reset();
   Fill(d, 0, "B2", {"1", "2", "3", "4", "5", "6", "7", ""});
   Add(d);
   EXPECT_EQ(user.Notices(), Texts{"Please define a section completely!"});
@@ -206,11 +208,12 @@ TEST_F(SectionDefinitionTest, SteelAddWithATakenTagBuildsNothingAndKeepsItsMater
   Fill(d, kIShape, "W1", {"1", "2", "3", "4", "5", "6"});
   d.MaterialChanged(kIShape, 0, "M1");
   Add(d);
-  EXPECT_EQ(user.Notices(), Texts{"Input error!"});
+  EXPECT_EQ(user.Notices(), Texts{D::DuplicateAddText("W1")});
   EXPECT_EQ(sections->Count(), 1);
   EXPECT_EQ(sections->GetSection("W1"), old);
-  EXPECT_EQ(d.PageAt(kIShape).tag, "");
-  EXPECT_EQ(Fields(d, kIShape), Texts(6, ""));
+  EXPECT_EQ(d.PageAt(kIShape).tag, "W1");
+  EXPECT_EQ(d.PageAt(kIShape).materials[0], "M1");
+  EXPECT_EQ(Fields(d, kIShape), (Texts{"1", "2", "3", "4", "5", "6"}));
   EXPECT_TRUE(materials->RemoveMaterial(materials->GetMaterial("M1")));
 
   // Tags refused before anything is built, the fields kept.
