@@ -205,10 +205,10 @@ TDEFINE_VELOCITY_DEP_ELEMENT_FORM::TDEFINE_VELOCITY_DEP_ELEMENT_FORM(QWidget* ow
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border
 
-  // Both pages of each control can be reached at opening; the second is in
-  // front.
-  Spring_PageControl->setCurrentIndex(1);
-  Damping_PageControl->setCurrentIndex(1);
+  // The pages match the "defined by" radios from the start: OK reads the
+  // fields of the chosen pages, so only those are shown.
+  Spring_RadioGroupClick();
+  Damping_RadioGroupClick();
   PaintColorPanel(ColorPanel, definition.ColorBytes());
 
   for (QRadioButton* b : FunctionRadioGroup)

@@ -52,8 +52,11 @@ TEST_F(DamperAndSurfaceFormsTest, DamperDialogSwitchesTabsAndPicturesAndAddsASet
   EXPECT_EQ(dialog->windowTitle(), "Define Velocity-dependent element properties");
   EXPECT_FALSE(dialog->VDP_ComboBox->isEnabled());
   EXPECT_EQ(dialog->SectionComboBox->currentText(), "Define Section");
-  EXPECT_EQ(dialog->Spring_PageControl->currentIndex(), 1);
-  EXPECT_TRUE(dialog->Spring_PageControl->isTabVisible(0));
+  // The pages in view are those the radios choose.
+  EXPECT_EQ(dialog->Spring_PageControl->currentIndex(), 0);
+  EXPECT_FALSE(dialog->Spring_PageControl->isTabVisible(1));
+  EXPECT_EQ(dialog->Damping_PageControl->currentIndex(), 0);
+  EXPECT_FALSE(dialog->Damping_PageControl->isTabVisible(1));
   EXPECT_FALSE(dialog->K_DamperModelImage->isVisible());
   EXPECT_FALSE(dialog->M_DamperModelImage->isVisible());
 

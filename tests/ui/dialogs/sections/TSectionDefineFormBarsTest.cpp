@@ -261,10 +261,11 @@ TEST_F(TSectionDefineFormBarsTest, ABarlessColumnIsRefusedAndARenamedColumnKeeps
     return os.str();
   }();
   Choose(2, "C0");
-  const std::string refused = Count();
+  Count();
+  // Refused before the report is touched: only why, and no report.
   const std::string message = "The section C0 cannot be evaluated: it has no longitudinal bars.";
-  EXPECT_EQ(user.Notices(), (Texts{message, Written("C0")}));
-  EXPECT_EQ(refused, message + "\n");
+  EXPECT_EQ(user.Notices(), Texts{message});
+  EXPECT_FALSE(fs::exists(folder / "SCHOOL SECTION.txt"));
   EXPECT_EQ(HingeValues(*c0), c0Values);
   EXPECT_EQ(c0->Color, c0Color);
   std::ostringstream after;

@@ -1,0 +1,185 @@
+// The section dialog tells the user what it refused, in a box above it, and
+// leaves the page as the user typed it: Apply with a taken tag on every
+// page, Apply with a hinge material box that names no material, and
+// "Count" on a section the column evaluation cannot take, which leaves the
+// report of the last evaluation as it was. Checked with the window manager
+// running; the user's clicks and keys go where the user puts them.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogs/sections/TSectionDefineForm.h"
+#include "model/UnitControlCenter.h"
+#include "properties/ElasticFlyweight.h"
+#include "properties/MaterialFlyweightFactory.h"
+#include "properties/SectionFlyweightFactory.h"
+#include "support/TestFiles.h"
+#include "ui/MenuItems.h"
+#include "ui/dialogs/AnsweredBoxes.h"
+#include "widgets/MultiRowTabBar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ConcretePage;
+
+// A project with a section of every concrete kind: the rectangles C1 and
+// C1_1, the circle D1 (without bars), the single wing W1, the two wings T1,
+// the shear wall S1 and the brick wall B1.
+const char* const kProject = KELMIR_FILES_TEST_DATA "/rc_every_kind_saved.ipt";
+
+class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
+ protected:
+  void SetUp() override {
+    AnsweredBoxesFixture::SetUp();
+    if (IsSkipped()) return;
+    fs::copy_file(kProject, folder / "rc.ipt");
+    fs::current_path(folder);  // "Count" writes its report here
+    OpenProject((folder / "rc.ipt").string());
+  }
+  void TearDown() override {
+    fs::current_path(startFolder);
+    AnsweredBoxesFixture::TearDown();
+  }
+
+  // "Define Sections" from its tool button, ready for the user.
+  TSectionDefineForm* OpenSections() {
+    ToolAction(*form, "Define Section")->trigger();
+    auto* dialog = Shown<TSectionDefineForm>();
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog && WaitUntilActive(dialog));
+    return dialog;
+  }
+  // The "Click to:" item `mode`, then `tag` picked from the section list.
+  static void Choose(TSectionDefineForm* dialog, int mode, const char* tag) {
+    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
+    QComboBox* list = dialog->SectionComboBox;
+    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
+    emit list->textActivated(QString::fromLatin1(tag));
+  }
+  // "Add New Section", then a click on the tab of `page`.
+  static void AddNewOn(TSectionDefineForm* dialog, int page) {
+    QTest::mouseClick(dialog->RadioGroup1[0], Qt::LeftButton);
+    MultiRowTabBar* tabs = dialog->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
+  }
+  static void Apply(TSectionDefineForm* dialog) { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }
+  // Every text of the page's tag, material and number boxes.
+  static std::vector<QString> PageTexts(TSectionDefineForm* dialog, int page) {
+    std::vector<QString> texts{dialog->TagEdits[page]->text()};
+    for (QComboBox* box : dialog->MaterialCombos[page]) texts.push_back(box->currentText());
+    for (QLineEdit* edit : dialog->FieldEdits[page]) texts.push_back(edit->text());
+    return texts;
+  }
+
+  fs::path startFolder = fs::current_path();
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+};
+
+// Add with the tag C1, which the rectangle C1 has: on every ordinary page
+// through "Add New Section", on every concrete page through a copy of a
+// section of its kind. After the question the box names the tag, and the
+// page keeps every text the user typed.
+TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatWasTyped) {
+  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
+  const std::vector<std::string> before = sections->GetSectionTags();
+  for (int page = 0; page < kSectionPageCount; ++page) {
+    SCOPED_TRACE(SectionPages()[page].tab);
+    TSectionDefineForm* dialog = OpenSections();
+    ASSERT_NE(dialog, nullptr);
+    const bool concrete = page >= Rectangle;
+    if (concrete) {
+      Choose(dialog, 1, concreteSources[page - Rectangle]);
+      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
+    } else {
+      AddNewOn(dialog, page);
+      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
+      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
+        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
+      if (!dialog->MaterialCombos[page].empty())
+        TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
+    }
+    TypeInto(dialog->TagEdits[page], QStringLiteral("C1"));
+    const std::vector<QString> typed = PageTexts(dialog, page);
+
+    const auto seen = Answer([&] { Apply(dialog); });
+    ExpectBoxes(seen,
+                {concrete ? QStringLiteral("Add Copy of Section") : QStringLiteral("Add New Section "),
+                 QStringLiteral("Duplicate Section Tag! C1 ")},
+                dialog);
+    EXPECT_EQ(sections->GetSectionTags(), before);
+    EXPECT_EQ(PageTexts(dialog, page), typed);
+    CloseDefinitionForms();
+  }
+}
+
+// "Count" on C1 writes its report; "Count" on the circle D1, which has no
+// bars, says only why, and the report of C1 stays as it was.
+TEST_F(SectionApplyRefusalsTest, ARefusedCountSaysOnlyWhyAndKeepsTheReportOfTheLastCount) {
+  TSectionDefineForm* dialog = OpenSections();
+  ASSERT_NE(dialog, nullptr);
+  Choose(dialog, 2, "C1");
+  TypeInto(dialog->LoadEdits[Rectangle], QStringLiteral("0"));
+  ExpectBoxes(Answer([&] { QTest::mouseClick(dialog->CountButtons[Rectangle], Qt::LeftButton); }),
+              {QStringLiteral("The report of the evaluation of C1 was written to ")}, dialog);
+  const fs::path reportPath = folder / "SCHOOL SECTION.txt";
+  const std::string report = Slurp(reportPath);
+  ASSERT_GT(report.size(), 1000u);
+
+  Choose(dialog, 2, "D1");
+  ASSERT_EQ(dialog->PageControl1->currentIndex(), Circle);
+  TypeInto(dialog->LoadEdits[Circle], QStringLiteral("0"));
+  const auto hinges = sections->GetSection("D1")->GetHingeMaterials();
+  const std::vector<double> before = hinges[0]->values;
+  ExpectBoxes(Answer([&] { QTest::mouseClick(dialog->CountButtons[Circle], Qt::LeftButton); }),
+              {QStringLiteral("The section D1 cannot be evaluated: it has no longitudinal bars.")}, dialog);
+  EXPECT_EQ(Slurp(reportPath), report);
+  EXPECT_EQ(hinges[0]->values, before);
+}
+
+// "CONC" typed key by key into the Mat-P-T box passes its first keystroke
+// "C" to the eight empty hinge boxes, as the page always did; Apply then
+// refuses, naming the first box that names no material, and adds nothing.
+TEST_F(SectionApplyRefusalsTest, ApplyRefusesAHingeMaterialThatNamesNoMaterialAndNamesTheBox) {
+  auto* conc = new ElasticFlyweight("CONC", 250000, 0.2);
+  conc->SetUnits(UnitControlCenter::Instance()->GetForceUnit(), UnitControlCenter::Instance()->GetLengthUnit());
+  MaterialFlyweightFactory::Instance()->AddMaterial(conc);
+  struct Case {
+    int page;
+    const char* tag;
+  };
+  for (const Case c : {Case{2, "B3"}, Case{3, "W9"}, Case{9, "R9"}}) {
+    SCOPED_TRACE(SectionPages()[c.page].tab);
+    TSectionDefineForm* dialog = OpenSections();
+    ASSERT_NE(dialog, nullptr);
+    AddNewOn(dialog, c.page);
+    TypeInto(dialog->TagEdits[c.page], QString::fromLatin1(c.tag));
+    const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
+    for (std::size_t i = 0; i < dialog->FieldEdits[c.page].size(); ++i)
+      TypeInto(dialog->FieldEdits[c.page][i], QString::fromLatin1(values[i]));
+    const std::vector<QComboBox*>& boxes = dialog->MaterialCombos[c.page];
+    ASSERT_EQ(boxes.size(), 9u);
+    TypeInto(boxes[8], QStringLiteral("CONC"));
+    EXPECT_EQ(boxes[8]->currentText(), "CONC");
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(boxes[i]->currentText(), "C") << i;
+
+    ExpectBoxes(Answer([&] { Apply(dialog); }),
+                {QStringLiteral("Add New Section "),
+                 QStringLiteral("The Mat-Mz-i \"C\" names no material; nothing was added.")},
+                dialog);
+    EXPECT_EQ(sections->GetSection(c.tag), nullptr);
+    EXPECT_EQ(dialog->TagEdits[c.page]->text(), QString::fromLatin1(c.tag));
+    EXPECT_EQ(conc->SectionUserCount(), 0);
+    CloseDefinitionForms();
+  }
+}
+
+}  // namespace
