@@ -40,8 +40,9 @@ TEST_F(DamperPagesAtOpeningTest, EveryFieldInViewFilledAndOkAddsTheSet) {
   // The radios read "Section" and "Damper", and so do the pages in view.
   ASSERT_TRUE(dialog->Spring_RadioGroup[0]->isChecked());
   ASSERT_TRUE(dialog->Damping_RadioGroup[0]->isChecked());
-  EXPECT_EQ(dialog->Spring_PageControl->tabText(dialog->Spring_PageControl->currentIndex()), "Section");
-  EXPECT_EQ(dialog->Damping_PageControl->tabText(dialog->Damping_PageControl->currentIndex()), "Damper");
+  EXPECT_EQ(dialog->Spring_PageControl->tabText(dialog->Spring_PageControl->currentIndex()).toStdString(), "Section");
+  EXPECT_EQ(dialog->Damping_PageControl->tabText(dialog->Damping_PageControl->currentIndex()).toStdString(),
+            "Damper");
   EXPECT_FALSE(dialog->Spring_PageControl->isTabVisible(1));
   EXPECT_FALSE(dialog->Damping_PageControl->isTabVisible(1));
 

@@ -73,10 +73,10 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
   }
   static void Apply(TSectionDefineForm* dialog) { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }
   // Every text of the page's tag, material and number boxes.
-  static std::vector<QString> PageTexts(TSectionDefineForm* dialog, int page) {
-    std::vector<QString> texts{dialog->TagEdits[page]->text()};
-    for (QComboBox* box : dialog->MaterialCombos[page]) texts.push_back(box->currentText());
-    for (QLineEdit* edit : dialog->FieldEdits[page]) texts.push_back(edit->text());
+  static std::vector<std::string> PageTexts(TSectionDefineForm* dialog, int page) {
+    std::vector<std::string> texts{dialog->TagEdits[page]->text().toStdString()};
+    for (QComboBox* box : dialog->MaterialCombos[page]) texts.push_back(box->currentText().toStdString());
+    for (QLineEdit* edit : dialog->FieldEdits[page]) texts.push_back(edit->text().toStdString());
     return texts;
   }
 
@@ -108,7 +108,7 @@ TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatW
         TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
     }
     TypeInto(dialog->TagEdits[page], QStringLiteral("C1"));
-    const std::vector<QString> typed = PageTexts(dialog, page);
+    const std::vector<std::string> typed = PageTexts(dialog, page);
 
     const auto seen = Answer([&] { Apply(dialog); });
     ExpectBoxes(seen,
@@ -168,15 +168,15 @@ TEST_F(SectionApplyRefusalsTest, ApplyRefusesAHingeMaterialThatNamesNoMaterialAn
     const std::vector<QComboBox*>& boxes = dialog->MaterialCombos[c.page];
     ASSERT_EQ(boxes.size(), 9u);
     TypeInto(boxes[8], QStringLiteral("CONC"));
-    EXPECT_EQ(boxes[8]->currentText(), "CONC");
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(boxes[i]->currentText(), "C") << i;
+    EXPECT_EQ(boxes[8]->currentText().toStdString(), "CONC");
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(boxes[i]->currentText().toStdString(), "C") << i;
 
     ExpectBoxes(Answer([&] { Apply(dialog); }),
                 {QStringLiteral("Add New Section "),
                  QStringLiteral("The Mat-Mz-i \"C\" names no material; nothing was added.")},
                 dialog);
     EXPECT_EQ(sections->GetSection(c.tag), nullptr);
-    EXPECT_EQ(dialog->TagEdits[c.page]->text(), QString::fromLatin1(c.tag));
+    EXPECT_EQ(dialog->TagEdits[c.page]->text().toStdString(), c.tag);
     EXPECT_EQ(conc->SectionUserCount(), 0);
     CloseDefinitionForms();
   }
