@@ -17,6 +17,8 @@ packages=(
   libxcb1-dev
   # xdotool: the tests press keys and click through the X server.
   xvfb xauth x11-utils openbox xdotool
+  # import: screenshots of the program's windows under Xvfb.
+  imagemagick
 )
 
 missing=()
