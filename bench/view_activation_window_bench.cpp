@@ -20,7 +20,9 @@
 //   of the clicks in the 3D view and in the plane view, a full 3D paint
 //   (the picture with the solids after a camera step) measured in the same
 //   process after the clicks and the ratios to it, the paints each view
-//   made during the first click and those of them that drew only the marks.
+//   made during the first click and those of them that drew only the marks;
+//   then three clicks in the view that is active already (the last one
+//   clicked), their median as well.
 // - WindowPickAfterOpen: the first window pick after the Open, a rubber
 //   band dragged to the right over the middle sixth of the 3D view (not
 //   the active view), the press and the release held as a hand holds them.
@@ -319,7 +321,7 @@ struct Window {
 
   void Shots(Frame frame, const char* when) {
     const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
-    if (!folder) return;
+    if (!folder || !*folder) return;
     const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + when;
     SaveShown(form.View3D, stem + "_3d.png");
     SaveShown(form.PlaneView, stem + "_plane.png");
@@ -465,8 +467,19 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
     ++k;
     Idle(300);
   }
+  // Then clicks in the view that is active already: the last one clicked.
+  std::vector<double> later;
+  const bool last3D = ActiveView(w.form) == v3;
+  for (int i = 0; i < 3; ++i) {
+    later.push_back(w.HeldClick(last3D ? at3D : atPlane));
+    Idle(300);
+  }
   const double full = FullPaint3DMs(w);
-  Ratios(state, {{"first_click", first}, {"click_3d", Median(clicks3D)}, {"click_plane", Median(clicksPlane)}},
+  Ratios(state,
+         {{"first_click", first},
+          {"click_3d", Median(clicks3D)},
+          {"click_plane", Median(clicksPlane)},
+          {last3D ? "later_click_3d" : "later_click_plane", Median(later)}},
          full);
   before.Count(state, after);
   state.counters["hold_ms"] = w.holdMs;
