@@ -273,11 +273,13 @@ struct Window {
 
   // The pointer moved to `at` (screen pixels) and the move delivered.
   void PointAt(QPoint at, MouseWatch& watch) {
-    // A step beside it first: a pointer there already would get no move.
-    mouse.MoveTo(at + QPoint(1, 0));
-    mouse.MoveTo(at);
-    mouse.Flush();
-    WaitUntil([&] { return watch.lastGlobal == at; });
+    // A step beside it first, delivered before the last step: a pointer
+    // there already would get no move.
+    for (const QPoint to : {at + QPoint(1, 0), at}) {
+      mouse.MoveTo(to);
+      mouse.Flush();
+      WaitUntil([&] { return watch.lastGlobal == to; });
+    }
     Settle();
   }
 
