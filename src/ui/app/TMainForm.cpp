@@ -808,7 +808,9 @@ void TMainForm::DeselectAll() { selection.DeselectAll(); }
 
 void TMainForm::SpeedButton20Click() {
   selection.ClearLists();
-  RefreshViews();
+  // Only the selection changed: the views draw the marks (none now) over
+  // the pictures they kept, as after a pick.
+  RepaintViews();
 }
 
 void TMainForm::ShowSelectionSummary() {

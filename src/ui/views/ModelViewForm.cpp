@@ -132,7 +132,11 @@ void ModelViewForm::EmptyIdleDriverQueues() {
 }
 
 void ModelViewForm::PaintNow() {
-  if (usableContext_) repaint();
+  if (!usableContext_) return;
+  paintRequested_ = true;
+  fullPaintRequested_ = true;
+  marksOnly_ = false;
+  repaint();
 }
 
 void ModelViewForm::FinishRequestedPaint() {
@@ -180,6 +184,10 @@ void ModelViewForm::initializeGL() {
 
 void ModelViewForm::paintGL() {
   if (!usableContext_) return;
+  // A paint the view did not ask for (its window activated, its title
+  // changed, uncovered): what it shows has not changed, so the kept frame
+  // goes back with the marks over it when it shows the current state.
+  if (!paintRequested_) marksOnly_ = true;
   paintRequested_ = false;
   DrawView();
   fullPaintRequested_ = marksOnly_ = false;

@@ -31,8 +31,8 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   // draws those again. A requested full paint stays one; a view whose
   // picture was drawn from another state draws everything.
   void FormPaintMarks();
-  // Draws at once, for a caller that needs the new picture before it goes
-  // on (the playback timers' frames).
+  // Draws everything at once, for a caller that needs the new picture
+  // before it goes on (the playback timers' frames).
   void PaintNow();
   // Draws at once only when a requested paint has not run yet, so that the
   // view's framebuffer (and the screen) hold the current picture.
@@ -67,7 +67,11 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
   explicit ModelViewForm(TMainForm* mainForm, QWidget* parent = nullptr);
 
   void initializeGL() override;
-  // Paints through DrawView only when the view has a usable context.
+  // Paints through DrawView only when the view has a usable context. A
+  // paint that none of the requests above asked for (the window system's:
+  // the view activated, its title changed, uncovered) is one of marks: the
+  // kept frame goes back when it shows the current state, else the view
+  // draws everything.
   void paintGL() final;
   // The view's own picture; the context is current.
   virtual void DrawView() = 0;

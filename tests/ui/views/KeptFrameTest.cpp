@@ -4,7 +4,10 @@
 #include <GL/glu.h>
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -19,6 +22,7 @@
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
 #include "ui/MainFormFixture.h"
+#include "ui/MenuItems.h"
 #include "view3d/Camera3D.h"
 #include "view3d/Scene3D.h"
 #include "views/3d/TOpenGLForm.h"
@@ -169,11 +173,13 @@ TEST_F(KeptFrameTest, APanOrPickInThePlaneViewDoesNotRepaintThe3DScene) {
   const auto pan = plane->Pan;
   QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(200, 200));
   QTest::mouseMove(plane, QPoint(230, 210));
+  QCoreApplication::processEvents();
+  const long planeMarks = plane->MarksPaintCount();
   QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(260, 220));
   QCoreApplication::processEvents();
   EXPECT_NE(plane->Pan, pan);
   EXPECT_GT(plane->PaintCount(), planePaints);
-  EXPECT_EQ(plane->MarksPaintCount(), 0);  // the plane moved: drawn whole
+  EXPECT_EQ(plane->MarksPaintCount(), planeMarks);  // the plane moved: drawn whole
   EXPECT_EQ(view->PaintCount(), paints3D);
 
   form->SetModeButtonDown(form->RBSpeedButton);
@@ -184,6 +190,53 @@ TEST_F(KeptFrameTest, APanOrPickInThePlaneViewDoesNotRepaintThe3DScene) {
   EXPECT_FALSE(form->selection.whole.Empty());
   EXPECT_EQ(view->PaintCount(), paints3D + 1);
   EXPECT_EQ(view->MarksPaintCount(), marks3D + 1);
+}
+
+// Deselect after a pick, through its tool button, its menu item and its
+// key (Ctrl+Alt+D typed into the 3D view, which has the focus after the
+// pick): both views draw only the marks (none left) over their kept
+// frames, record nothing again, and show the pictures a whole repaint
+// draws, those of before the pick.
+TEST_F(KeptFrameTest, DeselectDrawsOnlyTheMarksAsAFullRepaintWould) {
+  QToolButton* button = nullptr;
+  for (QToolButton* b : form->findChildren<QToolButton*>())
+    if (b->defaultAction() && b->defaultAction()->text() == QStringLiteral("Deselect")) button = b;
+  ASSERT_NE(button, nullptr);
+  form->DeselectAll();
+  const QImage unmarked3D = Full(view), unmarkedPlane = Full(plane);
+  Node* node = VisibleNode();
+  ASSERT_NE(node, nullptr);
+  QAction* item = ItemAt(MenuOf(*form, "Select"), {"Deselect"});
+  ASSERT_NE(item, nullptr);
+  enum Way { kButton, kMenu, kKey };
+  for (const Way way : {kButton, kMenu, kKey}) {
+    SCOPED_TRACE(way == kButton ? "the tool button" : way == kMenu ? "the menu item" : "Ctrl+Alt+D");
+    form->SetModeButtonDown(form->RBSpeedButton);
+    QTest::mousePress(plane, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(plane, Qt::LeftButton, {}, QPoint(plane->width() - 3, plane->height() - 3));
+    form->SetModeButtonDown(form->SelectSpeedButton);
+    QTest::mouseClick(view, Qt::LeftButton, {}, Project(node->X(), node->Y(), node->Z()));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->selection.whole.lineElements.empty());
+    ASSERT_FALSE(form->selection.whole.nodes.empty());
+    const int recordings3D = view->Scene().staticScene.recordings;
+    const int recordingsPlane = plane->Scene.staticScene.recordings;
+    const long marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    if (way == kButton) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else if (way == kMenu) {
+      item->trigger();
+    } else {
+      ASSERT_EQ(QApplication::focusWidget(), view);
+      QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    }
+    EXPECT_TRUE(form->selection.whole.Empty());
+    EXPECT_TRUE(form->selection.inPlane.Empty());
+    ExpectMarksOverKeptFrames(marks3D, marksPlane, recordings3D);
+    EXPECT_EQ(plane->Scene.staticScene.recordings, recordingsPlane);
+    EXPECT_TRUE(Shown(view) == unmarked3D);
+    EXPECT_TRUE(Shown(plane) == unmarkedPlane);
+  }
 }
 
 // A camera step or an edit after a pick draws the whole picture again: the
@@ -352,6 +405,59 @@ TEST_F(KeptFrameAfterOpenTest, TheFirstClickAfterAnOpenDrawsOnlyTheMarks) {
     const QImage marked3D = Shown(view), markedPlane = Shown(plane);
     EXPECT_TRUE(marked3D == Full(view));
     EXPECT_TRUE(markedPlane == Full(plane));
+  }
+}
+
+// A click held as a hand holds it (the release a while after the press) in
+// the view that is not the active one: the press activates the view and
+// the window system repaints it before the release comes. That paint and
+// the release's draw only the marks over the kept frames in both views,
+// nothing is recorded again, and each picture is the one a whole repaint
+// draws. After an Open the plane view is the active one: a click on a node
+// in the 3D view, then, the selection emptied, one on it in the plane view.
+TEST_F(KeptFrameAfterOpenTest, AHeldClickInTheViewNotActiveDrawsOnlyTheMarks) {
+  Open();
+  if (!form->SelectSpeedButton->isChecked()) form->SelectSpeedButton->click();
+  ASSERT_TRUE(form->SelectSpeedButton->isChecked());
+  QMdiArea* area = form->MdiArea;
+  ASSERT_NE(area->activeSubWindow(), nullptr);
+  ASSERT_EQ(area->activeSubWindow()->widget(), plane);
+  Node* node = nullptr;
+  for (Node* n : NodeDB::Instance()->GetPrimaryNodes())
+    if (n->Y() == 7 && ElementDB::Instance()->IsNodeInView(n)) node = n;
+  ASSERT_NE(node, nullptr);
+  for (const bool in3D : {true, false}) {
+    SCOPED_TRACE(in3D ? "click in the 3D view" : "click in the plane view");
+    ModelViewForm* target = in3D ? static_cast<ModelViewForm*>(view) : plane;
+    ASSERT_NE(area->activeSubWindow()->widget(), target);
+    const QPoint at = in3D ? ProjectInView(view, node->X(), node->Y(), node->Z()) : PlanePixelOf(node);
+    const int recordings3D = view->Scene().staticScene.recordings;
+    const int recordingsPlane = plane->Scene.staticScene.recordings;
+    const long paints3D = view->PaintCount(), paintsPlane = plane->PaintCount();
+    const long marks3D = view->MarksPaintCount(), marksPlane = plane->MarksPaintCount();
+    const long targetPaints = target->PaintCount();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    // The button held: the window activates the view and repaints it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target->PaintCount() > targetPaints; }, 10000));
+    EXPECT_EQ(area->activeSubWindow()->widget(), target);
+    EXPECT_TRUE(form->selection.whole.Empty());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+    // Every paint since the press drew only the marks, the release's too.
+    EXPECT_GE(view->PaintCount(), paints3D + 1);
+    EXPECT_GE(plane->PaintCount(), paintsPlane + 1);
+    EXPECT_EQ(view->MarksPaintCount() - marks3D, view->PaintCount() - paints3D) << "the 3D view drew its whole picture";
+    EXPECT_EQ(plane->MarksPaintCount() - marksPlane, plane->PaintCount() - paintsPlane)
+        << "the plane view drew its whole picture";
+    EXPECT_EQ(view->Scene().staticScene.recordings, recordings3D);
+    EXPECT_EQ(plane->Scene.staticScene.recordings, recordingsPlane);
+    const QImage marked3D = Shown(view), markedPlane = Shown(plane);
+    EXPECT_TRUE(marked3D == Full(view));
+    EXPECT_TRUE(markedPlane == Full(plane));
+    form->DeselectAll();
+    form->RepaintViews();
+    QCoreApplication::processEvents();
   }
 }
 

@@ -384,8 +384,14 @@ void TOpenGLForm::keyPressEvent(QKeyEvent* event) {
     default: break;
   }
   ApplyCameraKey(camera, key);
-  if (key != CameraKey::Other) CameraMoving();
-  FormPaint();
+  if (key != CameraKey::Other) {
+    CameraMoving();
+    FormPaint();
+    return;
+  }
+  // Any other key (a modifier of a shortcut among them) only repaints:
+  // nothing the picture shows has changed.
+  FormPaintMarks();
 }
 
 void TOpenGLForm::QueueSolidsSlice() {

@@ -237,6 +237,7 @@ void TChildForm::FormMouseWheelDown() {
 }
 
 void TChildForm::FormKeyDown(int key) {
+  const std::array<float, 3> pan = Pan;
   if (mainForm_ && mainForm_->SpeedButton19->isChecked()) {
     const int type = elementDB_->GetViewType();
     switch (key) {
@@ -259,7 +260,12 @@ void TChildForm::FormKeyDown(int key) {
         break;
     }
   }
-  FormPaint();
+  // A key that moved nothing (a modifier of a shortcut among them) only
+  // repaints: the kept picture goes back with the marks.
+  if (Pan == pan)
+    FormPaintMarks();
+  else
+    FormPaint();
 }
 
 void TChildForm::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }

@@ -1,0 +1,590 @@
+// The first answers a user meets in the real main window (TMainForm shown
+// maximised, the default display settings) after opening a generated
+// regular frame of 30 x 30 bays and 36 stories (101 556 elements):
+// - "shaped": a building as users make it, its sections with shapes, so
+//   that the default display draws the section solids; every beam carries
+//   a uniform load, no areas;
+// - "areas": sections without a shape (no solids), every floor bay an area.
+// The mouse is the X server's: each click is sent through its test
+// extension as a hand gives it, the button held 100 ms (the server holds
+// the release back, whatever the window is doing meanwhile), and each
+// answer is timed from the release until both views have drawn what it
+// asked for. Run under Xvfb with a window manager, one case a process
+// (--benchmark_filter naming it): what the window does after an Open
+// depends on what ran before.
+// - ActivatingClick: the Select mode down, the window idle after the Open;
+//   clicks at the middle of the view that is not the active one: first the
+//   3D view (the plane view is active after an Open; at the node it shows
+//   nearest to its centre), then the plane view, and so on, each click
+//   activating the view it falls in. Counters: the first click, the median
+//   of the clicks in the 3D view and in the plane view, a full 3D paint
+//   (the picture with the solids after a camera step) measured in the same
+//   process after the clicks and the ratios to it, the paints each view
+//   made during the first click and those of them that drew only the marks;
+//   then three clicks in the view that is active already (the last one
+//   clicked), their median as well.
+// - WindowPickAfterOpen: the first window pick after the Open, a rubber
+//   band dragged to the right over the middle sixth of the 3D view (not
+//   the active view), the press and the release held as a hand holds them.
+//   Counters as above.
+// - Deselect: a block of the building selected by a rubber band in the 3D
+//   view, then the tool bar's "Deselect" button clicked as a hand clicks
+//   it; five times. Counters: the first, the median, the full 3D paint and
+//   the ratios, paints and marks paints of the last.
+// With KELMIR_BENCH_SHOTS naming a folder, what both views show after the
+// Open, after the first click and after the first Deselect is saved there
+// as PNG files (the views' framebuffers), for comparing two builds.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <dlfcn.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchFile.h"
+#include "LoadedFrame.h"
+#include "app/QtUserPort.h"
+#include "app/TMainForm.h"
+#include "files/ProjectFileWriter.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/UnitControlCenter.h"
+#include "view3d/Camera3D.h"
+#include "views/ViewSurfaceFormat.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace {
+
+constexpr int kElements = 101556, kBays = 30;
+constexpr int kHoldMs = 100;
+
+enum class Frame { Shaped, Areas };
+
+const char* FrameName(Frame frame) { return frame == Frame::Shaped ? "shaped" : "areas"; }
+
+class BenchUser final : public UserPort {
+ public:
+  explicit BenchUser(QWidget* parent) : progress(parent) {}
+  void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
+  bool Confirm(const std::string&, const std::string&) override { return true; }
+  std::optional<std::string> InputText(const std::string&, const std::string&,
+                                       const std::string& defaultText) override {
+    return defaultText;
+  }
+  void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }
+  void ProgressStep(int position) override { progress.ProgressStep(position); }
+  void ProgressEnd() override { progress.ProgressEnd(); }
+
+ private:
+  QtUserPort progress;
+};
+
+// Turns the event loop until `done` holds; aborts after two minutes.
+void WaitUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;
+  tick.start(5);
+  while (!done()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (clock.elapsed() > 120000) {
+      std::fprintf(stderr, "the main window did not answer within two minutes\n");
+      std::abort();
+    }
+  }
+}
+
+// Every event and zero-time timer now pending runs.
+void Settle() {
+  bool idle = false;
+  QTimer::singleShot(0, [&idle] { idle = true; });
+  WaitUntil([&idle] { return idle; });
+}
+
+// The window left alone for `ms`, as while the user reaches for the mouse.
+void Idle(int ms = 500) {
+  Settle();
+  QElapsedTimer clock;
+  clock.start();
+  WaitUntil([&] { return clock.elapsed() >= ms; });
+  Settle();
+}
+
+void FinishDrawing(ModelViewForm* view) {
+  view->makeCurrent();
+  glFinish();
+  view->doneCurrent();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What a view shows now, read from its framebuffer without drawing.
+void SaveShown(ModelViewForm* view, const std::string& path) {
+  view->makeCurrent();
+  const qreal ratio = view->devicePixelRatioF();
+  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
+               QImage::Format_RGBA8888);
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+  view->doneCurrent();
+  image.mirrored().save(QString::fromStdString(path));
+}
+
+// The X server's test extension, reached at run time (the program itself
+// does not link it): pointer moves and button presses and releases that the
+// server delivers as it delivers a hand's, through a connection of its own.
+class XMouse {
+ public:
+  XMouse() {
+    x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11_ || !xtst_) return;
+    open_ = reinterpret_cast<OpenFn>(dlsym(x11_, "XOpenDisplay"));
+    close_ = reinterpret_cast<CloseFn>(dlsym(x11_, "XCloseDisplay"));
+    flush_ = reinterpret_cast<FlushFn>(dlsym(x11_, "XFlush"));
+    motion_ = reinterpret_cast<MotionFn>(dlsym(xtst_, "XTestFakeMotionEvent"));
+    button_ = reinterpret_cast<ButtonFn>(dlsym(xtst_, "XTestFakeButtonEvent"));
+    if (open_ && close_ && flush_ && motion_ && button_) display_ = open_(nullptr);
+  }
+  ~XMouse() {
+    if (display_) close_(display_);
+  }
+  bool Usable() const { return display_ != nullptr; }
+  // The pointer to (x, y) of the screen, `delayMs` after the request before.
+  void MoveTo(QPoint at, unsigned long delayMs = 0) { motion_(display_, -1, at.x(), at.y(), delayMs); }
+  void Button(bool press, unsigned long delayMs = 0) { button_(display_, 1, press ? 1 : 0, delayMs); }
+  void Flush() { flush_(display_); }
+
+ private:
+  using OpenFn = void* (*)(const char*);
+  using CloseFn = int (*)(void*);
+  using FlushFn = int (*)(void*);
+  using MotionFn = int (*)(void*, int, int, int, unsigned long);
+  using ButtonFn = int (*)(void*, unsigned, int, unsigned long);
+  void* x11_ = nullptr;
+  void* xtst_ = nullptr;
+  OpenFn open_ = nullptr;
+  CloseFn close_ = nullptr;
+  FlushFn flush_ = nullptr;
+  MotionFn motion_ = nullptr;
+  ButtonFn button_ = nullptr;
+  void* display_ = nullptr;
+};
+
+// Watches the mouse events the application delivers: where the pointer
+// is, and when the last left-button release arrived, with the paints both
+// views had made by then.
+class MouseWatch : public QObject {
+ public:
+  MouseWatch(TOpenGLForm* v3, TChildForm* vp) : v3_(v3), vp_(vp) { qApp->installEventFilter(this); }
+  ~MouseWatch() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!object->isWidgetType()) return false;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      lastGlobal = mouse->globalPosition().toPoint();
+      if (event->type() == QEvent::MouseButtonPress) pressTimestamp = mouse->timestamp();
+      if (event->type() == QEvent::MouseButtonRelease && !released) {
+        released = true;
+        releaseTimestamp = mouse->timestamp();
+        paints3DAtRelease = v3_->PaintCount();
+        paintsPlaneAtRelease = vp_->PaintCount();
+      }
+    }
+    return false;
+  }
+  QPoint lastGlobal{-1, -1};
+  bool released = false;
+  quint64 pressTimestamp = 0, releaseTimestamp = 0;
+  long paints3DAtRelease = 0, paintsPlaneAtRelease = 0;
+
+ private:
+  TOpenGLForm* v3_;
+  TChildForm* vp_;
+};
+
+struct Window {
+  TMainForm form;
+  std::unique_ptr<BenchUser> user;
+  std::unique_ptr<BenchFile> file;
+  XMouse mouse;
+
+  Window() {
+    user = std::make_unique<BenchUser>(&form);
+    UserPort::Install(user.get());
+    form.showMaximized();
+    WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    Idle(300);
+  }
+
+  // Opens the frame through the Open action, waits for the 3D view's full
+  // picture and lets the window go idle.
+  void Open(Frame kind) {
+    const std::string text =
+        kind == Frame::Shaped ? MakeShapedFrame(kElements, kBays) : MakeLoadedFrame(kElements, kBays, true);
+    file = std::make_unique<BenchFile>(std::string("kelmir_view_activation_bench_") + FrameName(kind) + "_", ".ipt",
+                                       text);
+    const std::string path = file->Path();
+    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
+    form.DataRead->trigger();
+    WaitUntil([this] {
+      return form.View3D && form.PlaneView && form.View3D->FullPictureCount() > 0 &&
+             form.PlaneView->PaintCount() > 0;
+    });
+    FinishDrawing(form.View3D);
+    FinishDrawing(form.PlaneView);
+    std::filesystem::remove(path + "_COPY");
+    Idle(1500);
+  }
+
+  // The pointer moved to `at` (screen pixels) and the move delivered.
+  void PointAt(QPoint at, MouseWatch& watch) {
+    // A step beside it first, delivered before the last step: a pointer
+    // there already would get no move.
+    for (const QPoint to : {at + QPoint(1, 0), at}) {
+      mouse.MoveTo(to);
+      mouse.Flush();
+      WaitUntil([&] { return watch.lastGlobal == to; });
+    }
+    Settle();
+  }
+
+  // A click held as a hand holds it at `at` (screen pixels), or a drag
+  // from `at` to `to` (the pointer there 50 ms after the press): the press
+  // now, the release 100 ms after it (the server holds it back). Waits
+  // until both views have drawn after the release and returns the
+  // milliseconds from the release until then.
+  double HeldClick(QPoint at, const QPoint* to = nullptr) {
+    MouseWatch watch(form.View3D, form.PlaneView);
+    PointAt(at, watch);
+    watch.released = false;
+    mouse.Button(true);
+    if (to) {
+      mouse.MoveTo(*to, kHoldMs / 2);
+      mouse.Button(false, kHoldMs - kHoldMs / 2);
+    } else {
+      mouse.Button(false, kHoldMs);
+    }
+    mouse.Flush();
+    const double releaseAt = NowMs() + kHoldMs;
+    TOpenGLForm* v3 = form.View3D;
+    TChildForm* vp = form.PlaneView;
+    WaitUntil([&] {
+      return watch.released && v3->PaintCount() > watch.paints3DAtRelease &&
+             vp->PaintCount() > watch.paintsPlaneAtRelease;
+    });
+    FinishDrawing(v3);
+    FinishDrawing(vp);
+    const double answer = NowMs() - releaseAt;
+    holdMs = static_cast<double>(watch.releaseTimestamp - watch.pressTimestamp);
+    return answer;
+  }
+
+  // The window's widget for the tool bar's action of that text.
+  QToolButton* ToolButton(const char* text) {
+    for (QToolButton* b : form.findChildren<QToolButton*>())
+      if (b->defaultAction() && b->defaultAction()->text() == QString::fromLatin1(text) && b->isVisible()) return b;
+    return nullptr;
+  }
+
+  void Shots(Frame frame, const char* when) {
+    const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
+    if (!folder || !*folder) return;
+    const std::string stem = std::string(folder) + "/" + FrameName(frame) + "_" + when;
+    SaveShown(form.View3D, stem + "_3d.png");
+    SaveShown(form.PlaneView, stem + "_plane.png");
+  }
+
+  double holdMs = 0;
+};
+
+// The milliseconds of a full 3D paint (the picture with the solids, from
+// the request to the end of the drawing after a camera step), the median
+// of five; the camera is put back and its full picture drawn after.
+double FullPaint3DMs(Window& w) {
+  TOpenGLForm* view = w.form.View3D;
+  const Camera3D camera = view->camera;
+  std::vector<double> times;
+  for (int k = 0; k < 5; ++k) {
+    const long before = view->PaintCount();
+    QElapsedTimer clock;
+    clock.start();
+    view->camera.RotationY += k % 2 ? -1 : 1;
+    view->update();
+    WaitUntil([&] { return view->PaintCount() > before; });
+    FinishDrawing(view);
+    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (!view->LastPictureFull()) std::fprintf(stderr, "a paint of the full picture was a lighter one\n");
+  }
+  view->camera = camera;
+  view->camera.RotationY += 0.5f;
+  view->update();
+  const long full = view->FullPictureCount();
+  WaitUntil([&] { return view->FullPictureCount() > full; });
+  view->camera = camera;
+  view->update();
+  WaitUntil([&] { return view->FullPictureCount() > full + 1; });
+  Idle(300);
+  return Median(times);
+}
+
+// The client pixel (y down) of the prime node that the 3D view shows
+// nearest to the centre of its client area.
+QPoint NodeNearCentre(TOpenGLForm* view) {
+  view->makeCurrent();
+  GLdouble projection[16], modelview[16];
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  ApplyPerspective(view->width(), view->height());
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  ApplyCamera(view->camera, *GridDB::Instance());
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glPopMatrix();
+  view->doneCurrent();
+  const GLint viewport[4] = {0, 0, view->width(), view->height()};
+  const QPoint centre(view->width() / 2, view->height() / 2);
+  QPoint best = centre;
+  double bestDistance = -1;
+  for (const Node* n : NodeDB::Instance()->PrimeNodes()) {
+    GLdouble wx, wy, wz;
+    gluProject(n->X(), n->Y(), n->Z(), modelview, projection, viewport, &wx, &wy, &wz);
+    const QPoint at(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
+    const double distance = std::hypot(at.x() - centre.x(), at.y() - centre.y());
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = at;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+ModelViewForm* ActiveView(TMainForm& form) {
+  QMdiSubWindow* active = form.MdiArea->activeSubWindow();
+  return active ? qobject_cast<ModelViewForm*>(active->widget()) : nullptr;
+}
+
+void PutDown(QToolButton* button) {
+  if (!button->isChecked()) button->click();
+}
+
+std::unique_ptr<Window> theWindow;
+
+Window& TheWindow() {
+  if (!theWindow) theWindow = std::make_unique<Window>();
+  return *theWindow;
+}
+
+// Paints and marks paints of both views since `before`.
+struct Paints {
+  long v3 = 0, vp = 0, marks3 = 0, marksp = 0;
+  static Paints Of(TMainForm& f) {
+    return {f.View3D->PaintCount(), f.PlaneView->PaintCount(), f.View3D->MarksPaintCount(),
+            f.PlaneView->MarksPaintCount()};
+  }
+  void Count(benchmark::State& state, const Paints& after) const {
+    state.counters["paints_3d"] = static_cast<double>(after.v3 - v3);
+    state.counters["paints_plane"] = static_cast<double>(after.vp - vp);
+    state.counters["marks_paints_3d"] = static_cast<double>(after.marks3 - marks3);
+    state.counters["marks_paints_plane"] = static_cast<double>(after.marksp - marksp);
+  }
+};
+
+void Ratios(benchmark::State& state, const std::vector<std::pair<const char*, double>>& times, double full) {
+  state.counters["full_paint_3d_ms"] = full;
+  for (const auto& [name, ms] : times) {
+    state.counters[std::string(name) + "_ms"] = ms;
+    state.counters[std::string(name) + "_over_full_paint"] = full > 0 ? ms / full : 0;
+  }
+}
+
+void BM_ActivatingClick(benchmark::State& state, Frame frame) {
+  Window& w = TheWindow();
+  if (!w.mouse.Usable()) return state.SkipWithError("the X server's test extension is not at hand");
+  PutDown(w.form.SelectSpeedButton);
+  w.Open(frame);
+  w.Shots(frame, "open");
+  TOpenGLForm* v3 = w.form.View3D;
+  TChildForm* vp = w.form.PlaneView;
+  if (ActiveView(w.form) != vp) return state.SkipWithError("the plane view is not the active view after the Open");
+  const QPoint at3D = v3->mapToGlobal(NodeNearCentre(v3));
+  const QPoint atPlane = vp->mapToGlobal(QPoint(vp->width() / 2, vp->height() / 2));
+  std::vector<double> clicks3D, clicksPlane;
+  double first = 0;
+  Paints before, after;
+  int k = 0;
+  for (auto _ : state) {
+    const bool in3D = k % 2 == 0;
+    ModelViewForm* target = in3D ? static_cast<ModelViewForm*>(v3) : vp;
+    if (ActiveView(w.form) == target) state.SkipWithError("the view clicked is the active one already");
+    const Paints p = Paints::Of(w.form);
+    const double ms = w.HeldClick(in3D ? at3D : atPlane);
+    if (ActiveView(w.form) != target) state.SkipWithError("the click did not activate the view");
+    (in3D ? clicks3D : clicksPlane).push_back(ms);
+    state.SetIterationTime(ms / 1000);
+    if (k == 0) {
+      first = ms;
+      before = p;
+      after = Paints::Of(w.form);
+      w.Shots(frame, "click");
+    }
+    ++k;
+    Idle(300);
+  }
+  // Then clicks in the view that is active already: the last one clicked.
+  std::vector<double> later;
+  const bool last3D = ActiveView(w.form) == v3;
+  for (int i = 0; i < 3; ++i) {
+    later.push_back(w.HeldClick(last3D ? at3D : atPlane));
+    Idle(300);
+  }
+  const double full = FullPaint3DMs(w);
+  Ratios(state,
+         {{"first_click", first},
+          {"click_3d", Median(clicks3D)},
+          {"click_plane", Median(clicksPlane)},
+          {last3D ? "later_click_3d" : "later_click_plane", Median(later)}},
+         full);
+  before.Count(state, after);
+  state.counters["hold_ms"] = w.holdMs;
+}
+
+void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
+  Window& w = TheWindow();
+  if (!w.mouse.Usable()) return state.SkipWithError("the X server's test extension is not at hand");
+  PutDown(w.form.RBSpeedButton);
+  w.Open(frame);
+  TOpenGLForm* v3 = w.form.View3D;
+  const QPoint centre(v3->width() / 2, v3->height() / 2);
+  const QPoint half(v3->width() / 12, v3->height() / 12);
+  const QPoint from = v3->mapToGlobal(centre - half), to = v3->mapToGlobal(centre + half);
+  double ms = 0;
+  Paints before, after;
+  for (auto _ : state) {
+    if (ActiveView(w.form) == v3) state.SkipWithError("the 3D view is the active one already");
+    before = Paints::Of(w.form);
+    ms = w.HeldClick(from, &to);
+    after = Paints::Of(w.form);
+    state.SetIterationTime(ms / 1000);
+  }
+  state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+  const double full = FullPaint3DMs(w);
+  Ratios(state, {{"pick", ms}}, full);
+  before.Count(state, after);
+}
+
+void BM_Deselect(benchmark::State& state, Frame frame) {
+  Window& w = TheWindow();
+  if (!w.mouse.Usable()) return state.SkipWithError("the X server's test extension is not at hand");
+  w.Open(frame);
+  TOpenGLForm* v3 = w.form.View3D;
+  QToolButton* deselect = w.ToolButton("Deselect");
+  if (!deselect) return state.SkipWithError("no Deselect button");
+  const QPoint at = deselect->mapToGlobal(QPoint(deselect->width() / 2, deselect->height() / 2));
+  const QPoint centre(v3->width() / 2, v3->height() / 2);
+  const QPoint half(v3->width() / 12, v3->height() / 12);
+  std::vector<double> times;
+  Paints before, after;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A block of the building selected, as by a rubber band in the 3D view.
+    PutDown(w.form.RBSpeedButton);
+    const QPoint from = v3->mapToGlobal(centre - half), to = v3->mapToGlobal(centre + half);
+    w.HeldClick(from, &to);
+    Idle(300);
+    if (w.form.selection.whole.Empty()) state.SkipWithError("nothing was selected");
+    state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+    state.ResumeTiming();
+    before = Paints::Of(w.form);
+    const double ms = w.HeldClick(at);
+    after = Paints::Of(w.form);
+    if (!w.form.selection.whole.Empty()) state.SkipWithError("Deselect left a selection");
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+    if (times.size() == 1) w.Shots(frame, "deselect");
+    Idle(300);
+  }
+  const double full = FullPaint3DMs(w);
+  Ratios(state, {{"first_deselect", times.empty() ? 0 : times.front()}, {"deselect", Median(times)}}, full);
+  before.Count(state, after);
+}
+
+void Register() {
+  using Bench = void (*)(benchmark::State&, Frame);
+  const std::pair<const char*, Bench> benches[] = {
+      {"ActivatingClick", BM_ActivatingClick},
+      {"WindowPickAfterOpen", BM_WindowPickAfterOpen},
+      {"Deselect", BM_Deselect},
+  };
+  for (const Frame frame : {Frame::Shaped, Frame::Areas})
+    for (const auto& [name, bench] : benches) {
+      const std::string full = std::string(name) + "/" + FrameName(frame);
+      auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, frame](benchmark::State& s) { bench(s, frame); });
+      b->Unit(benchmark::kMillisecond)->UseManualTime();
+      const std::string n = name;
+      b->Iterations(n == "ActivatingClick" ? 7 : n == "Deselect" ? 5 : 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  UseViewSurfaceFormat();
+  // The display preference files of whoever runs the benchmark must not
+  // change what it draws: the preference folder is a fresh one.
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("kelmir_view_activation_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(config);
+  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+  QApplication app(argc, argv);
+  NodeDB::Instance();
+  UnitControlCenter::Instance();
+  ProjectFileWriter::InstallProjectFileIO();
+  benchmark::Initialize(&argc, argv);
+  Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (theWindow && (theWindow->form.View3D || theWindow->form.PlaneView)) theWindow->form.CloseAll->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  theWindow.reset();
+  std::filesystem::remove_all(config);
+  return 0;
+}
