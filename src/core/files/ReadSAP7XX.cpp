@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "editing/ModelFileIO.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
@@ -143,6 +144,7 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
 ReadStatus ReadSAP7XX::ReadFile(const std::string& path) {
   std::string text;
   if (!TakeWholeFile(path, std::numeric_limits<std::uint64_t>::max(), text)) return ReadStatus::kNotOpened;
+  ModelFileIO::TakenFile(path);
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));

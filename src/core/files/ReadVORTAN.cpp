@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "editing/FileReplacement.h"
+#include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
@@ -153,6 +154,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   if (!TakeWholeFile(path, UINT32_MAX, text)) return ReadStatus::kNotOpened;
   // A file saved as UTF-16 is read as its text.
   if (const Utf16Order order = Utf16OrderOf(text); order != Utf16Order::kNone) text = Utf8FromUtf16(text, order);
+  ModelFileIO::TakenFile(path);
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
