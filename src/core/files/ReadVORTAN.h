@@ -39,6 +39,9 @@ class ReadVORTAN : public AbsReader {
   // reason), the old log stays as it was and the reading is not affected.
   // A name with no room for the log (LeavesRoomForCompanionFiles) gets
   // none, and the reader says nothing of it: the opening tells the user.
+  // A file in UTF-16 is read as its text. Once the whole file is read in,
+  // the reader tells ModelFileIO::TakenFile. A file with something in it
+  // from which no model record is read answers kIncomplete and says so.
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file
