@@ -6,10 +6,12 @@
 // which saves are compared).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
+#include "files/AbsReader.h"
 #include "files/ProjectFileWriter.h"
 #include "FuzzInput.h"
 #include "ProjectRoundTrip.h"
@@ -23,7 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ChooseModelFileKind(path) != ModelFileKind::Project) __builtin_trap();
   const bool whole =
       project_round_trip::Open(*ModelFileIO::ProjectReader(), path) && input.port.entries.empty();
-  project_round_trip::CheckRoundTrip(input, path, whole,
-                                     std::string_view(reinterpret_cast<const char*>(data), size));
+  // A file in UTF-16 is read as its text: that text is what was read.
+  std::string_view read(reinterpret_cast<const char*>(data), size);
+  std::string text;
+  if (const AbsReader::Utf16Order order = AbsReader::Utf16OrderOf(read); order != AbsReader::Utf16Order::kNone) {
+    text = AbsReader::Utf8FromUtf16(read, order);
+    read = text;
+  }
+  project_round_trip::CheckRoundTrip(input, path, whole, read);
   return 0;
 }

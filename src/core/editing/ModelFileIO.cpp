@@ -6,6 +6,7 @@ namespace {
 ModelFileReader* projectReader = nullptr;
 ModelFileReader* sap2000Reader = nullptr;
 ModelFileWriter* writer = nullptr;
+ModelFileIO::FileListener takenFileListener;
 }  // namespace
 
 ModelFileReader* ModelFileIO::ProjectReader() { return projectReader; }
@@ -19,3 +20,10 @@ ModelFileReader* ModelFileIO::InstallSap2000Reader(ModelFileReader* reader) {
   return std::exchange(sap2000Reader, reader);
 }
 ModelFileWriter* ModelFileIO::InstallWriter(ModelFileWriter* w) { return std::exchange(writer, w); }
+
+ModelFileIO::FileListener ModelFileIO::InstallTakenFileListener(FileListener listener) {
+  return std::exchange(takenFileListener, std::move(listener));
+}
+void ModelFileIO::TakenFile(const std::string& path) {
+  if (takenFileListener) takenFileListener(path);
+}

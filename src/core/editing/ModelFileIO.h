@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -47,4 +48,14 @@ class ModelFileIO {
   static ModelFileReader* InstallProjectReader(ModelFileReader* reader);
   static ModelFileReader* InstallSap2000Reader(ModelFileReader* reader);
   static ModelFileWriter* InstallWriter(ModelFileWriter* writer);
+
+  // A reader tells TakenFile once it holds the whole text of the file at
+  // `path` and goes on to read the model from it; a file it refuses (one
+  // it cannot open, no regular file, one too big for the memory) is never
+  // told. The main window listens, to make the backup copy of an opened
+  // file while the model is read, and of no other. Each returns the
+  // previous listener.
+  using FileListener = std::function<void(const std::string& path)>;
+  static FileListener InstallTakenFileListener(FileListener listener);
+  static void TakenFile(const std::string& path);
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -70,7 +71,7 @@ ModelFileKind ChooseModelFileKind(const std::string& path) {
   return ModelFileKind::Unknown;
 }
 
-bool MakeBackupCopy(const std::string& path, std::string* error) {
+bool MakeBackupCopy(const std::string& path, std::string* error, const std::function<bool()>& keep) {
   // The copy is written like any replaced file, so that a full disk leaves
   // no half copy, which would stay as the backup from then on.
   // A name with no room for "_COPY" has no copy; the opening says so.
@@ -91,9 +92,10 @@ bool MakeBackupCopy(const std::string& path, std::string* error) {
     return true;
   }
   std::string failure;
+  bool kept = true;
   const bool written = WriteFileReplacing(
       copy,
-      [fd](std::ostream& out) {
+      [fd, &keep, &kept](std::ostream& out) {
         std::vector<char> buffer(64 * 1024);
         while (out) {
           const ssize_t got = ::read(fd, buffer.data(), buffer.size());
@@ -102,9 +104,15 @@ bool MakeBackupCopy(const std::string& path, std::string* error) {
           if (got <= 0) break;
           out.write(buffer.data(), got);
         }
+        // A copy not to be kept ends its write: the replacement removes it.
+        if (out && keep && !keep()) {
+          kept = false;
+          throw std::runtime_error("not kept");
+        }
       },
       failure);
   ::close(fd);
+  if (!kept) return true;
   if (!written && error) *error = failure;
   return written;
 }

@@ -19,8 +19,11 @@ inline constexpr const char* kNotInputFile = "It is not Input File of VORTAN";
 // write) leaves no file behind and gives false, with `error` (when given)
 // saying why, as FileReplacement::Commit words it; a copy that exists, or a
 // file that cannot be read or is no regular file (which the opening itself
-// reports), gives true and nothing is written.
-bool MakeBackupCopy(const std::string& path, std::string* error = nullptr);
+// reports), gives true and nothing is written. With `keep` given, the copy
+// takes its name only when `keep`, asked once the whole copy is written,
+// answers true; otherwise it is removed and nothing is reported.
+bool MakeBackupCopy(const std::string& path, std::string* error = nullptr,
+                    const std::function<bool()>& keep = nullptr);
 // Told after an opening whose backup copy could not be written, followed by
 // why.
 inline constexpr const char* kBackupCopyNotWritten = "The backup copy could not be written: ";

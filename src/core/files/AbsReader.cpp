@@ -525,6 +525,74 @@ bool AbsReader::SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+// ---- the text of a file -------------------------------------------------------------
+
+AbsReader::Utf16Order AbsReader::Utf16OrderOf(std::string_view bytes) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  if (bytes.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE) return Utf16Order::kLittleEndian;
+  if (bytes.size() >= 2 && byte(0) == 0xFE && byte(1) == 0xFF) return Utf16Order::kBigEndian;
+  // Without a mark: the first characters, most of them ASCII (a project
+  // file's keywords, numbers and blanks) with a zero byte after them (little
+  // endian) or before them (big endian). A text of single bytes holds no
+  // zero bytes, and a file of zero bytes holds no ASCII.
+  const std::size_t units = std::min<std::size_t>(bytes.size() / 2, 2048);
+  std::size_t little = 0;
+  std::size_t big = 0;
+  for (std::size_t u = 0; u < units; ++u) {
+    const unsigned char a = byte(2 * u);
+    const unsigned char b = byte(2 * u + 1);
+    if (a != 0 && a < 0x80 && b == 0) ++little;
+    if (a == 0 && b != 0 && b < 0x80) ++big;
+  }
+  if (units > 0 && little * 4 >= units * 3) return Utf16Order::kLittleEndian;
+  if (units > 0 && big * 4 >= units * 3) return Utf16Order::kBigEndian;
+  return Utf16Order::kNone;
+}
+
+std::string AbsReader::Utf8FromUtf16(std::string_view bytes, Utf16Order order) {
+  const bool little = order == Utf16Order::kLittleEndian;
+  const std::size_t units = bytes.size() / 2;
+  auto unit = [&](std::size_t u) -> std::uint32_t {
+    const auto a = static_cast<unsigned char>(bytes[2 * u]);
+    const auto b = static_cast<unsigned char>(bytes[2 * u + 1]);
+    return little ? (std::uint32_t{b} << 8 | a) : (std::uint32_t{a} << 8 | b);
+  };
+  auto append = [](std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  };
+  constexpr std::uint32_t kReplacement = 0xFFFD;
+  std::string out;
+  out.reserve(units + units / 4 + 4);
+  std::size_t u = units > 0 && unit(0) == 0xFEFF ? 1 : 0;
+  for (; u < units; ++u) {
+    const std::uint32_t c = unit(u);
+    if (c >= 0xD800 && c < 0xDC00 && u + 1 < units && unit(u + 1) >= 0xDC00 && unit(u + 1) < 0xE000) {
+      append(out, 0x10000 + ((c - 0xD800) << 10) + (unit(u + 1) - 0xDC00));
+      ++u;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      append(out, kReplacement);
+    } else {
+      append(out, c);
+    }
+  }
+  if (bytes.size() % 2 != 0) append(out, kReplacement);
+  return out;
+}
+
 // ---- command table --------------------------------------------------------------
 
 std::string_view AbsReader::Word(int lineNumber, int index) const {
@@ -691,10 +759,20 @@ std::uint32_t AbsReader::KeyId(std::string_view word) {
   return it->second;
 }
 
-const std::vector<int>& AbsReader::Lines(const std::string& key) const { return Lookup(keywordIndex, key); }
-const std::vector<int>& AbsReader::ElementLines(const std::string& key) const { return Lookup(elementIndex, key); }
+const std::vector<int>& AbsReader::Lines(const std::string& key) const {
+  const std::vector<int>& lines = Lookup(keywordIndex, key);
+  if (!lines.empty()) foundRecordLines = true;
+  return lines;
+}
+const std::vector<int>& AbsReader::ElementLines(const std::string& key) const {
+  const std::vector<int>& lines = Lookup(elementIndex, key);
+  if (!lines.empty()) foundRecordLines = true;
+  return lines;
+}
 const std::vector<int>& AbsReader::GuiElementLines(const std::string& key) const {
-  return Lookup(guiElementIndex, key);
+  const std::vector<int>& lines = Lookup(guiElementIndex, key);
+  if (!lines.empty()) foundRecordLines = true;
+  return lines;
 }
 
 int AbsReader::ElementNumber(int lineNumber) const {

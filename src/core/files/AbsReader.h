@@ -129,6 +129,18 @@ class AbsReader {
   float KeptFloat(double value, std::string_view word = {});
   // Upper-cased copy (ASCII letters).
   static std::string Upper(std::string_view word);
+
+  // ---- the text of a file -------------------------------------------------
+  // The byte order of a file written in UTF-16 (as editors on Windows save
+  // "Unicode" text): told by its byte-order mark, or without one by its
+  // characters, most of which are ASCII with a zero byte beside them.
+  // kNone for a text of single bytes (ASCII, UTF-8), and for a file of zero
+  // bytes.
+  enum class Utf16Order { kNone, kLittleEndian, kBigEndian };
+  static Utf16Order Utf16OrderOf(std::string_view bytes);
+  // The UTF-16 text `bytes` in `order` as UTF-8, without its byte-order
+  // mark. A surrogate without its pair and an odd last byte become U+FFFD.
+  static std::string Utf8FromUtf16(std::string_view bytes, Utf16Order order);
   // Equality without regard to case (ASCII letters).
   static bool SameText(std::string_view a, std::string_view b);
 
@@ -150,6 +162,9 @@ class AbsReader {
   // the "GUI_ELEMENT" lines.
   const std::vector<int>& ElementLines(const std::string& key) const;
   const std::vector<int>& GuiElementLines(const std::string& key) const;
+  // Whether any of these three looked up a key that the file has lines of:
+  // a reading step met lines of its own record.
+  bool FoundRecordLines() const { return foundRecordLines; }
   // The element number of a line: the k-th "Element" line has k; a
   // "GUI_Element" line has the number of the line just before it (of the
   // line before that when the line just before is a "Material Elastic"
@@ -372,6 +387,7 @@ class AbsReader {
   std::map<std::string, std::vector<int>> elementIndex;
   std::map<std::string, std::vector<int>> guiElementIndex;
   std::vector<int> elementNumbers;
+  mutable bool foundRecordLines = false;
 
  private:
   // Reports the step that failed and marks the read incomplete.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "editing/ModelFileIO.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
@@ -80,6 +81,7 @@ const std::string kShellBlock = "SHELL";
 
 // The losses the import report gives in detail.
 const std::string kSkippedKind = "lines of the file that make nothing";
+const std::string kUnreadBlocksKind = "blocks the import does not read";
 const std::string kNoSectionKind = "frames left without a section";
 const std::string kNoMaterialKind = "sections left without a material";
 
@@ -142,6 +144,7 @@ ReadStatus ReadSAP7XX::Read(const std::string& path) {
 ReadStatus ReadSAP7XX::ReadFile(const std::string& path) {
   std::string text;
   if (!TakeWholeFile(path, std::numeric_limits<std::uint64_t>::max(), text)) return ReadStatus::kNotOpened;
+  ModelFileIO::TakenFile(path);
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
@@ -231,12 +234,40 @@ std::string ReadSAP7XX::ImportReport() const {
               ": " + std::string(Word(first[i], 0));
     }
   }
+  text += UnreadBlocksReport();
   text += NamedCount(sectionsWithoutMaterial, sectionsWithoutMaterialNames, " section is left without a material",
                      " sections are left without a material");
   text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
                      " frames are left without a section");
   for (const std::string& kind : session.lostKinds)
-    if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind) text += "\n" + kind;
+    if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind)
+      text += "\n" + kind;
+  return text;
+}
+
+std::string ReadSAP7XX::UnreadBlocksReport() const {
+  if (unreadBlocks.empty()) return std::string();
+  int lines = 0;
+  for (const UnreadBlock& block : unreadBlocks) lines += block.lines;
+  const std::size_t total = unreadBlocks.size();
+  std::string text = "\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
+                     (total == 1 ? " block that the import does not read" : " blocks that the import does not read");
+  const std::size_t named = std::min(total, kReportedItems);
+  text += total > named ? "; the first " + std::to_string(named) + ":" : ":";
+  for (std::size_t i = 0; i < named; ++i) {
+    const UnreadBlock& block = unreadBlocks[i];
+    text += "\n  " + (block.name.empty() ? std::string("(before the first block)") : block.name) + " (" +
+            std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
+  }
+  // A block the import reads, named in small letters.
+  const std::vector<std::string>& known = BlockNames();
+  for (const UnreadBlock& block : unreadBlocks) {
+    const std::string capitals = Upper(block.name);
+    if (capitals == block.name || std::find(known.begin(), known.end(), capitals) == known.end()) continue;
+    text += "\nBlock names are matched in capitals: a block named " + block.name + " is read only when it is named " +
+            capitals + ".";
+    break;
+  }
   return text;
 }
 
@@ -253,14 +284,30 @@ void ReadSAP7XX::SetCommandIndex() {
   const std::vector<std::string>& known = BlockNames();
   std::string current;
   std::vector<int>* target = nullptr;
+  // The lines of blocks the import does not know, counted by block name.
+  unreadBlocks.clear();
+  int* unread = nullptr;
+  auto countUnread = [this](const std::string& name) {
+    for (UnreadBlock& block : unreadBlocks)
+      if (block.name == name) return &block.lines;
+    unreadBlocks.push_back(UnreadBlock{name, 0});
+    return &unreadBlocks.back().lines;
+  };
   for (int line = 0; line < CommandCount(); ++line) {
     if (std::optional<std::string> header = HeaderName(WordCount(line), Word(line, 0), Word(line, 1))) {
       current = std::move(*header);
       headerLines[static_cast<std::size_t>(line)] = true;
       target = std::find(known.begin(), known.end(), current) != known.end() ? &blockIndex[current] : nullptr;
+      unread = nullptr;
+    } else if (!target) {
+      if (!unread) unread = countUnread(current);
+      ++*unread;
     }
     if (target) target->push_back(line);
   }
+  // A header with no line after it (the "END" line) loses nothing.
+  std::erase_if(unreadBlocks, [](const UnreadBlock& block) { return block.lines == 0; });
+  if (!unreadBlocks.empty()) MarkLoss(kUnreadBlocksKind);
   CountStep();
 }
 

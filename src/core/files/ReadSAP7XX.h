@@ -26,11 +26,12 @@ class InteractionSurface;
 //
 // A step that fails (a number that does not convert) is reported by its name
 // and the steps after it are skipped; what was read stays. Lines of the
-// imported blocks that make nothing, and frames left without a section, are
-// marked as a loss and told to the user in one report at the end: the count
-// and the first lines (their file line numbers and blocks), the count and
-// the first names of the sections left without a material, and of the
-// frames.
+// imported blocks that make nothing, the lines of blocks the import does
+// not know (block names are matched in capitals), and frames left without
+// a section, are marked as a loss and told to the user in one report at the
+// end: the count and the first lines (their file line numbers and blocks),
+// the blocks not read with their line counts, the count and the first names
+// of the sections left without a material, and of the frames.
 class ReadSAP7XX : public AbsReader {
  public:
   // The title every imported model gets.
@@ -75,6 +76,16 @@ class ReadSAP7XX : public AbsReader {
   static constexpr std::size_t kReportedItems = 10;
   // The report Read shows at the end; empty when the import lost nothing.
   std::string ImportReport() const;
+  // The blocks whose headers are none of the eleven names, whose lines no
+  // step reads, in file order with the count of their lines (headers not
+  // counted; a block that comes twice is one); the lines before the first
+  // header are the block of the empty name. Blocks without lines are left
+  // out.
+  struct UnreadBlock {
+    std::string name;
+    int lines = 0;
+  };
+  const std::vector<UnreadBlock>& UnreadBlocks() const { return unreadBlocks; }
   // The steps, in their order (public for tests that run one at a time).
   void SetCommandIndex();
   void ReadUnit();
@@ -111,8 +122,15 @@ class ReadSAP7XX : public AbsReader {
   // when the line makes none.
   bool ReadSectionLine(int line);
 
+  // The part of the report that names the unread blocks (their count and
+  // lines, the first kReportedItems with their own counts) and, when one of
+  // them is a block the import reads named in small letters, says that
+  // block names are matched in capitals; empty when there are none.
+  std::string UnreadBlocksReport() const;
+
   // Block name to its line numbers.
   std::map<std::string, std::vector<int>> blockIndex;
+  std::vector<UnreadBlock> unreadBlocks;
   // Per command line: whether it opened a block.
   std::vector<bool> headerLines;
   // Carried from one frame-section line to the next when a line lacks them.

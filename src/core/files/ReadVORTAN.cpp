@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "editing/FileReplacement.h"
+#include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
 #include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
@@ -46,17 +47,21 @@ const std::string kDashes22(22, '-');
 // becomes "STOP". A line never ends in '\r': a save writes the line with
 // '\n' after it, and reading that back would take the '\r' off, so a title
 // or a last word ending in "\r\r" would come back other than it was saved.
+// A file whose first line ends in carriage returns that no '\n' follows
+// (as old Mac editors write) has them for line ends: each '\r' ends a line
+// there, and so do '\r\n' and '\n'. A save ends its first line with '\n',
+// so what it writes is read by the first rule.
 class LineSource {
  public:
-  explicit LineSource(std::string_view text) : text(text) {}
+  explicit LineSource(std::string_view text) : text(text), returnsEndLines(EndsLinesWithReturns(text)) {}
   // The next line, cut to `limit` - 1 characters; `cut` tells whether a
   // word (anything but blanks, tabs and commas) was cut off.
   bool Next(std::size_t limit, std::string_view& line, bool* cut = nullptr) {
     if (pos >= text.size()) return false;
-    std::size_t end = text.find('\n', pos);
+    std::size_t end = returnsEndLines ? text.find_first_of("\r\n", pos) : text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     line = text.substr(pos, end - pos);
-    pos = end == text.size() ? end : end + 1;
+    pos = end == text.size() ? end : AfterLineEnd(end);
     StripReturns(line);
     if (cut) *cut = false;
     if (line.size() > limit - 1) {
@@ -71,8 +76,27 @@ class LineSource {
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   }
 
+  // Whether the first line end of `text` is a run of '\r' without a '\n'
+  // after it.
+  static bool EndsLinesWithReturns(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] == '\n') return false;
+    const std::size_t after = text.find_first_not_of('\r', end);
+    return after == std::string_view::npos || text[after] != '\n';
+  }
+
  private:
+  // Where the line after the line end at `end` begins: a run of '\r' with a
+  // '\n' after it is one line end; without one, the '\r' alone is (in a
+  // file of '\r' line ends).
+  std::size_t AfterLineEnd(std::size_t end) const {
+    if (text[end] == '\n' || !returnsEndLines) return end + 1;
+    const std::size_t after = text.find_first_not_of('\r', end);
+    return after != std::string_view::npos && text[after] == '\n' ? after + 1 : end + 1;
+  }
+
   std::string_view text;
+  bool returnsEndLines;
   std::size_t pos = 0;
 };
 
@@ -128,6 +152,9 @@ ReadStatus ReadVORTAN::Read(const std::string& path) {
 ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   std::string text;
   if (!TakeWholeFile(path, UINT32_MAX, text)) return ReadStatus::kNotOpened;
+  // A file saved as UTF-16 is read as its text.
+  if (const Utf16Order order = Utf16OrderOf(text); order != Utf16Order::kNone) text = Utf8FromUtf16(text, order);
+  ModelFileIO::TakenFile(path);
 
   UserPort::Current().ProgressBegin("", 100);
   ReadCommandLines(std::move(text));
@@ -163,6 +190,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
     for (const auto& [name, factor] : command->caseFactors) check(name);
   MarkElementsWithMissingSection();
+  MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);
@@ -203,6 +231,26 @@ void ReadVORTAN::CheckBracketedWords(int line) {
       return;
     }
   }
+}
+
+bool ReadVORTAN::NoModelRecordRead() const {
+  // The first two command lines are the units wherever they stand; every
+  // other record is a line under the keyword of a step.
+  const bool units = UnitControlCenter::NamesForceUnit(session.forceUnitWord) ||
+                     UnitControlCenter::NamesLengthUnit(session.lengthUnitWord);
+  return !units && !FoundRecordLines();
+}
+
+void ReadVORTAN::MarkFileWithoutModelRecords(const std::string& path) {
+  // A file of blanks and line ends alone has nothing to lose.
+  if (!NoModelRecordRead() || FileText().find_first_not_of(" \t\r\n") == std::string::npos) return;
+  session.readIncompletely = true;
+  UserPort::Current().Notify(NoModelRecordNotice(path));
+}
+
+std::string ReadVORTAN::NoModelRecordNotice(const std::string& path) {
+  return "No model record was read from the file " + path +
+         ": it is not a project file, or not one this program reads. Save asks before it replaces the file.";
 }
 
 void ReadVORTAN::ReportLosses() {

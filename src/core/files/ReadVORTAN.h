@@ -39,11 +39,22 @@ class ReadVORTAN : public AbsReader {
   // reason), the old log stays as it was and the reading is not affected.
   // A name with no room for the log (LeavesRoomForCompanionFiles) gets
   // none, and the reader says nothing of it: the opening tells the user.
+  // A file in UTF-16 is read as its text. Once the whole file is read in,
+  // the reader tells ModelFileIO::TakenFile. A file with something in it
+  // from which no model record is read answers kIncomplete and says so.
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file
-  // text, which the reader keeps (used by Read).
+  // text, which the reader keeps (used by Read). Lines end with LF, CR LF,
+  // or, in a file whose first line ends so, CR alone.
   void ReadCommandLines(std::string text);
+  // Whether the steps read no record: no unit line names a unit and no
+  // step met lines of its keyword.
+  bool NoModelRecordRead() const;
+  // What Read tells of a file with something in it from which no model
+  // record was read; the read counts as incomplete, so that a save asks
+  // before it replaces the file.
+  static std::string NoModelRecordNotice(const std::string& path);
   // Marks a loss when a command line holds a bracketed word that a save
   // would not write back as that word: one with a blank, an empty one, or
   // one opening with "<".
@@ -61,6 +72,9 @@ class ReadVORTAN : public AbsReader {
  private:
   // Read, but for running out of memory.
   ReadStatus ReadFile(const std::string& path);
+  // Marks the read incomplete and tells the user (NoModelRecordNotice) when
+  // the file holds more than blanks and line ends and no record was read.
+  void MarkFileWithoutModelRecords(const std::string& path);
   // ---- steps (in the order of the table) ---------------------------------
   void SetCommandIndex();
   void SetElementCommandIndex();

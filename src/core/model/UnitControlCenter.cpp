@@ -110,6 +110,9 @@ void UnitControlCenter::Write(std::ostream& out) const {
   out << CanonicalName(*currentLength) << '\n';
 }
 
+bool UnitControlCenter::NamesForceUnit(const std::string& name) { return ForceUnitByName(name) != nullptr; }
+bool UnitControlCenter::NamesLengthUnit(const std::string& name) { return LengthUnitByName(name) != nullptr; }
+
 void UnitControlCenter::SetUnitsByName(const std::string& forceName,
                                        const std::string& lengthName) {
   std::unique_ptr<ForceUnit> force = ForceUnitByName(forceName);

@@ -45,6 +45,9 @@ class UnitControlCenter {
   // with "Invalid Force Unit" and gives lb; an unknown length name is
   // reported with "Invalid Length Unit" and gives in.
   void SetUnitsByName(const std::string& forceName, const std::string& lengthName);
+  // Whether SetUnitsByName takes `name` as a force unit, or as a length unit.
+  static bool NamesForceUnit(const std::string& name);
+  static bool NamesLengthUnit(const std::string& name);
 
  private:
   UnitControlCenter();

@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <malloc.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -911,41 +913,82 @@ void TMainForm::ShowNoProject() {
 
 namespace {
 
-// Writes the backup copy of the model file at `path` while the file is
-// read: both only read the file, so the copy (and its wait for the disk)
-// adds nothing to the time the opening takes. The copy is finished when
-// Report has run, at the latest when the object goes.
-class BackupCopyWhileReading {
+// Writes the backup copy of a model file that opens, and of no other: the
+// copy begins once the reader tells that it holds the whole file, and runs
+// while the model is read (both only read the file, so the copy and its
+// wait for the disk add nothing to the time the opening takes); it takes
+// its name only once the opening has succeeded. A file the reader refuses
+// (too big for the memory, say) is never copied.
+class BackupCopyOfOpenedFile {
  public:
-  explicit BackupCopyWhileReading(const std::string& path) {
-    auto copy = [this, path] {
-      try {
-        copied = MakeBackupCopy(path, &error);
-      } catch (...) {
-        copied = false;
-        error = FileFailureText("write", path + "_COPY", ExceptionCause(std::current_exception()));
-      }
-    };
-    try {
-      thread = std::jthread(copy);
-    } catch (const std::system_error&) {
-      copy();
-    }
+  explicit BackupCopyOfOpenedFile(std::string path) : path(std::move(path)) {
+    previous = ModelFileIO::InstallTakenFileListener([this](const std::string& taken) {
+      if (taken == this->path) Start();
+    });
   }
-  BackupCopyWhileReading(const BackupCopyWhileReading&) = delete;
-  BackupCopyWhileReading& operator=(const BackupCopyWhileReading&) = delete;
-
-  // Waits for the copy and tells the user when it could not be written (a
-  // full disk, a folder he may not write), as the echo log's failure is
-  // told.
-  void Report() {
+  BackupCopyOfOpenedFile(const BackupCopyOfOpenedFile&) = delete;
+  BackupCopyOfOpenedFile& operator=(const BackupCopyOfOpenedFile&) = delete;
+  ~BackupCopyOfOpenedFile() {
+    Decide(false);
     if (thread.joinable()) thread.join();
-    if (!copied) UserPort::Current().Notify(kBackupCopyNotWritten + error);
+    ModelFileIO::InstallTakenFileListener(std::move(previous));
+  }
+
+  // After the reading: the copy of a file that opened is made (now, if the
+  // reader did not tell that it held the file) and waited for, and the
+  // user is told when it could not be written (a full disk, a folder he may
+  // not write), as the echo log's failure is told; the copy of a file that
+  // did not open is not kept.
+  void Finish(bool opened) {
+    if (opened) Start();
+    Decide(opened);
+    if (thread.joinable()) thread.join();
+    if (opened && deferred) Copy();
+    if (opened && !copied) UserPort::Current().Notify(kBackupCopyNotWritten + error);
   }
 
  private:
+  void Start() {
+    if (started) return;
+    started = true;
+    try {
+      thread = std::jthread([this] { Copy(); });
+    } catch (const std::system_error&) {
+      deferred = true;  // made by Finish, once the opening is known
+    }
+  }
+  void Copy() {
+    try {
+      copied = MakeBackupCopy(path, &error, [this] {
+        std::unique_lock<std::mutex> lock(mutex);
+        decision.wait(lock, [this] { return decided; });
+        return keep;
+      });
+    } catch (...) {
+      copied = false;
+      error = FileFailureText("write", path + "_COPY", ExceptionCause(std::current_exception()));
+    }
+  }
+  void Decide(bool opened) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (decided) return;
+      decided = true;
+      keep = opened;
+    }
+    decision.notify_all();
+  }
+
+  std::string path;
+  ModelFileIO::FileListener previous;
+  bool started = false;
+  bool deferred = false;
   bool copied = true;
   std::string error;
+  std::mutex mutex;
+  std::condition_variable decision;
+  bool decided = false;
+  bool keep = false;
   std::jthread thread;  // last: it is joined before the rest goes
 };
 
@@ -964,7 +1007,6 @@ void TMainForm::DataReadExecute() {
   if (chosen.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string path = chosen.toStdString();
-  BackupCopyWhileReading backup(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     QApplication::restoreOverrideCursor();
@@ -972,9 +1014,10 @@ void TMainForm::DataReadExecute() {
     return;
   }
   if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
-  OpenModelFile(path, kind, QStringLiteral("VORTAN - ") + chosen);
+  BackupCopyOfOpenedFile backup(path);
+  const bool opened = OpenModelFile(path, kind, QStringLiteral("VORTAN - ") + chosen);
   QApplication::restoreOverrideCursor();
-  backup.Report();
+  backup.Finish(opened);
 }
 
 void TMainForm::ReopenClick() {
@@ -996,7 +1039,6 @@ void TMainForm::ReopenClick() {
     UserPort::Current().Notify("The model file " + path + " does not exist any more.");
     return;
   }
-  BackupCopyWhileReading backup(path);
   const ModelFileKind kind = ChooseModelFileKind(path);
   if (kind == ModelFileKind::Unknown) {
     UserPort::Current().Notify(kNotInputFile);
@@ -1004,11 +1046,11 @@ void TMainForm::ReopenClick() {
   }
   if (!LeavesRoomForCompanionFiles(path)) UserPort::Current().Notify(NoRoomForCompanionFilesNotice(path, kind));
   const QString prefix = kind == ModelFileKind::Project ? QStringLiteral("VORTAN - ") : QStringLiteral("KELMIR - ");
-  OpenModelFile(path, kind, prefix + QString::fromStdString(path));
-  backup.Report();
+  BackupCopyOfOpenedFile backup(path);
+  backup.Finish(OpenModelFile(path, kind, prefix + QString::fromStdString(path)));
 }
 
-void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption) {
+bool TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption) {
   DeselectAll();
   ResetModel();
   ShowPlaneComboBox->clear();
@@ -1039,7 +1081,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
     if (!reader) UserPort::Current().Notify("Cannot read the file " + path);
     ResetModel();
     ShowNoProject();
-    return;
+    return false;
   }
   // The model as read is the saved state (an import has no project file
   // yet); a quick generation below is a change.
@@ -1072,6 +1114,7 @@ void TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
   // A reader that reports an incomplete read without marking the session
   // still gets the question before a Save overwrites the file.
   if (!outcome.complete) ModelSession::Instance()->state.readIncompletely = true;
+  return true;
 }
 
 void TMainForm::NewFileSpeedButtonClick() {

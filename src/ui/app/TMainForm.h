@@ -686,8 +686,8 @@ class TMainForm : public QMainWindow {
   // status panel and the next two panels emptied.
   void ShowPickMode(Qt::CursorShape cursor, const QString& mode);
   // Reads `path` with the reader of `kind` and opens the views; `caption`
-  // is the caption shown while reading.
-  void OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption);
+  // is the caption shown while reading. False when the file did not open.
+  bool OpenModelFile(const std::string& path, ModelFileKind kind, const QString& caption);
   // Writes the project to `path`; reports a failure. True when written.
   bool WriteProject(const std::string& path);
   void ShowNoProject();

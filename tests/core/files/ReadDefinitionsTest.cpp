@@ -39,7 +39,9 @@ TEST_F(ReadDefinitionsTest, UnitsComeFromTheFirstTwoCommandLines) {
   RestoreStartupState();
   user.Reset();
   ReadText("VORTAN\nT\npound\nyard\nSTOP\n");
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit"}));
+  // Nothing else is in the file: no model record was read.
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit",
+                                                      ReadVORTAN::NoModelRecordNotice(path)}));
   EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "lb");
   EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "in");
 }
@@ -169,7 +171,8 @@ TEST_F(ReadDefinitionsTest, TagsThatCannotBeWrittenBackAreLosses) {
 
 TEST_F(ReadDefinitionsTest, AFileWithoutUnitLinesIsToldSo) {
   ReadText("VORTAN\nT\nSTOP\n");
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit"}));
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit",
+                                                      ReadVORTAN::NoModelRecordNotice(path)}));
   EXPECT_EQ(reader->Session().forceUnitWord, "STOP");
   EXPECT_EQ(reader->Session().lengthUnitWord, "");
 }

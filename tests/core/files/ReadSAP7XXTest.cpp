@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -565,6 +567,63 @@ TEST_F(ReadSAP7XXTest, NoShellLinesLeaveTheAreaCounter) {
   ImportBody(kJoints + "SHELL\n");
   EXPECT_EQ(AREA::nameCounter, 9);
   EXPECT_EQ(user.lastProgress, 40);
+}
+
+// Blocks whose names are none the import knows (block names are matched in
+// capitals) are named in the report with the count of their lines, the
+// first ten of them; lines before the first block count as a block of
+// their own. The recognised blocks it skips (CONSTRAINT, LOAD, SHELL
+// SECTION) and a header without lines are not named.
+TEST_F(ReadSAP7XXTest, TheReportNamesTheBlocksTheImportDoesNotReadWithTheirLines) {
+  // The fixture's lines end in CR LF.
+  std::string lower = Slurp(FixturePath("two_bay_frame.s2k"));
+  for (const char* header : {"SYSTEM", "JOINT", "RESTRAINT", "CONSTRAINT", "MATERIAL", "FRAME SECTION", "FRAME",
+                             "SHELL SECTION", "SHELL", "MASS", "LOAD"}) {
+    std::string small = header;
+    for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string line = "\n" + std::string(header) + "\r\n";
+    const std::size_t at = lower.find(line);
+    ASSERT_NE(at, std::string::npos) << header;
+    lower.replace(at + 1, line.size() - 3, small);
+  }
+  ASSERT_EQ(Import(lower), ReadStatus::kComplete);
+  EXPECT_TRUE(NodeDB::Instance()->IsEmpty());
+  // "frame section" and "shell section" in small letters are no headers:
+  // their lines count with the block before them.
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{"Invalid Force Unit", "Invalid Length Unit",
+                                      std::string(kReportHead) +
+                                          "\n29 lines in 9 blocks that the import does not read:"
+                                          "\n  system (1 line)\n  joint (6 lines)\n  restraint (2 lines)"
+                                          "\n  constraint (1 line)\n  material (8 lines)\n  frame (6 lines)"
+                                          "\n  shell (1 line)\n  mass (1 line)\n  load (3 lines)"
+                                          "\nBlock names are matched in capitals: a block named system is read only "
+                                          "when it is named SYSTEM."}));
+  EXPECT_TRUE(reader->Session().readWithLosses);
+
+  // Eleven blocks and lines before the first: the first ten are named. No
+  // block of the import in small letters: nothing said of capitals.
+  RestoreStartupState();
+  user.Reset();
+  std::string text = "1 X=0 Y=0 Z=0\nSYSTEM\nLENGTH=M FORCE=KN\n";
+  for (int k = 1; k <= 11; ++k) text += "B" + std::to_string(k) + "\nx y\n" + (k == 3 ? "x y\n" : "");
+  text += "JOINT\n1 X=0 Y=0 Z=0\nEMPTY\nCONSTRAINT\nNAME=D1 TYPE=DIAPHRAGM AXIS=Z\nEND\n";
+  ASSERT_EQ(Import(text), ReadStatus::kComplete);
+  EXPECT_NE(FindNode("1"), nullptr);
+  ASSERT_EQ(reader->UnreadBlocks().size(), 12u);
+  EXPECT_EQ(reader->UnreadBlocks()[0].name, "");
+  EXPECT_EQ(reader->UnreadBlocks()[3].lines, 2);
+  std::string expected = std::string(kReportHead) + "\n13 lines in 12 blocks that the import does not read; the first 10:" +
+                         "\n  (before the first block) (1 line)";
+  for (int k = 1; k <= 9; ++k) expected += "\n  B" + std::to_string(k) + (k == 3 ? " (2 lines)" : " (1 line)");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{expected});
+
+  // A file of the known blocks alone loses nothing.
+  RestoreStartupState();
+  user.Reset();
+  ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
+  EXPECT_TRUE(reader->UnreadBlocks().empty());
+  EXPECT_TRUE(user.Notices().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -129,6 +130,48 @@ TEST_F(MainFormOpenEdgesTest, OpenOfAFileBiggerThanTheMemorySaysSoAndTheWindowGo
   fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "plain_frame.ipt", dir / "plain_frame.ipt");
   Open(dir / "plain_frame.ipt");
   EXPECT_TRUE(form->PlaneView && form->View3D);
+}
+
+// A file the window refuses gets no backup copy: one too big for the
+// memory, one too big to read at all and one of another extension. (The big
+// files are sparse, and a copy of them would be written in full: a
+// file-size limit keeps such a copy from filling the disk, and the window
+// would then say that it could not be written.)
+TEST_F(MainFormOpenEdgesTest, OpenOfAFileItRefusesMakesNoBackupCopy) {
+  if (kSanitizerBuild) GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
+  constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
+  const struct {
+    const char* name;
+    std::uint64_t size;
+    std::uint64_t memory;  // 0: no limit
+    std::string told;      // after the path
+  } cases[] = {
+      {"huge.ipt", 3 * kGigabyte, kGigabyte, " is too big to open: there is not enough memory to read it."},
+      {"huge.s2k", 3 * kGigabyte, kGigabyte, " is too big to open: there is not enough memory to read it."},
+      {"beyond.ipt", 5 * kGigabyte, 0, " is too big to open."},
+      {"model.txt", 100, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = dir / c.name;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(c.size)), 0);
+    ::close(fd);
+    user.Reset();
+    {
+      FileSizeLimit disk(std::uint64_t{1} << 20);
+      std::unique_ptr<AddressSpaceLimit> memory;
+      if (c.memory > 0) memory = std::make_unique<AddressSpaceLimit>(c.memory);
+      Open(file);
+    }
+    const std::string told = c.told.empty() ? std::string(kNotInputFile) : "The file " + file.string() + c.told;
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{told});
+    EXPECT_TRUE(NoProjectOpen());
+    EXPECT_FALSE(fs::exists(file.string() + "_COPY"));
+    EXPECT_FALSE(HasTemporaryFile(dir));
+    fs::remove(file);
+  }
 }
 
 // On a full disk (here: a file-size limit) neither the backup copy nor the
