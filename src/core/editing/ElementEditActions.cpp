@@ -75,6 +75,9 @@ std::string NodesInUseNotice(const std::vector<Node*>& primes, const std::vector
 // "Nothing was merged: E3 and E7 do not continue one another (4 line
 // elements selected)." for a merge of `selected` that merged nothing.
 std::string NothingMergedNotice(const std::vector<LineElement*>& selected) {
+  if (selected.empty())
+    return "Nothing was merged: select at least two line elements that continue one another (no line element "
+           "selected).";
   if (selected.size() < 2)
     return "Nothing was merged: select at least two line elements that continue one another (1 line element "
            "selected).";
@@ -250,7 +253,10 @@ bool ElementEditActions::DefaultLocalAxes() {
 }
 
 bool ElementEditActions::MergeSelected() {
-  if (selection.whole.lineElements.empty()) return false;
+  if (selection.whole.lineElements.empty()) {
+    UserPort::Current().Notify(NothingMergedNotice(selection.whole.lineElements));
+    return false;
+  }
   if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfMerge(selection.whole.lineElements))) return false;
   const bool hadAreas = ModelHasAreas();
   ElementDB* elements = ElementDB::Instance();
@@ -277,7 +283,10 @@ bool ElementEditActions::MergeSelected() {
 }
 
 bool ElementEditActions::DivideSelected(int count, float ratio) {
-  if (selection.whole.lineElements.empty()) return false;
+  if (selection.whole.lineElements.empty()) {
+    UserPort::Current().Notify("Nothing was divided: select the line elements to divide (no line element selected).");
+    return false;
+  }
   if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfDivision(selection.whole.lineElements, count, ratio)))
     return false;
   const bool hadAreas = ModelHasAreas();

@@ -51,12 +51,14 @@ class ElementEditActions {
   // the history is cleared afterwards. The merged element carries the loads
   // that go over exactly; any other load of the merged elements is named in
   // a question first, and Cancel changes nothing. When no two of them
-  // continue one another, says so, names the first pair and changes nothing.
+  // continue one another (or none is selected), says so, names the first
+  // pair and changes nothing.
   bool MergeSelected();
   // Divides every selected line element into `count` pieces, the last
   // `ratio` times as long as the first; the history is cleared afterwards.
   // The pieces carry the loads that go over exactly; any other load is
-  // named in a question first, and Cancel changes nothing.
+  // named in a question first, and Cancel changes nothing. With no line
+  // element selected, says so and changes nothing.
   bool DivideSelected(int count, float ratio);
 
  private:

@@ -19,6 +19,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepProperties.h"
 #include "properties/VelocityDepPropertiesFactory.h"
+#include "util/UserPort.h"
 
 void AssignmentList::Clear() {
   items.clear();
@@ -40,6 +41,7 @@ void AssignmentList::ClickOnly(int index) {
   std::fill(checked.begin(), checked.end(), false);
   checked[index] = true;
   current = index;
+  released = false;
 }
 
 void AssignmentList::ApplyCheckRule() {
@@ -50,6 +52,7 @@ void AssignmentList::ApplyCheckRule() {
     checked[current] = true;
   else
     current = -1;
+  released = !keep;
 }
 
 void AssignmentList::ToggleCheck(int index) {
@@ -67,6 +70,11 @@ const void* AssignmentList::CurrentEntry() const {
   return current >= 0 && current < Count() ? entries[current] : nullptr;
 }
 
+ListOutcome NothingAssigned(const std::string& why) {
+  UserPort::Current().Notify("Nothing was assigned: " + why + ".");
+  return ListOutcome::kNothing;
+}
+
 bool IsListedElement(const LineElement* element) { return ElementDB::Instance()->IsListed(element); }
 bool IsListedElement(const PanelElement* element) { return ElementDB::Instance()->panels.Contains(element); }
 bool IsListedElement(const JointElement* element) { return ElementDB::Instance()->joints.Contains(element); }
@@ -82,19 +90,6 @@ AssignmentList FillFrom(const std::vector<T*>& registry, const void* own, TagOf 
   return list;
 }
 
-// The current item's entry when `holds` says the registry still has it;
-// null otherwise. `stale` tells the two nulls apart.
-template <class T, class Holds>
-T* CurrentOf(const AssignmentList& list, Holds holds, bool& stale) {
-  stale = false;
-  T* entry = static_cast<T*>(const_cast<void*>(list.CurrentEntry()));
-  if (entry && !holds(entry)) {
-    stale = true;
-    return nullptr;
-  }
-  return entry;
-}
-
 template <class Registry, class T>
 bool RegistryHolds(const Registry* registry, const T* entry) {
   return registry->GetProperties(entry->GetTag()) == entry;
@@ -104,6 +99,60 @@ bool GroupHeld(const GroupRegistry* registry, const AbsGroup* group) {
   return registry->FindGroup(group->Name()) == group;
 }
 
+// The words of one list dialog's refusals.
+struct ListWords {
+  const char* entry;     // "section"
+  const char* selected;  // "line element"
+};
+
+// What OK is to give after the scan of the ticks: the entry of the current
+// item, or none to release. It does not proceed (and the user is told why)
+// when nothing is to change: no element selected, no entry defined, nothing
+// ticked without the user unticking it, or the ticked entry no longer
+// registered.
+struct Target {
+  bool proceed = false;
+  const void* entry = nullptr;
+};
+
+template <class Holds>
+Target Choose(const AssignmentList& list, bool anySelected, bool registryEmpty, const ListWords& words,
+              Holds holds) {
+  const std::string entry = words.entry;
+  if (!anySelected) {
+    NothingAssigned(std::string("no ") + words.selected + " is selected");
+    return {};
+  }
+  if (registryEmpty) {
+    NothingAssigned("no " + entry + " is defined");
+    return {};
+  }
+  const void* current = list.CurrentEntry();
+  if (!current) {
+    if (list.released) return {true, nullptr};
+    NothingAssigned("no " + entry + " is ticked");
+    return {};
+  }
+  if (!holds(current)) {
+    NothingAssigned("the " + entry + " " + list.items[list.current] + " is no longer defined");
+    return {};
+  }
+  return {true, current};
+}
+
+template <class Element, class Give, class Release>
+void GiveEach(const std::vector<Element*>& elements, bool set, Give give, Release release) {
+  for (Element* e : elements) {
+    if (!IsListedElement(e)) continue;
+    if (set)
+      give(e);
+    else
+      release(e);
+  }
+}
+
+ListOutcome Done(const void* entry) { return entry ? ListOutcome::kAssigned : ListOutcome::kReleased; }
+
 }  // namespace
 
 AssignmentList FillSectionList(const std::vector<LineElement*>& elements) {
@@ -112,14 +161,16 @@ AssignmentList FillSectionList(const std::vector<LineElement*>& elements) {
                   [](const SectionFlyweight* s) { return s->GetTag(); });
 }
 
-bool AssignSection(AssignmentList& list, const std::vector<LineElement*>& elements) {
+ListOutcome AssignSection(AssignmentList& list, const std::vector<LineElement*>& elements) {
   list.TakeLastChecked();
   SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
-  if (elements.empty() || sections->IsEmpty()) return false;
-  bool stale = false;
-  auto* section = CurrentOf<SectionFlyweight>(
-      list, [sections](const SectionFlyweight* s) { return sections->IsRegistered(s); }, stale);
-  if (stale) return false;
+  const Target target = Choose(
+      list, !elements.empty(), sections->IsEmpty(), {"section", "line element"},
+      [sections](const void* s) { return sections->IsRegistered(static_cast<const SectionFlyweight*>(s)); });
+  if (!target.proceed) return ListOutcome::kNothing;
+  if (std::all_of(elements.begin(), elements.end(), [](const LineElement* e) { return e->Kind() == kDamper; }))
+    return NothingAssigned("sections go to beam-columns and trusses, and every selected line element is a damper");
+  auto* section = static_cast<SectionFlyweight*>(const_cast<void*>(target.entry));
   for (LineElement* e : elements) {
     if (!IsListedElement(e) || e->Kind() == kDamper) continue;
     if (section)
@@ -127,7 +178,7 @@ bool AssignSection(AssignmentList& list, const std::vector<LineElement*>& elemen
     else
       e->ReleaseSection();
   }
-  return true;
+  return Done(section);
 }
 
 AssignmentList FillVDPList(const std::vector<LineElement*>& elements) {
@@ -136,22 +187,21 @@ AssignmentList FillVDPList(const std::vector<LineElement*>& elements) {
                   [](const VelocityDepProperties* s) { return s->GetTag(); });
 }
 
-bool AssignVDP(AssignmentList& list, const std::vector<LineElement*>& elements) {
+ListOutcome AssignVDP(AssignmentList& list, const std::vector<LineElement*>& elements) {
   list.TakeLastChecked();
   VelocityDepPropertiesFactory* sets = VelocityDepPropertiesFactory::Instance();
-  if (elements.empty() || sets->IsEmpty()) return false;
-  bool stale = false;
-  auto* set = CurrentOf<VelocityDepProperties>(
-      list, [sets](const VelocityDepProperties* s) { return RegistryHolds(sets, s); }, stale);
-  if (stale) return false;
-  for (LineElement* e : elements) {
-    if (!IsListedElement(e)) continue;
-    if (set)
-      e->SetVelocityDepProperties(set);
-    else
-      e->ReleaseVelocityDepProperties();
-  }
-  return true;
+  const Target target = Choose(
+      list, !elements.empty(), sets->IsEmpty(), {"velocity-dependent property set", "line element"},
+      [sets](const void* s) { return RegistryHolds(sets, static_cast<const VelocityDepProperties*>(s)); });
+  if (!target.proceed) return ListOutcome::kNothing;
+  if (std::none_of(elements.begin(), elements.end(), [](const LineElement* e) { return e->Kind() == kDamper; }))
+    return NothingAssigned(
+        "velocity-dependent properties are kept for dampers only, and no selected line element is a damper");
+  auto* set = static_cast<VelocityDepProperties*>(const_cast<void*>(target.entry));
+  GiveEach(
+      elements, set != nullptr, [set](LineElement* e) { e->SetVelocityDepProperties(set); },
+      [](LineElement* e) { e->ReleaseVelocityDepProperties(); });
+  return Done(set);
 }
 
 AssignmentList FillJEPList(const std::vector<JointElement*>& joints) {
@@ -160,20 +210,18 @@ AssignmentList FillJEPList(const std::vector<JointElement*>& joints) {
                   [](const JointElementProperties* s) { return s->GetTag(); });
 }
 
-void AssignJEP(AssignmentList& list, const std::vector<JointElement*>& joints) {
+ListOutcome AssignJEP(AssignmentList& list, const std::vector<JointElement*>& joints) {
   list.TakeLastChecked();
   JointElementPropertiesFactory* sets = JointElementPropertiesFactory::Instance();
-  bool stale = false;
-  auto* set = CurrentOf<JointElementProperties>(
-      list, [sets](const JointElementProperties* s) { return RegistryHolds(sets, s); }, stale);
-  if (stale) return;
-  for (JointElement* j : joints) {
-    if (!IsListedElement(j)) continue;
-    if (set)
-      j->SetProperties(set);
-    else
-      j->ReleaseProperties();
-  }
+  const Target target = Choose(
+      list, !joints.empty(), sets->GetAllProperties().empty(), {"joint element property set", "joint element"},
+      [sets](const void* s) { return RegistryHolds(sets, static_cast<const JointElementProperties*>(s)); });
+  if (!target.proceed) return ListOutcome::kNothing;
+  auto* set = static_cast<JointElementProperties*>(const_cast<void*>(target.entry));
+  GiveEach(
+      joints, set != nullptr, [set](JointElement* j) { j->SetProperties(set); },
+      [](JointElement* j) { j->ReleaseProperties(); });
+  return Done(set);
 }
 
 AssignmentList FillPEPList(const std::vector<PanelElement*>& panels) {
@@ -182,20 +230,18 @@ AssignmentList FillPEPList(const std::vector<PanelElement*>& panels) {
                   [](const PanelElementProperties* s) { return s->GetTag(); });
 }
 
-void AssignPEP(AssignmentList& list, const std::vector<PanelElement*>& panels) {
+ListOutcome AssignPEP(AssignmentList& list, const std::vector<PanelElement*>& panels) {
   list.TakeLastChecked();
   PanelElementPropertiesFactory* sets = PanelElementPropertiesFactory::Instance();
-  bool stale = false;
-  auto* set = CurrentOf<PanelElementProperties>(
-      list, [sets](const PanelElementProperties* s) { return RegistryHolds(sets, s); }, stale);
-  if (stale) return;
-  for (PanelElement* p : panels) {
-    if (!IsListedElement(p)) continue;
-    if (set)
-      p->SetProperties(set);
-    else
-      p->ReleaseProperties();
-  }
+  const Target target = Choose(
+      list, !panels.empty(), sets->GetAllProperties().empty(), {"panel element property set", "panel element"},
+      [sets](const void* s) { return RegistryHolds(sets, static_cast<const PanelElementProperties*>(s)); });
+  if (!target.proceed) return ListOutcome::kNothing;
+  auto* set = static_cast<PanelElementProperties*>(const_cast<void*>(target.entry));
+  GiveEach(
+      panels, set != nullptr, [set](PanelElement* p) { p->SetProperties(set); },
+      [](PanelElement* p) { p->ReleaseProperties(); });
+  return Done(set);
 }
 
 namespace {
@@ -212,6 +258,16 @@ const AbsGroup* OwnGroup(const GroupSelection& s, GroupOf groupOf) {
 
 AssignmentList FillGroups(const GroupRegistry& registry, const AbsGroup* own) {
   return FillFrom(registry.Groups(), own, [](const AbsGroup* g) { return g->Name(); });
+}
+
+// The scan of a group dialog's OK: no item is current before it.
+Target ChooseGroup(AssignmentList& list, const GroupSelection& s, const GroupRegistry* registry, const char* entry) {
+  list.current = -1;
+  list.TakeLastChecked();
+  const bool anySelected = !s.lines.empty() || !s.panels.empty() || !s.joints.empty();
+  return Choose(
+      list, anySelected, registry->Groups().empty(), {entry, "element"},
+      [registry](const void* g) { return GroupHeld(registry, static_cast<const AbsGroup*>(g)); });
 }
 
 }  // namespace
@@ -234,59 +290,36 @@ AssignmentList FillEnergyGroupList(const GroupSelection& selection) {
   return FillGroups(*EnergyGpDB::Instance(), OwnGroup(selection, Of{}));
 }
 
-AbsGroup* AssignForceGroup(AssignmentList& list, const GroupSelection& selection) {
-  list.current = -1;
-  list.TakeLastChecked();
-  const GroupRegistry* registry = ForceGpDB::Instance();
-  bool stale = false;
-  auto* group = CurrentOf<AbsGroup>(list, [registry](const AbsGroup* g) { return GroupHeld(registry, g); }, stale);
-  if (stale) return nullptr;
+GroupOutcome AssignForceGroup(AssignmentList& list, const GroupSelection& selection) {
+  const Target target = ChooseGroup(list, selection, ForceGpDB::Instance(), "force group");
+  if (!target.proceed) return {ListOutcome::kNothing, nullptr};
+  if (selection.lines.empty() && selection.panels.empty())
+    return {NothingAssigned("force groups hold line elements and panels, and only joint elements are selected"),
+            nullptr};
+  auto* group = static_cast<AbsGroup*>(const_cast<void*>(target.entry));
   auto* force = static_cast<ForceGroup*>(group);
-  for (LineElement* e : selection.lines) {
-    if (!IsListedElement(e)) continue;
-    if (force)
-      e->SetForceGroup(force);
-    else
-      e->ReleaseForceGroup();
-  }
-  for (PanelElement* p : selection.panels) {
-    if (!IsListedElement(p)) continue;
-    if (force)
-      p->SetForceGroup(force);
-    else
-      p->ReleaseForceGroup();
-  }
-  return group;
+  GiveEach(
+      selection.lines, force != nullptr, [force](LineElement* e) { e->SetForceGroup(force); },
+      [](LineElement* e) { e->ReleaseForceGroup(); });
+  GiveEach(
+      selection.panels, force != nullptr, [force](PanelElement* p) { p->SetForceGroup(force); },
+      [](PanelElement* p) { p->ReleaseForceGroup(); });
+  return {Done(group), group};
 }
 
-AbsGroup* AssignEnergyGroup(AssignmentList& list, const GroupSelection& selection) {
-  list.current = -1;
-  list.TakeLastChecked();
-  const GroupRegistry* registry = EnergyGpDB::Instance();
-  bool stale = false;
-  auto* group = CurrentOf<AbsGroup>(list, [registry](const AbsGroup* g) { return GroupHeld(registry, g); }, stale);
-  if (stale) return nullptr;
+GroupOutcome AssignEnergyGroup(AssignmentList& list, const GroupSelection& selection) {
+  const Target target = ChooseGroup(list, selection, EnergyGpDB::Instance(), "energy group");
+  if (!target.proceed) return {ListOutcome::kNothing, nullptr};
+  auto* group = static_cast<AbsGroup*>(const_cast<void*>(target.entry));
   auto* energy = static_cast<EnergyGroup*>(group);
-  for (LineElement* e : selection.lines) {
-    if (!IsListedElement(e)) continue;
-    if (energy)
-      e->SetEnergyGroup(energy);
-    else
-      e->ReleaseEnergyGroup();
-  }
-  for (PanelElement* p : selection.panels) {
-    if (!IsListedElement(p)) continue;
-    if (energy)
-      p->SetEnergyGroup(energy);
-    else
-      p->ReleaseEnergyGroup();
-  }
-  for (JointElement* j : selection.joints) {
-    if (!IsListedElement(j)) continue;
-    if (energy)
-      j->SetEnergyGroup(energy);
-    else
-      j->ReleaseEnergyGroup();
-  }
-  return group;
+  GiveEach(
+      selection.lines, energy != nullptr, [energy](LineElement* e) { e->SetEnergyGroup(energy); },
+      [](LineElement* e) { e->ReleaseEnergyGroup(); });
+  GiveEach(
+      selection.panels, energy != nullptr, [energy](PanelElement* p) { p->SetEnergyGroup(energy); },
+      [](PanelElement* p) { p->ReleaseEnergyGroup(); });
+  GiveEach(
+      selection.joints, energy != nullptr, [energy](JointElement* j) { j->SetEnergyGroup(energy); },
+      [](JointElement* j) { j->ReleaseEnergyGroup(); });
+  return {Done(group), group};
 }

@@ -18,13 +18,18 @@ AssignmentList FillZoneList(const std::vector<LineElement*>& elements) {
   return list;
 }
 
-void AssignZoneFromList(AssignmentList& list, const std::vector<LineElement*>& elements) {
+ListOutcome AssignZoneFromList(AssignmentList& list, const std::vector<LineElement*>& elements) {
   list.current = -1;
   list.TakeLastChecked();
   REZFactory* zones = REZFactory::Instance();
-  if (elements.empty() || zones->IsEmpty()) return;
+  if (elements.empty()) return NothingAssigned("no line element is selected");
+  if (zones->IsEmpty()) return NothingAssigned("no rigid end zone is defined");
   REZ* zone = static_cast<REZ*>(const_cast<void*>(list.CurrentEntry()));
-  if (zone && zones->GetREZ(zone->GetTag()) != zone) return;
+  // With nothing ticked the zones are released only when the user unticked
+  // the ticked one.
+  if (!zone && !list.released) return NothingAssigned("no rigid end zone is ticked");
+  if (zone && zones->GetREZ(zone->GetTag()) != zone)
+    return NothingAssigned("the rigid end zone " + list.items[list.current] + " is no longer defined");
   for (LineElement* e : elements) {
     if (!IsListedElement(e)) continue;
     if (zone)
@@ -32,6 +37,7 @@ void AssignZoneFromList(AssignmentList& list, const std::vector<LineElement*>& e
     else
       e->ReleaseREZ();
   }
+  return zone ? ListOutcome::kAssigned : ListOutcome::kReleased;
 }
 
 namespace {

@@ -8,17 +8,19 @@
 
 class LineElement;
 struct AssignmentList;
+enum class ListOutcome;
 
 // --- rigid end zones ------------------------------------------------------------
 // The zone list: every zone tag; with exactly one selected element, its
 // zone checked.
 AssignmentList FillZoneList(const std::vector<LineElement*>& elements);
 
-// The second option's OK: no item current, then the last checked wins;
-// nothing with no element or no zone. With no current item every element
-// loses its zone; else every element gets the zone of the item, unless the
-// registry no longer holds it.
-void AssignZoneFromList(AssignmentList& list, const std::vector<LineElement*>& elements);
+// The second option's OK: no item current, then the last checked wins, and
+// every element gets the zone of the item. Every element loses its zone
+// only when the user unticked the ticked item. Nothing changes, and the
+// user is told why, with no element, no zone, nothing ticked, or a zone the
+// registry no longer holds.
+ListOutcome AssignZoneFromList(AssignmentList& list, const std::vector<LineElement*>& elements);
 
 // The first option's OK: Li and Lj from the two texts; a text that does not
 // convert shows "Incorrect Input!" and changes nothing (false). Every listed

@@ -1,12 +1,20 @@
 #include "editing/ListDefinition.h"
 
+#include <set>
+
 #include "editing/DefinitionFields.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
+#include "model/AREA.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "properties/AnalysisCommand.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
+#include "util/UserPort.h"
 
 ListDefinition::ListDefinition(ListDefinitionKind kind) : kind(kind) { FillLists(); }
 
@@ -70,11 +78,72 @@ RegistryCalls CallsOf(ListDefinitionKind kind) {
           [](const std::string& t) { LoadCaseFactory::Instance()->RemoveLoadCase(t); }};
 }
 
+// True when the registry of `kind` holds an entry named `tag`.
+bool Registered(ListDefinitionKind kind, const std::string& tag) {
+  switch (kind) {
+    case ListDefinitionKind::ForceGroups:
+      return ForceGpDB::Instance()->FindGroup(tag) != nullptr;
+    case ListDefinitionKind::EnergyGroups:
+      return EnergyGpDB::Instance()->FindGroup(tag) != nullptr;
+    case ListDefinitionKind::Constraints:
+      return ConstraintDB::Instance()->GetRegistered(tag) != nullptr;
+    case ListDefinitionKind::StaticLoadCases:
+      return LoadCaseFactory::Instance()->HasLoadCase(tag);
+  }
+  return false;
+}
+
+// "N1, N2, N3, N4, N5, and 7 more": the names of `objects`, each once, at
+// most five.
+template <class Objects, class NameOf>
+std::string FewNames(const Objects& objects, NameOf nameOf) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  std::size_t count = 0;
+  std::set<const void*> seen;
+  for (const auto* object : objects) {
+    if (!seen.insert(object).second) continue;
+    if (++count > kNamed) continue;
+    if (count > 1) text += ", ";
+    text += nameOf(object);
+  }
+  if (count > kNamed) text += ", and " + std::to_string(count - kNamed) + " more";
+  return text;
+}
+
+// What uses the load case `name`: "nodal loads on N1, N2; element loads on
+// E3; the analysis G" (loads of the case, and the analyses that combine
+// it); empty when nothing does.
+std::string LoadCaseUses(const std::string& name) {
+  std::vector<std::string> uses;
+  if (const LoadCase* c = LoadCaseFactory::Instance()->FindLoadCase(name)) {
+    if (!c->Nodes().empty())
+      uses.push_back("nodal loads on " + FewNames(c->Nodes(), [](const Node* n) { return n->Name(); }));
+    if (!c->LineElements().empty())
+      uses.push_back("element loads on " +
+                     FewNames(c->LineElements(), [](const LineElement* e) { return e->Name(); }));
+    if (!c->Areas().empty())
+      uses.push_back("area loads on " + FewNames(c->Areas(), [](const AREA* a) { return a->name; }));
+  }
+  std::vector<const AnalysisCommand*> analyses;
+  for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue())
+    if (a->caseFactors.count(name)) analyses.push_back(a);
+  if (!analyses.empty())
+    uses.push_back((analyses.size() == 1 ? "the analysis " : "the analyses ") +
+                   FewNames(analyses, [](const AnalysisCommand* a) { return a->Tag(); }));
+  std::string text;
+  for (const std::string& use : uses) text += (text.empty() ? "" : "; ") + use;
+  return text;
+}
+
 }  // namespace
 
 bool ListDefinition::Add() {
   if (Refused(tagText)) return false;
   const std::string tag = tagText;
+  // The force group registry says so itself; the others add nothing
+  // silently, so the dialog says it for them.
+  if (kind != ListDefinitionKind::ForceGroups && Registered(kind, tag)) UserPort::Current().Notify("Duplication");
   // A load case may be called "0" (project files carry such a case); every
   // other tag must survive the project file.
   const bool writable = (kind == ListDefinitionKind::StaticLoadCases && tag == "0") || IsWritableTag(tag);
@@ -87,6 +156,23 @@ bool ListDefinition::Add() {
 bool ListDefinition::Delete() {
   if (Refused(tagText)) return false;
   const std::string tag = tagText;
+  // A constraint with member nodes, and a load case that loads or analyses
+  // use, stay; the user is told why and the tag stays in the box.
+  if (kind == ListDefinitionKind::Constraints) {
+    const Constraint* c = ConstraintDB::Instance()->GetRegistered(tag);
+    if (c && c->HasMembers()) {
+      UserPort::Current().Notify("The constraint " + tag + " was not deleted because it has member nodes: " +
+                                 FewNames(c->Members(), [](const Node* n) { return n->Name(); }) + ".");
+      return false;
+    }
+  }
+  if (kind == ListDefinitionKind::StaticLoadCases) {
+    const std::string uses = LoadCaseUses(tag);
+    if (!uses.empty()) {
+      UserPort::Current().Notify("The load case " + tag + " was not deleted because it is in use: " + uses + ".");
+      return false;
+    }
+  }
   CallsOf(kind).remove(tag);
   tagText.clear();
   FillLists();

@@ -33,7 +33,10 @@ class ListDefinition {
 
   // Add and Delete of the tag box's text. A refused text (empty, or "0" but
   // for load cases) changes nothing; otherwise the box is emptied and the
-  // lists are refilled. True when the lists were refilled.
+  // lists are refilled. True when the lists were refilled. Adding a tag in
+  // use says "Duplication". Delete keeps a constraint with member nodes and
+  // a load case that loads or analyses use, names them, and leaves the tag
+  // in the box (false).
   bool Add();
   bool Delete();
 

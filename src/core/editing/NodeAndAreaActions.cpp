@@ -84,8 +84,15 @@ bool NodeAndAreaActions::RenameNode() {
 
 bool NodeAndAreaActions::AddArea(int viewType) {
   // Areas carry floor loads: they are made from the nodes of a story plane,
-  // whose plan area is taken in X-Z.
-  if (viewType != kPlaneStory) return false;
+  // whose plan area is taken in X-Z. Elsewhere the user is told, and the
+  // nodes the AREA tool selected stay selected.
+  if (viewType != kPlaneStory) {
+    const char* plane = viewType == kPlaneX ? "an X plane" : viewType == kPlaneZ ? "a Z plane" : "an inclined plane";
+    UserPort::Current().Notify(std::string("No AREA was added: AREAs are drawn in a story plane (Y), and the plane "
+                                           "view shows ") +
+                               plane + ".");
+    return false;
+  }
   std::vector<Node*>& corners = selection.inPlane.nodes;
   ElementDB::OrderAreaCorners(corners);
   if (corners.size() != 4) return false;
@@ -93,6 +100,25 @@ bool NodeAndAreaActions::AddArea(int viewType) {
   ElementDB::Instance()->AddArea(viewType, corners);
   selection.DeselectAll();
   return true;
+}
+
+bool NodeAndAreaActions::NodesToMoveSelected() const {
+  const Selection::Lists& whole = selection.whole;
+  if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) return true;
+  UserPort::Current().Notify("No node was moved: select the nodes to move first (no node selected).");
+  return false;
+}
+
+std::pair<Node*, Node*> NodeAndAreaActions::RelationshipNodes() const {
+  const Selection::Lists& whole = selection.whole;
+  if (whole.nodes.size() == 2) return {whole.nodes[0], whole.nodes[1]};
+  if (whole.nodes.size() == 1 && whole.secondaryNodes.size() == 1) return {whole.nodes[0], whole.secondaryNodes[0]};
+  const std::size_t count = whole.nodes.size() + whole.secondaryNodes.size();
+  UserPort::Current().Notify(
+      "No node-to-element relationship was set: select two nodes at one place, a node and its secondary node (" +
+      (count == 0 ? std::string("no node") : std::to_string(count) + (count == 1 ? " node" : " nodes")) +
+      " selected).");
+  return {nullptr, nullptr};
 }
 
 void ChangeAreaLoadMode(ProjectSession& session, const std::string& mode, ElementEditHost& host) {

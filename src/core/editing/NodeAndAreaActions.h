@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 class ElementEditHost;
+class Node;
 class Selection;
 struct ProjectSession;
 
@@ -35,9 +37,18 @@ class NodeAndAreaActions {
   // and Cancel change nothing, silently.
   bool RenameNode();
   // A load area "A_" + number on the four in-plane selected nodes, ordered
-  // in plan. Only in a story plane (`viewType`); not undoable, the history
-  // is left alone.
+  // in plan. Only in a story plane (`viewType`; in another plane the user
+  // is told and the selection stays); not undoable, the history is left
+  // alone.
   bool AddArea(int viewType);
+  // Move Nodes' check before its dialog opens: true when a prime or
+  // secondary node is selected; otherwise the user is told.
+  bool NodesToMoveSelected() const;
+  // The two nodes the node-to-element relationship dialog works on: two
+  // selected prime nodes, or a prime node and a secondary node (a search
+  // selects those), the prime node first. For any other selection the user
+  // is told, and both are null.
+  std::pair<Node*, Node*> RelationshipNodes() const;
 
  private:
   Selection& selection;

@@ -1,6 +1,7 @@
 #include "editing/QuickModel.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/ElementDB.h"
@@ -9,6 +10,22 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "util/UserPort.h"
+
+bool QuickModelCanStart(bool viewsOpen) {
+  const int nodes = NodeDB::Instance()->GetNodeCount();
+  std::string text;
+  if (!viewsOpen)
+    text = "no model is open";
+  else if (GridDB::Instance()->IsEmpty())
+    text = "the model has no grid lines";
+  else if (nodes > 0)
+    text = "Quick Model Generation fills a model without nodes, and this model has " + std::to_string(nodes) +
+           (nodes == 1 ? " node" : " nodes");
+  if (text.empty()) return true;
+  UserPort::Current().Notify("Nothing was generated: " + text + ".");
+  return false;
+}
 
 void QuickModelGeneration() {
   GridDB* grid = GridDB::Instance();

@@ -12,3 +12,8 @@
 // With fewer than two story levels there is nothing to stand on: no column
 // and no beam is made. The working plane is left on the lowest story.
 void QuickModelGeneration();
+
+// The menu command's check before it asks: true when both views are open,
+// the grid has lines and the model has no node. Otherwise the user is told
+// in one message why nothing is generated, and false is given.
+bool QuickModelCanStart(bool viewsOpen);

@@ -1274,7 +1274,7 @@ std::function<bool(const std::string&)> TMainForm::OpenTextFile = [](const std::
 };
 
 void TMainForm::QuickModelGeneration1Click() {
-  if (!PlaneView || !View3D || gridDB_->IsEmpty() || !nodeDB_->IsEmpty()) return;
+  if (!QuickModelCanStart(PlaneView && View3D)) return;
   if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
   ShowPlaneComboBoxChange();
   if (!UserPort::Current().Confirm("Quickly Initialize Model?", "Please note")) return;

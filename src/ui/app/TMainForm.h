@@ -371,8 +371,9 @@ class TMainForm : public QMainWindow {
   void MergeElemClick();
   void DivideElemClick();  // opens TDivideElemForm
   // Divides the selected line elements by DivideCount and DivideRatio;
-  // false when the user declined the loss of element loads the division
-  // cannot carry over (nothing changed then).
+  // false when nothing was divided: no line element is selected (the user
+  // is told so) or the user declined the loss of element loads the division
+  // cannot carry over.
   bool DivideSelectedElements();
   // Turns the area loads into loads the solver reads, in the session's
   // area-load mode.

@@ -80,11 +80,7 @@ void TMainForm::DivideElemClick() {
 bool TMainForm::DivideSelectedElements() {
   const int count = DivideCount;
   const float ratio = DivideRatio;
-  // With line elements selected the action stops early only when the user
-  // declines the question about the loads.
-  const bool selected = !selection.whole.lineElements.empty();
-  return RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); }) ||
-         !selected;
+  return RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); });
 }
 
 void TMainForm::DistributeAreaLoads() { ::DistributeAreaLoads(session.areaLoadMode); }

@@ -3,6 +3,7 @@
 // relationship.
 #include <QAction>
 
+#include "app/MainFormEditHost.h"
 #include "app/TMainForm.h"
 #include "dialogs/TArrangeSecondaryNodeForm.h"
 #include "dialogs/TDefineNewNodeForm.h"
@@ -10,6 +11,7 @@
 #include "dialogs/TEditInclinedPlaneForm.h"
 #include "dialogs/TEditStoryGridDataForm.h"
 #include "dialogs/TNodeTranslationForm.h"
+#include "editing/NodeAndAreaActions.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -59,7 +61,8 @@ void TMainForm::DrawaNode1Click() {
 }
 
 void TMainForm::Moveodes1Click() {
-  if (selection.whole.nodes.empty() && selection.whole.secondaryNodes.empty()) return;
+  MainFormEditHost host(*this);
+  if (!NodeAndAreaActions(selection, host).NodesToMoveSelected()) return;
   NodeTranslationForm = new TNodeTranslationForm(this);
   NodeTranslationForm->MainForm = this;
   NodeTranslationForm->SetNodes(selection.whole.nodes);
@@ -68,20 +71,9 @@ void TMainForm::Moveodes1Click() {
 }
 
 void TMainForm::ArrangeSecondaryNodeExecute() {
-  // Two prime nodes, or a prime node and a secondary node (a search selects
-  // those), the prime node first.
-  const Selection::Lists& whole = selection.whole;
-  Node* node1 = nullptr;
-  Node* node2 = nullptr;
-  if (whole.nodes.size() == 2) {
-    node1 = whole.nodes[0];
-    node2 = whole.nodes[1];
-  } else if (whole.nodes.size() == 1 && whole.secondaryNodes.size() == 1) {
-    node1 = whole.nodes[0];
-    node2 = whole.secondaryNodes[0];
-  } else {
-    return;
-  }
+  MainFormEditHost host(*this);
+  const auto [node1, node2] = NodeAndAreaActions(selection, host).RelationshipNodes();
+  if (!node1) return;
   ClearCommandHistory();
   UpdateSaveButton();
   ArrangeSecondaryNodeForm = new TArrangeSecondaryNodeForm(this);

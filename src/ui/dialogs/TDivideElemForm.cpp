@@ -48,14 +48,15 @@ bool TDivideElemForm::BitBtn1Click() {
     MainForm->DivideCount = settings.count;
     MainForm->DivideRatio = settings.ratio;
     if (!MainForm->DivideSelectedElements()) {
-      // The user kept the loads the division would have removed: nothing
-      // was divided, so nothing is "Done!".
-      close();
+      // Nothing was divided, so nothing is "Done!". With nothing selected
+      // (the user was told so) the window stays open for a selection made
+      // beside it; when the user kept the loads a division would have
+      // removed, it closes.
+      if (!MainForm->selection.whole.lineElements.empty()) close();
       return true;
     }
     MainForm->AssignGroupColors();
   }
-  // Also when nothing was selected.
   UserPort::Current().Notify("Done!");
   if (MainForm) MainForm->RefreshViews();
   close();

@@ -9,11 +9,15 @@
 #include "editing/REZDefinition.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/EnergyGpDB.h"
 #include "properties/ForceGpDB.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/REZ.h"
 #include "properties/REZFactory.h"
 #include "support/FakeUser.h"
@@ -181,16 +185,17 @@ TEST_F(ListDefinitionTest, AddsAndRefusesTagsAsEachRegistryDoes) {
   }
 }
 
-TEST_F(ListDefinitionTest, DuplicatesAreReportedOnlyByTheForceGroups) {
+TEST_F(ListDefinitionTest, ATagInUseIsReportedByEveryListDialog) {
   for (ListDefinitionKind kind : {ListDefinitionKind::ForceGroups, ListDefinitionKind::EnergyGroups,
                                   ListDefinitionKind::Constraints, ListDefinitionKind::StaticLoadCases}) {
     RestoreStartupState();
     user.Reset();
     ListDefinition list(kind);
     AddTyped(list, "A");
+    EXPECT_TRUE(user.Notices().empty());
     AddTyped(list, "A");
     EXPECT_EQ(list.Tags(), Texts{"A"});
-    EXPECT_EQ(user.Notices(), kind == ListDefinitionKind::ForceGroups ? Texts{"Duplication"} : Texts{});
+    EXPECT_EQ(user.Notices(), Texts{"Duplication"});
   }
 }
 
@@ -222,9 +227,12 @@ TEST_F(ListDefinitionTest, ConstraintWithMembersStaysAndOnlyTwoMembersAreEdited)
   };
   member(1)->SetConstraint(d1);
 
-  EXPECT_TRUE(DeleteTyped(list, "D1"));
-  EXPECT_EQ(list.TagText(), "");
+  // Kept, named with its members; the tag stays in the box.
+  EXPECT_FALSE(DeleteTyped(list, "D1"));
+  EXPECT_EQ(list.TagText(), "D1");
   EXPECT_EQ(list.Tags(), (Texts{"D1", "D2"}));
+  EXPECT_EQ(user.Notices(), Texts{"The constraint D1 was not deleted because it has member nodes: N1."});
+  user.Reset();
 
   list.TagChanged("D1");
   EXPECT_EQ(list.EditTarget(), nullptr);  // one member only
@@ -235,6 +243,50 @@ TEST_F(ListDefinitionTest, ConstraintWithMembersStaysAndOnlyTwoMembersAreEdited)
   EXPECT_EQ(list.EditTarget(), nullptr);
   EXPECT_FALSE(ConstraintDB::Instance()->IsRegistered("Nothing"));
   EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(ListDefinitionTest, ALoadCaseInUseIsKeptAndItsUsesNamed) {
+  LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  ListDefinition list(ListDefinitionKind::StaticLoadCases);
+  for (const char* name : {"DL", "LL", "WL", "FREE"}) AddTyped(list, name);
+  NodeDB* nodes = NodeDB::Instance();
+  std::vector<Node*> loaded;
+  for (int i = 1; i <= 7; ++i) {
+    loaded.push_back(new Node(i, static_cast<float>(i), 0, 0));
+    nodes->AppendPrimeNode(loaded.back());
+  }
+  // Two loads on N1 name it once.
+  for (Node* n : loaded) n->AddNodalLoad(cases->GetLoadCase("DL"), {0, -1, 0, 0, 0, 0});
+  loaded[0]->AddNodalLoad(cases->GetLoadCase("DL"), {0, -2, 0, 0, 0, 0});
+  auto* beam = new LineElement(kBeamColumn, "B1", loaded[0], loaded[1]);
+  ElementDB::Instance()->AddLineElement(beam);
+  beam->AttachLoadCase(cases->GetLoadCase("DL"));
+  auto* gravity = new OneStepNLSAnalysisCommand;
+  gravity->SetTag("G");
+  gravity->caseFactors = {{"DL", 1.0f}, {"WL", 1.0f}};
+  AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  user.Reset();
+
+  struct Case {
+    const char* name;
+    bool deleted;
+    const char* notice;
+  };
+  const Case table[] = {
+      {"DL", false,
+       "The load case DL was not deleted because it is in use: nodal loads on N1, N2, N3, N4, N5, and 2 more; "
+       "element loads on B1; the analysis G."},
+      {"WL", false, "The load case WL was not deleted because it is in use: the analysis G."},
+      {"FREE", true, nullptr},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    user.Reset();
+    EXPECT_EQ(DeleteTyped(list, c.name), c.deleted);
+    EXPECT_EQ(cases->HasLoadCase(c.name), !c.deleted);
+    EXPECT_EQ(list.TagText(), c.deleted ? "" : c.name);
+    EXPECT_EQ(user.Notices(), c.notice ? Texts{c.notice} : Texts{});
+  }
 }
 
 TEST_F(ListDefinitionTest, LoadCasesHideTheAreaLoadCompanions) {

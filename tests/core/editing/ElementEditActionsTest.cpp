@@ -613,8 +613,6 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
 // Merge and divide
 
 TEST_F(ElementEditActionsTest, MergeSaysDoneAndCannotBeUndone) {
-  EXPECT_FALSE(Actions().MergeSelected());
-  EXPECT_TRUE(user.entries.empty());
   LineElement* a = Make(0, 3, 0, 2, 3, 0);
   LineElement* b = Make(2, 3, 0, 4, 3, 0);
   LineElement* c = Make(4, 3, 0, 6, 3, 0);
@@ -643,6 +641,8 @@ TEST_F(ElementEditActionsTest, MergeOfElementsThatDoNotContinueSaysSoAndChangesN
     std::vector<LineElement*> selected;
     std::string notice;
   } cases[] = {
+      {{}, "Nothing was merged: select at least two line elements that continue one another (no line element "
+           "selected)."},
       {{a}, "Nothing was merged: select at least two line elements that continue one another (1 line element "
             "selected)."},
       {{a, corner}, "Nothing was merged: E1 and E2 do not continue one another (2 line elements selected)."},
@@ -662,6 +662,20 @@ TEST_F(ElementEditActionsTest, MergeOfElementsThatDoNotContinueSaysSoAndChangesN
     EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
     EXPECT_TRUE(host.calls.empty());
   }
+}
+
+TEST_F(ElementEditActionsTest, DivideWithNothingSelectedSaysSoAndChangesNothing) {
+  LineElement* a = Make(0, 3, 0, 2, 3, 0);
+  selection.whole.nodes = {a->GetNodeI()};
+  MarkHistory();
+  EXPECT_FALSE(Actions().DivideSelected(2, 1.0f));
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Nothing was divided: select the line elements to divide (no line element "
+                                     "selected)."});
+  EXPECT_TRUE(Listed(a));
+  EXPECT_EQ(selection.whole.nodes, std::vector<Node*>{a->GetNodeI()});
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+  EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(ElementEditActionsTest, DivideSplitsByTheRatioAndClearsTheHistory) {

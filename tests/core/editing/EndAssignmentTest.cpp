@@ -78,11 +78,21 @@ TEST_F(EndAssignmentTest, BadInputAndTheZoneList) {
   AssignZoneFromList(list, {e1, zero});
   EXPECT_EQ(e1->GetREZ(), z);
   EXPECT_EQ(FillZoneList({e1}).checked, (std::vector<bool>{false, true}));
-  // Nothing checked: every zone released.
+  // Nothing ticked: nothing changes, and the user is told.
+  const REZ* zeroZone = zero->GetREZ();
+  user.Reset();
   list = FillZoneList({e1, zero});
-  AssignZoneFromList(list, {e1, zero});
+  EXPECT_EQ(AssignZoneFromList(list, {e1, zero}), ListOutcome::kNothing);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Nothing was assigned: no rigid end zone is ticked."});
+  EXPECT_EQ(e1->GetREZ(), z);
+  EXPECT_EQ(zero->GetREZ(), zeroZone);
+  // The one element's zone, ticked on filling and unticked by the user, is
+  // released.
+  list = FillZoneList({e1});
+  list.ToggleCheck(1);
+  list.ApplyCheckRule();
+  EXPECT_EQ(AssignZoneFromList(list, {e1}), ListOutcome::kReleased);
   EXPECT_EQ(e1->GetREZ(), nullptr);
-  EXPECT_EQ(zero->GetREZ(), nullptr);
 }
 
 TEST_F(EndAssignmentTest, StiffnessShownPresetAndApplied) {

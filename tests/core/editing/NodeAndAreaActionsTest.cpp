@@ -309,15 +309,57 @@ TEST_F(NodeAndAreaActionsTest, AddAreaDoesNothingOutsideAStoryPlaneOrWithoutFour
   EXPECT_FALSE(Actions().AddArea(kPlaneStory));
   EXPECT_EQ(selection.whole.nodes.size(), 3u);
 
-  // A wall of the plane Z = 0.
+  EXPECT_TRUE(user.entries.empty());
+
+  // A wall of the plane Z = 0: the user is told, the four nodes stay.
   ElementDB::Instance()->SetView(kPlaneZ, 1);
   SelectNodes({At(0, 0, 0), At(6, 0, 0), At(6, 3, 0), At(0, 3, 0)});
   ASSERT_EQ(selection.inPlane.nodes.size(), 4u);
   EXPECT_FALSE(Actions().AddArea(kPlaneZ));
   EXPECT_EQ(selection.whole.nodes.size(), 4u);
-
+  EXPECT_FALSE(Actions().AddArea(kPlaneX));
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "No AREA was added: AREAs are drawn in a story plane (Y), and the plane view shows a Z plane.",
+                "No AREA was added: AREAs are drawn in a story plane (Y), and the plane view shows an X plane."}));
   EXPECT_TRUE(ElementDB::Instance()->areas.empty());
-  EXPECT_TRUE(user.entries.empty());
+}
+
+TEST_F(NodeAndAreaActionsTest, MoveNodesAndTheNodeToElementRelationshipSayWhatTheyNeed) {
+  Node* a = Prime(1, 0, 0, 0);
+  Node* b = Prime(2, 0, 0, 0);
+  Node* c = Prime(3, 6, 0, 0);
+  EXPECT_FALSE(Actions().NodesToMoveSelected());
+  SelectNodes({a});
+  EXPECT_TRUE(Actions().NodesToMoveSelected());
+  struct Case {
+    std::vector<Node*> selected;
+    bool found;
+    const char* notice;
+  } cases[] = {
+      {{}, false, "no node selected"},
+      {{a}, false, "1 node selected"},
+      {{a, b, c}, false, "3 nodes selected"},
+      {{a, b}, true, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.selected.size());
+    user.Reset();
+    SelectNodes(k.selected);
+    const auto [first, second] = Actions().RelationshipNodes();
+    EXPECT_EQ(first != nullptr, k.found);
+    EXPECT_EQ(user.Notices(),
+              k.notice ? std::vector<std::string>{std::string("No node-to-element relationship was set: select two "
+                                                              "nodes at one place, a node and its secondary node (") +
+                                                  k.notice + ")."}
+                       : std::vector<std::string>{});
+    EXPECT_EQ(selection.whole.nodes, k.selected);
+  }
+  user.Reset();
+  SelectNodes({});
+  EXPECT_FALSE(Actions().NodesToMoveSelected());
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"No node was moved: select the nodes to move first (no node selected)."});
 }
 
 // ---------------------------------------------------------------------------

@@ -125,3 +125,19 @@ TEST_F(QuickModelTest, WorksWithTheTolerancesInForceAndNeitherRefitsNorResetsThe
   ASSERT_EQ(ElementDB::Instance()->columns.size(), 17u * 4u * 8u);
   for (const LineElement* c : ElementDB::Instance()->columns) ASSERT_NE(c->GetNodeI(), c->GetNodeJ());
 }
+
+TEST_F(QuickModelTest, TheMenuCommandSaysWhyItGeneratesNothing) {
+  GridDB::Instance()->Clear();
+  ASSERT_TRUE(GridDB::Instance()->IsEmpty());
+  EXPECT_FALSE(QuickModelCanStart(true));
+  Grid(1, 6, 1, 8, 2, 3);
+  EXPECT_FALSE(QuickModelCanStart(false));
+  EXPECT_TRUE(QuickModelCanStart(true));
+  NodeDB::Instance()->FindOrAddNodeAt(0, 0, 0);
+  EXPECT_FALSE(QuickModelCanStart(true));
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "Nothing was generated: the model has no grid lines.", "Nothing was generated: no model is open.",
+                "Nothing was generated: Quick Model Generation fills a model without nodes, and this model has 1 "
+                "node."}));
+}

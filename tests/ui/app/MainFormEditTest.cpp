@@ -225,12 +225,15 @@ TEST_F(MainFormEditTest, DivideWindowRefusesBadValuesAndDividesOnOk) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
 
-  // With nothing selected the window still says "Done!".
+  // With nothing selected nothing is "Done!": the window says why and stays.
   dialog = OpenDivideWindow();
   ASSERT_NE(dialog, nullptr);
   user.Reset();
   EXPECT_TRUE(dialog->BitBtn1Click());
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Done!"});
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Nothing was divided: select the line elements to divide (no line element "
+                                     "selected)."});
+  EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(ElementDB::Instance()->beams.size(), 5u);
 }
 

@@ -107,7 +107,7 @@ TEST_F(MainFormNodesAndAreasTest, PopupAddsAPanelAndAnAreaOnFourPlaneNodes) {
   EXPECT_TRUE(form->selection.whole.Empty());
 
   // In the plane X = 0 neither the panel nor the AREA item makes anything of
-  // its four nodes.
+  // its four nodes; the AREA item says why.
   ShowPlane("X - 1");
   Node* low = NodeDB::Instance()->FindOrAddNodeAt(0, 0, 0);
   Node* lowBack = NodeDB::Instance()->FindOrAddNodeAt(0, 0, 4);
@@ -116,7 +116,8 @@ TEST_F(MainFormNodesAndAreasTest, PopupAddsAPanelAndAnAreaOnFourPlaneNodes) {
   addArea->trigger();
   EXPECT_EQ(ElementDB::Instance()->areas.size(), 2u);
   EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
-  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No AREA was added: AREAs are drawn in a story plane (Y), and "
+                                                     "the plane view shows an X plane."});
 }
 
 TEST_F(MainFormNodesAndAreasTest, BothRenameItemsRenameTheNodeWithTheScriptedAnswer) {

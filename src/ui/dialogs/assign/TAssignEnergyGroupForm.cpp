@@ -20,10 +20,11 @@ void TAssignEnergyGroupForm::FillControls() {
 }
 
 void TAssignEnergyGroupForm::AssignCheckedItem() {
-  AbsGroup* group =
+  const GroupOutcome done =
       AssignEnergyGroup(CheckListBox1->list, {SelectedLineElements, SelectedPanelElements, SelectedJointElements});
-  if (!MainForm) return;
-  UpdateShownGroups(MainForm->ShownGroups, *EnergyGpDB::Instance(), group);
+  NothingAssigned = done.outcome == ListOutcome::kNothing;
+  if (NothingAssigned || !MainForm) return;
+  UpdateShownGroups(MainForm->ShownGroups, *EnergyGpDB::Instance(), done.group);
   MainForm->AssignGroupColors();
   MainForm->DeselectAll();
   MainForm->RefreshViews();
@@ -31,5 +32,6 @@ void TAssignEnergyGroupForm::AssignCheckedItem() {
 
 void TAssignEnergyGroupForm::BitBtn1Click() {
   AssignCheckedItem();
+  if (NothingAssigned) return;
   close();
 }

@@ -20,10 +20,11 @@ void TAssignForceGroupForm::FillControls() {
 }
 
 void TAssignForceGroupForm::AssignCheckedItem() {
-  AbsGroup* group =
+  const GroupOutcome done =
       AssignForceGroup(CheckListBox1->list, {SelectedLineElements, SelectedPanelElements, SelectedJointElements});
-  if (!MainForm) return;
-  UpdateShownGroups(MainForm->ShownGroups, *ForceGpDB::Instance(), group);
+  NothingAssigned = done.outcome == ListOutcome::kNothing;
+  if (NothingAssigned || !MainForm) return;
+  UpdateShownGroups(MainForm->ShownGroups, *ForceGpDB::Instance(), done.group);
   MainForm->AssignGroupColors();
   MainForm->DeselectAll();
   MainForm->RefreshViews();
@@ -31,5 +32,6 @@ void TAssignForceGroupForm::AssignCheckedItem() {
 
 void TAssignForceGroupForm::BitBtn1Click() {
   AssignCheckedItem();
+  if (NothingAssigned) return;
   close();
 }

@@ -18,15 +18,17 @@ TAssignJEPForm::TAssignJEPForm(QWidget* parent)
 
 void TAssignJEPForm::FillPropertyList() { CheckListBox1->Show(FillJEPList(SelectedJointElements)); }
 
-void TAssignJEPForm::AssignCheckedItem() {
-  AssignJEP(CheckListBox1->list, SelectedJointElements);
-  if (!MainForm) return;
+bool TAssignJEPForm::AssignCheckedItem() {
+  if (AssignJEP(CheckListBox1->list, SelectedJointElements) == ListOutcome::kNothing) return false;
+  if (!MainForm) return true;
   MainForm->UpdateSaveButton();
   MainForm->DeselectAll();
   MainForm->RefreshViews();
+  return true;
 }
 
 void TAssignJEPForm::BitBtn1Click() {
-  AssignCheckedItem();
+  // OK that changed nothing (the user was told why) leaves the dialog open.
+  if (!AssignCheckedItem()) return;
   close();
 }

@@ -10,8 +10,9 @@ class QPushButton;
 class TMainForm;
 
 // "Assign Joint Element Properties": gives the checked joint-element property
-// set to every selected joint element; with nothing checked they lose their
-// set. Modeless, on top, freed when closed.
+// set to every selected joint element; they lose their set only when
+// the user unticked it, and OK with nothing ticked changes nothing.
+// Modeless, on top, freed when closed.
 class TAssignJEPForm : public QDialog {
   Q_OBJECT
 
@@ -26,7 +27,8 @@ class TAssignJEPForm : public QDialog {
   QPushButton* BitBtn2;  // Cancel
 
   void FillPropertyList();
-  void AssignCheckedItem();
+  // False when nothing was assigned (the user was told why).
+  bool AssignCheckedItem();
   void BitBtn1Click();
   void BitBtn2Click() { close(); }
 

@@ -18,15 +18,17 @@ TAssignPEPForm::TAssignPEPForm(QWidget* parent)
 
 void TAssignPEPForm::FillPropertyList() { CheckListBox1->Show(FillPEPList(SelectedPanelElements)); }
 
-void TAssignPEPForm::AssignCheckedItem() {
-  AssignPEP(CheckListBox1->list, SelectedPanelElements);
-  if (!MainForm) return;
+bool TAssignPEPForm::AssignCheckedItem() {
+  if (AssignPEP(CheckListBox1->list, SelectedPanelElements) == ListOutcome::kNothing) return false;
+  if (!MainForm) return true;
   MainForm->UpdateSaveButton();
   MainForm->DeselectAll();
   MainForm->RefreshViews();
+  return true;
 }
 
 void TAssignPEPForm::BitBtn1Click() {
-  AssignCheckedItem();
+  // OK that changed nothing (the user was told why) leaves the dialog open.
+  if (!AssignCheckedItem()) return;
   close();
 }

@@ -10,8 +10,9 @@ class QPushButton;
 class TMainForm;
 
 // "Assign Panel Element Properties": gives the checked panel-element property
-// set to every selected panel element; with nothing checked they lose their
-// set. Modeless, on top, freed when closed.
+// set to every selected panel element; they lose their set only when
+// the user unticked it, and OK with nothing ticked changes nothing.
+// Modeless, on top, freed when closed.
 class TAssignPEPForm : public QDialog {
   Q_OBJECT
 
@@ -26,7 +27,8 @@ class TAssignPEPForm : public QDialog {
   QPushButton* BitBtn2;  // Cancel
 
   void FillPropertyList();
-  void AssignCheckedItem();
+  // False when nothing was assigned (the user was told why).
+  bool AssignCheckedItem();
   void BitBtn1Click();
   void BitBtn2Click() { close(); }
 

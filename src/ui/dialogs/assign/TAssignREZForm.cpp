@@ -13,6 +13,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/assign/CheckListView.h"
+#include "editing/ElementListAssignment.h"
 #include "editing/EndAssignment.h"
 #include "properties/REZFactory.h"
 
@@ -72,8 +73,9 @@ void TAssignREZForm::OptionRadioGroupClick() {
 }
 
 void TAssignREZForm::ApplyToSelection() {
+  NothingAssigned = false;
   if (REZ_PageControl->currentIndex() == 1)
-    AssignZoneFromList(CheckListBox1->list, SelectedLineElements);
+    NothingAssigned = AssignZoneFromList(CheckListBox1->list, SelectedLineElements) == ListOutcome::kNothing;
   else
     ApplyOffsetLengths();
 }
@@ -85,6 +87,9 @@ void TAssignREZForm::ApplyOffsetLengths() {
 
 void TAssignREZForm::BitBtn1Click() {
   ApplyToSelection();
+  // The zone list's OK that changed nothing (the user was told why) leaves
+  // the dialog open and the selection as it was.
+  if (NothingAssigned) return;
   if (MainForm) {
     MainForm->UpdateSaveButton();
     MainForm->DeselectAll();

@@ -16,7 +16,8 @@ TAssignSectionForm::TAssignSectionForm(QWidget* parent) : TBaseElementAssignment
 void TAssignSectionForm::FillControls() { CheckListBox1->Show(FillSectionList(SelectedLineElements)); }
 
 void TAssignSectionForm::AssignCheckedItem() {
-  if (!AssignSection(CheckListBox1->list, SelectedLineElements)) return;
+  NothingAssigned = AssignSection(CheckListBox1->list, SelectedLineElements) == ListOutcome::kNothing;
+  if (NothingAssigned) return;
   if (MainForm) {
     MainForm->UpdateSaveButton();
     MainForm->DeselectAll();
@@ -26,5 +27,6 @@ void TAssignSectionForm::AssignCheckedItem() {
 
 void TAssignSectionForm::BitBtn1Click() {
   ApplyToSelection();
+  if (NothingAssigned) return;
   close();
 }

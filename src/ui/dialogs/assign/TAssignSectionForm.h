@@ -6,8 +6,8 @@ class CheckListView;
 class QPushButton;
 
 // "Assign BeamColumn/Truss Section": gives the checked section to every selected
-// line element but the dampers; with nothing checked or clicked, they lose
-// their section.
+// line element but the dampers. OK with nothing ticked changes nothing and
+// says so; the dialog then stays open.
 class TAssignSectionForm : public TBaseElementAssignmentForm {
   Q_OBJECT
 

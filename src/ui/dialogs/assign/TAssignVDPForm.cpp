@@ -16,7 +16,8 @@ TAssignVDPForm::TAssignVDPForm(QWidget* parent) : TBaseElementAssignmentForm(par
 void TAssignVDPForm::FillControls() { CheckListBox1->Show(FillVDPList(SelectedLineElements)); }
 
 void TAssignVDPForm::AssignCheckedItem() {
-  if (!AssignVDP(CheckListBox1->list, SelectedLineElements)) return;
+  NothingAssigned = AssignVDP(CheckListBox1->list, SelectedLineElements) == ListOutcome::kNothing;
+  if (NothingAssigned) return;
   if (MainForm) {
     MainForm->DeselectAll();
     MainForm->RefreshViews();
@@ -25,5 +26,6 @@ void TAssignVDPForm::AssignCheckedItem() {
 
 void TAssignVDPForm::BitBtn1Click() {
   ApplyToSelection();
+  if (NothingAssigned) return;
   close();
 }

@@ -6,7 +6,8 @@ class CheckListView;
 class QPushButton;
 
 // "Assign Velocity-dependent Properties": gives the checked damper property set to
-// every selected line element, whatever its kind.
+// every selected line element, whatever its kind, when a damper is among
+// them. OK that can give nothing says why and leaves the dialog open.
 class TAssignVDPForm : public TBaseElementAssignmentForm {
   Q_OBJECT
 

@@ -52,6 +52,9 @@ class TBaseElementAssignmentForm : public QDialog {
   JointElement* CurrentJointElement = nullptr;
 
  protected:
+  // Set by a list dialog's AssignCheckedItem when OK changed nothing (the
+  // user was told why): the dialog then stays open.
+  bool NothingAssigned = false;
   UnitControlCenter* unitRegistry;
   ElementDB* elementDB;
 };
