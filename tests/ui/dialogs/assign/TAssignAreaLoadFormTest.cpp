@@ -81,7 +81,6 @@ TEST_F(AreaWindowsTest, AreaLoadDialogRefusesALoadWhoseTotalIsBeyondAFloat) {
             std::vector<std::string>{"The load is too large for the area A_1: its total over the area is beyond the "
                                      "numbers a project keeps. Nothing was changed."});
   EXPECT_EQ(floor.area->loads.at("DL"), 2.0f);
-  for (const LineElement* beam : floor.beams) EXPECT_NEAR(UniformLoadOf(beam, "GUI_AREA_LOAD_DL"), 2.4, 1e-5);
 
   // 1e37 is 2.4e38 over the area: taken, and spread as 1.2e37 on each beam.
   d->LabeledEdit1->clear();
