@@ -1,5 +1,7 @@
 #include "editing/AreaLoadAssignment.h"
 
+#include <cmath>
+
 #include "editing/DefinitionFields.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -22,8 +24,27 @@ bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName,
     UserPort::Current().Notify("Invalid Value");
     return false;
   }
-  if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   const ElementDB* store = ElementDB::Instance();
+  // The load over the whole of each area is spread to its beams or corners:
+  // a load whose total over an area is beyond a float would spread as an
+  // infinity, which a save could not write.
+  if (option != AreaLoadOption::kDelete)
+    for (const AREA* area : areas) {
+      if (!store->areas.Contains(area)) continue;
+      float result = value;
+      if (option == AreaLoadOption::kAdd) {
+        auto held = area->loads.find(caseName);
+        if (held != area->loads.end()) result += held->second;
+      }
+      if (result == 0) continue;
+      if (!std::isfinite(result) || !std::isfinite(static_cast<float>(static_cast<double>(result) * area->area))) {
+        UserPort::Current().Notify("The load is too large for the area " + area->name +
+                                   ": its total over the area is beyond the numbers a project keeps. "
+                                   "Nothing was changed.");
+        return false;
+      }
+    }
+  if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   for (AREA* area : areas) {
     // An AREA deleted since the dialog opened stays alive, unlisted.
     if (!store->areas.Contains(area)) continue;

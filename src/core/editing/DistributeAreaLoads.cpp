@@ -530,7 +530,10 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     }
     const float q = IntensityOf(area, loadCase);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
-    if (w == 0.0) {
+    // A share beyond a float (a load or an area too large, which Open names
+    // and the area-load dialog refuses) is spread as nothing, never as an
+    // infinity.
+    if (w == 0.0 || !std::isfinite(static_cast<float>(w))) {
       supports.resize(first);
       continue;
     }
@@ -580,6 +583,8 @@ void DistributeNodalLoads(const std::string& caseName) {
       if (!corners[k]) continue;
       Load6 values{};
       values[1] = -static_cast<double>(area->quarterShares[static_cast<std::size_t>(k)]) * q;
+      // As for the beams: a share that is not a finite number is not spread.
+      if (!std::isfinite(values[1])) continue;
       corners[k]->AddLoadByName(twin, values);
     }
   }

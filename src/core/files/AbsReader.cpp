@@ -823,7 +823,11 @@ void AbsReader::BuildElementIndex() {
     if (solverLine >= 1 && SameText(Word(solverLine, 0), "Material") &&
         SameText(Word(solverLine, 1), "Elastic"))
       solverLine -= 1;
-    elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(solverLine);
+    // A twin without a solver line of its own (a joint, damper or panel
+    // saved without a property set) has no number: the solver does not see
+    // the element.
+    if (solverLine >= 0 && Word(solverLine, 2) == Word(line, 2))
+      elementNumbers[static_cast<std::size_t>(line)] = ElementNumber(solverLine);
   }
   for (std::size_t key = 0; key < byKey.size(); ++key) {
     if (!byKey[key].empty()) elementIndex.emplace(keyNames[key], std::move(byKey[key]));

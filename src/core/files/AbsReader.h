@@ -168,7 +168,8 @@ class AbsReader {
   // The element number of a line: the k-th "Element" line has k; a
   // "GUI_Element" line has the number of the line just before it (of the
   // line before that when the line just before is a "Material Elastic"
-  // line, as a damper with a numeric stiffness writes); others 0.
+  // line, as a damper with a numeric stiffness writes) when that line names
+  // the same element (word 2); others 0.
   int ElementNumber(int lineNumber) const;
 
   // ---- grid coordinates -----------------------------------------------------

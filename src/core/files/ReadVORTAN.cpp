@@ -190,6 +190,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
     for (const auto& [name, factor] : command->caseFactors) check(name);
   MarkElementsWithMissingSection();
+  MarkElementsWithMissingPropertySets();
   MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "files/AbsReader.h"
 
 class PanelElement;
+class JointElement;
+class JointElementProperties;
+class PanelElementProperties;
+class VelocityDepProperties;
 class Fiber;
 class GroupRegistry;
 class LineElement;
@@ -163,8 +170,46 @@ class ReadVORTAN : public AbsReader {
   std::vector<std::string> elementsWithMissingSectionNames;
   // Marks them as one loss, with their count and first names.
   void MarkElementsWithMissingSection();
-  // Gives the element its number and files it by its geometric type.
+  // Gives the element its number and keeps it, with its line, for filing
+  // by its geometric type once every line element is read (FileInFileOrder).
   void FileLineElement(LineElement* element, int line);
+  // Files the line elements read by FileLineElement in the order of their
+  // lines: beam-columns, trusses and dampers drawn in turn come back in the
+  // order a save wrote them, so the next save gives them the same numbers.
+  void FileInFileOrder();
+  std::vector<std::pair<int, LineElement*>> readLineElements;
+
+  // Elements whose "GUI_Element" line names a property set (damper, joint
+  // or panel) the file does not define: those that got a set made from
+  // their solver line (the line just before), as a plain solver file gives
+  // one, and those left without a set. Named in the report after reading.
+  struct NamedElements {
+    std::size_t count = 0;
+    std::vector<std::string> names;
+    void Add(std::string name) {
+      if (names.size() < kReportedElements) names.push_back(std::move(name));
+      ++count;
+    }
+  };
+  NamedElements setsFromSolverLines;
+  NamedElements withoutPropertySets;
+  void MarkElementsWithMissingPropertySets();
+  // The solver line of element `name` of kind `kind` ("Damper",
+  // "BilinearDamper", "Joint" or "Panel") just before its "GUI_Element"
+  // line `guiLine` (a damper's "Material Elastic" line may stand between);
+  // -1 when there is none.
+  int SolverLineBefore(int guiLine, std::string_view name, std::initializer_list<std::string_view> kinds) const;
+  // The property sets a plain solver file's element line gives, as the
+  // plain readers make them ("<name>_VDP", "<name>_JEP", "<name>_PEP"); none
+  // when that tag is taken.
+  VelocityDepProperties* DamperSetOfLine(int line);
+  JointElementProperties* JointSetOfLine(int line, const JointElement& joint);
+  PanelElementProperties* PanelSetOfLine(int line);
+
+  // Areas whose plan area is beyond a float (their corners lie very far
+  // apart): their loads are not spread. Named in the report after reading.
+  NamedElements areasTooLarge;
+  void MarkAreasTooLarge();
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;
   int panelCounter = 0;

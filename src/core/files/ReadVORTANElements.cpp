@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/MaterialFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/PanelElementPropertiesFactory.h"
@@ -62,6 +64,12 @@ void ReadVORTAN::ReadElementDB() {
                               ElementLines("TRUSS").size() + GuiElementLines("TRUSS").size() +
                               ElementLines("DAMPER").size() + ElementLines("BILINEARDAMPER").size() +
                               GuiElementLines("VD_ELEMENT").size());
+  // Whatever happens, the line elements made are filed (a read that runs
+  // out of memory ends here).
+  struct FileAtEnd {
+    ReadVORTAN* reader;
+    ~FileAtEnd() { reader->FileInFileOrder(); }
+  } fileAtEnd{this};
   ReadBeamColumn();
   if (!guiDampers) {
     ReadDamper();
@@ -85,6 +93,7 @@ void ReadVORTAN::ReadElementDB() {
     if (!ElementLines("6DJOINT").empty()) MarkLoss("six-direction joint elements (Element 6DJoint) without their GUI_ lines");
   }
 
+  FileInFileOrder();
   LineElement::serialCounter = lineCounter;
   PanelElement::serialCounter = panelCounter;
   JointElement::serialCounter = jointCounter;
@@ -154,13 +163,121 @@ void ReadVORTAN::MarkElementsWithMissingSection() {
 void ReadVORTAN::FileLineElement(LineElement* element, int line) {
   element->solverNumber = ElementNumber(line);
   NoteModelChange();
-  const std::string type = element->GetGeometricType();
-  if (type == "COLUMN")
-    elementDB->columns.push_back(element);
-  else if (type == "BEAM")
-    elementDB->beams.push_back(element);
-  else
-    elementDB->braces.push_back(element);
+  readLineElements.emplace_back(line, element);
+}
+
+void ReadVORTAN::FileInFileOrder() {
+  // The kinds are read one after the other; the lines of each kind come in
+  // file order, so the list is mostly in order already.
+  auto byLine = [](const std::pair<int, LineElement*>& a, const std::pair<int, LineElement*>& b) {
+    return a.first < b.first;
+  };
+  if (!std::is_sorted(readLineElements.begin(), readLineElements.end(), byLine))
+    std::stable_sort(readLineElements.begin(), readLineElements.end(), byLine);
+  for (const auto& [line, element] : readLineElements) {
+    const std::string type = element->GetGeometricType();
+    if (type == "COLUMN")
+      elementDB->columns.push_back(element);
+    else if (type == "BEAM")
+      elementDB->beams.push_back(element);
+    else
+      elementDB->braces.push_back(element);
+  }
+  readLineElements.clear();
+}
+
+void ReadVORTAN::MarkElementsWithMissingPropertySets() {
+  auto mark = [this](const NamedElements& list, const std::string& one, const std::string& many) {
+    if (list.count == 0) return;
+    std::string text = std::to_string(list.count) +
+                       (list.count == 1 ? " element naming a property set that does not exist (" + one + ")"
+                                        : " elements naming property sets that do not exist (" + many + ")");
+    text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+    for (std::size_t i = 0; i < list.names.size(); ++i) text += (i == 0 ? " " : ", ") + list.names[i];
+    MarkLoss(text);
+  };
+  mark(setsFromSolverLines, "kept with a property set made from its solver line",
+       "kept with property sets made from their solver lines");
+  mark(withoutPropertySets, "saved without a property set, so without a solver line",
+       "saved without property sets, so without solver lines");
+}
+
+void ReadVORTAN::MarkAreasTooLarge() {
+  const NamedElements& list = areasTooLarge;
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) +
+                     (list.count == 1 ? " area whose plan area is too large to keep"
+                                      : " areas whose plan areas are too large to keep") +
+                     (list.count == 1 ? " (saved as 0, its loads not spread)" : " (saved as 0, their loads not spread)");
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (std::size_t i = 0; i < list.names.size(); ++i) text += (i == 0 ? " " : ", ") + list.names[i];
+  MarkLoss(text);
+}
+
+int ReadVORTAN::SolverLineBefore(int guiLine, std::string_view name,
+                                 std::initializer_list<std::string_view> kinds) const {
+  int line = guiLine - 1;
+  if (line >= 1 && SameText(Word(line, 0), "Material") && SameText(Word(line, 1), "Elastic")) --line;
+  if (line < 0 || !SameText(Word(line, 0), "Element") || Word(line, 2) != name) return -1;
+  for (std::string_view kind : kinds)
+    if (SameText(Word(line, 1), kind)) return line;
+  return -1;
+}
+
+VelocityDepProperties* ReadVORTAN::DamperSetOfLine(int line) {
+  const bool bilinear = SameText(Word(line, 1), "BilinearDamper");
+  if (WordCount(line) < (bilinear ? 13 : 12)) return nullptr;
+  const std::string tag = Text(line, 2) + "_VDP";
+  if (damperPropertiesFactory->GetProperties(tag)) return nullptr;
+  SectionFlyweight* section = PlainSection(line);
+  auto set = std::make_unique<VelocityDepProperties>(
+      tag, Word(line, bilinear ? 13 : 12) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
+      bilinear ? "DEFINED_By_BILINEAR_DAMPER" : "DEFINED_By_DAMPER");
+  set->SetSection(section);
+  if (bilinear) {
+    set->Fr = LenientFloat(Word(line, 7));
+    set->C1 = LenientFloat(Word(line, 8));
+    set->C2 = LenientFloat(Word(line, 9));
+  } else {
+    set->coefficient = LenientFloat(Word(line, 7));
+    set->exponent = LenientFloat(Word(line, 8));
+  }
+  VelocityDepProperties* made = set.get();
+  if (!damperPropertiesFactory->AddProperties(made)) return nullptr;
+  set.release();
+  return made;
+}
+
+JointElementProperties* ReadVORTAN::JointSetOfLine(int line, const JointElement& joint) {
+  if (WordCount(line) < 8) return nullptr;
+  const std::string tag = Text(line, 2) + "_JEP";
+  if (jointPropertiesFactory->GetProperties(tag)) return nullptr;
+  auto set = std::make_unique<JointElementProperties>(tag, "JOINT_ELEMENT");
+  set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+  set->Ki = LenientFloat(Word(line, 6));
+  set->axis = Text(line, 7);
+  CheckOneWord(set->axis, "joint axes");
+  if (joint.releasedDof == "0")
+    for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 10 + k));
+  JointElementProperties* made = set.get();
+  if (!jointPropertiesFactory->AddProperties(made)) return nullptr;
+  set.release();
+  return made;
+}
+
+PanelElementProperties* ReadVORTAN::PanelSetOfLine(int line) {
+  if (WordCount(line) < 11) return nullptr;
+  // A line a save wrote without a material ("!MATERIAL") gives no set.
+  MaterialFlyweight* material = materialFactory->GetMaterial(Text(line, 7));
+  const std::string tag = Text(line, 2) + "_PEP";
+  if (!material || panelPropertiesFactory->GetProperties(tag)) return nullptr;
+  auto set = std::make_unique<PanelElementProperties>(tag);
+  set->SetMaterial(material);
+  set->thickness = LenientFloat(Word(line, 8));
+  PanelElementProperties* made = set.get();
+  if (!panelPropertiesFactory->AddProperties(made)) return nullptr;
+  set.release();
+  return made;
 }
 
 // ---- line elements -------------------------------------------------------------------------------
@@ -361,7 +478,13 @@ void ReadVORTAN::Read_GUI_VD_Element() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
-    e->SetVelocityDepProperties(damperPropertiesFactory->GetProperties(Text(line, 5)));
+    VelocityDepProperties* set = damperPropertiesFactory->GetProperties(Text(line, 5));
+    if (!set && Word(line, 5) != "Undefined!") {
+      const int solverLine = SolverLineBefore(line, Word(line, 2), {"Damper", "BilinearDamper"});
+      set = solverLine >= 0 ? DamperSetOfLine(solverLine) : nullptr;
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+    }
+    e->SetVelocityDepProperties(set);
     e->outputResponse = LenientInt(Word(line, 6)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 7)));
     e->SetForceGroup(Force(Word(line, 8)));
@@ -445,7 +568,14 @@ void ReadVORTAN::Read_GUI_Panel() {
     }
     PanelElement* panel = MakePanel(line);
     if (!panel) continue;
-    panel->SetProperties(panelPropertiesFactory->GetProperties(Text(line, 7)));
+    PanelElementProperties* set = panelPropertiesFactory->GetProperties(Text(line, 7));
+    // "!PEP" is what a save writes for a panel without a set.
+    if (!set && Word(line, 7) != "!PEP") {
+      const int solverLine = SolverLineBefore(line, Word(line, 2), {"Panel"});
+      set = solverLine >= 0 ? PanelSetOfLine(solverLine) : nullptr;
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+    }
+    panel->SetProperties(set);
     panel->outputResponse = LenientInt(Word(line, 8)) != 0;
     panel->SetEnergyGroup(Energy(Word(line, 9)));
     panel->SetForceGroup(Force(Word(line, 10)));
@@ -471,7 +601,13 @@ void ReadVORTAN::ReadGUIJointElement() {
     auto* joint = new JointElement(nodeI, nodeJ);
     joint->solverNumber = ElementNumber(line);
     NoteModelChange();
-    if (JointElementProperties* set = jointPropertiesFactory->GetProperties(Text(line, 5))) joint->SetProperties(set);
+    JointElementProperties* set = jointPropertiesFactory->GetProperties(Text(line, 5));
+    if (!set && Word(line, 5) != "Undefined!") {
+      const int solverLine = SolverLineBefore(line, Word(line, 2), {"Joint"});
+      set = solverLine >= 0 ? JointSetOfLine(solverLine, *joint) : nullptr;
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+    }
+    if (set) joint->SetProperties(set);
     joint->outputResponse = LenientInt(Word(line, 6)) != 0;
     joint->SetEnergyGroup(Energy(Word(line, 7)));
     elementDB->joints.push_back(joint);
@@ -542,8 +678,11 @@ void ReadVORTAN::Read_GUI_AREA() {
       MarkLoss("areas naming nodes that do not exist");
       continue;
     }
-    elementDB->areas.push_back(new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]));
+    auto* area = new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]);
+    if (!std::isfinite(area->area)) areasTooLarge.Add(area->name);
+    elementDB->areas.push_back(area);
   }
+  MarkAreasTooLarge();
   CountStep();
 }
 
@@ -571,7 +710,17 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       caseWord = Word(line, 2);
       loadCase = loadCaseFactory->GetLoadCase(std::string(caseWord));
     }
-    area->AddLoad(loadCase, StrictFloat(Word(line, 3)));
+    float value = StrictFloat(Word(line, 3));
+    // The load over the whole area is spread to the beams or corners: a
+    // load whose total over the area is beyond a float would spread as an
+    // infinity. It is 0, and named as too large, as a number beyond a float
+    // is.
+    if (value != 0 && std::isfinite(area->area) &&
+        !std::isfinite(static_cast<float>(static_cast<double>(value) * area->area))) {
+      NoteTooLarge(Word(line, 3));
+      value = 0;
+    }
+    area->AddLoad(loadCase, value);
   }
   CountStep();
 }

@@ -19,6 +19,7 @@
 #include "properties/REZFactory.h"
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -149,8 +150,11 @@ void ElementDB::DivideLineElements(const std::vector<LineElement*>& elements, in
       const float qy = py + f * dy;
       const float qz = pz + f * dz;
       // The last piece ends on the element's own node j, not on a node found
-      // near the float sum of the pieces.
-      ends.push_back(k == count ? nodeJ : nodeDB->FindOrAddNodeAt(qx, qy, qz));
+      // near the float sum of the pieces. A new node lies where the project
+      // file puts it (six significant digits), so that the pieces and their
+      // loads are the same after a save and a reading.
+      auto kept = [](float v) { return static_cast<float>(FileRounded(v)); };
+      ends.push_back(k == count ? nodeJ : nodeDB->FindOrAddNodeAt(kept(qx), kept(qy), kept(qz)));
       px = qx;
       py = qy;
       pz = qz;

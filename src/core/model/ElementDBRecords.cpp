@@ -183,6 +183,9 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   struct NoteChangeAtEnd {
     ~NoteChangeAtEnd() { NoteModelChange(); }
   } noteChange;
+  // An element that has no solver line takes no number: the numbers are
+  // those of the solver, which counts its element lines (and those of the
+  // reader, which counts them the same way).
   std::int32_t number = 0;
   auto writeLine = [&](LineElement* e, bool withoutBrace) {
     maxima.Count(e->Name());
@@ -190,7 +193,7 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
       e->WriteWithoutBraces(os);
     else
       e->Write(os);
-    e->solverNumber = ++number;
+    e->solverNumber = withoutBrace || e->HasSolverLine() ? ++number : 0;
   };
   WalkAhead(
       beams.ToVector(), [&](LineElement* e) { writeLine(e, false); }, askElement, askLinks, askLoads,
@@ -204,12 +207,12 @@ void ElementDB::WriteBlock(std::ostream& os, bool withoutBraces) {
   for (PanelElement* p : panels) {
     maxima.Count(p->Name());
     p->Write(os);
-    p->solverNumber = ++number;
+    p->solverNumber = p->HasSolverLine() ? ++number : 0;
   }
   for (JointElement* j : joints) {
     maxima.Count(j->Name());
     j->Write(os);
-    j->solverNumber = ++number;
+    j->solverNumber = j->HasSolverLine() ? ++number : 0;
   }
   maxima.SetCounters();
   // An area's records need the area, then its corners' names and its

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "model/Tolerances.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ void GridDB::Write(std::ostream& os) const {
   // Numbers in the stream's default format with "." as decimal point,
   // whatever the locale or flags of the caller's stream.
   std::ostringstream out;
-  out.imbue(std::locale::classic());
+  out.imbue(FileLocale());
 
   const struct {
     int type;

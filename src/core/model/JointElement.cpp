@@ -120,7 +120,8 @@ const std::string& MaterialTag(const MaterialFlyweight* material) {
 }  // namespace
 
 void JointElement::Write(std::ostream& os) {
-  solverNumber = ++jointCount;
+  // A joint without properties has no solver line, so no number.
+  solverNumber = HasSolverLine() ? ++jointCount : 0;
   NoteModelChange();
   const char* output = outputResponse ? "1" : "0";
   const std::string& energy = energyGroup ? energyGroup->Name() : kNoGroup;

@@ -49,6 +49,8 @@ class JointElement : public AbsElement {
   // "Element  6DJoint" line (any other type) when it has properties, then
   // always its "GUI_Element  Joint" line.
   void Write(std::ostream& os);
+  // Whether Write gives the joint a solver line (it has properties).
+  bool HasSolverLine() const { return properties != nullptr; }
 
   // "RX", "RY" or "RZ" when node j has exactly that rotation free and the
   // other five degrees of freedom linked; "0" otherwise (or without node j).

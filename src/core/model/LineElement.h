@@ -174,6 +174,9 @@ class LineElement : public AbsElement {
   // "GUI_" (which the solver skips and the reader takes back), a truss with
   // area 0, only the GUI twin of a damper. Counts as Write does.
   void WriteWithoutBraces(std::ostream& os);
+  // Whether Write gives the element a solver line: a beam-column and a
+  // truss always, a damper when its damper properties have a damper law.
+  bool HasSolverLine() const;
   // The damper's solver line (when it has damper properties with a damper
   // law), its stiffness material, then its GUI twin.
   void WriteDamper(std::ostream& os);

@@ -139,6 +139,12 @@ void LineElement::WriteGroups(std::ostream& os) const {
   line.WriteTo(os);
 }
 
+bool LineElement::HasSolverLine() const {
+  if (Kind() != kDamper) return true;
+  const VelocityDepProperties* p = damperProperties;
+  return p && (p->damperDefinition == "DEFINED_By_DAMPER" || p->damperDefinition == "DEFINED_By_BILINEAR_DAMPER");
+}
+
 void LineElement::Write(std::ostream& os) {
   ++totalCount;
   switch (Kind()) {
@@ -176,7 +182,8 @@ void LineElement::Write(std::ostream& os) {
       WriteTruss(os, false);
       break;
     case kDamper:
-      kindNumber = solverNumber = ++damperCount;
+      // A damper without a damper law has no solver line, so no number.
+      kindNumber = solverNumber = HasSolverLine() ? ++damperCount : 0;
       NoteModelChange();
       WriteDamper(os);
       break;
@@ -282,7 +289,26 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   // zero throughout gives the solver nothing: the solver records leave it
   // out (no element-load case names it), and the file a save writes is the
   // file its reading saves.
-  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+  //
+  // The loads go in ascending byte order of their case names, the order the
+  // reader hands them to the element, and the area-load shares (which the
+  // reader leaves to the distribution) after them, whatever order edits (an
+  // assignment, a merge, a distribution) left them in: a saved file reads
+  // and saves to the same bytes.
+  thread_local std::vector<std::size_t> order;
+  order.resize(elementLoads.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  const auto isShare = [](const std::string& name) {
+    return name.size() > kAreaPrefixLength && name.compare(0, kAreaPrefixLength, kAreaLoadCasePrefix) == 0;
+  };
+  const auto byCase = [this, &isShare](std::size_t a, std::size_t b) {
+    const std::string& na = elementLoads[a]->LoadCaseName();
+    const std::string& nb = elementLoads[b]->LoadCaseName();
+    const bool sa = isShare(na), sb = isShare(nb);
+    return sa != sb ? sb : na < nb;
+  };
+  if (!std::is_sorted(order.begin(), order.end(), byCase)) std::stable_sort(order.begin(), order.end(), byCase);
+  for (std::size_t k : order) {
     const ElementLoad* load = elementLoads[k];
     if (!HasNonZeroRecord(*load)) continue;
     if (load->IsNonZero()) analysed[k] = AnalysedFactor(factors, load->LoadCaseName());
@@ -296,14 +322,14 @@ void LineElement::WriteElementLoads(std::ostream& os) {
   thread_local LineText line;
   line.Clear();
   line << "ElemLoadCase  " << Name() << "_ElemCase  ";
-  for (std::size_t k = 0; k < elementLoads.size(); ++k)
+  for (std::size_t k : order)
     if (const float* factor = analysed[k])
       line << Name() << '_' << elementLoads[k]->LoadCaseName() << "  " << FileNumber(*factor) << "  ";
   line << '\n';
 
   ElementGeometry geometry;
   bool geometryKnown = false;
-  for (std::size_t k = 0; k < elementLoads.size(); ++k) {
+  for (std::size_t k : order) {
     const ElementLoad* load = elementLoads[k];
     if (!analysed[k]) continue;
     line << "ElementLoad  FEF  " << Name() << '_' << load->LoadCaseName() << "  "

@@ -17,6 +17,7 @@
 #include "properties/PointElementLoad.h"
 #include "properties/UDefineFEFElementLoad.h"
 #include "properties/UniformElementLoad.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -269,7 +270,10 @@ void LoadCarryOver::Give(LineElement& element, const Loads& loads) {
                                        : static_cast<ElementLoad*>(new UniformElementLoad(c.caseName));
       simple->direction = part.direction;
       simple->value = part.value;
-      if (part.point) simple->position = part.position;
+      // A point load's new place is where the project file puts it (six
+      // significant digits), so that its end forces are the same after a
+      // save and a reading.
+      if (part.point) simple->position = static_cast<float>(FileRounded(part.position));
       composite->AddLoad(simple);
     }
     LoadCase* lc = c.loadCase ? c.loadCase : LoadCaseFactory::Instance()->GetLoadCase(c.caseName);

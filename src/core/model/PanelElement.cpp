@@ -210,8 +210,12 @@ void PanelElement::ComputeEdgeDirections() {
 // ---------------------------------------------------------------------------
 // Records
 
+bool PanelElement::HasSolverLine() const { return properties && properties->GetMaterial(); }
+
 void PanelElement::Write(std::ostream& os) {
-  solverNumber = ++panelCount;
+  // The solver reads no panel without a material and a thickness.
+  const bool solverLine = HasSolverLine();
+  solverNumber = solverLine ? ++panelCount : 0;
   NoteModelChange();
   static const std::string none;
   const Node* corners[4] = {corner1, corner2, corner3, corner4};
@@ -224,17 +228,11 @@ void PanelElement::Write(std::ostream& os) {
        << "  " << (forceGroup ? forceGroup->Name() : "0") << "  \n";
   };
 
-  writeStart("Element  Panel  ");
-  if (properties) {
-    if (const MaterialFlyweight* m = properties->GetMaterial())
-      os << m->GetTag() << ' ';
-    else
-      os << "!MATERIAL  ";
-    os << properties->thickness << "  ";
-  } else {
-    os << "!MATERIAL  !THICKNESS  ";
+  if (solverLine) {
+    writeStart("Element  Panel  ");
+    os << properties->GetMaterial()->GetTag() << ' ' << properties->thickness << "  ";
+    writeEnd();
   }
-  writeEnd();
 
   writeStart("GUI_Element  Panel  ");
   os << (properties ? properties->GetTag() : "!PEP") << "  ";

@@ -56,8 +56,12 @@ class PanelElement : public AbsElement {
   // Adjusts `hingeMarker` by threshold t as a joint does.
   void AdjustResultMarker(float threshold);
   // Counts the panel again and takes the count as solver number; writes the
-  // "Element  Panel" line and the "GUI_Element  Panel" line.
+  // "Element  Panel" line and the "GUI_Element  Panel" line. A panel without
+  // a property set or material has no solver line: it writes its
+  // "GUI_Element  Panel" line alone, is not counted and has no number.
   void Write(std::ostream& os);
+  // Whether Write gives the panel a solver line.
+  bool HasSolverLine() const;
 
   // Points on the diagonals at `labelFraction` from each corner.
   void UpdateLabelPoints();

@@ -12,6 +12,7 @@
 #include "model/LengthUnit.h"
 #include "model/MemberList.h"
 #include "properties/SectionProperties.h"
+#include "util/NumberText.h"
 
 class LineElement;
 class VelocityDepProperties;
@@ -242,7 +243,7 @@ class SectionFlyweight {
   double FactorAt(std::size_t k) const;
   // A property as the project file holds it: 0 for a value that is not a
   // finite number (see HasFiniteProperties).
-  static double Written(double value) { return std::isfinite(value) ? value : 0.0; }
+  static double Written(double value) { return FiniteForFile(value); }
   // Outline pieces: a closed polygon of (width, depth) corners, each edge
   // appended as its two end points, and the 21-chord circle of radius r.
   void ClearOutline();

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "util/NumberText.h"
+
 // ---- the buffer ----------------------------------------------------------------------
 
 FileOutput::Buffer::Buffer() = default;
@@ -150,10 +152,10 @@ bool FileOutput::Buffer::Close(bool durable) {
 
 // ---- the stream ----------------------------------------------------------------------
 
-FileOutput::FileOutput() : std::ostream(nullptr) { imbue(std::locale::classic()); }
+FileOutput::FileOutput() : std::ostream(nullptr) { imbue(FileLocale()); }
 
 FileOutput::FileOutput(const std::string& path, std::size_t bufferSize, Opening opening) : std::ostream(nullptr) {
-  imbue(std::locale::classic());
+  imbue(FileLocale());
   rdbuf(&buffer);
   if (!buffer.Open(path, bufferSize, opening)) setstate(std::ios_base::badbit);
 }

@@ -12,8 +12,9 @@
 // failure of the stream and never leaves a file buffer in a state that a
 // later write or a change of locale turns into an exception:
 //
-// - The stream has the classic locale from the start ("." as decimal point,
-//   no digit grouping); changing its locale later touches no file state.
+// - The stream has the file locale from the start (FileLocale: "." as
+//   decimal point, no digit grouping, no number that is not finite);
+//   changing its locale later touches no file state.
 // - The first failed write (full disk, file-size limit, I/O error) is kept
 //   with its errno; from then on everything written is dropped and the
 //   stream is bad, so a writer stops writing at once and the file holds no

@@ -294,9 +294,30 @@ std::ostream& operator<<(std::ostream& os, FileNumber number) {
   return os.write(buffer, static_cast<std::streamsize>(StreamNumberChars(number.value, buffer)));
 }
 
+namespace {
+
+// The classic number writing, with real numbers passed through
+// FiniteForFile first (a float reaches the facet widened to double).
+class FiniteNumPut final : public std::num_put<char> {
+ protected:
+  iter_type do_put(iter_type out, std::ios_base& str, char_type fill, double v) const override {
+    return std::num_put<char>::do_put(out, str, fill, FiniteForFile(v));
+  }
+  iter_type do_put(iter_type out, std::ios_base& str, char_type fill, long double v) const override {
+    return std::num_put<char>::do_put(out, str, fill, std::isfinite(v) ? v : 0.0L);
+  }
+};
+
+}  // namespace
+
+const std::locale& FileLocale() {
+  static const std::locale locale(std::locale::classic(), new FiniteNumPut);
+  return locale;
+}
+
 std::ostream& UseFileLocale(std::ostream& os) {
   // A stream that already has it is left alone: giving a file stream a
   // locale makes it write out its buffer, and a failure there breaks it.
-  if (!(os.getloc() == std::locale::classic())) os.imbue(std::locale::classic());
+  if (!(os.getloc() == FileLocale())) os.imbue(FileLocale());
   return os;
 }

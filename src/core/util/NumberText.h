@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <locale>
 #include <ostream>
 #include <string>
 
@@ -42,12 +44,19 @@ char* WriteStreamNumber(double value, char* out);
 // back as they are.
 double FileRounded(double value);
 
+// The one guard every number a file is given passes: a value that is not a
+// finite number (an overflow, a NaN) is written as 0, since "inf" and "nan"
+// are no numbers to the solver and read back as 0 anyway. The readers name
+// the input that leads to such a value when they read it.
+inline double FiniteForFile(double value) { return std::isfinite(value) ? value : 0.0; }
+
 // A real number for a file: `os << FileNumber(v)` writes the text of
 // StreamNumber, unformatted (no locale, no field width), the way the file
 // stream with FileNumberFormat writes `os << v`, at a fraction of the cost.
-// Single-precision values are widened to double, as the stream does.
+// Single-precision values are widened to double, as the stream does. The
+// value passes FiniteForFile.
 struct FileNumber {
-  explicit FileNumber(double value) : value(value) {}
+  explicit FileNumber(double value) : value(FiniteForFile(value)) {}
   double value;
 };
 std::ostream& operator<<(std::ostream& os, FileNumber number);
@@ -59,8 +68,14 @@ struct FileInteger {
   long long value;
 };
 
-// Gives `os` the classic locale, so that numbers are written the same way
+// The locale of the files this program writes: the classic one ("." as
+// decimal point, no digit grouping) whose real numbers pass FiniteForFile,
+// so that a number written straight to a file stream (`os << v`) is guarded
+// as FileNumber is. Always the same locale object (copies compare equal).
+const std::locale& FileLocale();
+
+// Gives `os` the file locale, so that numbers are written the same way
 // whatever the user's locale; returns `os`. A stream that has it already is
 // not touched. Call it before the first write: files are opened as
-// FileOutput, which has the classic locale from the start.
+// FileOutput, which has the file locale from the start.
 std::ostream& UseFileLocale(std::ostream& os);

@@ -282,7 +282,8 @@ void PlainBeamSpanLoads(const std::string& caseName) {
     else
       area->AddLoad(loadCase, 0.0f);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
-    if (w == 0.0) continue;
+    // A share that is not a finite float is not spread.
+    if (w == 0.0 || !std::isfinite(static_cast<float>(w))) continue;
     for (LineElement* beam : supports) {
       auto* uniform = new UniformElementLoad(twin);
       uniform->value = static_cast<float>(w);

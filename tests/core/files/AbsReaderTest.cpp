@@ -215,8 +215,9 @@ TEST_F(CommandTableTest, ElementLinesAreNumberedAndGuiLinesShareTheNumberBeforeT
   EXPECT_EQ(reader->ElementNumber(truss[0]), 1);
   EXPECT_EQ(reader->ElementNumber(guiTruss[0]), 1);
   EXPECT_EQ(reader->ElementNumber(beam[0]), 2);
-  // The joint twin follows a beam-column line and takes its number.
-  EXPECT_EQ(reader->ElementNumber(reader->GuiElementLines("JOINT")[0]), 2);
+  // The joint twin follows another element's line: it has no solver line
+  // of its own (a joint without properties), and no number.
+  EXPECT_EQ(reader->ElementNumber(reader->GuiElementLines("JOINT")[0]), 0);
 }
 
 TEST_F(CommandTableTest, AFileWithoutStopUsesEveryLine) {

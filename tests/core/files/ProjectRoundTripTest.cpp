@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -30,6 +31,7 @@
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/ElasticFlyweight.h"
+#include "properties/PointElementLoad.h"
 #include "properties/UniformElementLoad.h"
 #include "properties/CompositeElementLoad.h"
 #include "properties/VelocityDepProperties.h"
@@ -371,4 +373,130 @@ TEST_F(ProjectRoundTripTest, ConstraintsWithAndWithoutMembersKeepTheirOrderThrou
   EXPECT_LT(withMembers, without);
   ASSERT_TRUE(Open("first.ipt").opened);
   EXPECT_EQ(Save("second.ipt"), saved);
+}
+
+// Edits whose first save used to change at the second: the first save, read
+// back and saved again, gives the same bytes, and every line element keeps
+// the solver number the first save gave it (the numbers the solver's
+// results of that save use).
+TEST_F(ProjectRoundTripTest, EditedModelsSaveTheSameBytesFromTheFirstSaveAndKeepTheirSolverNumbers) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+  };
+  ElementDB* db = ElementDB::Instance();
+  NodeDB* nodes = NodeDB::Instance();
+  auto sections = [] {
+    auto* steel = new ElasticFlyweight("ST", 2e8, 0.3);
+    MaterialFlyweightFactory::Instance()->AddMaterial(steel);
+    auto* rect = new RectSectionFlyweight("R1", 0.4, 0.3);
+    rect->SetMaterial(steel);
+    SectionFlyweightFactory::Instance()->AddSection(rect);
+    return rect;
+  };
+  // A gravity analysis of the cases, so that the loads have solver lines.
+  auto gravity = [](std::initializer_list<const char*> cases) {
+    auto* g = new OneStepNLSAnalysisCommand();
+    g->SetTag("G");
+    for (const char* c : cases) g->caseFactors[c] = 1.0f;
+    AnalysisFactory::Instance()->AddAnalysisCommand(g);
+  };
+  auto load = [](LineElement* e, const std::string& caseName, ElementLoad* part) {
+    auto* composite = new CompositeElementLoad(caseName);
+    composite->AddLoad(part);
+    e->AddElementLoad(LoadCaseFactory::Instance()->GetLoadCase(caseName), composite);
+  };
+  auto uniform = [](const std::string& caseName, float value) {
+    auto* part = new UniformElementLoad(caseName);
+    part->direction = "GRAVITY";
+    part->value = value;
+    return part;
+  };
+  auto point = [](const std::string& caseName, float value, float position) {
+    auto* part = new PointElementLoad(caseName);
+    part->direction = "GRAVITY";
+    part->value = value;
+    part->position = position;
+    return part;
+  };
+  const Case cases[] = {
+      {"a beam divided into 3 with ratio 2: new nodes at 1.33333 and 3.33333",
+       [&] {
+         SectionFlyweight* rect = sections();
+         // The node tolerance of a plane view of the model.
+         nodes->duplicateTolerance = 0.01f;
+         auto* beam = new LineElement(kBeamColumn, nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0));
+         db->AddLineElement(beam);
+         beam->SetSection(rect);
+         load(beam, "DL", uniform("DL", 7.3f));
+         load(beam, "LL", point("LL", 11.0f, 0.7f));
+         gravity({"DL", "LL"});
+         db->DivideLineElements({beam}, 3, 2.0f);
+         ASSERT_EQ(db->beams.size(), 3u);
+       }},
+      {"two beams merged with loads of the cases DL, WL and LL",
+       [&] {
+         SectionFlyweight* rect = sections();
+         Node* a = nodes->FindOrAddNodeAt(0, 3, 0);
+         Node* b = nodes->FindOrAddNodeAt(3, 3, 0);
+         Node* c = nodes->FindOrAddNodeAt(7, 3, 0);
+         auto* left = new LineElement(kBeamColumn, a, b);
+         auto* right = new LineElement(kBeamColumn, b, c);
+         db->AddLineElement(left);
+         db->AddLineElement(right);
+         left->SetSection(rect);
+         right->SetSection(rect);
+         load(left, "DL", point("DL", 5.0f, 0.5f));
+         load(left, "WL", point("WL", 2.0f, 0.25f));
+         load(right, "LL", point("LL", 3.0f, 0.5f));
+         gravity({"DL", "LL", "WL"});
+         db->MergeLineElements({left, right});
+         ASSERT_EQ(db->beams.size(), 1u);
+         ASSERT_EQ(db->beams.front()->ElementLoads().size(), 3u);
+       }},
+      {"braces and trusses drawn in turn",
+       [&] {
+         SectionFlyweight* rect = sections();
+         Node* ground[3] = {nodes->FindOrAddNodeAt(0, 0, 0), nodes->FindOrAddNodeAt(6, 0, 0),
+                            nodes->FindOrAddNodeAt(12, 0, 0)};
+         Node* top[3] = {nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(6, 3, 0),
+                         nodes->FindOrAddNodeAt(12, 3, 0)};
+         const ElementType kinds[4] = {kBeamColumn, kTruss, kBeamColumn, kTruss};
+         Node* ends[4][2] = {{ground[0], top[1]}, {top[0], ground[1]}, {ground[1], top[2]}, {top[1], ground[2]}};
+         for (int k = 0; k < 4; ++k) {
+           auto* e = new LineElement(kinds[k], ends[k][0], ends[k][1]);
+           db->AddLineElement(e);
+           if (kinds[k] == kBeamColumn) e->SetSection(rect);
+         }
+         for (int k = 0; k < 3; ++k) {
+           auto* column = new LineElement(kBeamColumn, ground[k], top[k]);
+           db->AddLineElement(column);
+           column->SetSection(rect);
+         }
+         ASSERT_EQ(db->braces.size(), 4u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreStartupState();
+    UnitControlCenter::Instance()->SetUnitsByName("kN", "m");
+    c.build();
+    const std::string first = Save("first.ipt");
+    std::map<std::string, int> numbers;
+    for (const auto* list : {&db->beams, &db->columns, &db->braces})
+      for (const LineElement* e : *list) numbers[e->Name()] = e->solverNumber;
+
+    ASSERT_TRUE(Open("first.ipt").complete);
+    for (const auto& [name, number] : numbers) {
+      SCOPED_TRACE(name);
+      const LineElement* e = db->FindLineElement(name);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->solverNumber, number);
+    }
+    EXPECT_EQ(Save("second.ipt"), first);
+    for (const auto& [name, number] : numbers) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(db->FindLineElement(name)->solverNumber, number);
+    }
+  }
 }

@@ -108,20 +108,23 @@ TEST_F(ElementDBRecordsTest, BeamsColumnsBracesPanelsJointsAreNumberedInThisOrde
   db->areas.push_back(area);
 
   const std::string block = Block();
+  // The damper, the panel and the joint have no property sets, so no
+  // solver lines: they take no number, and the numbers are those the
+  // solver gives the element lines it reads.
   EXPECT_EQ(beam2->solverNumber, 1);
-  EXPECT_EQ(beam1->solverNumber, 2);
-  EXPECT_EQ(column->solverNumber, 3);
-  EXPECT_EQ(brace->solverNumber, 4);
-  EXPECT_EQ(panel->solverNumber, 5);
-  EXPECT_EQ(joint->solverNumber, 6);
+  EXPECT_EQ(beam1->solverNumber, 0);
+  EXPECT_EQ(column->solverNumber, 2);
+  EXPECT_EQ(brace->solverNumber, 3);
+  EXPECT_EQ(panel->solverNumber, 0);
+  EXPECT_EQ(joint->solverNumber, 0);
   // Kind numbers count within the kind, in writing order.
   EXPECT_EQ(beam2->kindNumber, 1);
   EXPECT_EQ(column->kindNumber, 2);
-  EXPECT_EQ(beam1->kindNumber, 1);
+  EXPECT_EQ(beam1->kindNumber, 0);
   EXPECT_EQ(LineElement::totalCount, 4);
   EXPECT_EQ(LineElement::beamColumnCount, 2);
-  EXPECT_EQ(PanelElement::panelCount, 1);
-  EXPECT_EQ(JointElement::jointCount, 1);
+  EXPECT_EQ(PanelElement::panelCount, 0);
+  EXPECT_EQ(JointElement::jointCount, 0);
 
   EXPECT_EQ(block,
             "Element  BeamColumn   E9 N4 N3 Undefined!  0 0 0  0 0 0  0  0   \n"
@@ -129,7 +132,6 @@ TEST_F(ElementDBRecordsTest, BeamsColumnsBracesPanelsJointsAreNumberedInThisOrde
             "Element  BeamColumn   E8 N1 N4 Undefined!  0 0 0  0 0 0  0  0   \n"
             "Element  Truss   E7 N1 N3 Undefined!  Undefined!  0 0  0 0 0  0  \n"
             "GUI_Element  Truss   E7 N1 N3 Undefined!  0 0  0 0 0  0  \n"
-            "Element  Panel  P1 N1 N2 N3 N4 !MATERIAL  !THICKNESS  0 0  0  \n"
             "GUI_Element  Panel  P1 N1 N2 N3 N4 !PEP  0 0  0  \n"
             "GUI_Element  Joint  J1  N3  N4  Undefined!  0 0  \n"
             "GUI_AREA  A_1  0  N1  N2  N3  N4  \n");
@@ -192,9 +194,9 @@ TEST_F(ElementDBRecordsTest, PanelWithPropertiesAndGroups) {
   panel->SetForceGroup(static_cast<ForceGroup*>(ForceGpDB::Instance()->GetGroup("FA")));
   panel->outputResponse = true;
 
-  EXPECT_EQ(Block(),
-            "Element  Panel  P1 N1 N2 N3 N4 !MATERIAL  0.2  1 GA  FA  \n"
-            "GUI_Element  Panel  P1 N1 N2 N3 N4 PEP1  1 GA  FA  \n");
+  // Without a material the solver could not read the panel's line: only
+  // its "GUI_" line is written.
+  EXPECT_EQ(Block(), "GUI_Element  Panel  P1 N1 N2 N3 N4 PEP1  1 GA  FA  \n");
   set->SetMaterial(Steel());
   EXPECT_EQ(Block(),
             "Element  Panel  P1 N1 N2 N3 N4 STEEL 0.2  1 GA  FA  \n"

@@ -259,8 +259,10 @@ TEST_F(LineElementRecordsTest, AnalysedCaseByExactNameFirstThenByAreaRule) {
     for (int k = 0; k < extra; ++k) factors["C" + std::to_string(k)] = 9;
     AnalyseWith(factors);
     const std::string records = LoadRecords(e);
-    EXPECT_NE(records.find("ElemLoadCase  E1_ElemCase  E1_GUI_AREA_LOAD_DL  3  E1_GUI_AREA_LOAD_LL  0.5  E1_DL  "
-                           "1.5  E1_LL  0.5  \n"),
+    // The loads in the order reading gives them: the cases by name, then
+    // the area-load shares.
+    EXPECT_NE(records.find("ElemLoadCase  E1_ElemCase  E1_DL  1.5  E1_LL  0.5  E1_GUI_AREA_LOAD_DL  3  "
+                           "E1_GUI_AREA_LOAD_LL  0.5  \n"),
               std::string::npos)
         << extra << " more cases\n" << records;
     EXPECT_EQ(records.find("ElementLoad  FEF  E1_GUI_AREA_LOAD_  "), std::string::npos) << extra;

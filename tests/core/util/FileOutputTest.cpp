@@ -45,7 +45,7 @@ TEST(FileOutputTest, WritesEveryByteInTheClassicNumberFormat) {
   const fs::path file = dir / "out.txt";
   FileOutput out(file.string());
   ASSERT_TRUE(out.IsOpen());
-  EXPECT_EQ(out.getloc(), std::locale::classic());
+  EXPECT_EQ(out.getloc(), FileLocale());
   WriteBlocks(out, 3);
   for (int k = 0; k < 20000; ++k) out << 'c';
   EXPECT_TRUE(out.Close(true));

@@ -148,6 +148,28 @@ TEST_F(MainFormDivideMergeLoadsTest, DividedPiecesKeepTheLoadsThroughSaveAndReop
   }
 }
 
+// Divided into 3 with ratio 2, the 6 long beam gets nodes at 4/3 and 10/3,
+// which the file keeps to six digits: they lie there from the division on,
+// so the pieces' end forces of the first save are those of the reopened
+// model, and the next save writes the same bytes.
+TEST_F(MainFormDivideMergeLoadsTest, ADivisionWithRatioTwoSavesTheSameBytesAfterReopening) {
+  form->selection.whole.lineElements = {ElementDB::Instance()->FindLineElement("E1")};
+  Divide("3", "2");
+  ASSERT_EQ(BeamsAt(0).size(), 3u);
+  user.Reset();
+  form->Save1->trigger();
+  ASSERT_TRUE(user.Notices().empty()) << user.Notices().front();
+  const std::string first = Slurp(dir / "beams.ipt");
+  EXPECT_NE(first.find(" 1.33333 3 0\n"), std::string::npos) << first;
+  EXPECT_NE(first.find(" 3.33333 3 0\n"), std::string::npos) << first;
+
+  SaveAndReopen();
+  EXPECT_EQ(Slurp(dir / "beams.ipt"), first);
+  user.Reset();
+  form->Save1->trigger();
+  EXPECT_EQ(Slurp(dir / "beams.ipt"), first);
+}
+
 TEST_F(MainFormDivideMergeLoadsTest, MergeNamesTypedEndForcesFirstAndCancelKeepsTheBeams) {
   ElementDB* db = ElementDB::Instance();
   LineElement* e4 = db->FindLineElement("E4");

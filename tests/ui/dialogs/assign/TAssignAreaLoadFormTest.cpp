@@ -9,6 +9,7 @@
 #include "../GeometryDialogFixture.h"
 #include "dialogs/assign/TAreaDataForm.h"
 #include "dialogs/assign/TAssignAreaLoadForm.h"
+#include "editing/AreaLoadAssignment.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
@@ -60,6 +61,50 @@ TEST_F(AreaWindowsTest, AreaLoadDialogReplacesAndDistributes) {
   EXPECT_TRUE(form->selection.whole.areas.empty());
   // 3 x 24 / 20 on each beam.
   for (const LineElement* beam : floor.beams) EXPECT_NEAR(UniformLoadOf(beam, "GUI_AREA_LOAD_DL"), 3.6, 1e-5);
+}
+
+// A load whose total over the area is beyond a float would be spread as
+// an infinity, which a save would write as "inf": the dialog refuses it,
+// changes nothing and stays; a load the area can carry is taken.
+TEST_F(AreaWindowsTest, AreaLoadDialogRefusesALoadWhoseTotalIsBeyondAFloat) {
+  form->selection.whole.areas = {floor.area};
+  ItemAt(form->MainPopupMenu, {"Assign Area Load"})->trigger();
+  TAssignAreaLoadForm* d = form->AssignAreaLoadForm;
+  ASSERT_NE(d, nullptr);
+  d->ComboBox1->setEditText(QStringLiteral("DL"));
+  // 1e38 on 24 square units is 2.4e39.
+  QTest::keyClicks(d->LabeledEdit1, "1e38");
+  d->BitBtn1->click();
+  FreeClosed();
+  ASSERT_EQ(form->AssignAreaLoadForm, d);
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"The load is too large for the area A_1: its total over the area is beyond the "
+                                     "numbers a project keeps. Nothing was changed."});
+  EXPECT_EQ(floor.area->loads.at("DL"), 2.0f);
+
+  // 1e37 is 2.4e38 over the area: taken, and spread as 1.2e37 on each beam.
+  d->LabeledEdit1->clear();
+  QTest::keyClicks(d->LabeledEdit1, "1e37");
+  d->BitBtn1->click();
+  FreeClosed();
+  EXPECT_EQ(form->AssignAreaLoadForm, nullptr);
+  EXPECT_EQ(floor.area->loads.at("DL"), 1e37f);
+  for (const LineElement* beam : floor.beams) EXPECT_NEAR(UniformLoadOf(beam, "GUI_AREA_LOAD_DL") / 1.2e37, 1.0, 1e-5);
+
+  // Adding 1e37 more would make 4.8e38: refused.
+  user.Reset();
+  form->selection.whole.areas = {floor.area};
+  ItemAt(form->MainPopupMenu, {"Assign Area Load"})->trigger();
+  d = form->AssignAreaLoadForm;
+  ASSERT_NE(d, nullptr);
+  d->ComboBox1->setEditText(QStringLiteral("DL"));
+  d->RadioGroup1->button(static_cast<int>(AreaLoadOption::kAdd))->setChecked(true);
+  QTest::keyClicks(d->LabeledEdit1, "1e37");
+  d->BitBtn1->click();
+  FreeClosed();
+  EXPECT_EQ(form->AssignAreaLoadForm, d);
+  EXPECT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(floor.area->loads.at("DL"), 1e37f);
 }
 
 TEST_F(AreaWindowsTest, AreaViewerShowsTheFirstSelectedArea) {
