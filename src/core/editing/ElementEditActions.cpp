@@ -47,6 +47,13 @@ std::string NodeUse(const Node* node) {
 // "2 of the 3 selected nodes were not deleted because they are still in
 // use: N3 by elements, N7 by a load area." for the nodes of `selected` that
 // are in use; empty when every one is free. At most ten are named.
+// True when no node of `nodes` can be deleted.
+bool AllInUse(const std::vector<Node*>& nodes) {
+  for (const Node* node : nodes)
+    if (node->IsFree()) return false;
+  return true;
+}
+
 std::string NodesInUseNotice(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries) {
   constexpr std::size_t kNamed = 10;
   std::size_t kept = 0;
@@ -133,6 +140,12 @@ bool ElementEditActions::DeleteSelection() {
   } else if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) {
     // Only free nodes go; the user is told which stay and what uses them.
     const std::string kept = NodesInUseNotice(whole.nodes, whole.secondaryNodes);
+    if (!kept.empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
+      // Nothing goes: the notice says why, and the selection, the history
+      // and the status stay as they were.
+      user.Notify(kept);
+      return false;
+    }
     ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
     if (!kept.empty()) user.Notify(kept);
     host.SelectViewPlane();

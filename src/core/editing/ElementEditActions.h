@@ -25,7 +25,8 @@ class ElementEditActions {
   // selected line elements, joints and panels (undoable), or else the
   // selected nodes (undoable), naming those kept because something still
   // uses them; then the selected AREAs (not undoable, "Delete the AREAs
-  // Successfully!!").
+  // Successfully!!"). False on Cancel, without the plane view, or when every
+  // selected node is still in use: then only the notice, nothing changes.
   bool DeleteSelection();
   // Renames the first selected line element to the text of an input box
   // (default its name). Refuses a name the project file cannot carry and a

@@ -151,7 +151,8 @@ ResultDisplays::Outcome ResultDisplays::ModeOk(const ModeFields& f) {
     reader->mode = mode;
     if (!ReadRealField("Scale Factor", f.scale, scale)) return Outcome::kStay;
     swingAmplitude = static_cast<float>(scale);
-    ShowModeStatus();
+    // The scale of the display shown before is not what swings.
+    ShowModeStatus(static_cast<int>(std::trunc(std::fabs(swingAmplitude))));
     int interval = 0;
     if (!ReadIntField("Time Interval", f.interval, interval)) return Outcome::kStay;
     host.SetTimerInterval(kSwingTimer, PlaybackInterval(interval));
@@ -166,15 +167,15 @@ ResultDisplays::Outcome ResultDisplays::ModeOk(const ModeFields& f) {
   if (!reader->ComputeModeShape()) return Outcome::kStay;
   host.ShowModeShape();
   host.RefreshViews();
-  ShowModeStatus();
+  ShowModeStatus(integerScale);
   return Outcome::kClose;
 }
 
-void ResultDisplays::ShowModeStatus() {
+void ResultDisplays::ShowModeStatus(int scale) {
   ReadModeShape3D* reader = results.ModeShapeReader.get();
   if (!reader) return;
   host.SetStatus(2, ModeStatus(reader->mode, reader->ReadPeriod(reader->mode)));
-  host.SetStatus(1, ScaleFactorStatus(std::to_string(integerScale)));
+  host.SetStatus(1, ScaleFactorStatus(std::to_string(scale)));
   host.SetStatus(0, kModeShapeReady);
 }
 

@@ -63,7 +63,9 @@ class ResultDisplays {
   // increment := a tenth of it.
   void StartSwing();
   void SwingTick();
-  void ShowModeStatus();
+  // The mode, its period and `scale`, the scale drawn (a still shape) or the
+  // amplitude swung (a swing).
+  void ShowModeStatus(int scale);
 
   // --- plastic hinges ---------------------------------------------------------
   struct HingeFields {

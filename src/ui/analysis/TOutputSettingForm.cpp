@@ -69,7 +69,7 @@ TOutputSettingForm::TOutputSettingForm(QWidget* parent)
       nodeNames_(new QStringListModel(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowTitle(QStringLiteral("OutputSettingForm"));
+  setWindowTitle(QStringLiteral("Output Setting"));
 
   PageControl1 = new QTabWidget;
   // Every page caption shown whole: the dialog is as wide as its tabs.

@@ -69,6 +69,8 @@
 namespace {
 
 const QString kCaption = QStringLiteral("KELMIR");
+// The last status panel while no model is open.
+const QString kPoweredBy = QStringLiteral("Powered by KELMIR");
 const QString kFileFilter = QStringLiteral("VORTAN (*.ipt);;SAP7XX (*.s2k);;All (*)");
 // The start of what Open and New Model say while a model is open.
 constexpr const char* kModelOpenNotice = "A model is open: close it with File > Close All before ";
@@ -661,8 +663,14 @@ void TMainForm::BuildStatusBar() {
   statusPanels_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   statusPanels_[3]->setMinimumWidth(50);
   statusPanels_[3]->setMaximumWidth(QWIDGETSIZE_MAX);
-  statusPanels_[0]->setText(QStringLiteral("Mode"));
-  statusPanels_[3]->setText(QStringLiteral("Powered by KELMIR"));
+  ShowStatusWithoutModel();
+  SetStatusText(3, kPoweredBy);
+}
+
+void TMainForm::ShowStatusWithoutModel() {
+  SetStatusText(0, QStringLiteral("Mode"));
+  SetStatusText(1, QString());
+  SetStatusText(2, QString());
 }
 
 QString TMainForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
@@ -995,11 +1003,13 @@ class BackupCopyOfOpenedFile {
 }  // namespace
 
 void TMainForm::DataReadExecute() {
-  SpeedButton9Click();
+  // A refusal leaves the screen as it was: the result display, the result
+  // readers and the selection stay.
   if (View3D || PlaneView) {
     UserPort::Current().Notify(kModelOpenNotice + std::string("opening another."));
     return;
   }
+  SpeedButton9Click();
   FreeResultReaders();
   session.ClearProjectPath();
 
@@ -1021,16 +1031,16 @@ void TMainForm::DataReadExecute() {
 }
 
 void TMainForm::ReopenClick() {
-  FreeResultReaders();
   // A model imported from a SAP2000 file and not saved since is imported
   // again from that file.
   const std::string path = session.importedFrom.empty() ? session.projectPath : session.importedFrom;
   // Reopen reads the file again only while no model is open; each refusal
-  // says why.
+  // says why and leaves the screen and the result readers as they were.
   if (PlaneView) {
     UserPort::Current().Notify("A model is open: Reopen reads a model file only when no model is open.");
     return;
   }
+  FreeResultReaders();
   if (path.empty()) {
     UserPort::Current().Notify("There is no model file to reopen.");
     return;
@@ -1118,11 +1128,12 @@ bool TMainForm::OpenModelFile(const std::string& path, ModelFileKind kind, const
 }
 
 void TMainForm::NewFileSpeedButtonClick() {
-  SpeedButton9Click();
+  // A refusal leaves the screen as it was.
   if (View3D || PlaneView) {
     UserPort::Current().Notify(kModelOpenNotice + std::string("starting a new model."));
     return;
   }
+  SpeedButton9Click();
   // The title is asked first: Cancel ends New Model with nothing changed.
   const std::optional<QString> title = AskTitle();
   if (!title) return;
@@ -1144,7 +1155,7 @@ void TMainForm::NewFileSpeedButtonClick() {
   UserPort::Current().Notify("Please define units of the system!");
   auto* grid = new TGridForm(this);
   grid->MainForm = this;
-  grid->show();
+  ShowAbove(grid);
 }
 
 bool TMainForm::WriteProject(const std::string& path) {
@@ -1240,6 +1251,10 @@ bool TMainForm::CloseAllExecute() {
   ModeShapeMode = DeformedShapeMode = HingeMode = GroupMode = false;
   StructureMode = true;
   ShowDisplay();
+  // Nothing of the closed model is left on screen, nor in the status bar:
+  // it reads as at start.
+  ShowStatusWithoutModel();
+  SetStatusText(3, kPoweredBy);
   return true;
 }
 
@@ -1286,7 +1301,7 @@ void TMainForm::QuickModelGeneration1Click() {
 void TMainForm::Tolerance1Click() {
   auto* form = new TSetToleranceForm(this);
   form->MainForm = this;
-  form->show();
+  ShowAbove(form);
 }
 
 void TMainForm::ContactUs1Click() {
@@ -1301,5 +1316,5 @@ void TMainForm::ContactUs1Click() {
   auto* close = new QPushButton(QStringLiteral("Close"), dialog);
   connect(close, &QPushButton::clicked, dialog, &QDialog::close);
   layout->addWidget(close);
-  dialog->show();
+  ShowAbove(dialog);
 }

@@ -692,6 +692,9 @@ class TMainForm : public QMainWindow {
   // Writes the project to `path`; reports a failure. True when written.
   bool WriteProject(const std::string& path);
   void ShowNoProject();
+  // The first three status panels as at start, with no model open: no
+  // display is shown.
+  void ShowStatusWithoutModel();
   // Enables and connects the items of the geometry and node dialogs.
   void ConnectGeometryItems();
 

@@ -6,6 +6,7 @@
 #include "analysis/TAnalysisSettingForm.h"
 #include "analysis/TOutputSettingForm.h"
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "editing/ProjectFiles.h"
 #include "editing/SolverRuns.h"
 #include "model/CommandHistoryCenter.h"
@@ -60,7 +61,7 @@ void TMainForm::OutputSettingExecute() {
   auto* form = new TOutputSettingForm(this);
   form->MainForm = this;
   form->LoadSettings();
-  form->show();
+  ShowAbove(form);
 }
 
 void TMainForm::AnalysisSetting1Click() {
@@ -76,7 +77,7 @@ void TMainForm::AnalysisSetting1Click() {
   form->ShowAnalysisTitle();
   form->ShowGeometricNonlinearOption();
   AnalysisSettingForm = form;
-  form->show();
+  ShowAbove(form);
 }
 
 void TMainForm::DefineAnalysisMethodClick() {

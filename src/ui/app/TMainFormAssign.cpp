@@ -1,5 +1,6 @@
 // The main window's node and area assignment items.
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/assign/TAssignNodalLumpMassForm.h"
 #include "dialogs/assign/TAssignNodeForceForm.h"
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
@@ -20,7 +21,7 @@ void TMainForm::AssignNodeDOFExecute() {
   AssignNodeRestraintForm = new TAssignNodeRestraintForm(this);
   AssignNodeRestraintForm->SetNodes(selection.whole.nodes);
   AssignNodeRestraintForm->MainForm = this;
-  AssignNodeRestraintForm->show();
+  ShowAbove(AssignNodeRestraintForm);
 }
 
 void TMainForm::AssignNodeForceExecute() {
@@ -29,7 +30,7 @@ void TMainForm::AssignNodeForceExecute() {
   AssignNodeForceForm = new TAssignNodeForceForm(this);
   AssignNodeForceForm->MainForm = this;
   AssignNodeForceForm->SetNodes(selection.whole.nodes);
-  AssignNodeForceForm->show();
+  ShowAbove(AssignNodeForceForm);
 }
 
 void TMainForm::AssignNodeMassExecute() {
@@ -38,7 +39,7 @@ void TMainForm::AssignNodeMassExecute() {
   AssignNodalLumpMassForm = new TAssignNodalLumpMassForm(this);
   AssignNodalLumpMassForm->MainForm = this;
   AssignNodalLumpMassForm->SetNodes(selection.whole.nodes);
-  AssignNodalLumpMassForm->show();
+  ShowAbove(AssignNodalLumpMassForm);
 }
 
 void TMainForm::AssignNodalLinearSpringExecute() {
@@ -47,7 +48,7 @@ void TMainForm::AssignNodalLinearSpringExecute() {
   AssignNodeLinearSpringForm = new TAssignNodeLinearSpringForm(this);
   AssignNodeLinearSpringForm->SetNodes(selection.whole.nodes);
   AssignNodeLinearSpringForm->MainForm = this;
-  AssignNodeLinearSpringForm->show();
+  ShowAbove(AssignNodeLinearSpringForm);
 }
 
 void TMainForm::AssignRigidDiaphragmExecute() {
@@ -61,7 +62,7 @@ void TMainForm::AssignRigidDiaphragmExecute() {
   AssignConstraintForm = new TAssignConstraintForm(this);
   AssignConstraintForm->MainForm = this;
   AssignConstraintForm->SetMasterNodeCandidates(selection.inPlane.nodes);
-  AssignConstraintForm->show();
+  ShowAbove(AssignConstraintForm);
 }
 
 void TMainForm::ConnectNodeAndAreaWindows() {
@@ -74,11 +75,11 @@ void TMainForm::ConnectNodeAndAreaWindows() {
     AssignAreaLoadForm->MainForm = this;
     AssignAreaLoadForm->SetAreas(areas);
     AssignAreaLoadForm->FillLoadCases();
-    AssignAreaLoadForm->show();
+    ShowAbove(AssignAreaLoadForm);
   };
   OpenAreaDataForm = [this](AREA* area) {
     AreaDataForm = new TAreaDataForm(this);
     AreaDataForm->SetArea(area);
-    AreaDataForm->show();
+    ShowAbove(AreaDataForm);
   };
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/assign/TAssignElementLoadForm.h"
 #include "dialogs/assign/TAssignEnergyGroupForm.h"
 #include "dialogs/assign/TAssignForceGroupForm.h"
@@ -75,34 +76,34 @@ void TMainForm::AssignSectionExecute() {
   if (selection.whole.lineElements.empty()) return;
   ClearCommandHistory();
   AssignSectionForm = OpenOnLineElements<TAssignSectionForm>(this, selection.whole.lineElements);
-  AssignSectionForm->show();
+  ShowAbove(AssignSectionForm);
 }
 
 void TMainForm::AssignElementLoadExecute() {
   if (selection.whole.lineElements.empty()) return;
   ClearCommandHistory();
   AssignElementLoadForm = OpenOnLineElements<TAssignElementLoadForm>(this, selection.whole.lineElements);
-  AssignElementLoadForm->show();
+  ShowAbove(AssignElementLoadForm);
 }
 
 void TMainForm::AssignREZExecute() {
   ClearCommandHistory();
   if (selection.whole.lineElements.empty()) return;
   AssignREZForm = OpenOnLineElements<TAssignREZForm>(this, selection.whole.lineElements);
-  AssignREZForm->show();
+  ShowAbove(AssignREZForm);
 }
 
 void TMainForm::ModifyStiffnessExecute() {
   if (selection.whole.lineElements.empty()) return;
   ClearCommandHistory();
   ModifyStiffnessForm = OpenOnLineElements<TModifyStiffnessForm>(this, selection.whole.lineElements);
-  ModifyStiffnessForm->show();
+  ShowAbove(ModifyStiffnessForm);
 }
 
 void TMainForm::AssignVDPExecute() {
   AssignVDPForm = OpenOnLineElements<TAssignVDPForm>(this, selection.whole.lineElements);
   AssignVDPForm->FillControls();
-  AssignVDPForm->show();
+  ShowAbove(AssignVDPForm);
 }
 
 namespace {
@@ -126,7 +127,7 @@ void TMainForm::AssignForceGroupExecute() {
   if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
   ClearCommandHistory();
   AssignForceGroupForm = OpenOnGroupSelection<TAssignForceGroupForm>(this, whole);
-  AssignForceGroupForm->show();
+  ShowAbove(AssignForceGroupForm);
 }
 
 void TMainForm::AssignEnergyGroupExecute() {
@@ -134,7 +135,7 @@ void TMainForm::AssignEnergyGroupExecute() {
   if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
   ClearCommandHistory();
   AssignEnergyGroupForm = OpenOnGroupSelection<TAssignEnergyGroupForm>(this, whole);
-  AssignEnergyGroupForm->show();
+  ShowAbove(AssignEnergyGroupForm);
 }
 
 void TMainForm::AssignJEPExecute() {
@@ -142,7 +143,7 @@ void TMainForm::AssignJEPExecute() {
   AssignJEPForm->MainForm = this;
   AssignJEPForm->SelectedJointElements = selection.whole.jointElements;
   AssignJEPForm->FillPropertyList();
-  AssignJEPForm->show();
+  ShowAbove(AssignJEPForm);
 }
 
 void TMainForm::AssignPEPExecute() {
@@ -150,14 +151,14 @@ void TMainForm::AssignPEPExecute() {
   AssignPEPForm->MainForm = this;
   AssignPEPForm->SelectedPanelElements = selection.whole.panelElements;
   AssignPEPForm->FillPropertyList();
-  AssignPEPForm->show();
+  ShowAbove(AssignPEPForm);
 }
 
 void TMainForm::ShowLineDataExecute() {
   for (LineElement* element : selection.whole.lineElements) {
     LineDataForm = new TLineDataForm(this);
     LineDataForm->SetCurrentLineElement(element);
-    LineDataForm->show();
+    ShowAbove(LineDataForm);
   }
 }
 
@@ -165,12 +166,12 @@ void TMainForm::ShowPanelDataExecute() {
   if (selection.whole.panelElements.empty()) return;
   PanelDataForm = new TPanelDataForm(this);
   PanelDataForm->SetPanelElement(selection.whole.panelElements.front());
-  PanelDataForm->show();
+  ShowAbove(PanelDataForm);
 }
 
 void TMainForm::ShowJointDataExecute() {
   if (selection.whole.jointElements.empty()) return;
   JointDataForm = new TJointDataForm(this);
   JointDataForm->SetJointElement(selection.whole.jointElements.front());
-  JointDataForm->show();
+  ShowAbove(JointDataForm);
 }

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/TSeDisplayGroupForm.h"
 #include "dialogs/TSetDisplayItemForm.h"
 #include "dialogs/TSetLoadDisplayForm.h"
@@ -120,6 +121,11 @@ void TMainForm::ShowReadStructure() {
   StructureMode = true;
   PressDisplayButton();
   RefreshViews();
+  if (!PlaneView) {
+    // No model: no structure is shown.
+    ShowStatusWithoutModel();
+    return;
+  }
   SetStatusText(0, DisplayText());
   SetStatusText(1, QString());
   SetStatusText(2, QString());
@@ -132,7 +138,7 @@ void TMainForm::SetDisplayItems1Click() {
   }
   SetDisplayItemForm = new TSetDisplayItemForm(this);
   SetDisplayItemForm->LoadSettings();
-  SetDisplayItemForm->show();
+  ShowAbove(SetDisplayItemForm);
 }
 
 // The first steps of Show Loads and Show Groups: the playbacks stop, the
@@ -158,7 +164,7 @@ void TMainForm::SpeedButton25Click() {
   display.DisplayElementLoad = false;
   ShowDisplay();
   SetLoadDisplayForm = new TSetLoadDisplayForm(this);
-  SetLoadDisplayForm->show();
+  ShowAbove(SetLoadDisplayForm);
 }
 
 void TMainForm::SpeedButton26Click() {
@@ -175,7 +181,7 @@ void TMainForm::SpeedButton26Click() {
   ModeShapeMode = DeformedShapeMode = false;
   ShowDisplay();
   SeDisplayGroupForm = new TSeDisplayGroupForm(this);
-  SeDisplayGroupForm->show();
+  ShowAbove(SeDisplayGroupForm);
 }
 
 bool TMainForm::GetLineElementGroupColor(const LineElement& e, float& r, float& g, float& b) const {

@@ -2,6 +2,7 @@
 // to the core's ElementEditActions and repaints when the action ran through.
 #include "app/MainFormEditHost.h"
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/TDivideElemForm.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/ElementEditActions.h"
@@ -74,7 +75,7 @@ void TMainForm::MergeElemClick() {
 void TMainForm::DivideElemClick() {
   auto* form = new TDivideElemForm(this);
   form->MainForm = this;
-  form->show();
+  ShowAbove(form);
 }
 
 bool TMainForm::DivideSelectedElements() {

@@ -5,6 +5,7 @@
 
 #include "app/MainFormEditHost.h"
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/TArrangeSecondaryNodeForm.h"
 #include "dialogs/TDefineNewNodeForm.h"
 #include "dialogs/TEditGridXZForm.h"
@@ -33,7 +34,7 @@ void TMainForm::EditStoryGridDataExecute() {
   ClearCommandHistory();
   EditStoryGridDataForm = new TEditStoryGridDataForm(this);
   EditStoryGridDataForm->MainForm = this;
-  EditStoryGridDataForm->show();
+  ShowAbove(EditStoryGridDataForm);
 }
 
 void TMainForm::EditXZGridDataExecute() {
@@ -43,21 +44,21 @@ void TMainForm::EditXZGridDataExecute() {
   ClearCommandHistory();
   EditGridXZForm = new TEditGridXZForm(this);
   EditGridXZForm->MainForm = this;
-  EditGridXZForm->show();
+  ShowAbove(EditGridXZForm);
 }
 
 void TMainForm::EditInclinedPlane1Click() {
   RefreshViews();
   EditInclinedPlaneForm = new TEditInclinedPlaneForm(this);
   EditInclinedPlaneForm->MainForm = this;
-  EditInclinedPlaneForm->show();
+  ShowAbove(EditInclinedPlaneForm);
 }
 
 void TMainForm::DrawaNode1Click() {
   DefineNewNodeForm = new TDefineNewNodeForm(this);
   DefineNewNodeForm->MainForm = this;
   DefineNewNodeForm->FillNodeLists();
-  DefineNewNodeForm->show();
+  ShowAbove(DefineNewNodeForm);
 }
 
 void TMainForm::Moveodes1Click() {
@@ -67,7 +68,7 @@ void TMainForm::Moveodes1Click() {
   NodeTranslationForm->MainForm = this;
   NodeTranslationForm->SetNodes(selection.whole.nodes);
   NodeTranslationForm->SetSecondNodes(selection.whole.secondaryNodes);
-  NodeTranslationForm->show();
+  ShowAbove(NodeTranslationForm);
 }
 
 void TMainForm::ArrangeSecondaryNodeExecute() {
@@ -79,5 +80,5 @@ void TMainForm::ArrangeSecondaryNodeExecute() {
   ArrangeSecondaryNodeForm = new TArrangeSecondaryNodeForm(this);
   ArrangeSecondaryNodeForm->MainForm = this;
   ArrangeSecondaryNodeForm->ShowObservers(node1, node2);
-  ArrangeSecondaryNodeForm->show();
+  ShowAbove(ArrangeSecondaryNodeForm);
 }

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
 #include "results/ResultDisplayTexts.h"
@@ -151,7 +152,7 @@ void TMainForm::SpeedButton11Click() {
   ShowStructureOnly(*this);
   SetShowDeformShapeForm = new TSetShowDeformShapeForm(this);
   SetShowDeformShapeForm->Init();
-  SetShowDeformShapeForm->show();
+  ShowAbove(SetShowDeformShapeForm);
 }
 
 void TMainForm::DeformedShapeAniExecute() {
@@ -186,7 +187,7 @@ void TMainForm::SpeedButton10Click() {
   // mode shape.
   SetShowModeShapeForm = new TSetShowModeShapeForm(this);
   SetShowModeShapeForm->Init();
-  SetShowModeShapeForm->show();
+  ShowAbove(SetShowModeShapeForm);
 }
 
 void TMainForm::ModeShapeAniExecute() {
@@ -225,7 +226,7 @@ void TMainForm::SpeedButton23Click() {
   ShowStructureOnly(*this);
   SetPlasticHingeDisplayForm = new TSetPlasticHingeDisplayForm(this);
   SetPlasticHingeDisplayForm->Init();
-  SetPlasticHingeDisplayForm->show();
+  ShowAbove(SetPlasticHingeDisplayForm);
 }
 
 void TMainForm::PlasticHingeAniExecute() {

@@ -1,6 +1,7 @@
 // The main window's result commands: the plot functions window and the
 // energy distribution window.
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "results/EnergyLayout.h"
 #include "results/TDisplayResponseTimeHistoryForm.h"
 #include "results/TShowEnergyForm.h"
@@ -11,7 +12,7 @@
 void TMainForm::SpeedButton30Click() {
   auto* form = new TDisplayResponseTimeHistoryForm(this);
   form->SetResultSource(session.resultStem, ResultChunkBudget);
-  form->show();
+  ShowAbove(form);
 }
 
 // --- energy distribution window ------------------------------------------------
@@ -27,5 +28,5 @@ void TMainForm::SpeedButton29Click() {
     return;
   }
   ShowEnergyForm = new TShowEnergyForm(this, Results.header.energyRows, reader.ColumnCount(), reader.Columns);
-  ShowEnergyForm->show();
+  ShowAbove(ShowEnergyForm);
 }

@@ -1,6 +1,7 @@
 // The Select menu area of the main window: the selection model's operations,
 // the merging of picks and the search window.
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include "app/TSelectionForm.h"
 
@@ -43,6 +44,6 @@ void TMainForm::SearchAndSelectClick() {
   // Refreshed before it is shown, so that a hidden window offers the tags
   // once, as it appears.
   SelectionForm->RefreshLists();
-  SelectionForm->show();
+  ShowAbove(SelectionForm);
   SelectionForm->raise();
 }

@@ -1,5 +1,6 @@
 // The viewers of one object's stored data, opened from the plane view.
 #include "app/TMainForm.h"
+#include "dialogs/DialogFocus.h"
 #include "dialogs/assign/TPointDataForm.h"
 
 void TMainForm::ShowPointDataExecute() {
@@ -7,7 +8,7 @@ void TMainForm::ShowPointDataExecute() {
   for (Node* node : selection.whole.nodes) {
     PointDataForm = new TPointDataForm(this);
     PointDataForm->SetCurrentNode(node);
-    PointDataForm->show();
+    ShowAbove(PointDataForm);
   }
 }
 

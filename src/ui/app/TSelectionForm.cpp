@@ -90,7 +90,7 @@ void LayOutSide(QGroupBox* side, QGroupBox* options, QVBoxLayout* criteria, QTab
 TSelectionForm::TSelectionForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setModal(false);
-  setWindowTitle(QStringLiteral("SelectionForm"));
+  setWindowTitle(QStringLiteral("Search"));
 
   auto* sides = new QHBoxLayout;
   sides->addWidget(BuildElementSide());

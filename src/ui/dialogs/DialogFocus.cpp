@@ -229,6 +229,14 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   return answer;
 }
 
+void ShowAbove(QWidget* window) {
+  // Set before the window is first shown: on a shown window the change of
+  // flags hides it, and show() below shows it again.
+  if (!(window->windowFlags() & Qt::WindowStaysOnTopHint)) window->setWindowFlag(Qt::WindowStaysOnTopHint);
+  window->show();
+  window->raise();
+}
+
 void ActivateWithFocus(QDialog* dialog) {
   if (!dialog->focusWidget()) {
     QWidget* first = FirstInTabOrder(dialog, IsInput);

@@ -30,6 +30,15 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 // answered. `box` must have been made with `asker`'s window as its parent.
 int ExecAbove(QDialog& box, QWidget* asker);
 
+// Shows `window`, a window the program opens without waiting for it (a
+// dialog, a viewer, a plot), above every window of the program that is open,
+// also above the dialogs kept on top. As a box run through ExecAbove it goes
+// into the top layer, where the window shown last lies above the others; a
+// window left in the usual layer opened under a dialog kept on top and yet
+// took the keyboard, so that a blind Return acted in a window the user could
+// not see. Every such window of the program is shown through here.
+void ShowAbove(QWidget* window);
+
 // Makes `dialog` the active window with the keyboard in its first field: the
 // widget the dialog chose itself, else the first input in its tab order.
 void ActivateWithFocus(QDialog* dialog);

@@ -19,7 +19,7 @@
 
 TEditInclinedPlaneForm::TEditInclinedPlaneForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
-  SetUpModelessDialog(this, QStringLiteral("EditInclinedPlaneForm"));
+  SetUpModelessDialog(this, QStringLiteral("Edit Inclined Plane"));
 
   // --- "Edit Inclined Plane" ------------------------------------------------
   auto* planes = new QGroupBox(QStringLiteral("Edit Inclined Plane"), this);

@@ -18,7 +18,7 @@
 TSetToleranceForm::TSetToleranceForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowTitle(QStringLiteral("SetToleranceForm"));
+  setWindowTitle(QStringLiteral("Precision"));
 
   ColumnBeamEdit = new QLineEdit;
   LayerEdit = new QLineEdit;

@@ -46,7 +46,7 @@ TShowEnergyForm::TShowEnergyForm(QWidget* parent, int rowCount, int columnCount,
       layout(kPictureSize, kPictureSize, rowCount, columnCount, std::move(columns)),
       picture(kPictureSize, kPictureSize, QImage::Format_RGB32) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("ShowEnergyForm"));
+  setWindowTitle(QStringLiteral("Energy Distribution"));
 
   Image1 = new QLabel(this);
   Image1->setFixedSize(kPictureSize, kPictureSize);

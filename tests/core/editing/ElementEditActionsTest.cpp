@@ -588,8 +588,12 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
   for (const Case& c : cases) {
     user.Reset();
     selection.whole.nodes = c.selected;
-    EXPECT_TRUE(Actions().DeleteSelection());
+    // Nodes that all stay: the notice only, the selection kept.
+    EXPECT_EQ(Actions().DeleteSelection(), c.notice.empty());
     EXPECT_EQ(user.Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+    if (!c.notice.empty()) {
+      EXPECT_EQ(selection.whole.nodes, c.selected);
+    }
   }
   for (const Node* n : loose) EXPECT_FALSE(Listed(n));
 
@@ -601,7 +605,7 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
   }
   user.Reset();
   selection.whole.nodes = used;
-  EXPECT_TRUE(Actions().DeleteSelection());
+  EXPECT_FALSE(Actions().DeleteSelection());
   ASSERT_EQ(user.Notices().size(), 1u);
   const std::string notice = user.Notices()[0];
   EXPECT_EQ(notice.rfind("The 12 selected nodes were not deleted because they are still in use: ", 0), 0u) << notice;

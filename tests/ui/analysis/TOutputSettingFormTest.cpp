@@ -63,7 +63,7 @@ TEST_F(TOutputSettingFormTest, OpensFromTheAnalyzeMenuOnTheStartUpSettings) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(dialog->MainForm, form.get());
-  EXPECT_EQ(dialog->windowTitle(), "OutputSettingForm");
+  EXPECT_EQ(dialog->windowTitle(), "Output Setting");
   EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);

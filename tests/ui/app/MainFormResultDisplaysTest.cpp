@@ -434,7 +434,8 @@ TEST_F(MainFormResultDisplaysTest, ThePressedDisplayButtonIsTheDisplayShown) {
   form->CloseAll->trigger();
   ASSERT_FALSE(form->PlaneView);
   EXPECT_TRUE(form->SpeedButton9->isChecked());
-  EXPECT_EQ(form->StatusText(0), "");
+  // Without a model the panel reads as at start.
+  EXPECT_EQ(form->StatusText(0), "Mode");
 
   form->NewModel1->trigger();
   EXPECT_TRUE(form->SpeedButton9->isChecked());

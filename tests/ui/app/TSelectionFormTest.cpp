@@ -67,7 +67,7 @@ class TSelectionFormTest : public MainFormFixture {
 TEST_F(TSelectionFormTest, NewModelMakesItHiddenWithItsStartState) {
   EXPECT_FALSE(search->isVisible());
   EXPECT_EQ(search->MainForm, form.get());
-  EXPECT_EQ(search->windowTitle(), "SelectionForm");
+  EXPECT_EQ(search->windowTitle(), "Search");
   EXPECT_TRUE(search->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(search->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(search->SelectElementRadioGroup->checkedId(), 0);

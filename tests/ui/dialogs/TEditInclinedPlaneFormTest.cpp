@@ -29,7 +29,7 @@ TEST_F(TEditInclinedPlaneFormTest, StartTextsAndControlsWithoutEffectDisabled) {
   GridDB::Instance()->AddInclinedPlane(std::make_unique<InclinedPlane>("Roof", 1, 1, 1, -1));
   TEditInclinedPlaneForm* d = Open();
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->windowTitle(), "EditInclinedPlaneForm");
+  EXPECT_EQ(d->windowTitle(), "Edit Inclined Plane");
   const char* starts[9] = {"0", "9000", "9000", "9000", "0", "0", "9000", "9000", "9000"};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(d->PointEdits[i]->text(), starts[i]) << i;  // X1 Y1 Z1 X2 …
   for (int i = 0; i < 6; ++i) {

@@ -18,7 +18,7 @@ TEST_F(TSetToleranceFormTest, ShowsPixelsOfTheCurrentScale) {
   EXPECT_FLOAT_EQ(NodeDB::Instance()->layerTolerance, 0.05f);
 
   auto* dialog = new TSetToleranceForm(form.get());
-  EXPECT_EQ(dialog->windowTitle(), "SetToleranceForm");
+  EXPECT_EQ(dialog->windowTitle(), "Precision");
   EXPECT_EQ(dialog->SnapEdit->text(), "10.00000");
   EXPECT_EQ(dialog->LayerEdit->text(), "1.00000");
   EXPECT_EQ(dialog->ColumnBeamEdit->text(), "2.00000");

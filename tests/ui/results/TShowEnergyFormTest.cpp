@@ -34,7 +34,7 @@ std::vector<std::string> Captions(const TShowEnergyForm& f) {
 
 TEST(TShowEnergyFormTest, TheWindowShowsItsCaptionGroupAndUntickedBoxes) {
   auto f = Open(MakeEnergyColumns({0, 10}, 1, 1, 1, 1));
-  EXPECT_EQ(f->windowTitle(), "ShowEnergyForm");
+  EXPECT_EQ(f->windowTitle(), "Energy Distribution");
   EXPECT_EQ(f->EnergyGroupBox->title(), "Energy Distribution");
   EXPECT_EQ(f->InputEnergy_CheckBox->text(), "Show Input Energy");
   EXPECT_EQ(f->Group_CheckBox->text(), "Show Group Energy");

@@ -337,6 +337,13 @@ class KeptFrameAfterOpenTest : public MainFormFixture {
   // File > Open, then the window left alone until the 3D view has drawn
   // the full picture and has nothing left to do.
   void Open() {
+    // Open refuses while a model is open: the model is closed first.
+    if (form->PlaneView) {
+      form->session.projectClosed = true;
+      user.ScriptAnswers({true});
+      form->CloseAll->trigger();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     form->DataRead->trigger();
     view = form->View3D;
     plane = form->PlaneView.data();

@@ -15,7 +15,6 @@
 #include "util/UserPort.h"
 
 TAssignConstraintForm::TAssignConstraintForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
   setWindowFlag(Qt::Tool, true);
   setWindowTitle(QStringLiteral("Assign Constraint"));
   auto* constraints = new QGroupBox(QStringLiteral("Constraints"), this);

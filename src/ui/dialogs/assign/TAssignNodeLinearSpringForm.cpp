@@ -14,9 +14,7 @@
 #include "model/Node.h"
 
 TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
-  // Not on top, unlike the other node dialogs.
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  setWindowTitle(QStringLiteral("AssignNodeLinearSpringForm"));
+  setWindowTitle(QStringLiteral("Assign Nodal Linear Spring"));
   auto* group = new QGroupBox(QStringLiteral("Nodal Linear Spring 6 X6 Matrix"), this);
   auto* grid = new QGridLayout(group);
   const char* dofs[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};

@@ -10,7 +10,7 @@
 #include "dialogs/ModelessDialog.h"
 
 TModifyStiffnessForm::TModifyStiffnessForm(QWidget* parent) : TBaseElementAssignmentForm(parent) {
-  setWindowTitle(QStringLiteral("ModifyStiffnessForm"));
+  setWindowTitle(QStringLiteral("Modify Flexural Stiffness"));
   auto* layout = new QVBoxLayout(this);
   auto* axes = new QHBoxLayout;
   const char* labels[6] = {"KZii", "KZjj", "KZij", "KYii", "KYjj", "KYij"};

@@ -8,7 +8,7 @@
 class QLineEdit;
 class QPushButton;
 
-// "ModifyStiffnessForm": the six end flexural stiffness coefficients of
+// "Modify Flexural Stiffness": the six end flexural stiffness coefficients of
 // every selected line element, with five quick presets. OK neither
 // deselects nor repaints; a text that does not convert keeps the dialog
 // open without a message.

@@ -1,4 +1,5 @@
 #include "dialogs/define/TBaseDefinitionForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ void TBaseDefinitionForm::ShowCentred() {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
-  show();
+  ShowAbove(this);
 }
 
 QGroupBox* TBaseDefinitionForm::NewClickToGroup(const QString& caption, const std::array<const char*, 4>& items,

@@ -1,4 +1,5 @@
 #include "dialogs/define/TListDefinitionForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -98,7 +99,7 @@ void TListDefinitionForm::SpeedButton3Click() {
   // this dialog closes.
   auto* membership = new TRearrangeConstraintForm(nullptr);
   membership->SetConstraint(target);
-  membership->show();
+  ShowAbove(membership);
 }
 
 void TListDefinitionForm::ListBox1DblClick() {

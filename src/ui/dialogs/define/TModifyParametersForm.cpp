@@ -1,4 +1,5 @@
 #include "dialogs/define/TModifyParametersForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -92,7 +93,7 @@ void TModifyParametersForm::BitBtn3Click() {
   FillEdits();
 }
 
-void TModifyParametersForm::ShowCentred() { show(); }
+void TModifyParametersForm::ShowCentred() { ShowAbove(this); }
 
 void TModifyParametersForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

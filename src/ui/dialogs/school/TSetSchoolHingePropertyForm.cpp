@@ -1,4 +1,5 @@
 #include "dialogs/school/TSetSchoolHingePropertyForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,5 +86,5 @@ void TSetSchoolHingePropertyForm::ShowCentred() {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
-  show();
+  ShowAbove(this);
 }

@@ -1,4 +1,5 @@
 #include "dialogs/sections/TSectionDefineForm.h"
+#include "dialogs/DialogFocus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -252,5 +253,5 @@ void TSectionDefineForm::ShowCentred() {
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
   }
-  show();
+  ShowAbove(this);
 }

@@ -306,7 +306,7 @@ TEST_F(ElementAssignFormsTest, EndOffsetsAndStiffness) {
   AssignItem({"Assign Line Element ", "Edit BeamColumn", "Modify Flexural Stiffness"})->trigger();
   TModifyStiffnessForm* s = form->ModifyStiffnessForm;
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->windowTitle(), "ModifyStiffnessForm");
+  EXPECT_EQ(s->windowTitle(), "Modify Flexural Stiffness");
   EXPECT_EQ(s->Edits[0]->text(), "4.");
   EXPECT_EQ(s->Edits[5]->text(), "2.");
   s->FastSetButtons[1]->click();

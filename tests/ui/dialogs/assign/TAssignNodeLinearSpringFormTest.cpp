@@ -43,7 +43,7 @@ TEST_F(TAssignNodeLinearSpringFormTest, MenuItemsOpenItCaptioned) {
   EXPECT_EQ(Open({}, item), nullptr);
   TAssignNodeLinearSpringForm* several = Open({n1, n2}, item);
   ASSERT_NE(several, nullptr);
-  EXPECT_EQ(several->windowTitle(), "AssignNodeLinearSpringForm");
+  EXPECT_EQ(several->windowTitle(), "Assign Nodal Linear Spring");
   EXPECT_EQ(several->Edits[3][1]->text(), "0.");
   EXPECT_FALSE(several->Edits[3][1]->isEnabled());
   EXPECT_EQ(several->Edits[1][3]->objectName(), "Edit2_4");

@@ -211,7 +211,9 @@ TEST_F(TOpenGLFormTest, TheIdleViewRebuildsItsPickIndexesAfterAnEdit) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !view->Scene().PickIndexesStale(); }));
   QAction* remove = ToolAction(*form, "Delete");
   ASSERT_NE(remove, nullptr);
-  form->selection.whole.nodes = {NodeDB::Instance()->GetPrimaryNodes().front()};
+  // An element that goes (a node still in use would stay, and nothing
+  // would change).
+  form->selection.whole.lineElements = {ElementDB::Instance()->GetLineElements().front()};
   user.ScriptAnswers({true});
   remove->trigger();
   ASSERT_TRUE(view->Scene().PickIndexesStale());
