@@ -443,6 +443,93 @@ void Scene3D::RefreshPickIndexes() {
   engine.ExpectNames(static_cast<int>(std::min<std::size_t>(names, std::numeric_limits<int>::max() / 8)));
 }
 
+bool Scene3D::RefreshPickIndexesSome(std::chrono::steady_clock::time_point deadline) {
+  S = static_cast<float>(grid.scale);
+  ElementDB& elements = *ElementDB::Instance();
+  const ElementDB::List<LineElement>* lists[3] = {&elements.columns, &elements.beams, &elements.braces};
+  SlicedRefresh& r = sliced_;
+  if (r.revision != ModelRevision() || r.scale != S) r = SlicedRefresh{0, {}, 0, {}, ModelRevision(), S};
+  std::vector<float> reach;
+  while (r.stage < 3) {
+    LinePickIndex& cache = LineIndexOf(lists[r.stage]);
+    if (cache.revision == r.revision && cache.scale == r.scale) {
+      // Up to date (a pick pass may have rebuilt it meanwhile).
+      r.elements.clear();
+      r.next = 0;
+      ++r.stage;
+      continue;
+    }
+    if (r.next == 0 && r.elements.empty()) {
+      r.elements.assign(lists[r.stage]->begin(), lists[r.stage]->end());
+      r.built = LinePickIndex{};
+    }
+    // The same items, in the same order, as RefreshLineIndex adds.
+    while (r.next < r.elements.size()) {
+      LineElement* e = r.elements[r.next++];
+      if (!e->GetNodeI() || !e->GetNodeJ()) continue;
+      if (e->GetDisplayedLoad()) r.built.withLoad.push_back(static_cast<int>(r.built.elements.size()));
+      r.built.elements.push_back(e);
+      ElementReach(*e, reach);
+      r.built.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
+      if ((r.next & 63) == 0 && std::chrono::steady_clock::now() >= deadline) return false;
+    }
+    r.built.index.Build();
+    r.built.revision = r.revision;
+    r.built.scale = r.scale;
+    r.built.list = cache.list;
+    cache = std::move(r.built);
+    r.built = LinePickIndex{};
+    r.elements.clear();
+    r.next = 0;
+    ++r.stage;
+    return false;
+  }
+  if (r.stage == 3) {
+    ++r.stage;
+    if (nodePickIndex_.revision != ModelRevision()) {
+      RefreshNodePickIndex();
+      return false;
+    }
+  }
+  if (r.stage == 4) {
+    ++r.stage;
+    if (!areaPickIndex_.built || areaPickIndex_.revision != ModelRevision()) {
+      RefreshAreaPickIndex();
+      return false;
+    }
+  }
+  // Every index is up to date: the names a pick pass expects, as the
+  // whole rebuild reserves them.
+  RefreshPickIndexes();
+  return true;
+}
+
+void Scene3D::DrawPickPiece(int piece) {
+  S = static_cast<float>(grid.scale);
+  const DisplaySettings& d = display;
+  engine.BeginModelPass();
+  if (piece == kPickPieces - 1) {
+    engine.EndNamedObjects();
+    DrawSceneMarks();
+    return;
+  }
+  if (!modes.StructureMode) return;
+  switch (piece) {
+    case 0: if (d.DisplayGrid) DrawGrid(); break;
+    case 1: if (d.DisplayElement) DrawColumns(); break;
+    case 2: if (d.DisplayElement) DrawBeams(); break;
+    case 3: if (d.DisplayElement) DrawBraces(); break;
+    case 4: if (d.DisplayElement) DrawJoints(); break;
+    case 5: if (d.DisplayElement) DrawPanels(); break;
+    case 6: if (d.DisplayElement && d.Display_Area) DrawAREAs(); break;
+    case 7: if (d.DisplayNode && d.DisplayConstraint) DrawConstraints(); break;
+    case 8: if (d.DisplayNode) DrawNodes(); break;
+    case 9: if (d.DisplayNode && d.DisplayNodalMass) DrawMasses(); break;
+    default: break;
+  }
+  engine.EndNamedObjects();
+}
+
 void Scene3D::ElementReach(LineElement& e, std::vector<float>& points) const {
   const Node* i = e.GetNodeI();
   const Node* j = e.GetNodeJ();

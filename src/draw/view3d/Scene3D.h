@@ -134,6 +134,22 @@ class Scene3D {
   // an opening or an edit does not wait for it.
   bool PickIndexesStale();
   void RefreshPickIndexes();
+  // The same rebuild in slices: works until `deadline` (at least one
+  // element or one index's last step) and is true once every index is up
+  // to date. A view runs it between the window's events; a change of the
+  // model or the scale between two slices starts the rebuild again, and a
+  // pick pass meanwhile rebuilds what it needs at once.
+  bool RefreshPickIndexesSome(std::chrono::steady_clock::time_point deadline);
+  // A pick pass drawing one piece of the structure display: the grid, the
+  // columns, beams and braces, the joints, panels and AREAs, the
+  // constraints, nodes and masses (each by its display item, as
+  // DrawStructure draws them), then what goes over them (DrawSceneMarks).
+  // The graphics library prepares its drawing of a context's first pick
+  // pass as it meets each kind of drawing, far longer than the pass takes
+  // later; passes of one piece each, made while the window is idle, spread
+  // that over several steps with the window's events between them.
+  static constexpr int kPickPieces = 11;
+  void DrawPickPiece(int piece);
 
   void DrawGrid();
   void DrawColumns();
@@ -324,6 +340,18 @@ class Scene3D {
   // One AREA with the corners `c` (x, y, z each): its face and labels.
   void DrawArea(const AREA& area, float c[12]);
   std::array<LinePickIndex, 3> linePickIndex_;
+  // The rebuild in slices: the index it stands at (the three line lists,
+  // the nodes, the AREAs), the elements of a line list taken when its
+  // rebuild began, the next of them, and what the rebuild began under.
+  struct SlicedRefresh {
+    int stage = 0;
+    std::vector<LineElement*> elements;
+    std::size_t next = 0;
+    LinePickIndex built;
+    std::uint64_t revision = 0;
+    float scale = 0;
+  };
+  SlicedRefresh sliced_;
   NodePickIndex nodePickIndex_;
   AreaPickIndex areaPickIndex_;
   std::vector<int> candidates_, merged_;

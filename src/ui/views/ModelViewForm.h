@@ -49,6 +49,8 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
 
   const BitmapFont* NodeTagFont() const { return nodeTagFont_; }
 
+  // Whether a paint has been asked for and not run yet.
+  bool PaintRequested() const { return paintRequested_; }
   // How many pictures the view has drawn since it was made.
   long PaintCount() const { return paintCount_; }
   // How many of them drew only the marks over the kept frame.

@@ -29,6 +29,7 @@
 #include "scene/SceneBatches.h"
 #include "text/BitmapFont.h"
 #include "view3d/Scene3D.h"
+#include "views/plane/TChildForm.h"
 
 namespace {
 enum { kSelect, kRubberBand, kTranslate, kRotate };
@@ -56,6 +57,9 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
   partsTimer_ = new QTimer(this);
   partsTimer_->setSingleShot(true);
   connect(partsTimer_, &QTimer::timeout, this, [this] { DrawFullPart(); });
+  idleTimer_ = new QTimer(this);
+  idleTimer_->setSingleShot(true);
+  connect(idleTimer_, &QTimer::timeout, this, [this] { IdleWorkStep(); });
   fillTimer_ = new QTimer(this);
   fillTimer_->setSingleShot(true);
   connect(fillTimer_, &QTimer::timeout, this, [this] { PutSolidsSlice(); });
@@ -84,6 +88,7 @@ void TOpenGLForm::initializeGL() {
   // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
   pickPrepared_ = false;
+  pickPiece_ = 0;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
   labelFont_ = CreateBitmapFont("Arial", 12, 400, true);
@@ -268,24 +273,72 @@ void TOpenGLForm::DrawView() {
   // A changed model's pick indexes are rebuilt once the picture is up and
   // the window idle, not by the first pick; after the full picture, so that
   // a lighter one is not kept up by them.
-  if (full && !pickIndexRefreshQueued_ && scene_->PickIndexesStale()) {
-    pickIndexRefreshQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-      pickIndexRefreshQueued_ = false;
-      scene_->RefreshPickIndexes();
+  if (full && scene_->PickIndexesStale()) QueueIdleWork();
+}
+
+void TOpenGLForm::QueueIdleWork() {
+  idleStage_ = kIdleIndexes;
+  if (!idleTimer_->isActive()) idleTimer_->start(0);
+}
+
+bool TOpenGLForm::ViewsBusy() const {
+  if (cameraMoving_ || PaintRequested() || partsUnderway_ || partsTimer_->isActive() || fillTimer_->isActive())
+    return true;
+  return mainForm_ && mainForm_->PlaneView && mainForm_->PlaneView->PaintRequested();
+}
+
+void TOpenGLForm::IdleWorkStep() {
+  if (!HasUsableContext() || idleStage_ == kIdleDone) return;
+  // The user comes first: while the camera moves or a picture waits to be
+  // drawn, the work waits until the camera may have come to rest.
+  if (ViewsBusy()) {
+    idleTimer_->start(kCameraRestMs);
+    return;
+  }
+  ++idleSteps_;
+  switch (idleStage_) {
+    case kIdleIndexes:
+      if (scene_->RefreshPickIndexesSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
+        idleStage_ = kIdleNames;
+      break;
+    case kIdleNames:
       // A pick looks the picked objects up by name.
       elementDB->FileNamesNow();
+      idleStage_ = pickPrepared_ ? kIdleMarks : kIdlePick;
+      break;
+    case kIdlePick:
       // The first pick pass of a context is slow: the driver prepares its
-      // selection drawing then. A pass at the centre, its result dropped,
-      // has it ready before the user's first pick.
-      if (!pickPrepared_ && HasUsableContext()) {
+      // selection drawing then. Passes at the centre, one piece of the
+      // picture each, their results dropped, have it ready before the
+      // user's first pick.
+      RehearsePickPiece(pickPiece_++);
+      if (pickPiece_ == Scene3D::kPickPieces) {
         pickPrepared_ = true;
-        PickPoint(width() / 2, height() / 2);
-        pickEngine.PickNames.Clear();
+        idleStage_ = kIdleMarks;
       }
-      if (!marksPrepared_ && HasUsableContext() && lastPictureFull_) marksPrepared_ = RehearseMarks();
-    });
+      break;
+    case kIdleMarks:
+      if (!marksPrepared_ && lastPictureFull_) marksPrepared_ = RehearseMarks();
+      idleStage_ = kIdlePlane;
+      break;
+    default:
+      // The plane view's first pick pass, once this view's work is done.
+      if (mainForm_ && mainForm_->PlaneView) mainForm_->PlaneView->PreparePicking();
+      idleStage_ = kIdleDone;
+      ++idleWorkDone_;
+      return;
   }
+  idleTimer_->start(0);
+}
+
+void TOpenGLForm::RehearsePickPiece(int piece) {
+  DropFullParts();
+  makeCurrent();
+  PickEngine::Pass pass = ScenePass();
+  pass.model = [this, piece] { scene_->DrawPickPiece(piece); };
+  pickEngine.PickAtPoint(width() / 2, height() / 2, mainForm_ ? mainForm_->PickAperture : 5.0, pass);
+  pickEngine.PickNames.Clear();
+  doneCurrent();
 }
 
 bool TOpenGLForm::RehearseMarks() {

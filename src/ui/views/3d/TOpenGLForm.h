@@ -84,6 +84,16 @@ class TOpenGLForm : public ModelViewForm {
   // Whether the marks have been drawn once in the view's context while the
   // window was idle (see RehearseMarks).
   bool MarksRehearsed() const { return marksPrepared_; }
+  // The work the view does while the window is idle after a full picture
+  // of a changed model (its pick indexes rebuilt, the names filed, the
+  // first pick passes and marks of its context and of the plane view's
+  // rehearsed) is done in steps, each from a zero-time timer, so that the
+  // window's events come between them; a step waits while the camera
+  // moves or a view has a picture to draw. The slice of the index rebuild,
+  // and how many times all of the work has been done.
+  static inline int idleSliceMs = 10;
+  long IdleWorkDone() const { return idleWorkDone_; }
+  long IdleWorkSteps() const { return idleSteps_; }
 
  signals:
   // After every picture: `full` when it was the full picture, not the
@@ -133,6 +143,14 @@ class TOpenGLForm : public ModelViewForm {
   // rubber band. Nothing when the kept frame is not the current picture's
   // (false then).
   bool RehearseMarks();
+  void QueueIdleWork();
+  void IdleWorkStep();
+  // The camera moves, a picture waits to be drawn (in either view) or is
+  // drawn in parts, or the solids go into the recording.
+  bool ViewsBusy() const;
+  // A pick pass at the centre drawing one piece of the picture
+  // (Scene3D::DrawPickPiece), its result dropped.
+  void RehearsePickPiece(int piece);
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -140,7 +158,12 @@ class TOpenGLForm : public ModelViewForm {
   ConstraintDB* constraintDB;
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
-  bool pickIndexRefreshQueued_ = false;
+  enum IdleStage { kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
+  IdleStage idleStage_ = kIdleDone;
+  QTimer* idleTimer_ = nullptr;
+  int pickPiece_ = 0;
+  long idleWorkDone_ = 0;
+  long idleSteps_ = 0;
   // A pick pass has run in the view's context, and the marks have been
   // drawn once.
   bool pickPrepared_ = false;

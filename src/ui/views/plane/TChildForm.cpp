@@ -23,6 +23,7 @@
 #include "model/ViewPlaneType.h"
 #include "plane/PlaneMapping.h"
 #include "text/BitmapFont.h"
+#include "views/3d/TOpenGLForm.h"
 
 TChildForm::TChildForm(TMainForm* mainForm, QWidget* parent)
     : ModelViewForm(mainForm, parent),
@@ -189,19 +190,21 @@ void TChildForm::DrawView() {
   }
   glFlush();
   if (freeDriverQueues) EmptyIdleDriverQueues();
-  // The first pick pass of a context is slow: the driver prepares its
-  // selection drawing then. Once the view's first picture is up and the
-  // window idle, a pass at the centre, its result dropped, has it ready
-  // before the user's first pick.
-  if (!pickPrepared_) {
-    pickPrepared_ = true;
-    QTimer::singleShot(0, this, [this] {
-      if (!HasUsableContext()) return;
-      PickAtPoint(ClientWidth() / 2, ClientHeight() / 2);
-      pickEngine.PickNames.Clear();
-      doneCurrent();
-    });
+  // Without a 3D view, which asks for it once its own work while the
+  // window is idle is done, the view prepares its first pick pass itself
+  // once its first picture is up and the window idle.
+  if (!pickPrepared_ && !pickQueued_ && !(mainForm_ && mainForm_->View3D)) {
+    pickQueued_ = true;
+    QTimer::singleShot(0, this, [this] { PreparePicking(); });
   }
+}
+
+void TChildForm::PreparePicking() {
+  if (pickPrepared_ || !HasUsableContext()) return;
+  pickPrepared_ = true;
+  PickAtPoint(ClientWidth() / 2, ClientHeight() / 2);
+  pickEngine.PickNames.Clear();
+  doneCurrent();
 }
 
 StaticSceneKey TChildForm::FrameKey() const {

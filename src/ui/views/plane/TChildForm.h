@@ -75,6 +75,11 @@ class TChildForm : public ModelViewForm {
   // Each leaves in pickEngine.PickNames exactly the objects hit (kinds 0 to
   // 4); ApplyPointSelection and ApplyRubberBandSelection merge them.
   void PickAtPoint(int x, int y);
+  // The first pick pass of a context is slow: the driver prepares its
+  // selection drawing then. A pass at the centre, its result dropped, made
+  // once while the window is idle after the first picture, has it ready
+  // before the user's first pick.
+  void PreparePicking();
   void PickInRectangle(int x1, int y1, int x2, int y2);
   void PickInsideWindow(int x1, int y1, int x2, int y2);
 
@@ -123,6 +128,7 @@ class TChildForm : public ModelViewForm {
   ConstraintDB* constraintDB_;
   BitmapFont* captionFont_ = nullptr;
   BitmapFont* legendFont_ = nullptr;
-  // A pick pass has run (or is asked for) in the view's context.
+  // A pick pass has run in the view's context, or is asked for.
   bool pickPrepared_ = false;
+  bool pickQueued_ = false;
 };

@@ -225,6 +225,32 @@ TEST_F(TOpenGLFormTest, TheIdleViewRebuildsItsPickIndexesAfterAnEdit) {
   EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
 }
 
+// The work the view does while the window is idle after the full picture
+// of a changed model runs in many short steps, each from its own turn of
+// the event loop, and all of it completes: the pick indexes are up to date,
+// the marks rehearsed; a wheel notch in the middle of it is drawn before
+// the next step runs.
+TEST_F(TOpenGLFormTest, TheIdleWorkAfterAFullPictureRunsInStepsAndCompletes) {
+  const long done = view->IdleWorkDone();
+  Turn();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->IdleWorkSteps() > 0; }));
+  // The camera moves: the step that follows waits for its picture.
+  const long paints = view->PaintCount();
+  const long steps = view->IdleWorkSteps();
+  const bool underway = view->IdleWorkDone() == done;
+  QWheelEvent wheel(QPointF(view->width() / 2.0, view->height() / 2.0), QPointF(), QPoint(), QPoint(0, 120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view, &wheel);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->IdleWorkSteps() > steps || view->IdleWorkDone() > done; }));
+  if (underway) {
+    EXPECT_GT(view->PaintCount(), paints) << "a step of the idle work ran before the camera's picture";
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->IdleWorkDone() > done; }, 10000));
+  EXPECT_GT(view->IdleWorkSteps(), Scene3D::kPickPieces);
+  EXPECT_FALSE(view->Scene().PickIndexesStale());
+  EXPECT_TRUE(view->MarksRehearsed());
+}
+
 TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {
   Turn();
   form->RBSpeedButton->click();
