@@ -206,6 +206,20 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   // A building with this many solid faces gets its full picture once the
   // faces are in: the pictures compared are full ones.
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->View3D->LastPictureFull(); }, 10000));
+  // The heap is compared once the work the views do while the window is
+  // idle after a full picture (pick indexes, names, first pick passes) is
+  // done, so that only what the tags take and give back is counted.
+  const auto idle = [&] {
+    return QTest::qWaitFor([&] { return !form->View3D->IdleWorkUnderway(); }, 20000);
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->View3D->IdleWorkDone() > 0; }, 20000));
+  // A first round of tags on and off makes what every later picture and
+  // dialog reuses (the driver's buffers, the framebuffer copies); the
+  // heap is compared over the second round.
+  ShowTagsInOptionsDialog(*form, true);
+  ShowTagsInOptionsDialog(*form, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->View3D->LastPictureFull(); }, 10000));
+  ASSERT_TRUE(idle());
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
@@ -214,6 +228,7 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
 
   ShowTagsInOptionsDialog(*form, true);
   ASSERT_GT(form->View3D->Scene().staticScene.LabelCount(), 5000u);
+  ASSERT_TRUE(idle());
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   const std::size_t with = HeapInUse();
@@ -223,6 +238,7 @@ TEST_F(ModelViewFormTest, SwitchingTagsOffGivesBackTheMemoryTheirPicturesTook) {
   FinishDrawing(form->View3D);
   FinishDrawing(form->PlaneView);
   QCoreApplication::processEvents();
+  ASSERT_TRUE(idle());
   const std::size_t after = HeapInUse();
   // What stays is at most a fifth of what the tags took: the heap then
   // holds one full picture's worth of the library's commands, as before the

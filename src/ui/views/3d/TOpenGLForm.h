@@ -94,6 +94,7 @@ class TOpenGLForm : public ModelViewForm {
   static inline int idleSliceMs = 10;
   long IdleWorkDone() const { return idleWorkDone_; }
   long IdleWorkSteps() const { return idleSteps_; }
+  bool IdleWorkUnderway() const { return idleStage_ != kIdleDone; }
 
  signals:
   // After every picture: `full` when it was the full picture, not the
