@@ -109,14 +109,20 @@ inline bool XdotoolPresent() {
 // A click of the left mouse button at the centre of `w` on the screen: it
 // reaches whichever window the window manager has stacked there.
 inline bool ClickOnScreen(const QWidget* w) {
-  const QPoint at = w->mapToGlobal(w->rect().center());
+  // The point is given relative to `w`'s window as the X server has it
+  // placed now: a box just shown may still be on its way to where the
+  // window manager puts it, and the application learns its new place only
+  // after the move, so a point taken from the application's idea of it
+  // could lie where the box was a moment before.
+  const QWidget* window = w->window();
+  const QPoint at = w->mapTo(window, w->rect().center());
   QProcess xdotool;
   // The requests reach the server in order: the click lands where the
   // pointer was moved (no --sync, which waits for ever when the pointer is
   // there already).
-  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                            QString::number(at.y()),
-                                            QStringLiteral("click"), QStringLiteral("1")});
+  xdotool.start(QStringLiteral("xdotool"),
+                {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window->winId()),
+                 QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
   return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
