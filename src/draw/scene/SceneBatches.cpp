@@ -421,7 +421,8 @@ bool SceneBatches::FillLater(std::size_t bytes) {
   if (later_.ready && !later_.ready()) return false;
   if (later_.wait) later_.wait();
   if (!uploaded_) Upload();
-  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  // The store bound, 0 none.
+  unsigned bound = 0;
   static constexpr int kCut[6] = {1, 2, 0, 2, 3, 0};
   while (laterLeft_ > 0 && fillBatch_ < batches_.size()) {
     Batch& b = batches_[fillBatch_];
@@ -431,13 +432,33 @@ bool SceneBatches::FillLater(std::size_t bytes) {
         --laterLeft_;
       }
       ++fillBatch_;
-      fillPiece_ = fillInPiece_ = fillVertex_ = 0;
+      fillPiece_ = fillInPiece_ = fillVertex_ = fillStorePiece_ = 0;
       continue;
     }
     if (bytes == 0) break;
     const Batch::LaterQuads& piece = b.laterQuads[fillPiece_];
     const std::size_t perQuad = 6 * 3 * sizeof(float) * (b.normals ? 2 : 1);
-    const std::size_t take = std::min(piece.count - fillInPiece_, std::max<std::size_t>(1, bytes / perQuad));
+    std::size_t take = std::min(piece.count - fillInPiece_, std::max<std::size_t>(1, bytes / perQuad));
+    // Into the store piece the next vertex belongs to, no further than its
+    // end.
+    const Batch::Piece* into = nullptr;
+    if (buffer_ && !b.pieces.empty()) {
+      while (fillStorePiece_ + 1 < b.pieces.size() &&
+             b.pieces[fillStorePiece_].first + b.pieces[fillStorePiece_].count <= fillVertex_)
+        ++fillStorePiece_;
+      into = &b.pieces[fillStorePiece_];
+      take = std::min(take, (into->first + into->count - fillVertex_) / 6);
+      LaterStore& store = laterStores_[into->store];
+      if (store.bytes != store.wanted || !store.name) {
+        // Making it costs about as much as filling a part of its size.
+        MakeLaterStore(store);
+        bound = store.name;
+        bytes -= std::min(bytes, store.bytes / 4);
+      } else if (bound != store.name) {
+        glBindBuffer(GL_ARRAY_BUFFER, store.name);
+        bound = store.name;
+      }
+    }
     // As Quads lays the quads out: triangles (1, 2, 0) and (2, 3, 0),
     // every corner under the quad's normal.
     fillXyz_.resize(18 * take);
@@ -458,12 +479,12 @@ bool SceneBatches::FillLater(std::size_t bytes) {
         if (b.normals) *outNormal++ = n[0], *outNormal++ = n[1], *outNormal++ = n[2];
       }
     }
-    if (buffer_) {
-      const std::size_t at = fillVertex_ * 3 * sizeof(float);
-      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(b.xyzOffset + at),
+    if (into) {
+      const std::size_t at = (fillVertex_ - into->first) * 3 * sizeof(float);
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(into->xyzOffset + at),
                       static_cast<GLsizeiptr>(fillXyz_.size() * sizeof(float)), fillXyz_.data());
       if (b.normals)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(b.normalOffset + at),
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(into->normalOffset + at),
                         static_cast<GLsizeiptr>(fillNormal_.size() * sizeof(float)), fillNormal_.data());
     } else {
       b.xyz.insert(b.xyz.end(), fillXyz_.begin(), fillXyz_.end());
@@ -474,7 +495,7 @@ bool SceneBatches::FillLater(std::size_t bytes) {
     bytes -= std::min(bytes, take * perQuad);
     if (fillInPiece_ == piece.count) ++fillPiece_, fillInPiece_ = 0;
   }
-  if (buffer_) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (bound) glBindBuffer(GL_ARRAY_BUFFER, 0);
   if (laterLeft_ > 0) return false;
   // All in: the normals they left current become values, and their memory
   // goes.
@@ -612,7 +633,7 @@ void SceneBatches::Clear() {
   laterPrimitive_ = false;
   normalLater_ = nullptr;
   normalFixups_.clear();
-  laterLeft_ = fillBatch_ = fillPiece_ = fillInPiece_ = fillVertex_ = 0;
+  laterLeft_ = fillBatch_ = fillPiece_ = fillInPiece_ = fillVertex_ = fillStorePiece_ = 0;
 }
 
 void SceneBatches::Draw(const StaticSceneKey& key, const std::function<void()>& draw) {
@@ -840,20 +861,26 @@ void SceneBatches::FreeWhatTheRecordingLeft() {
 
 void SceneBatches::Upload() {
   // Every batch's vertices one after the other, then the colours and
-  // normals of the batches that have them, in one buffer object. Without a
-  // buffer object the batches are drawn from
-  // memory.
+  // normals of the batches that have them, in one buffer object; the quads
+  // filled later in stores of their own (PlanLaterStores). Without a
+  // buffer object the batches are drawn from memory.
   std::size_t xyzBytes = 0, extraBytes = 0;
   GLint vertices = 0;
+  bool later = false;
   for (Batch& b : batches_) {
     const std::size_t n = VertexCount(b);
     if (!b.multi) {
       b.firsts = {0};
       b.counts = {static_cast<GLsizei>(n)};
     }
-    // The box its vertices span, to tell at replay which labels it meets
-    // (of quads filled later: once they are filled).
-    if (!b.later) b.boxKnown = !b.xyz.empty();
+    if (b.later) {
+      // Its box is known once its quads are filled; it has no colours of
+      // its own.
+      later = later || n > 0;
+      continue;
+    }
+    // The box its vertices span, to tell at replay which labels it meets.
+    b.boxKnown = !b.xyz.empty();
     for (std::size_t k = 0; k + 2 < b.xyz.size(); k += 3)
       for (std::size_t a = 0; a < 3; ++a) {
         const float v = b.xyz[k + a];
@@ -870,7 +897,10 @@ void SceneBatches::Upload() {
     if (b.normals) extraBytes += 3 * n * sizeof(float);
   }
   uploaded_ = true;
-  if (xyzBytes == 0) return;
+  if (xyzBytes == 0 && !later) {
+    DeleteLaterStores(0);
+    return;
+  }
   if (!buffer_) {
     GLuint name = 0;
     glGenBuffers(1, &name);
@@ -878,6 +908,7 @@ void SceneBatches::Upload() {
     buffer_ = name;
     bufferBytes_ = 0;
   }
+  PlanLaterStores();
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   // The buffer of the last recording is filled again when it is large
   // enough.
@@ -896,6 +927,7 @@ void SceneBatches::Upload() {
                       static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data());
   };
   for (Batch& b : batches_) {
+    if (b.later) continue;
     if (!b.uniformColour) {
       b.rgbaOffset = at;
       at += b.rgba.size() * sizeof(float);
@@ -904,9 +936,9 @@ void SceneBatches::Upload() {
     if (b.normals) {
       b.normalOffset = at;
       at += 3 * VertexCount(b) * sizeof(float);
-      if (!b.later) put(b.normalOffset, b.normal);
+      put(b.normalOffset, b.normal);
     }
-    if (!b.later) put(b.xyzOffset, b.xyz);
+    put(b.xyzOffset, b.xyz);
     // One vertex pointer serves the batches without arrays of their own.
     if (b.uniformColour && !b.normals)
       for (GLint& first : b.firsts) first += b.base;
@@ -921,6 +953,67 @@ void SceneBatches::Upload() {
       std::vector<float>().swap(b.rgba);
       std::vector<float>().swap(b.normal);
     }
+}
+
+void SceneBatches::PlanLaterStores() {
+  // The later batches in order, cut into pieces of whole quads where a
+  // store is full.
+  std::size_t store = 0, used = 0;
+  bool any = false;
+  for (Batch& b : batches_) {
+    b.pieces.clear();
+    if (!b.later) continue;
+    const std::size_t perVertex = 3 * sizeof(float) * (b.normals ? 2 : 1);
+    const std::size_t n = b.laterVertices;
+    // A store holds a quad at least.
+    const std::size_t storeBytes = std::max(laterStoreBytes, 6 * perVertex);
+    for (std::size_t done = 0; done < n;) {
+      const std::size_t room = used < storeBytes ? (storeBytes - used) / perVertex / 6 * 6 : 0;
+      if (room == 0) {
+        ++store, used = 0;
+        continue;
+      }
+      if (store >= laterStores_.size()) laterStores_.emplace_back();
+      Batch::Piece piece;
+      piece.store = store;
+      piece.first = done;
+      piece.count = std::min(room, n - done);
+      piece.xyzOffset = used;
+      piece.normalOffset = used + 3 * sizeof(float) * piece.count;
+      b.pieces.push_back(piece);
+      used += perVertex * piece.count;
+      laterStores_[store].wanted = used;
+      done += piece.count;
+      any = true;
+    }
+  }
+  const std::size_t stores = any ? store + 1 : 0;
+  DeleteLaterStores(stores);
+  // A store of the last recording is filled again when it is large enough
+  // and not more than twice the room.
+  for (LaterStore& s : laterStores_)
+    if (s.bytes >= s.wanted && s.bytes / 2 <= s.wanted) s.wanted = s.bytes;
+}
+
+void SceneBatches::MakeLaterStore(LaterStore& store) {
+  if (!store.name) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    store.name = name;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, store.name);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(store.wanted), nullptr, GL_STATIC_DRAW);
+  store.bytes = store.wanted;
+}
+
+void SceneBatches::DeleteLaterStores(std::size_t from) {
+  for (std::size_t k = from; k < laterStores_.size(); ++k)
+    if (laterStores_[k].name) {
+      const GLuint name = laterStores_[k].name;
+      glDeleteBuffers(1, &name);
+      trimDue_ = true;
+    }
+  if (from < laterStores_.size()) laterStores_.resize(from);
 }
 
 // What a replay keeps between its commands, and between the parts of a
@@ -1067,6 +1160,31 @@ bool SceneBatches::ReplayCommands(ReplayRun& r, const std::chrono::steady_clock:
         }
         const bool colours = b.colourKnown && !b.uniformColour;
         ReplayClientArrays(r, true, colours, b.normals);
+        if (buffer_ && b.later) {
+          // Quads filled later: piece by piece from their stores.
+          if (b.colourKnown) colour(b.colour.data());
+          r.pointer = -1;
+          for (const Batch::Piece& piece : b.pieces) {
+            if (r.vertexDone >= piece.first + piece.count) continue;
+            glBindBuffer(GL_ARRAY_BUFFER, laterStores_[piece.store].name);
+            glVertexPointer(3, GL_FLOAT, 0, reinterpret_cast<const void*>(piece.xyzOffset));
+            if (b.normals) glNormalPointer(GL_FLOAT, 0, reinterpret_cast<const void*>(piece.normalOffset));
+            while (r.vertexDone < piece.first + piece.count) {
+              if (timeUp()) {
+                glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+                return false;
+              }
+              const std::size_t from = r.vertexDone - piece.first;
+              const std::size_t count = deadline ? std::min(kPieceVertices, piece.count - from) : piece.count - from;
+              glDrawArrays(b.mode, static_cast<GLint>(from), static_cast<GLsizei>(count));
+              r.vertexDone += count;
+              progress = true;
+            }
+          }
+          glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+          r.vertexDone = 0;
+          break;
+        }
         // Offsets into the buffer object, or addresses in memory.
         auto at = [this](const std::vector<float>& data, std::size_t offset) -> const void* {
           return buffer_ ? reinterpret_cast<const void*>(offset) : static_cast<const void*>(data.data());
@@ -1225,6 +1343,7 @@ void SceneBatches::Release() {
     const GLuint name = buffer_;
     glDeleteBuffers(1, &name);
   }
+  DeleteLaterStores(0);
   Forget();
 }
 
@@ -1236,4 +1355,5 @@ void SceneBatches::Forget() {
   uploaded_ = false;
   buffer_ = 0;
   bufferBytes_ = 0;
+  laterStores_.clear();
 }

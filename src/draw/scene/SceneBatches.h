@@ -34,9 +34,10 @@ struct BitmapFont;
 // wait for them; LabelFootprints); drawing that cannot be batched (`Call`)
 // runs in place, under the state set so far.
 //
-// The vertices go into one buffer object of the context the recording is
-// replayed in, so a replay sends nothing but the draw calls; the arrays in
-// memory and the buffer are filled again by the next recording.
+// The vertices go into buffer objects of the context the recording is
+// replayed in (one for all but the quads filled later, which take buffers
+// of their own), so a replay sends nothing but the draw calls; the arrays
+// in memory and the buffers are filled again by the next recording.
 class SceneBatches {
  public:
   SceneBatches();
@@ -110,6 +111,9 @@ class SceneBatches {
   // current as in the full replay), for a lighter picture of the same
   // recording.
   bool leaveOutLabels = false;
+  // The most one buffer object of the quads filled later holds: making one
+  // is a short pause of the fill that reaches it.
+  static inline std::size_t laterStoreBytes = std::size_t{16} << 20;
   // The labels the recording holds.
   std::size_t LabelCount() const { return labels_.size(); }
   // The vertices the optional primitives of the recording hold.
@@ -216,6 +220,15 @@ class SceneBatches {
     };
     std::vector<LaterQuads> laterQuads;
     std::size_t laterVertices = 0;
+    // Where those vertices go: pieces of whole quads, each in a buffer
+    // object of the quads filled later (laterStores_), its vertices then
+    // its normals.
+    struct Piece {
+      std::size_t store = 0;
+      std::size_t first = 0, count = 0;  // vertices of the batch
+      std::size_t xyzOffset = 0, normalOffset = 0;
+    };
+    std::vector<Piece> pieces;
   };
   struct TextLabel {
     unsigned listBase = 0;
@@ -315,10 +328,26 @@ class SceneBatches {
   void ReplayDrawLabels(ReplayRun& r);
   std::unique_ptr<ReplayRun> run_;
 
-  // One buffer object holds every batch's arrays; none: they stay in
-  // memory.
+  // One buffer object holds every batch's arrays but those of the quads
+  // filled later; none: they stay in memory.
   unsigned buffer_ = 0;
   std::size_t bufferBytes_ = 0;
+  // The quads filled later go into buffer objects of their own, each made
+  // (the graphics library clears it) by the fill that reaches it: a
+  // picture drawn before them waits for none of their room, and a fill
+  // slice makes at most a few. They are kept for the next recording when
+  // of its size.
+  struct LaterStore {
+    unsigned name = 0;
+    std::size_t bytes = 0;  // as made
+    std::size_t wanted = 0;  // as the recording needs it
+  };
+  std::vector<LaterStore> laterStores_;
+  // Lays the later batches out over the stores.
+  void PlanLaterStores();
+  // Makes the store ready to be filled (bound).
+  void MakeLaterStore(LaterStore& store);
+  void DeleteLaterStores(std::size_t from);
   bool recording_ = false;
   bool recorded_ = false;
   bool uploaded_ = false;
@@ -353,6 +382,6 @@ class SceneBatches {
   std::vector<const float*> normalFixups_;
   // The batches still to fill, and where the filling stands.
   std::size_t laterLeft_ = 0;
-  std::size_t fillBatch_ = 0, fillPiece_ = 0, fillInPiece_ = 0, fillVertex_ = 0;
+  std::size_t fillBatch_ = 0, fillPiece_ = 0, fillInPiece_ = 0, fillVertex_ = 0, fillStorePiece_ = 0;
   std::vector<float> fillXyz_, fillNormal_;
 };

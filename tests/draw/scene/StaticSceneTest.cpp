@@ -375,6 +375,10 @@ TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysE
     EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
     EXPECT_EQ(s.staticScene.recordings, recordings) << "the light picture recorded anew";
 
+    // The faces filled later go into buffer objects of a few quads each,
+    // so that a batch of them lies in many.
+    const std::size_t storeBytes = SceneBatches::laterStoreBytes;
+    SceneBatches::laterStoreBytes = 7 * 6 * 6 * sizeof(float);
     for (const bool slices : {true, false}) {
       SCOPED_TRACE(slices ? "faces put in by slices" : "faces put in by the full replay");
       NoteSceneChange();
@@ -396,6 +400,7 @@ TEST_F(StaticSceneTest, TheLightPictureLeavesOutOnlyTheSolidsAndTheFullOneStaysE
       EXPECT_EQ(DifferingDepths(fullDepth, ReadDepth()), 0);
       EXPECT_FALSE(s.staticScene.QuadsPending());
     }
+    SceneBatches::laterStoreBytes = storeBytes;
     EXPECT_EQ(s.staticScene.recordings, recordings + 2);
   }
 }

@@ -433,18 +433,26 @@ TEST_F(LightPictureTest, AMovingCameraDrawsWithoutSolidsAndTheRestingPictureIsEx
 }
 
 // The solids' faces go into the recording one quad a slice, so that the
-// first picture's solids take many turns of the event loop.
+// first picture's solids take many turns of the event loop; they go into
+// buffer objects of a few quads each, and the full picture is drawn a
+// piece of a buffer a part.
 class SlicedSolidsTest : public LightPictureTest {
  protected:
   void SetUp() override {
     TOpenGLForm::solidsSliceBytes = 1;
+    SceneBatches::laterStoreBytes = 5 * 6 * 6 * sizeof(float);
+    TOpenGLForm::fullPartMs = 0;
     LightPictureTest::SetUp();
   }
   void TearDown() override {
     LightPictureTest::TearDown();
     TOpenGLForm::solidsSliceBytes = kDefaultSlice;
+    SceneBatches::laterStoreBytes = kDefaultStore;
+    TOpenGLForm::fullPartMs = kDefaultPartMs;
   }
   static constexpr std::size_t kDefaultSlice = std::size_t{8} << 20;
+  static constexpr std::size_t kDefaultStore = std::size_t{16} << 20;
+  static constexpr int kDefaultPartMs = 15;
 };
 
 // The first picture of a large building comes without waiting for the
