@@ -105,29 +105,23 @@
 //   before the first and after the tenth, and their ratio; the heap's bytes
 //   in use before, after the first cycle and after the tenth.
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QTimer>
-#include <QToolButton>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -140,124 +134,31 @@
 #include <vector>
 
 #include "BenchFile.h"
-#include "LoadedFrame.h"
-#include "app/QtUserPort.h"
+#include "MainWindowBench.h"
 #include "app/TMainForm.h"
 #include "dialogs/TSetDisplayItemForm.h"
-#include "files/ProjectFileWriter.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/GridDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
-#include "model/UnitControlCenter.h"
 #include "results/ResultDisplays.h"
 #include "results/ResultFileNames.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
 #include "view3d/Camera3D.h"
-#include "views/ViewSurfaceFormat.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
 
-constexpr int kBig = 101556, kSmall = 10230;
-
-// The two generated frames.
-enum class Frame { Shaped, Areas };
-
-const char* FrameName(Frame frame) { return frame == Frame::Shaped ? "shaped" : "areas"; }
-
-// Answers every question with OK, prints notices and shows the progress
-// window as the program does.
-class BenchUser final : public UserPort {
- public:
-  explicit BenchUser(QWidget* parent) : progress(parent) {}
-  void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
-  bool Confirm(const std::string&, const std::string&) override { return true; }
-  std::optional<std::string> InputText(const std::string&, const std::string&,
-                                       const std::string& defaultText) override {
-    return defaultText;
-  }
-  void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }
-  void ProgressStep(int position) override { progress.ProgressStep(position); }
-  void ProgressEnd() override { progress.ProgressEnd(); }
-
- private:
-  QtUserPort progress;
-};
-
-double ResidentMB() {
-  std::ifstream in("/proc/self/statm");
-  long pages = 0, resident = 0;
-  in >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-// The heap's bytes in use (small and mapped blocks), in MB.
-double HeapUsedMB() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-}
-
-// Turns the event loop until `done` holds (waiting for the window system
-// when nothing is pending); aborts after a minute.
-void WaitUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;
-  tick.start(20);
-  while (!done()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (clock.elapsed() > 60000) {
-      std::fprintf(stderr, "the main window did not answer within a minute\n");
-      std::abort();
-    }
-  }
-}
-
-// Lets the window go idle as it does between a user's actions: every
-// event and zero-time timer now pending runs (the work a paint leaves for
-// the idle window among them).
-void Settle() {
-  bool idle = false;
-  QTimer::singleShot(0, [&idle] { idle = true; });
-  WaitUntil([&idle] { return idle; });
-}
-
-// Runs every event now pending, the deferred deletions among them.
-void Drain() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+constexpr int kBig = kBigFrame, kSmall = kSmallFrame;
 
 // The full pictures (section solids included) the 3D view has drawn.
 long FullPictures(TOpenGLForm* view) { return view->FullPictureCount(); }
 
-void FinishDrawing(ModelViewForm* view) {
-  view->makeCurrent();
-  glFinish();
-  view->doneCurrent();
-}
-
-// What the view shows now, read from its framebuffer without drawing, as a
-// PNG file.
-void SaveShown(ModelViewForm* view, const std::string& path) {
-  view->makeCurrent();
-  const qreal ratio = view->devicePixelRatioF();
-  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
-               QImage::Format_RGBA8888);
-  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-  view->doneCurrent();
-  image.mirrored().save(QString::fromStdString(path));
-}
-
-struct Window {
-  TMainForm form;
-  std::unique_ptr<BenchUser> user;
+struct Window : BenchMainWindow {
   Frame frame = Frame::Shaped;
   int elements = 0;
   bool tags = false;
@@ -265,27 +166,20 @@ struct Window {
   std::map<std::pair<Frame, int>, std::unique_ptr<BenchFile>> files;
 
   Window() {
-    user = std::make_unique<BenchUser>(&form);
-    UserPort::Install(user.get());
-    form.showMaximized();
-    WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    Show();
     Settle();
   }
 
   const BenchFile& File(Frame kind, int size) {
     auto& file = files[{kind, size}];
-    if (!file) {
-      const int bays = size == kBig ? 30 : 10;
-      const std::string text = kind == Frame::Shaped ? MakeShapedFrame(size, bays) : MakeLoadedFrame(size, bays, true);
-      file = std::make_unique<BenchFile>(
-          std::string("kelmir_main_window_bench_") + FrameName(kind) + "_" + std::to_string(size) + "_", ".ipt", text);
-    }
+    if (!file)
+      file = FrameFile(std::string("kelmir_main_window_bench_") + FrameName(kind) + "_" + std::to_string(size) + "_",
+                       kind, size);
     return *file;
   }
 
   void CloseModel() {
-    if (form.View3D || form.PlaneView) form.CloseAll->trigger();
-    Drain();
+    CloseViews();
     elements = 0;
   }
 
@@ -297,17 +191,8 @@ struct Window {
     form.display.DisplayNodeTag = withTags;
     form.display.DisplayElementTag = withTags;
     form.PushDisplayFlags();
-    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
-    std::filesystem::remove(path + "_COPY");
     QElapsedTimer clock;
-    clock.start();
-    form.DataRead->trigger();
-    WaitUntil([this] {
-      return form.View3D && form.PlaneView && form.View3D->PaintCount() > 0 && form.PlaneView->PaintCount() > 0;
-    });
-    FinishDrawing(form.View3D);
-    FinishDrawing(form.PlaneView);
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double ms = OpenProject(path, clock);
     WaitUntil([this] { return FullPictures(form.View3D) > 0; });
     FinishDrawing(form.View3D);
     if (fullMs) *fullMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -324,12 +209,6 @@ struct Window {
     Open(kind, size, withTags);
     Drain();
     Settle();
-  }
-
-  double CaptionSeconds() const {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("\\[([^ ]+) sec\\.\\]")).match(form.windowTitle());
-    return m.hasMatch() ? m.captured(1).toDouble() : 0;
   }
 };
 
@@ -348,11 +227,6 @@ void Send(QWidget* view, QEvent::Type type, QPoint at, Qt::MouseButton button, Q
 void Press(QWidget* view, QPoint at) { Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
 void Move(QWidget* view, QPoint at) { Send(view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
 void Release(QWidget* view, QPoint at) { Send(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
-
-// Puts a mode button down as the user does, by clicking it while it is up.
-void PutDown(QToolButton* button) {
-  if (!button->isChecked()) button->click();
-}
 
 void BM_Open(benchmark::State& state, Frame frame, int size, bool tags) {
   Window& w = TheWindow();
@@ -423,24 +297,11 @@ void BM_Paint3DNoSolids(benchmark::State& state, Frame frame, int size, bool tag
   Settle();
 }
 
-void SendWheel(TOpenGLForm* view, int notches) {
-  const QPointF centre(view->width() / 2.0, view->height() / 2.0);
-  QWheelEvent event(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(view, &event);
-}
-
 void SendKey(TOpenGLForm* view, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QCoreApplication::sendEvent(view, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QCoreApplication::sendEvent(view, &release);
-}
-
-// Waits for the picture the last camera event asked for and finishes it.
-void WaitForPicture(TOpenGLForm* view, long before) {
-  WaitUntil([&] { return view->PaintCount() > before; });
-  FinishDrawing(view);
 }
 
 // The camera is put back after a camera benchmark, the full picture drawn.
@@ -833,80 +694,15 @@ void ClickSelect(benchmark::State& state, Frame frame, int size, bool tags, bool
 void BM_ClickSelect3D(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, true); }
 void BM_ClickSelectPlane(benchmark::State& s, Frame f, int size, bool tags) { ClickSelect(s, f, size, tags, false); }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The milliseconds of a full 3D paint (the picture with the solids, from
 // the request to the end of the drawing after a camera change), the median
 // of `repeats`; the camera is put back and its picture drawn after.
 double FullPaint3DMs(Window& w, int repeats = 5) {
   TOpenGLForm* view = w.form.View3D;
   const Camera3D camera = view->camera;
-  std::vector<double> times;
-  for (int k = 0; k < repeats; ++k) {
-    const long before = view->PaintCount();
-    QElapsedTimer clock;
-    clock.start();
-    view->camera.RotationY += k % 2 ? -1 : 1;
-    view->update();
-    WaitUntil([&] { return view->PaintCount() > before; });
-    FinishDrawing(view);
-    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    if (!view->LastPictureFull()) std::fprintf(stderr, "a paint of the full picture was a lighter one\n");
-  }
+  const double median = MedianFullPaint3DMs(view, repeats);
   RestoreCamera(w, camera);
-  return Median(times);
-}
-
-// Lets the window do what it does by itself after an Open while the user
-// reaches for the mouse: every pending event and zero-time timer, then half
-// a second of the event loop.
-void Idle(int ms = 500) {
-  Settle();
-  QElapsedTimer clock;
-  clock.start();
-  WaitUntil([&] { return clock.elapsed() >= ms; });
-  Settle();
-}
-
-// The client pixel (y down) of the prime node that the 3D view shows
-// nearest to the centre of its client area: where a user clicks to pick
-// an object in the middle of the picture.
-QPoint NodeNearCentre(TOpenGLForm* view) {
-  view->makeCurrent();
-  GLdouble projection[16], modelview[16];
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  ApplyPerspective(view->width(), view->height());
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  ApplyCamera(view->camera, *GridDB::Instance());
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glPopMatrix();
-  view->doneCurrent();
-  const GLint viewport[4] = {0, 0, view->width(), view->height()};
-  const QPoint centre(view->width() / 2, view->height() / 2);
-  QPoint best = centre;
-  double bestDistance = -1;
-  for (const Node* n : NodeDB::Instance()->PrimeNodes()) {
-    GLdouble wx, wy, wz;
-    gluProject(n->X(), n->Y(), n->Z(), modelview, projection, viewport, &wx, &wy, &wz);
-    const QPoint at(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
-    const double distance = std::hypot(at.x() - centre.x(), at.y() - centre.y());
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = at;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return median;
 }
 
 // The first click in the Select mode after an Open, at the centre of the 3D
@@ -1255,15 +1051,8 @@ void BM_WheelAfterOpen(benchmark::State& state, Frame frame, int size, bool tags
     w.form.display.DisplayNodeTag = tags;
     w.form.display.DisplayElementTag = tags;
     w.form.PushDisplayFlags();
-    w.form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
-    std::filesystem::remove(path + "_COPY");
-    w.form.DataRead->trigger();
-    WaitUntil([&w] {
-      return w.form.View3D && w.form.PlaneView && w.form.View3D->PaintCount() > 0 &&
-             w.form.PlaneView->PaintCount() > 0;
-    });
-    FinishDrawing(w.form.View3D);
-    FinishDrawing(w.form.PlaneView);
+    QElapsedTimer opening;
+    w.OpenProject(path, opening);
     state.ResumeTiming();
     TOpenGLForm* view = w.form.View3D;
     QElapsedTimer clock;
@@ -1497,24 +1286,8 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The surface the program itself sets up.
-  UseViewSurfaceFormat();
-  // The display preference files of whoever runs the benchmark must not
-  // change what it draws: the preference folder is a fresh one.
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("kelmir_main_window_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(config);
-  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
-  QApplication app(argc, argv);
-  NodeDB::Instance();
-  UnitControlCenter::Instance();
-  ProjectFileWriter::InstallProjectFileIO();
-  benchmark::Initialize(&argc, argv);
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (theWindow) theWindow->CloseModel();
-  theWindow.reset();
-  std::filesystem::remove_all(config);
-  return 0;
+  return RunMainWindowBenchmarks(argc, argv, "kelmir_main_window_bench_", WaitPace{20, 60000}, Register, [] {
+    if (theWindow) theWindow->CloseModel();
+    theWindow.reset();
+  });
 }

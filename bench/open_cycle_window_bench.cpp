@@ -28,161 +28,30 @@
 //   show once the window is idle after the Open, and after a wheel notch up
 //   and one down once the full picture is back, as PNG files for comparing
 //   pictures between two builds.
-#include <GL/gl.h>
-
-#include <QAction>
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QImage>
-#include <QRegularExpression>
 #include <QTimer>
-#include <QWheelEvent>
-#include <QWindow>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BenchFile.h"
-#include "LoadedFrame.h"
-#include "app/QtUserPort.h"
+#include "MainWindowBench.h"
 #include "app/TMainForm.h"
-#include "files/ProjectFileWriter.h"
-#include "model/NodeDB.h"
-#include "model/UnitControlCenter.h"
-#include "views/ViewSurfaceFormat.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
 
-constexpr int kElements = 101556, kBays = 30;
-
-enum class Frame { Shaped, Plain };
-
-const char* FrameName(Frame frame) { return frame == Frame::Shaped ? "shaped" : "plain"; }
-
-std::string FrameText(Frame frame) {
-  FrameContent content;
-  content.areas = false;
-  content.beamLoads = true;
-  content.shapedSections = frame == Frame::Shaped;
-  return MakeFrame(kElements, kBays, content);
-}
-
-// Answers every question with OK, prints notices and shows the progress
-// window as the program does.
-class BenchUser final : public UserPort {
- public:
-  explicit BenchUser(QWidget* parent) : progress(parent) {}
-  void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
-  bool Confirm(const std::string&, const std::string&) override { return true; }
-  // The typed default (the port's answer type differs between versions).
-  using InputAnswer = decltype(std::declval<UserPort&>().InputText({}, {}, {}));
-  InputAnswer InputText(const std::string&, const std::string&, const std::string& defaultText) override {
-    return InputAnswer(defaultText);
-  }
-  void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }
-  void ProgressStep(int position) override { progress.ProgressStep(position); }
-  void ProgressEnd() override { progress.ProgressEnd(); }
-
- private:
-  QtUserPort progress;
-};
-
-double ResidentMB() {
-  std::ifstream in("/proc/self/statm");
-  long pages = 0, resident = 0;
-  in >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-double HeapUsedMB() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
-}
+constexpr int kElements = kBigFrame;
 
 double Ms(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
-
-// Turns the event loop until `done` holds; aborts after two minutes.
-void WaitUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;
-  tick.start(20);
-  while (!done()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (clock.elapsed() > 120000) {
-      std::fprintf(stderr, "the main window did not answer within two minutes\n");
-      std::abort();
-    }
-  }
-}
-
-// Every event and zero-time timer now pending runs.
-void Settle() {
-  bool idle = false;
-  QTimer::singleShot(0, [&idle] { idle = true; });
-  WaitUntil([&idle] { return idle; });
-}
-
-// The event loop turned for `ms` milliseconds, as while the user reaches for
-// the mouse.
-void Idle(int ms) {
-  Settle();
-  QElapsedTimer clock;
-  clock.start();
-  WaitUntil([&] { return clock.elapsed() >= ms; });
-  Settle();
-}
-
-void Drain() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void FinishDrawing(ModelViewForm* view) {
-  view->makeCurrent();
-  glFinish();
-  view->doneCurrent();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void SendWheel(TOpenGLForm* view, int notches) {
-  const QPointF centre(view->width() / 2.0, view->height() / 2.0);
-  QWheelEvent event(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(view, &event);
-}
-
-// What the view shows now, read from its framebuffer without drawing.
-void SaveShown(ModelViewForm* view, const std::string& path) {
-  view->makeCurrent();
-  const qreal ratio = view->devicePixelRatioF();
-  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
-               QImage::Format_RGBA8888);
-  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-  view->doneCurrent();
-  image.mirrored().save(QString::fromStdString(path));
-}
 
 // The longest time the event loop went without turning while it runs: a
 // timer every 2 ms notes the gaps between its ticks.
@@ -213,53 +82,31 @@ class LoopWatch {
   double last = 0, longest = 0;
 };
 
-struct Window {
-  TMainForm form;
-  std::unique_ptr<BenchUser> user;
+struct Window : BenchMainWindow {
   std::unique_ptr<BenchFile> file;
   Frame frame = Frame::Shaped;
 
   explicit Window(Frame kind) : frame(kind) {
-    user = std::make_unique<BenchUser>(&form);
-    UserPort::Install(user.get());
-    file = std::make_unique<BenchFile>(std::string("kelmir_open_cycle_bench_") + FrameName(kind) + "_", ".ipt",
-                                       FrameText(kind));
-    form.showMaximized();
-    WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    file = FrameFile(std::string("kelmir_open_cycle_bench_") + FrameName(kind) + "_", kind, kElements);
+    Show();
     Settle();
   }
 
   TOpenGLForm* View() const { return form.View3D; }
 
   // The Open action with the file chosen; returns when both views have
-  // drawn (`firstMs`: milliseconds since the action) and calls `onFull` as
-  // the 3D view's full picture is drawn.
+  // drawn, the milliseconds since the action.
   double Open() {
-    const std::string path = file->Path();
-    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
-    std::filesystem::remove(path + "_COPY");
     QElapsedTimer clock;
-    clock.start();
-    form.DataRead->trigger();
-    WaitUntil([this] {
-      return form.View3D && form.PlaneView && form.View3D->PaintCount() > 0 && form.PlaneView->PaintCount() > 0;
-    });
-    FinishDrawing(form.View3D);
-    FinishDrawing(form.PlaneView);
-    return Ms(clock);
+    return OpenProject(file->Path(), clock);
   }
 
   void CloseModel() {
-    if (form.View3D || form.PlaneView) form.CloseAll->trigger();
-    Drain();
+    CloseViews();
     std::filesystem::remove(file->Path() + "_COPY");
   }
 
-  double CaptionMs() const {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("\\[([^ ]+) sec\\.\\]")).match(form.windowTitle());
-    return m.hasMatch() ? m.captured(1).toDouble() * 1000 : 0;
-  }
+  double CaptionMs() const { return CaptionSeconds() * 1000; }
 };
 
 void BM_FirstPicture(benchmark::State& state, Frame frame) {
@@ -338,8 +185,7 @@ void BM_WheelAfterFull(benchmark::State& state, Frame frame, int afterMs) {
     QElapsedTimer step;
     step.start();
     SendWheel(view, k % 2 ? 1 : -1);
-    WaitUntil([&] { return view->PaintCount() > before; });
-    FinishDrawing(view);
+    WaitForPicture(view, before);
     steps.push_back(Ms(step));
   }
   const double step = Median(steps);
@@ -425,22 +271,5 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The surface the program itself sets up.
-  UseViewSurfaceFormat();
-  // The display preference files of whoever runs the benchmark must not
-  // change what it draws: the preference folder is a fresh one.
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("kelmir_open_cycle_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(config);
-  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
-  QApplication app(argc, argv);
-  NodeDB::Instance();
-  UnitControlCenter::Instance();
-  ProjectFileWriter::InstallProjectFileIO();
-  benchmark::Initialize(&argc, argv);
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(config);
-  return 0;
+  return RunMainWindowBenchmarks(argc, argv, "kelmir_open_cycle_bench_", WaitPace{20, 120000}, Register);
 }

@@ -34,133 +34,38 @@
 // With KELMIR_BENCH_SHOTS naming a folder, what both views show after the
 // Open, after the first click and after the first Deselect is saved there
 // as PNG files (the views' framebuffers), for comparing two builds.
-#include <GL/gl.h>
-#include <GL/glu.h>
 #include <dlfcn.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchFile.h"
-#include "LoadedFrame.h"
-#include "app/QtUserPort.h"
+#include "MainWindowBench.h"
 #include "app/TMainForm.h"
-#include "files/ProjectFileWriter.h"
-#include "model/ElementDB.h"
-#include "model/GridDB.h"
-#include "model/Node.h"
-#include "model/NodeDB.h"
-#include "model/UnitControlCenter.h"
 #include "view3d/Camera3D.h"
-#include "views/ViewSurfaceFormat.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
 
-constexpr int kElements = 101556, kBays = 30;
+constexpr int kElements = kBigFrame;
 constexpr int kHoldMs = 100;
-
-enum class Frame { Shaped, Areas };
-
-const char* FrameName(Frame frame) { return frame == Frame::Shaped ? "shaped" : "areas"; }
-
-class BenchUser final : public UserPort {
- public:
-  explicit BenchUser(QWidget* parent) : progress(parent) {}
-  void Notify(const std::string& text) override { std::fprintf(stderr, "notice: %s\n", text.c_str()); }
-  bool Confirm(const std::string&, const std::string&) override { return true; }
-  std::optional<std::string> InputText(const std::string&, const std::string&,
-                                       const std::string& defaultText) override {
-    return defaultText;
-  }
-  void ProgressBegin(const std::string& caption, int maximum) override { progress.ProgressBegin(caption, maximum); }
-  void ProgressStep(int position) override { progress.ProgressStep(position); }
-  void ProgressEnd() override { progress.ProgressEnd(); }
-
- private:
-  QtUserPort progress;
-};
-
-// Turns the event loop until `done` holds; aborts after two minutes.
-void WaitUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer tick;
-  tick.start(5);
-  while (!done()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (clock.elapsed() > 120000) {
-      std::fprintf(stderr, "the main window did not answer within two minutes\n");
-      std::abort();
-    }
-  }
-}
-
-// Every event and zero-time timer now pending runs.
-void Settle() {
-  bool idle = false;
-  QTimer::singleShot(0, [&idle] { idle = true; });
-  WaitUntil([&idle] { return idle; });
-}
-
-// The window left alone for `ms`, as while the user reaches for the mouse.
-void Idle(int ms = 500) {
-  Settle();
-  QElapsedTimer clock;
-  clock.start();
-  WaitUntil([&] { return clock.elapsed() >= ms; });
-  Settle();
-}
-
-void FinishDrawing(ModelViewForm* view) {
-  view->makeCurrent();
-  glFinish();
-  view->doneCurrent();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// What a view shows now, read from its framebuffer without drawing.
-void SaveShown(ModelViewForm* view, const std::string& path) {
-  view->makeCurrent();
-  const qreal ratio = view->devicePixelRatioF();
-  QImage image(static_cast<int>(view->width() * ratio), static_cast<int>(view->height() * ratio),
-               QImage::Format_RGBA8888);
-  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-  view->doneCurrent();
-  image.mirrored().save(QString::fromStdString(path));
 }
 
 // The X server's test extension, reached at run time (the program itself
@@ -237,36 +142,25 @@ class MouseWatch : public QObject {
   TChildForm* vp_;
 };
 
-struct Window {
-  TMainForm form;
-  std::unique_ptr<BenchUser> user;
+struct Window : BenchMainWindow {
   std::unique_ptr<BenchFile> file;
   XMouse mouse;
 
   Window() {
-    user = std::make_unique<BenchUser>(&form);
-    UserPort::Install(user.get());
-    form.showMaximized();
-    WaitUntil([this] { return form.windowHandle() && form.windowHandle()->isExposed(); });
+    Show();
     Idle(300);
   }
 
   // Opens the frame through the Open action, waits for the 3D view's full
   // picture and lets the window go idle.
   void Open(Frame kind) {
-    const std::string text =
-        kind == Frame::Shaped ? MakeShapedFrame(kElements, kBays) : MakeLoadedFrame(kElements, kBays, true);
-    file = std::make_unique<BenchFile>(std::string("kelmir_view_activation_bench_") + FrameName(kind) + "_", ".ipt",
-                                       text);
+    file = FrameFile(std::string("kelmir_view_activation_bench_") + FrameName(kind) + "_", kind, kElements);
     const std::string path = file->Path();
-    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
-    form.DataRead->trigger();
-    WaitUntil([this] {
+    QElapsedTimer clock;
+    OpenProject(path, clock, [this] {
       return form.View3D && form.PlaneView && form.View3D->FullPictureCount() > 0 &&
              form.PlaneView->PaintCount() > 0;
     });
-    FinishDrawing(form.View3D);
-    FinishDrawing(form.PlaneView);
     std::filesystem::remove(path + "_COPY");
     Idle(1500);
   }
@@ -338,18 +232,7 @@ struct Window {
 double FullPaint3DMs(Window& w) {
   TOpenGLForm* view = w.form.View3D;
   const Camera3D camera = view->camera;
-  std::vector<double> times;
-  for (int k = 0; k < 5; ++k) {
-    const long before = view->PaintCount();
-    QElapsedTimer clock;
-    clock.start();
-    view->camera.RotationY += k % 2 ? -1 : 1;
-    view->update();
-    WaitUntil([&] { return view->PaintCount() > before; });
-    FinishDrawing(view);
-    times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    if (!view->LastPictureFull()) std::fprintf(stderr, "a paint of the full picture was a lighter one\n");
-  }
+  const double median = MedianFullPaint3DMs(view, 5);
   view->camera = camera;
   view->camera.RotationY += 0.5f;
   view->update();
@@ -359,51 +242,12 @@ double FullPaint3DMs(Window& w) {
   view->update();
   WaitUntil([&] { return view->FullPictureCount() > full + 1; });
   Idle(300);
-  return Median(times);
-}
-
-// The client pixel (y down) of the prime node that the 3D view shows
-// nearest to the centre of its client area.
-QPoint NodeNearCentre(TOpenGLForm* view) {
-  view->makeCurrent();
-  GLdouble projection[16], modelview[16];
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  ApplyPerspective(view->width(), view->height());
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  ApplyCamera(view->camera, *GridDB::Instance());
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glPopMatrix();
-  view->doneCurrent();
-  const GLint viewport[4] = {0, 0, view->width(), view->height()};
-  const QPoint centre(view->width() / 2, view->height() / 2);
-  QPoint best = centre;
-  double bestDistance = -1;
-  for (const Node* n : NodeDB::Instance()->PrimeNodes()) {
-    GLdouble wx, wy, wz;
-    gluProject(n->X(), n->Y(), n->Z(), modelview, projection, viewport, &wx, &wy, &wz);
-    const QPoint at(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
-    const double distance = std::hypot(at.x() - centre.x(), at.y() - centre.y());
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = at;
-      bestDistance = distance;
-    }
-  }
-  return best;
+  return median;
 }
 
 ModelViewForm* ActiveView(TMainForm& form) {
   QMdiSubWindow* active = form.MdiArea->activeSubWindow();
   return active ? qobject_cast<ModelViewForm*>(active->widget()) : nullptr;
-}
-
-void PutDown(QToolButton* button) {
-  if (!button->isChecked()) button->click();
 }
 
 std::unique_ptr<Window> theWindow;
@@ -567,24 +411,9 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseViewSurfaceFormat();
-  // The display preference files of whoever runs the benchmark must not
-  // change what it draws: the preference folder is a fresh one.
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("kelmir_view_activation_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(config);
-  setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
-  QApplication app(argc, argv);
-  NodeDB::Instance();
-  UnitControlCenter::Instance();
-  ProjectFileWriter::InstallProjectFileIO();
-  benchmark::Initialize(&argc, argv);
-  Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (theWindow && (theWindow->form.View3D || theWindow->form.PlaneView)) theWindow->form.CloseAll->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  theWindow.reset();
-  std::filesystem::remove_all(config);
-  return 0;
+  return RunMainWindowBenchmarks(argc, argv, "kelmir_view_activation_bench_", WaitPace{5, 120000}, Register, [] {
+    if (theWindow && (theWindow->form.View3D || theWindow->form.PlaneView)) theWindow->form.CloseAll->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    theWindow.reset();
+  });
 }
