@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "app/TMainForm.h"
 #include "editing/DisplaySettings.h"
@@ -33,7 +34,17 @@
 
 namespace {
 enum { kSelect, kRubberBand, kTranslate, kRotate };
+
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks;
 }
+
+std::size_t HeapFree() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.fordblks;
+}
+}  // namespace
 
 TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
     : ModelViewForm(mainForm, parent),
@@ -68,6 +79,7 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
 }
 
 TOpenGLForm::~TOpenGLForm() {
+  ReleaseHeapRoom();
   if (HasUsableContext()) {
     makeCurrent();
     ReleaseContextObjects();
@@ -233,7 +245,12 @@ void TOpenGLForm::DrawView() {
   if (over) {
     RestoreKeptFrame();
   } else {
+    // What the graphics library holds of the heap while it draws the
+    // picture (see KeepHeapRoom).
+    const std::size_t inUse = HeapInUse();
     s.DrawSceneModel();
+    const std::size_t drawn = HeapInUse();
+    pictureHeapRise_ = drawn > inUse ? drawn - inUse : 0;
     if (keeps && full) KeepFrame(key);
   }
   s.DrawSceneMarks();
@@ -277,6 +294,7 @@ void TOpenGLForm::DrawView() {
 }
 
 void TOpenGLForm::QueueIdleWork() {
+  roomKept_ = 0;
   idleStage_ = kIdleIndexes;
   if (!idleTimer_->isActive()) idleTimer_->start(0);
 }
@@ -296,6 +314,7 @@ void TOpenGLForm::IdleWorkStep() {
     return;
   }
   ++idleSteps_;
+  KeepHeapRoom();
   switch (idleStage_) {
     case kIdleIndexes:
       if (scene_->RefreshPickIndexesSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
@@ -326,9 +345,27 @@ void TOpenGLForm::IdleWorkStep() {
       if (mainForm_ && mainForm_->PlaneView) mainForm_->PlaneView->PreparePicking();
       idleStage_ = kIdleDone;
       ++idleWorkDone_;
-      return;
+      break;
   }
-  idleTimer_->start(0);
+  ReleaseHeapRoom();
+  if (idleStage_ != kIdleDone) idleTimer_->start(0);
+}
+
+void TOpenGLForm::KeepHeapRoom() {
+  if (!roomBlocks_.empty()) return;
+  const std::size_t room = std::min(HeapFree(), std::max(pictureHeapRise_, leastHeapRoom));
+  roomBlocks_.reserve(room / kRoomBlockBytes);
+  for (std::size_t k = 0; k < room / kRoomBlockBytes; ++k) {
+    void* block = std::malloc(kRoomBlockBytes);
+    if (!block) break;
+    roomBlocks_.push_back(block);
+  }
+  roomKept_ = std::max(roomKept_, HeapRoomHeld());
+}
+
+void TOpenGLForm::ReleaseHeapRoom() {
+  for (void* block : roomBlocks_) std::free(block);
+  roomBlocks_.clear();
 }
 
 void TOpenGLForm::RehearsePickPiece(int piece) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -88,13 +89,21 @@ class TOpenGLForm : public ModelViewForm {
   // of a changed model (its pick indexes rebuilt, the names filed, the
   // first pick passes and marks of its context and of the plane view's
   // rehearsed) is done in steps, each from a zero-time timer, so that the
-  // window's events come between them; a step waits while the camera
-  // moves or a view has a picture to draw. The slice of the index rebuild,
-  // and how many times all of the work has been done.
+  // window's events come between them; a step waits while the camera moves
+  // or a view has a picture to draw. The slice of the index rebuild, and
+  // how many times all of the work has been done.
   static inline int idleSliceMs = 10;
   long IdleWorkDone() const { return idleWorkDone_; }
   long IdleWorkSteps() const { return idleSteps_; }
   bool IdleWorkUnderway() const { return idleStage_ != kIdleDone; }
+  // The heap's free room kept for the pictures while a step of the idle
+  // work runs (see KeepHeapRoom): the bytes of the blocks held now (none
+  // between the steps), and the most held by a step of the last work.
+  std::size_t HeapRoomHeld() const { return roomBlocks_.size() * kRoomBlockBytes; }
+  std::size_t HeapRoomKept() const { return roomKept_; }
+  // The least room kept whatever the pictures took, as far as the heap has
+  // it free (none by default: for the tests).
+  static inline std::size_t leastHeapRoom = 0;
 
  signals:
   // After every picture: `full` when it was the full picture, not the
@@ -152,6 +161,18 @@ class TOpenGLForm : public ModelViewForm {
   // A pick pass at the centre drawing one piece of the picture
   // (Scene3D::DrawPickPiece), its result dropped.
   void RehearsePickPiece(int piece);
+  // The graphics library (Mesa's llvmpipe) takes the memory a picture
+  // needs while it is drawn (tens of megabytes for a large building's
+  // lines) from the heap and gives it back after it. The idle work's own
+  // allocations (the pick indexes, the names) would take that free room,
+  // and the next picture, the user's first of a moving camera, would pay
+  // for as many fresh pages from the system, page by page: several times a
+  // resting picture's time. While a step runs, the room is held in blocks
+  // (as much as the last picture's drawing added to the heap, as far as it
+  // is free), so that the step's allocations take fresh pages themselves;
+  // after the step it is given back, for the pictures between the steps.
+  void KeepHeapRoom();
+  void ReleaseHeapRoom();
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -161,6 +182,16 @@ class TOpenGLForm : public ModelViewForm {
   std::unique_ptr<Scene3D> scene_;
   enum IdleStage { kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
   IdleStage idleStage_ = kIdleDone;
+  // The blocks of the heap's room: of the size the graphics library takes
+  // its memory in, below that for which the heap maps pages of its own, so
+  // that they come from its free room.
+  static constexpr std::size_t kRoomBlockBytes = std::size_t{64} << 10;
+  // The heap's memory in use that the last picture's drawing added while
+  // it was drawn; the blocks held, and the most held by a step of the last
+  // idle work.
+  std::size_t pictureHeapRise_ = 0;
+  std::vector<void*> roomBlocks_;
+  std::size_t roomKept_ = 0;
   QTimer* idleTimer_ = nullptr;
   int pickPiece_ = 0;
   long idleWorkDone_ = 0;
