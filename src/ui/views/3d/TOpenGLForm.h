@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -89,9 +88,9 @@ class TOpenGLForm : public ModelViewForm {
   // of a changed model (its pick indexes rebuilt, the names filed, the
   // first pick passes and marks of its context and of the plane view's
   // rehearsed) is done in steps, each from a zero-time timer, so that the
-  // window's events come between them; a step waits while the camera moves
-  // or a view has a picture to draw. The slice of the index rebuild, and
-  // how many times all of the work has been done.
+  // window's events come between them; a step waits while the camera
+  // moves or a view has a picture to draw. The slice of the index rebuild,
+  // and how many times all of the work has been done.
   static inline int idleSliceMs = 10;
   long IdleWorkDone() const { return idleWorkDone_; }
   long IdleWorkSteps() const { return idleSteps_; }
@@ -182,9 +181,9 @@ class TOpenGLForm : public ModelViewForm {
   std::unique_ptr<Scene3D> scene_;
   enum IdleStage { kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
   IdleStage idleStage_ = kIdleDone;
-  // The blocks of the heap's room: of the size the graphics library takes
-  // its memory in, below that for which the heap maps pages of its own, so
-  // that they come from its free room.
+  // The blocks of the heap's room: below the size for which the heap maps
+  // pages of its own (128 KiB unless it has raised it), so that they come
+  // from its free room.
   static constexpr std::size_t kRoomBlockBytes = std::size_t{64} << 10;
   // The heap's memory in use that the last picture's drawing added while
   // it was drawn; the blocks held, and the most held by a step of the last
