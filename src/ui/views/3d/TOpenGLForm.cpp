@@ -100,6 +100,7 @@ void TOpenGLForm::initializeGL() {
   // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
   pickPrepared_ = false;
+  pickMarksPrepared_ = false;
   pickPiece_ = 0;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
@@ -338,6 +339,7 @@ void TOpenGLForm::IdleWorkStep() {
       break;
     case kIdleMarks:
       if (!marksPrepared_ && lastPictureFull_) marksPrepared_ = RehearseMarks();
+      if (!pickMarksPrepared_) pickMarksPrepared_ = RehearsePickMarks();
       idleStage_ = kIdlePlane;
       break;
     default:
@@ -391,24 +393,8 @@ bool TOpenGLForm::RehearseMarks() {
   // (their marks drawn in layers) and a few (drawn one by one). One object
   // of each kind was not enough: the first real marks still paid most of
   // the cost.
-  auto standIn = [this](std::size_t count) {
-    Selection selection;
-    auto take = [count](const auto& list, auto& into) {
-      for (auto* object : list) {
-        if (into.size() == count) break;
-        into.push_back(object);
-      }
-    };
-    take(nodeDB->PrimeNodes(), selection.whole.nodes);
-    for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
-      take(*list, selection.whole.lineElements);
-    take(elementDB->panels, selection.whole.panelElements);
-    take(elementDB->joints, selection.whole.jointElements);
-    take(elementDB->areas, selection.whole.areas);
-    return selection;
-  };
-  const Selection many = standIn(Scene3D::kMarksLayeredFrom + 8);
-  const Selection few = standIn(8);
+  const Selection many = StandInSelection(Scene3D::kMarksLayeredFrom + 8);
+  const Selection few = StandInSelection(8);
   const Selection* shown = s.selection;
   // As a paint of marks draws them, the real selection's last.
   for (const Selection* marks : {&many, &few, shown}) {
@@ -420,6 +406,45 @@ bool TOpenGLForm::RehearseMarks() {
   }
   s.selection = shown;
   glFinish();
+  doneCurrent();
+  return true;
+}
+
+Selection TOpenGLForm::StandInSelection(std::size_t count) const {
+  Selection selection;
+  auto take = [count](const auto& list, auto& into) {
+    for (auto* object : list) {
+      if (into.size() == count) break;
+      into.push_back(object);
+    }
+  };
+  take(nodeDB->PrimeNodes(), selection.whole.nodes);
+  for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
+    take(*list, selection.whole.lineElements);
+  take(elementDB->panels, selection.whole.panelElements);
+  take(elementDB->joints, selection.whole.jointElements);
+  take(elementDB->areas, selection.whole.areas);
+  return selection;
+}
+
+bool TOpenGLForm::RehearsePickMarks() {
+  Scene3D& s = *scene_;
+  DropFullParts();
+  makeCurrent();
+  PickEngine::Pass pass = ScenePass();
+  if (!s.modes.StructureMode) {
+    doneCurrent();
+    return false;
+  }
+  // A pick pass draws the marks one by one whatever their number: a few
+  // of each kind stand in for any selection.
+  const Selection few = StandInSelection(8);
+  const Selection* shown = s.selection;
+  s.selection = &few;
+  pass.model = [&s] { s.DrawSceneMarks(); };
+  pickEngine.PickAtPoint(width() / 2, height() / 2, mainForm_ ? mainForm_->PickAperture : 5.0, pass);
+  pickEngine.PickNames.Clear();
+  s.selection = shown;
   doneCurrent();
   return true;
 }

@@ -14,6 +14,7 @@ class ElementDB;
 class NodeDB;
 class ConstraintDB;
 class Scene3D;
+class Selection;
 class QKeyEvent;
 class QTimer;
 class QMouseEvent;
@@ -84,6 +85,9 @@ class TOpenGLForm : public ModelViewForm {
   // Whether the marks have been drawn once in the view's context while the
   // window was idle (see RehearseMarks).
   bool MarksRehearsed() const { return marksPrepared_; }
+  // Whether a pick pass has drawn marks in the view's context while the
+  // window was idle (see RehearsePickMarks).
+  bool PickMarksRehearsed() const { return pickMarksPrepared_; }
   // The work the view does while the window is idle after a full picture
   // of a changed model (its pick indexes rebuilt, the names filed, the
   // first pick passes and marks of its context and of the plane view's
@@ -157,6 +161,15 @@ class TOpenGLForm : public ModelViewForm {
   // The camera moves, a picture waits to be drawn (in either view) or is
   // drawn in parts, or the solids go into the recording.
   bool ViewsBusy() const;
+  // The model's first objects of each kind, at most `count` of each.
+  Selection StandInSelection(std::size_t count) const;
+  // A pick pass at the centre drawing only the marks of a stand-in
+  // selection, its result dropped: a software renderer prepares its
+  // selection drawing of the marks' primitives and state (points, wide and
+  // dashed lines, blending) the first time a pick meets a selection, some
+  // twenty milliseconds of the first click after one. False outside the
+  // structure display.
+  bool RehearsePickMarks();
   // A pick pass at the centre drawing one piece of the picture
   // (Scene3D::DrawPickPiece), its result dropped.
   void RehearsePickPiece(int piece);
@@ -199,6 +212,8 @@ class TOpenGLForm : public ModelViewForm {
   // drawn once.
   bool pickPrepared_ = false;
   bool marksPrepared_ = false;
+  // A pick pass has drawn marks in the view's context.
+  bool pickMarksPrepared_ = false;
   QTimer* restTimer_ = nullptr;
   bool cameraMoving_ = false;
   // The solids are recorded with the faces at hand: after the first
