@@ -296,7 +296,8 @@ void TOpenGLForm::DrawView() {
 
 void TOpenGLForm::QueueIdleWork() {
   roomKept_ = 0;
-  idleStage_ = kIdleIndexes;
+  roomNeeded_ = std::max(pictureHeapRise_, leastHeapRoom);
+  idleStage_ = kIdleRoom;
   if (!idleTimer_->isActive()) idleTimer_->start(0);
 }
 
@@ -317,6 +318,11 @@ void TOpenGLForm::IdleWorkStep() {
   ++idleSteps_;
   KeepHeapRoom();
   switch (idleStage_) {
+    case kIdleRoom:
+      // First, so that a picture between the later steps finds the room.
+      if (MakeHeapRoomSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
+        idleStage_ = kIdleIndexes;
+      break;
     case kIdleIndexes:
       if (scene_->RefreshPickIndexesSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
         idleStage_ = kIdleNames;
@@ -355,7 +361,7 @@ void TOpenGLForm::IdleWorkStep() {
 
 void TOpenGLForm::KeepHeapRoom() {
   if (!roomBlocks_.empty()) return;
-  const std::size_t room = std::min(HeapFree(), std::max(pictureHeapRise_, leastHeapRoom));
+  const std::size_t room = std::min(HeapFree(), roomNeeded_);
   roomBlocks_.reserve(room / kRoomBlockBytes);
   for (std::size_t k = 0; k < room / kRoomBlockBytes; ++k) {
     void* block = std::malloc(kRoomBlockBytes);
@@ -363,6 +369,21 @@ void TOpenGLForm::KeepHeapRoom() {
     roomBlocks_.push_back(block);
   }
   roomKept_ = std::max(roomKept_, HeapRoomHeld());
+}
+
+bool TOpenGLForm::MakeHeapRoomSome(std::chrono::steady_clock::time_point deadline) {
+  // A byte written in each page makes the system give the page now.
+  constexpr std::size_t kPage = 4096;
+  while (HeapRoomHeld() < roomNeeded_) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    void* block = std::malloc(kRoomBlockBytes);
+    if (!block) return true;
+    roomBlocks_.push_back(block);
+    volatile char* bytes = static_cast<volatile char*>(block);
+    for (std::size_t k = 0; k < kRoomBlockBytes; k += kPage) bytes[k] = 0;
+  }
+  roomKept_ = std::max(roomKept_, HeapRoomHeld());
+  return true;
 }
 
 void TOpenGLForm::ReleaseHeapRoom() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -183,7 +184,11 @@ class TOpenGLForm : public ModelViewForm {
   // (as much as the last picture's drawing added to the heap, as far as it
   // is free), so that the step's allocations take fresh pages themselves;
   // after the step it is given back, for the pictures between the steps.
+  // The room is first made as large as that: while the heap has less
+  // free, blocks are taken and one byte of each page written, until
+  // `deadline` (true when the room is all there).
   void KeepHeapRoom();
+  bool MakeHeapRoomSome(std::chrono::steady_clock::time_point deadline);
   void ReleaseHeapRoom();
 
   GridDB* gridDB;
@@ -192,7 +197,7 @@ class TOpenGLForm : public ModelViewForm {
   ConstraintDB* constraintDB;
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
-  enum IdleStage { kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
+  enum IdleStage { kIdleRoom, kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
   IdleStage idleStage_ = kIdleDone;
   // The blocks of the heap's room: below the size for which the heap maps
   // pages of its own (128 KiB unless it has raised it), so that they come
@@ -202,6 +207,8 @@ class TOpenGLForm : public ModelViewForm {
   // it was drawn; the blocks held, and the most held by a step of the last
   // idle work.
   std::size_t pictureHeapRise_ = 0;
+  // The room the idle work keeps (from the picture after which it began).
+  std::size_t roomNeeded_ = 0;
   std::vector<void*> roomBlocks_;
   std::size_t roomKept_ = 0;
   QTimer* idleTimer_ = nullptr;
