@@ -90,9 +90,10 @@ class TOpenGLForm : public ModelViewForm {
   // window was idle (see RehearsePickMarks).
   bool PickMarksRehearsed() const { return pickMarksPrepared_; }
   // The work the view does while the window is idle after a full picture
-  // of a changed model (its pick indexes rebuilt, the names filed, the
-  // first pick passes and marks of its context and of the plane view's
-  // rehearsed) is done in steps, each from a zero-time timer, so that the
+  // of a changed model (the heap's free room made as large as a picture
+  // needs, its pick indexes rebuilt, the names filed, the first pick
+  // passes and marks of its context and of the plane view's rehearsed) is
+  // done in steps, each from a zero-time timer, so that the
   // window's events come between them; a step waits while the camera
   // moves or a view has a picture to draw. The slice of the index rebuild,
   // and how many times all of the work has been done.
@@ -105,8 +106,8 @@ class TOpenGLForm : public ModelViewForm {
   // between the steps), and the most held by a step of the last work.
   std::size_t HeapRoomHeld() const { return roomBlocks_.size() * kRoomBlockBytes; }
   std::size_t HeapRoomKept() const { return roomKept_; }
-  // The least room kept whatever the pictures took, as far as the heap has
-  // it free (none by default: for the tests).
+  // The least room made and kept whatever the pictures took (none by
+  // default: for the tests).
   static inline std::size_t leastHeapRoom = 0;
 
  signals:
@@ -180,13 +181,13 @@ class TOpenGLForm : public ModelViewForm {
   // allocations (the pick indexes, the names) would take that free room,
   // and the next picture, the user's first of a moving camera, would pay
   // for as many fresh pages from the system, page by page: several times a
-  // resting picture's time. While a step runs, the room is held in blocks
-  // (as much as the last picture's drawing added to the heap, as far as it
-  // is free), so that the step's allocations take fresh pages themselves;
-  // after the step it is given back, for the pictures between the steps.
-  // The room is first made as large as that: while the heap has less
-  // free, blocks are taken and one byte of each page written, until
-  // `deadline` (true when the room is all there).
+  // resting picture's time. The room (as much as the last picture's
+  // drawing added to the heap) is first made: blocks of the heap are taken
+  // and one byte of each page written, a slice until `deadline` a step
+  // (true when the room is all there). Then, while a step runs, the room
+  // is held in blocks (as far as the heap has it free), so that the step's
+  // allocations take fresh pages themselves; after the step it is given
+  // back, for the pictures between the steps.
   void KeepHeapRoom();
   bool MakeHeapRoomSome(std::chrono::steady_clock::time_point deadline);
   void ReleaseHeapRoom();
