@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "app/TMainForm.h"
 #include "editing/DisplaySettings.h"
@@ -33,7 +34,17 @@
 
 namespace {
 enum { kSelect, kRubberBand, kTranslate, kRotate };
+
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks;
 }
+
+std::size_t HeapFree() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.fordblks;
+}
+}  // namespace
 
 TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
     : ModelViewForm(mainForm, parent),
@@ -68,6 +79,7 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
 }
 
 TOpenGLForm::~TOpenGLForm() {
+  ReleaseHeapRoom();
   if (HasUsableContext()) {
     makeCurrent();
     ReleaseContextObjects();
@@ -88,6 +100,7 @@ void TOpenGLForm::initializeGL() {
   // (ReleaseContextObjects), so the fonts are made anew below.
   scene_->ForgetRecordings();
   pickPrepared_ = false;
+  pickMarksPrepared_ = false;
   pickPiece_ = 0;
   ModelViewForm::initializeGL();
   if (!HasUsableContext()) return;
@@ -233,7 +246,12 @@ void TOpenGLForm::DrawView() {
   if (over) {
     RestoreKeptFrame();
   } else {
+    // What the graphics library holds of the heap while it draws the
+    // picture (see KeepHeapRoom).
+    const std::size_t inUse = HeapInUse();
     s.DrawSceneModel();
+    const std::size_t drawn = HeapInUse();
+    pictureHeapRise_ = drawn > inUse ? drawn - inUse : 0;
     if (keeps && full) KeepFrame(key);
   }
   s.DrawSceneMarks();
@@ -277,7 +295,9 @@ void TOpenGLForm::DrawView() {
 }
 
 void TOpenGLForm::QueueIdleWork() {
-  idleStage_ = kIdleIndexes;
+  roomKept_ = 0;
+  roomNeeded_ = std::max(pictureHeapRise_, leastHeapRoom);
+  idleStage_ = kIdleRoom;
   if (!idleTimer_->isActive()) idleTimer_->start(0);
 }
 
@@ -296,7 +316,13 @@ void TOpenGLForm::IdleWorkStep() {
     return;
   }
   ++idleSteps_;
+  KeepHeapRoom();
   switch (idleStage_) {
+    case kIdleRoom:
+      // First, so that a picture between the later steps finds the room.
+      if (MakeHeapRoomSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
+        idleStage_ = kIdleIndexes;
+      break;
     case kIdleIndexes:
       if (scene_->RefreshPickIndexesSome(std::chrono::steady_clock::now() + std::chrono::milliseconds(idleSliceMs)))
         idleStage_ = kIdleNames;
@@ -319,6 +345,7 @@ void TOpenGLForm::IdleWorkStep() {
       break;
     case kIdleMarks:
       if (!marksPrepared_ && lastPictureFull_) marksPrepared_ = RehearseMarks();
+      if (!pickMarksPrepared_) pickMarksPrepared_ = RehearsePickMarks();
       idleStage_ = kIdlePlane;
       break;
     default:
@@ -326,9 +353,42 @@ void TOpenGLForm::IdleWorkStep() {
       if (mainForm_ && mainForm_->PlaneView) mainForm_->PlaneView->PreparePicking();
       idleStage_ = kIdleDone;
       ++idleWorkDone_;
-      return;
+      break;
   }
-  idleTimer_->start(0);
+  ReleaseHeapRoom();
+  if (idleStage_ != kIdleDone) idleTimer_->start(0);
+}
+
+void TOpenGLForm::KeepHeapRoom() {
+  if (!roomBlocks_.empty()) return;
+  const std::size_t room = std::min(HeapFree(), roomNeeded_);
+  roomBlocks_.reserve(room / kRoomBlockBytes);
+  for (std::size_t k = 0; k < room / kRoomBlockBytes; ++k) {
+    void* block = std::malloc(kRoomBlockBytes);
+    if (!block) break;
+    roomBlocks_.push_back(block);
+  }
+  roomKept_ = std::max(roomKept_, HeapRoomHeld());
+}
+
+bool TOpenGLForm::MakeHeapRoomSome(std::chrono::steady_clock::time_point deadline) {
+  // A byte written in each page makes the system give the page now.
+  constexpr std::size_t kPage = 4096;
+  while (HeapRoomHeld() < roomNeeded_) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    void* block = std::malloc(kRoomBlockBytes);
+    if (!block) return true;
+    roomBlocks_.push_back(block);
+    volatile char* bytes = static_cast<volatile char*>(block);
+    for (std::size_t k = 0; k < kRoomBlockBytes; k += kPage) bytes[k] = 0;
+  }
+  roomKept_ = std::max(roomKept_, HeapRoomHeld());
+  return true;
+}
+
+void TOpenGLForm::ReleaseHeapRoom() {
+  for (void* block : roomBlocks_) std::free(block);
+  roomBlocks_.clear();
 }
 
 void TOpenGLForm::RehearsePickPiece(int piece) {
@@ -354,24 +414,8 @@ bool TOpenGLForm::RehearseMarks() {
   // (their marks drawn in layers) and a few (drawn one by one). One object
   // of each kind was not enough: the first real marks still paid most of
   // the cost.
-  auto standIn = [this](std::size_t count) {
-    Selection selection;
-    auto take = [count](const auto& list, auto& into) {
-      for (auto* object : list) {
-        if (into.size() == count) break;
-        into.push_back(object);
-      }
-    };
-    take(nodeDB->PrimeNodes(), selection.whole.nodes);
-    for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
-      take(*list, selection.whole.lineElements);
-    take(elementDB->panels, selection.whole.panelElements);
-    take(elementDB->joints, selection.whole.jointElements);
-    take(elementDB->areas, selection.whole.areas);
-    return selection;
-  };
-  const Selection many = standIn(Scene3D::kMarksLayeredFrom + 8);
-  const Selection few = standIn(8);
+  const Selection many = StandInSelection(Scene3D::kMarksLayeredFrom + 8);
+  const Selection few = StandInSelection(8);
   const Selection* shown = s.selection;
   // As a paint of marks draws them, the real selection's last.
   for (const Selection* marks : {&many, &few, shown}) {
@@ -383,6 +427,45 @@ bool TOpenGLForm::RehearseMarks() {
   }
   s.selection = shown;
   glFinish();
+  doneCurrent();
+  return true;
+}
+
+Selection TOpenGLForm::StandInSelection(std::size_t count) const {
+  Selection selection;
+  auto take = [count](const auto& list, auto& into) {
+    for (auto* object : list) {
+      if (into.size() == count) break;
+      into.push_back(object);
+    }
+  };
+  take(nodeDB->PrimeNodes(), selection.whole.nodes);
+  for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
+    take(*list, selection.whole.lineElements);
+  take(elementDB->panels, selection.whole.panelElements);
+  take(elementDB->joints, selection.whole.jointElements);
+  take(elementDB->areas, selection.whole.areas);
+  return selection;
+}
+
+bool TOpenGLForm::RehearsePickMarks() {
+  Scene3D& s = *scene_;
+  DropFullParts();
+  makeCurrent();
+  PickEngine::Pass pass = ScenePass();
+  if (!s.modes.StructureMode) {
+    doneCurrent();
+    return false;
+  }
+  // A pick pass draws the marks one by one whatever their number: a few
+  // of each kind stand in for any selection.
+  const Selection few = StandInSelection(8);
+  const Selection* shown = s.selection;
+  s.selection = &few;
+  pass.model = [&s] { s.DrawSceneMarks(); };
+  pickEngine.PickAtPoint(width() / 2, height() / 2, mainForm_ ? mainForm_->PickAperture : 5.0, pass);
+  pickEngine.PickNames.Clear();
+  s.selection = shown;
   doneCurrent();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class ElementDB;
 class NodeDB;
 class ConstraintDB;
 class Scene3D;
+class Selection;
 class QKeyEvent;
 class QTimer;
 class QMouseEvent;
@@ -84,10 +86,14 @@ class TOpenGLForm : public ModelViewForm {
   // Whether the marks have been drawn once in the view's context while the
   // window was idle (see RehearseMarks).
   bool MarksRehearsed() const { return marksPrepared_; }
+  // Whether a pick pass has drawn marks in the view's context while the
+  // window was idle (see RehearsePickMarks).
+  bool PickMarksRehearsed() const { return pickMarksPrepared_; }
   // The work the view does while the window is idle after a full picture
-  // of a changed model (its pick indexes rebuilt, the names filed, the
-  // first pick passes and marks of its context and of the plane view's
-  // rehearsed) is done in steps, each from a zero-time timer, so that the
+  // of a changed model (the heap's free room made as large as a picture
+  // needs, its pick indexes rebuilt, the names filed, the first pick
+  // passes and marks of its context and of the plane view's rehearsed) is
+  // done in steps, each from a zero-time timer, so that the
   // window's events come between them; a step waits while the camera
   // moves or a view has a picture to draw. The slice of the index rebuild,
   // and how many times all of the work has been done.
@@ -95,6 +101,14 @@ class TOpenGLForm : public ModelViewForm {
   long IdleWorkDone() const { return idleWorkDone_; }
   long IdleWorkSteps() const { return idleSteps_; }
   bool IdleWorkUnderway() const { return idleStage_ != kIdleDone; }
+  // The heap's free room kept for the pictures while a step of the idle
+  // work runs (see KeepHeapRoom): the bytes of the blocks held now (none
+  // between the steps), and the most held by a step of the last work.
+  std::size_t HeapRoomHeld() const { return roomBlocks_.size() * kRoomBlockBytes; }
+  std::size_t HeapRoomKept() const { return roomKept_; }
+  // The least room made and kept whatever the pictures took (none by
+  // default: for the tests).
+  static inline std::size_t leastHeapRoom = 0;
 
  signals:
   // After every picture: `full` when it was the full picture, not the
@@ -149,9 +163,34 @@ class TOpenGLForm : public ModelViewForm {
   // The camera moves, a picture waits to be drawn (in either view) or is
   // drawn in parts, or the solids go into the recording.
   bool ViewsBusy() const;
+  // The model's first objects of each kind, at most `count` of each.
+  Selection StandInSelection(std::size_t count) const;
+  // A pick pass at the centre drawing only the marks of a stand-in
+  // selection, its result dropped: a software renderer prepares its
+  // selection drawing of the marks' primitives and state (points, wide and
+  // dashed lines, blending) the first time a pick meets a selection, some
+  // twenty milliseconds of the first click after one. False outside the
+  // structure display.
+  bool RehearsePickMarks();
   // A pick pass at the centre drawing one piece of the picture
   // (Scene3D::DrawPickPiece), its result dropped.
   void RehearsePickPiece(int piece);
+  // The graphics library (Mesa's llvmpipe) takes the memory a picture
+  // needs while it is drawn (tens of megabytes for a large building's
+  // lines) from the heap and gives it back after it. The idle work's own
+  // allocations (the pick indexes, the names) would take that free room,
+  // and the next picture, the user's first of a moving camera, would pay
+  // for as many fresh pages from the system, page by page: several times a
+  // resting picture's time. The room (as much as the last picture's
+  // drawing added to the heap) is first made: blocks of the heap are taken
+  // and one byte of each page written, a slice until `deadline` a step
+  // (true when the room is all there). Then, while a step runs, the room
+  // is held in blocks (as far as the heap has it free), so that the step's
+  // allocations take fresh pages themselves; after the step it is given
+  // back, for the pictures between the steps.
+  void KeepHeapRoom();
+  bool MakeHeapRoomSome(std::chrono::steady_clock::time_point deadline);
+  void ReleaseHeapRoom();
 
   GridDB* gridDB;
   ElementDB* elementDB;
@@ -159,8 +198,20 @@ class TOpenGLForm : public ModelViewForm {
   ConstraintDB* constraintDB;
   std::unique_ptr<DisplaySettings> ownDisplay_;
   std::unique_ptr<Scene3D> scene_;
-  enum IdleStage { kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
+  enum IdleStage { kIdleRoom, kIdleIndexes, kIdleNames, kIdlePick, kIdleMarks, kIdlePlane, kIdleDone };
   IdleStage idleStage_ = kIdleDone;
+  // The blocks of the heap's room: below the size for which the heap maps
+  // pages of its own (128 KiB unless it has raised it), so that they come
+  // from its free room.
+  static constexpr std::size_t kRoomBlockBytes = std::size_t{64} << 10;
+  // The heap's memory in use that the last picture's drawing added while
+  // it was drawn; the blocks held, and the most held by a step of the last
+  // idle work.
+  std::size_t pictureHeapRise_ = 0;
+  // The room the idle work keeps (from the picture after which it began).
+  std::size_t roomNeeded_ = 0;
+  std::vector<void*> roomBlocks_;
+  std::size_t roomKept_ = 0;
   QTimer* idleTimer_ = nullptr;
   int pickPiece_ = 0;
   long idleWorkDone_ = 0;
@@ -169,6 +220,8 @@ class TOpenGLForm : public ModelViewForm {
   // drawn once.
   bool pickPrepared_ = false;
   bool marksPrepared_ = false;
+  // A pick pass has drawn marks in the view's context.
+  bool pickMarksPrepared_ = false;
   QTimer* restTimer_ = nullptr;
   bool cameraMoving_ = false;
   // The solids are recorded with the faces at hand: after the first

@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "editing/QuickModel.h"
@@ -228,9 +230,19 @@ TEST_F(TOpenGLFormTest, TheIdleViewRebuildsItsPickIndexesAfterAnEdit) {
 // The work the view does while the window is idle after the full picture
 // of a changed model runs in many short steps, each from its own turn of
 // the event loop, and all of it completes: the pick indexes are up to date,
-// the marks rehearsed; a wheel notch in the middle of it is drawn before
-// the next step runs.
+// the marks rehearsed in a picture and in a pick pass; a wheel notch in
+// the middle of it is drawn before the next step runs. The heap's free
+// room is held while a step runs and given back after it: every picture
+// finds it free, and none is held once the work is done.
 TEST_F(TOpenGLFormTest, TheIdleWorkAfterAFullPictureRunsInStepsAndCompletes) {
+  struct LeastRoom {
+    std::size_t before = TOpenGLForm::leastHeapRoom;
+    LeastRoom() { TOpenGLForm::leastHeapRoom = std::size_t{1} << 20; }
+    ~LeastRoom() { TOpenGLForm::leastHeapRoom = before; }
+  } room;
+  std::size_t heldAtPictures = 0;
+  QObject::connect(view, &TOpenGLForm::PictureDrawn, view,
+                   [&] { heldAtPictures = std::max(heldAtPictures, view->HeapRoomHeld()); });
   const long done = view->IdleWorkDone();
   Turn();
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->IdleWorkSteps() > 0; }));
@@ -249,6 +261,10 @@ TEST_F(TOpenGLFormTest, TheIdleWorkAfterAFullPictureRunsInStepsAndCompletes) {
   EXPECT_GT(view->IdleWorkSteps(), Scene3D::kPickPieces);
   EXPECT_FALSE(view->Scene().PickIndexesStale());
   EXPECT_TRUE(view->MarksRehearsed());
+  EXPECT_TRUE(view->PickMarksRehearsed());
+  EXPECT_GT(view->HeapRoomKept(), 0u);
+  EXPECT_EQ(heldAtPictures, 0u);
+  EXPECT_EQ(view->HeapRoomHeld(), 0u);
 }
 
 TEST_F(TOpenGLFormTest, ARubberBandSelectsNothingWithoutMovementOnlyInsideToTheRightAndWhatItTouchesToTheLeft) {
