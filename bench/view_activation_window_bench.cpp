@@ -26,7 +26,9 @@
 // - WindowPickAfterOpen: the first window pick after the Open, a rubber
 //   band dragged to the right over the middle sixth of the 3D view (not
 //   the active view), the press and the release held as a hand holds them.
-//   Counters as above.
+//   Counters as above, and the same window picked again later in the view
+//   then active (the selection cleared by Deselect first) with the first
+//   pick's ratio to it.
 // - Deselect: a block of the building selected by a rubber band in the 3D
 //   view, then the tool bar's "Deselect" button clicked as a hand clicks
 //   it; five times. Counters: the first, the median, the full 3D paint and
@@ -350,8 +352,19 @@ void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
     state.SetIterationTime(ms / 1000);
   }
   state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
+  // The same window picked again once the view is active and the window
+  // idle, the selection cleared by Deselect first: what the first pick is
+  // compared with.
+  double laterMs = 0;
+  if (QToolButton* deselect = w.ToolButton("Deselect")) {
+    Idle(300);
+    w.HeldClick(deselect->mapToGlobal(QPoint(deselect->width() / 2, deselect->height() / 2)));
+    Idle(300);
+    laterMs = w.HeldClick(from, &to);
+  }
   const double full = FullPaint3DMs(w);
-  Ratios(state, {{"pick", ms}}, full);
+  Ratios(state, {{"pick", ms}, {"later_pick", laterMs}}, full);
+  state.counters["pick_over_later_pick"] = laterMs > 0 ? ms / laterMs : 0;
   before.Count(state, after);
 }
 
