@@ -145,8 +145,7 @@ void BM_WheelAfterFull(benchmark::State& state, Frame frame, int afterMs) {
     LoopWatch watch;
     long before = -1;
     bool sent = false;
-    const QMetaObject::Connection full = QObject::connect(view, &TOpenGLForm::PictureDrawn, [&](bool isFull) {
-      if (!isFull || clock.isValid()) return;
+    auto notchAfter = [&] {
       clock.start();
       watch.Start();
       QTimer::singleShot(afterMs, [&] {
@@ -155,17 +154,14 @@ void BM_WheelAfterFull(benchmark::State& state, Frame frame, int afterMs) {
         sent = true;
         SendWheel(view, 1);
       });
+    };
+    const QMetaObject::Connection full = QObject::connect(view, &TOpenGLForm::PictureDrawn, [&](bool isFull) {
+      if (!isFull || clock.isValid()) return;
+      notchAfter();
     });
     if (view->FullPictureCount() > 0) {
       std::fprintf(stderr, "the full picture came with the first\n");
-      clock.start();
-      watch.Start();
-      QTimer::singleShot(afterMs, [&] {
-        lateMs = Ms(clock) - afterMs;
-        before = view->PaintCount();
-        sent = true;
-        SendWheel(view, 1);
-      });
+      notchAfter();
     }
     state.ResumeTiming();
     WaitUntil([&] { return sent && view->PaintCount() > before; });
