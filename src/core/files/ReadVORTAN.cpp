@@ -191,6 +191,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
     for (const auto& [name, factor] : command->caseFactors) check(name);
   MarkElementsWithMissingSection();
   MarkElementsWithMissingPropertySets();
+  MarkRecordsWithMissingMaterials();
   MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.

@@ -12,6 +12,7 @@
 
 #include "files/AbsReader.h"
 
+class MaterialFlyweight;
 class PanelElement;
 class JointElement;
 class JointElementProperties;
@@ -202,9 +203,40 @@ class ReadVORTAN : public AbsReader {
   // The property sets a plain solver file's element line gives, as the
   // plain readers make them ("<name>_VDP", "<name>_JEP", "<name>_PEP"); none
   // when that tag is taken.
-  VelocityDepProperties* DamperSetOfLine(int line);
+  VelocityDepProperties* DamperSetOfLine(int line, LineElement& damper);
+  // The stiffness of a damper line whose material word (5) names the
+  // elastic material a save writes for a damper set of a stiffness, in the
+  // "Material Elastic" line right after it: modulus × area (word 6) ÷ the
+  // damper's length. False for any other line (the line's material is then
+  // a material of the file).
+  bool DamperStiffnessOfLine(int line, LineElement& damper, float& stiffness);
+  // The damper set of a plain damper line (words 7 on its law, the model
+  // word last) under "<name>_VDP", its spring a stiffness where the line
+  // gives one (DamperStiffnessOfLine), else the "_SEC" section.
+  std::unique_ptr<VelocityDepProperties> MakeDamperSetOfLine(int line, LineElement& damper);
   JointElementProperties* JointSetOfLine(int line, const JointElement& joint);
   PanelElementProperties* PanelSetOfLine(int line);
+
+  // The material word `word` of line `line` names; none when the file
+  // defines no material of that tag. `missing` is true when the word names
+  // a material all the same (not empty, and not a word a save writes for no
+  // material: "0", "GUI_UNDEFINED!", "Undefined!"); the record and the word
+  // are then noted for the report, and the caller keeps the word so that a
+  // save writes it back as the file had it.
+  MaterialFlyweight* NamedMaterial(int line, int word, bool& missing);
+  NamedElements missingMaterials;
+  int lastMissingMaterialLine = -1;
+  std::vector<std::string> missingMaterialsOfLine;
+  void MarkRecordsWithMissingMaterials();
+  // Links the material that word `word` of line `line` names into a
+  // section's slot through `set`; a word that names no material is kept for
+  // that slot.
+  template <class Section, class Owner>
+  void LinkMaterialWord(Section& section, void (Owner::*set)(MaterialFlyweight*), int line, int word) {
+    bool missing = false;
+    (section.*set)(NamedMaterial(line, word, missing));
+    if (missing) section.KeepWordOfEmptySlot(Text(line, word));
+  }
 
   // Areas whose plan area is beyond a float (their corners lie very far
   // apart): their loads are not spread. Named in the report after reading.

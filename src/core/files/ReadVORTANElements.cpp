@@ -129,7 +129,9 @@ SectionFlyweight* ReadVORTAN::PlainSection(int line) {
     auto section = std::make_unique<BCSectionFlyweight>(tag, LenientReal(Word(line, 6)), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                                                         0.0);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+    bool missing = false;
+    section->SetMaterial(NamedMaterial(line, 5, missing));
+    if (missing) section->KeepWordOfEmptySlot(Text(line, 5));
     if (sectionFactory->AddSection(section.get())) section.release();
   }
   return sectionFactory->GetSection(tag);
@@ -202,6 +204,38 @@ void ReadVORTAN::MarkElementsWithMissingPropertySets() {
        "saved without property sets, so without solver lines");
 }
 
+MaterialFlyweight* ReadVORTAN::NamedMaterial(int line, int word, bool& missing) {
+  const std::string& tag = Text(line, word);
+  MaterialFlyweight* material = materialFactory->GetMaterial(tag);
+  missing = !material && !tag.empty() && tag != "0" && tag != "GUI_UNDEFINED!" && tag != "Undefined!";
+  if (!missing) return material;
+  // The record by its first three words (keyword, kind or tag); a word
+  // named twice by one line (a section's hinge slots) is noted once.
+  std::string noted;
+  for (int w = 0; w < 3 && w < word; ++w) noted += (w == 0 ? "" : " ") + Text(line, w);
+  noted += ": \"" + tag + "\"";
+  if (line == lastMissingMaterialLine &&
+      std::find(missingMaterialsOfLine.begin(), missingMaterialsOfLine.end(), tag) != missingMaterialsOfLine.end())
+    return material;
+  if (line != lastMissingMaterialLine) missingMaterialsOfLine.clear();
+  lastMissingMaterialLine = line;
+  missingMaterialsOfLine.push_back(tag);
+  missingMaterials.Add(std::move(noted));
+  return material;
+}
+
+void ReadVORTAN::MarkRecordsWithMissingMaterials() {
+  const NamedElements& list = missingMaterials;
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) +
+                     (list.count == 1 ? " record naming a material that does not exist"
+                                      : " records naming materials that do not exist") +
+                     " (saved naming it as the file does; the solver needs it defined)";
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (const std::string& name : list.names) text += "\n  " + name;
+  MarkLoss(text);
+}
+
 void ReadVORTAN::MarkAreasTooLarge() {
   const NamedElements& list = areasTooLarge;
   if (list.count == 0) return;
@@ -224,16 +258,37 @@ int ReadVORTAN::SolverLineBefore(int guiLine, std::string_view name,
   return -1;
 }
 
-VelocityDepProperties* ReadVORTAN::DamperSetOfLine(int line) {
+bool ReadVORTAN::DamperStiffnessOfLine(int line, LineElement& damper, float& stiffness) {
+  const int next = line + 1;
+  if (next >= CommandCount() || WordCount(next) < 4 || !SameText(Word(next, 0), "Material") ||
+      !SameText(Word(next, 1), "Elastic") || Word(next, 2) != Word(line, 5))
+    return false;
+  // A material of that tag read from the file is the damper's material.
+  if (materialFactory->GetMaterial(Text(line, 5))) return false;
+  // A damper of no length has no stiffness to give; its material word is
+  // then named as one that names no material.
+  const double length = damper.GetLength();
+  if (!(length > 0)) return false;
+  const double value = LenientReal(Word(next, 3)) * LenientReal(Word(line, 6)) / length;
+  if (!std::isfinite(static_cast<float>(value))) return false;
+  stiffness = static_cast<float>(value);
+  return true;
+}
+
+std::unique_ptr<VelocityDepProperties> ReadVORTAN::MakeDamperSetOfLine(int line, LineElement& damper) {
   const bool bilinear = SameText(Word(line, 1), "BilinearDamper");
-  if (WordCount(line) < (bilinear ? 13 : 12)) return nullptr;
-  const std::string tag = Text(line, 2) + "_VDP";
-  if (damperPropertiesFactory->GetProperties(tag)) return nullptr;
-  SectionFlyweight* section = PlainSection(line);
+  float stiffness = 0.0f;
+  const bool byStiffness = DamperStiffnessOfLine(line, damper, stiffness);
   auto set = std::make_unique<VelocityDepProperties>(
-      tag, Word(line, bilinear ? 13 : 12) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
+      Text(line, 2) + "_VDP", Word(line, bilinear ? 13 : 12) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL",
+      byStiffness ? "DEFINED_By_STIFFNESS" : "DEFINED_By_SECTION",
       bilinear ? "DEFINED_By_BILINEAR_DAMPER" : "DEFINED_By_DAMPER");
-  set->SetSection(section);
+  // The spring: the stiffness the elastic material after the line gives
+  // (so that a save writes that material again), else the "_SEC" section.
+  if (byStiffness)
+    set->stiffness = stiffness;
+  else
+    set->SetSection(PlainSection(line));
   if (bilinear) {
     set->Fr = LenientFloat(Word(line, 7));
     set->C1 = LenientFloat(Word(line, 8));
@@ -242,6 +297,14 @@ VelocityDepProperties* ReadVORTAN::DamperSetOfLine(int line) {
     set->coefficient = LenientFloat(Word(line, 7));
     set->exponent = LenientFloat(Word(line, 8));
   }
+  return set;
+}
+
+VelocityDepProperties* ReadVORTAN::DamperSetOfLine(int line, LineElement& damper) {
+  const bool bilinear = SameText(Word(line, 1), "BilinearDamper");
+  if (WordCount(line) < (bilinear ? 13 : 12)) return nullptr;
+  if (damperPropertiesFactory->GetProperties(Text(line, 2) + "_VDP")) return nullptr;
+  std::unique_ptr<VelocityDepProperties> set = MakeDamperSetOfLine(line, damper);
   VelocityDepProperties* made = set.get();
   if (!damperPropertiesFactory->AddProperties(made)) return nullptr;
   set.release();
@@ -253,7 +316,9 @@ JointElementProperties* ReadVORTAN::JointSetOfLine(int line, const JointElement&
   const std::string tag = Text(line, 2) + "_JEP";
   if (jointPropertiesFactory->GetProperties(tag)) return nullptr;
   auto set = std::make_unique<JointElementProperties>(tag, "JOINT_ELEMENT");
-  set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+  bool missing = false;
+  set->SetMaterial(NamedMaterial(line, 5, missing));
+  if (missing) set->KeepMaterialWord(Text(line, 5));
   set->Ki = LenientFloat(Word(line, 6));
   set->axis = Text(line, 7);
   CheckOneWord(set->axis, "joint axes");
@@ -411,7 +476,6 @@ void ReadVORTAN::ReadDamper() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    SectionFlyweight* section = PlainSection(line);
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->dampingCoefficient = LenientFloat(Word(line, 7));
     e->dampingExponent = LenientFloat(Word(line, 8));
@@ -419,14 +483,10 @@ void ReadVORTAN::ReadDamper() {
     e->SetEnergyGroup(Energy(Word(line, 10)));
     e->SetForceGroup(Force(Word(line, 11)));
     // The damper's own property set, so that saving keeps the damper: the
-    // spring by the "_SEC" section, C and eta from the line, Kelvin for the
-    // model word "0", Maxwell otherwise.
-    auto set = std::make_unique<VelocityDepProperties>(
-        Text(line, 2) + "_VDP", Word(line, 12) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
-        "DEFINED_By_DAMPER");
-    set->SetSection(section);
-    set->coefficient = e->dampingCoefficient;
-    set->exponent = e->dampingExponent;
+    // spring by the stiffness of its elastic material or by the "_SEC"
+    // section, C and eta from the line, Kelvin for the model word "0",
+    // Maxwell otherwise.
+    std::unique_ptr<VelocityDepProperties> set = MakeDamperSetOfLine(line, *e);
     VelocityDepProperties* made = set.get();
     NoteSharedDamperTag(made->GetTag());
     if (damperPropertiesFactory->AddProperties(made)) set.release();
@@ -446,18 +506,11 @@ void ReadVORTAN::ReadBilinearDamper() {
     }
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
-    SectionFlyweight* section = PlainSection(line);
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->outputResponse = LenientInt(Word(line, 10)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 11)));
     e->SetForceGroup(Force(Word(line, 12)));
-    auto set = std::make_unique<VelocityDepProperties>(
-        Text(line, 2) + "_VDP", Word(line, 13) == "0" ? "KELVIN_MODEL" : "MAXWELL_MODEL", "DEFINED_By_SECTION",
-        "DEFINED_By_BILINEAR_DAMPER");
-    set->SetSection(section);
-    set->Fr = LenientFloat(Word(line, 7));
-    set->C1 = LenientFloat(Word(line, 8));
-    set->C2 = LenientFloat(Word(line, 9));
+    std::unique_ptr<VelocityDepProperties> set = MakeDamperSetOfLine(line, *e);
     VelocityDepProperties* made = set.get();
     NoteSharedDamperTag(made->GetTag());
     if (damperPropertiesFactory->AddProperties(made)) set.release();
@@ -481,8 +534,8 @@ void ReadVORTAN::Read_GUI_VD_Element() {
     VelocityDepProperties* set = damperPropertiesFactory->GetProperties(Text(line, 5));
     if (!set && Word(line, 5) != "Undefined!") {
       const int solverLine = SolverLineBefore(line, Word(line, 2), {"Damper", "BilinearDamper"});
-      set = solverLine >= 0 ? DamperSetOfLine(solverLine) : nullptr;
-      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+      set = solverLine >= 0 ? DamperSetOfLine(solverLine, *e) : nullptr;
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 5) + ")");
     }
     e->SetVelocityDepProperties(set);
     e->outputResponse = LenientInt(Word(line, 6)) != 0;
@@ -573,7 +626,7 @@ void ReadVORTAN::Read_GUI_Panel() {
     if (!set && Word(line, 7) != "!PEP") {
       const int solverLine = SolverLineBefore(line, Word(line, 2), {"Panel"});
       set = solverLine >= 0 ? PanelSetOfLine(solverLine) : nullptr;
-      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 7) + ")");
     }
     panel->SetProperties(set);
     panel->outputResponse = LenientInt(Word(line, 8)) != 0;
@@ -605,7 +658,7 @@ void ReadVORTAN::ReadGUIJointElement() {
     if (!set && Word(line, 5) != "Undefined!") {
       const int solverLine = SolverLineBefore(line, Word(line, 2), {"Joint"});
       set = solverLine >= 0 ? JointSetOfLine(solverLine, *joint) : nullptr;
-      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2));
+      (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 5) + ")");
     }
     if (set) joint->SetProperties(set);
     joint->outputResponse = LenientInt(Word(line, 6)) != 0;
@@ -633,7 +686,9 @@ void ReadVORTAN::ReadJointElement() {
     NoteModelChange();
     auto set = std::make_unique<JointElementProperties>(Text(line, 2) + "_JEP", "JOINT_ELEMENT");
     if (jointPropertiesFactory->GetProperties(set->GetTag())) MarkLoss("joint property sets sharing a tag with another");
-    set->SetMaterial(materialFactory->GetMaterial(Text(line, 5)));
+    bool missing = false;
+    set->SetMaterial(NamedMaterial(line, 5, missing));
+    if (missing) set->KeepMaterialWord(Text(line, 5));
     set->Ki = LenientFloat(Word(line, 6));
     set->axis = Text(line, 7);
     CheckOneWord(set->axis, "joint axes");

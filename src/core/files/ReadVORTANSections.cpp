@@ -149,30 +149,30 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
   if (first) {
     section = std::make_unique<BCSectionFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
     section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
   } else if (second) {
     auto s2 = std::make_unique<BCSectionSecondFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     s2->SetLengthUnit(unitCenter->GetLengthUnit());
-    s2->SetMaterialMz(materialFactory->GetMaterial(Text(line, 3)));
-    s2->SetMaterialMy(materialFactory->GetMaterial(Text(line, 4)));
-    s2->SetMaterialVy(materialFactory->GetMaterial(Text(line, 5)));
-    s2->SetMaterialVz(materialFactory->GetMaterial(Text(line, 6)));
-    s2->SetMaterialPT(materialFactory->GetMaterial(Text(line, 7)));
+    LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialMz, line, 3);
+    LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialMy, line, 4);
+    LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVy, line, 5);
+    LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVz, line, 6);
+    LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialPT, line, 7);
     s2->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 8)));
     section = std::move(s2);
   } else {
     section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterialMzI(materialFactory->GetMaterial(Text(line, 3)));
-    section->SetMaterialMzJ(materialFactory->GetMaterial(Text(line, 4)));
-    section->SetMaterialMyI(materialFactory->GetMaterial(Text(line, 5)));
-    section->SetMaterialMyJ(materialFactory->GetMaterial(Text(line, 6)));
-    section->SetMaterialVyI(materialFactory->GetMaterial(Text(line, 7)));
-    section->SetMaterialVyJ(materialFactory->GetMaterial(Text(line, 8)));
-    section->SetMaterialVzI(materialFactory->GetMaterial(Text(line, 9)));
-    section->SetMaterialVzJ(materialFactory->GetMaterial(Text(line, 10)));
-    section->SetMaterialPT(materialFactory->GetMaterial(Text(line, 11)));
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzI, line, 3);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzJ, line, 4);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyI, line, 5);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyJ, line, 6);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyI, line, 7);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyJ, line, 8);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
     section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
   }
   if (sectionFactory->AddSection(section.get())) section.release();
@@ -267,15 +267,15 @@ void ReadVORTAN::ReadGUISection() {
       dimensions[k] = FileRounded(LenientReal(Word(line, 13 + static_cast<int>(k))));
     std::unique_ptr<SectionFlyweight> section = kind->make(tag, dimensions);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    section->SetMaterialMzI(materialFactory->GetMaterial(Text(line, 3)));
-    section->SetMaterialMzJ(materialFactory->GetMaterial(Text(line, 4)));
-    section->SetMaterialMyI(materialFactory->GetMaterial(Text(line, 5)));
-    section->SetMaterialMyJ(materialFactory->GetMaterial(Text(line, 6)));
-    section->SetMaterialVyI(materialFactory->GetMaterial(Text(line, 7)));
-    section->SetMaterialVyJ(materialFactory->GetMaterial(Text(line, 8)));
-    section->SetMaterialVzI(materialFactory->GetMaterial(Text(line, 9)));
-    section->SetMaterialVzJ(materialFactory->GetMaterial(Text(line, 10)));
-    section->SetMaterialPT(materialFactory->GetMaterial(Text(line, 11)));
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzI, line, 3);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzJ, line, 4);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyI, line, 5);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyJ, line, 6);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyI, line, 7);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyJ, line, 8);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
+    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
     section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
     if (sectionFactory->AddSection(section.get())) {
       section.release();
@@ -360,7 +360,7 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
                                                              LenientReal(Word(line, 7)), LenientReal(Word(line, 8)),
                                                              LenientReal(Word(line, 9)));
   section->SetLengthUnit(unitCenter->GetLengthUnit());
-  section->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
+  LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
   section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
   // The stored properties are those of its solver line, which an import may
   // have set apart from the dimensions.
@@ -572,14 +572,18 @@ void ReadVORTAN::Read_JEP() {
       if (jointPropertiesFactory->AddProperties(set)) made.release();
     }
     if (rotational) {
-      set->SetMaterial(materialFactory->GetMaterial(Text(line, 3)));
+      bool missing = false;
+      set->SetMaterial(NamedMaterial(line, 3, missing));
+      if (missing) set->KeepMaterialWord(Text(line, 3));
       set->Ki = LenientFloat(Word(line, 4));
       set->axis = Text(line, 5);
       CheckOneWord(set->axis, "joint axes");
       for (int k = 0; k < 3; ++k) set->nodeK[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 6 + k));
     } else {
       for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {
-        set->SetDirectionMaterial(d, materialFactory->GetMaterial(Text(line, 3 + 3 * d)));
+        bool missing = false;
+        set->SetDirectionMaterial(d, NamedMaterial(line, 3 + 3 * d, missing));
+        if (missing) set->KeepDirectionMaterialWord(d, Text(line, 3 + 3 * d));
         set->C[static_cast<std::size_t>(d)] = LenientFloat(Word(line, 4 + 3 * d));
         set->eta[static_cast<std::size_t>(d)] = LenientFloat(Word(line, 5 + 3 * d));
       }

@@ -112,11 +112,6 @@ const std::string& EndName(const Node* node) {
 
 const std::string kNoGroup = "0";
 
-const std::string& MaterialTag(const MaterialFlyweight* material) {
-  static const std::string undefined = "GUI_UNDEFINED!";
-  return material ? material->GetTag() : undefined;
-}
-
 }  // namespace
 
 void JointElement::Write(std::ostream& os) {
@@ -128,7 +123,7 @@ void JointElement::Write(std::ostream& os) {
   if (const JointElementProperties* p = properties) {
     if (p->GetType() == "JOINT_ELEMENT") {
       os << "Element  Joint  " << Name() << "  " << EndName(endI) << "  " << EndName(endJ) << "  "
-         << MaterialTag(p->GetMaterial()) << "  " << p->Ki << "  " << p->axis << "  " << output
+         << p->MaterialWord() << "  " << p->Ki << "  " << p->axis << "  " << output
          << ' ' << energy << "  ";
       if (p->nodeK[0] != 0 || p->nodeK[1] != 0 || p->nodeK[2] != 0)
         os << p->nodeK[0] << "  " << p->nodeK[1] << "  " << p->nodeK[2];
@@ -137,7 +132,7 @@ void JointElement::Write(std::ostream& os) {
       os << "Element  6DJoint  " << Name() << "  " << EndName(endI) << "  " << EndName(endJ)
          << "  ";
       for (int d = 0; d < JointElementProperties::kDirectionCount; ++d)
-        os << MaterialTag(p->GetDirectionMaterial(d)) << "  ";
+        os << p->DirectionMaterialWord(d) << "  ";
       for (float c : p->C) os << c << "  ";
       for (float e : p->eta) os << e << "  ";
       os << output << ' ' << energy << "  \n";

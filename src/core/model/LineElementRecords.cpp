@@ -89,8 +89,9 @@ void WriteAxialPart(std::ostream& os, const SectionFlyweight* section, bool zero
     os << kUndefined << "  " << kUndefined << "  ";
     return;
   }
-  const MaterialFlyweight* material = section->GetAxialMaterial();
-  os << (material ? material->GetTag() : std::string(kUndefined)) << ' ';
+  // A material tag the file named that no material has stays as it was.
+  const std::string material = section->AxialMaterialWord();
+  os << (material.empty() ? std::string(kUndefined) : material) << ' ';
   if (zeroArea)
     os << '0';
   else

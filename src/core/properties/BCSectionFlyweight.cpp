@@ -13,7 +13,7 @@ BCSectionFlyweight::BCSectionFlyweight(std::string tag, double A, double Iz, dou
 void BCSectionFlyweight::BuildOutline() { ClearOutline(); }
 
 void BCSectionFlyweight::Write(std::ostream& os) const {
-  os << "Section " << GetType() << " " << GetTag() << " " << TagOrZero(GetMaterial()) << " "
+  os << "Section " << GetType() << " " << GetTag() << " " << MaterialWord(MainMaterialSlot()) << " "
      << SurfaceNameOrZero() << " ";
   for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";

@@ -35,6 +35,10 @@ void BCSectionSecondFlyweight::RemoveMaterialPT() { LinkMaterial(MaterialOwnPT, 
 
 MaterialFlyweight* BCSectionSecondFlyweight::GetAxialMaterial() const { return MaterialOwnPT; }
 
+std::string BCSectionSecondFlyweight::AxialMaterialWord() const {
+  return MaterialOwnPT ? MaterialOwnPT->GetTag() : KeptWord(MaterialOwnPT);
+}
+
 void BCSectionSecondFlyweight::DetachAll() {
   RemoveMaterialMz();
   RemoveMaterialMy();
@@ -49,8 +53,8 @@ void BCSectionSecondFlyweight::BuildOutline() { ClearOutline(); }
 
 void BCSectionSecondFlyweight::Write(std::ostream& os) const {
   os << "Section " << GetType() << " " << GetTag() << " ";
-  for (const MaterialFlyweight* m : {MaterialMz, MaterialMy, MaterialVy, MaterialVz, MaterialOwnPT})
-    os << TagOrZero(m) << " ";
+  for (MaterialFlyweight* const* slot : {&MaterialMz, &MaterialMy, &MaterialVy, &MaterialVz, &MaterialOwnPT})
+    os << MaterialWord(*slot) << " ";
   os << SurfaceNameOrZero() << " ";
   for (std::size_t k = 0; k < SectionProperty::Count; ++k) os << Written(PropertyAt(k)) << " ";
   os << "\n";

@@ -38,6 +38,7 @@ class BCSectionSecondFlyweight : public SectionFlyweight {
 
   // The own P-T material.
   MaterialFlyweight* GetAxialMaterial() const override;
+  std::string AxialMaterialWord() const override;
   // Unlinks the five own slots (Mz, My, Vy, Vz, P-T), then the surface; the
   // base slots, empty for this kind, are unlinked as well.
   void DetachAll() override;

@@ -29,7 +29,7 @@ void DbChannelSectionFlyweight::ComputeProperties() {
 }
 
 void DbChannelSectionFlyweight::Write(std::ostream& os) const {
-  const std::string material = TagOrZero(GetMaterial());
+  const std::string material = MaterialWord(MainMaterialSlot());
   const std::string surface = SurfaceNameOrZero();
   os << "GUI_Section " << GetType() << " " << GetTag() << " " << material << " " << surface << " "
      << t3 << " " << t2 << " " << tf << " " << tw << " " << dis << "\n";

@@ -31,12 +31,14 @@ void JointElementProperties::DetachJoint(JointElement* joint) { joints.Remove(jo
 
 void JointElementProperties::SetMaterial(MaterialFlyweight* m) {
   ReleaseMaterial();
+  keptMaterialWord.clear();
   if (!m) return;
   material = m;
   material->AttachJointProperties(this);
 }
 
 void JointElementProperties::ReleaseMaterial() {
+  keptMaterialWord.clear();
   if (!material) return;
   material->DetachJointProperties(this);
   material = nullptr;
@@ -45,6 +47,7 @@ void JointElementProperties::ReleaseMaterial() {
 void JointElementProperties::SetDirectionMaterial(int direction, MaterialFlyweight* m) {
   if (!IsDirection(direction)) return;
   ReleaseDirectionMaterial(direction);
+  keptDirectionWords[direction].clear();
   if (!m) return;
   directionMaterials[direction] = m;
   m->AttachJointProperties(this);
@@ -52,6 +55,7 @@ void JointElementProperties::SetDirectionMaterial(int direction, MaterialFlyweig
 
 void JointElementProperties::ReleaseDirectionMaterial(int direction) {
   if (!IsDirection(direction)) return;
+  keptDirectionWords[direction].clear();
   MaterialFlyweight*& slot = directionMaterials[direction];
   if (!slot) return;
   slot->DetachJointProperties(this);
@@ -62,6 +66,24 @@ MaterialFlyweight* JointElementProperties::GetDirectionMaterial(int direction) c
   return IsDirection(direction) ? directionMaterials[direction] : nullptr;
 }
 
+void JointElementProperties::KeepMaterialWord(std::string word) {
+  if (!material) keptMaterialWord = std::move(word);
+}
+
+void JointElementProperties::KeepDirectionMaterialWord(int direction, std::string word) {
+  if (IsDirection(direction) && !directionMaterials[direction]) keptDirectionWords[direction] = std::move(word);
+}
+
+const std::string& JointElementProperties::MaterialWord() const {
+  return material || keptMaterialWord.empty() ? TagOrUndefined(material) : keptMaterialWord;
+}
+
+const std::string& JointElementProperties::DirectionMaterialWord(int direction) const {
+  if (!IsDirection(direction)) return TagOrUndefined(nullptr);
+  const MaterialFlyweight* m = directionMaterials[direction];
+  return m || keptDirectionWords[direction].empty() ? TagOrUndefined(m) : keptDirectionWords[direction];
+}
+
 void JointElementProperties::ReleaseMaterials() {
   ReleaseMaterial();
   for (int d = 0; d < kDirectionCount; ++d) ReleaseDirectionMaterial(d);
@@ -70,12 +92,12 @@ void JointElementProperties::ReleaseMaterials() {
 void JointElementProperties::Write(std::ostream& os) const {
   os << "GUI_JOINT_ELEMENT_PROPERTIES  " << tag << "  " << type << "  ";
   if (type == "JOINT_ELEMENT") {
-    os << TagOrUndefined(material) << "  " << Ki << "  " << axis << "  " << nodeK[0] << "  " << nodeK[1]
+    os << MaterialWord() << "  " << Ki << "  " << axis << "  " << nodeK[0] << "  " << nodeK[1]
        << "  " << nodeK[2];
   } else {
     for (int d = 0; d < kDirectionCount; ++d) {
       if (d > 0) os << "  ";
-      os << TagOrUndefined(directionMaterials[d]) << "  " << C[d] << "  " << eta[d];
+      os << DirectionMaterialWord(d) << "  " << C[d] << "  " << eta[d];
     }
   }
   os << "\n";

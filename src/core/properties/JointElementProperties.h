@@ -77,6 +77,17 @@ class JointElementProperties {
   void ReleaseDirectionMaterial(int direction);
   MaterialFlyweight* GetDirectionMaterial(int direction) const;
 
+  // A material tag a file named that no material has, kept for the empty
+  // "JOINT_ELEMENT" material or direction: written where the material's tag
+  // would stand (the solver gets the line the file had) until a material,
+  // or none, is set there again.
+  void KeepMaterialWord(std::string word);
+  void KeepDirectionMaterialWord(int direction, std::string word);
+  // The word written for the material: its tag, the kept word, or
+  // "GUI_UNDEFINED!".
+  const std::string& MaterialWord() const;
+  const std::string& DirectionMaterialWord(int direction) const;
+
   // Releases the "JOINT_ELEMENT" material and the six direction materials.
   void ReleaseMaterials();
   // What the registry releases before it removes the set.
@@ -103,4 +114,6 @@ class JointElementProperties {
   std::string type;
   MaterialFlyweight* material = nullptr;
   std::array<MaterialFlyweight*, kDirectionCount> directionMaterials{};
+  std::string keptMaterialWord;
+  std::array<std::string, kDirectionCount> keptDirectionWords;
 };

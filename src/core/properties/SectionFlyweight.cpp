@@ -84,6 +84,34 @@ void SectionFlyweight::LinkMaterial(MaterialFlyweight*& slot, MaterialFlyweight*
   if (slot) slot->DetachSection(this);
   slot = material;
   if (slot) slot->AttachSection(this);
+  LastLinkedSlot = &slot;
+  if (!KeptMaterialWords.empty())
+    std::erase_if(KeptMaterialWords, [&slot](const auto& kept) { return kept.first == &slot; });
+}
+
+void SectionFlyweight::KeepWordOfEmptySlot(std::string word) {
+  if (!LastLinkedSlot || *LastLinkedSlot || word.empty()) return;
+  KeptMaterialWords.emplace_back(LastLinkedSlot, std::move(word));
+}
+
+const std::string& SectionFlyweight::KeptWord(MaterialFlyweight* const& slot) const {
+  static const std::string none;
+  if (slot) return none;
+  for (const auto& [kept, word] : KeptMaterialWords)
+    if (kept == &slot) return word;
+  return none;
+}
+
+std::string SectionFlyweight::MaterialWord(MaterialFlyweight* const& slot) const {
+  if (slot) return slot->GetTag();
+  const std::string& kept = KeptWord(slot);
+  return kept.empty() ? std::string("0") : kept;
+}
+
+std::string SectionFlyweight::AxialMaterialWord() const {
+  if (const MaterialFlyweight* material = GetAxialMaterial()) return material->GetTag();
+  const std::string& pt = KeptWord(MaterialPT);
+  return pt.empty() ? KeptWord(Material) : pt;
 }
 
 void SectionFlyweight::SetMaterial(MaterialFlyweight* material) {
@@ -190,7 +218,9 @@ std::string SectionFlyweight::SurfaceNameOrZero() const {
 }
 
 void SectionFlyweight::WriteHingeMaterials(std::ostream& os) const {
-  for (const MaterialFlyweight* material : GetHingeMaterials()) os << TagOrZero(material) << " ";
+  for (MaterialFlyweight* const* slot : {&MaterialMzI, &MaterialMzJ, &MaterialMyI, &MaterialMyJ, &MaterialVyI,
+                                         &MaterialVyJ, &MaterialVzI, &MaterialVzJ, &MaterialPT})
+    os << MaterialWord(*slot) << " ";
 }
 
 void SectionFlyweight::WriteLineHead(std::ostream& os) const {

@@ -97,6 +97,15 @@ class SectionFlyweight {
   // The material a truss or a section-defined damper takes for its axial
   // behaviour: the P-T material, else the main material (kinds may differ).
   virtual MaterialFlyweight* GetAxialMaterial() const;
+  // A material tag a file gave a slot that no material has. The reader
+  // links the slot to none, then keeps the file's word for the slot it
+  // linked last, so that a save writes the word back where the material
+  // would stand (the solver gets the line the file had). Linking the slot
+  // again (a material or none) drops the word.
+  void KeepWordOfEmptySlot(std::string word);
+  // The word a truss or a section-defined damper writes for the axial
+  // material: its tag, else the word kept for that slot, else empty.
+  virtual std::string AxialMaterialWord() const;
   // Unlinks the main material, the nine hinge materials and the surface;
   // the users stay registered.
   virtual void DetachAll();
@@ -214,6 +223,12 @@ class SectionFlyweight {
   void LinkMaterial(MaterialFlyweight*& slot, MaterialFlyweight* material);
   // Tag of a material or "0".
   static std::string TagOrZero(const MaterialFlyweight* material);
+  // What a slot writes: its material's tag, the word kept for it, or "0".
+  std::string MaterialWord(MaterialFlyweight* const& slot) const;
+  // The main material's slot.
+  MaterialFlyweight* const& MainMaterialSlot() const { return Material; }
+  // The word kept for an empty slot; empty when there is none.
+  const std::string& KeptWord(MaterialFlyweight* const& slot) const;
   // Name of the surface or "0".
   std::string SurfaceNameOrZero() const;
   // Writes the nine hinge-material tags (or "0"), each followed by " ".
@@ -280,4 +295,8 @@ class SectionFlyweight {
   MaterialFlyweight* MaterialVzJ = nullptr;
   MaterialFlyweight* MaterialPT = nullptr;
   InteractionSurface* Surface = nullptr;
+  // Words kept for empty slots (see KeepWordOfEmptySlot), and the slot
+  // linked last.
+  std::vector<std::pair<MaterialFlyweight* const*, std::string>> KeptMaterialWords;
+  MaterialFlyweight* const* LastLinkedSlot = nullptr;
 };
