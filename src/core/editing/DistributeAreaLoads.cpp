@@ -390,75 +390,56 @@ void RemoveTwinLoads(const std::string& twin, bool beamsToo = true) {
   NodeDB::Instance()->RemoveLoadByName(twin);
 }
 
-}  // namespace
+// The beam-columns of the beam list that frame each area: both end nodes
+// level with the area's centroid (within the level tolerance) and lying in
+// the area. The beams are gathered once, ordered by level, and each area is
+// tried only on the beams of its level whose plan extent meets its own, so
+// that a big building is not scanned whole per area. The candidates stay
+// alive as long as the finder, which lets the distribution keep its shares
+// on them.
+class AreaSupportFinder {
+ public:
+  using Supports = std::vector<const BeamCandidate*>;
 
-std::string AreaLoadTwinName(const std::string& caseName) { return "GUI_AREA_LOAD_" + caseName; }
-
-void DistributeAreaLoads(const std::string& mode) {
-  AnalysisFactory* analyses = AnalysisFactory::Instance();
-  analyses->CollectAnalysisLoadCases();
-  // A copy: distributing may register load cases, never analyses.
-  const std::map<std::string, float> cases = analyses->GravityCaseFactors();
-  for (const auto& entry : cases) {
-    const std::string& caseName = entry.first;
-    if (mode == kBeamSpanLoadMode)
-      DistributeBeamSpanLoads(caseName);
-    else if (mode == kNodalLoadMode)
-      DistributeNodalLoads(caseName);
-    else
-      UserPort::Current().Notify("error in AREA_LOAD_ASSIGNED_TYPE!");
-  }
-}
-
-void DistributeBeamSpanLoads(const std::string& caseName) {
-  const std::string twin = AreaLoadTwinName(caseName);
-  const InternedText twinText(twin);
-  LoadCaseFactory* cases = LoadCaseFactory::Instance();
-  ElementDB* elements = ElementDB::Instance();
-
-  // The beam-columns with both nodes, ordered by the height of node i, so
-  // that each area looks only at the beams whose node i lies at its level.
-  // A beam's place in the beam list goes with it: the supports of an area
-  // are summed in list order. The same walk removes the beams' loads of an
-  // earlier distribution (see RemoveTwinLoads) and notes their nodes for
-  // the name check, while each beam and its nodes are at hand.
-  std::vector<BeamCandidate> byLevel;
-  std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
-  byLevel.reserve(elements->beams.size());
-  NameSharing sharing(elements->areas.size() + elements->beams.size());
-  {
-    const std::vector<LineElement*> beams = elements->beams.ToVector();
-    const std::size_t count = beams.size();
-    for (std::size_t k = 0; k < count; ++k) {
-      // The beams far ahead, the nodes and loads of nearer ones.
-      if (k + 16 < count) PrefetchBeam(beams[k + 16]);
-      if (k + 8 < count) PrefetchBeamNodes(beams[k + 8]);
-      LineElement* beam = beams[k];
-      beam->RemoveElementLoadByName(twinText);
-      if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
-      const Node* i = beam->GetNodeI();
-      const Node* j = beam->GetNodeJ();
-      sharing.Note(i);
-      sharing.Note(j);
-      const float y = i->Y();
-      (std::isnan(y) ? unordered : byLevel)
-          .push_back({y, j->Y(), k, beam, i, j, i->X(), i->Z(), j->X(), j->Z(), beam->GetLength()});
+  // Gathers the beams; `onBeam` runs for every beam of the beam list, in
+  // list order, while it is at hand.
+  template <class OnBeam>
+  explicit AreaSupportFinder(OnBeam&& onBeam)
+      : elements(ElementDB::Instance()),
+        sharing(elements->areas.size() + elements->beams.size()),
+        areas(elements->areas.ToVector()) {
+    // The beam-columns with both nodes, ordered by the height of node i, so
+    // that each area looks only at the beams whose node i lies at its level.
+    // A beam's place in the beam list goes with it: the supports of an area
+    // come in list order. The same walk notes their nodes for the name
+    // check, while each beam and its nodes are at hand.
+    byLevel.reserve(elements->beams.size());
+    {
+      const std::vector<LineElement*> beams = elements->beams.ToVector();
+      const std::size_t count = beams.size();
+      for (std::size_t k = 0; k < count; ++k) {
+        // The beams far ahead, the nodes and loads of nearer ones.
+        if (k + 16 < count) PrefetchBeam(beams[k + 16]);
+        if (k + 8 < count) PrefetchBeamNodes(beams[k + 8]);
+        LineElement* beam = beams[k];
+        onBeam(beam);
+        if (beam->Kind() != kBeamColumn || !beam->GetNodeI() || !beam->GetNodeJ()) continue;
+        const Node* i = beam->GetNodeI();
+        const Node* j = beam->GetNodeJ();
+        sharing.Note(i);
+        sharing.Note(j);
+        const float y = i->Y();
+        (std::isnan(y) ? unordered : byLevel)
+            .push_back({y, j->Y(), k, beam, i, j, i->X(), i->Z(), j->X(), j->Z(), beam->GetLength()});
+      }
     }
-  }
-  RemoveTwinLoads(twin, false);
-  LoadCase* twinCase = cases->GetLoadCase(twin);
-  LoadCase* loadCase = cases->GetLoadCase(caseName);
-  OrderByLevel(byLevel);
+    OrderByLevel(byLevel);
 
-  // The heights whose difference to an area's level is below the tolerance
-  // form one run of the ordered list; the run of each area, and the last
-  // area that asks for each run. The corners are noted for the name check.
-  using Run = std::pair<std::size_t, std::size_t>;
-  std::vector<Run> runs;
-  runs.reserve(elements->areas.size());
-  std::map<Run, std::size_t> lastAsking;
-  const std::vector<AREA*> areas = elements->areas.ToVector();
-  {
+    // The heights whose difference to an area's level is below the
+    // tolerance form one run of the ordered list; the run of each area, and
+    // the last area that asks for each run. The corners are noted for the
+    // name check.
+    runs.reserve(areas.size());
     const std::size_t count = areas.size();
     float lastLevel = 0.0f;
     Run lastRun;
@@ -486,13 +467,112 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       runs.push_back(lastRun);
       lastEntry->second = runs.size() - 1;
     }
+    sharing.Finish();
   }
-  sharing.Finish();
 
-  // One plan index per run, made when the first area asks for it and gone
-  // after the last.
-  std::map<Run, LevelPlanIndex> levels;
-  std::vector<const BeamCandidate*> found;
+  // Calls `onArea(area, supports, totalLength)` for every area in list
+  // order: its supports in beam-list order and the sum of their lengths.
+  // Runs once per finder.
+  template <class OnArea>
+  void ForEachArea(OnArea&& onArea) {
+    // One plan index per run, made when the first area asks for it and
+    // gone after the last.
+    std::map<Run, LevelPlanIndex> levels;
+    std::vector<const BeamCandidate*> found;
+    Supports supports;
+    std::size_t areaNumber = 0;
+    for (AREA* area : areas) {
+      // The areas a few ahead, then their corners.
+      if (areaNumber + 8 < areas.size()) PrefetchArea(areas[areaNumber + 8]);
+      if (areaNumber + 4 < areas.size()) PrefetchAreaCorners(areas[areaNumber + 4]);
+      const float level = area->centroid[1];
+      const Run run = runs[areaNumber];
+      auto it = levels.find(run);
+      if (it == levels.end())
+        it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
+      found.clear();
+      it->second.Candidates(*area, found);
+      if (lastAsking[run] == areaNumber++) levels.erase(it);
+      for (const BeamCandidate& c : unordered) found.push_back(&c);
+      std::sort(found.begin(), found.end(),
+                [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
+
+      supports.clear();
+      double totalLength = 0.0;
+      for (const BeamCandidate* c : found) {
+        if (std::fabs(c->y - level) >= kLevelTolerance || std::fabs(c->yj - level) >= kLevelTolerance) continue;
+        if (!area->ContainsNode(c->i) || !area->ContainsNode(c->j)) continue;
+        supports.push_back(c);
+        totalLength += c->length;
+      }
+      onArea(area, static_cast<const Supports&>(supports), totalLength);
+    }
+  }
+
+ private:
+  using Run = std::pair<std::size_t, std::size_t>;
+
+  ElementDB* elements;
+  std::vector<BeamCandidate> byLevel;
+  std::vector<BeamCandidate> unordered;  // node i at a height that does not compare
+  NameSharing sharing;
+  std::vector<AREA*> areas;
+  std::vector<Run> runs;
+  std::map<Run, std::size_t> lastAsking;
+};
+
+// Whether the area has a load other than 0 in one of the cases.
+bool HasLoadIn(const AREA& area, const std::map<std::string, float>& cases) {
+  for (const auto& [name, q] : area.loads)
+    if (q != 0.0f && cases.count(name)) return true;
+  return false;
+}
+
+// The areas of `found` in area-list order, each once.
+std::vector<AREA*> InListOrder(const std::unordered_set<AREA*>& found) {
+  std::vector<AREA*> out;
+  if (found.empty()) return out;
+  out.reserve(found.size());
+  for (AREA* area : ElementDB::Instance()->areas)
+    if (found.count(area)) out.push_back(area);
+  return out;
+}
+
+}  // namespace
+
+std::string AreaLoadTwinName(const std::string& caseName) { return "GUI_AREA_LOAD_" + caseName; }
+
+std::vector<AREA*> DistributeAreaLoads(const std::string& mode) {
+  AnalysisFactory* analyses = AnalysisFactory::Instance();
+  analyses->CollectAnalysisLoadCases();
+  // A copy: distributing may register load cases, never analyses.
+  const std::map<std::string, float> cases = analyses->GravityCaseFactors();
+  std::unordered_set<AREA*> reachingNoBeam;
+  for (const auto& entry : cases) {
+    const std::string& caseName = entry.first;
+    if (mode == kBeamSpanLoadMode) {
+      for (AREA* area : DistributeBeamSpanLoads(caseName)) reachingNoBeam.insert(area);
+    } else if (mode == kNodalLoadMode) {
+      DistributeNodalLoads(caseName);
+    } else {
+      UserPort::Current().Notify("error in AREA_LOAD_ASSIGNED_TYPE!");
+    }
+  }
+  return InListOrder(reachingNoBeam);
+}
+
+std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName) {
+  const std::string twin = AreaLoadTwinName(caseName);
+  const InternedText twinText(twin);
+  LoadCaseFactory* cases = LoadCaseFactory::Instance();
+
+  // The walk that gathers the beams also removes their loads of an earlier
+  // distribution (see RemoveTwinLoads), while each beam is at hand.
+  AreaSupportFinder finder([&twinText](LineElement* beam) { beam->RemoveElementLoadByName(twinText); });
+  RemoveTwinLoads(twin, false);
+  LoadCase* twinCase = cases->GetLoadCase(twin);
+  LoadCase* loadCase = cases->GetLoadCase(caseName);
+
   // The supports of every area with a share, one after the other, and the
   // share of each such area with its supports.
   std::vector<const BeamCandidate*> supports;
@@ -501,45 +581,22 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
     std::size_t first, last;
   };
   std::vector<Share> shares;
+  std::vector<AREA*> reachingNoBeam;
   const InternedText gravity(kLoadDirGravity);
-  std::size_t areaNumber = 0;
-  for (AREA* area : areas) {
-    // The areas a few ahead, then their corners.
-    if (areaNumber + 8 < areas.size()) PrefetchArea(areas[areaNumber + 8]);
-    if (areaNumber + 4 < areas.size()) PrefetchAreaCorners(areas[areaNumber + 4]);
+  finder.ForEachArea([&](AREA* area, const AreaSupportFinder::Supports& areaSupports, double totalLength) {
     area->ComputeArea();
-    const float level = area->centroid[1];
-    const Run run = runs[areaNumber];
-    auto it = levels.find(run);
-    if (it == levels.end())
-      it = levels.emplace(run, LevelPlanIndex(byLevel.data() + run.first, run.second - run.first, sharing)).first;
-    found.clear();
-    it->second.Candidates(*area, found);
-    if (lastAsking[run] == areaNumber++) levels.erase(it);
-    for (const BeamCandidate& c : unordered) found.push_back(&c);
-    std::sort(found.begin(), found.end(),
-              [](const BeamCandidate* a, const BeamCandidate* b) { return a->place < b->place; });
-
-    const std::size_t first = supports.size();
-    double totalLength = 0.0;
-    for (const BeamCandidate* c : found) {
-      if (std::fabs(c->y - level) >= kLevelTolerance || std::fabs(c->yj - level) >= kLevelTolerance) continue;
-      if (!area->ContainsNode(c->i) || !area->ContainsNode(c->j)) continue;
-      supports.push_back(c);
-      totalLength += c->length;
-    }
     const float q = IntensityOf(area, loadCase);
+    if (q != 0.0f && totalLength == 0.0) reachingNoBeam.push_back(area);
     const double w = totalLength == 0.0 ? 0.0 : q * static_cast<double>(area->area) / totalLength;
     // A share beyond a float (a load or an area too large, which Open names
     // and the area-load dialog refuses) is spread as nothing, never as an
     // infinity.
-    if (w == 0.0 || !std::isfinite(static_cast<float>(w))) {
-      supports.resize(first);
-      continue;
-    }
+    if (w == 0.0 || !std::isfinite(static_cast<float>(w))) return;
+    const std::size_t first = supports.size();
+    supports.insert(supports.end(), areaSupports.begin(), areaSupports.end());
     shares.push_back({static_cast<float>(w), first, supports.size()});
-    for (std::size_t k = first; k < supports.size(); ++k) ++supports[k]->sharesToCome;
-  }
+    for (const BeamCandidate* c : areaSupports) ++c->sharesToCome;
+  });
 
   // Each support takes a uniform "GRAVITY" load of w, merged as any added
   // load is, area after area. The loads touch nothing that finding the
@@ -567,6 +624,7 @@ void DistributeBeamSpanLoads(const std::string& caseName) {
       if (--c.sharesToCome == 0) UpdateShareEndForces(c);
     }
   for (const auto& [beam, load] : moreShares) load->UpdateFixedEndForces(beam->Geometry());
+  return reachingNoBeam;
 }
 
 void DistributeNodalLoads(const std::string& caseName) {
@@ -588,4 +646,42 @@ void DistributeNodalLoads(const std::string& caseName) {
       corners[k]->AddLoadByName(twin, values);
     }
   }
+}
+
+std::vector<AREA*> AreasReachingNoBeam(const std::string& mode) {
+  if (mode != kBeamSpanLoadMode) return {};
+  ElementDB* elements = ElementDB::Instance();
+  if (elements->areas.empty()) return {};
+  AnalysisFactory* analyses = AnalysisFactory::Instance();
+  analyses->CollectAnalysisLoadCases();
+  const std::map<std::string, float>& cases = analyses->GravityCaseFactors();
+  // Most models spread no area load: the beams are not gathered then.
+  bool anyLoad = false;
+  for (const AREA* area : elements->areas)
+    if ((anyLoad = HasLoadIn(*area, cases))) break;
+  if (!anyLoad) return {};
+  std::vector<AREA*> found;
+  AreaSupportFinder finder([](LineElement*) {});
+  finder.ForEachArea([&](AREA* area, const AreaSupportFinder::Supports&, double totalLength) {
+    if (totalLength == 0.0 && HasLoadIn(*area, cases)) found.push_back(area);
+  });
+  return found;
+}
+
+std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas) {
+  if (areas.empty()) return {};
+  constexpr std::size_t kNamesShown = 10;
+  std::string text = areas.size() == 1 ? "1 AREA whose loads reach no beam" : std::to_string(areas.size()) +
+                                                                                 " AREAs whose loads reach no beam";
+  text += " (no beam-column level with the corners):";
+  for (std::size_t k = 0; k < areas.size() && k < kNamesShown; ++k) text += (k == 0 ? " " : ", ") + areas[k]->name;
+  if (areas.size() > kNamesShown) text += " and " + std::to_string(areas.size() - kNamesShown) + " more";
+  return text;
+}
+
+void NameAreasReachingNoBeam(const std::vector<AREA*>& areas) {
+  if (areas.empty()) return;
+  UserPort::Current().Notify(AreasReachingNoBeamText(areas) +
+                             ". The solver does not get these loads: give the AREA beams level with its corners, "
+                             "or spread the loads by nodal load.");
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class AREA;
 
 // Turns the area loads into loads the solver reads, for every load case of
 // the enabled gravity analysis (ascending names): in mode
@@ -10,11 +13,29 @@
 // go under the twin case "GUI_AREA_LOAD_" + case name; loads of an earlier
 // distribution (either mode) are removed first. Any other mode word shows
 // "error in AREA_LOAD_ASSIGNED_TYPE!" once per case and changes nothing.
-void DistributeAreaLoads(const std::string& mode);
+// Gives the areas, in list order, that carry a load other than 0 in a
+// distributed case but reach no beam (beam-span mode only): their loads
+// go nowhere the solver reads.
+std::vector<AREA*> DistributeAreaLoads(const std::string& mode);
 
-// The two modes for one load case.
-void DistributeBeamSpanLoads(const std::string& caseName);
+// The two modes for one load case. The beam-span mode gives the areas with
+// a load of the case other than 0 and no supporting beam.
+std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName);
 void DistributeNodalLoads(const std::string& caseName);
+
+// The areas, in list order, whose loads a distribution in `mode` would
+// bring to no beam: beam-span mode, a load other than 0 in a case of the
+// enabled gravity analysis, and no beam-column of the beam list with both
+// ends level with the area and in it. Changes no load; the beams are
+// gathered only when some area carries such a load, and each area is tried
+// only on the beams of its level near it in plan.
+std::vector<AREA*> AreasReachingNoBeam(const std::string& mode);
+// "1 AREA whose loads reach no beam (no beam-column level with the
+// corners): A_3" (up to ten names, then how many more); empty for none.
+std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas);
+// Tells the user of the areas (nothing when there are none): their loads
+// do not reach the solver.
+void NameAreasReachingNoBeam(const std::vector<AREA*>& areas);
 
 // "GUI_AREA_LOAD_" followed by the case name.
 std::string AreaLoadTwinName(const std::string& caseName);

@@ -1,6 +1,7 @@
 #include "editing/NodeTranslation.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "editing/DistributeAreaLoads.h"
 #include "editing/StrictNumber.h"
@@ -18,21 +19,28 @@ bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secon
   const auto fx = static_cast<float>(ddx), fy = static_cast<float>(ddy), fz = static_cast<float>(ddz);
 
   std::unordered_set<LineElement*> lines;
+  std::vector<LineElement*> attached;
   std::unordered_set<AREA*> areas;
   auto move = [&](Node* node) {
     node->SetPosition(node->X() + fx, node->Y() + fy, node->Z() + fz);
-    for (LineElement* e : node->LineElements())
+    for (LineElement* e : node->LineElements()) {
+      attached.push_back(e);
       if (e->HasElementLoads()) lines.insert(e);
+    }
     for (AREA* a : node->Areas()) areas.insert(a);
   };
   for (Node* n : primes) move(n);
   for (Node* n : secondaries) move(n);
 
+  // A beam raised at one end is a brace now (a column tilted likewise):
+  // it goes to the list of its new role, as reading the saved file files
+  // it, so that the next save is read back as it was written.
+  ElementDB::Instance()->RefileByRole(attached);
   for (LineElement* e : lines) {
     const ElementGeometry geometry = e->Geometry();
     for (ElementLoad* load : e->ElementLoads()) load->UpdateFixedEndForces(geometry);
   }
   for (AREA* a : areas) a->Recompute();
-  if (!ElementDB::Instance()->areas.empty()) DistributeAreaLoads(areaLoadMode);
+  if (!ElementDB::Instance()->areas.empty()) NameAreasReachingNoBeam(DistributeAreaLoads(areaLoadMode));
   return true;
 }

@@ -11,7 +11,10 @@ class Node;
 // fixed-end forces of the line elements at moved nodes are computed again
 // for their new length and axes, the load areas at moved nodes are measured
 // again, and when the model holds load areas their loads are distributed
-// again in `areaLoadMode`, so that what is saved is what a re-read gives.
+// again in `areaLoadMode`, so that what is saved is what a re-read gives;
+// the user is told of the areas whose loads then reach no beam. A line
+// element whose role (beam, column, brace) the move changes is filed in the
+// list of its new role.
 // Nothing is merged: a node moved onto another stays a node of its own.
 // True when the nodes were moved.
 bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,

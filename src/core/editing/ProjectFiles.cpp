@@ -16,6 +16,7 @@
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
+#include "editing/SolverOmissions.h"
 #include "files/FileLineWatch.h"
 #include "files/ModelSession.h"
 #include "files/ProjectWriter.h"
@@ -50,6 +51,10 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
   if (!planeViewOpen || !session.importedFrom.empty() || !ProjectFileExists(session.projectPath)) return false;
   if (freeResultReaders) freeResultReaders();
   if (!ConfirmSaveOfIncompleteRead()) return false;
+  SolverOmissions::Find(mode == ProjectWriter::Mode::kGravityWithoutBraces ? SolverOmissions::Run::kGravityWithoutBraces
+                                                                         : SolverOmissions::Run::kGravity,
+                        session.areaLoadMode)
+      .Tell();
   GravityRunWriter writer(mode);
   std::string error;
   if (!WriteProjectFile(session.projectPath, writer, error)) {
@@ -189,6 +194,7 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   }
   if (writer->HasFiberSections())
     UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
+  SolverOmissions::Find(SolverOmissions::Run::kAll, session.areaLoadMode).Tell();
   std::string error;
   std::string overlong;
   if (!WriteProjectFile(path, *writer, error, &overlong)) {

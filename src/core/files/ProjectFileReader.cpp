@@ -23,6 +23,8 @@ ModelReadOutcome ProjectFileReader::Read(const std::string& path) {
   }
   outcome.opened = true;
   outcome.complete = !ModelSession::Instance()->ReadIncompleteOrWithLosses();
-  DistributeAreaLoads(LoadCaseFactory::Instance()->areaLoadMode);
+  // An AREA whose loads reach no beam keeps them in the file, but the
+  // solver does not get them: the user is told after the reading report.
+  NameAreasReachingNoBeam(DistributeAreaLoads(LoadCaseFactory::Instance()->areaLoadMode));
   return outcome;
 }

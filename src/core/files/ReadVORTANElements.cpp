@@ -176,15 +176,7 @@ void ReadVORTAN::FileInFileOrder() {
   };
   if (!std::is_sorted(readLineElements.begin(), readLineElements.end(), byLine))
     std::stable_sort(readLineElements.begin(), readLineElements.end(), byLine);
-  for (const auto& [line, element] : readLineElements) {
-    const std::string type = element->GetGeometricType();
-    if (type == "COLUMN")
-      elementDB->columns.push_back(element);
-    else if (type == "BEAM")
-      elementDB->beams.push_back(element);
-    else
-      elementDB->braces.push_back(element);
-  }
+  for (const auto& [line, element] : readLineElements) elementDB->RoleListOf(*element).push_back(element);
   readLineElements.clear();
 }
 

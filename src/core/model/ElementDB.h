@@ -146,6 +146,16 @@ class ElementDB {
   // list and added log; the per-view maps are left to the next rebuild. An
   // element without both end nodes is not filed.
   void AddLineElement(LineElement* element);
+  // The role list a line element belongs in by its geometry
+  // (LineElement::GetGeometricType): columns, beams or braces. Reading a
+  // file, adding an element and refiling all decide the role by it.
+  List<LineElement>& RoleListOf(const LineElement& element);
+  // Moves each listed element of `elements` whose role list no longer fits
+  // its geometry (its end nodes moved) to the end of the list of its new
+  // role, in the order the file has them, as reading the saved file files
+  // them; the change logs are left alone and the per-view maps to the next
+  // rebuild. Gives how many moved.
+  std::size_t RefileByRole(const std::vector<LineElement*>& elements);
   // True when `name` may be given to a line, panel or joint element; shows
   // "Invalid Tag!" or "Duplicate Tag!" and gives false otherwise.
   bool IsNewElementTag(const std::string& name) const;

@@ -280,17 +280,57 @@ void ElementDB::AddLineElement(LineElement* element) {
   // An element without both end nodes is never filed, and one already filed
   // stays where it is and is not logged again (undo would withdraw it).
   if (!element || !element->HasBothNodes() || IsListed(element)) return;
-  const std::string type = element->GetGeometricType();
-  if (type == "COLUMN") {
-    columns.push_back(element);
+  List<LineElement>& list = RoleListOf(*element);
+  list.push_back(element);
+  if (&list == &columns)
     changeLog.addedColumns.push_back(element);
-  } else if (type == "BEAM") {
-    beams.push_back(element);
+  else if (&list == &beams)
     changeLog.addedBeams.push_back(element);
-  } else {
-    braces.push_back(element);
+  else
     changeLog.addedBraces.push_back(element);
+}
+
+ElementDB::List<LineElement>& ElementDB::RoleListOf(const LineElement& element) {
+  const std::string type = element.GetGeometricType();
+  if (type == "COLUMN") return columns;
+  if (type == "BEAM") return beams;
+  return braces;
+}
+
+std::size_t ElementDB::RefileByRole(const std::vector<LineElement*>& elements) {
+  // The elements whose list no longer fits their geometry, in the order the
+  // file has them (beams, columns, braces; each list in its order), so that
+  // the new lists do not depend on the order they were handed in.
+  struct Misfiled {
+    int block;
+    std::size_t position;
+    LineElement* element;
+    List<LineElement>* from;
+    List<LineElement>* to;
+  };
+  std::vector<Misfiled> misfiled;
+  List<LineElement>* const blocks[3] = {&beams, &columns, &braces};
+  for (LineElement* e : elements) {
+    if (!e || !e->HasBothNodes()) continue;
+    List<LineElement>& to = RoleListOf(*e);
+    if (to.Contains(e)) continue;
+    for (int b = 0; b < 3; ++b)
+      if (blocks[b]->Contains(e)) misfiled.push_back({b, blocks[b]->Position(e), e, blocks[b], &to});
   }
+  if (misfiled.empty()) return 0;
+  std::sort(misfiled.begin(), misfiled.end(), [](const Misfiled& a, const Misfiled& b) {
+    return a.block < b.block || (a.block == b.block && a.position < b.position);
+  });
+  // Duplicates handed in are moved once.
+  misfiled.erase(std::unique(misfiled.begin(), misfiled.end(),
+                             [](const Misfiled& a, const Misfiled& b) { return a.element == b.element; }),
+                 misfiled.end());
+  for (const Misfiled& m : misfiled) {
+    m.from->Remove(m.element);
+    m.to->push_back(m.element);
+  }
+  InvalidateBraceIndex();
+  return misfiled.size();
 }
 
 bool ElementDB::IsNewElementTag(const std::string& name) const {

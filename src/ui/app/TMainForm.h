@@ -376,8 +376,8 @@ class TMainForm : public QMainWindow {
   // cannot carry over.
   bool DivideSelectedElements();
   // Turns the area loads into loads the solver reads, in the session's
-  // area-load mode.
-  void DistributeAreaLoads();
+  // area-load mode; gives the AREAs whose loads reach no beam.
+  std::vector<AREA*> DistributeAreaLoads();
   // Gives each group of ShownGroups its colour.
   void AssignGroupColors();
 

@@ -84,6 +84,6 @@ bool TMainForm::DivideSelectedElements() {
   return RunEditAction(*this, [count, ratio](ElementEditActions& a) { return a.DivideSelected(count, ratio); });
 }
 
-void TMainForm::DistributeAreaLoads() { ::DistributeAreaLoads(session.areaLoadMode); }
+std::vector<AREA*> TMainForm::DistributeAreaLoads() { return ::DistributeAreaLoads(session.areaLoadMode); }
 
 void TMainForm::AssignGroupColors() { ::AssignGroupColors(ShownGroups); }

@@ -20,7 +20,10 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/UniformElementLoad.h"
+#include "support/LoadedAreaFloor.h"
+#include "support/ProjectSave.h"
 #include "support/TempFolder.h"
+#include "support/TestFiles.h"
 #include "support/UniformLoad.h"
 
 namespace {
@@ -138,4 +141,67 @@ TEST_F(NodeTranslationTest, MovingAreaCornersDistributesTheAreaLoadsAgain) {
   EXPECT_FLOAT_EQ(area->area, 40);
   for (LineElement* beam : beams) EXPECT_NEAR(uniformOn(beam), 80.0 / 28, 1e-5);
   EXPECT_NE(FefLine(beams[0]).find("E1_GUI_AREA_LOAD_DL"), std::string::npos);
+}
+
+TEST_F(NodeTranslationTest, AnElementWhoseRoleTheMoveChangesGoesToTheListOfItsNewRole) {
+  ElementDB* db = ElementDB::Instance();
+  struct Case {
+    const char* what;
+    float from[3], to[3];
+    float move[3];  // of node j
+    const ElementDB::List<LineElement>* role;
+  } cases[] = {
+      {"beam raised at one end 0.3", {0, 3, 0}, {4, 3, 0}, {0, 0.3f, 0}, &db->braces},
+      {"beam raised within the level tolerance", {0, 3, 0}, {4, 3, 0}, {0, 0.005f, 0}, &db->beams},
+      {"beam moved along", {0, 3, 0}, {4, 3, 0}, {2, 0, 1}, &db->beams},
+      {"column whose top moves sideways", {0, 0, 0}, {0, 3, 0}, {0.5f, 0, 0}, &db->braces},
+      {"brace laid flat", {0, 0, 0}, {4, 3, 0}, {0, -3, 0}, &db->beams},
+      {"brace stood upright", {0, 0, 0}, {4, 3, 0}, {-4, 0, 0}, &db->columns},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestoreStartupState();
+    Node* i = nodes->FindOrAddNodeAt(c.from[0], c.from[1], c.from[2]);
+    Node* j = nodes->FindOrAddNodeAt(c.to[0], c.to[1], c.to[2]);
+    auto* e = new LineElement(kBeamColumn, "E1", i, j);
+    db->AddLineElement(e);
+    ASSERT_TRUE(MoveNodes({j}, {}, std::to_string(c.move[0]), std::to_string(c.move[1]), std::to_string(c.move[2]),
+                          kBeamSpanLoadMode));
+    EXPECT_TRUE(c.role->Contains(e));
+    EXPECT_EQ(db->beams.size() + db->columns.size() + db->braces.size(), 1u);
+    EXPECT_EQ(db->FindLineElement("E1"), e);
+    EXPECT_EQ(&db->RoleListOf(*e), c.role);
+  }
+}
+
+TEST_F(NodeTranslationTest, RaisingARoofCornerKeepsTheSavedFileAFixpointAndNamesTheAreaLeftWithoutBeams) {
+  // The framed floor of 6 x 4 at Y = 3 on four columns, with a brace.
+  LoadedAreaFloor floor = LoadedAreaFloor::Build();
+  ElementDB* db = ElementDB::Instance();
+  for (int k = 0; k < 4; ++k) {
+    Node* corner = floor.corners[k];
+    db->AddLineElement(new LineElement(kBeamColumn, nodes->FindOrAddNodeAt(corner->X(), 0, corner->Z()), corner));
+  }
+  db->AddLineElement(new LineElement(kBeamColumn, nodes->FindOrAddNodeAt(0, 0, 0), floor.corners[1]));
+  DistributeAreaLoads(kBeamSpanLoadMode);
+  TempFolder folder("move-nodes-fixpoint");
+  SaveProjectText(folder / "before.ipt");
+
+  // Corner 2 up by 0.3: the two beams at it slope, and the AREA has no beam
+  // level with its corners any more.
+  ASSERT_TRUE(MoveNodes({floor.corners[2]}, {}, "0", "0.3", "0", kBeamSpanLoadMode));
+  EXPECT_TRUE(db->braces.Contains(floor.beams[1]));
+  EXPECT_TRUE(db->braces.Contains(floor.beams[2]));
+  EXPECT_EQ(db->beams.size(), 2u);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0].rfind("1 AREA whose loads reach no beam (no beam-column level with the corners): " +
+                                        floor.area->name + ".",
+                                    0),
+            0u)
+      << user.Notices()[0];
+
+  const std::string first = SaveProjectText(folder / "moved.ipt");
+  RestoreStartupState();
+  ASSERT_TRUE(ProjectFileReader::Instance()->Read((folder / "moved.ipt").string()).opened);
+  EXPECT_EQ(SaveProjectText(folder / "again.ipt"), first);
 }

@@ -67,6 +67,13 @@ std::string FileState(const fs::path& file, const std::string& old) {
   return Slurp(file) == old ? "old" : "changed";
 }
 
+// What every save of the fixture tells before it writes: the elements that
+// get no solver line.
+const std::string kNoSolverLines =
+    "The solver does not get everything the model shows:\n"
+    "1 joint without a property set (no solver line): J3\n"
+    "1 damper without a damper law (no solver line): E9";
+
 std::string Notices(const RecordingUserPort& user) {
   std::string text;
   for (const std::string& notice : user.Notices()) text += "notice: " + notice + "\n";
@@ -195,11 +202,13 @@ TEST_P(SaveCaseTest, FailsWithOneNoticeKeepsEverythingAndSucceedsOnceThereIsRoom
   const std::string after = Listing(dir);
   EXPECT_EQ(child.text,
             "saved: 0\n"
+            "notice: " + kNoSolverLines + "\n"
             "notice: The project was not saved. Cannot write the file " + target.string() +
                 ": File too large\n"
             "file: " + std::string(c.overOldFile ? "old" : "absent") + "\nfolder: " + before + "\n"
             "history: 2\nmarks: 1\npath: " + (dir / "open.ipt").string() + "\nmodel kept: 1\n"
             "saved again: 1\n"
+            "notice: " + kNoSolverLines + "\n"
             "written: 1\nfolder: " + after + "\n");
   EXPECT_EQ(after.find(FileReplacement::kTemporarySuffix), std::string::npos);
 }
@@ -226,8 +235,8 @@ TEST_F(SaveUnderFileSizeLimitTest, AFullDiskIsNamedAndTheOldFileStays) {
   user.Reset();
   EXPECT_FALSE(SaveProjectFile(target.string(), session));
   FileSystem::Install(nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot write the file " +
-                                                     target.string() + ": No space left on device"});
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{kNoSolverLines, "The project was not saved. Cannot write the file " +
+                                                                          target.string() + ": No space left on device"}));
   EXPECT_EQ(Slurp(target), "old\n");
   EXPECT_EQ(Listing(dir), before);
 }

@@ -15,6 +15,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/AreaLoadAssignment.h"
+#include "editing/DistributeAreaLoads.h"
 #include "editing/OfferedLoadCases.h"
 #include "model/ElementDB.h"
 #include "model/NodeDB.h"
@@ -62,7 +63,7 @@ bool TAssignAreaLoadForm::BitBtn1Click() {
     MainForm->display.DisplayElementLoad = ElementDB::Instance()->SetDisplayedElementLoad(caseName);
     MainForm->display.DisplayNodalLoad = NodeDB::Instance()->PrepareLoadDisplay(caseName);
     MainForm->display.DisplayLoadTag = true;
-    MainForm->DistributeAreaLoads();
+    NameAreasReachingNoBeam(MainForm->DistributeAreaLoads());
     MainForm->PushDisplayFlags();
     MainForm->DeselectAll();
     MainForm->RefreshViews();
