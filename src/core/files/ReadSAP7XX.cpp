@@ -84,6 +84,8 @@ const std::string kSkippedKind = "lines of the file that make nothing";
 const std::string kUnreadBlocksKind = "blocks the import does not read";
 const std::string kNoSectionKind = "frames left without a section";
 const std::string kNoMaterialKind = "sections left without a material";
+const std::string kNoModuliKind = "sections without section moduli";
+const std::string kRecognisedBlocksKind = "blocks the import recognises but does not bring in";
 
 // A line of the import report: the count of what `one` or `many` says and
 // the first names; empty when there are none.
@@ -234,14 +236,32 @@ std::string ReadSAP7XX::ImportReport() const {
               ": " + std::string(Word(first[i], 0));
     }
   }
+  text += RecognisedBlocksReport();
   text += UnreadBlocksReport();
   text += NamedCount(sectionsWithoutMaterial, sectionsWithoutMaterialNames, " section is left without a material",
                      " sections are left without a material");
+  text += NamedCount(sectionsWithoutModuli, sectionsWithoutModuliNames,
+                     " section has no section moduli in the file (S=); they are saved as 0",
+                     " sections have no section moduli in the file (S=); they are saved as 0");
   text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
                      " frames are left without a section");
   for (const std::string& kind : session.lostKinds)
-    if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind)
+    if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind &&
+        kind != kNoModuliKind && kind != kRecognisedBlocksKind)
       text += "\n" + kind;
+  return text;
+}
+
+std::string ReadSAP7XX::RecognisedBlocksReport() const {
+  if (recognisedBlocks.empty()) return std::string();
+  int lines = 0;
+  for (const UnreadBlock& block : recognisedBlocks) lines += block.lines;
+  const std::size_t total = recognisedBlocks.size();
+  std::string text = "\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
+                     (total == 1 ? " block that the import recognises but brings nothing in from:"
+                                 : " blocks that the import recognises but brings nothing in from:");
+  for (const UnreadBlock& block : recognisedBlocks)
+    text += "\n  " + block.name + " (" + std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
   return text;
 }
 
@@ -308,6 +328,19 @@ void ReadSAP7XX::SetCommandIndex() {
   // A header with no line after it (the "END" line) loses nothing.
   std::erase_if(unreadBlocks, [](const UnreadBlock& block) { return block.lines == 0; });
   if (!unreadBlocks.empty()) MarkLoss(kUnreadBlocksKind);
+  // The known blocks no step reads (loads, constraints, shell sections), in
+  // the order of their first header in the file.
+  recognisedBlocks.clear();
+  std::vector<std::pair<int, UnreadBlock>> found;
+  for (const char* name : {"CONSTRAINT", "LOAD", "SHELL SECTION"}) {
+    const std::vector<int>& list = BlockLines(name);
+    const int lines =
+        static_cast<int>(std::count_if(list.begin(), list.end(), [this](int line) { return !IsHeader(line); }));
+    if (lines > 0) found.push_back({list.front(), UnreadBlock{name, lines}});
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [first, block] : found) recognisedBlocks.push_back(std::move(block));
+  if (!recognisedBlocks.empty()) MarkLoss(kRecognisedBlocksKind);
   CountStep();
 }
 
@@ -426,11 +459,16 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
     } else if (Contains(word, "J=")) {
       given[J] = StrictDouble(After(word, 2));
     } else if (Contains(word, "I=")) {
-      given[Iz] = given[Sz] = StrictDouble(After(word, 2));
-      if (w + 1 < n) given[Iy] = given[Sy] = StrictDouble(Word(line, w + 1));
+      // Moments of inertia only: the section moduli are a length shorter
+      // and come from "S=", or from the shape's dimensions.
+      given[Iz] = StrictDouble(After(word, 2));
+      if (w + 1 < n) given[Iy] = StrictDouble(Word(line, w + 1));
     } else if (Contains(word, "AS=")) {
       given[Avy] = StrictDouble(After(word, 3));
       if (w + 1 < n) given[Avz] = StrictDouble(Word(line, w + 1));
+    } else if (word.starts_with("S=")) {
+      given[Sz] = StrictDouble(After(word, 2));
+      if (w + 1 < n) given[Sy] = StrictDouble(Word(line, w + 1));
     }
   }
 
@@ -523,6 +561,13 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
     if (sectionsWithoutMaterialNames.size() < kReportedItems) sectionsWithoutMaterialNames.push_back(tag);
     ++sectionsWithoutMaterial;
     MarkLoss(kNoMaterialKind);
+  }
+  if (general && (!given[Sz] || !given[Sy])) {
+    // A general section has no shape to compute them from: they are saved
+    // as the file gives them, or 0.
+    if (sectionsWithoutModuliNames.size() < kReportedItems) sectionsWithoutModuliNames.push_back(tag);
+    ++sectionsWithoutModuli;
+    MarkLoss(kNoModuliKind);
   }
   return true;
 }

@@ -31,7 +31,11 @@ class InteractionSurface;
 // a section, are marked as a loss and told to the user in one report at the
 // end: the count and the first lines (their file line numbers and blocks),
 // the blocks not read with their line counts, the count and the first names
-// of the sections left without a material, and of the frames.
+// of the sections left without a material, and of the frames. The blocks
+// it knows but takes nothing from (loads, constraints, shell sections) are
+// named with their line counts too. A section's moduli are the file's
+// ("S="), else those its shape's dimensions give; a general section whose
+// line gives none is named.
 class ReadSAP7XX : public AbsReader {
  public:
   // The title every imported model gets.
@@ -86,6 +90,13 @@ class ReadSAP7XX : public AbsReader {
     int lines = 0;
   };
   const std::vector<UnreadBlock>& UnreadBlocks() const { return unreadBlocks; }
+  // The blocks the import knows but takes nothing from ("CONSTRAINT",
+  // "LOAD", "SHELL SECTION"), in file order with the count of their lines
+  // (headers not counted); blocks without lines are left out.
+  const std::vector<UnreadBlock>& RecognisedBlocks() const { return recognisedBlocks; }
+  // General sections whose line gives no section moduli ("S=", two values):
+  // they have no shape to compute them from and keep 0.
+  int SectionsWithoutModuli() const { return sectionsWithoutModuli; }
   // The steps, in their order (public for tests that run one at a time).
   void SetCommandIndex();
   void ReadUnit();
@@ -127,10 +138,14 @@ class ReadSAP7XX : public AbsReader {
   // them is a block the import reads named in small letters, says that
   // block names are matched in capitals; empty when there are none.
   std::string UnreadBlocksReport() const;
+  // The part of the report that names the recognised blocks nothing is
+  // taken from, with their line counts; empty when there are none.
+  std::string RecognisedBlocksReport() const;
 
   // Block name to its line numbers.
   std::map<std::string, std::vector<int>> blockIndex;
   std::vector<UnreadBlock> unreadBlocks;
+  std::vector<UnreadBlock> recognisedBlocks;
   // Per command line: whether it opened a block.
   std::vector<bool> headerLines;
   // Carried from one frame-section line to the next when a line lacks them.
@@ -147,6 +162,9 @@ class ReadSAP7XX : public AbsReader {
   // the first kReportedItems of them, in file order.
   int sectionsWithoutMaterial = 0;
   std::vector<std::string> sectionsWithoutMaterialNames;
+  // General sections without section moduli, and the first names.
+  int sectionsWithoutModuli = 0;
+  std::vector<std::string> sectionsWithoutModuliNames;
   // The names of the first kReportedItems of them, in file order.
   std::vector<std::string> framesWithoutSectionNames;
   // The joints after the first of a label used more than once, by label:

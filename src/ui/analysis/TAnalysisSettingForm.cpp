@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelResetClose.h"
 #include "dialogs/StandardBoxes.h"
@@ -30,8 +31,9 @@ namespace {
 
 using Pages = AnalysisSettingPages;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+// Names as the file has them (numbers are ASCII, unchanged by the mapping).
+QString Q(const std::string& s) { return NameText::Shown(s); }
+std::string S(const QString& s) { return NameText::Bytes(s); }
 
 QStringList ToQStrings(const std::vector<std::string>& items) {
   QStringList list;

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "model/NodeDB.h"
 #include "properties/OutputSettings.h"
 
@@ -34,8 +35,9 @@ constexpr QCheckBox* TOutputSettingForm::*kCodeBoxes[OutputSettingPages::kCodeBo
     &TOutputSettingForm::CheckBox1, &TOutputSettingForm::CheckBox2, &TOutputSettingForm::CheckBox3,
     &TOutputSettingForm::CheckBox4};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+// Names as the file has them (numbers are ASCII, unchanged by the mapping).
+QString Q(const std::string& s) { return NameText::Shown(s); }
+std::string S(const QString& s) { return NameText::Bytes(s); }
 
 // An editable box whose typed text never enters its list. A long shared
 // list is neither measured for the box's width nor laid out item by item.

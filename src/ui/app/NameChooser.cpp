@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
+
 NameChooser::NameChooser(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   Combo = new QComboBox(this);
   Combo->setEditable(true);
@@ -44,9 +46,7 @@ NameChooser::NameChooser(const QString& title, QWidget* parent) : QGroupBox(titl
 }
 
 void NameChooser::SetOffers(const std::vector<std::string>& names) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(names.size()));
-  for (const std::string& name : names) list.append(QString::fromStdString(name));
+  const QStringList list = NameText::ShownList(names);
   // Replacing the model's list keeps the typed text of the combo box.
   const QString typed = Combo->currentText();
   offers_->setStringList(list);
@@ -56,14 +56,14 @@ void NameChooser::SetOffers(const std::vector<std::string>& names) {
 void NameChooser::AddClick() {
   const QString text = Combo->currentText();
   if (text.isEmpty()) return;
-  chosen_.insert(text.toStdString());
+  chosen_.insert(NameText::Bytes(text));
   ShowChosen();
 }
 
 void NameChooser::RemoveClick() {
   const QString text = Combo->currentText();
   if (text.isEmpty()) return;
-  chosen_.erase(text.toStdString());
+  chosen_.erase(NameText::Bytes(text));
   ShowChosen();
 }
 
@@ -78,5 +78,5 @@ void NameChooser::ClearChosen() {
 
 void NameChooser::ShowChosen() {
   List->clear();
-  for (const std::string& name : chosen_) List->addItem(QString::fromStdString(name));
+  for (const std::string& name : chosen_) List->addItem(NameText::Shown(name));
 }

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "app/NameText.h"
 #include "dialogs/DialogFocus.h"
 
 QWidget* QtUserPort::AskingWindow() const {
@@ -23,17 +24,17 @@ QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& ti
 }
 
 void QtUserPort::Notify(const std::string& text) {
-  ShowBox(QMessageBox::Information, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok,
+  ShowBox(QMessageBox::Information, QApplication::applicationName(), NameText::Shown(text), QMessageBox::Ok,
           QMessageBox::Ok);
 }
 
 bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
-  return ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+  return ShowBox(QMessageBox::Question, QString::fromStdString(title), NameText::Shown(text),
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::string& title) {
-  switch (ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+  switch (ShowBox(QMessageBox::Question, QString::fromStdString(title), NameText::Shown(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
     case QMessageBox::Save:
       return SaveAnswer::kSave;
@@ -51,9 +52,9 @@ std::optional<std::string> QtUserPort::InputText(const std::string& caption, con
   QInputDialog box(asker);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setLabelText(QString::fromStdString(prompt));
-  box.setTextValue(QString::fromStdString(defaultText));
+  box.setTextValue(NameText::Shown(defaultText));
   if (ExecAbove(box, asker) != QDialog::Accepted) return std::nullopt;
-  return box.textValue().toStdString();
+  return NameText::Bytes(box.textValue());
 }
 
 void QtUserPort::ProgressBegin(const std::string& caption, int maximum) {

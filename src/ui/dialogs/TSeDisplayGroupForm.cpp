@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/DisplayChoices.h"
@@ -55,14 +56,14 @@ void TSeDisplayGroupForm::Fill(const GroupRegistry& registry) {
   const QString text = ComboBox1->currentText();
   ComboBox1->clear();
   const std::vector<std::string> entries = GroupListEntries(registry);
-  for (const std::string& name : entries) ComboBox1->addItem(QString::fromStdString(name));
+  for (const std::string& name : entries) ComboBox1->addItem(NameText::Shown(name));
   ComboBox1->setEditText(entries.empty() ? text : QStringLiteral("All Groups"));
 }
 
 void TSeDisplayGroupForm::BitBtn1Click() {
   const QString text = ComboBox1->currentText();
   const bool force = RadioButton1->isChecked();
-  mainForm_->ShownGroups = ChosenGroups(force ? *forceGroups_ : *energyGroups_, text.toStdString());
+  mainForm_->ShownGroups = ChosenGroups(force ? *forceGroups_ : *energyGroups_, NameText::Bytes(text));
   mainForm_->AssignGroupColors();
   mainForm_->StructureMode = false;
   mainForm_->GroupMode = true;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/DisplayChoices.h"
@@ -32,7 +33,7 @@ TSetLoadDisplayForm::TSetLoadDisplayForm(TMainForm* mainForm)
   layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
 
   for (const LoadCase* lc : LoadCaseFactory::Instance()->GetLoadCases())
-    ComboBox1->addItem(QString::fromStdString(lc->Name()));
+    ComboBox1->addItem(NameText::Shown(lc->Name()));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setEditText(QString());
   connect(BitBtn1, &QPushButton::clicked, this, &TSetLoadDisplayForm::BitBtn1Click);
@@ -42,10 +43,10 @@ TSetLoadDisplayForm::TSetLoadDisplayForm(TMainForm* mainForm)
 void TSetLoadDisplayForm::BitBtn1Click() {
   const QString name = ComboBox1->currentText();
   const std::string status = ApplyLoadDisplay(mainForm_->display, *ElementDB::Instance(), *NodeDB::Instance(),
-                                              name.toStdString(), CheckBox1->isChecked());
+                                              NameText::Bytes(name), CheckBox1->isChecked());
   if (!name.isEmpty()) mainForm_->PushDisplayFlags();
   mainForm_->RefreshViews();
   if (!name.isEmpty()) mainForm_->SetStatusText(1, name);
-  mainForm_->SetStatusText(0, QString::fromStdString(status));
+  mainForm_->SetStatusText(0, NameText::Shown(status));
   close();
 }

@@ -100,8 +100,11 @@ TEST_F(SectionDefinitionRefusalsTest, ATakenTagIsNamedAndThePageKeptOnEveryPage)
     const SectionDefinition::Page kept = d.PageAt(page);
 
     EXPECT_EQ(Apply(d), End::Tail);
-    EXPECT_EQ(user.Notices(), Texts{D::DuplicateAddText(taken)});
-    EXPECT_EQ(user.Notices().front().rfind("Duplicate Section Tag! " + taken + " ", 0), 0u);
+    // Read once: a refusal that says nothing fails these checks and the
+    // test, not the test program.
+    const Texts notices = user.Notices();
+    EXPECT_EQ(notices, Texts{D::DuplicateAddText(taken)});
+    EXPECT_TRUE(!notices.empty() && notices.front().starts_with("Duplicate Section Tag! " + taken + " "));
     EXPECT_EQ(sections->GetSectionTags(), before);
     EXPECT_EQ(materials->Count(), materialCount);
     EXPECT_EQ(m1->SectionUserCount(), 0);

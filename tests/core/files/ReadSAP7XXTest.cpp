@@ -84,18 +84,26 @@ const std::string kJoints = "JOINT\n1 X=0 Y=0 Z=0\n2 X=0 Y=0 Z=4\n3 X=6 Y=0 Z=4\
 const char* const kReportHead =
     "Some records of this file were not read into the model or are not kept when it is saved:";
 
+// What the report says of the fixture's constraint, shell-section and load
+// blocks, which the import knows but takes nothing from.
+const char* const kFixtureBlocks =
+    "\n5 lines in 3 blocks that the import recognises but brings nothing in from:"
+    "\n  CONSTRAINT (1 line)\n  SHELL SECTION (1 line)\n  LOAD (3 lines)";
+
 // ---- the hand-written fixture, read whole ------------------------------------------
 
 TEST_F(ReadSAP7XXTest, ImportsTheTwoBayFrameWithCarriageReturnLineEnds) {
   ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
-  EXPECT_TRUE(user.Notices().empty());
+  // Everything is read but the blocks the import takes nothing from, which
+  // the one report names.
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks});
   EXPECT_EQ(user.lastProgress, 40);
   EXPECT_EQ(user.progressEnded, 1);
   const SessionState& s = reader->Session();
   EXPECT_EQ(s.title, "SAP7XX");
   EXPECT_EQ(s.forceUnitWord, "KN");
   EXPECT_EQ(s.lengthUnitWord, "M");
-  EXPECT_FALSE(s.readWithLosses);
+  EXPECT_TRUE(s.readWithLosses);
   EXPECT_EQ(UnitControlCenter::Instance()->GetForceUnit()->GetName(), "kN");
   EXPECT_EQ(UnitControlCenter::Instance()->GetLengthUnit()->GetName(), "m");
 
@@ -113,7 +121,8 @@ TEST_F(ReadSAP7XXTest, ImportsTheTwoBayFrameWithCarriageReturnLineEnds) {
   // Sections: the general one first in its block, then an I shape and a pipe.
   auto* g1 = dynamic_cast<BCSectionFlyweight*>(FindSection("G1"));
   ASSERT_NE(g1, nullptr);
-  EXPECT_EQ(g1->Properties, (SectionProperties{0.1, 0.02, 0.03, 0.01, 0.02, 0.03, 0.05, 0.06}));
+  // The section moduli are the line's own "S=" values.
+  EXPECT_EQ(g1->Properties, (SectionProperties{0.1, 0.02, 0.03, 0.01, 0.004, 0.005, 0.05, 0.06}));
   EXPECT_EQ(g1->GetMaterial(), steel);
   for (MaterialFlyweight* m : g1->GetHingeMaterials()) EXPECT_EQ(m, steel);
   auto* w1 = dynamic_cast<IShapeSectionFlyweight*>(FindSection("W1"));
@@ -178,7 +187,7 @@ TEST_F(ReadSAP7XXTest, TheMainWindowReaderHandsBackTitleAndUnitWords) {
   Sap2000FileReader adapter;
   ModelReadOutcome outcome = adapter.Read(FixturePath("two_bay_frame.s2k"));
   EXPECT_TRUE(outcome.opened);
-  EXPECT_TRUE(outcome.complete);
+  EXPECT_FALSE(outcome.complete);  // its load, constraint and shell-section blocks are not brought in
   const SessionState& kept = ModelSession::Instance()->state;
   EXPECT_EQ(kept.title, "SAP7XX");
   EXPECT_EQ(kept.forceUnitWord, "KN");
@@ -376,11 +385,53 @@ TEST_F(ReadSAP7XXTest, TagShapeAndMaterialCarryOverBetweenSectionLines) {
   EXPECT_EQ(r2->Properties[SectionProperty::Iz], reference.Properties[SectionProperty::Iz]);
   EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 3);
   EXPECT_EQ(FindMaterial("CONC")->SectionUserCount(), 10);  // G2: nine hinges and its main material
-  // An unknown shape is the general kind; "I=" as the last word gives only I1.
+  // An unknown shape is the general kind; "I=" as the last word gives only
+  // I1, and no section modulus.
   auto* g2 = dynamic_cast<BCSectionFlyweight*>(FindSection("G2"));
   ASSERT_NE(g2, nullptr);
-  EXPECT_EQ(g2->Properties, (SectionProperties{1, 2, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(g2->Properties, (SectionProperties{1, 2, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(reader->SectionsWithoutModuli(), 1);
   EXPECT_EQ(reader->SkippedLines(), 1);
+}
+
+// The section moduli are never the moments of inertia: they are the
+// line's own "S=" values, else what the shape's dimensions give; a general
+// section whose line gives none keeps 0 and is named in the report.
+TEST_F(ReadSAP7XXTest, SectionModuliComeFromTheLineOrTheShapeAndAreNeverTheMomentsOfInertia) {
+  using namespace SectionProperty;
+  const RectSectionFlyweight square("ref", 0.5, 0.5);  // I = 0.5^4 / 12, S = 0.5^3 / 6
+  const double computedSz = square.Properties[Sz], computedSy = square.Properties[Sy];
+  ASSERT_NEAR(computedSz, 0.0208333, 1e-6);
+  struct Case {
+    const char* line;
+    double sz, sy;
+    bool named;
+  };
+  const std::vector<Case> cases{
+      {"NAME=C1 MAT=M SH=R T=0.5 0.5 A=0.25 I=0.00520833 0.00520833", computedSz, computedSy, false},
+      {"NAME=C2 MAT=M SH=R T=0.5 0.5 I=0.00520833 0.00520833 S=0.02 0.03", 0.02, 0.03, false},
+      {"NAME=C3 MAT=M SH=R T=0.5 0.5 S=0.025", 0.025, computedSy, false},
+      {"NAME=G1 MAT=M SH=NONE A=0.1 I=0.02 0.03 S=0.004 0.005", 0.004, 0.005, false},
+      {"NAME=G2 MAT=M SH=NONE A=0.1 I=0.02 0.03 AS=0.05 0.06", 0, 0, true},
+      {"NAME=G3 MAT=M SH=NONE A=0.1 I=0.02 0.03 S=0.004", 0.004, 0, true},
+  };
+  std::string body = "MATERIAL\nNAME=M IDES=S\nT=0 E=1 U=.3 A=1\nFRAME SECTION\n";
+  for (const Case& c : cases) body += std::string(c.line) + "\n";
+  ASSERT_EQ(ImportBody(body), ReadStatus::kComplete);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string line = c.line;
+    SectionFlyweight* section = FindSection(line.substr(5, line.find(' ') - 5));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->Properties[Sz], c.sz);
+    EXPECT_EQ(section->Properties[Sy], c.sy);
+  }
+  EXPECT_EQ(FindSection("C1")->Properties[Iz], 0.00520833);  // the line's moment of inertia stays
+  EXPECT_EQ(reader->SectionsWithoutModuli(), 2);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
+                                                     "\n2 sections have no section moduli in the file (S=); they "
+                                                     "are saved as 0: G2, G3"});
+  EXPECT_TRUE(reader->Session().readWithLosses);
 }
 
 TEST_F(ReadSAP7XXTest, ASectionValueThatIsNoNumberFailsTheStep) {
@@ -572,8 +623,7 @@ TEST_F(ReadSAP7XXTest, NoShellLinesLeaveTheAreaCounter) {
 // Blocks whose names are none the import knows (block names are matched in
 // capitals) are named in the report with the count of their lines, the
 // first ten of them; lines before the first block count as a block of
-// their own. The recognised blocks it skips (CONSTRAINT, LOAD, SHELL
-// SECTION) and a header without lines are not named.
+// their own. A header without lines is not named.
 TEST_F(ReadSAP7XXTest, TheReportNamesTheBlocksTheImportDoesNotReadWithTheirLines) {
   // The fixture's lines end in CR LF.
   std::string lower = Slurp(FixturePath("two_bay_frame.s2k"));
@@ -613,17 +663,56 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheBlocksTheImportDoesNotReadWithTheirLines
   ASSERT_EQ(reader->UnreadBlocks().size(), 12u);
   EXPECT_EQ(reader->UnreadBlocks()[0].name, "");
   EXPECT_EQ(reader->UnreadBlocks()[3].lines, 2);
-  std::string expected = std::string(kReportHead) + "\n13 lines in 12 blocks that the import does not read; the first 10:" +
+  std::string expected = std::string(kReportHead) +
+                         "\n1 line in 1 block that the import recognises but brings nothing in from:"
+                         "\n  CONSTRAINT (1 line)"
+                         "\n13 lines in 12 blocks that the import does not read; the first 10:" +
                          "\n  (before the first block) (1 line)";
   for (int k = 1; k <= 9; ++k) expected += "\n  B" + std::to_string(k) + (k == 3 ? " (2 lines)" : " (1 line)");
   EXPECT_EQ(user.Notices(), std::vector<std::string>{expected});
 
-  // A file of the known blocks alone loses nothing.
+  // A file of the known blocks alone names only those it takes nothing from.
   RestoreStartupState();
   user.Reset();
   ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
   EXPECT_TRUE(reader->UnreadBlocks().empty());
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks});
+}
+
+// The blocks the import knows but brings nothing in from are named with
+// their lines (headers not counted; a block met twice is one), in the
+// order the file has them: the engineer learns that the loads did not come
+// in. A header without lines, or none of them, says nothing.
+TEST_F(ReadSAP7XXTest, TheReportNamesTheLoadConstraintAndShellSectionBlocksWithTheirLines) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string said;  // after the report's head; empty: no report
+  };
+  const std::vector<Case> cases{
+      {"loads twice, a shell section",
+       "LOAD\nNAME=DEAD CSYS=0\nTYPE=FORCE\nADD=1 UZ=-10\nSHELL SECTION\nNAME=S1 MAT=C TYPE=SHELL TH=0.2\n"
+       "LOAD\nNAME=LIVE CSYS=0\nTYPE=FORCE\nADD=1 UZ=-5\nADD=2 UZ=-5\n",
+       "\n8 lines in 2 blocks that the import recognises but brings nothing in from:"
+       "\n  LOAD (7 lines)\n  SHELL SECTION (1 line)"},
+      {"one constraint line", "CONSTRAINT\nNAME=D1 TYPE=DIAPHRAGM AXIS=Z\n",
+       "\n1 line in 1 block that the import recognises but brings nothing in from:\n  CONSTRAINT (1 line)"},
+      {"headers without lines", "CONSTRAINT\nLOAD\nSHELL SECTION\n", ""},
+      {"none of them", kJoints, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RestoreStartupState();
+    user.Reset();
+    ASSERT_EQ(ImportBody(c.body), ReadStatus::kComplete);
+    if (c.said.empty()) {
+      EXPECT_TRUE(user.Notices().empty());
+      EXPECT_FALSE(reader->Session().readWithLosses);
+      continue;
+    }
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{kReportHead + c.said});
+    EXPECT_TRUE(reader->Session().readWithLosses);
+  }
 }
 
 }  // namespace

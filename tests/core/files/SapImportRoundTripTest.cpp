@@ -49,7 +49,11 @@ TEST_F(SapImportRoundTripTest, AnImportSavedReadAndSavedAgainKeepsItsBytesAndEve
   Sap2000FileReader importer;
   const ModelReadOutcome imported = importer.Read((fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k").string());
   ASSERT_TRUE(imported.opened);
-  ASSERT_TRUE(imported.complete);
+  // Its constraint, shell-section and load blocks are not brought in: the
+  // import says so and counts as incomplete.
+  EXPECT_FALSE(imported.complete);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  user.Reset();
   const std::string first = Save("first.ipt");
 
   Open("first.ipt");
@@ -81,7 +85,7 @@ TEST_F(SapImportRoundTripTest, AnImportSavedReadAndSavedAgainKeepsItsBytesAndEve
       "GUI_AREA  AREA_4  30  2  3  6  5  ",
       "Material  Bilinear STEEL 29000 0.02 36 36 0.3 ",
       "Material  Elastic CONC 25000 0.2 ",
-      "Section BCSection G1 STEEL 0 0.1 0.02 0.03 0.01 0.02 0.03 0.05 0.06 ",
+      "Section BCSection G1 STEEL 0 0.1 0.02 0.03 0.01 0.004 0.005 0.05 0.06 ",
       "GUI_Section I_SHAPE_SECTION W1 STEEL STEEL STEEL STEEL STEEL STEEL "
       "STEEL STEEL STEEL 0 0.3 0.2 0.012 "
       "0.008 0.2 0.012 ",
@@ -175,12 +179,13 @@ TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolv
   ASSERT_EQ(run.exitCode, 0) << run.text;
   EXPECT_EQ(run.text, "");
   const std::string first = Slurp(dir / "first.ipt");
-  // The file's values, the others as the shape gives them (Iz of W2, J of B1).
+  // The file's values, the others as the shape gives them (Iz of W2, J and
+  // the section moduli of B1, whose line gives its moments of inertia only).
   const std::vector<std::string> solver = {
       "Section  BCSection03 W2 STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL 0 0.0123 0.000113607 "
       "1.60118e-05 2e-06 0.000757379 0.000160118 0.0024 0.004 ",
       "Section  BCSection03 B1 STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL STEEL 0 0.0123457 0.00015 2.5e-05 "
-      "0.000189338 0.00015 2.5e-05 0.004 0.005 ",
+      "0.000189338 0.00121793 0.000819867 0.004 0.005 ",
   };
   ASSERT_EQ(LinesStarting(first, "Section  BCSection03 W2 "), std::vector<std::string>{solver[0]});
   ASSERT_EQ(LinesStarting(first, "Section  BCSection03 B1 "), std::vector<std::string>{solver[1]});
@@ -201,8 +206,8 @@ TEST(SapImportThroughTheToolTest, AShapedSectionWithItsOwnPropertiesGivesTheSolv
   EXPECT_EQ(LinesStarting(first, "GUI_SECTION_PROPERTY "),
             (std::vector<std::string>{"GUI_SECTION_PROPERTY W2 0.0123 0.000113607 1.60118e-05 2e-06 0.000757379 "
                                       "0.000160118 0.0024 0.004 ",
-                                      "GUI_SECTION_PROPERTY B1 0.0123457 0.00015 2.5e-05 0.000189338 0.00015 "
-                                      "2.5e-05 0.004 0.005 "}));
+                                      "GUI_SECTION_PROPERTY B1 0.0123457 0.00015 2.5e-05 0.000189338 0.00121793 "
+                                      "0.000819867 0.004 0.005 "}));
   EXPECT_TRUE(LinesStarting(first, "GUI_SECTION_PROPERTY R1").empty());
 
   // A project written without that line reads as before: the properties
@@ -236,12 +241,18 @@ TEST(SapImportThroughTheToolTest, EveryTrailingCarriageReturnIsTakenOff) {
     return out;
   };
   std::string expected;
+  std::string said;
   for (const char *end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(end)));
     Spit(dir / "model.s2k", withEnds(end));
     const ChildOutcome run = RunRoundTripTool(dir, "model.s2k", "model.ipt");
     ASSERT_EQ(run.exitCode, 0) << run.text;
-    EXPECT_EQ(run.text, "");
+    // The same report each time: the blocks the import takes nothing from,
+    // and nothing skipped.
+    EXPECT_NE(run.text.find("5 lines in 3 blocks that the import recognises"), std::string::npos) << run.text;
+    EXPECT_EQ(run.text.find("skipped"), std::string::npos) << run.text;
+    if (said.empty()) said = run.text;
+    EXPECT_EQ(run.text, said);
     const std::string saved = Slurp(dir / "model.ipt");
     EXPECT_EQ(LinesStarting(saved, "Node  ").size(), 6u);
     if (expected.empty()) expected = saved;

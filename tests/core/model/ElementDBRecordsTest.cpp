@@ -137,6 +137,38 @@ TEST_F(ElementDBRecordsTest, BeamsColumnsBracesPanelsJointsAreNumberedInThisOrde
             "GUI_AREA  A_1  0  N1  N2  N3  N4  \n");
 }
 
+// A damper whose property set names no damper law has no solver line: it
+// takes no number, so the elements after it keep the numbers the solver
+// gives them (and the results shown on them are theirs), and a damper with
+// a law is the first of its kind.
+TEST_F(ElementDBRecordsTest, ADamperWhoseSetNamesNoDamperLawTakesNoNumber) {
+  AddNode(1, 0, 0, 0);
+  AddNode(2, 4, 0, 0);
+  AddNode(3, 4, 3, 0);
+  AddNode(4, 0, 3, 0);
+  auto* noLaw = new VelocityDepProperties("DX", "KELVIN_MODEL", "DEFINED_By_STIFFNESS", "OTHER");
+  auto* law = new VelocityDepProperties("DA", "KELVIN_MODEL", "DEFINED_By_STIFFNESS", "DEFINED_By_DAMPER");
+  VelocityDepPropertiesFactory::Instance()->AddProperties(noLaw);
+  VelocityDepPropertiesFactory::Instance()->AddProperties(law);
+  LineElement* beam = Line(kBeamColumn, "E1", "N4", "N3");
+  LineElement* lawless = Line(kDamper, "E2", "N1", "N2");  // a beam
+  lawless->SetVelocityDepProperties(noLaw);
+  LineElement* column = Line(kBeamColumn, "E3", "N1", "N4");
+  LineElement* damper = Line(kDamper, "E4", "N1", "N3");  // a brace
+  damper->SetVelocityDepProperties(law);
+
+  const std::string block = Block();
+  EXPECT_EQ(block.find("Element  Damper  E2"), std::string::npos);
+  EXPECT_NE(block.find("Element  Damper  E4"), std::string::npos);
+  EXPECT_EQ(beam->solverNumber, 1);
+  EXPECT_EQ(lawless->solverNumber, 0);
+  EXPECT_EQ(column->solverNumber, 2);
+  EXPECT_EQ(damper->solverNumber, 3);
+  EXPECT_EQ(lawless->kindNumber, 0);
+  EXPECT_EQ(damper->kindNumber, 1);
+  EXPECT_EQ(LineElement::damperCount, 1);
+}
+
 TEST_F(ElementDBRecordsTest, NameSerialsFollowTheLargestNumberInUse) {
   AddNode(1, 0, 0, 0);
   AddNode(2, 4, 0, 0);

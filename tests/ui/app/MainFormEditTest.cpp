@@ -96,6 +96,27 @@ TEST_F(MainFormEditTest, DeleteWithAScriptedOkRedistributesAndShowsErase) {
   EXPECT_EQ(form->StatusText(0), "Erase");
 }
 
+// Nodes that are all in use selected with the AREA: the nodes stay (and the
+// notice says why), the AREA goes, and with it its load on the beams.
+TEST_F(MainFormEditTest, DeleteWithEveryNodeInUseStillDeletesTheSelectedArea) {
+  form->selection.whole.nodes = {beams[0]->GetNodeI(), beams[0]->GetNodeJ()};
+  form->selection.whole.areas = {area};
+  form->UpdatePlaneSelection();
+  user.ScriptAnswers({true});
+  DeleteButton()->trigger();
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Delete Areas, Nodes or Elements?"});
+  EXPECT_TRUE(ElementDB::Instance()->areas.empty());
+  for (Node* node : {beams[0]->GetNodeI(), beams[0]->GetNodeJ()})
+    EXPECT_TRUE(NodeDB::Instance()->PrimeNodes().Contains(node));
+  const std::vector<std::string> notices = user.Notices();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_NE(notices[0].find("still in use"), std::string::npos) << notices[0];
+  EXPECT_EQ(notices[1], "Delete the AREAs Successfully!!");
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(AreaShare(beams[k]), 0.0);
+  EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_EQ(form->StatusText(0), "Erase");
+}
+
 TEST_F(MainFormEditTest, DeleteCancelledOrWithoutThePlaneViewLeavesThePanel) {
   form->selection.whole.lineElements = {beams[0]};
   form->SetStatusText(0, "Mode");

@@ -7,6 +7,7 @@
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
+#include "properties/SectionFlyweightFactory.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
 #include "views/3d/TOpenGLForm.h"
@@ -18,6 +19,13 @@ namespace {
 
 // The hand-written SAP2000 fixture of the core tests.
 fs::path SapFixture() { return fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k"; }
+
+const char* const kReportHead =
+    "Some records of this file were not read into the model or are not kept when it is saved:";
+// What the report says of the fixture's blocks the import takes nothing from.
+const char* const kFixtureBlocks =
+    "\n5 lines in 3 blocks that the import recognises but brings nothing in from:"
+    "\n  CONSTRAINT (1 line)\n  SHELL SECTION (1 line)\n  LOAD (3 lines)";
 
 class MainFormSapImportTest : public MainFormFixture {
  protected:
@@ -49,8 +57,10 @@ TEST_F(MainFormSapImportTest, OpenImportsTheFileAndSavingNeverWritesOverIt) {
   EXPECT_EQ(ElementDB::Instance()->areas.size(), 1u);
   EXPECT_EQ(ModelSession::Instance()->state.title, "SAP7XX");
   EXPECT_EQ(form->session.importedFrom, s2k);
-  EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
-  EXPECT_TRUE(user.Notices().empty());
+  // Its constraint, shell-section and load blocks are not brought in, and
+  // the one report says so.
+  EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks});
   ASSERT_TRUE(form->PlaneView);
   ASSERT_TRUE(form->View3D);
 
@@ -84,10 +94,44 @@ TEST_F(MainFormSapImportTest, OpenReportsTheSkippedLinesAndTheFramesLeftWithoutA
   EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
   EXPECT_EQ(ElementDB::Instance()->FindLineElement("9")->GetSection(), nullptr);
   EXPECT_EQ(user.Notices(),
-            std::vector<std::string>{"Some records of this file were not read into the model or are not kept when it "
-                                     "is saved:\n1 line of the file was skipped:\n  line 29 (FRAME SECTION): NAME=P1\n"
-                                     "1 frame is left without a section: 9"});
+            std::vector<std::string>{std::string(kReportHead) +
+                                     "\n1 line of the file was skipped:\n  line 29 (FRAME SECTION): NAME=P1" +
+                                     kFixtureBlocks + "\n1 frame is left without a section: 9"});
   EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+}
+
+// File > Open of a SAP2000 file with loads and sections given by their
+// moments of inertia: the report says that the constraint and load blocks
+// were not brought in, with their lines, and names the general section the
+// file gives no section moduli for; a shaped section's moduli are those of
+// its shape, not its moments of inertia, and the file's own "S=" values are
+// kept.
+TEST_F(MainFormSapImportTest, OpenNamesTheLoadsItDidNotBringInAndGivesShapedSectionsTheirModuli) {
+  const fs::path file = dir / "loads.s2k";
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "frame_with_loads.s2k", file);
+  openName = QString::fromStdString(file.string());
+  form->DataRead->trigger();
+
+  EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
+                                                     "\n9 lines in 2 blocks that the import recognises but brings "
+                                                     "nothing in from:\n  CONSTRAINT (2 lines)\n  LOAD (7 lines)"
+                                                     "\n1 section has no section moduli in the file (S=); they are "
+                                                     "saved as 0: G1"});
+  EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+
+  using namespace SectionProperty;
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  const SectionProperties& column = sections->GetSection("C50")->Properties;
+  EXPECT_EQ(column[Iz], 0.00520833);
+  EXPECT_NEAR(column[Sz], 0.5 * 0.5 * 0.5 / 6, 1e-9);  // b h^2 / 6, four times I here
+  EXPECT_NEAR(column[Sy], 0.5 * 0.5 * 0.5 / 6, 1e-9);
+  const SectionProperties& beam = sections->GetSection("B30")->Properties;
+  EXPECT_EQ(beam[Sz], 0.018);
+  EXPECT_EQ(beam[Sy], 0.009);
+  const SectionProperties& general = sections->GetSection("G1")->Properties;
+  EXPECT_EQ(general[Iz], 0.02);
+  EXPECT_EQ(general[Sz], 0.0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/StandardBoxes.h"
@@ -62,8 +63,9 @@ QComboBox* TBaseDefinitionForm::NewTagBox(QWidget* parent) {
 
 void TBaseDefinitionForm::OnUserText(QComboBox* box, std::function<std::string(const std::string&)> handler) {
   auto run = [box, handler](const QString& text) {
-    const std::string shown = handler(text.toStdString());
-    if (shown != text.toStdString()) SetText(box, shown);
+    const std::string typed = NameText::Bytes(text);
+    const std::string shown = handler(typed);
+    if (shown != typed) SetText(box, shown);
   };
   // textEdited comes from typing only; textActivated from picking an entry.
   connect(box->lineEdit(), &QLineEdit::textEdited, this, run);
@@ -72,16 +74,15 @@ void TBaseDefinitionForm::OnUserText(QComboBox* box, std::function<std::string(c
 
 void TBaseDefinitionForm::OnUserText(QLineEdit* edit, std::function<std::string(const std::string&)> handler) {
   connect(edit, &QLineEdit::textEdited, this, [edit, handler](const QString& text) {
-    const std::string shown = handler(text.toStdString());
-    if (shown != text.toStdString()) SetText(edit, shown);
+    const std::string typed = NameText::Bytes(text);
+    const std::string shown = handler(typed);
+    if (shown != typed) SetText(edit, shown);
   });
 }
 
 void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string>& items) {
   const QString text = box->currentText();
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(items.size()));
-  for (const std::string& item : items) list.append(QString::fromStdString(item));
+  const QStringList list = NameText::ShownList(items);
   const QSignalBlocker block(box);
   // A string list model takes the whole list in one reset; the combo box's
   // own item model would make and later free one item object per tag, which
@@ -97,12 +98,12 @@ void TBaseDefinitionForm::SetItems(QComboBox* box, const std::vector<std::string
 }
 
 void TBaseDefinitionForm::SetText(QComboBox* box, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
+  const QString shown = NameText::Shown(text);
   if (box->currentText() != shown) box->setEditText(shown);
 }
 
 void TBaseDefinitionForm::SetText(QLineEdit* edit, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
+  const QString shown = NameText::Shown(text);
   if (edit->text() == shown) return;
   const int cursor = edit->cursorPosition();
   edit->setText(shown);

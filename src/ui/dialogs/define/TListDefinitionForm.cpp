@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/TRearrangeConstraintForm.h"
 
@@ -76,10 +77,7 @@ TListDefinitionForm::TListDefinitionForm(QWidget* owner, ListDefinitionKind kind
 void TListDefinitionForm::FillLists() {
   SetItems(ComboBox1, definition.Tags());
   ListBox1->clear();
-  QStringList tags;
-  tags.reserve(static_cast<qsizetype>(definition.Tags().size()));
-  for (const std::string& tag : definition.Tags()) tags.append(QString::fromStdString(tag));
-  ListBox1->addItems(tags);
+  ListBox1->addItems(NameText::ShownList(definition.Tags()));
 }
 
 void TListDefinitionForm::ShowAfter(bool refilled) {

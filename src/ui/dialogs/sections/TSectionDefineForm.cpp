@@ -16,27 +16,17 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/sections/SectionPreviewWidget.h"
-
-namespace {
-
-QStringList ToList(const std::vector<std::string>& items) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(items.size()));
-  for (const std::string& item : items) list.append(QString::fromStdString(item));
-  return list;
-}
-
-}  // namespace
 
 TSectionDefineForm::TSectionDefineForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Sections")),
       materialModel(new QStringListModel(this)),
       surfaceModel(new QStringListModel(this)) {
   // One list of material tags and one of surface names serve every combo.
-  materialModel->setStringList(ToList(definition.MaterialTags()));
-  surfaceModel->setStringList(ToList(definition.SurfaceNames()));
+  materialModel->setStringList(NameText::ShownList(definition.MaterialTags()));
+  surfaceModel->setStringList(NameText::ShownList(definition.SurfaceNames()));
 
   auto* sections = new QGroupBox(QStringLiteral("Sections"), this);
   PageControl1 = new MultiRowPageControl(sections);
@@ -107,7 +97,7 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
   TagEdits[index] = new QLineEdit;
   TagEdits[index]->setObjectName(QString::fromLatin1(table.tagName));
   connect(TagEdits[index], &QLineEdit::textChanged, this,
-          [this, index](const QString& text) { definition.TagChanged(index, text.toStdString()); });
+          [this, index](const QString& text) { definition.TagChanged(index, NameText::Bytes(text)); });
   if (table.family == SectionFamily::Concrete) {
     delete row;
     // The concrete pages hold more controls than the dialog's size shows at
