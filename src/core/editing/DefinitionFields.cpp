@@ -109,6 +109,18 @@ void NumberField::ShowWhole(double value) {
     Show(value);
 }
 
+void NumberField::ShowCommon(const std::vector<double>& values) {
+  for (double v : values)
+    if (v != values.front()) {
+      Set("", 0);
+      return;
+    }
+  if (values.empty())
+    Set("", 0);
+  else
+    Show(values.front());
+}
+
 void NumberField::Set(const std::string& newText, double value) {
   text = newText;
   shownText = newText;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Helpers shared by the presenters of the definition dialogs.
 
@@ -55,6 +56,13 @@ class NumberField {
   // Any other text, as typed by the user.
   void SetText(const std::string& text) { this->text = text; }
   const std::string& Text() const { return text; }
+  // Shows the value every one of `values` has; a blank text when they differ
+  // or there are none. Left blank, the field stands for each element's own
+  // value (see Touched).
+  void ShowCommon(const std::vector<double>& values);
+  // True unless the text is still the one the dialog wrote: a field left as
+  // shown changes nothing.
+  bool Touched() const { return !Unchanged(); }
 
   // The value the field stands for; false when its text does not convert.
   bool Read(float& value) const;

@@ -219,11 +219,16 @@ bool ElementEditActions::ChangeType(ElementType kind) {
 bool ElementEditActions::AssignPhiAngle() {
   const std::vector<LineElement*>& lines = selection.whole.lineElements;
   if (lines.empty()) return false;
-  const std::string defaultText =
-      lines.size() == 1 ? MainFormNumber(static_cast<double>(lines.front()->localAxisAngle)) : "90";
-  // Cancel ends the action: no angle, history or selection changes.
+  // The angle every selected element has; blank where they differ.
+  const float first = lines.front()->localAxisAngle;
+  const bool common = std::all_of(lines.begin(), lines.end(),
+                                  [first](const LineElement* e) { return e->localAxisAngle == first; });
+  const std::string defaultText = common ? MainFormNumber(static_cast<double>(first)) : std::string();
+  // Cancel ends the action: no angle, history or selection changes; so
+  // does OK on the text as shown, which stands for the angles the elements
+  // have.
   const std::optional<std::string> text = UserPort::Current().InputText("Set Phi angle", "Phi angle", defaultText);
-  if (!text) return false;
+  if (!text || *text == defaultText) return false;
   host.ClearCommandHistory();
   double angle = 0;
   if (!ReadStrictReal(*text, angle)) return false;

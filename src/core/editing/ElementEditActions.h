@@ -36,8 +36,8 @@ class ElementEditActions {
   // kDamper) after "Convert to ...!"; deselects on OK and on Cancel.
   bool ChangeType(ElementType kind);
   // Gives every selected line element the local-axis angle typed into an
-  // input box (default the one element's angle, or "90"). Cancel on the box
-  // changes nothing.
+  // input box (default the angle every selected element has, blank where
+  // they differ). Cancel, or OK on the text as shown, changes nothing.
   bool AssignPhiAngle();
   // Sets (after "Do you want to set geometric nonlinear?") or clears the
   // geometric-nonlinearity flag of the selected line elements.

@@ -1,5 +1,6 @@
 #include "editing/NodalSpringAssignment.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editing/ListedNodes.h"
@@ -30,6 +31,19 @@ bool CellOfKey(const std::string& key, int& row, int& column) {
   return true;
 }
 
+// The node's spring term of a cell, 0 when it has none; of a coupling term
+// stored under both orders of its names, the later key in key order.
+double OwnTerm(const Node& node, int row, int column) {
+  const std::map<std::string, float>& springs = node.springs.get();
+  const std::string first = SpringKey(row, column);
+  const std::string second =
+      row == column ? first : std::string("K") + kDofNames[std::max(row, column)] + kDofNames[std::min(row, column)];
+  const auto a = springs.find(first);
+  const auto b = springs.find(second);
+  if (b != springs.end()) return b->second;
+  return a != springs.end() ? a->second : 0.0;
+}
+
 bool IsNumber(const std::string& text) {
   float value = 0;
   return ParseFieldFloat(text, value);
@@ -49,22 +63,21 @@ NodalSpringMatrix::NodalSpringMatrix() {
 }
 
 bool NodalSpringMatrix::Show(const std::vector<Node*>& nodes) {
-  if (nodes.size() != 1) {
-    for (auto& line : cells)
-      for (NumberField& cell : line) cell.SetText("0.");
-    return false;
-  }
-  for (auto& line : cells)
-    for (NumberField& cell : line) cell.SetText("0.0");
-  // In key order, so that of a term stored under both orders of its names
-  // the later key shows.
-  for (const auto& [key, value] : nodes.front()->springs) {
-    int row = 0, column = 0;
-    if (!CellOfKey(key, row, column)) continue;
-    cells[row][column].Show(value);
-    cells[column][row] = cells[row][column];
-  }
-  return true;
+  const bool one = nodes.size() == 1;
+  for (int r = 0; r < 6; ++r)
+    for (int c = r; c < 6; ++c) {
+      std::vector<double> values;
+      values.reserve(nodes.size());
+      for (const Node* node : nodes) values.push_back(OwnTerm(*node, r, c));
+      NumberField& cell = cells[r][c];
+      // A term every node lacks shows as zero; blank where the nodes differ.
+      if (!values.empty() && std::all_of(values.begin(), values.end(), [](double v) { return v == 0; }))
+        cell.Set(one ? "0.0" : "0.", 0);
+      else
+        cell.ShowCommon(values);
+      cells[c][r] = cell;
+    }
+  return one;
 }
 
 void NodalSpringMatrix::SetBoth(int row, int column, const std::string& text) {
@@ -110,7 +123,30 @@ bool NodalSpringMatrix::Read(std::map<std::string, float>& springs) const {
 bool NodalSpringMatrix::Apply(const std::vector<Node*>& nodes) const {
   std::map<std::string, float> springs;
   if (!Read(springs)) return false;
-  for (Node* node : nodes)
-    if (IsListedNode(node)) node->springs = springs;
+  for (Node* node : nodes) {
+    if (!IsListedNode(node)) continue;
+    // A cell left as shown keeps the node's own term (under the key it has);
+    // a changed one replaces it.
+    std::map<std::string, float> own = node->springs.get();
+    for (int r = 0; r < 6; ++r)
+      for (int c = r; c < 6; ++c) {
+        const std::string key = SpringKey(r, c);
+        if (!cells[r][c].Touched()) {
+          // A coupling term stored under the other order of its names is
+          // filed under its own key, its value kept.
+          if (r != c) {
+            const double value = OwnTerm(*node, r, c);
+            own.erase(std::string("K") + kDofNames[c] + kDofNames[r]);
+            if (value != 0) own[key] = static_cast<float>(value);
+          }
+          continue;
+        }
+        own.erase(key);
+        if (r != c) own.erase(std::string("K") + kDofNames[c] + kDofNames[r]);
+        const auto typed = springs.find(SpringKey(r, c));
+        if (typed != springs.end()) own[typed->first] = typed->second;
+      }
+    node->springs = std::move(own);
+  }
   return true;
 }

@@ -22,9 +22,10 @@ class NodalSpringMatrix {
  public:
   NodalSpringMatrix();
 
-  // Exactly one node: its springs (a coupling term stored under either order
-  // of its two names shows in its cell) and "0.0" for the terms it lacks;
-  // true. Otherwise "0." in every cell; false.
+  // Each cell shows the term every selected node has (a coupling term stored
+  // under either order of its two names shows in its cell), blank where the
+  // nodes differ; a term they all lack shows "0.0" for one node, "0." for
+  // several or none. True for exactly one node.
   bool Show(const std::vector<Node*>& nodes);
 
   // The user changed the text of a cell on or above the diagonal. A number
@@ -40,8 +41,9 @@ class NodalSpringMatrix {
   // its key. A text that does not convert shows "Invalid Value" and answers
   // false, `springs` empty.
   bool Read(std::map<std::string, float>& springs) const;
-  // The dialog's OK: every node the store still lists gets exactly the terms
-  // read. False (no node changed) when a text does not convert.
+  // The dialog's OK: every node the store still lists gets the terms of the
+  // cells the user changed and keeps its own where a cell was left as shown.
+  // False (no node changed) when a text does not convert.
   bool Apply(const std::vector<Node*>& nodes) const;
 
   const std::string& Text(int row, int column) const { return cells[row][column].Text(); }

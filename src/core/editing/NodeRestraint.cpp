@@ -23,6 +23,21 @@ NodeRestraintChoice ShowNodeRestraint(const Node& node, const NodeDB& nodes) {
   return choice;
 }
 
+NodeRestraintChoice ShowNodeRestraints(const std::vector<Node*>& nodes, const NodeDB& store) {
+  NodeRestraintChoice common;
+  if (nodes.empty()) return common;
+  common = ShowNodeRestraint(*nodes.front(), store);
+  for (std::size_t n = 1; n < nodes.size(); ++n) {
+    const NodeRestraintChoice one = ShowNodeRestraint(*nodes[n], store);
+    for (int dof = 0; dof < 6; ++dof)
+      if (one.kinds[dof] != common.kinds[dof] || one.links[dof] != common.links[dof]) {
+        common.kinds[dof] = NodeRestraintChoice::kMixed;
+        common.links[dof].clear();
+      }
+  }
+  return common;
+}
+
 NodeRestraintChoice FastSetRestraint(RestraintFastSet button) {
   constexpr int A = NodeRestraintChoice::kActive;
   constexpr int R = NodeRestraintChoice::kRestrained;
@@ -53,6 +68,40 @@ bool ReadNodeRestraint(const NodeRestraintChoice& choice, std::array<int, 6>& co
         break;
       default: break;
     }
+  }
+  return true;
+}
+
+namespace {
+
+// True when the group of `dof` is as the dialog showed it.
+bool LeftAsShown(const NodeRestraintChoice& choice, const NodeRestraintChoice& shown, int dof) {
+  if (choice.kinds[dof] != shown.kinds[dof]) return false;
+  return choice.kinds[dof] != NodeRestraintChoice::kIdenticalTo || choice.links[dof] == shown.links[dof];
+}
+
+}  // namespace
+
+bool ApplyNodeRestraint(const std::vector<Node*>& nodes, const NodeRestraintChoice& choice,
+                        const NodeRestraintChoice& shown) {
+  std::array<bool, 6> changed{};
+  NodeRestraintChoice read = choice;
+  for (int dof = 0; dof < 6; ++dof) {
+    changed[dof] = !LeftAsShown(choice, shown, dof);
+    // A group left as shown is not read: a mixed one has no button chosen.
+    if (!changed[dof]) read.kinds[dof] = NodeRestraintChoice::kActive;
+  }
+  std::array<int, 6> codes{};
+  std::array<std::string, 6> links;
+  if (!ReadNodeRestraint(read, codes, links)) return false;
+  for (Node* node : nodes) {
+    if (!IsListedNode(node)) continue;
+    for (int dof = 0; dof < 6; ++dof) {
+      if (!changed[dof]) continue;
+      node->SetLinkName(dof, links[dof]);
+      node->dofCodes[dof] = codes[dof];
+    }
+    node->UpdateSupportSymbol();
   }
   return true;
 }

@@ -404,7 +404,7 @@ TEST_F(ElementEditActionsTest, ChangeTypeAsksConvertsAndDeselectsEvenOnCancel) {
 // ---------------------------------------------------------------------------
 // Phi angle
 
-TEST_F(ElementEditActionsTest, PhiCancelChangesNothingAndOkTakesTheNinetyOrTheRoundedAngle) {
+TEST_F(ElementEditActionsTest, PhiCancelOrOkAsShownChangesNothingAndATypedAngleIsTaken) {
   std::vector<LineElement*> three = {Make(0, 3, 0, 6, 3, 0), Make(6, 3, 0, 6, 3, 4), Make(0, 3, 4, 6, 3, 4)};
   three[0]->localAxisAngle = 30;
   MarkHistory();
@@ -414,29 +414,45 @@ TEST_F(ElementEditActionsTest, PhiCancelChangesNothingAndOkTakesTheNinetyOrTheRo
   ASSERT_EQ(user.Inputs().size(), 1u);
   EXPECT_EQ(user.Inputs()[0].title, "Set Phi angle");
   EXPECT_EQ(user.Inputs()[0].text, "Phi angle");
-  EXPECT_EQ(user.Inputs()[0].defaultText, "90");
+  // The angles differ: the box shows none.
+  EXPECT_EQ(user.Inputs()[0].defaultText, "");
   EXPECT_EQ(three[0]->localAxisAngle, 30.0f);
   EXPECT_EQ(three[1]->localAxisAngle, 0.0f);
   EXPECT_EQ(selection.whole.lineElements, three);
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
 
-  // OK on the default text.
+  // OK on the box as shown: each keeps its own angle.
+  EXPECT_FALSE(Actions().AssignPhiAngle());
+  EXPECT_EQ(three[0]->localAxisAngle, 30.0f);
+  EXPECT_EQ(three[1]->localAxisAngle, 0.0f);
+  EXPECT_EQ(selection.whole.lineElements, three);
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
+
+  // A typed angle reaches every element.
+  user.ScriptInputs({std::string("90")});
   EXPECT_TRUE(Actions().AssignPhiAngle());
   for (LineElement* e : three) EXPECT_EQ(e->localAxisAngle, 90.0f);
   EXPECT_TRUE(selection.whole.Empty());
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
 
+  // One element's angle, shown rounded, is kept unrounded on OK.
   three[1]->localAxisAngle = 12.345f;
   selection.whole.lineElements = {three[1]};
+  EXPECT_FALSE(Actions().AssignPhiAngle());
+  EXPECT_EQ(user.Inputs()[3].defaultText, "12.35");
+  EXPECT_EQ(three[1]->localAxisAngle, 12.345f);
+  user.ScriptInputs({std::string("12.35")});
+  EXPECT_FALSE(Actions().AssignPhiAngle());
+  EXPECT_EQ(three[1]->localAxisAngle, 12.345f);
+  user.ScriptInputs({std::string("12.3")});
   EXPECT_TRUE(Actions().AssignPhiAngle());
-  EXPECT_EQ(user.Inputs()[2].defaultText, "12.35");
-  EXPECT_FLOAT_EQ(three[1]->localAxisAngle, 12.35f);
+  EXPECT_FLOAT_EQ(three[1]->localAxisAngle, 12.3f);
 
   // The main window's number text of an angle of 90 still reads back.
-  three[2]->localAxisAngle = 90;
   selection.whole.lineElements = {three[2]};
-  EXPECT_TRUE(Actions().AssignPhiAngle());
-  EXPECT_EQ(user.Inputs()[3].defaultText, "90.");
+  user.ScriptInputs({std::string("90.")});
+  EXPECT_FALSE(Actions().AssignPhiAngle());
+  EXPECT_EQ(user.Inputs()[6].defaultText, "90.");
   EXPECT_EQ(three[2]->localAxisAngle, 90.0f);
 }
 

@@ -125,4 +125,94 @@ TEST_F(EndAssignmentTest, StiffnessShownPresetAndApplied) {
   EXPECT_EQ(a->KZii, 1.23456789f);
 }
 
+// The offsets page shows what the selection has; OK leaves a field as
+// shown alone, rewrites no zone the user named, and gives trusses and
+// dampers no zone.
+TEST_F(EndAssignmentTest, OffsetsShownAndOnlyWhatWasTypedApplied) {
+  LineElement* e1 = Line(kBeamColumn, 0, 0, 0, 0, 3, 0);
+  LineElement* e2 = Line(kBeamColumn, 4, 0, 0, 4, 3, 0);
+  LineElement* truss = Line(kTruss, 0, 0, 0, 4, 3, 0);
+  LineElement* damper = Line(kDamper, 4, 0, 0, 0, 3, 0);
+  auto* z1 = new REZ("Z1", {0, 0.2f, 0}, {0, 0.2f, 0});
+  zones->AddREZ(z1);
+  e1->SetREZ(z1);
+  OffsetLengthFields fields = ShowOffsetLengths({e1});
+  EXPECT_EQ(fields.i.Text(), "0.2");
+  EXPECT_EQ(fields.j.Text(), "0.2");
+  // Differing lengths show blank; trusses and dampers are not asked.
+  fields = ShowOffsetLengths({e1, e2, truss, damper});
+  EXPECT_EQ(fields.i.Text(), "");
+  EXPECT_EQ(fields.j.Text(), "");
+  EXPECT_EQ(ShowOffsetLengths({e2, truss}).i.Text(), "0.");
+
+  // OK untouched: nothing at all changes.
+  EXPECT_EQ(ApplyOffsetLengths({e1, e2, truss, damper}, fields), OffsetOutcome::kUntouched);
+  EXPECT_EQ(Record(z1), "RigidEndZone  Z1  0  0  0.2  0.2  0  0\n");
+  EXPECT_EQ(zones->Count(), 1);
+  EXPECT_EQ(e2->GetREZ(), nullptr);
+  EXPECT_TRUE(user.Notices().empty());
+
+  // End-J typed, End-I left blank: each keeps its own i-end; Z1, the zone
+  // E1 alone uses, is not rewritten: E1 gets a zone of its own.
+  fields.j.SetText("0.6");
+  EXPECT_EQ(ApplyOffsetLengths({e1, e2, truss, damper}, fields), OffsetOutcome::kApplied);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{
+                                "Trusses and dampers take no rigid end zone: 2 selected elements were left as they were."});
+  EXPECT_EQ(Record(z1), "RigidEndZone  Z1  0  0  0.2  0.2  0  0\n");
+  EXPECT_EQ(Record(e1->GetREZ()), "RigidEndZone  E1_REZ  0  0  0.2  0.6  0  0\n");
+  EXPECT_EQ(Record(e2->GetREZ()), "RigidEndZone  E2_REZ  0  0  0  0.6  0  0\n");
+  EXPECT_EQ(truss->GetREZ(), nullptr);
+  EXPECT_EQ(damper->GetREZ(), nullptr);
+  EXPECT_EQ(z1->ElementCount(), 0);
+
+  // Typing what the field showed is no change; only trusses and dampers:
+  // nothing is done, and the user is told why.
+  user.Reset();
+  REZ* own = e1->GetREZ();
+  fields = ShowOffsetLengths({e1});
+  fields.i.SetText("0.2");
+  EXPECT_EQ(ApplyOffsetLengths({e1}, fields), OffsetOutcome::kUntouched);
+  EXPECT_EQ(e1->GetREZ(), own);
+  fields = ShowOffsetLengths({truss, damper});
+  fields.i.SetText("0.5");
+  EXPECT_EQ(ApplyOffsetLengths({truss, damper}, fields), OffsetOutcome::kNothing);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Nothing was assigned: no beam-column is selected (trusses and "
+                                                     "dampers take no rigid end zone)."});
+  EXPECT_EQ(truss->GetREZ(), nullptr);
+  EXPECT_EQ(zones->Count(), 3);
+
+  // The zone list gives no truss a zone either.
+  AssignmentList list = FillZoneList({e2, truss});
+  ASSERT_EQ(list.items[0], "Z1");
+  list.ToggleCheck(0);
+  list.ApplyCheckRule();
+  user.Reset();
+  EXPECT_EQ(AssignZoneFromList(list, {e2, truss}), ListOutcome::kAssigned);
+  EXPECT_EQ(e2->GetREZ(), z1);
+  EXPECT_EQ(truss->GetREZ(), nullptr);
+}
+
+// Stiffness edits where the selected elements differ show blank and, left
+// so, keep each element's own coefficient.
+TEST_F(EndAssignmentTest, StiffnessBlankWhereTheElementsDiffer) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  LineElement* b = Line(kBeamColumn, 0, 3, 0, 4, 3, 0);
+  a->KZii = 3;
+  a->KZjj = 0;
+  StiffnessFields fields = DefaultStiffnessFields();
+  ShowStiffness({a, b}, fields);
+  EXPECT_EQ(fields[0].Text(), "");
+  EXPECT_EQ(fields[2].Text(), "2.");
+  ASSERT_TRUE(ApplyStiffness({a, b}, fields));
+  EXPECT_EQ(a->KZii, 3);
+  EXPECT_EQ(a->KZjj, 0);
+  EXPECT_EQ(b->KZii, 4);
+  fields[2].SetText("1");
+  ASSERT_TRUE(ApplyStiffness({a, b}, fields));
+  EXPECT_EQ(a->KZij, 1);
+  EXPECT_EQ(b->KZij, 1);
+  EXPECT_EQ(a->KZii, 3);
+  EXPECT_EQ(b->KZjj, 4);
+}
+
 }  // namespace

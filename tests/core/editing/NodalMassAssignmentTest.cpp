@@ -55,8 +55,17 @@ TEST_F(NodalMassAssignmentTest, ShowsOneNodesMassesUnrounded) {
   EXPECT_FALSE(ShowNodalMass({nodes[0]}, fields));
   EXPECT_EQ(fields[3].Text(), "0.");
   nodes[0]->mass = {1.5, 0, 0, 0, 0, 0.123456789};
+  // Several nodes: blank where they differ, and left so, each keeps its own.
   EXPECT_FALSE(ShowNodalMass(nodes, fields));
-  EXPECT_EQ(fields[0].Text(), "0.");
+  EXPECT_EQ(fields[0].Text(), "");
+  EXPECT_EQ(fields[1].Text(), "0.");
+  nodes[1]->mass = {2, 2, 2, 0, 0, 0};
+  ShowNodalMass(nodes, fields);
+  fields[2].SetText("7");
+  ASSERT_TRUE(ApplyNodalMass(nodes, fields));
+  EXPECT_EQ(nodes[0]->mass, (std::vector<double>{1.5, 0, 7, 0, 0, 0.123456789}));
+  EXPECT_EQ(nodes[1]->mass, (std::vector<double>{2, 2, 7, 0, 0, 0}));
+  EXPECT_EQ(nodes[2]->mass, (std::vector<double>{0, 0, 7, 0, 0, 0}));
   ASSERT_TRUE(ShowNodalMass({nodes[0]}, fields));
   EXPECT_EQ(fields[0].Text(), "1.5");
   ASSERT_TRUE(ApplyNodalMass({nodes[0]}, fields));

@@ -96,12 +96,23 @@ TEST_F(NodalSpringAssignmentTest, ShowsOneNodeAndRewritesAReversedKey) {
   // The shown third is taken back unrounded.
   EXPECT_EQ(nodes[0]->springs, (std::map<std::string, float>{{"Kuxuy", 7}, {"Kuz", 1.0f / 3.0f}}));
 
-  // Several nodes: "0." everywhere; all zero leaves every node without
-  // springs.
+  // Several nodes: a term they all lack shows "0.", one they differ in
+  // blank; OK as shown leaves every node its own springs.
   EXPECT_FALSE(m.Show(nodes));
   EXPECT_EQ(m.Text(4, 1), "0.");
+  EXPECT_EQ(m.Text(0, 1), "");
+  EXPECT_EQ(m.Text(1, 0), "");
   ASSERT_TRUE(m.Apply(nodes));
-  for (const Node* node : nodes) EXPECT_FALSE(node->HasSprings());
+  EXPECT_EQ(nodes[0]->springs, (std::map<std::string, float>{{"Kuxuy", 7}, {"Kuz", 1.0f / 3.0f}}));
+  for (const Node* node : {nodes[1], nodes[2]}) EXPECT_FALSE(node->HasSprings());
+  // A changed cell reaches every node; the others keep their own.
+  nodes[1]->springs = {{"Kuz", 2}};
+  m.Show(nodes);
+  Type(m, 0, 0, "5");
+  ASSERT_TRUE(m.Apply(nodes));
+  EXPECT_EQ(nodes[0]->springs, (std::map<std::string, float>{{"Kux", 5}, {"Kuxuy", 7}, {"Kuz", 1.0f / 3.0f}}));
+  EXPECT_EQ(nodes[1]->springs, (std::map<std::string, float>{{"Kux", 5}, {"Kuz", 2}}));
+  EXPECT_EQ(nodes[2]->springs, (std::map<std::string, float>{{"Kux", 5}}));
 }
 
 TEST_F(NodalSpringAssignmentTest, NodeRemovedMeanwhileIsLeftAlone) {

@@ -111,4 +111,31 @@ TEST_F(NodeRestraintTest, SeveralNodesGetOneChoiceAndRemovedNodesNone) {
   EXPECT_NE(n1->supportFlag, 0);
 }
 
+// Nodes that differ show no choice in those groups; OK leaves a group as
+// shown alone and changes only the groups the user changed.
+TEST_F(NodeRestraintTest, GroupsLeftAsShownKeepEachNodesOwn) {
+  n1->dofCodes = {-1, -1, -1, -1, -1, -1};
+  n4->dofCodes = {-1, -1, -1, 0, 0, 0};
+  n40->dofCodes[0] = kLinkedDof;
+  n40->SetLinkName(0, "N99");  // no such node: shown "Active", still kept
+  const NodeRestraintChoice shown = ShowNodeRestraints({n1, n4}, *nodes);
+  constexpr int M = NodeRestraintChoice::kMixed;
+  constexpr int R = NodeRestraintChoice::kRestrained;
+  EXPECT_EQ(shown.kinds, (std::array<int, 6>{R, R, R, M, M, M}));
+  ASSERT_TRUE(ApplyNodeRestraint({n1, n4}, shown, shown));
+  EXPECT_EQ(n1->dofCodes, (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+  EXPECT_EQ(n4->dofCodes, (std::array<int, 6>{-1, -1, -1, 0, 0, 0}));
+  const NodeRestraintChoice linked = ShowNodeRestraints({n40}, *nodes);
+  ASSERT_TRUE(ApplyNodeRestraint({n40}, linked, linked));
+  EXPECT_EQ(n40->dofCodes[0], kLinkedDof);
+  EXPECT_EQ(n40->LinkName(0), "N99");
+  // The user frees UY and chooses "Restrained" for RZ.
+  NodeRestraintChoice typed = shown;
+  typed.kinds[1] = NodeRestraintChoice::kActive;
+  typed.kinds[5] = R;
+  ASSERT_TRUE(ApplyNodeRestraint({n1, n4}, typed, shown));
+  EXPECT_EQ(n1->dofCodes, (std::array<int, 6>{-1, 0, -1, -1, -1, -1}));
+  EXPECT_EQ(n4->dofCodes, (std::array<int, 6>{-1, 0, -1, 0, 0, -1}));
+}
+
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(MainFormEditTest, PopupItemsChangeTypeRenameAndSetTheFlags) {
   EXPECT_EQ(beams[0]->localAxisAngle, 0.0f);
   EXPECT_EQ(beams[3]->localAxisAngle, 0.0f);
   EXPECT_EQ(form->selection.whole.lineElements.size(), 2u);
+  user.ScriptInputs({std::string("90")});
   Popup({"Edit BeamColumn", "Assign Phi angle"})->trigger();
   EXPECT_EQ(beams[0]->localAxisAngle, 90.0f);
   EXPECT_EQ(beams[3]->localAxisAngle, 90.0f);

@@ -1,5 +1,6 @@
 #include "dialogs/assign/TAssignNodeRestraintForm.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -76,19 +77,27 @@ void TAssignNodeRestraintForm::FillNodeNames() {
 }
 
 void TAssignNodeRestraintForm::FillControls() {
-  NodeRestraintChoice choice;
-  if (selectedNodes.size() == 1 && currentNode) {
+  if (selectedNodes.size() == 1 && currentNode)
     setWindowTitle(QString::fromStdString(currentNode->Name()));
-    choice = ShowNodeRestraint(*currentNode, *nodeDB);
-  } else {
+  else
     setWindowTitle(QString::fromLatin1(kCaption));
-  }
-  SetChoice(choice);
+  // What the selected nodes have; a group where they differ has no button
+  // chosen, and OK leaves each node's own there unless the user chooses.
+  shown = ShowNodeRestraints(selectedNodes, *nodeDB);
+  SetChoice(shown);
 }
 
 void TAssignNodeRestraintForm::SetChoice(const NodeRestraintChoice& choice) {
   for (int dof = 0; dof < 6; ++dof) {
-    RadioButtons[dof]->button(choice.kinds[dof])->setChecked(true);
+    if (choice.kinds[dof] == NodeRestraintChoice::kMixed) {
+      // No button chosen: an exclusive group cannot uncheck its last one.
+      RadioButtons[dof]->setExclusive(false);
+      for (QAbstractButton* b : RadioButtons[dof]->buttons()) b->setChecked(false);
+      RadioButtons[dof]->setExclusive(true);
+      ComboBoxes[dof]->clearEditText();
+    } else {
+      RadioButtons[dof]->button(choice.kinds[dof])->setChecked(true);
+    }
     if (choice.kinds[dof] == NodeRestraintChoice::kIdenticalTo)
       ComboBoxes[dof]->setEditText(QString::fromStdString(choice.links[dof]));
     RadioGroupClick(dof);
@@ -109,7 +118,7 @@ void TAssignNodeRestraintForm::RadioGroupClick(int dof) {
 }
 
 void TAssignNodeRestraintForm::ApplyToSelection() {
-  applied = selectedNodes.empty() || ApplyNodeRestraint(selectedNodes, ReadControls());
+  applied = selectedNodes.empty() || ApplyNodeRestraint(selectedNodes, ReadControls(), shown);
 }
 
 bool TAssignNodeRestraintForm::BitBtn1Click() {

@@ -38,8 +38,8 @@ class TAssignNodeRestraintForm : public TBaseNodeAssignmentForm {
   // Lists the names of the prime nodes in every combo box (one list shared
   // by all six).
   void FillNodeNames();
-  // All "Active"; one node: captioned with its name and its degrees of
-  // freedom shown.
+  // The degrees of freedom the selected nodes have, no button chosen in a
+  // group where they differ; one node: captioned with its name.
   void FillControls() override;
   void ApplyToSelection() override;
   // The radio groups and combo texts as a choice.
@@ -55,4 +55,6 @@ class TAssignNodeRestraintForm : public TBaseNodeAssignmentForm {
  private:
   QStringListModel* nodeNames;
   bool applied = true;
+  // The groups as FillControls showed them: OK changes only the others.
+  NodeRestraintChoice shown;
 };

@@ -55,6 +55,12 @@ TAssignREZForm::TAssignREZForm(QWidget* parent)
   layout->addWidget(REZ_PageControl);
   layout->addLayout(OkCancelRow(this, BitBtn1, BitBtn2));
 
+  // The fields remember what the dialog wrote; an edit the user leaves as
+  // shown changes nothing.
+  connect(END_I_LabeledEdit, &QLineEdit::textChanged, this,
+          [this](const QString& text) { this->offsets.i.SetText(text.toStdString()); });
+  connect(END_J_LabeledEdit, &QLineEdit::textChanged, this,
+          [this](const QString& text) { this->offsets.j.SetText(text.toStdString()); });
   connect(OptionRadioGroup, &QButtonGroup::idClicked, this, &TAssignREZForm::OptionRadioGroupClick);
   connect(BitBtn1, &QPushButton::clicked, this, &TAssignREZForm::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TAssignREZForm::BitBtn2Click);
@@ -63,6 +69,11 @@ TAssignREZForm::TAssignREZForm(QWidget* parent)
 
 void TAssignREZForm::FillControls() {
   CheckListBox1->Show(FillZoneList(SelectedLineElements));
+  // The offsets the selection has, blank where the elements differ.
+  OffsetLengthFields shown = ShowOffsetLengths(SelectedLineElements);
+  END_I_LabeledEdit->setText(QString::fromStdString(shown.i.Text()));
+  END_J_LabeledEdit->setText(QString::fromStdString(shown.j.Text()));
+  offsets = shown;
   OptionRadioGroupClick();
 }
 
@@ -81,14 +92,13 @@ void TAssignREZForm::ApplyToSelection() {
 }
 
 void TAssignREZForm::ApplyOffsetLengths() {
-  ::ApplyOffsetLengths(SelectedLineElements, END_I_LabeledEdit->text().toStdString(),
-                       END_J_LabeledEdit->text().toStdString());
+  NothingAssigned = ::ApplyOffsetLengths(SelectedLineElements, offsets) == OffsetOutcome::kNothing;
 }
 
 void TAssignREZForm::BitBtn1Click() {
   ApplyToSelection();
-  // The zone list's OK that changed nothing (the user was told why) leaves
-  // the dialog open and the selection as it was.
+  // An OK that could change nothing (the user was told why) leaves the
+  // dialog open and the selection as it was.
   if (NothingAssigned) return;
   if (MainForm) {
     MainForm->UpdateSaveButton();

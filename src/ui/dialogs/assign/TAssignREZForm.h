@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/assign/TBaseElementAssignmentForm.h"
+#include "editing/EndAssignment.h"
 
 class CheckListView;
 class QButtonGroup;
@@ -32,10 +33,14 @@ class TAssignREZForm : public TBaseElementAssignmentForm {
   virtual void ApplyOffsetLengths();
   void OptionRadioGroupClick();
   // OK: applies (a bad length shows "Incorrect Input!"), then updates the
-  // Save button, deselects, repaints and closes in any case.
+  // Save button, deselects, repaints and closes; with no beam-column to
+  // take a zone it says so and stays open.
   void BitBtn1Click();
   void BitBtn2Click() { close(); }
 
  private:
   REZFactory* registry;
+  // The two offset fields as the dialog wrote them and the user changed
+  // them.
+  OffsetLengthFields offsets;
 };

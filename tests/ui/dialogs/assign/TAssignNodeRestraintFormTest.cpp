@@ -59,7 +59,8 @@ TEST_F(TAssignNodeRestraintFormTest, OpensFromBothItemsCaptionedAndShowsTheNode)
   TAssignNodeRestraintForm* three = Open({n1, n4, n40}, form->PopupAssignNodeDOF);
   ASSERT_NE(three, nullptr);
   EXPECT_EQ(three->windowTitle(), "Set Node Degrees of Freedom");
-  EXPECT_EQ(Kinds(three), (std::array<int, 6>{}));
+  // UX and UY differ among the nodes: no button chosen there.
+  EXPECT_EQ(Kinds(three), (std::array<int, 6>{-1, -1, 0, 0, 0, 0}));
   EXPECT_EQ(three->ComboBoxes[2]->currentText(), "");
 }
 
