@@ -6,6 +6,19 @@
 #include "model/GridDB.h"
 #include "model/ViewPlaneType.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The perspective's vertical angle of view in degrees, and how far the
+// camera stands back from the point the building turns about.
+constexpr double kFieldOfView = 30.0;
+constexpr float kCameraDistance = 1000.0f;
+constexpr double kPi = 3.14159265358979323846;
+
+}  // namespace
+
 Camera3D InitialCamera(double gridScale) {
   Camera3D camera;
   const float zoom = gridScale > 0 ? static_cast<float>(1.0 / gridScale) : 1.0f;
@@ -58,7 +71,9 @@ double PerspectiveAspect(int width, int height) {
   return height == 0 ? 1.0 : static_cast<double>(width) / height;
 }
 
-void ApplyPerspective(int width, int height) { gluPerspective(30.0, PerspectiveAspect(width, height), 1.0, 2000.0); }
+void ApplyPerspective(int width, int height) {
+  gluPerspective(kFieldOfView, PerspectiveAspect(width, height), 1.0, 2000.0);
+}
 
 void ApplyViewLighting() {
   const GLfloat specular[4] = {0.5f, 0.5f, 0.5f, 0.5f};
@@ -74,13 +89,29 @@ void ApplyViewLighting() {
 
 void SceneCentring(GridDB& grid, float out[3]) {
   grid.UpdateBounds();
-  out[0] = grid.Lines(kPlaneX).empty() ? 0.0f : -grid.boundXExtent / 2.1f;
-  out[1] = grid.Lines(kPlaneStory).empty() ? 0.0f : -grid.boundYExtent / 2.1f;
-  out[2] = 0.0f;
+  out[0] = grid.Lines(kPlaneX).empty() ? 0.0f : -(grid.boundXMin + grid.boundXMax) / 2;
+  out[1] = grid.Lines(kPlaneStory).empty() ? 0.0f : -(grid.boundYMin + grid.boundYMax) / 2;
+  out[2] = grid.Lines(kPlaneZ).empty() ? 0.0f : -(grid.boundZMin + grid.boundZMax) / 2;
+}
+
+float FramingZoom(GridDB& grid, int width, int height) {
+  const float most = InitialCamera(grid.scale).ScaleX;
+  grid.UpdateBounds();
+  const double x = grid.boundXExtent, y = grid.boundYExtent, z = grid.boundZExtent;
+  const double radius = std::sqrt(x * x + y * y + z * z) / 2;
+  if (!(radius > 0) || !std::isfinite(radius)) return most;
+  // The half angles of view: 15 degrees upward, as wide as the aspect
+  // makes it sideways; the narrower one holds the sphere, with a margin.
+  const double up = std::tan(kFieldOfView / 2 * kPi / 180);
+  const double side = up * PerspectiveAspect(width, height);
+  const double narrower = std::min(up, side);
+  const double sine = narrower / std::sqrt(1 + narrower * narrower);
+  const double fit = 0.95 * kCameraDistance * sine / radius;
+  return fit < most ? static_cast<float>(fit) : most;
 }
 
 void ApplyCamera(const Camera3D& camera, GridDB& grid) {
-  glTranslatef(0, 0, -1000);
+  glTranslatef(0, 0, -kCameraDistance);
   glTranslatef(camera.PanX, camera.PanY, camera.PanZ);
   glRotatef(camera.RotationX, 1, 0, 0);
   glRotatef(camera.RotationY, 0, 1, 0);

@@ -17,6 +17,12 @@ enum class CameraKey { Left, Right, Up, Down, A, D, E, Q, S, W, Other };
 // A new view: no rotation or pan, every zoom factor 1 ÷ the grid scale
 // (model units per pixel).
 Camera3D InitialCamera(double gridScale);
+// The zoom at which the whole box of the grid's first and last lines is in
+// a view of `width` × `height` pixels, whichever way the building is turned
+// (the sphere around the box inside the narrower angle of view, seen from
+// the camera's distance), and never larger than 1 ÷ the grid scale. The
+// lengths' unit plays no part: the grid scale and the box grow together.
+float FramingZoom(GridDB& grid, int width, int height);
 // Arrow keys turn by 5 degrees, A/D, E/Q and S/W pan by 5 eye units.
 void ApplyCameraKey(Camera3D& camera, CameraKey key);
 // One step of a rotate drag from (lastX, lastY) to (x, y): a tenth of a
@@ -39,8 +45,10 @@ void ApplyPerspective(int width, int height);
 // and colour-tracking material, lighting itself left off until a solid
 // face turns it on.
 void ApplyViewLighting();
-// Recomputes the grid bounds and returns the centring shift
-// (−extent X ÷ 2.1, −extent Y ÷ 2.1, 0); an empty direction shifts by 0.
+// Recomputes the grid bounds and returns the centring shift: minus the
+// middle of the first and last grid line of X, Y and Z, so that the
+// building turns about its own centre and stands before the camera
+// wherever its coordinates begin; an empty direction shifts by 0.
 void SceneCentring(GridDB& grid, float out[3]);
 // Multiplies the camera onto the current (modelview) matrix: back 1000,
 // the pan, the rotations about X, Y and Z, the zoom, then the centring.

@@ -56,11 +56,7 @@ void TMainForm::SpeedButton12Click() {
   if (!PlaneView || !View3D) return;
   PlaneView->Zoom = {1, 1, 1};
   PlaneView->Pan = {0, 0, 0};
-  Camera3D& camera = View3D->camera;
-  const float scale = 1 / static_cast<float>(GridDB::Instance()->scale);
-  camera.RotationX = camera.RotationY = camera.RotationZ = 0;
-  camera.ScaleX = camera.ScaleY = camera.ScaleZ = scale;
-  camera.PanX = camera.PanY = camera.PanZ = 0;
+  View3D->FrameModel();
   RefreshViews();
 }
 

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "model/GridDB.h"
+#include "model/ViewPlaneType.h"
 #include "support/ModelFixture.h"
 
 namespace {
 
 class Camera3DTest : public ModelFixture {};
 
-TEST_F(Camera3DTest, ANewViewOfTheDefaultGridZoomsByTheInverseScaleAndCentresXAndYOnly) {
+TEST_F(Camera3DTest, ANewViewOfTheDefaultGridZoomsByTheInverseScaleAndTurnsAboutTheGridsMiddle) {
   GridDB& grid = *GridDB::Instance();
   grid.FitToClient(840, 502);
   ASSERT_NEAR(grid.scale, 0.896414, 1e-6);
@@ -23,9 +25,46 @@ TEST_F(Camera3DTest, ANewViewOfTheDefaultGridZoomsByTheInverseScaleAndCentresXAn
   EXPECT_EQ(camera.PanX + camera.PanY + camera.PanZ, 0.0f);
   float shift[3];
   SceneCentring(grid, shift);
-  EXPECT_NEAR(shift[0], -114.286, 1e-3);
-  EXPECT_NEAR(shift[1], -171.429, 1e-3);
-  EXPECT_EQ(shift[2], 0.0f);
+  EXPECT_NEAR(shift[0], -120, 1e-3);
+  EXPECT_NEAR(shift[1], -180, 1e-3);
+  EXPECT_NEAR(shift[2], -120, 1e-3);
+}
+
+// The framing zoom shows the sphere around the grid's box inside the
+// narrower angle of view; the same building in other units gets the zoom
+// divided by their factor, and a zoom above 1 ÷ the grid scale is never
+// taken. A grid that starts far from the origin is centred all the same.
+TEST_F(Camera3DTest, TheFramingZoomFitsTheGridsBoxWhateverItsUnitAndPlace) {
+  GridDB& grid = *GridDB::Instance();
+  struct Case {
+    float factor, offset;
+  };
+  for (const Case c : {Case{1, 0}, Case{100, 0}, Case{1000, 0}, Case{100, 50000}}) {
+    SCOPED_TRACE(c.factor);
+    grid.gridLines[kPlaneX] = {c.offset, 18 * c.factor + c.offset};
+    grid.gridLines[kPlaneStory] = {0, 10 * c.factor};
+    grid.gridLines[kPlaneZ] = {c.offset, 16 * c.factor + c.offset};
+    grid.FitToClient(840, 502);
+    const float zoom = FramingZoom(grid, 600, 700);
+    EXPECT_LE(zoom, 1 / grid.scale * 1.000001);
+    // The sphere's radius on the screen, seen 1000 away: at most the
+    // sine of the narrower half angle (sideways, the view being taller
+    // than wide) times the distance.
+    const double radius = zoom * c.factor * std::sqrt(18.0 * 18 + 10 * 10 + 16 * 16) / 2;
+    const double side = std::tan(15 * 3.14159265358979 / 180) * 600 / 700;
+    EXPECT_LE(radius, 1000 * side / std::sqrt(1 + side * side));
+    EXPECT_GT(radius, 0.9 * 1000 * side / std::sqrt(1 + side * side));
+    float shift[3];
+    SceneCentring(grid, shift);
+    EXPECT_FLOAT_EQ(shift[0], -(9 * c.factor + c.offset));
+    EXPECT_FLOAT_EQ(shift[2], -(8 * c.factor + c.offset));
+  }
+  // A flat, wide grid: 1 ÷ the grid scale already shows it.
+  grid.gridLines[kPlaneX] = {0, 100};
+  grid.gridLines[kPlaneStory] = {0, 1};
+  grid.gridLines[kPlaneZ] = {0, 1};
+  grid.FitToClient(840, 502);
+  EXPECT_FLOAT_EQ(FramingZoom(grid, 1200, 700), static_cast<float>(1 / grid.scale));
 }
 
 TEST_F(Camera3DTest, AnEmptyGridDirectionCentresByZero) {
@@ -34,7 +73,7 @@ TEST_F(Camera3DTest, AnEmptyGridDirectionCentresByZero) {
   float shift[3];
   SceneCentring(grid, shift);
   EXPECT_EQ(shift[0], 0.0f);
-  EXPECT_NEAR(shift[1], -171.429, 1e-3);
+  EXPECT_NEAR(shift[1], -180, 1e-3);
 }
 
 TEST_F(Camera3DTest, KeysTurnAndPanByFiveAndLeftThenRightRestores) {

@@ -78,7 +78,9 @@ TEST_F(MainFormDisplayTest, RestoreResetsBothViews) {
   form->SpeedButton12Click();
   EXPECT_EQ(form->PlaneView->Zoom, (std::array<float, 3>{1, 1, 1}));
   EXPECT_EQ(form->PlaneView->Pan, (std::array<float, 3>{0, 0, 0}));
-  const float scale = 1 / static_cast<float>(GridDB::Instance()->scale);
+  // The zoom that frames the building, never above 1 ÷ the grid scale.
+  const float scale = FramingZoom(*GridDB::Instance(), form->View3D->width(), form->View3D->height());
+  EXPECT_LE(scale, 1 / static_cast<float>(GridDB::Instance()->scale));
   EXPECT_EQ(c.RotationX, 0);
   EXPECT_EQ(c.RotationY, 0);
   EXPECT_EQ(c.RotationZ, 0);

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -57,7 +58,7 @@ TOpenGLForm::TOpenGLForm(TMainForm* mainForm, QWidget* parent)
   // Moves arrive with or without a button down; the rotate drag follows the
   // main window's pressed flag.
   setMouseTracking(true);
-  camera = InitialCamera(gridDB->scale);
+  FrameModel();
   restTimer_ = new QTimer(this);
   restTimer_->setSingleShot(true);
   restTimer_->setInterval(kCameraRestMs);
@@ -203,6 +204,22 @@ void TOpenGLForm::BeginPicture() {
   glEnable(GL_DEPTH_TEST);
   glPushMatrix();
   ApplyCamera(camera, *gridDB);
+}
+
+void TOpenGLForm::FrameModel() {
+  camera = InitialCamera(gridDB->scale);
+  camera.ScaleX = camera.ScaleY = camera.ScaleZ = FramingZoom(*gridDB, width(), height());
+  framed_ = camera;
+}
+
+void TOpenGLForm::resizeEvent(QResizeEvent* event) {
+  ModelViewForm::resizeEvent(event);
+  const Camera3D& c = camera;
+  const Camera3D& f = framed_;
+  const bool untouched = c.RotationX == f.RotationX && c.RotationY == f.RotationY && c.RotationZ == f.RotationZ &&
+                         c.ScaleX == f.ScaleX && c.ScaleY == f.ScaleY && c.ScaleZ == f.ScaleZ && c.PanX == f.PanX &&
+                         c.PanY == f.PanY && c.PanZ == f.PanZ;
+  if (untouched) FrameModel();
 }
 
 void TOpenGLForm::DrawView() {

@@ -19,6 +19,7 @@ class Selection;
 class QKeyEvent;
 class QTimer;
 class QMouseEvent;
+class QResizeEvent;
 class QWheelEvent;
 
 // The 3D view: the whole building in perspective, a child window of the main
@@ -33,9 +34,14 @@ class TOpenGLForm : public ModelViewForm {
   explicit TOpenGLForm(TMainForm* mainForm, QWidget* parent = nullptr);
   ~TOpenGLForm() override;
 
-  // The camera (rotation, zoom, pan); the main window's zoom and restore
-  // commands read and write it directly.
+  // The camera (rotation, zoom, pan); the main window's zoom commands read
+  // and write it directly.
   Camera3D camera;
+  // The camera of a new view, also "Restore full size": no rotation or
+  // pan, the zoom that shows the whole building (FramingZoom) at the
+  // view's size. While the user has not moved it, it follows the view's
+  // size (the frame's tiling gives a new view its place only when shown).
+  void FrameModel();
 
   // Pixel position of the last left-button press (also the first corner of
   // a rubber band) and the previous step of a rotate drag.
@@ -120,6 +126,7 @@ class TOpenGLForm : public ModelViewForm {
   void DrawView() override;
   void ReleaseContextObjects() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -243,6 +250,8 @@ class TOpenGLForm : public ModelViewForm {
   long fullPictures_ = 0;
   BitmapFont* labelFont_ = nullptr;
   BitmapFont* axisFont_ = nullptr;
+  // The camera FrameModel set last.
+  Camera3D framed_;
   // Float press and release points of the translate drag.
   float pressX = 0, pressY = 0, releaseX = 0, releaseY = 0;
 };

@@ -158,9 +158,10 @@ class LightPictureTest : public TOpenGLFormTest {
   static constexpr std::size_t kDefaultLight = 50000;
 };
 
-TEST_F(TOpenGLFormTest, ANewViewZoomsByTheInverseGridScaleUnrotated) {
+TEST_F(TOpenGLFormTest, ANewViewZoomsToFrameTheBuildingUnrotated) {
   EXPECT_EQ(view->windowTitle(), "3D Perspective View");
-  EXPECT_FLOAT_EQ(view->camera.ScaleX, static_cast<float>(1.0 / GridDB::Instance()->scale));
+  EXPECT_FLOAT_EQ(view->camera.ScaleX, FramingZoom(*GridDB::Instance(), view->width(), view->height()));
+  EXPECT_LE(view->camera.ScaleX, static_cast<float>(1.0 / GridDB::Instance()->scale));
   EXPECT_EQ(view->camera.RotationY, 0.0f);
   EXPECT_NE(view->LabelFont(), nullptr);
   EXPECT_NE(view->AxisFont(), nullptr);
