@@ -93,6 +93,8 @@ void NodalSpringMatrix::Edit(int row, int column, const std::string& text) {
 
 void NodalSpringMatrix::Finish(int row, int column) {
   if (row > column) return;
+  // A cell left as shown (blank where the nodes differ) stays so.
+  if (!cells[row][column].Touched()) return;
   const std::string& text = cells[row][column].Text();
   if (row == column) {
     if (!text.empty() && !IsNumber(text)) cells[row][column].SetText("0.0");

@@ -34,7 +34,7 @@ class NodalSpringMatrix {
   void Edit(int row, int column, const std::string& text);
   // The user left the cell (Enter or focus): a text that is no number
   // becomes "0.0" (above the diagonal in both cells); an empty diagonal cell
-  // stays empty.
+  // stays empty, and so does a cell left as shown.
   void Finish(int row, int column);
 
   // The 21 terms on and above the diagonal, each value other than 0 under

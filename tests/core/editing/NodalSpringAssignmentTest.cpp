@@ -105,9 +105,12 @@ TEST_F(NodalSpringAssignmentTest, ShowsOneNodeAndRewritesAReversedKey) {
   ASSERT_TRUE(m.Apply(nodes));
   EXPECT_EQ(nodes[0]->springs, (std::map<std::string, float>{{"Kuxuy", 7}, {"Kuz", 1.0f / 3.0f}}));
   for (const Node* node : {nodes[1], nodes[2]}) EXPECT_FALSE(node->HasSprings());
-  // A changed cell reaches every node; the others keep their own.
+  // A changed cell reaches every node; the others keep their own, also a
+  // blank one the user passed through.
   nodes[1]->springs = {{"Kuz", 2}};
   m.Show(nodes);
+  m.Finish(0, 1);
+  EXPECT_EQ(m.Text(0, 1), "");
   Type(m, 0, 0, "5");
   ASSERT_TRUE(m.Apply(nodes));
   EXPECT_EQ(nodes[0]->springs, (std::map<std::string, float>{{"Kux", 5}, {"Kuxuy", 7}, {"Kuz", 1.0f / 3.0f}}));

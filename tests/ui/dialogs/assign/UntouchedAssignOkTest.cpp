@@ -274,4 +274,35 @@ TEST_F(UntouchedAssignOkTest, OkOnTheDialogAsOpenedChangesNothing) {
   EXPECT_EQ(REZFactory::Instance()->Count(), 1);
 }
 
+// The rigid end zone dialog opens on the beam's offsets; a length the user
+// types gives the beam a zone of its own and leaves the zone the user
+// defined, and the truss, as they were.
+TEST_F(UntouchedAssignOkTest, TypedOffsetLeavesTheDefinedZoneAndTheTruss) {
+  OpenFloor();
+  LineElement* beam = floor.beams[0];
+  Select({beam, truss});
+  ItemAt(MenuOf(*form, "Assign"), {"Assign Line Element ", "Edit BeamColumn", "Assign Rigid End Zone"})->trigger();
+  TAssignREZForm* d = form->AssignREZForm;
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  EXPECT_EQ(d->END_I_LabeledEdit->text(), "0.2");
+  EXPECT_EQ(d->END_J_LabeledEdit->text(), "0.2");
+  QTest::mouseClick(d->END_J_LabeledEdit, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([d] { return d->END_J_LabeledEdit->hasFocus(); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.5"));
+  EXPECT_EQ(Answer([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }),
+            Texts{"Trusses and dampers take no rigid end zone: 1 selected element was left as it was."});
+  FreeClosed();
+  EXPECT_EQ(form->AssignREZForm, nullptr);
+  EXPECT_EQ(zone->iEnd, (std::array<float, 3>{0.2f, 0, 0}));
+  EXPECT_EQ(zone->jEnd, (std::array<float, 3>{0.2f, 0, 0}));
+  ASSERT_NE(beam->GetREZ(), nullptr);
+  EXPECT_EQ(beam->GetREZ()->GetTag(), beam->Name() + "_REZ");
+  EXPECT_EQ(beam->GetREZ()->iEnd, (std::array<float, 3>{0.2f, 0, 0}));
+  EXPECT_EQ(beam->GetREZ()->jEnd, (std::array<float, 3>{0.5f, 0, 0}));
+  EXPECT_EQ(truss->GetREZ(), nullptr);
+  EXPECT_EQ(REZFactory::Instance()->Count(), 2);
+}
+
 }  // namespace
