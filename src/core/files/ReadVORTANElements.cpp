@@ -220,9 +220,10 @@ void ReadVORTAN::MarkRecordsWithMissingMaterials() {
   const NamedElements& list = missingMaterials;
   if (list.count == 0) return;
   std::string text = std::to_string(list.count) +
-                     (list.count == 1 ? " record naming a material that does not exist"
-                                      : " records naming materials that do not exist") +
-                     " (saved naming it as the file does; the solver needs it defined)";
+                     (list.count == 1 ? " record naming a material that does not exist (the name is saved as the "
+                                        "file gives it; the solver needs the material defined)"
+                                      : " records naming materials that do not exist (the names are saved as the "
+                                        "file gives them; the solver needs the materials defined)");
   text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
   for (const std::string& name : list.names) text += "\n  " + name;
   MarkLoss(text);

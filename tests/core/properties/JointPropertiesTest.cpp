@@ -262,3 +262,28 @@ TEST_F(JointPropertiesTest, ClearKeepsSetsAliveUntilDestroyUnlisted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A material name a file gave that no material has is written where the
+// material stands, in the set's line; setting a material, or none, drops it.
+TEST_F(JointPropertiesTest, AKeptMaterialWordIsWrittenUntilAMaterialIsSet) {
+  JointElementProperties p("J1", "JOINT_ELEMENT");
+  p.KeepMaterialWord("M9");
+  EXPECT_EQ(p.MaterialWord(), "M9");
+  JointElementProperties six("J6", "6DJOINT_ELEMENT");
+  six.KeepDirectionMaterialWord(JointElementProperties::kDY, "M8");
+  EXPECT_EQ(six.DirectionMaterialWord(JointElementProperties::kDX), "GUI_UNDEFINED!");
+  EXPECT_EQ(six.DirectionMaterialWord(JointElementProperties::kDY), "M8");
+  EXPECT_NE(Written(six).find("GUI_UNDEFINED!  0  0  M8  0  0  GUI_UNDEFINED!"), std::string::npos) << Written(six);
+
+  MaterialFlyweight* m = Material("M1");
+  p.SetMaterial(m);
+  EXPECT_EQ(p.MaterialWord(), "M1");
+  p.SetMaterial(nullptr);
+  EXPECT_EQ(p.MaterialWord(), "GUI_UNDEFINED!");
+  six.ReleaseMaterialDY();
+  EXPECT_EQ(six.DirectionMaterialWord(JointElementProperties::kDY), "GUI_UNDEFINED!");
+}
+
+}  // namespace

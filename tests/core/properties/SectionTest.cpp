@@ -283,3 +283,42 @@ TEST(SectionCalculation, TorsionCoefficientAndExtremes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A material name a file gave a slot that no material has is written in the
+// slot's place; linking the slot again, a material or none, drops it, and
+// it never stands in for another slot.
+TEST_F(SectionTest, AWordKeptForAnEmptySlotIsWrittenUntilTheSlotIsLinkedAgain) {
+  MaterialFlyweight* a = Material("A");
+  BCSectionFlyweight first("S1", 1, 2, 3, 4, 5, 6, 7, 8);
+  first.SetMaterial(nullptr);
+  first.KeepWordOfEmptySlot("M9");
+  BCSectionSecondFlyweight second("S2", 1, 2, 3, 4, 5, 6, 7, 8);
+  second.SetMaterialMz(a);
+  second.SetMaterialPT(nullptr);
+  second.KeepWordOfEmptySlot("M8");
+  second.SetMaterialVy(a);
+  second.KeepWordOfEmptySlot("M7");  // the slot holds a material: nothing kept
+  auto written = [](const SectionFlyweight& s) {
+    std::ostringstream os;
+    s.Write(os);
+    return os.str();
+  };
+  EXPECT_EQ(written(first), "Section BCSection S1 M9 0 1 2 3 4 5 6 7 8 \n");
+  EXPECT_EQ(first.AxialMaterialWord(), "M9");
+  EXPECT_EQ(written(second), "Section BCSection02 S2 A 0 A 0 M8 0 1 2 3 4 5 6 7 8 \n");
+  EXPECT_EQ(second.AxialMaterialWord(), "M8");
+
+  first.SetMaterial(a);
+  EXPECT_EQ(written(first), "Section BCSection S1 A 0 1 2 3 4 5 6 7 8 \n");
+  first.RemoveMaterial();
+  EXPECT_EQ(written(first), "Section BCSection S1 0 0 1 2 3 4 5 6 7 8 \n");
+  EXPECT_EQ(first.AxialMaterialWord(), "");
+  second.RemoveMaterialPT();
+  EXPECT_EQ(written(second), "Section BCSection02 S2 A 0 A 0 0 0 1 2 3 4 5 6 7 8 \n");
+  first.DetachAll();
+  second.DetachAll();
+}
+
+}  // namespace
