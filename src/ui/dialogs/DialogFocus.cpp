@@ -2,6 +2,7 @@
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModalBoxOnTop.h"
 #include "dialogs/WindowStacking.h"
+#include "dialogs/WindowsKeptWhileAsking.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -159,7 +160,9 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   int answer = 0;
   {
-    // The box stays above the program's windows the user clicks.
+    // The box stays above the program's windows the user clicks, and no
+    // window is freed under the handler waiting for the answer.
+    const WindowsKeptWhileAsking kept(box);
     const ModalBoxOnTop onTop(box);
     answer = box.exec();
   }

@@ -28,7 +28,8 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 // Runs `box` modally above `asker`'s window, even when that window is kept on
 // top of others, and gives that window the keyboard back once the box is
 // answered. While it waits, the box comes back above any window of the
-// program the user clicks (ModalBoxOnTop). `box` must have been made with
+// program the user clicks (ModalBoxOnTop), and no window of the program is
+// closed or freed (WindowsKeptWhileAsking). `box` must have been made with
 // `asker`'s window as its parent.
 int ExecAbove(QDialog& box, QWidget* asker);
 
