@@ -1,5 +1,8 @@
 #include "dialogs/DialogFocus.h"
 #include "dialogs/DialogDefaultButtons.h"
+#include "dialogs/ModalBoxOnTop.h"
+#include "dialogs/WindowStacking.h"
+#include "dialogs/WindowsKeptWhileAsking.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -19,13 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-#include <cstdlib>
-#include <unordered_map>
-#include <vector>
 
-#ifdef KELMIR_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace {
 
@@ -127,67 +124,6 @@ QWidget* Pending() {
   return wanted && !awaitedGranted ? wanted : nullptr;
 }
 
-// A shown window of the program that takes the keyboard: not a pop-up, a
-// tool tip or a splash picture.
-bool TakesKeyboard(const QWidget* w) {
-  if (!w->isWindow() || !w->isVisible() || w->isMinimized() || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
-      (w->windowFlags() & Qt::WindowDoesNotAcceptFocus))
-    return false;
-  switch (w->windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-      return false;
-    default:
-      return true;
-  }
-}
-
-// The client windows as the window manager stacks them, bottom first
-// (_NET_CLIENT_LIST_STACKING of the root window of `any`); empty away from
-// X11 or without such a window manager.
-std::vector<WId> StackingOrder([[maybe_unused]] WId any) {
-  std::vector<WId> order;
-#ifdef KELMIR_HAVE_XCB
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (!c) return order;
-  static const char kName[] = "_NET_CLIENT_LIST_STACKING";
-  const xcb_intern_atom_cookie_t atomCookie = xcb_intern_atom(c, 1, sizeof kName - 1, kName);
-  const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, static_cast<xcb_window_t>(any));
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, atomCookie, nullptr);
-  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, treeCookie, nullptr);
-  if (atom && tree && atom->atom != XCB_ATOM_NONE) {
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(c, 0, tree->root, atom->atom, XCB_ATOM_WINDOW, 0, 1u << 16);
-    if (xcb_get_property_reply_t* list = xcb_get_property_reply(c, cookie, nullptr)) {
-      if (list->format == 32) {
-        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
-        order.assign(ids, ids + xcb_get_property_value_length(list) / 4);
-      }
-      std::free(list);
-    }
-  }
-  std::free(atom);
-  std::free(tree);
-#endif
-  return order;
-}
-
-// The program's window that the window manager stacks highest, or null when
-// it tells no stacking.
-QWidget* TopmostWindow() {
-  std::unordered_map<WId, QWidget*> ours;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (TakesKeyboard(w) && w->internalWinId()) ours.emplace(w->internalWinId(), w);
-  if (ours.empty()) return nullptr;
-  const std::vector<WId> order = StackingOrder(ours.begin()->first);
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (auto found = ours.find(*it); found != ours.end()) return found->second;
-  return nullptr;
-}
-
 // Once the window with the keyboard has closed, the window manager gives
 // the keyboard to a window of its choice: the main window, or none, rather
 // than a tool window or a dialog kept on top. The window the user sees on
@@ -222,7 +158,14 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   // In the top layer, where the dialogs kept on top are: the newest window
   // there, the box lies above them all.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  const int answer = box.exec();
+  int answer = 0;
+  {
+    // The box stays above the program's windows the user clicks, and no
+    // window is freed under the handler waiting for the answer.
+    const WindowsKeptWhileAsking kept(box);
+    const ModalBoxOnTop onTop(box);
+    answer = box.exec();
+  }
   // The window manager hands the keyboard to whichever window it likes once
   // the box has gone (often the main window); the window that asked goes on.
   if (window && window->isVisible()) Activate(window, true);

@@ -27,7 +27,10 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 
 // Runs `box` modally above `asker`'s window, even when that window is kept on
 // top of others, and gives that window the keyboard back once the box is
-// answered. `box` must have been made with `asker`'s window as its parent.
+// answered. While it waits, the box comes back above any window of the
+// program the user clicks (ModalBoxOnTop), and no window of the program is
+// closed or freed (WindowsKeptWhileAsking). `box` must have been made with
+// `asker`'s window as its parent.
 int ExecAbove(QDialog& box, QWidget* asker);
 
 // Shows `window`, a window the program opens without waiting for it (a
