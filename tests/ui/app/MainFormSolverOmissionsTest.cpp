@@ -1,0 +1,239 @@
+// What the main window tells before it writes the solver file, and what a
+// node move keeps: Save (F12) names in one box the panels without a property
+// set and the other elements and loads the solver does not get, and the
+// file is written all the same; the gravity run without braces names the
+// braces it leaves out; raising a roof corner with Move Nodes names the
+// AREA whose loads then reach no beam and leaves a file that reads back to
+// the same bytes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/QtUserPort.h"
+#include "dialogs/TNodeTranslationForm.h"
+#include "files/ProjectFileWriter.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+#include "ui/BoxWatch.h"
+#include "ui/MainFormFixture.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A roof of 6 x 4 at Y = 3 on four columns, framed by four beams, with an
+// AREA of live load 600 spread by beam span; a panel drawn without a
+// property set in the plane X = 0 and a brace without a section.
+const char* const kRoof =
+    "VORTAN\n"
+    "Roof\n"
+    "kgf\n"
+    "m\n"
+    "GUI_Analysis  Gravity  G1  LL  1  ON\n"
+    "GUI_GRID  XDIR  0  6\n"
+    "GUI_GRID  YDIR  0  3\n"
+    "GUI_GRID  ZDIR  0  4\n"
+    "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\n"
+    "GUI_LoadCase  LL\n"
+    "Node  N1  0  0  0\n"
+    "Node  N2  6  0  0\n"
+    "Node  N3  6  0  4\n"
+    "Node  N4  0  0  4\n"
+    "Node  N5  0  3  0\n"
+    "Node  N6  6  3  0\n"
+    "Node  N7  6  3  4\n"
+    "Node  N8  0  3  4\n"
+    "DOF  N1  -1 -1 -1 -1 -1 -1\n"
+    "DOF  N2  -1 -1 -1 -1 -1 -1\n"
+    "DOF  N3  -1 -1 -1 -1 -1 -1\n"
+    "DOF  N4  -1 -1 -1 -1 -1 -1\n"
+    "Material  Elastic  M1  2e8  0.3\n"
+    "GUI_Section  RECTANGULAR_SECTION  R1  M1 M1 M1 M1 M1 M1 M1 M1 M1  0  0.4  0.3\n"
+    "Element  BeamColumn  E1  N1  N5  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E2  N2  N6  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E3  N3  N7  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E4  N4  N8  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E5  N5  N6  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E6  N6  N7  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E7  N7  N8  R1  0  0  0  0  0  0  0  0\n"
+    "Element  BeamColumn  E8  N8  N5  R1  0  0  0  0  0  0  0  0\n"
+    "GUI_AREA  A_1  24  N5  N6  N7  N8\n"
+    "GUI_AREA_LOAD  A_1  LL  600\n"
+    "STOP\n";
+
+const char* const kPanelAndBrace =
+    "GUI_Element  Panel  P1 N1 N5 N8 N4 !PEP  0 0  0  \n"
+    "Element  BeamColumn  E9  N1  N6  Undefined!  0  0  0  0  0  0  0  0\n";
+
+// The roof file with `extra` lines before the area.
+std::string RoofWith(const std::string& extra) {
+  std::string text = kRoof;
+  text.insert(text.find("GUI_AREA  "), extra);
+  return text;
+}
+
+class MainFormSolverOmissionsTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    MainFormFixture::SetUp();
+    ProjectFileWriter::InstallProjectFileIO();
+  }
+  void TearDown() override {
+    form->session.projectClosed = true;
+    MainFormFixture::TearDown();
+  }
+  void Open(const std::string& text) {
+    Spit(project, text);
+    openName = QString::fromStdString(project.string());
+    form->DataRead->trigger();
+    ASSERT_TRUE(form->PlaneView && form->View3D);
+  }
+  // The message boxes `body` opens, each answered with its default button.
+  static Texts Answer(const std::function<void()>& body) {
+    Texts seen;
+    WithMessageBoxes(body, [&](QMessageBox* box) {
+      seen.push_back(box->text().toStdString());
+      if (box->defaultButton())
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+      else
+        box->accept();
+    });
+    return seen;
+  }
+  // F12 to the widget that has the focus.
+  void PressF12() {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : form.get(), Qt::Key_F12);
+  }
+  // The notices that name what the solver does not get.
+  Texts OmissionNotices() const {
+    Texts out;
+    for (const std::string& n : user.Notices())
+      if (n.rfind("The solver does not get everything the model shows:", 0) == 0) out.push_back(n);
+    return out;
+  }
+
+  TempFolder folder{"kelmir_ui_solver_omissions"};
+  fs::path project = folder / "roof.ipt";
+};
+
+}  // namespace
+
+TEST_F(MainFormSolverOmissionsTest, SaveNamesThePanelWithoutASetInOneBoxAndStillWrites) {
+  if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+  Open(RoofWith(kPanelAndBrace));
+  ASSERT_TRUE(user.Notices().empty()) << user.Notices().front();
+  QtUserPort port(form.get());
+  UserPort::Install(&port);
+  form->resize(1280, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const std::string before = Slurp(project);
+
+  const Texts seen = Answer([&] { PressF12(); });
+  UserPort::Install(&user);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0],
+            "The solver does not get everything the model shows:\n"
+            "1 panel without a property set (no solver line): P1\n"
+            "1 element without a section (its solver line names \"Undefined!\"): E9");
+  // The notice does not stop the save.
+  const std::string saved = Slurp(project);
+  EXPECT_NE(saved, before);
+  EXPECT_NE(saved.find("GUI_Element  Panel  P1 N1 N5 N8 N4 !PEP  "), std::string::npos);
+  EXPECT_EQ(saved.find("\nElement  Panel  P1"), std::string::npos);
+}
+
+TEST_F(MainFormSolverOmissionsTest, EverySaveForTheSolverNamesWhatItLeavesOut) {
+  Open(RoofWith(kPanelAndBrace));
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<bool> answers;  // OK on "Update this *.ipt file", Cancel on the solver's "FilePath"
+    std::string braces;         // the line naming the braces left out, if any
+  } cases[] = {
+      {"Save", [&] { form->Save1->trigger(); }, {}, ""},
+      {"Save as",
+       [&] {
+         saveName = QString::fromStdString(project.string());
+         form->DataSave->trigger();
+       },
+       {}, ""},
+      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}, ""},
+      {"Run Gravity Analysis", [&] { form->RunGravityAnalysis1->trigger(); }, {false}, ""},
+      {"Run Gravity Analysis W/O Braces", [&] { form->RunMRFGravityAnalysis1->trigger(); }, {false},
+       "\n1 brace that the gravity run without braces leaves out: E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Reset();
+    for (bool answer : c.answers) user.answers.push_back(answer);
+    c.act();
+    EXPECT_TRUE(user.answers.empty());
+    const std::string elementWithoutSection =
+        c.braces.empty() ? "\n1 element without a section (its solver line names \"Undefined!\"): E9" : "";
+    EXPECT_EQ(OmissionNotices(), Texts{"The solver does not get everything the model shows:\n"
+                                       "1 panel without a property set (no solver line): P1" +
+                                       elementWithoutSection + c.braces});
+  }
+}
+
+TEST_F(MainFormSolverOmissionsTest, RaisingARoofCornerNamesTheAreaAndTwoSavesGiveTheSameBytes) {
+  Open(kRoof);
+  ASSERT_TRUE(user.Notices().empty()) << user.Notices().front();
+  // Edit > Edit Nodes > Move Nodes with the corner N7 selected: up 0.3.
+  Node* corner = NodeDB::Instance()->FindNode("N7");
+  ASSERT_NE(corner, nullptr);
+  form->selection.whole.nodes = {corner};
+  form->UpdatePlaneSelection();
+  form->Moveodes1->trigger();
+  TNodeTranslationForm* move = form->NodeTranslationForm;
+  ASSERT_NE(move, nullptr);
+  move->DeltaYEdit->setText(QStringLiteral("0.3"));
+  move->BitBtn1->click();
+  EXPECT_FLOAT_EQ(corner->Y(), 3.3f);
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0].rfind("1 AREA whose loads reach no beam (no beam-column level with the corners): A_1.", 0),
+            0u)
+      << user.Notices()[0];
+
+  // The two sloped roof beams are braces now, as reading the file files them.
+  ElementDB* db = ElementDB::Instance();
+  for (const char* name : {"E6", "E7"}) EXPECT_TRUE(db->braces.Contains(db->FindLineElement(name))) << name;
+
+  user.Reset();
+  form->Save1->trigger();
+  EXPECT_EQ(OmissionNotices(),
+            Texts{"The solver does not get everything the model shows:\n"
+                  "1 AREA whose loads reach no beam (no beam-column level with its corners): A_1"});
+  const std::string first = Slurp(project);
+
+  // Closed, opened again and saved: the same bytes.
+  user.ScriptAnswers({true});
+  form->CloseAll->trigger();
+  ASSERT_FALSE(form->PlaneView);
+  openName = QString::fromStdString(project.string());
+  form->DataRead->trigger();
+  ASSERT_TRUE(form->PlaneView);
+  form->Save1->trigger();
+  EXPECT_EQ(Slurp(project), first);
+}
