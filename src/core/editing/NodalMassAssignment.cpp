@@ -14,7 +14,7 @@ bool ShowNodalMass(const std::vector<Node*>& nodes, NodalLoadFields& fields) {
 
 bool ApplyNodalMass(const std::vector<Node*>& nodes, const NodalLoadFields& fields) {
   std::array<double, 6> values{};
-  if (!ReadNodeFields(fields, values)) return false;
+  if (!ReadNodeFields(fields, kNodalMassLabels, values)) return false;
   for (Node* node : nodes) {
     if (!IsListedNode(node)) continue;
     node->mass.assign(values.begin(), values.end());
