@@ -18,6 +18,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/sections/SectionPreviewWidget.h"
+#include "widgets/ScrollPageWheel.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(BuildConcretePage(index, widget));
+    // The wheel scrolls the page; a bar size changes only in a box the user
+    // clicked into.
+    ScrollPageWheel::Install(scroll);
     return scroll;
   }
 
