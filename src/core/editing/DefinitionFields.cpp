@@ -41,6 +41,24 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
+bool ReadNamedReal(const std::string& label, const std::string& text, double& value, FieldKind kind) {
+  double parsed = 0;
+  std::string why;
+  if (!ParseStrictReal(text, parsed)) {
+    why = FieldRefusal(label, text, kind);
+    // Blanks around a number pass FieldRefusal but not the strict reading.
+    if (why.empty()) why = "The " + label + " \"" + text + "\" is not a number.";
+  } else if (kind != FieldKind::Double) {
+    why = FieldRefusal(label, text, kind);
+  }
+  if (!why.empty()) {
+    UserPort::Current().Notify(why);
+    return false;
+  }
+  value = parsed;
+  return true;
+}
+
 std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind) {
   const std::string trimmed = TrimBlanks(text);
   if (trimmed.empty()) return "The " + label + " is empty.";

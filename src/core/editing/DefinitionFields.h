@@ -41,6 +41,12 @@ enum class FieldKind { Single, Double, Whole };
 // `kind`, in a sentence naming the field, its text and the fault, as in
 // "The spacing "1S" is not a number."; empty when it converts.
 std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind);
+// Reads a field whose whole text must form a finite number (ParseStrictReal)
+// that a field of `kind` holds (Single: one that fits a float). When it does
+// not, the user is told why in a sentence naming the field (FieldRefusal),
+// `value` is untouched and the answer is false.
+bool ReadNamedReal(const std::string& label, const std::string& text, double& value,
+                   FieldKind kind = FieldKind::Double);
 
 // A number field that remembers the value it was filled from: while its text
 // is still the text the dialog wrote, reading it gives that value, so that

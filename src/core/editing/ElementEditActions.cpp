@@ -8,6 +8,7 @@
 #include "editing/ElementEditHost.h"
 #include "editing/MainNumberText.h"
 #include "editing/Selection.h"
+#include "editing/SelectionNeed.h"
 #include "editing/StrictNumber.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/Constraint.h"
@@ -124,6 +125,8 @@ void ElementEditActions::RedistributeIf(bool hadAreas) {
 
 bool ElementEditActions::DeleteSelection() {
   UserPort& user = UserPort::Current();
+  // With nothing selected there is nothing to ask about.
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kAnything, "Nothing was deleted")) return false;
   if (!user.Confirm("Delete Areas, Nodes or Elements?", kPleaseNote)) return false;
   if (!host.HasPlaneView()) return false;
   const bool hadAreas = ModelHasAreas();
@@ -194,7 +197,7 @@ bool ElementEditActions::RenameLineElement() {
 
 bool ElementEditActions::ChangeType(ElementType kind) {
   const std::vector<LineElement*>& lines = selection.whole.lineElements;
-  if (lines.empty()) return false;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No line element was converted")) return false;
   const char* question = kind == kTruss    ? "Convert to Truss!"
                          : kind == kDamper ? "Convert to Damper!"
                                            : "Convert to BeamColumn!";
@@ -218,7 +221,7 @@ bool ElementEditActions::ChangeType(ElementType kind) {
 
 bool ElementEditActions::AssignPhiAngle() {
   const std::vector<LineElement*>& lines = selection.whole.lineElements;
-  if (lines.empty()) return false;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No Phi angle was assigned")) return false;
   // The angle every selected element has; blank where they differ.
   const float first = lines.front()->localAxisAngle;
   const bool common = std::all_of(lines.begin(), lines.end(),
@@ -243,7 +246,9 @@ bool ElementEditActions::AssignPhiAngle() {
 
 bool ElementEditActions::SetGeometricNonlinear(bool on) {
   const std::vector<LineElement*>& lines = selection.whole.lineElements;
-  if (lines.empty()) return false;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements,
+                       on ? "Geometric nonlinearity was not set" : "Geometric nonlinearity was not cleared"))
+    return false;
   host.ClearCommandHistory();
   if (on && !UserPort::Current().Confirm("Do you want to set geometric nonlinear?", kPleaseNote)) return false;
   for (LineElement* e : lines) e->geometricNonlinear = on;
@@ -253,7 +258,9 @@ bool ElementEditActions::SetGeometricNonlinear(bool on) {
 
 bool ElementEditActions::SetOutputResponse(bool on) {
   const Selection::Lists& whole = selection.whole;
-  if (whole.lineElements.empty() && whole.jointElements.empty() && whole.panelElements.empty()) return false;
+  if (!HasSelectionFor(whole, SelectionNeed::kElements,
+                       on ? "No element response output was set" : "No element response output was cleared"))
+    return false;
   host.ClearCommandHistory();
   if (on && !UserPort::Current().Confirm("Do you want to output response?", kPleaseNote)) return false;
   for (LineElement* e : whole.lineElements) e->outputResponse = on;
@@ -264,6 +271,15 @@ bool ElementEditActions::SetOutputResponse(bool on) {
 }
 
 bool ElementEditActions::DefaultLocalAxes() {
+  // Asking is only worth it when the reset would turn an element round.
+  ElementDB* store = ElementDB::Instance();
+  if (store->CountNonDefaultLocalAxes() == 0) {
+    UserPort::Current().Notify(store->beams.empty() && store->columns.empty() && store->braces.empty()
+                                   ? "No local axis was reset: the model has no line element."
+                                   : "No local axis was reset: every line element already has the default local "
+                                     "axes.");
+    return false;
+  }
   if (!UserPort::Current().Confirm("Reset the local axis by the default setting?", "Please note")) return false;
   ElementDB::Instance()->ResetLocalAxes();
   RedistributeIf(false);

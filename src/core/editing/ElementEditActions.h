@@ -17,6 +17,8 @@ class Selection;
 //
 // Each gives true when it ran to its end and the views are to be repainted;
 // false when it stopped early (missing selection, Cancel, a refused value).
+// An action started with nothing it can work on selected asks nothing and
+// says so in one message (SelectionNeed).
 class ElementEditActions {
  public:
   ElementEditActions(Selection& selection, ElementEditHost& host) : selection(selection), host(host) {}
@@ -46,7 +48,8 @@ class ElementEditActions {
   // response-output flag of the selected line elements, joints and panels.
   bool SetOutputResponse(bool on);
   // After "Reset the local axis by the default setting?" puts the end nodes
-  // of every line element of the model into the default order.
+  // of every line element of the model into the default order. When every
+  // element is in that order already, says so instead of asking.
   bool DefaultLocalAxes();
   // Merges the selected line elements that continue one another; "Done!";
   // the history is cleared afterwards. The merged element carries the loads

@@ -160,7 +160,11 @@ bool ListDefinition::Delete() {
   // use, stay; the user is told why and the tag stays in the box.
   if (kind == ListDefinitionKind::Constraints) {
     const Constraint* c = ConstraintDB::Instance()->GetRegistered(tag);
-    if (c && c->HasMembers()) {
+    if (!c) {
+      UserPort::Current().Notify("Nothing was deleted: no constraint is named " + tag + ".");
+      return false;
+    }
+    if (c->HasMembers()) {
       UserPort::Current().Notify("The constraint " + tag + " was not deleted because it has member nodes: " +
                                  FewNames(c->Members(), [](const Node* n) { return n->Name(); }) + ".");
       return false;
@@ -182,8 +186,23 @@ bool ListDefinition::Delete() {
 Constraint* ListDefinition::EditTarget() const {
   if (kind != ListDefinitionKind::Constraints) return nullptr;
   // Only a registered constraint is edited; looking a name up never makes one.
+  UserPort& user = UserPort::Current();
+  if (tagText.empty()) {
+    user.Notify("No constraint was edited: type or pick the name of the constraint to edit first.");
+    return nullptr;
+  }
   Constraint* c = ConstraintDB::Instance()->GetRegistered(tagText);
-  if (!c || c->MemberCount() < 2) return nullptr;
+  if (!c) {
+    user.Notify("No constraint was edited: no constraint is named " + tagText + ".");
+    return nullptr;
+  }
+  // Its membership is edited among two or more member nodes.
+  if (const int members = c->MemberCount(); members < 2) {
+    user.Notify("No constraint was edited: the constraint " + tagText + " has " +
+                (members == 0 ? std::string("no member nodes") : std::string("1 member node")) +
+                ", and its membership is edited from two member nodes on.");
+    return nullptr;
+  }
   return c;
 }
 

@@ -36,13 +36,15 @@ class ListDefinition {
   // lists are refilled. True when the lists were refilled. Adding a tag in
   // use says "Duplication". Delete keeps a constraint with member nodes and
   // a load case that loads or analyses use, names them, and leaves the tag
-  // in the box (false).
+  // in the box (false); so does Delete of a constraint name no constraint
+  // has.
   bool Add();
   bool Delete();
 
   // Edit of the constraint dialog: the constraint named in the tag box when
-  // it has two or more member nodes (its membership dialog opens), otherwise
-  // none.
+  // it has two or more member nodes (its membership dialog opens); otherwise
+  // none, and the user is told why (no name, an unknown name, too few
+  // members).
   Constraint* EditTarget() const;
 
   // OK and Cancel of the constraint dialog: the constraints drawn in the

@@ -1,5 +1,6 @@
 #include "editing/NewNodeDefinition.h"
 
+#include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -31,18 +32,26 @@ bool CopyFromNode(const std::string& name, NewNodeInput& input) {
   return true;
 }
 
-Node* AddNewNode(const NewNodeInput& input) {
-  NodeDB* nodes = NodeDB::Instance();
+bool NewNodeAcceptable(const NewNodeInput& input) {
   // IsWritableTag refuses the empty tag and "Undefined!" too, with the same
   // message the store would give.
-  if (!IsWritableTag(input.tag)) return nullptr;
-  if (!nodes->IsNewNodeName(input.tag)) {
+  if (!IsWritableTag(input.tag)) return false;
+  if (!NodeDB::Instance()->IsNewNodeName(input.tag)) {
     UserPort::Current().Notify("Duplicatec Tag!");
-    return nullptr;
+    return false;
   }
+  double value = 0;
+  return ReadNamedReal("X", input.x, value, FieldKind::Single) && ReadNamedReal("Y", input.y, value, FieldKind::Single) &&
+         ReadNamedReal("Z", input.z, value, FieldKind::Single);
+}
+
+Node* AddNewNode(const NewNodeInput& input) {
+  NodeDB* nodes = NodeDB::Instance();
+  if (!NewNodeAcceptable(input)) return nullptr;
   double x = 0, y = 0, z = 0;
-  if (!ParseStrictReal(input.x, x) || !ParseStrictReal(input.y, y) || !ParseStrictReal(input.z, z))
-    return nullptr;
+  ParseStrictReal(input.x, x);
+  ParseStrictReal(input.y, y);
+  ParseStrictReal(input.z, z);
 
   ++nodes->nodeCounter;
   auto* node = new Node(nodes->nodeCounter, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));

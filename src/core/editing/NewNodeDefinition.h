@@ -29,11 +29,15 @@ std::string RemoveBlanks(const std::string& text, int& removed);
 // Otherwise false and `input` unchanged.
 bool CopyFromNode(const std::string& name, NewNodeInput& input);
 
+// The checks of AddNewNode, made before the dialog asks to add: a tag the
+// project file cannot carry, empty or "Undefined!" shows "Invalid Tag!"; a
+// tag a prime or secondary node has shows "Duplicatec Tag!"; a coordinate
+// that does not convert, or that a float cannot hold, is named ("The X
+// "abc" is not a number."). True when the node can be added.
+bool NewNodeAcceptable(const NewNodeInput& input);
+
 // Builds the node and appends it to the prime node list:
-// - a tag the project file cannot carry, empty or "Undefined!" shows
-//   "Invalid Tag!"; a tag a prime or secondary node has shows "Duplicatec
-//   Tag!";
-// - a coordinate that does not convert ends it silently;
+// - an input NewNodeAcceptable refuses adds nothing, with its message;
 // - the node counter is raised and numbers the node, which is named by the
 //   tag; "Active" is code 0, "Restrained" -1, "Identical to" the linked code
 //   with the box text as link name (free when the text is empty); then

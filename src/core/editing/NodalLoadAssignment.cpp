@@ -1,5 +1,6 @@
 #include "editing/NodalLoadAssignment.h"
 
+#include "editing/DefinitionFields.h"
 #include "editing/ListedNodes.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -7,12 +8,17 @@
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
-bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values) {
+bool ReadNodeFields(const NodalLoadFields& fields, const NodeFieldLabels& labels, std::array<double, 6>& values) {
   for (int i = 0; i < 6; ++i) {
     values[i] = 0;
     if (fields[i].Text().empty()) continue;
     if (!fields[i].Read(values[i])) {
-      UserPort::Current().Notify("Invalid Value");
+      const std::string& text = fields[i].Text();
+      std::string why = FieldRefusal(labels[i], text, FieldKind::Double);
+      if (why.empty()) why = std::string("The ") + labels[i] + " \"" + text + "\" is not a number.";
+      // The sentence goes on after "Invalid Value: ".
+      why[0] = 't';
+      UserPort::Current().Notify("Invalid Value: " + why);
       return false;
     }
   }
@@ -42,7 +48,7 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
 
   Load6 values{};
   if (option != NodalLoadOption::kDelete) {
-    if (!ReadNodeFields(fields, values)) return true;
+    if (!ReadNodeFields(fields, kNodalLoadLabels, values)) return false;
   }
   if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   for (Node* node : nodes) {

@@ -20,15 +20,9 @@ bool ShowNodalMass(const std::vector<Node*>& nodes, NodalLoadFields& fields) {
 
 bool ApplyNodalMass(const std::vector<Node*>& nodes, const NodalLoadFields& fields) {
   std::array<double, 6> values{};
+  if (!ReadNodeFields(fields, kNodalMassLabels, values)) return false;
   std::array<bool, 6> typed{};
-  for (int i = 0; i < 6; ++i) {
-    typed[i] = fields[i].Touched();
-    if (!typed[i] || fields[i].Text().empty()) continue;
-    if (!fields[i].Read(values[i])) {
-      UserPort::Current().Notify("Invalid Value");
-      return false;
-    }
-  }
+  for (int i = 0; i < 6; ++i) typed[i] = fields[i].Touched();
   for (Node* node : nodes) {
     if (!IsListedNode(node)) continue;
     // A field left as shown keeps the node's own mass of that direction.

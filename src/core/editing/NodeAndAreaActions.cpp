@@ -7,6 +7,7 @@
 #include "editing/NodeRename.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
+#include "editing/SelectionNeed.h"
 #include "model/AddJointElementCommand.h"
 #include "model/AddPanelElementCommand.h"
 #include "model/CommandHistoryCenter.h"
@@ -52,7 +53,14 @@ bool NodeAndAreaActions::AddJointElement() {
 
 bool NodeAndAreaActions::AddPanelElement(int viewType) {
   const std::vector<Node*>& corners = selection.inPlane.nodes;
-  if (corners.size() != 4) return false;
+  if (corners.size() != 4) {
+    const std::size_t count = corners.size();
+    UserPort::Current().Notify("No panel element was added: select the four corner nodes in the plane view first (" +
+                               (count == 0 ? std::string("no node") : std::to_string(count) +
+                                                                            (count == 1 ? " node" : " nodes")) +
+                               " selected).");
+    return false;
+  }
   ExecuteAndRecord(new AddPanelElementCommand(viewType, corners));
   host.UpdateButtons();
   selection.DeselectAll();
@@ -61,7 +69,7 @@ bool NodeAndAreaActions::AddPanelElement(int viewType) {
 
 bool NodeAndAreaActions::RenameNode() {
   const Selection::Lists& whole = selection.whole;
-  if (whole.nodes.empty() && whole.secondaryNodes.empty()) return false;
+  if (!HasSelectionFor(whole, SelectionNeed::kNodes, "No node was renamed")) return false;
   Node* node = !whole.nodes.empty() ? whole.nodes.front() : whole.secondaryNodes.front();
 
   UserPort& user = UserPort::Current();

@@ -27,14 +27,15 @@ class NodeAndAreaActions {
   // or z differ.
   bool AddJointElement();
   // A panel on the four in-plane selected prime nodes, its corners ordered
-  // in the plane of `viewType` (the plane view's kind); silence for any
-  // other count.
+  // in the plane of `viewType` (the plane view's kind); for any other count
+  // the user is told how many are selected.
   bool AddPanelElement(int viewType);
   // Renames the first selected prime node (else the first selected
   // secondary node) to the text of an input box, carrying the name over to
   // the references to it. "Incorrect Format" for a blank, "Invalid Tag!"
   // for a name the project file cannot carry; a name in use, its own name
-  // and Cancel change nothing, silently.
+  // and Cancel change nothing, silently. With no node selected the user is
+  // told and nothing is asked.
   bool RenameNode();
   // A load area "A_" + number on the four in-plane selected nodes, ordered
   // in plan. Only in a story plane (`viewType`; in another plane the user

@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "editing/DefinitionFields.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/StrictNumber.h"
 #include "model/AREA.h"
@@ -15,7 +16,11 @@ bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secon
                const std::string& dy, const std::string& dz, const std::string& areaLoadMode) {
   if (primes.empty() && secondaries.empty()) return false;
   double ddx = 0, ddy = 0, ddz = 0;
-  if (!ParseStrictReal(dx, ddx) || !ParseStrictReal(dy, ddy) || !ParseStrictReal(dz, ddz)) return false;
+  // Each increment is read in the dialog's order; the first refused one is
+  // named and nothing moves. The coordinates are floats.
+  if (!ReadNamedReal("Delta X", dx, ddx, FieldKind::Single) || !ReadNamedReal("Delta Y", dy, ddy, FieldKind::Single) ||
+      !ReadNamedReal("Delta Z", dz, ddz, FieldKind::Single))
+    return false;
   const auto fx = static_cast<float>(ddx), fy = static_cast<float>(ddy), fz = static_cast<float>(ddz);
 
   std::unordered_set<LineElement*> lines;

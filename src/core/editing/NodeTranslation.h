@@ -6,8 +6,8 @@
 class Node;
 
 // Moves every node of `primes`, then of `secondaries`, by the three
-// increments given as texts. An increment that does not convert moves
-// nothing and shows nothing (false). The elements follow their nodes: the
+// increments given as texts. An increment that does not convert, or that a
+// float cannot hold, moves nothing and is named to the user (false). The elements follow their nodes: the
 // fixed-end forces of the line elements at moved nodes are computed again
 // for their new length and axes, the load areas at moved nodes are measured
 // again, and when the model holds load areas their loads are distributed

@@ -693,6 +693,14 @@ void ElementDB::ResetLocalAxes() {
     }
 }
 
+std::size_t ElementDB::CountNonDefaultLocalAxes() const {
+  std::size_t count = 0;
+  for (const List<LineElement>* list : {&beams, &columns, &braces})
+    for (const LineElement* e : *list)
+      if (!e->EndNodesInDefaultOrder()) ++count;
+  return count;
+}
+
 void ElementDB::ClearElementResults() {
   for (const List<LineElement>* list : {&beams, &columns, &braces})
     for (LineElement* e : *list) e->resultValues.clear();

@@ -271,6 +271,8 @@ class ElementDB {
   // Default end-node order of every beam, column and brace; an element whose
   // ends were swapped recomputes the end forces of its loads.
   void ResetLocalAxes();
+  // How many beams, columns and braces ResetLocalAxes would turn round.
+  std::size_t CountNonDefaultLocalAxes() const;
   // Empties the result values of every line element, panel and joint.
   void ClearElementResults();
   // Every column, beam and brace shows its first load of the case (or none)

@@ -172,19 +172,17 @@ void LineElement::ReplaceNode(Node* node) {
   NoteModelChange();
 }
 
+bool LineElement::EndNodesInDefaultOrder() const {
+  if (!HasBothNodes()) return true;
+  if (GetGeometricType() == "COLUMN") return !(endI->Y() > endJ->Y());
+  float dx = endI->X() - endJ->X();
+  return !(std::fabs(dx) < 0.01 ? endI->Z() > endJ->Z() : endI->X() > endJ->X());
+}
+
 void LineElement::OrderEndNodes() {
-  if (!HasBothNodes()) return;
-  bool swap;
-  if (GetGeometricType() == "COLUMN") {
-    swap = endI->Y() > endJ->Y();
-  } else {
-    float dx = endI->X() - endJ->X();
-    swap = std::fabs(dx) < 0.01 ? endI->Z() > endJ->Z() : endI->X() > endJ->X();
-  }
-  if (swap) {
-    std::swap(endI, endJ);
-    NoteModelChange();
-  }
+  if (EndNodesInDefaultOrder()) return;
+  std::swap(endI, endJ);
+  NoteModelChange();
 }
 
 // ---------------------------------------------------------------------------

@@ -82,6 +82,9 @@ class LineElement : public AbsElement {
   // Columns lower end first; beams and braces by increasing X, or by
   // increasing Z when the two X differ by less than 0.01.
   void OrderEndNodes() override;
+  // True when OrderEndNodes would leave the ends as they are (also for an
+  // element without both ends).
+  bool EndNodesInDefaultOrder() const;
 
   // --- links ------------------------------------------------------------------
   void SetSection(SectionFlyweight* s);

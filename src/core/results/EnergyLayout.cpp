@@ -139,6 +139,35 @@ std::string EnergyLayout::TimeLabel(double value) { return value == 0 ? "0" : Fo
 
 std::string EnergyLayout::EnergyLabel(double value) { return value == 0 ? "0" : FormatPattern(value, "0E+00"); }
 
+namespace {
+
+// The labels of `ticks`: "0" for 0, else one digit, the fewest decimals (at
+// most six) that tell neighbours apart, and the exponent form `exponent`.
+std::vector<std::string> DistinctLabels(const std::vector<double>& ticks, const std::string& exponent) {
+  constexpr int kMostDecimals = 6;
+  std::vector<std::string> labels(ticks.size());
+  for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    const std::string pattern = (decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0')) + exponent;
+    for (std::size_t i = 0; i < ticks.size(); ++i) labels[i] = ticks[i] == 0 ? "0" : FormatPattern(ticks[i], pattern);
+    bool distinct = true;
+    for (std::size_t i = 1; i < labels.size() && distinct; ++i) distinct = labels[i] != labels[i - 1];
+    if (distinct) return labels;
+  }
+  for (std::size_t i = labels.size(); i-- > 1;)
+    if (labels[i] == labels[i - 1]) labels[i].clear();
+  return labels;
+}
+
+}  // namespace
+
+std::vector<std::string> EnergyLayout::TimeLabels(const std::vector<double>& ticks) {
+  return DistinctLabels(ticks, "E+0");
+}
+
+std::vector<std::string> EnergyLayout::EnergyLabels(const std::vector<double>& ticks) {
+  return DistinctLabels(ticks, "E+00");
+}
+
 std::vector<double> EnergyLayout::TimeTickValues(double maximum) {
   if (!(maximum > 0) || !std::isfinite(maximum)) return {0};
   double q = 10;

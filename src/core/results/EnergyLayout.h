@@ -98,6 +98,13 @@ class EnergyLayout {
   // Tick labels: "0" for 0, else "0E+0" (time) or "0E+00" (energy).
   static std::string TimeLabel(double value);
   static std::string EnergyLabel(double value);
+  // The labels of an axis's ticks as the window writes them: the forms
+  // above, with as many decimals after the first digit as it takes for
+  // neighbouring labels to differ ("1.1E+04" beside "1.2E+04", never
+  // "1E+04" twice); up to six. A tick that still reads as its left
+  // neighbour then (a maximum a hair beyond the last step) gets no label.
+  static std::vector<std::string> TimeLabels(const std::vector<double>& ticks);
+  static std::vector<std::string> EnergyLabels(const std::vector<double>& ticks);
 
   // The tick values of an axis: 0, q, ..., r × q with r := trunc(max ÷ q)
   // ≤ 5, and the maximum when it lies more than 0.01 beyond the last. Time

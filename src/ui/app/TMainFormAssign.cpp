@@ -9,6 +9,7 @@
 #include "dialogs/assign/TAssignNodeLinearSpringForm.h"
 #include "dialogs/assign/TAreaDataForm.h"
 #include "editing/DiaphragmNodeFilter.h"
+#include "editing/SelectionNeed.h"
 #include "model/ElementDB.h"
 #include "model/ViewPlaneType.h"
 #include "util/UserPort.h"
@@ -16,7 +17,7 @@
 #include <QAction>
 
 void TMainForm::AssignNodeDOFExecute() {
-  if (selection.whole.nodes.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPrimeNodes, "No degree of freedom was set")) return;
   ClearCommandHistory();
   AssignNodeRestraintForm = new TAssignNodeRestraintForm(this);
   AssignNodeRestraintForm->SetNodes(selection.whole.nodes);
@@ -25,7 +26,7 @@ void TMainForm::AssignNodeDOFExecute() {
 }
 
 void TMainForm::AssignNodeForceExecute() {
-  if (selection.whole.nodes.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPrimeNodes, "No nodal load was assigned")) return;
   ClearCommandHistory();
   AssignNodeForceForm = new TAssignNodeForceForm(this);
   AssignNodeForceForm->MainForm = this;
@@ -34,7 +35,7 @@ void TMainForm::AssignNodeForceExecute() {
 }
 
 void TMainForm::AssignNodeMassExecute() {
-  if (selection.whole.nodes.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPrimeNodes, "No nodal mass was assigned")) return;
   ClearCommandHistory();
   AssignNodalLumpMassForm = new TAssignNodalLumpMassForm(this);
   AssignNodalLumpMassForm->MainForm = this;
@@ -43,7 +44,7 @@ void TMainForm::AssignNodeMassExecute() {
 }
 
 void TMainForm::AssignNodalLinearSpringExecute() {
-  if (selection.whole.nodes.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPrimeNodes, "No nodal linear spring was assigned")) return;
   ClearCommandHistory();
   AssignNodeLinearSpringForm = new TAssignNodeLinearSpringForm(this);
   AssignNodeLinearSpringForm->SetNodes(selection.whole.nodes);

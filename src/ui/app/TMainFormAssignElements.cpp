@@ -17,6 +17,7 @@
 #include "dialogs/assign/TLineDataForm.h"
 #include "dialogs/assign/TModifyStiffnessForm.h"
 #include "dialogs/assign/TPanelDataForm.h"
+#include "editing/SelectionNeed.h"
 
 namespace {
 
@@ -73,28 +74,28 @@ Form* OpenOnLineElements(TMainForm* main, const std::vector<LineElement*>& selec
 }  // namespace
 
 void TMainForm::AssignSectionExecute() {
-  if (selection.whole.lineElements.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No section was assigned")) return;
   ClearCommandHistory();
   AssignSectionForm = OpenOnLineElements<TAssignSectionForm>(this, selection.whole.lineElements);
   ShowAbove(AssignSectionForm);
 }
 
 void TMainForm::AssignElementLoadExecute() {
-  if (selection.whole.lineElements.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No element load was assigned")) return;
   ClearCommandHistory();
   AssignElementLoadForm = OpenOnLineElements<TAssignElementLoadForm>(this, selection.whole.lineElements);
   ShowAbove(AssignElementLoadForm);
 }
 
 void TMainForm::AssignREZExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No rigid end zone was assigned")) return;
   ClearCommandHistory();
-  if (selection.whole.lineElements.empty()) return;
   AssignREZForm = OpenOnLineElements<TAssignREZForm>(this, selection.whole.lineElements);
   ShowAbove(AssignREZForm);
 }
 
 void TMainForm::ModifyStiffnessExecute() {
-  if (selection.whole.lineElements.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No flexural stiffness was modified")) return;
   ClearCommandHistory();
   ModifyStiffnessForm = OpenOnLineElements<TModifyStiffnessForm>(this, selection.whole.lineElements);
   ShowAbove(ModifyStiffnessForm);
@@ -124,7 +125,8 @@ Form* OpenOnGroupSelection(TMainForm* main, const Selection::Lists& whole) {
 
 void TMainForm::AssignForceGroupExecute() {
   const Selection::Lists& whole = selection.whole;
-  if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
+  // Joint elements belong to no force group.
+  if (!HasSelectionFor(whole, SelectionNeed::kLineOrPanelElements, "No force group was assigned")) return;
   ClearCommandHistory();
   AssignForceGroupForm = OpenOnGroupSelection<TAssignForceGroupForm>(this, whole);
   ShowAbove(AssignForceGroupForm);
@@ -132,7 +134,7 @@ void TMainForm::AssignForceGroupExecute() {
 
 void TMainForm::AssignEnergyGroupExecute() {
   const Selection::Lists& whole = selection.whole;
-  if (whole.lineElements.empty() && whole.panelElements.empty() && whole.jointElements.empty()) return;
+  if (!HasSelectionFor(whole, SelectionNeed::kElements, "No energy group was assigned")) return;
   ClearCommandHistory();
   AssignEnergyGroupForm = OpenOnGroupSelection<TAssignEnergyGroupForm>(this, whole);
   ShowAbove(AssignEnergyGroupForm);
@@ -155,6 +157,7 @@ void TMainForm::AssignPEPExecute() {
 }
 
 void TMainForm::ShowLineDataExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kLineElements, "No line element data is shown")) return;
   for (LineElement* element : selection.whole.lineElements) {
     LineDataForm = new TLineDataForm(this);
     LineDataForm->SetCurrentLineElement(element);
@@ -163,14 +166,14 @@ void TMainForm::ShowLineDataExecute() {
 }
 
 void TMainForm::ShowPanelDataExecute() {
-  if (selection.whole.panelElements.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPanelElement, "No panel data is shown")) return;
   PanelDataForm = new TPanelDataForm(this);
   PanelDataForm->SetPanelElement(selection.whole.panelElements.front());
   ShowAbove(PanelDataForm);
 }
 
 void TMainForm::ShowJointDataExecute() {
-  if (selection.whole.jointElements.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kJointElement, "No joint data is shown")) return;
   JointDataForm = new TJointDataForm(this);
   JointDataForm->SetJointElement(selection.whole.jointElements.front());
   ShowAbove(JointDataForm);

@@ -8,6 +8,7 @@
 #include "app/TMainForm.h"
 #include "editing/NodeAndAreaActions.h"
 #include "editing/ProjectSession.h"
+#include "editing/SelectionNeed.h"
 #include "model/ElementDB.h"
 
 namespace {
@@ -63,7 +64,7 @@ void TMainForm::AssignAreaLoadExecute() {
 }
 
 void TMainForm::ShowAreaDataClick() {
-  if (selection.whole.areas.empty()) return;
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kArea, "No AREA data is shown")) return;
   if (OpenAreaDataForm) OpenAreaDataForm(selection.whole.areas.front());
 }
 

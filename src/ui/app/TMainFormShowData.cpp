@@ -2,8 +2,10 @@
 #include "app/TMainForm.h"
 #include "dialogs/DialogFocus.h"
 #include "dialogs/assign/TPointDataForm.h"
+#include "editing/SelectionNeed.h"
 
 void TMainForm::ShowPointDataExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPrimeNodes, "No node data is shown")) return;
   // One viewer per selected node, each showing its node as it is now.
   for (Node* node : selection.whole.nodes) {
     PointDataForm = new TPointDataForm(this);

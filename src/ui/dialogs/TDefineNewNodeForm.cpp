@@ -166,6 +166,9 @@ NewNodeInput TDefineNewNodeForm::Input() const {
 Node* TDefineNewNodeForm::AddNewNode() { return ::AddNewNode(Input()); }
 
 void TDefineNewNodeForm::BitBtn1Click() {
+  // A refusal that is certain comes before the question, and keeps what
+  // was typed and the selection.
+  if (!NewNodeAcceptable(Input())) return;
   if (!UserPort::Current().Confirm("Add the new node to your model?", kPleaseNote)) return;
   AddNewNode();
   if (!MainForm) return;

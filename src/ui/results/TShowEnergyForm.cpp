@@ -188,10 +188,16 @@ void TShowEnergyForm::DrawTicks() {
       painter.drawLine(left, y, left - a, y);
     }
   }
-  for (double v : layout.TimeTicks())
-    Text(static_cast<int>(v * layout.ScaleX() + left - 5), base + 10,
-         QString::fromStdString(EnergyLayout::TimeLabel(v)), 8);
-  for (double v : layout.EnergyTicks())
-    Text(left - 15, static_cast<int>(base - v * layout.ScaleY() - 5),
-         QString::fromStdString(EnergyLayout::EnergyLabel(v)), 8);
+  // Neighbouring labels never read the same: they carry the decimals that
+  // tell them apart.
+  const std::vector<double>& timeTicks = layout.TimeTicks();
+  const std::vector<std::string> timeLabels = EnergyLayout::TimeLabels(timeTicks);
+  for (std::size_t i = 0; i < timeTicks.size(); ++i)
+    Text(static_cast<int>(timeTicks[i] * layout.ScaleX() + left - 5), base + 10,
+         QString::fromStdString(timeLabels[i]), 8);
+  const std::vector<double>& energyTicks = layout.EnergyTicks();
+  const std::vector<std::string> energyLabels = EnergyLayout::EnergyLabels(energyTicks);
+  for (std::size_t i = 0; i < energyTicks.size(); ++i)
+    Text(left - 15, static_cast<int>(base - energyTicks[i] * layout.ScaleY() - 5),
+         QString::fromStdString(energyLabels[i]), 8);
 }

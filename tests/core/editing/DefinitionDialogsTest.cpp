@@ -234,6 +234,7 @@ TEST_F(ListDefinitionTest, ConstraintWithMembersStaysAndOnlyTwoMembersAreEdited)
   EXPECT_EQ(user.Notices(), Texts{"The constraint D1 was not deleted because it has member nodes: N1."});
   user.Reset();
 
+  // Edit names what it lacks: a member, a name, a constraint.
   list.TagChanged("D1");
   EXPECT_EQ(list.EditTarget(), nullptr);  // one member only
   member(2)->SetConstraint(d1);
@@ -242,7 +243,19 @@ TEST_F(ListDefinitionTest, ConstraintWithMembersStaysAndOnlyTwoMembersAreEdited)
   list.TagChanged("Nothing");
   EXPECT_EQ(list.EditTarget(), nullptr);
   EXPECT_FALSE(ConstraintDB::Instance()->IsRegistered("Nothing"));
-  EXPECT_TRUE(user.entries.empty());
+  list.TagChanged("");
+  EXPECT_EQ(list.EditTarget(), nullptr);
+  EXPECT_EQ(user.Notices(),
+            (Texts{"No constraint was edited: the constraint D1 has 1 member node, and its membership is edited "
+                   "from two member nodes on.",
+                   "No constraint was edited: no constraint is named Nothing.",
+                   "No constraint was edited: type or pick the name of the constraint to edit first."}));
+  user.Reset();
+  // Delete of a name no constraint has keeps it in the box and says so.
+  EXPECT_FALSE(DeleteTyped(list, "D7"));
+  EXPECT_EQ(list.TagText(), "D7");
+  EXPECT_EQ(list.Tags(), (Texts{"D1", "D2"}));
+  EXPECT_EQ(user.Notices(), Texts{"Nothing was deleted: no constraint is named D7."});
 }
 
 TEST_F(ListDefinitionTest, ALoadCaseInUseIsKeptAndItsUsesNamed) {

@@ -159,10 +159,14 @@ TEST_F(ElementEditActionsTest, DeleteAsksFirstAndStopsOnCancelOrWithoutThePlaneV
   EXPECT_TRUE(Listed(beam));
   EXPECT_EQ(selection.whole.lineElements.size(), 1u);
 
-  // Nothing selected: the question, then nothing to do.
+  // Nothing selected: no question, one message, nothing done.
   selection.DeselectAll();
   host.planeView = true;
-  EXPECT_TRUE(Actions().DeleteSelection());
+  user.Reset();
+  EXPECT_FALSE(Actions().DeleteSelection());
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Nothing was deleted: select the AREAs, nodes or elements "
+                                                     "first (nothing selected)."});
   EXPECT_TRUE(host.calls.empty());
   EXPECT_FALSE(CommandHistoryCenter::Instance()->CanUndo());
 }
@@ -372,8 +376,12 @@ TEST_F(ElementEditActionsTest, ChangeTypeAsksConvertsAndDeselectsEvenOnCancel) {
   LineElement* damper = Make(0, 3, 4, 6, 3, 4, kDamper);
   damper->dampingCoefficient = 3;
 
-  EXPECT_FALSE(Actions().ChangeType(kTruss));  // nothing selected: silent
-  EXPECT_TRUE(user.entries.empty());
+  // Nothing selected: one message, no question.
+  EXPECT_FALSE(Actions().ChangeType(kTruss));
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No line element was converted: select the line elements "
+                                                     "first (no line element selected)."});
+  user.Reset();
 
   MarkHistory();
   selection.whole.lineElements = {truss, beam};
@@ -491,7 +499,10 @@ TEST_F(ElementEditActionsTest, PhiTurnsTheEndForcesOfTheLoadsAsAReread) {
 TEST_F(ElementEditActionsTest, GeometricNonlinearOnAsksAndOffDoesNot) {
   LineElement* e = Make(0, 3, 0, 6, 3, 0);
   EXPECT_FALSE(Actions().SetGeometricNonlinear(true));
-  EXPECT_TRUE(user.entries.empty());
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Geometric nonlinearity was not set: select the line "
+                                                     "elements first (no line element selected)."});
+  user.Reset();
 
   selection.whole.lineElements = {e};
   MarkHistory();
@@ -545,6 +556,21 @@ TEST_F(ElementEditActionsTest, OutputResponseCoversLineElementsJointsAndPanels) 
 
 // ---------------------------------------------------------------------------
 // Default local axes
+
+// With no element to turn round there is nothing to ask: one message says
+// why nothing was done.
+TEST_F(ElementEditActionsTest, DefaultLocalAxesWithNothingToTurnAsksNothing) {
+  EXPECT_FALSE(Actions().DefaultLocalAxes());
+  Make(0, 3, 0, 6, 3, 0);
+  Make(6, 0, 0, 6, 3, 0);
+  EXPECT_FALSE(Actions().DefaultLocalAxes());
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{"No local axis was reset: the model has no line element.",
+                                      "No local axis was reset: every line element already has the default local "
+                                      "axes."}));
+  EXPECT_TRUE(host.calls.empty());
+}
 
 TEST_F(ElementEditActionsTest, DefaultLocalAxesRecomputesTheEndForcesAsAReread) {
   AnalyseDL();

@@ -102,8 +102,9 @@ TEST_F(NewNodeDefinitionTest, RefusedTagsAndCoordinatesAddNothing) {
       {"", "1", {"Invalid Tag!"}},        {"Undefined!", "1", {"Invalid Tag!"}},
       {"N,9", "1", {"Invalid Tag!"}},     {"N\t9", "1", {"Invalid Tag!"}},
       {"<N9", "1", {"Invalid Tag!"}},     {"0", "1", {"Invalid Tag!"}},
-      {"N4", "1", {"Duplicatec Tag!"}},   {"N9", "abc", {}},
-      {"N9", "", {}},
+      {"N4", "1", {"Duplicatec Tag!"}},   {"N9", "abc", {"The X \"abc\" is not a number."}},
+      {"N9", "", {"The X is empty."}},    {"N9", "inf", {"The X \"inf\" is not a finite number."}},
+      {"N9", "4e38", {"The X \"4e38\" is too large: at most 3.40282e+38."}},
   };
   for (const Case& c : cases) {
     user.Reset();

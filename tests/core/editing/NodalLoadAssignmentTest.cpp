@@ -79,10 +79,12 @@ TEST_F(NodalLoadAssignmentTest, RefusalsChangeNothing) {
   EXPECT_FALSE(ApplyNodalLoad({n1}, "", NodalLoadOption::kAdd, good));
   EXPECT_FALSE(ApplyNodalLoad({n1}, "L L", NodalLoadOption::kAdd, good));
   EXPECT_FALSE(cases->HasLoadCase("L L"));
-  // A bad number: the dialog closes as before, but no case is made.
-  EXPECT_TRUE(ApplyNodalLoad({n1}, "LL9", NodalLoadOption::kReplace, Fields({"abc", "0", "0", "0", "0", "0"})));
+  // A bad number is named, keeps the dialog (false) and makes no case.
+  EXPECT_FALSE(ApplyNodalLoad({n1}, "LL9", NodalLoadOption::kReplace, Fields({"0", "0", "0", "abc", "0", "0"})));
   EXPECT_FALSE(cases->HasLoadCase("LL9"));
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Please select a load case.", "Invalid Tag!", "Invalid Value"}));
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Please select a load case.", "Invalid Tag!",
+                                                      "Invalid Value: the Moment about X axis \"abc\" is not a "
+                                                      "number."}));
   EXPECT_EQ(n1->nodalLoads.at("DL")[0], 1);
   EXPECT_EQ(n1->nodalLoads.size(), 1u);
   // "0" names a case.

@@ -45,7 +45,7 @@ TEST_F(NodalMassAssignmentTest, WritesSixValuesOrNoMass) {
 TEST_F(NodalMassAssignmentTest, BadValueChangesNoNode) {
   nodes[1]->mass = {1, 1, 1, 0, 0, 0};
   EXPECT_FALSE(ApplyNodalMass(nodes, Fields({"2", "x", "2", "0", "0", "0"})));
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the mass UY \"x\" is not a number."});
   EXPECT_FALSE(nodes[0]->HasMass());
   EXPECT_EQ(nodes[1]->mass, (std::vector<double>{1, 1, 1, 0, 0, 0}));
 }

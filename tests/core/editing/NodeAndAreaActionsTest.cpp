@@ -128,7 +128,7 @@ TEST_F(NodeAndAreaActionsTest, PanelOnFourInPlaneNodesIsUndoable) {
   EXPECT_TRUE(ElementDB::Instance()->panels.empty());
 }
 
-TEST_F(NodeAndAreaActionsTest, PanelIsSilentWithoutExactlyFourInPlaneNodes) {
+TEST_F(NodeAndAreaActionsTest, PanelWithoutExactlyFourInPlaneNodesSaysHowManyAreSelected) {
   std::vector<Node*> five = PlanCorners();
   five.push_back(At(3, 3, 0));
   // One of the four lies on the story below, outside the current plane.
@@ -141,7 +141,12 @@ TEST_F(NodeAndAreaActionsTest, PanelIsSilentWithoutExactlyFourInPlaneNodes) {
     EXPECT_FALSE(CommandHistoryCenter::Instance()->CanUndo());
     EXPECT_EQ(selection.whole.nodes, nodes);
   }
-  EXPECT_TRUE(user.entries.empty());
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "No panel element was added: select the four corner nodes in the plane view first (5 nodes selected).",
+                "No panel element was added: select the four corner nodes in the plane view first (3 nodes "
+                "selected)."}));
 }
 
 // ---------------------------------------------------------------------------

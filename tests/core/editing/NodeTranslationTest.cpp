@@ -70,11 +70,24 @@ TEST_F(NodeTranslationTest, IncrementsMoveEveryNodeOfBothListsAndBadTextsMoveNot
   EXPECT_FLOAT_EQ(prime->X(), 1.001f);
   EXPECT_FLOAT_EQ(secondary->X(), 1);
 
-  for (const char* bad : {"abc", "", "1 "}) {
-    EXPECT_FALSE(MoveNodes({prime}, {secondary}, "5", bad, "5", kBeamSpanLoadMode)) << bad;
+  // A refused increment is named; nothing moves.
+  struct Bad {
+    const char* text;
+    const char* notice;
+  };
+  const Bad bads[] = {{"abc", "The Delta Y \"abc\" is not a number."},
+                      {"", "The Delta Y is empty."},
+                      {"1 ", "The Delta Y \"1 \" is not a number."},
+                      {"nan", "The Delta Y \"nan\" is not a finite number."},
+                      {"1e39", "The Delta Y \"1e39\" is too large: at most 3.40282e+38."}};
+  for (const Bad& bad : bads) {
+    user.Reset();
+    EXPECT_FALSE(MoveNodes({prime}, {secondary}, "5", bad.text, "5", kBeamSpanLoadMode)) << bad.text;
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{bad.notice}) << bad.text;
     EXPECT_FLOAT_EQ(prime->X(), 1.001f);
     EXPECT_FLOAT_EQ(prime->Z(), 1);
   }
+  user.Reset();
   EXPECT_FALSE(MoveNodes({}, {}, "1", "1", "1", kBeamSpanLoadMode));
   EXPECT_TRUE(user.entries.empty());
 }

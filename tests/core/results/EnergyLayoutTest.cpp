@@ -78,6 +78,44 @@ TEST(EnergyLayoutTest, TickLabelsWriteZeroPlainAndOtherValuesInExponentForm) {
   EXPECT_EQ(EnergyLayout::TimeLabel(35), "4E+1");
 }
 
+// The labels the window writes along each axis, over ranges whose last
+// steps lie close together: neighbours never read the same, and every label
+// of an axis carries the same number of decimals.
+TEST(EnergyLayoutTest, NeighbouringTickLabelsNeverReadTheSame) {
+  struct Case {
+    bool time;
+    double maximum;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {false, 12345, {"0", "2.1E+03", "4.2E+03", "6.3E+03", "8.4E+03", "1.1E+04", "1.2E+04"}},
+      {false, 230, {"0", "1.1E+02", "2.2E+02", "2.3E+02"}},
+      {false, 1, {"0", "1E+00"}},
+      {true, 35, {"0", "1E+1", "2E+1", "3E+1", "4E+1"}},
+      {true, 31, {"0", "1.0E+1", "2.0E+1", "3.0E+1", "3.1E+1"}},
+      {true, 30.02, {"0", "1.000E+1", "2.000E+1", "3.000E+1", "3.002E+1"}},
+      {true, 0.5, {"0", "5E-1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maximum);
+    const std::vector<double> ticks =
+        c.time ? EnergyLayout::TimeTickValues(c.maximum) : EnergyLayout::EnergyTickValues(c.maximum);
+    const std::vector<std::string> labels = c.time ? EnergyLayout::TimeLabels(ticks) : EnergyLayout::EnergyLabels(ticks);
+    EXPECT_EQ(labels, c.labels);
+  }
+  // Over many ranges, tiny to huge: no two neighbours alike.
+  for (double maximum : {0.011, 0.3, 7.77, 99.99, 250.0, 1e3, 12345.0, 60001.0, 9.9e5, 3.3e7, 1.2e9, 3.4e38}) {
+    for (bool time : {false, true}) {
+      const std::vector<double> ticks =
+          time ? EnergyLayout::TimeTickValues(maximum) : EnergyLayout::EnergyTickValues(maximum);
+      const std::vector<std::string> labels = time ? EnergyLayout::TimeLabels(ticks) : EnergyLayout::EnergyLabels(ticks);
+      ASSERT_EQ(labels.size(), ticks.size());
+      for (std::size_t i = 1; i < labels.size(); ++i)
+        EXPECT_NE(labels[i], labels[i - 1]) << maximum << (time ? " time " : " energy ") << i;
+    }
+  }
+}
+
 TEST(EnergyLayoutTest, SharesOfTheThreeSums) {
   // Two rows: kinetic 30, damping 15, strain 5 each: sums 60, 30, 10.
   const EnergyLayout l = Layout(MakeEnergyColumns({0, 1}, 0, 30, 15, 5));

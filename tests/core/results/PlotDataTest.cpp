@@ -106,6 +106,18 @@ TEST(FormatPlotNumberTest, ThresholdsAndTrimming) {
   EXPECT_EQ(TrimPlotZeros("2.50"), "2.5");
 }
 
+// The plot window labels an axis at 0, at half its end and at its end: over
+// ends near the thresholds of the number rule, tiny and huge, the three
+// never read alike.
+TEST(FormatPlotNumberTest, AxisLabelsAtZeroHalfAndEndDiffer) {
+  for (float end : {1e-30f, 0.00999f, 0.0101f, 0.015f, 0.0199f, 0.02f, 0.0021f, 1.0f, 1.999f, 99999.0f, 100001.0f,
+                    199999.0f, 2e5f, 3.4e38f, -0.015f, -250000.0f}) {
+    const std::string half = FormatPlotNumber(end / 2);
+    EXPECT_NE(half, FormatPlotNumber(end)) << end;
+    EXPECT_NE(half, "0") << end;
+  }
+}
+
 TEST(PlotExportTextTest, HeaderThenOneLinePerPoint) {
   EXPECT_EQ(PlotExportText("TIME/STEP", "F", {0, 0, 0.01f, 1.5f}),
             "TIME/STEP     F\n0     0\n0.01     1.5\n");

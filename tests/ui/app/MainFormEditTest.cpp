@@ -89,11 +89,14 @@ TEST_F(MainFormEditTest, DeleteWithAScriptedOkRedistributesAndShowsErase) {
   for (int k = 1; k < 4; ++k) EXPECT_EQ(AreaShare(beams[k]), 0.0);
   EXPECT_EQ(form->StatusText(0), "Erase");
 
-  // Nothing selected: the question, then "Erase" only.
+  // Nothing selected: no question, one message, the panel as it was.
   form->SetStatusText(0, "Mode");
+  user.Reset();
   remove->trigger();
-  EXPECT_EQ(user.Confirmations().size(), 3u);
-  EXPECT_EQ(form->StatusText(0), "Erase");
+  EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Nothing was deleted: select the AREAs, nodes or elements "
+                                                     "first (nothing selected)."});
+  EXPECT_EQ(form->StatusText(0), "Mode");
 }
 
 // Nodes that are all in use selected with the AREA: the nodes stay (and the

@@ -99,15 +99,19 @@ TEST_F(TDefineNewNodeFormTest, TagsTheFileCannotCarryAndCancelAddNothing) {
   dialog->Edit1->setText("N,9");
   dialog->BitBtn1->click();
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Tag!"});
+  EXPECT_TRUE(user.Confirmations().empty());
   user.Reset();
   dialog->Edit1->setText("N9");
   user.ScriptAnswers({false});
   dialog->BitBtn1->click();
   EXPECT_TRUE(user.Notices().empty());
   EXPECT_EQ(NodeDB::Instance()->FindNode("N9"), nullptr);
+  // A coordinate that does not convert is named, and nothing is asked.
+  user.Reset();
   dialog->XEdit->setText("abc");
   dialog->BitBtn1->click();
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The X \"abc\" is not a number."});
+  EXPECT_TRUE(user.Confirmations().empty());
   EXPECT_EQ(NodeDB::Instance()->FindNode("N9"), nullptr);
   // Close All closes the dialog.
   user.ScriptAnswers({true});

@@ -85,7 +85,7 @@ TEST_F(TNodeTranslationFormTest, APrimeAndItsSecondaryNodeMoveTogetherTheNodeAlo
   FreeClosed();
   EXPECT_TRUE(alive);
   EXPECT_FLOAT_EQ(prime->X(), 0.001f);
-  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The Delta X \"abc\" is not a number."});
 }
 
 TEST_F(TNodeTranslationFormTest, MovingABeamEndRecomputesItsEndForcesAndClearsTheHistory) {

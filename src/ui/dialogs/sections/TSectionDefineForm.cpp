@@ -19,6 +19,7 @@
 #include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/sections/SectionPreviewWidget.h"
+#include "widgets/ScrollPageWheel.h"
 
 TSectionDefineForm::TSectionDefineForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Sections")),
@@ -106,6 +107,9 @@ QWidget* TSectionDefineForm::BuildPage(int index) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(BuildConcretePage(index, widget));
+    // The wheel scrolls the page; a bar size changes only in a box the user
+    // clicked into.
+    ScrollPageWheel::Install(scroll);
     return scroll;
   }
 

@@ -50,7 +50,7 @@ TEST_F(TAssignNodalLumpMassFormTest, OkAppliesAndABadNumberKeepsTheDialog) {
   d->BitBtn1->click();
   FreeClosed();
   ASSERT_NE(form->AssignNodalLumpMassForm, nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the mass UY \"x\" is not a number."});
   EXPECT_FALSE(n1->HasMass());
   d->LabeledEdits[1]->clear();
   QTest::keyClicks(d->LabeledEdits[1], "3");

@@ -1,0 +1,298 @@
+// Commands started without what they work on, met as the user meets them
+// under a window manager: the real menu item, pop-up item or tool button of
+// the running window, the program's own message boxes answered with their
+// default button. Each says in one message why nothing was done, asks
+// nothing first, and leaves the model, the selection and the status bar as
+// they were. A refused value names its field and keeps the dialog, what was
+// typed and the selection.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../dialogs/GeometryDialogFixture.h"
+#include "app/QtUserPort.h"
+#include "dialogs/TDefineNewNodeForm.h"
+#include "dialogs/TNodeTranslationForm.h"
+#include "dialogs/assign/TAssignNodeForceForm.h"
+#include "dialogs/define/TListDefinitionForm.h"
+#include "editing/QuickModel.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "properties/LoadCaseFactory.h"
+#include "support/ProjectSave.h"
+#include "support/TempFolder.h"
+#include "ui/BoxWatch.h"
+#include "ui/MenuItems.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A main window at 1280 × 800 with the program's own message boxes, on a
+// frame of two bays (X 0, 4, 8), one story (Y 0, 3) and one Z line pair,
+// made by Quick Model Generation and shown in "Z - 1".
+class MainFormCommandsNeedASelectionTest : public GeometryDialogFixture {
+ protected:
+  void SetUp() override {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    GeometryDialogFixture::SetUp();
+    port = std::make_unique<QtUserPort>(form.get());
+    UserPort::Install(port.get());
+    form->resize(1280, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    OpenModel({0, 4, 8}, {0, 3}, {0, 4});
+    QuickModelGeneration();
+    form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Z - 1"));
+    form->ShowPlaneComboBoxChange();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != form.get() && w->isVisible() && qobject_cast<QDialog*>(w)) w->close();
+    FreeClosed();
+    if (form) form->session.projectClosed = true;
+    GeometryDialogFixture::TearDown();
+  }
+
+  // Runs `body` and answers every message box it opens with its default
+  // button; gives their texts in order.
+  static Texts Answer(const std::function<void()>& body) {
+    Texts seen;
+    WithMessageBoxes(body, [&](QMessageBox* box) {
+      seen.push_back(box->text().toStdString());
+      if (box->defaultButton())
+        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+      else
+        box->reject();
+    });
+    return seen;
+  }
+
+  void Select(std::vector<LineElement*> lines, std::vector<Node*> nodes = {}) {
+    form->selection.whole.lineElements = std::move(lines);
+    form->selection.whole.nodes = std::move(nodes);
+    form->UpdatePlaneSelection();
+  }
+
+  // The whole model as the project writer saves it.
+  std::string Saved() { return SaveProjectText(folder / "model.ipt"); }
+
+  // Gives the keyboard to `edit` by a click and types `text` over its
+  // content to the widget that then has the focus.
+  static void TypeInto(QLineEdit* edit, const char* text) {
+    QWidget* window = edit->window();
+    window->activateWindow();
+    ASSERT_TRUE(WaitUntilActive(window));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([edit] { return edit->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    ASSERT_EQ(edit->text(), QString::fromLatin1(text));
+  }
+
+  template <class Form>
+  static Form* Shown() {
+    Form* found = nullptr;
+    WaitFor([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form*>(w); f && f->isVisible()) found = f;
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  TempFolder folder{"kelmir-ui-commands-need-selection"};
+  std::unique_ptr<QtUserPort> port;
+};
+
+// Every command that works on selected objects, started from its menu item,
+// pop-up item or tool button with nothing (or the wrong kind of thing)
+// selected: one message saying why, no question, no window, the model and
+// the selection unchanged, the status bar as it was.
+TEST_F(MainFormCommandsNeedASelectionTest, CommandsWithoutTheirObjectsSaySoInOneMessage) {
+  ElementDB* store = ElementDB::Instance();
+  ASSERT_FALSE(store->beams.empty());
+  LineElement* beam = store->beams.front();
+  Node* node = NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0);
+  QMenu* assign = MenuOf(*form, "Assign");
+  QMenu* edit = MenuOf(*form, "Edit");
+  QMenu* popup = form->MainPopupMenu;
+  const std::string lines = ": select the line elements first (no line element selected).";
+  const std::string nodes = ": select the nodes first (no node selected).";
+
+  struct Case {
+    const char* command;
+    QAction* item;
+    std::vector<LineElement*> lines;
+    std::vector<Node*> nodes;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"Assign Section", ItemAt(assign, {"Assign Line Element ", "Assign Section"}), {}, {},
+       "No section was assigned" + lines},
+      {"Assign Section on a node", ItemAt(popup, {"Assign Section"}), {}, {node}, "No section was assigned" + lines},
+      {"Assign Element Load", ItemAt(assign, {"Assign Line Element ", "Assign Element Load"}), {}, {},
+       "No element load was assigned" + lines},
+      {"Assign Phi angle", ItemAt(assign, {"Assign Line Element ", "Edit BeamColumn", "Assign Phi angle"}), {}, {},
+       "No Phi angle was assigned" + lines},
+      {"Assign Phi angle from the pop-up", ItemAt(popup, {"Edit BeamColumn", "Assign Phi angle"}), {}, {node},
+       "No Phi angle was assigned" + lines},
+      {"Assign Rigid End Zone", ItemAt(assign, {"Assign Line Element ", "Edit BeamColumn", "Assign Rigid End Zone"}),
+       {}, {}, "No rigid end zone was assigned" + lines},
+      {"Modify Flexural Stiffness",
+       ItemAt(popup, {"Edit BeamColumn", "Modify Flexural Stiffness"}), {}, {},
+       "No flexural stiffness was modified" + lines},
+      {"Set Node Degrees of Freedom", ItemAt(assign, {"Assign Node", "Set Node Degrees of Freedom"}), {}, {},
+       "No degree of freedom was set" + nodes},
+      {"Assign Nodal Mass", ItemAt(assign, {"Assign Node", "Assign Nodal Mass"}), {beam}, {},
+       "No nodal mass was assigned" + nodes},
+      {"Assign Nodal Loads", ItemAt(popup, {"Edit Node", "Assign Nodal Loads"}), {}, {},
+       "No nodal load was assigned" + nodes},
+      {"Assign Nodal Linear Spring", ItemAt(assign, {"Assign Node", "Assign Nodal Linear Spring"}), {}, {},
+       "No nodal linear spring was assigned" + nodes},
+      {"Assign Force Group", ItemAt(assign, {"Assign Group", "Assign Force Group"}), {}, {node},
+       "No force group was assigned: select the line or panel elements first (no line or panel element selected)."},
+      {"Assign Energy Group", ItemAt(popup, {"Assign Group", "Assign Energy Group"}), {}, {},
+       "No energy group was assigned: select the elements first (no line, panel or joint element selected)."},
+      {"Rename from the Edit menu", ItemAt(edit, {"Edit Nodes", "Rename"}), {beam}, {},
+       "No node was renamed" + nodes},
+      {"Rename from the pop-up", ItemAt(popup, {"Edit Node", "Rename"}), {}, {}, "No node was renamed" + nodes},
+      {"Show Node Data", ItemAt(popup, {"Show Details", "Show Node Data"}), {}, {}, "No node data is shown" + nodes},
+      {"Show line element data", ItemAt(popup, {"Show Details", "Show BeamColumn/Truss/Damper/Bilinear Damper Data"}),
+       {}, {node}, "No line element data is shown" + lines},
+      {"Show Panel Data", ItemAt(popup, {"Show Details", "Show Panel Data"}), {beam}, {},
+       "No panel data is shown: select a panel element first (no panel element selected)."},
+      {"Show Joint Data", ItemAt(popup, {"Show Details", "Show Joint Data"}), {}, {},
+       "No joint data is shown: select a joint element first (no joint element selected)."},
+      {"Show Area Data", ItemAt(popup, {"Show Details", "Show Area Data"}), {}, {},
+       "No AREA data is shown: select an AREA first (no AREA selected)."},
+      {"Convert to BeamColumn", ItemAt(popup, {"Change Type", "Convert to BeamColumn"}), {}, {},
+       "No line element was converted" + lines},
+      {"Convert to Damper", ItemAt(popup, {"Change Type", "Convert to Damper"}), {}, {node},
+       "No line element was converted" + lines},
+      {"Convert to Truss", ItemAt(popup, {"Change Type", "Convert to Truss"}), {}, {},
+       "No line element was converted" + lines},
+      {"Add Panel Element", ItemAt(popup, {"Add Panel Element"}), {}, {node},
+       "No panel element was added: select the four corner nodes in the plane view first (1 node selected)."},
+      {"Set Geometric Nonlinear On", ItemAt(popup, {"Set Geometric Nonlinear", "On"}), {}, {},
+       "Geometric nonlinearity was not set" + lines},
+      {"Set Geometric Nonlinear Off", ItemAt(popup, {"Set Geometric Nonlinear", "Off"}), {}, {},
+       "Geometric nonlinearity was not cleared" + lines},
+      {"Output Element Response On", ItemAt(popup, {"Output Element Response", "On"}), {}, {node},
+       "No element response output was set: select the elements first (no line, panel or joint element "
+       "selected)."},
+      {"Output Element Response Off", ItemAt(popup, {"Output Element Response", "Off"}), {}, {},
+       "No element response output was cleared: select the elements first (no line, panel or joint element "
+       "selected)."},
+      // Acts on every line element, whatever is selected: with nothing to
+      // turn round it asks nothing.
+      {"Default Local Axes", ItemAt(edit, {"Edit Line Elements", "Default Local Axes"}), {}, {},
+       "No local axis was reset: every line element already has the default local axes."},
+      {"Delete", ToolAction(*form, "Delete"), {}, {},
+       "Nothing was deleted: select the AREAs, nodes or elements first (nothing selected)."},
+  };
+  const std::string before = Saved();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ASSERT_NE(c.item, nullptr);
+    Select(c.lines, c.nodes);
+    const QString status = form->StatusText(0);
+    const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
+    EXPECT_EQ(Answer([&] { c.item->trigger(); }), Texts{c.notice});
+    FreeClosed();
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
+    EXPECT_EQ(form->selection.whole.lineElements, c.lines);
+    EXPECT_EQ(form->selection.whole.nodes, c.nodes);
+    EXPECT_EQ(form->StatusText(0), status);
+    EXPECT_EQ(Saved(), before);
+  }
+}
+
+// Values the dialogs refuse: the message names the field and is the only
+// box; the dialog stays with what was typed, the selection stays, and the
+// model is unchanged.
+TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepTheDialog) {
+  Node* node = NodeDB::Instance()->FindOrAddNodeAt(4, 3, 0);
+  const float x = node->X();
+  const std::string before = Saved();
+
+  // Move Nodes with "abc" as Delta Y.
+  Select({}, {node});
+  ItemAt(MenuOf(*form, "Edit"), {"Edit Nodes", "Move Nodes"})->trigger();
+  auto* move = Shown<TNodeTranslationForm>();
+  ASSERT_NE(move, nullptr);
+  TypeInto(move->DeltaYEdit, "abc");
+  EXPECT_EQ(Answer([&] { QTest::mouseClick(move->BitBtn1, Qt::LeftButton); }),
+            Texts{"The Delta Y \"abc\" is not a number."});
+  EXPECT_TRUE(move->isVisible());
+  EXPECT_EQ(move->DeltaYEdit->text(), "abc");
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  EXPECT_EQ(node->X(), x);
+  move->close();
+  FreeClosed();
+
+  // Nodal Loads with "abc" as the force in X on a case of its own.
+  ItemAt(MenuOf(*form, "Assign"), {"Assign Node", "Assign Nodal Loads"})->trigger();
+  auto* loads = Shown<TAssignNodeForceForm>();
+  ASSERT_NE(loads, nullptr);
+  TypeInto(loads->ComboBox1->lineEdit(), "LIVE");
+  TypeInto(loads->LabeledEdits[0], "abc");
+  EXPECT_EQ(Answer([&] { QTest::mouseClick(loads->BitBtn1, Qt::LeftButton); }),
+            Texts{"Invalid Value: the Force in X direction \"abc\" is not a number."});
+  EXPECT_TRUE(loads->isVisible());
+  EXPECT_EQ(loads->LabeledEdits[0]->text(), "abc");
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  EXPECT_FALSE(LoadCaseFactory::Instance()->HasLoadCase("LIVE"));
+  loads->close();
+  FreeClosed();
+
+  // Define a New Node: a refusal that is certain comes without the question.
+  ItemAt(MenuOf(*form, "Draw"), {"Define New Nodes"})->trigger();
+  auto* newNode = Shown<TDefineNewNodeForm>();
+  ASSERT_NE(newNode, nullptr);
+  EXPECT_EQ(Answer([&] { QTest::mouseClick(newNode->BitBtn1, Qt::LeftButton); }), Texts{"Invalid Tag!"});
+  EXPECT_TRUE(newNode->isVisible());
+  EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
+  newNode->close();
+  FreeClosed();
+
+  // The constraint dialog: Edit of a constraint without members, Delete of
+  // a name no constraint has; the name stays in the box.
+  ConstraintDB::Instance()->CreateConstraint("D1");
+  const std::string withConstraint = Saved();
+  ItemAt(MenuOf(*form, "Define"), {"Define Constraints (Rigid Diaphragms)"})->trigger();
+  auto* constraints = Shown<TListDefinitionForm>();
+  ASSERT_NE(constraints, nullptr);
+  ASSERT_NE(constraints->SpeedButton3, nullptr);
+  TypeInto(constraints->ComboBox1->lineEdit(), "D1");
+  EXPECT_EQ(Answer([&] { QTest::mouseClick(constraints->SpeedButton3, Qt::LeftButton); }),
+            Texts{"No constraint was edited: the constraint D1 has no member nodes, and its membership is edited "
+                  "from two member nodes on."});
+  TypeInto(constraints->ComboBox1->lineEdit(), "D9");
+  EXPECT_EQ(Answer([&] { QTest::mouseClick(constraints->SpeedButton2, Qt::LeftButton); }),
+            Texts{"Nothing was deleted: no constraint is named D9."});
+  EXPECT_EQ(constraints->ComboBox1->currentText(), "D9");
+  EXPECT_TRUE(constraints->isVisible());
+  EXPECT_EQ(Saved(), withConstraint);
+  constraints->close();
+  FreeClosed();
+
+  ConstraintDB::Instance()->DeleteConstraint("D1");
+  EXPECT_EQ(Saved(), before);
+}
+
+}  // namespace
