@@ -192,6 +192,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkElementsWithMissingSection();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
+  MarkRecordsWithMissingSections();
   MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.

@@ -499,10 +499,18 @@ void ReadVORTAN::Read_VDP() {
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {
       SectionFlyweight* section = sectionFactory->GetSection(Text(line, 4));
-      if (section)
+      if (section) {
         set->SetSection(section);
-      else
+      } else {
         UserPort::Current().Notify("Undefined Section!");
+        // A tag the file names that no section has is kept, so that a save
+        // writes it and its dampers' solver lines back as the file had them.
+        const std::string& word = Text(line, 4);
+        if (!word.empty() && word != "GUI_Unidefined!") {
+          set->KeepSectionWord(word);
+          missingSections.Add("GUI_DAPMER_PROPERTIES " + tag + ": \"" + word + "\"");
+        }
+      }
     } else {
       set->stiffness = LenientFloat(Word(line, 4));
     }
@@ -620,7 +628,9 @@ void ReadVORTAN::Read_PEP() {
       set = made.get();
       if (panelPropertiesFactory->AddProperties(set)) made.release();
     }
-    set->SetMaterial(materialFactory->GetMaterial(Text(line, 2)));
+    bool missing = false;
+    set->SetMaterial(NamedMaterial(line, 2, missing));
+    if (missing) set->KeepMaterialWord(Text(line, 2));
     set->thickness = LenientFloat(Word(line, 3));
     CheckWritable(tag, "panel property sets");
 
