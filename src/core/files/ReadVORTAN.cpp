@@ -193,6 +193,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
   MarkRecordsWithMissingSections();
+  MarkRecordsWithMissingSurfaces();
   MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.

@@ -232,6 +232,12 @@ class ReadVORTAN : public AbsReader {
   // the word; named in the report after reading.
   NamedElements missingSections;
   void MarkRecordsWithMissingSections();
+  // Links the interaction surface that word `word` of section line `line`
+  // names; a name no surface has (not "0") is kept for the section and
+  // noted, with the record, for the report.
+  void LinkSurfaceWord(SectionFlyweight& section, int line, int word);
+  NamedElements missingSurfaces;
+  void MarkRecordsWithMissingSurfaces();
   // Links the material that word `word` of line `line` names into a
   // section's slot through `set`; a word that names no material is kept for
   // that slot.

@@ -19,6 +19,7 @@
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGpDB.h"
 #include "properties/ForceGroup.h"
+#include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
@@ -246,6 +247,27 @@ void ReadVORTAN::MarkRecordsWithMissingSections() {
                                       : " damper property sets naming sections that do not exist") +
                      " (the name is saved as the file gives it, and its dampers' solver lines as the file gives "
                      "them)";
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (const std::string& name : list.names) text += "\n  " + name;
+  MarkLoss(text);
+}
+
+void ReadVORTAN::LinkSurfaceWord(SectionFlyweight& section, int line, int word) {
+  const std::string& name = Text(line, word);
+  InteractionSurface* surface = surfaceDB->GetSurface(name);
+  section.SetInteractionSurface(surface);
+  if (surface || name.empty() || name == "0") return;
+  section.KeepSurfaceWord(name);
+  missingSurfaces.Add(Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + ": \"" + name + "\"");
+}
+
+void ReadVORTAN::MarkRecordsWithMissingSurfaces() {
+  const NamedElements& list = missingSurfaces;
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) +
+                     (list.count == 1 ? " section naming an interaction surface that does not exist"
+                                      : " sections naming interaction surfaces that do not exist") +
+                     " (the name is saved as the file gives it; the solver needs the surface defined)";
   text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
   for (const std::string& name : list.names) text += "\n  " + name;
   MarkLoss(text);

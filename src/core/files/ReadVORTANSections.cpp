@@ -150,7 +150,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     section = std::make_unique<BCSectionFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
+    LinkSurfaceWord(*section, line, 4);
   } else if (second) {
     auto s2 = std::make_unique<BCSectionSecondFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     s2->SetLengthUnit(unitCenter->GetLengthUnit());
@@ -159,7 +159,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVy, line, 5);
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVz, line, 6);
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialPT, line, 7);
-    s2->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 8)));
+    LinkSurfaceWord(*s2, line, 8);
     section = std::move(s2);
   } else {
     section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
@@ -173,7 +173,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
+    LinkSurfaceWord(*section, line, 12);
   }
   if (sectionFactory->AddSection(section.get())) section.release();
   CheckWritable(tag, "sections");
@@ -276,7 +276,7 @@ void ReadVORTAN::ReadGUISection() {
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
+    LinkSurfaceWord(*section, line, 12);
     if (sectionFactory->AddSection(section.get())) {
       section.release();
       guiSectionTags.insert(tag);
@@ -361,7 +361,7 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
                                                              LenientReal(Word(line, 9)));
   section->SetLengthUnit(unitCenter->GetLengthUnit());
   LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
-  section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
+  LinkSurfaceWord(*section, line, 4);
   // The stored properties are those of its solver line, which an import may
   // have set apart from the dimensions.
   auto solver = firstSectionLine.find(std::string_view(tag));
