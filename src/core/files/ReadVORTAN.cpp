@@ -192,6 +192,8 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkElementsWithMissingSection();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
+  MarkRecordsWithMissingSections();
+  MarkRecordsWithMissingSurfaces();
   MarkFileWithoutModelRecords(path);
   ReportLosses();
   // The model's one session holder takes what was read.

@@ -220,7 +220,7 @@ class ReadVORTAN : public AbsReader {
   // The material word `word` of line `line` names; none when the file
   // defines no material of that tag. `missing` is true when the word names
   // a material all the same (not empty, and not a word a save writes for no
-  // material: "0", "GUI_UNDEFINED!", "Undefined!"); the record and the word
+  // material: "0", "GUI_UNDEFINED!", "Undefined!", "!MATERIAL"); the record and the word
   // are then noted for the report, and the caller keeps the word so that a
   // save writes it back as the file had it.
   MaterialFlyweight* NamedMaterial(int line, int word, bool& missing);
@@ -228,6 +228,16 @@ class ReadVORTAN : public AbsReader {
   int lastMissingMaterialLine = -1;
   std::vector<std::string> missingMaterialsOfLine;
   void MarkRecordsWithMissingMaterials();
+  // Damper property sets naming a section the file does not define, with
+  // the word; named in the report after reading.
+  NamedElements missingSections;
+  void MarkRecordsWithMissingSections();
+  // Links the interaction surface that word `word` of section line `line`
+  // names; a name no surface has (not "0") is kept for the section and
+  // noted, with the record, for the report.
+  void LinkSurfaceWord(SectionFlyweight& section, int line, int word);
+  NamedElements missingSurfaces;
+  void MarkRecordsWithMissingSurfaces();
   // Links the material that word `word` of line `line` names into a
   // section's slot through `set`; a word that names no material is kept for
   // that slot.

@@ -19,6 +19,7 @@
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGpDB.h"
 #include "properties/ForceGroup.h"
+#include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
 #include "properties/LoadCaseFactory.h"
@@ -199,7 +200,8 @@ void ReadVORTAN::MarkElementsWithMissingPropertySets() {
 MaterialFlyweight* ReadVORTAN::NamedMaterial(int line, int word, bool& missing) {
   const std::string& tag = Text(line, word);
   MaterialFlyweight* material = materialFactory->GetMaterial(tag);
-  missing = !material && !tag.empty() && tag != "0" && tag != "GUI_UNDEFINED!" && tag != "Undefined!";
+  missing = !material && !tag.empty() && tag != "0" && tag != "GUI_UNDEFINED!" && tag != "Undefined!" &&
+            tag != "!MATERIAL";
   if (!missing) return material;
   // The record by its first three words (keyword, kind or tag); a word
   // named twice by one line (a section's hinge slots) is noted once.
@@ -224,6 +226,40 @@ void ReadVORTAN::MarkRecordsWithMissingMaterials() {
                                         "file gives it; the solver needs the material defined)"
                                       : " records naming materials that do not exist (the names are saved as the "
                                         "file gives them; the solver needs the materials defined)");
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (const std::string& name : list.names) text += "\n  " + name;
+  MarkLoss(text);
+}
+
+void ReadVORTAN::MarkRecordsWithMissingSections() {
+  const NamedElements& list = missingSections;
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) +
+                     (list.count == 1 ? " damper property set naming a section that does not exist"
+                                      : " damper property sets naming sections that do not exist") +
+                     " (the name is saved as the file gives it, and its dampers' solver lines as the file gives "
+                     "them)";
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (const std::string& name : list.names) text += "\n  " + name;
+  MarkLoss(text);
+}
+
+void ReadVORTAN::LinkSurfaceWord(SectionFlyweight& section, int line, int word) {
+  const std::string& name = Text(line, word);
+  InteractionSurface* surface = surfaceDB->GetSurface(name);
+  section.SetInteractionSurface(surface);
+  if (surface || name.empty() || name == "0") return;
+  section.KeepSurfaceWord(name);
+  missingSurfaces.Add(Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + ": \"" + name + "\"");
+}
+
+void ReadVORTAN::MarkRecordsWithMissingSurfaces() {
+  const NamedElements& list = missingSurfaces;
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) +
+                     (list.count == 1 ? " section naming an interaction surface that does not exist"
+                                      : " sections naming interaction surfaces that do not exist") +
+                     " (the name is saved as the file gives it; the solver needs the surface defined)";
   text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
   for (const std::string& name : list.names) text += "\n  " + name;
   MarkLoss(text);
@@ -325,12 +361,16 @@ JointElementProperties* ReadVORTAN::JointSetOfLine(int line, const JointElement&
 
 PanelElementProperties* ReadVORTAN::PanelSetOfLine(int line) {
   if (WordCount(line) < 11) return nullptr;
-  // A line a save wrote without a material ("!MATERIAL") gives no set.
-  MaterialFlyweight* material = materialFactory->GetMaterial(Text(line, 7));
+  // A line a save wrote without a material ("!MATERIAL") gives no set; a
+  // material tag no material has is kept for the set.
   const std::string tag = Text(line, 2) + "_PEP";
-  if (!material || panelPropertiesFactory->GetProperties(tag)) return nullptr;
+  if (panelPropertiesFactory->GetProperties(tag)) return nullptr;
+  bool missing = false;
+  MaterialFlyweight* material = NamedMaterial(line, 7, missing);
+  if (!material && !missing) return nullptr;
   auto set = std::make_unique<PanelElementProperties>(tag);
   set->SetMaterial(material);
+  if (missing) set->KeepMaterialWord(Text(line, 7));
   set->thickness = LenientFloat(Word(line, 8));
   PanelElementProperties* made = set.get();
   if (!panelPropertiesFactory->AddProperties(made)) return nullptr;
@@ -530,6 +570,14 @@ void ReadVORTAN::Read_GUI_VD_Element() {
       set = solverLine >= 0 ? DamperSetOfLine(solverLine, *e) : nullptr;
       (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 5) + ")");
     }
+    // A set naming a section the file lacks takes the material and area
+    // for its dampers' solver lines from the first of them.
+    if (set && set->springDefinition == "DEFINED_By_SECTION" && !set->GetSection() &&
+        !set->KeptSectionWord().empty() && set->KeptAxialWords().empty()) {
+      const int solverLine = SolverLineBefore(line, Word(line, 2), {"Damper", "BilinearDamper"});
+      if (solverLine >= 0 && WordCount(solverLine) > 6)
+        set->KeepAxialWords(Text(solverLine, 5) + " " + Text(solverLine, 6));
+    }
     e->SetVelocityDepProperties(set);
     e->outputResponse = LenientInt(Word(line, 6)) != 0;
     e->SetEnergyGroup(Energy(Word(line, 7)));
@@ -590,7 +638,9 @@ void ReadVORTAN::ReadPanel() {
     // As for dampers: a second set under a taken tag is kept, but the lines
     // that name a set by its tag cannot tell the two apart.
     if (panelPropertiesFactory->GetProperties(set->GetTag())) MarkLoss("panel property sets sharing a tag with another");
-    set->SetMaterial(materialFactory->GetMaterial(Text(line, 7)));
+    bool missing = false;
+    set->SetMaterial(NamedMaterial(line, 7, missing));
+    if (missing) set->KeepMaterialWord(Text(line, 7));
     set->thickness = LenientFloat(Word(line, 8));
     PanelElementProperties* made = set.get();
     if (panelPropertiesFactory->AddProperties(made)) set.release();

@@ -150,7 +150,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     section = std::make_unique<BCSectionFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
+    LinkSurfaceWord(*section, line, 4);
   } else if (second) {
     auto s2 = std::make_unique<BCSectionSecondFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     s2->SetLengthUnit(unitCenter->GetLengthUnit());
@@ -159,7 +159,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVy, line, 5);
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialVz, line, 6);
     LinkMaterialWord(*s2, &BCSectionSecondFlyweight::SetMaterialPT, line, 7);
-    s2->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 8)));
+    LinkSurfaceWord(*s2, line, 8);
     section = std::move(s2);
   } else {
     section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
@@ -173,7 +173,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
+    LinkSurfaceWord(*section, line, 12);
   }
   if (sectionFactory->AddSection(section.get())) section.release();
   CheckWritable(tag, "sections");
@@ -276,7 +276,7 @@ void ReadVORTAN::ReadGUISection() {
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
     LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 12)));
+    LinkSurfaceWord(*section, line, 12);
     if (sectionFactory->AddSection(section.get())) {
       section.release();
       guiSectionTags.insert(tag);
@@ -361,7 +361,7 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
                                                              LenientReal(Word(line, 9)));
   section->SetLengthUnit(unitCenter->GetLengthUnit());
   LinkMaterialWord(*section, &SectionFlyweight::SetMaterial, line, 3);
-  section->SetInteractionSurface(surfaceDB->GetSurface(Text(line, 4)));
+  LinkSurfaceWord(*section, line, 4);
   // The stored properties are those of its solver line, which an import may
   // have set apart from the dimensions.
   auto solver = firstSectionLine.find(std::string_view(tag));
@@ -499,10 +499,18 @@ void ReadVORTAN::Read_VDP() {
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {
       SectionFlyweight* section = sectionFactory->GetSection(Text(line, 4));
-      if (section)
+      if (section) {
         set->SetSection(section);
-      else
+      } else {
         UserPort::Current().Notify("Undefined Section!");
+        // A tag the file names that no section has is kept, so that a save
+        // writes it and its dampers' solver lines back as the file had them.
+        const std::string& word = Text(line, 4);
+        if (!word.empty() && word != "GUI_Unidefined!") {
+          set->KeepSectionWord(word);
+          missingSections.Add("GUI_DAPMER_PROPERTIES " + tag + ": \"" + word + "\"");
+        }
+      }
     } else {
       set->stiffness = LenientFloat(Word(line, 4));
     }
@@ -620,7 +628,9 @@ void ReadVORTAN::Read_PEP() {
       set = made.get();
       if (panelPropertiesFactory->AddProperties(set)) made.release();
     }
-    set->SetMaterial(materialFactory->GetMaterial(Text(line, 2)));
+    bool missing = false;
+    set->SetMaterial(NamedMaterial(line, 2, missing));
+    if (missing) set->KeepMaterialWord(Text(line, 2));
     set->thickness = LenientFloat(Word(line, 3));
     CheckWritable(tag, "panel property sets");
 

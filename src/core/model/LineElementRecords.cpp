@@ -219,7 +219,12 @@ void LineElement::WriteDamper(std::ostream& os) {
     if (keyword) {
       os << keyword << Name() << ' ' << NodeName(endI) << ' ' << NodeName(endJ) << ' ';
       if (p->springDefinition == "DEFINED_By_SECTION") {
-        WriteAxialPart(os, p->GetSection(), false);
+        // A set naming a section the file lacked writes the material and
+        // area its dampers' lines had.
+        if (!p->GetSection() && !p->KeptAxialWords().empty())
+          os << p->KeptAxialWords() << "  ";
+        else
+          WriteAxialPart(os, p->GetSection(), false);
       } else {
         damperMaterialTag = kDamperMaterialPrefix + Name();
         os << damperMaterialTag << " 1  ";

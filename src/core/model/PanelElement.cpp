@@ -210,7 +210,9 @@ void PanelElement::ComputeEdgeDirections() {
 // ---------------------------------------------------------------------------
 // Records
 
-bool PanelElement::HasSolverLine() const { return properties && properties->GetMaterial(); }
+// A material tag the file named that no material has counts as a material:
+// the line is written as the file had it.
+bool PanelElement::HasSolverLine() const { return properties && properties->NamesMaterial(); }
 
 void PanelElement::Write(std::ostream& os) {
   // The solver reads no panel without a material and a thickness.
@@ -230,7 +232,7 @@ void PanelElement::Write(std::ostream& os) {
 
   if (solverLine) {
     writeStart("Element  Panel  ");
-    os << properties->GetMaterial()->GetTag() << ' ' << properties->thickness << "  ";
+    os << properties->MaterialWord() << ' ' << properties->thickness << "  ";
     writeEnd();
   }
 

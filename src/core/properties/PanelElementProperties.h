@@ -42,6 +42,17 @@ class PanelElementProperties {
   // What the registry releases before it removes the set.
   void ReleaseLinks() { ReleaseMaterial(); }
   MaterialFlyweight* GetMaterial() const { return material; }
+  // A material tag a file named that no material has, kept while the set
+  // has no material: written where the material's tag would stand (the
+  // solver gets the panel lines the file had) until a material, or none, is
+  // set again.
+  void KeepMaterialWord(std::string word);
+  // The word written for the material: its tag, the kept word, or
+  // "GUI_UNDEFINED!".
+  const std::string& MaterialWord() const;
+  // A material, or a kept word standing for one: the panels' solver lines
+  // are written.
+  bool NamesMaterial() const { return material || !keptMaterialWord.empty(); }
 
   // --- values edited directly by the dialog and the readers ----------------
   float thickness = 0.0f;
@@ -54,4 +65,5 @@ class PanelElementProperties {
   std::string tag;
   MemberList<PanelElement> panels;
   MaterialFlyweight* material = nullptr;
+  std::string keptMaterialWord;
 };

@@ -120,12 +120,17 @@ void SectionFlyweight::SetMaterial(MaterialFlyweight* material) {
 void SectionFlyweight::RemoveMaterial() { LinkMaterial(Material, nullptr); }
 
 void SectionFlyweight::SetInteractionSurface(InteractionSurface* surface) {
+  KeptSurfaceWord.clear();
   if (Surface) Surface->DetachSection(this);
   Surface = surface;
   if (Surface) Surface->AttachSection(this);
 }
 
 void SectionFlyweight::RemoveInteractionSurface() { SetInteractionSurface(nullptr); }
+
+void SectionFlyweight::KeepSurfaceWord(std::string word) {
+  if (!Surface) KeptSurfaceWord = std::move(word);
+}
 
 void SectionFlyweight::SetMaterialMzI(MaterialFlyweight* m) { LinkMaterial(MaterialMzI, m); }
 void SectionFlyweight::SetMaterialMzJ(MaterialFlyweight* m) { LinkMaterial(MaterialMzJ, m); }
@@ -214,7 +219,8 @@ std::string SectionFlyweight::TagOrZero(const MaterialFlyweight* material) {
 }
 
 std::string SectionFlyweight::SurfaceNameOrZero() const {
-  return Surface ? Surface->GetName() : std::string("0");
+  if (Surface) return Surface->GetName();
+  return KeptSurfaceWord.empty() ? std::string("0") : KeptSurfaceWord;
 }
 
 void SectionFlyweight::WriteHingeMaterials(std::ostream& os) const {

@@ -59,6 +59,10 @@ class SectionFlyweight {
   virtual void RemoveMaterial();
   virtual void SetInteractionSurface(InteractionSurface* surface);
   virtual void RemoveInteractionSurface();
+  // An interaction-surface name a file gave that no surface has, kept while
+  // the section has no surface: written where the surface's name would
+  // stand until a surface, or none, is set again.
+  void KeepSurfaceWord(std::string word);
 
   void SetMaterialMzI(MaterialFlyweight* material);
   void SetMaterialMzJ(MaterialFlyweight* material);
@@ -295,6 +299,7 @@ class SectionFlyweight {
   MaterialFlyweight* MaterialVzJ = nullptr;
   MaterialFlyweight* MaterialPT = nullptr;
   InteractionSurface* Surface = nullptr;
+  std::string KeptSurfaceWord;
   // Words kept for empty slots (see KeepWordOfEmptySlot), and the slot
   // linked last.
   std::vector<std::pair<MaterialFlyweight* const*, std::string>> KeptMaterialWords;

@@ -23,9 +23,19 @@ void VelocityDepProperties::SetSection(SectionFlyweight* s) {
 }
 
 void VelocityDepProperties::RemoveSection() {
+  keptSectionWord.clear();
+  keptAxialWords.clear();
   if (!section) return;
   section->DetachDamperProperties(this);
   section = nullptr;
+}
+
+void VelocityDepProperties::KeepSectionWord(std::string word) {
+  if (!section) keptSectionWord = std::move(word);
+}
+
+void VelocityDepProperties::KeepAxialWords(std::string words) {
+  if (!section && !keptSectionWord.empty()) keptAxialWords = std::move(words);
 }
 
 void VelocityDepProperties::Write(std::ostream& os) const {
@@ -34,6 +44,8 @@ void VelocityDepProperties::Write(std::ostream& os) const {
     // The misspelling is the file's own word for a missing section.
     if (section)
       os << section->GetTag();
+    else if (!keptSectionWord.empty())
+      os << keptSectionWord;
     else
       os << "GUI_Unidefined!";
   } else {

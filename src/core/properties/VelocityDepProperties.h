@@ -52,6 +52,15 @@ class VelocityDepProperties {
   // What the registry releases before it removes the set.
   void ReleaseLinks() { RemoveSection(); }
   SectionFlyweight* GetSection() const { return section; }
+  // A section tag a file named that no section has, kept while the set has
+  // no section: written where the section's tag would stand until a
+  // section, or none, is set again. With it the material word and area its
+  // dampers' solver lines gave (e.g. "M1 0.12"), written back in those
+  // lines in place of the section's material and area.
+  void KeepSectionWord(std::string word);
+  void KeepAxialWords(std::string words);
+  const std::string& KeptSectionWord() const { return keptSectionWord; }
+  const std::string& KeptAxialWords() const { return keptAxialWords; }
 
   // --- values edited directly by the dialog and the readers ----------------
   std::string model;
@@ -74,4 +83,6 @@ class VelocityDepProperties {
   std::string tag;
   MemberList<LineElement> elements;
   SectionFlyweight* section = nullptr;
+  std::string keptSectionWord;
+  std::string keptAxialWords;
 };
