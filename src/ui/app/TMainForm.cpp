@@ -28,6 +28,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/NameText.h"
 #include "artwork/ToolPictures.h"
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/DialogFocus.h"
@@ -894,15 +895,15 @@ void TMainForm::RBSpeedButtonClick() {
 void TMainForm::FillViewPlaneList() {
   ShowPlaneComboBox->clear();
   for (const std::string& entry : ViewPlaneChoice::Entries(*gridDB_))
-    ShowPlaneComboBox->addItem(QString::fromStdString(entry));
+    ShowPlaneComboBox->addItem(NameText::Shown(entry));
   if (ShowPlaneComboBox->count() > 0) ShowPlaneComboBox->setCurrentIndex(0);
 }
 
 void TMainForm::SelectViewPlane() {
   const QString text = ShowPlaneComboBox->currentText();
-  if (!ViewPlaneChoice::Apply(text.toStdString(), *gridDB_, *elementDB_, *constraintDB_)) return;
+  if (!ViewPlaneChoice::Apply(NameText::Bytes(text), *gridDB_, *elementDB_, *constraintDB_)) return;
   ShowPlaneComboBox->setEditText(text);
-  if (PlaneView) PlaneView->setWindowTitle(QString::fromStdString(ViewPlaneChoice::Caption(text.toStdString())));
+  if (PlaneView) PlaneView->setWindowTitle(NameText::Shown(ViewPlaneChoice::Caption(NameText::Bytes(text))));
 }
 
 void TMainForm::ShowPlaneComboBoxChange() {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/school/TSetSchoolHingePropertyForm.h"
 #include "editing/SchoolBuildingActions.h"
@@ -58,7 +59,7 @@ void TMainForm::SpeedButton32Click() {
   SetSchoolHingePropertyForm = window;
   window->ForceGroupComboBox->clear();
   for (const std::string& name : ForceGpDB::Instance()->GetGroupNames())
-    window->ForceGroupComboBox->addItem(QString::fromStdString(name));
+    window->ForceGroupComboBox->addItem(NameText::Shown(name));
   window->ForceGroupComboBox->setCurrentIndex(-1);
   window->ForceGroupComboBox->setEditText(QString());
   window->ShowCentred();

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/Node.h"
@@ -41,8 +42,8 @@ TArrangeSecondaryNodeForm::TArrangeSecondaryNodeForm(QWidget* parent)
 void TArrangeSecondaryNodeForm::ShowObservers(Node* node1, Node* node2) {
   relationship.ShowObservers(node1, node2);
   StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("Tag"),
-                                          node1 ? QString::fromStdString(node1->Name()) : QString(),
-                                          node2 ? QString::fromStdString(node2->Name()) : QString()});
+                                          node1 ? NameText::Shown(node1->Name()) : QString(),
+                                          node2 ? NameText::Shown(node2->Name()) : QString()});
   ShowRows();
 }
 
@@ -51,7 +52,7 @@ void TArrangeSecondaryNodeForm::ShowRows() {
   StringGrid1->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < StringGrid1->rowCount(); ++r) {
     const auto& row = rows[static_cast<std::size_t>(r)];
-    const QString texts[4] = {QString::fromStdString(row.type), QString::fromStdString(row.tag),
+    const QString texts[4] = {NameText::Shown(row.type), NameText::Shown(row.tag),
                               row.toNode1 ? QStringLiteral("Y") : QStringLiteral("N"),
                               row.toNode1 ? QStringLiteral("N") : QStringLiteral("Y")};
     for (int c = 0; c < 4; ++c) {

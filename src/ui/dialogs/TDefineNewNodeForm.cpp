@@ -13,6 +13,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/NodeDB.h"
@@ -102,7 +103,7 @@ void TDefineNewNodeForm::FillNodeLists() {
   const SlotList<Node>& primes = NodeDB::Instance()->PrimeNodes();
   QStringList names;
   names.reserve(static_cast<qsizetype>(primes.size()));
-  for (const Node* n : primes) names.append(QString::fromStdString(n->Name()));
+  for (const Node* n : primes) names.append(NameText::Shown(n->Name()));
   {
     const QSignalBlocker block(CopyComboBox);
     nodeNames->setStringList(names);
@@ -119,21 +120,21 @@ void TDefineNewNodeForm::FillNodeLists() {
 
 void TDefineNewNodeForm::Edit1Change() {
   int removed = 0;
-  const std::string kept = RemoveBlanks(Edit1->text().toStdString(), removed);
+  const std::string kept = RemoveBlanks(NameText::Bytes(Edit1->text()), removed);
   if (removed == 0) return;
   for (int k = 0; k < removed; ++k) UserPort::Current().Notify("Incorrect Format");
-  Edit1->setText(QString::fromStdString(kept));
+  Edit1->setText(NameText::Shown(kept));
 }
 
 void TDefineNewNodeForm::CopyComboBoxChange() {
   NewNodeInput input = Input();
-  if (!CopyFromNode(CopyComboBox->currentText().toStdString(), input)) return;
+  if (!CopyFromNode(NameText::Bytes(CopyComboBox->currentText()), input)) return;
   XEdit->setText(QString::fromStdString(input.x));
   YEdit->setText(QString::fromStdString(input.y));
   ZEdit->setText(QString::fromStdString(input.z));
   for (int dof = 0; dof < 6; ++dof) {
     DofChoices[dof]->button(static_cast<int>(DofChoice::kIdenticalTo))->setChecked(true);
-    DofNodeBoxes[dof]->setEditText(QString::fromStdString(input.links[static_cast<std::size_t>(dof)]));
+    DofNodeBoxes[dof]->setEditText(NameText::Shown(input.links[static_cast<std::size_t>(dof)]));
     RadioGroupClick(dof);
   }
 }
@@ -151,14 +152,14 @@ void TDefineNewNodeForm::RadioGroupClick(int dof) {
 
 NewNodeInput TDefineNewNodeForm::Input() const {
   NewNodeInput input;
-  input.tag = Edit1->text().toStdString();
+  input.tag = NameText::Bytes(Edit1->text());
   input.x = XEdit->text().toStdString();
   input.y = YEdit->text().toStdString();
   input.z = ZEdit->text().toStdString();
   for (int dof = 0; dof < 6; ++dof) {
     const auto k = static_cast<std::size_t>(dof);
     input.choices[k] = static_cast<DofChoice>(DofChoices[dof]->checkedId());
-    input.links[k] = DofNodeBoxes[dof]->currentText().toStdString();
+    input.links[k] = NameText::Bytes(DofNodeBoxes[dof]->currentText());
   }
   return input;
 }

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/InclinedPlaneSolver.h"
 #include "model/GridDB.h"
@@ -28,7 +29,7 @@ TEditInclinedPlaneForm::TEditInclinedPlaneForm(QWidget* parent)
   ComboBox1->setEnabled(false);
   ListBox1 = new QListWidget(planes);
   for (const auto& plane : GridDB::Instance()->InclinedPlanes())
-    ListBox1->addItem(QString::fromStdString(plane->name));
+    ListBox1->addItem(NameText::Shown(plane->name));
   DeleteButton = new QPushButton(QStringLiteral("Delete"), planes);
   ModifyButton = new QPushButton(QStringLiteral("Modify"), planes);
   DeleteButton->setEnabled(false);

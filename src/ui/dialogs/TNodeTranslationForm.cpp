@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/NodeTranslation.h"
@@ -32,7 +33,7 @@ TNodeTranslationForm::TNodeTranslationForm(QWidget* parent) : TBaseNodeAssignmen
 }
 
 void TNodeTranslationForm::FillControls() {
-  setWindowTitle(selectedNodes.size() == 1 ? QString::fromStdString(selectedNodes.front()->Name())
+  setWindowTitle(selectedNodes.size() == 1 ? NameText::Shown(selectedNodes.front()->Name())
                                            : QStringLiteral("Move Nodes"));
 }
 

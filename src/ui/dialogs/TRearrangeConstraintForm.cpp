@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/ModelessDialog.h"
 
 TRearrangeConstraintForm::TRearrangeConstraintForm(QWidget* parent)
@@ -66,12 +67,12 @@ TRearrangeConstraintForm::TRearrangeConstraintForm(QWidget* parent)
 }
 
 void TRearrangeConstraintForm::ShowTexts() {
-  TagEdit->setText(QString::fromStdString(membership.tag));
-  MasterEdit->setText(QString::fromStdString(membership.master));
+  TagEdit->setText(NameText::Shown(membership.tag));
+  MasterEdit->setText(NameText::Shown(membership.master));
   NodeComboBox->clear();
   QStringList names;
   names.reserve(static_cast<qsizetype>(membership.nodeChoices.size()));
-  for (const std::string& n : membership.nodeChoices) names.append(QString::fromStdString(n));
+  for (const std::string& n : membership.nodeChoices) names.append(NameText::Shown(n));
   NodeComboBox->addItems(names);
   NodeComboBox->setCurrentIndex(-1);
   NodeComboBox->setEditText(QString());
@@ -85,7 +86,7 @@ void TRearrangeConstraintForm::SetConstraint(Constraint* constraint) {
 
 void TRearrangeConstraintForm::FillMemberList() {
   ListBox1->clear();
-  for (const std::string& n : membership.slaves) ListBox1->addItem(QString::fromStdString(n));
+  for (const std::string& n : membership.slaves) ListBox1->addItem(NameText::Shown(n));
 }
 
 void TRearrangeConstraintForm::ListBox1DblClick() {
@@ -93,12 +94,12 @@ void TRearrangeConstraintForm::ListBox1DblClick() {
 }
 
 void TRearrangeConstraintForm::BitBtn3Click() {
-  membership.Add(NodeComboBox->currentText().toStdString());
+  membership.Add(NameText::Bytes(NodeComboBox->currentText()));
   FillMemberList();
 }
 
 void TRearrangeConstraintForm::BitBtn4Click() {
-  membership.Delete(NodeComboBox->currentText().toStdString());
+  membership.Delete(NameText::Bytes(NodeComboBox->currentText()));
   FillMemberList();
 }
 

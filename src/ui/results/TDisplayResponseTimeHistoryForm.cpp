@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/StandardBoxes.h"
 #include "editing/NewNodeDefinition.h"
 #include "model/ElementDB.h"
@@ -109,7 +110,7 @@ QButtonGroup* RadioGroup(QWidget* parent, QBoxLayout* into, const QString& capti
 }
 
 void Fill(QComboBox* box, const std::vector<std::string>& names) {
-  for (const std::string& n : names) box->addItem(QString::fromStdString(n));
+  for (const std::string& n : names) box->addItem(NameText::Shown(n));
 }
 
 }  // namespace
@@ -241,8 +242,8 @@ TDisplayResponseTimeHistoryForm::TDisplayResponseTimeHistoryForm(QWidget* parent
 
   // The lists are filled once: prime nodes, then secondary nodes.
   NodeDB* nodes = NodeDB::Instance();
-  for (const Node* n : nodes->GetPrimaryNodes()) pages[kNodePage].tags->addItem(QString::fromStdString(n->Name()));
-  for (const Node* n : nodes->GetSecondaryNodes()) pages[kNodePage].tags->addItem(QString::fromStdString(n->Name()));
+  for (const Node* n : nodes->GetPrimaryNodes()) pages[kNodePage].tags->addItem(NameText::Shown(n->Name()));
+  for (const Node* n : nodes->GetSecondaryNodes()) pages[kNodePage].tags->addItem(NameText::Shown(n->Name()));
   FillTagLists();
   for (Page& page : pages) page.tags->setCurrentIndex(-1);
   FunctionPageControl->setCurrentIndex(kDamperPage);
@@ -356,7 +357,7 @@ void TDisplayResponseTimeHistoryForm::SetResultSource(const std::string& inputSt
 PlotPageState TDisplayResponseTimeHistoryForm::PageState(int page) const {
   PlotPageState state;
   state.page = page;
-  state.choices.tag = pages[page].tags->currentText().toStdString();
+  state.choices.tag = NameText::Bytes(pages[page].tags->currentText());
   const auto& choices = pages[page].choices;
   if (!choices.empty()) state.choices.first = std::max(choices[0]->checkedId(), 0);
   if (choices.size() > 1) state.choices.second = std::max(choices[1]->checkedId(), 0);
@@ -372,8 +373,8 @@ void TDisplayResponseTimeHistoryForm::FillFunctionLists() {
   for (const auto& [kind, recorders] : RecorderDB::Instance()->RecordersByKind()) {
     if (PlotPageOfKind(kind) < 0) continue;
     for (const Recorder* r : recorders) {
-      VERTICAL_ComboBox->addItem(QString::fromStdString(r->Name()));
-      HORIZONTAL_ComboBox->addItem(QString::fromStdString(r->Name()));
+      VERTICAL_ComboBox->addItem(NameText::Shown(r->Name()));
+      HORIZONTAL_ComboBox->addItem(NameText::Shown(r->Name()));
     }
   }
   VERTICAL_ComboBox->setCurrentText(vertical);
@@ -400,25 +401,25 @@ void TDisplayResponseTimeHistoryForm::TagListChange(int page) {
   }
   if (RadioGroup1->checkedId() != 0) return;
   const PlotPageState state = PageState(page);
-  pages[page].name->setText(QString::fromStdString(
+  pages[page].name->setText(NameText::Shown(
       AutomaticPlotName(page, state.choices.tag, state.choices.first, state.choices.second)));
 }
 
 void TDisplayResponseTimeHistoryForm::NameFieldChange(int page) {
   QLineEdit* field = pages[page].name;
   int removed = 0;
-  const std::string kept = RemoveBlanks(field->text().toStdString(), removed);
+  const std::string kept = RemoveBlanks(NameText::Bytes(field->text()), removed);
   if (removed == 0) return;
   for (int i = 0; i < removed; ++i) UserPort::Current().Notify("Incorrect Format");
   const QSignalBlocker block(field);
-  field->setText(QString::fromStdString(kept));
+  field->setText(NameText::Shown(kept));
 }
 
 void TDisplayResponseTimeHistoryForm::AddPlotFunction() {
   const int page = FunctionPageControl->currentIndex();
-  const std::string name = pages[page].name->text().toStdString();
+  const std::string name = NameText::Bytes(pages[page].name->text());
   if (plot.Add(name, PageState(page))) {
-    VERTICAL_ComboBox->setCurrentText(QString::fromStdString(name));
+    VERTICAL_ComboBox->setCurrentText(NameText::Shown(name));
     HORIZONTAL_ComboBox->setCurrentText(QString::fromLatin1(kTimeStep));
   }
   FillFunctionLists();
@@ -435,9 +436,9 @@ void TDisplayResponseTimeHistoryForm::ShowPlotFunction() {
   FunctionPageControl->setCurrentIndex(state.page);
   {
     const QSignalBlocker block(page.name);
-    page.name->setText(QString::fromStdString(current->Name()));
+    page.name->setText(NameText::Shown(current->Name()));
   }
-  page.tags->setCurrentText(QString::fromStdString(state.choices.tag));
+  page.tags->setCurrentText(NameText::Shown(state.choices.tag));
   if (!page.choices.empty())
     if (auto* b = page.choices[0]->button(state.choices.first)) b->setChecked(true);
   if (page.choices.size() > 1)
@@ -454,7 +455,7 @@ void TDisplayResponseTimeHistoryForm::EditPlotFunction() {
   const int page = PlotPageOfKind(current->Kind());
   if (page < 0) return;
   FunctionPageControl->setCurrentIndex(page);
-  plot.Edit(pages[page].name->text().toStdString(), PageState(page));
+  plot.Edit(NameText::Bytes(pages[page].name->text()), PageState(page));
   FillFunctionLists();
 }
 
@@ -466,8 +467,8 @@ void TDisplayResponseTimeHistoryForm::DeletePlotFunction() {
 void TDisplayResponseTimeHistoryForm::ReadSeries() { plot.Read(PageState(FunctionPageControl->currentIndex())); }
 
 void TDisplayResponseTimeHistoryForm::BuildPlotData() {
-  plot.BuildPlotData(HORIZONTAL_ComboBox->currentText().toStdString(),
-                     VERTICAL_ComboBox->currentText().toStdString(), [this](Recorder*) {
+  plot.BuildPlotData(NameText::Bytes(HORIZONTAL_ComboBox->currentText()),
+                     NameText::Bytes(VERTICAL_ComboBox->currentText()), [this](Recorder*) {
                        ShowPlotFunction();
                        return PageState(FunctionPageControl->currentIndex());
                      });
@@ -562,8 +563,8 @@ void TDisplayResponseTimeHistoryForm::PanelMouseDown(int x, int y) {
 void TDisplayResponseTimeHistoryForm::save1Click() {
   const QString file = ChooseFileToSave(this, QStringLiteral("Save Plots to file"), QString(), QStringLiteral("txt"));
   if (file.isEmpty()) return;
-  SavePlotText(file.toStdString(), HORIZONTAL_ComboBox->currentText().toStdString(),
-               VERTICAL_ComboBox->currentText().toStdString(), plot.data);
+  SavePlotText(file.toStdString(), NameText::Bytes(HORIZONTAL_ComboBox->currentText()),
+               NameText::Bytes(VERTICAL_ComboBox->currentText()), plot.data);
 }
 
 void TDisplayResponseTimeHistoryForm::CapturePictur1Click() {

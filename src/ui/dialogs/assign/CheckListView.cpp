@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/ModelessDialog.h"
 
 CheckListView::CheckListView(Rule rule, QWidget* parent) : QListWidget(parent), rule(rule) {
@@ -26,7 +27,7 @@ void CheckListView::Show(const AssignmentList& shown) {
   for (int i = 0; i < list.Count(); ++i) {
     // Made whole before it joins the list, so that the list reports one
     // insertion per item and no changes.
-    auto* item = new QListWidgetItem(QString::fromStdString(list.items[i]));
+    auto* item = new QListWidgetItem(NameText::Shown(list.items[i]));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(list.checked[i] ? Qt::Checked : Qt::Unchecked);
     addItem(item);

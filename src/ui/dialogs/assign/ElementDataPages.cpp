@@ -1,4 +1,5 @@
 #include "dialogs/assign/ElementDataPages.h"
+#include "app/NameText.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -61,10 +62,10 @@ void ElementDataPages::Build(QDialog* dialog, bool withType) {
 }
 
 void ElementDataPages::Show(const ElementData& data) {
-  TagEdit->setText(QString::fromStdString(data.tag));
-  IdEdit->setText(QString::fromStdString(data.idNumber));
-  if (TypeEdit) TypeEdit->setText(QString::fromStdString(data.elementType));
-  if (!data.frameCaption.empty()) Identification->setTitle(QString::fromStdString(data.frameCaption));
+  TagEdit->setText(NameText::Shown(data.tag));
+  IdEdit->setText(NameText::Shown(data.idNumber));
+  if (TypeEdit) TypeEdit->setText(NameText::Shown(data.elementType));
+  if (!data.frameCaption.empty()) Identification->setTitle(NameText::Shown(data.frameCaption));
   FillGrid(StringGrid1, data.location);
   FillGrid(StringGrid2, data.assignments);
   if (data.columnWidth > 0)
@@ -75,7 +76,7 @@ void ElementDataPages::Show(const ElementData& data) {
 void FillGrid(QTableWidget* grid, const std::vector<DataRow>& rows) {
   grid->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    grid->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(rows[r].title)));
-    grid->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(rows[r].value)));
+    grid->setItem(r, 0, new QTableWidgetItem(NameText::Shown(rows[r].title)));
+    grid->setItem(r, 1, new QTableWidgetItem(NameText::Shown(rows[r].value)));
   }
 }

@@ -1,4 +1,5 @@
 #include "dialogs/assign/LoadCaseControls.h"
+#include "app/NameText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,7 +12,7 @@
 void FillLoadCaseBox(QComboBox* box, const std::vector<std::string>& names) {
   const QSignalBlocker quiet(box);
   box->clear();
-  for (const std::string& name : names) box->addItem(QString::fromStdString(name));
+  for (const std::string& name : names) box->addItem(NameText::Shown(name));
   box->setCurrentIndex(-1);
   box->clearEditText();
 }

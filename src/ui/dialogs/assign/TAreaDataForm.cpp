@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/ModelessDialog.h"
 #include "editing/ObjectDataRows.h"
 #include "model/AREA.h"
@@ -26,7 +27,7 @@ QTableWidget* NewGrid(QWidget* parent) {
 }
 
 void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
-  grid->setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
+  grid->setItem(row, column, new QTableWidgetItem(NameText::Shown(text)));
 }
 
 // A page holding one titled group with the grid.
@@ -67,7 +68,7 @@ TAreaDataForm::TAreaDataForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
 
 void TAreaDataForm::SetArea(AREA* shown) {
   area = shown;
-  if (area) LabeledEdit1->setText(QString::fromStdString(area->name));
+  if (area) LabeledEdit1->setText(NameText::Shown(area->name));
   ShowLocation();
   ShowLoads();
   PageControl1->setCurrentIndex(1);
@@ -78,8 +79,8 @@ void TAreaDataForm::ShowLocation() {
   const auto& labels = AreaLocationLabels();
   for (int row = 0; row < 20; ++row) SetCell(StringGrid1, row, 0, labels[static_cast<std::size_t>(row)]);
   if (!area) return;
-  setWindowTitle(QStringLiteral("Area : ") + QString::fromStdString(area->name));
-  LabeledEdit1->setText(QString::fromStdString(area->name));
+  setWindowTitle(QStringLiteral("Area : ") + NameText::Shown(area->name));
+  LabeledEdit1->setText(NameText::Shown(area->name));
   const AreaDataRows rows = AreaDataOf(*area);
   for (int row = 0; row < 20; ++row) SetCell(StringGrid1, row, 1, rows.location[static_cast<std::size_t>(row)]);
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/NameText.h"
 #include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
@@ -49,13 +50,13 @@ void TAssignAreaLoadForm::SetAreas(std::vector<AREA*> list) { areas = std::move(
 
 void TAssignAreaLoadForm::FillLoadCases() {
   ComboBox1->clear();
-  for (const std::string& name : OfferedLoadCaseNames()) ComboBox1->addItem(QString::fromStdString(name));
+  for (const std::string& name : OfferedLoadCaseNames()) ComboBox1->addItem(NameText::Shown(name));
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->clearEditText();
 }
 
 bool TAssignAreaLoadForm::BitBtn1Click() {
-  const std::string caseName = ComboBox1->currentText().toStdString();
+  const std::string caseName = NameText::Bytes(ComboBox1->currentText());
   if (!ApplyAreaLoad(areas, caseName, static_cast<AreaLoadOption>(RadioGroup1->checkedId()),
                      LabeledEdit1->text().toStdString()))
     return false;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/ConstraintDB.h"
@@ -49,7 +50,7 @@ void TAssignConstraintForm::FormCreate() {
   CheckListBox1->clear();
   items = ListConstraintItems();
   for (const ConstraintItem& entry : items) {
-    auto* item = new QListWidgetItem(QString::fromStdString(entry.name), CheckListBox1);
+    auto* item = new QListWidgetItem(NameText::Shown(entry.name), CheckListBox1);
     item->setCheckState(Qt::Unchecked);
     // A greyed item can be neither chosen nor ticked.
     item->setFlags(entry.enabled ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable)
@@ -60,8 +61,8 @@ void TAssignConstraintForm::FormCreate() {
 void TAssignConstraintForm::SetMasterNodeCandidates(std::vector<Node*> nodes) {
   candidates = std::move(nodes);
   ComboBox1->clear();
-  for (const Node* node : candidates) ComboBox1->addItem(QString::fromStdString(node->Name()));
-  ComboBox1->setEditText(candidates.empty() ? QString() : QString::fromStdString(candidates.front()->Name()));
+  for (const Node* node : candidates) ComboBox1->addItem(NameText::Shown(node->Name()));
+  ComboBox1->setEditText(candidates.empty() ? QString() : NameText::Shown(candidates.front()->Name()));
 }
 
 void TAssignConstraintForm::CheckListBox1Click() {
@@ -76,7 +77,7 @@ void TAssignConstraintForm::CheckListBox1Click() {
 void TAssignConstraintForm::ApplyConstraint() {
   for (int i = 0; i < CheckListBox1->count(); ++i)
     if (CheckListBox1->item(i)->checkState() == Qt::Checked && items[static_cast<std::size_t>(i)].enabled) {
-      ::ApplyConstraint(items[static_cast<std::size_t>(i)].constraint, ComboBox1->currentText().toStdString(),
+      ::ApplyConstraint(items[static_cast<std::size_t>(i)].constraint, NameText::Bytes(ComboBox1->currentText()),
                         candidates);
       return;
     }

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/DialogDefaultButtons.h"
@@ -152,7 +153,7 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
 }
 
 void TAssignElementLoadForm::FillControls() {
-  if (SelectedLineElements.size() == 1) setWindowTitle(QString::fromStdString(SelectedLineElements.front()->Name()));
+  if (SelectedLineElements.size() == 1) setWindowTitle(NameText::Shown(SelectedLineElements.front()->Name()));
   ShowForceLengthUnit(UnitLabel);
   FillLoadCases();
 }
@@ -164,7 +165,7 @@ void TAssignElementLoadForm::FillLoadCases() {
 void TAssignElementLoadForm::ComboBox2Change() {
   // What the user chose so far stays unless a load of the case is shown.
   TakeChoices();
-  ShowElementLoad(SelectedLineElements, ComboBox2->currentText().toStdString(), fields);
+  ShowElementLoad(SelectedLineElements, NameText::Bytes(ComboBox2->currentText()), fields);
   ShowFields();
 }
 
@@ -208,7 +209,7 @@ void TAssignElementLoadForm::Finish(const std::string& caseName) {
 
 bool TAssignElementLoadForm::BitBtn1Click() {
   TakeChoices();
-  const std::string caseName = ComboBox2->currentText().toStdString();
+  const std::string caseName = NameText::Bytes(ComboBox2->currentText());
   if (!ApplyFixedEndForces(SelectedLineElements, caseName, static_cast<ElementLoadOption>(RadioGroup2->checkedId()),
                            fields))
     return false;
@@ -218,7 +219,7 @@ bool TAssignElementLoadForm::BitBtn1Click() {
 
 bool TAssignElementLoadForm::BitBtn3Click() {
   TakeChoices();
-  const std::string caseName = ComboBox2->currentText().toStdString();
+  const std::string caseName = NameText::Bytes(ComboBox2->currentText());
   if (!ApplyUniformLoad(SelectedLineElements, caseName, static_cast<ElementLoadOption>(RadioGroup2->checkedId()),
                         fields))
     return false;
@@ -228,7 +229,7 @@ bool TAssignElementLoadForm::BitBtn3Click() {
 
 bool TAssignElementLoadForm::BitBtn5Click() {
   TakeChoices();
-  const std::string caseName = ComboBox2->currentText().toStdString();
+  const std::string caseName = NameText::Bytes(ComboBox2->currentText());
   if (!ApplyPointLoads(SelectedLineElements, caseName, static_cast<ElementLoadOption>(RadioGroup2->checkedId()),
                        fields))
     return false;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/Node.h"
@@ -39,7 +40,7 @@ TAssignNodalLumpMassForm::TAssignNodalLumpMassForm(QWidget* parent) : TBaseNodeA
 }
 
 void TAssignNodalLumpMassForm::FillControls() {
-  if (ShowNodalMass(selectedNodes, fields)) setWindowTitle(QString::fromStdString(selectedNodes.front()->Name()));
+  if (ShowNodalMass(selectedNodes, fields)) setWindowTitle(NameText::Shown(selectedNodes.front()->Name()));
   for (int i = 0; i < 6; ++i) LabeledEdits[i]->setText(QString::fromStdString(fields[i].Text()));
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/assign/LoadCaseControls.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
@@ -54,7 +55,7 @@ TAssignNodeForceForm::TAssignNodeForceForm(QWidget* parent) : TBaseNodeAssignmen
 }
 
 void TAssignNodeForceForm::FillControls() {
-  if (selectedNodes.size() == 1) setWindowTitle(QString::fromStdString(selectedNodes.front()->Name()));
+  if (selectedNodes.size() == 1) setWindowTitle(NameText::Shown(selectedNodes.front()->Name()));
   FillLoadCases();
 }
 
@@ -63,7 +64,7 @@ void TAssignNodeForceForm::FillLoadCases() {
 }
 
 void TAssignNodeForceForm::ComboBox1Change() {
-  ShowNodalLoad(selectedNodes, ComboBox1->currentText().toStdString(), fields);
+  ShowNodalLoad(selectedNodes, NameText::Bytes(ComboBox1->currentText()), fields);
   ShowFields();
 }
 
@@ -72,7 +73,7 @@ void TAssignNodeForceForm::ShowFields() {
 }
 
 bool TAssignNodeForceForm::BitBtn1Click() {
-  const std::string caseName = ComboBox1->currentText().toStdString();
+  const std::string caseName = NameText::Bytes(ComboBox1->currentText());
   if (!ApplyNodalLoad(selectedNodes, caseName, static_cast<NodalLoadOption>(RadioGroup1->checkedId()), fields))
     return false;
   if (MainForm) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
@@ -64,7 +65,7 @@ void TAssignNodeLinearSpringForm::ShowCell(int row, int column) {
 }
 
 void TAssignNodeLinearSpringForm::FillControls() {
-  if (matrix.Show(selectedNodes)) setWindowTitle(QString::fromStdString(selectedNodes.front()->Name()));
+  if (matrix.Show(selectedNodes)) setWindowTitle(NameText::Shown(selectedNodes.front()->Name()));
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) ShowCell(r, c);
 }

@@ -12,6 +12,7 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/assign/RestraintGroups.h"
@@ -67,7 +68,7 @@ TAssignNodeRestraintForm::TAssignNodeRestraintForm(QWidget* parent)
 void TAssignNodeRestraintForm::FillNodeNames() {
   QStringList names;
   names.reserve(static_cast<qsizetype>(nodeDB->PrimeNodes().size()));
-  for (const Node* node : nodeDB->PrimeNodes()) names.push_back(QString::fromStdString(node->Name()));
+  for (const Node* node : nodeDB->PrimeNodes()) names.push_back(NameText::Shown(node->Name()));
   nodeNames->setStringList(names);
   // A combo box given a list shows its first entry; the text starts empty.
   for (QComboBox* combo : ComboBoxes) {
@@ -78,7 +79,7 @@ void TAssignNodeRestraintForm::FillNodeNames() {
 
 void TAssignNodeRestraintForm::FillControls() {
   if (selectedNodes.size() == 1 && currentNode)
-    setWindowTitle(QString::fromStdString(currentNode->Name()));
+    setWindowTitle(NameText::Shown(currentNode->Name()));
   else
     setWindowTitle(QString::fromLatin1(kCaption));
   // What the selected nodes have; a group where they differ has no button
@@ -99,7 +100,7 @@ void TAssignNodeRestraintForm::SetChoice(const NodeRestraintChoice& choice) {
       RadioButtons[dof]->button(choice.kinds[dof])->setChecked(true);
     }
     if (choice.kinds[dof] == NodeRestraintChoice::kIdenticalTo)
-      ComboBoxes[dof]->setEditText(QString::fromStdString(choice.links[dof]));
+      ComboBoxes[dof]->setEditText(NameText::Shown(choice.links[dof]));
     RadioGroupClick(dof);
   }
 }
@@ -108,7 +109,7 @@ NodeRestraintChoice TAssignNodeRestraintForm::ReadControls() const {
   NodeRestraintChoice choice;
   for (int dof = 0; dof < 6; ++dof) {
     choice.kinds[dof] = RadioButtons[dof]->checkedId();
-    choice.links[dof] = ComboBoxes[dof]->currentText().toStdString();
+    choice.links[dof] = NameText::Bytes(ComboBoxes[dof]->currentText());
   }
   return choice;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/assign/TJointDataForm.h"
 
+#include "app/NameText.h"
 #include "model/JointElement.h"
 
 TJointDataForm::TJointDataForm(QWidget* parent) : TBaseElementAssignmentForm(parent, false) {
@@ -12,5 +13,5 @@ void TJointDataForm::SetJointElement(JointElement* element) {
   if (!element) return;
   const ElementData data = DescribeJointElement(*element);
   pages.Show(data);
-  setWindowTitle(QString::fromStdString(data.caption));
+  setWindowTitle(NameText::Shown(data.caption));
 }

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "model/LineElement.h"
 
 TLineDataForm::TLineDataForm(QWidget* parent) : TBaseElementAssignmentForm(parent) {
@@ -56,17 +57,17 @@ void TLineDataForm::FillControls() {
   if (!CurrentLineElement) return;
   const ElementData data = DescribeLineElement(*CurrentLineElement);
   pages.Show(data);
-  if (!data.caption.empty()) setWindowTitle(QString::fromStdString(data.caption));
+  if (!data.caption.empty()) setWindowTitle(NameText::Shown(data.caption));
   const QSignalBlocker quiet(ComboBox2);
   ComboBox2->clear();
-  for (const std::string& name : data.loadCases) ComboBox2->addItem(QString::fromStdString(name));
+  for (const std::string& name : data.loadCases) ComboBox2->addItem(NameText::Shown(name));
   ComboBox2->setCurrentIndex(-1);
 }
 
 void TLineDataForm::ComboBox2Change() {
   if (!CurrentLineElement) return;
   FixedEndForceView view;
-  if (!DescribeElementLoad(*CurrentLineElement, ComboBox2->currentText().toStdString(), view)) return;
+  if (!DescribeElementLoad(*CurrentLineElement, NameText::Bytes(ComboBox2->currentText()), view)) return;
   FEF_TYPE_LabeledEdit->setText(QString::fromStdString(view.type));
   FEF_DIR_RadioGroup->button(view.global ? 1 : 0)->setChecked(true);
   for (int i = 0; i < 12; ++i)

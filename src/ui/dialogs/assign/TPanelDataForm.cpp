@@ -1,5 +1,6 @@
 #include "dialogs/assign/TPanelDataForm.h"
 
+#include "app/NameText.h"
 #include "model/PanelElement.h"
 
 TPanelDataForm::TPanelDataForm(QWidget* parent) : TBaseElementAssignmentForm(parent, true) {
@@ -12,5 +13,5 @@ void TPanelDataForm::SetPanelElement(PanelElement* element) {
   if (!element) return;
   const ElementData data = DescribePanelElement(*element);
   pages.Show(data);
-  setWindowTitle(QString::fromStdString(data.caption));
+  setWindowTitle(NameText::Shown(data.caption));
 }

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/NameText.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/assign/RestraintGroups.h"
 #include "editing/ObjectDataRows.h"
@@ -33,7 +34,7 @@ QTableWidget* NewGrid(int rows, QWidget* parent) {
 }
 
 void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
-  grid->setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
+  grid->setItem(row, column, new QTableWidgetItem(NameText::Shown(text)));
 }
 
 void SetLabels(QTableWidget* grid, std::initializer_list<const char*> labels) {
@@ -133,13 +134,13 @@ void TPointDataForm::FillControls() {
   ResetRestraintPage();
   if (!currentNode) return;
   const NodeDataRows rows = NodeDataOf(*currentNode, *nodeDB);
-  setWindowTitle(QStringLiteral("Node : ") + QString::fromStdString(currentNode->Name()));
-  LabeledEdit1->setText(QString::fromStdString(rows.tag));
-  LabeledEdit2->setText(QString::fromStdString(rows.idNumber));
+  setWindowTitle(QStringLiteral("Node : ") + NameText::Shown(currentNode->Name()));
+  LabeledEdit1->setText(NameText::Shown(rows.tag));
+  LabeledEdit2->setText(NameText::Shown(rows.idNumber));
   for (int i = 0; i < 3; ++i) SetCell(StringGrid1, i, 1, rows.location[static_cast<std::size_t>(i)]);
   for (int dof = 0; dof < 6; ++dof) {
     RadioButtons[dof]->button(rows.restraint.kinds[dof])->setChecked(true);
-    ComboBoxes[dof]->setEditText(QString::fromStdString(rows.restraint.links[dof]));
+    ComboBoxes[dof]->setEditText(NameText::Shown(rows.restraint.links[dof]));
     RadioGroupClick(dof);
   }
   for (int i = 0; i < 6; ++i) SetCell(StringGrid3, i, 1, rows.masses[static_cast<std::size_t>(i)]);
@@ -168,7 +169,7 @@ void TPointDataForm::ShowLoads() {
   const QSignalBlocker quiet(ComboBox2);
   ComboBox2->clear();
   if (!currentNode) return;
-  for (const auto& entry : currentNode->nodalLoads) ComboBox2->addItem(QString::fromStdString(entry.first));
+  for (const auto& entry : currentNode->nodalLoads) ComboBox2->addItem(NameText::Shown(entry.first));
   // The last case in name order is shown.
   ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
   ComboBox2Change();
@@ -176,6 +177,6 @@ void TPointDataForm::ShowLoads() {
 
 void TPointDataForm::ComboBox2Change() {
   if (!currentNode) return;
-  const auto texts = NodeLoadTexts(*currentNode, ComboBox2->currentText().toStdString());
+  const auto texts = NodeLoadTexts(*currentNode, NameText::Bytes(ComboBox2->currentText()));
   for (int i = 0; i < 6; ++i) SetCell(StringGrid2, i, 1, texts[static_cast<std::size_t>(i)]);
 }
