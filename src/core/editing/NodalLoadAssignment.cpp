@@ -44,6 +44,23 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
   if (option != NodalLoadOption::kDelete) {
     if (!ReadNodeFields(fields, values)) return true;
   }
+  if (option == NodalLoadOption::kAdd) {
+    // A sum beyond the range of a double would be kept and saved as "inf":
+    // the addition is refused as a whole, and every load stays as it was.
+    std::size_t refused = 0;
+    std::string names;
+    for (Node* node : nodes) {
+      if (!IsListedNode(node) || node->AddsToFiniteLoad(caseName, values)) continue;
+      if (++refused <= 10) names += (refused == 1 ? " " : ", ") + node->Name();
+    }
+    if (refused > 0) {
+      if (refused > 10) names += " and " + std::to_string(refused - 10) + " more";
+      UserPort::Current().Notify("The loads added to the existing loads of case " + caseName +
+                                 " would be too large to keep at " + std::to_string(refused) +
+                                 (refused == 1 ? " node:" : " nodes:") + names + ". No load was added.");
+      return false;
+    }
+  }
   if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   for (Node* node : nodes) {
     if (!IsListedNode(node)) continue;

@@ -30,6 +30,9 @@ void ShowNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName,
 // "Delete" reads none): a text that does not convert shows "Invalid Value"
 // and changes nothing, and no case is created. Else the case is found or
 // created and every node the store still lists gets the load added,
-// replaced or deleted. True when the dialog may close.
+// replaced or deleted. An addition that would give a node a load beyond the
+// range of a double is refused as a whole with a notice naming the nodes:
+// nothing changes and the dialog stays (false). True when the dialog may
+// close.
 bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadOption option,
                     const NodalLoadFields& fields);

@@ -49,7 +49,7 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
                        const std::function<void()>& freeResultReaders) {
   if (!planeViewOpen || !session.importedFrom.empty() || !ProjectFileExists(session.projectPath)) return false;
   if (freeResultReaders) freeResultReaders();
-  if (!ConfirmSaveOfIncompleteRead()) return false;
+  if (!ConfirmSaveOfIncompleteRead(session.projectPath)) return false;
   GravityRunWriter writer(mode);
   std::string error;
   if (!WriteProjectFile(session.projectPath, writer, error)) {
@@ -58,6 +58,7 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
   }
   // The file now holds the model as it is: the next save asks nothing.
   ModelSession::Instance()->ClearReadMarks();
+  ModelSession::Instance()->StampFile(session.projectPath);
   CommandHistoryCenter::Instance()->Clear();
   return true;
 }
@@ -197,6 +198,7 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   }
   if (!overlong.empty()) UserPort::Current().Notify(overlong);
   ModelSession::Instance()->ClearReadMarks();
+  ModelSession::Instance()->StampFile(path);
   session.importedFrom.clear();
   CommandHistoryCenter::Instance()->Clear();
   return true;
@@ -204,8 +206,20 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
 
 bool ConfirmSaveOfIncompleteRead() {
   return !ModelSession::Instance()->ReadIncompleteOrWithLosses() ||
-         UserPort::Current().Confirm(
-             "The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote);
+         UserPort::Current().ConfirmCancelByDefault(kReadIncompletelyQuestion, kPleaseNote);
+}
+
+bool ConfirmSaveOfIncompleteRead(const std::string& path) {
+  if (ModelSession::Instance()->FileChangedOnDisk(path) &&
+      !UserPort::Current().ConfirmCancelByDefault(ChangedOnDiskQuestion(path), kPleaseNote))
+    return false;
+  return ConfirmSaveOfIncompleteRead();
+}
+
+std::string ChangedOnDiskQuestion(const std::string& path) {
+  return "The file " + path +
+         " was changed by another program since it was opened or last saved. Saving replaces it with the model "
+         "as it is here.";
 }
 
 bool SaveForGravityAnalysis(const ProjectSession& session, bool planeViewOpen,

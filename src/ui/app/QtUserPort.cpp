@@ -32,6 +32,11 @@ bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+bool QtUserPort::ConfirmCancelByDefault(const std::string& text, const std::string& title) {
+  return ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::string& title) {
   switch (ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {

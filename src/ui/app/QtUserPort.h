@@ -17,6 +17,7 @@ class QtUserPort final : public UserPort {
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  bool ConfirmCancelByDefault(const std::string& text, const std::string& title) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
