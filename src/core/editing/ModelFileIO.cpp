@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "files/ModelSession.h"
+#include "editing/ProjectFileStamp.h"
 
 namespace {
 ModelFileReader* projectReader = nullptr;
@@ -28,6 +28,6 @@ ModelFileIO::FileListener ModelFileIO::InstallTakenFileListener(FileListener lis
 }
 void ModelFileIO::TakenFile(const std::string& path) {
   // The file as it is now is the one the model comes from.
-  ModelSession::Instance()->StampFile(path);
+  ProjectFileStamp::Take(path);
   if (takenFileListener) takenFileListener(path);
 }

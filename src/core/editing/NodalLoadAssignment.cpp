@@ -1,11 +1,22 @@
 #include "editing/NodalLoadAssignment.h"
 
+#include <cmath>
+
 #include "editing/ListedNodes.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
+
+bool AddsToFiniteLoad(const Node& node, const std::string& caseName, const std::array<double, 6>& values) {
+  const auto it = node.nodalLoads.find(caseName);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const double sum = (it == node.nodalLoads.end() ? 0.0 : it->second[i]) + values[i];
+    if (!std::isfinite(sum)) return false;
+  }
+  return true;
+}
 
 bool ReadNodeFields(const NodalLoadFields& fields, std::array<double, 6>& values) {
   for (int i = 0; i < 6; ++i) {
@@ -50,7 +61,7 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
     std::size_t refused = 0;
     std::string names;
     for (Node* node : nodes) {
-      if (!IsListedNode(node) || node->AddsToFiniteLoad(caseName, values)) continue;
+      if (!IsListedNode(node) || AddsToFiniteLoad(*node, caseName, values)) continue;
       if (++refused <= 10) names += (refused == 1 ? " " : ", ") + node->Name();
     }
     if (refused > 0) {

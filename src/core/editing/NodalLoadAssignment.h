@@ -8,6 +8,11 @@
 
 class Node;
 
+// Whether adding `values` to the load of `node` under case `caseName` (none:
+// zeros) keeps every component a finite number; a sum beyond the range of a
+// double would be saved as "inf".
+bool AddsToFiniteLoad(const Node& node, const std::string& caseName, const std::array<double, 6>& values);
+
 // The three options of the nodal-load dialog, in their order.
 enum class NodalLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
 

@@ -14,6 +14,7 @@
 
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
+#include "editing/ProjectFileStamp.h"
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
 #include "files/FileLineWatch.h"
@@ -21,6 +22,7 @@
 #include "files/ProjectWriter.h"
 #include "model/CommandHistoryCenter.h"
 #include "util/NumberText.h"
+#include "util/CancelFirstQuestion.h"
 #include "util/UserPort.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +60,7 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
   }
   // The file now holds the model as it is: the next save asks nothing.
   ModelSession::Instance()->ClearReadMarks();
-  ModelSession::Instance()->StampFile(session.projectPath);
+  ProjectFileStamp::Take(session.projectPath);
   CommandHistoryCenter::Instance()->Clear();
   return true;
 }
@@ -198,7 +200,7 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   }
   if (!overlong.empty()) UserPort::Current().Notify(overlong);
   ModelSession::Instance()->ClearReadMarks();
-  ModelSession::Instance()->StampFile(path);
+  ProjectFileStamp::Take(path);
   session.importedFrom.clear();
   CommandHistoryCenter::Instance()->Clear();
   return true;
@@ -206,12 +208,12 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
 
 bool ConfirmSaveOfIncompleteRead() {
   return !ModelSession::Instance()->ReadIncompleteOrWithLosses() ||
-         UserPort::Current().ConfirmCancelByDefault(kReadIncompletelyQuestion, kPleaseNote);
+         ConfirmCancelFirst(kReadIncompletelyQuestion, kPleaseNote);
 }
 
 bool ConfirmSaveOfIncompleteRead(const std::string& path) {
-  if (ModelSession::Instance()->FileChangedOnDisk(path) &&
-      !UserPort::Current().ConfirmCancelByDefault(ChangedOnDiskQuestion(path), kPleaseNote))
+  if (ProjectFileStamp::ChangedOnDisk(path) &&
+      !ConfirmCancelFirst(ChangedOnDiskQuestion(path), kPleaseNote))
     return false;
   return ConfirmSaveOfIncompleteRead();
 }

@@ -100,7 +100,7 @@ inline constexpr const char* kReadIncompletelyQuestion =
     "The model was read incompletely. Saving replaces the file with what was read.";
 // The same for a save that replaces the file at `path`: first, when `path`
 // is the model's own file and another program changed it on disk since it
-// was opened or last saved (ModelSession::FileChangedOnDisk), asks whether
+// was opened or last saved (ProjectFileStamp::ChangedOnDisk), asks whether
 // to replace it all the same (ChangedOnDiskQuestion, Cancel the default).
 bool ConfirmSaveOfIncompleteRead(const std::string& path);
 std::string ChangedOnDiskQuestion(const std::string& path);

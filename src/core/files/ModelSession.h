@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "files/SessionState.h"
 
 // The one holder of the session state of the open model that lives beside
@@ -33,28 +30,8 @@ class ModelSession {
     state.lostKinds.clear();
   }
 
-  // The model's own file as it was on disk when it was opened or last
-  // saved: a save that is to replace it asks first when another program
-  // changed it since. Kept apart from the read marks; a reset forgets it.
-  void StampFile(const std::string& path);
-  void ForgetFileStamp() { stamp = FileStamp{}; }
-  // Whether `path` is the stamped file and it is no longer as stamped
-  // (another size, modification time or file, or gone).
-  bool FileChangedOnDisk(const std::string& path) const;
-
   SessionState state;
 
  private:
-  struct FileStamp {
-    std::string path;
-    bool present = false;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t device = 0;
-  };
-  static FileStamp StampOf(const std::string& path);
-  FileStamp stamp;
-
   ModelSession() { Reset(); }
 };

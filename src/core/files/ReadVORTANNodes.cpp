@@ -5,6 +5,7 @@
 
 #include "files/ReadVORTAN.h"
 
+#include "editing/NodalLoadAssignment.h"
 #include "editing/ProjectSession.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
@@ -246,7 +247,7 @@ void ReadVORTAN::ReadNodalLoad() {
         // A second line of the node and case adds to the first; a sum
         // beyond the range of a double would be saved as "inf". The line is
         // left out and named, and the load stays as the lines before made it.
-        if (node->AddsToFiniteLoad(caseName, values))
+        if (AddsToFiniteLoad(*node, caseName, values))
           node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
         else
           overflowingNodalLoads.Add(RecordOfLine(line, nullptr));

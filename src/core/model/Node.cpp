@@ -146,15 +146,6 @@ void Node::AddNodalLoad(LoadCase* lc, const Load6& values) {
   for (int i = 0; i < 6; ++i) it->second[i] += values[i];
 }
 
-bool Node::AddsToFiniteLoad(const std::string& caseName, const Load6& values) const {
-  const auto it = nodalLoads.find(caseName);
-  for (int i = 0; i < 6; ++i) {
-    const double sum = (it == nodalLoads.end() ? 0.0 : it->second[i]) + values[i];
-    if (!std::isfinite(sum)) return false;
-  }
-  return true;
-}
-
 void Node::SetNodalLoad(LoadCase* lc, const Load6& values) {
   if (!lc) return;
   auto& loads = nodalLoads.edit();

@@ -120,10 +120,6 @@ class Node final {
     return rare ? rare->loadCases : NoneOf<LoadCase*>();
   }
   void AddNodalLoad(LoadCase* lc, const Load6& values);
-  // Whether adding `values` to the node's load of case `caseName` (none:
-  // zeros) keeps every component a finite number; a sum beyond the range
-  // of a double would be saved as "inf".
-  bool AddsToFiniteLoad(const std::string& caseName, const Load6& values) const;
   void SetNodalLoad(LoadCase* lc, const Load6& values);
   void RemoveNodalLoad(LoadCase* lc);
   void AddLoadByName(const std::string& key, const Load6& values);

@@ -17,12 +17,6 @@ class UserPort {
   virtual void Notify(const std::string& text) = 0;
   // A box titled `title` with OK and Cancel; true on OK.
   virtual bool Confirm(const std::string& text, const std::string& title) = 0;
-  // The same box with Cancel as its default button, for a question whose OK
-  // gives something up (a file replaced): a blind Return cancels. Without an
-  // override it is Confirm.
-  virtual bool ConfirmCancelByDefault(const std::string& text, const std::string& title) {
-    return Confirm(text, title);
-  }
   // What the user chose when asked whether to save the model first.
   enum class SaveAnswer { kSave, kDiscard, kCancel };
   // A box titled `title` with Save, Discard and Cancel. Without an override

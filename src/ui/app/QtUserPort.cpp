@@ -32,7 +32,7 @@ bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
-bool QtUserPort::ConfirmCancelByDefault(const std::string& text, const std::string& title) {
+bool QtUserPort::ConfirmCancelFirst(const std::string& text, const std::string& title) {
   return ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }

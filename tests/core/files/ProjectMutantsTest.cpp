@@ -37,13 +37,16 @@
 #include "support/InstalledProjectFileIO.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
+#include "support/TestFiles.h"
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 #ifdef NDEBUG
-constexpr std::size_t kDefaultSample = 6000;
+constexpr std::size_t kDefaultSample = 6000;  // about 10 s in memory
 #else
 constexpr std::size_t kDefaultSample = 600;
 #endif
@@ -266,9 +269,31 @@ class ProjectMutantsTest : public ModelFixture {
     return {};
   }
 
+  // A folder of the test's own in memory where there is one (/dev/shm):
+  // each mutant is written, read, its echo log written, thousands of times.
+  struct MutantFolder : fs::path {
+    MutantFolder() {
+      std::error_code ec;
+      const fs::path shm = "/dev/shm";
+      if (fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0) {
+        fs::path::operator=(shm / ("kelmir_mutants_" + std::to_string(::getpid())));
+        fs::remove_all(*this, ec);
+        if (fs::create_directories(*this, ec)) return;
+      }
+      fs::path::operator=(MakeTempFolder("kelmir_mutants"));
+    }
+    ~MutantFolder() { RemoveTempFolder(*this); }
+    MutantFolder(const MutantFolder&) = delete;
+    MutantFolder& operator=(const MutantFolder&) = delete;
+    std::string Write(const std::string& name, const std::string& text) const {
+      Spit(*this / name, text);
+      return (*this / name).string();
+    }
+  };
+
   ProjectSession session;
   InstalledProjectFileIO io;
-  TempFolder folder{"kelmir_mutants"};
+  MutantFolder folder;
 };
 
 TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
