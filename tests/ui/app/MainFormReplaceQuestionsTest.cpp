@@ -5,7 +5,9 @@
 // blind Return on it (Cancel is its default button) keeps the file.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
