@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "editing/ProjectFileStamp.h"
+
 namespace {
 ModelFileReader* projectReader = nullptr;
 ModelFileReader* sap2000Reader = nullptr;
@@ -25,5 +27,7 @@ ModelFileIO::FileListener ModelFileIO::InstallTakenFileListener(FileListener lis
   return std::exchange(takenFileListener, std::move(listener));
 }
 void ModelFileIO::TakenFile(const std::string& path) {
+  // The file as it is now is the one the model comes from.
+  ProjectFileStamp::Take(path);
   if (takenFileListener) takenFileListener(path);
 }

@@ -1,5 +1,7 @@
 #include "editing/NodalLoadAssignment.h"
 
+#include <cmath>
+
 #include "editing/DefinitionFields.h"
 #include "editing/ListedNodes.h"
 #include "model/Node.h"
@@ -7,6 +9,15 @@
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
+
+bool AddsToFiniteLoad(const Node& node, const std::string& caseName, const std::array<double, 6>& values) {
+  const auto it = node.nodalLoads.find(caseName);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const double sum = (it == node.nodalLoads.end() ? 0.0 : it->second[i]) + values[i];
+    if (!std::isfinite(sum)) return false;
+  }
+  return true;
+}
 
 bool ReadNodeFields(const NodalLoadFields& fields, const NodeFieldLabels& labels, std::array<double, 6>& values) {
   for (int i = 0; i < 6; ++i) {
@@ -49,6 +60,23 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
   Load6 values{};
   if (option != NodalLoadOption::kDelete) {
     if (!ReadNodeFields(fields, kNodalLoadLabels, values)) return false;
+  }
+  if (option == NodalLoadOption::kAdd) {
+    // A sum beyond the range of a double would be kept and saved as "inf":
+    // the addition is refused as a whole, and every load stays as it was.
+    std::size_t refused = 0;
+    std::string names;
+    for (Node* node : nodes) {
+      if (!IsListedNode(node) || AddsToFiniteLoad(*node, caseName, values)) continue;
+      if (++refused <= 10) names += (refused == 1 ? " " : ", ") + node->Name();
+    }
+    if (refused > 0) {
+      if (refused > 10) names += " and " + std::to_string(refused - 10) + " more";
+      UserPort::Current().Notify("The loads added to the existing loads of case " + caseName +
+                                 " would be too large to keep at " + std::to_string(refused) +
+                                 (refused == 1 ? " node:" : " nodes:") + names + ". No load was added.");
+      return false;
+    }
   }
   if (!loadCase) loadCase = cases->GetLoadCase(caseName);
   for (Node* node : nodes) {

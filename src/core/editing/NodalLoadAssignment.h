@@ -8,6 +8,11 @@
 
 class Node;
 
+// Whether adding `values` to the load of `node` under case `caseName` (none:
+// zeros) keeps every component a finite number; a sum beyond the range of a
+// double would be saved as "inf".
+bool AddsToFiniteLoad(const Node& node, const std::string& caseName, const std::array<double, 6>& values);
+
 // The three options of the nodal-load dialog, in their order.
 enum class NodalLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
 
@@ -37,6 +42,9 @@ void ShowNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName,
 // ReadNodeFields says, changes nothing and keeps the dialog (false), and no
 // case is created. Else the case is found or
 // created and every node the store still lists gets the load added,
-// replaced or deleted. True when the dialog may close.
+// replaced or deleted. An addition that would give a node a load beyond the
+// range of a double is refused as a whole with a notice naming the nodes:
+// nothing changes and the dialog stays (false). True when the dialog may
+// close.
 bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName, NodalLoadOption option,
                     const NodalLoadFields& fields);

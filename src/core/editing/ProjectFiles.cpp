@@ -14,6 +14,7 @@
 
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
+#include "editing/ProjectFileStamp.h"
 #include "editing/ProjectSession.h"
 #include "editing/SavePredicate.h"
 #include "editing/SolverOmissions.h"
@@ -22,6 +23,7 @@
 #include "files/ProjectWriter.h"
 #include "model/CommandHistoryCenter.h"
 #include "util/NumberText.h"
+#include "util/CancelFirstQuestion.h"
 #include "util/UserPort.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +52,7 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
                        const std::function<void()>& freeResultReaders) {
   if (!planeViewOpen || !session.importedFrom.empty() || !ProjectFileExists(session.projectPath)) return false;
   if (freeResultReaders) freeResultReaders();
-  if (!ConfirmSaveOfIncompleteRead()) return false;
+  if (!ConfirmSaveOfIncompleteRead(session.projectPath)) return false;
   SolverOmissions::Find(mode == ProjectWriter::Mode::kGravityWithoutBraces ? SolverOmissions::Run::kGravityWithoutBraces
                                                                          : SolverOmissions::Run::kGravity,
                         session.areaLoadMode)
@@ -63,6 +65,7 @@ bool SaveForGravityRun(ProjectWriter::Mode mode, const ProjectSession& session, 
   }
   // The file now holds the model as it is: the next save asks nothing.
   ModelSession::Instance()->ClearReadMarks();
+  ProjectFileStamp::Take(session.projectPath);
   CommandHistoryCenter::Instance()->Clear();
   return true;
 }
@@ -203,6 +206,7 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
   }
   if (!overlong.empty()) UserPort::Current().Notify(overlong);
   ModelSession::Instance()->ClearReadMarks();
+  ProjectFileStamp::Take(path);
   session.importedFrom.clear();
   CommandHistoryCenter::Instance()->Clear();
   return true;
@@ -210,8 +214,20 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
 
 bool ConfirmSaveOfIncompleteRead() {
   return !ModelSession::Instance()->ReadIncompleteOrWithLosses() ||
-         UserPort::Current().Confirm(
-             "The model was read incompletely. Saving replaces the file with what was read.", kPleaseNote);
+         ConfirmCancelFirst(kReadIncompletelyQuestion, kPleaseNote);
+}
+
+bool ConfirmSaveOfIncompleteRead(const std::string& path) {
+  if (ProjectFileStamp::ChangedOnDisk(path) &&
+      !ConfirmCancelFirst(ChangedOnDiskQuestion(path), kPleaseNote))
+    return false;
+  return ConfirmSaveOfIncompleteRead();
+}
+
+std::string ChangedOnDiskQuestion(const std::string& path) {
+  return "The file " + path +
+         " was changed by another program since it was opened or last saved. Saving replaces it with the model "
+         "as it is here.";
 }
 
 bool SaveForGravityAnalysis(const ProjectSession& session, bool planeViewOpen,

@@ -93,5 +93,14 @@ bool SaveForGravityAnalysisWithoutBraces(const ProjectSession& session, bool pla
 
 // Asked before a save replaces the file that the model was read from: when
 // the model was read incompletely or with losses, asks whether to replace it
-// with what was read. True when the save may go on.
+// with what was read (kReadIncompletelyQuestion, Cancel the default button).
+// True when the save may go on.
 bool ConfirmSaveOfIncompleteRead();
+inline constexpr const char* kReadIncompletelyQuestion =
+    "The model was read incompletely. Saving replaces the file with what was read.";
+// The same for a save that replaces the file at `path`: first, when `path`
+// is the model's own file and another program changed it on disk since it
+// was opened or last saved (ProjectFileStamp::ChangedOnDisk), asks whether
+// to replace it all the same (ChangedOnDiskQuestion, Cancel the default).
+bool ConfirmSaveOfIncompleteRead(const std::string& path);
+std::string ChangedOnDiskQuestion(const std::string& path);

@@ -317,11 +317,30 @@ double AbsReader::LenientReal(std::string_view word) {
 int AbsReader::LenientInt(std::string_view word) {
   const std::string_view text = WithoutLeadingBlanks(word);
   const std::size_t length = IntegerPrefix(text);
-  // A real number where an integer is kept (12.7, 1e+06) is a number all
-  // the same: only its leading digits are taken, as always.
-  if (length != text.size() && NumberPrefix(text) != text.size()) [[unlikely]]
-    NoteNumberWord(word);
+  if (length != text.size()) [[unlikely]] {
+    if (NumberPrefix(text) != text.size()) {
+      NoteNumberWord(word);
+    } else {
+      // A real number where an integer is kept: one that is a whole number
+      // in the range of an int (1e1, 10.0) is that number; any other (12.7,
+      // 1e308) is read by its leading digits, as always, and named.
+      int whole = 0;
+      if (WholeNumber(text, whole)) return whole;
+      NoteNumberWord(word);
+    }
+  }
   return length == 0 ? 0 : ParseInteger(text, length);
+}
+
+bool AbsReader::WholeNumber(std::string_view word, int& number) {
+  const std::size_t length = NumberPrefix(word);
+  if (length == 0 || length != word.size()) return false;
+  const double value = ParsePrefix(word, length);
+  if (!(value >= static_cast<double>(INT_MIN) && value <= static_cast<double>(INT_MAX)) ||
+      value != std::trunc(value))
+    return false;
+  number = static_cast<int>(value);
+  return true;
 }
 
 namespace {
@@ -462,7 +481,12 @@ std::string AbsReader::NamedWordsReport(const std::string& heading, const std::v
 
 int AbsReader::StrictInt(std::string_view word) {
   const std::size_t length = IntegerPrefix(word);
-  if (length == 0 || length != word.size()) throw StepFailure("not an integer: " + std::string(word));
+  if (length == 0 || length != word.size()) {
+    // An integer written as a real number (1e1, 10.0) is that integer.
+    int whole = 0;
+    if (WholeNumber(word, whole)) return whole;
+    throw StepFailure("not an integer: " + std::string(word));
+  }
   return ParseInteger(word, length);
 }
 

@@ -103,11 +103,19 @@ class AbsReader {
   // word that is not a plain number is read all the same, and noted with
   // the record it stands in for the report after reading (a loss). A
   // number beyond the range of a double (which LeadingReal gives as the
-  // largest double) is 0, and noted as too large with its record.
+  // largest double) is 0, and noted as too large with its record. For
+  // LenientInt, a real number that is a whole number in the range of an
+  // int is that number ("1e1" is 10); any other real number (12.7, 1e308)
+  // is read by its leading digits and noted.
   double LenientReal(std::string_view word);
   int LenientInt(std::string_view word);
-  // The whole word as an integer; anything else is a StepFailure.
+  // The whole word as an integer (also one written as a real number that is
+  // a whole number in the range of an int: "1e1" is 10); anything else is a
+  // StepFailure.
   static int StrictInt(std::string_view word);
+  // Whether the whole word is a real number that is a whole number in the
+  // range of an int ("1e1", "10.0", "-3"): true with `number` set.
+  static bool WholeNumber(std::string_view word, int& number);
   // The rest of the word after its first `skip` characters as a whole
   // integer (optional sign, then digits only): true with `number` set;
   // false, `number` untouched, when the rest is anything else or empty.

@@ -1,6 +1,7 @@
 #include "files/ReadVORTAN.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <locale>
@@ -34,6 +35,9 @@
 #include "properties/REZFactory.h"
 #include "properties/SteelInteractionSurface.h"
 #include "properties/TensionOnlyBilinearFlyweight.h"
+#include "properties/VelocityDepProperties.h"
+#include "model/ElementDB.h"
+#include "model/LineElement.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
@@ -41,62 +45,42 @@ namespace {
 
 const std::string kDashes22(22, '-');
 
-// Reads raw lines from the file text: a line ends at '\n' (a '\r' just before
-// it is not part of the line); a line longer than limit - 1 characters keeps
-// its first limit - 1, except that an over-long line beginning with "STOP"
-// becomes "STOP". A line never ends in '\r': a save writes the line with
-// '\n' after it, and reading that back would take the '\r' off, so a title
-// or a last word ending in "\r\r" would come back other than it was saved.
-// A file whose first line ends in carriage returns that no '\n' follows
-// (as old Mac editors write) has them for line ends: each '\r' ends a line
-// there, and so do '\r\n' and '\n'. A save ends its first line with '\n',
-// so what it writes is read by the first rule.
+// Reads raw lines from the file text: a line ends at '\n', at a run of '\r'
+// with a '\n' after it, and at a '\r' that no '\n' follows (as old Mac
+// editors write, also for a block of lines pasted into an ordinary file), so
+// that no line end swallows the line after it. A line never ends in '\r': a
+// save writes the line with '\n' after it. A line longer than limit - 1
+// characters keeps its first limit - 1, except that an over-long line
+// beginning with "STOP" becomes "STOP".
 class LineSource {
  public:
-  explicit LineSource(std::string_view text) : text(text), returnsEndLines(EndsLinesWithReturns(text)) {}
+  explicit LineSource(std::string_view text) : text(text) {}
   // The next line, cut to `limit` - 1 characters; `cut` tells whether a
   // word (anything but blanks, tabs and commas) was cut off.
   bool Next(std::size_t limit, std::string_view& line, bool* cut = nullptr) {
     if (pos >= text.size()) return false;
-    std::size_t end = returnsEndLines ? text.find_first_of("\r\n", pos) : text.find('\n', pos);
+    std::size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
     line = text.substr(pos, end - pos);
     pos = end == text.size() ? end : AfterLineEnd(end);
-    StripReturns(line);
     if (cut) *cut = false;
     if (line.size() > limit - 1) {
       if (cut) *cut = line.find_first_not_of(" \t,", limit - 1) != std::string_view::npos;
       line = line.substr(0, 4) == "STOP" ? line.substr(0, 4) : line.substr(0, limit - 1);
-      StripReturns(line);
     }
     return true;
   }
 
-  static void StripReturns(std::string_view& line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  }
-
-  // Whether the first line end of `text` is a run of '\r' without a '\n'
-  // after it.
-  static bool EndsLinesWithReturns(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos || text[end] == '\n') return false;
-    const std::size_t after = text.find_first_not_of('\r', end);
-    return after == std::string_view::npos || text[after] != '\n';
-  }
-
  private:
   // Where the line after the line end at `end` begins: a run of '\r' with a
-  // '\n' after it is one line end; without one, the '\r' alone is (in a
-  // file of '\r' line ends).
+  // '\n' after it is one line end; without one, the '\r' alone is.
   std::size_t AfterLineEnd(std::size_t end) const {
-    if (text[end] == '\n' || !returnsEndLines) return end + 1;
+    if (text[end] == '\n') return end + 1;
     const std::size_t after = text.find_first_not_of('\r', end);
     return after != std::string_view::npos && text[after] == '\n' ? after + 1 : end + 1;
   }
 
   std::string_view text;
-  bool returnsEndLines;
   std::size_t pos = 0;
 };
 
@@ -194,7 +178,9 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkRecordsWithMissingMaterials();
   MarkRecordsWithMissingSections();
   MarkRecordsWithMissingSurfaces();
+  MarkDampersWithStiffnessBeyondFloat();
   MarkFileWithoutModelRecords(path);
+  MarkUnknownUnitWords();
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);
@@ -206,15 +192,78 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
   LineSource source(FileText());
   std::string_view raw;
   if (source.Next(kFirstLineLimit, raw)) session.firstLine.assign(raw);
-  if (source.Next(kTitleLineLimit, raw)) session.title.assign(raw);
-  std::string_view first;
   bool cut = false;
+  if (source.Next(kTitleLineLimit, raw, &cut)) {
+    if (raw.size() == kTitleLineLimit - 1 && FileText().size() > static_cast<std::size_t>(raw.data() - FileText().data()) + raw.size()) {
+      // A title cut inside a character of several bytes keeps the whole
+      // characters before it.
+      const char next = FileText()[static_cast<std::size_t>(raw.data() - FileText().data()) + raw.size()];
+      if ((static_cast<unsigned char>(next) & 0xC0) == 0x80) raw = WithoutSplitCharacter(raw);
+    }
+    session.title.assign(raw);
+    if (cut) MarkLoss("the end of the title, which is longer than 359 characters (the title was cut)");
+  }
+  std::string_view first;
+  bool stopped = false;
   while (source.Next(kCommandLineLimit, raw, &cut)) {
     if (!AppendCommandLine(raw, first)) continue;
-    if (first.substr(0, 4) == "STOP") break;
+    if (first.substr(0, 4) == "STOP") {
+      stopped = true;
+      break;
+    }
     if (cut) MarkLoss("the ends of lines longer than 1999 characters");
     if (raw.find('<') != std::string_view::npos) CheckBracketedWords(CommandCount() - 1);
   }
+  // Every file this program and the solver write ends with its "STOP" line:
+  // a file without one was cut short (a copy that stopped, a full disk), and
+  // what came after the cut is not in the model.
+  if (!stopped && CommandCount() > 0)
+    MarkLoss("the end of the file: it has no STOP line, so it was cut short and what followed the cut is missing");
+}
+
+std::string_view ReadVORTAN::WithoutSplitCharacter(std::string_view text) {
+  // Back over the continuation bytes to the lead byte of the character cut
+  // in two, and leave that character out.
+  std::size_t end = text.size();
+  while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
+  if (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0xC0) --end;
+  return text.substr(0, end);
+}
+
+void ReadVORTAN::MarkUnknownUnitWords() {
+  // The first two command lines are the force and the length unit; a word
+  // that names none (a header line doubled, a unit line deleted) leaves
+  // that unit as it was, and the line is no record of the model either.
+  // A file from which no record was read is told of as a whole.
+  if (NoModelRecordRead()) return;
+  const bool force = UnitControlCenter::NamesForceUnit(session.forceUnitWord);
+  const bool length = UnitControlCenter::NamesLengthUnit(session.lengthUnitWord);
+  if (force && length) return;
+  std::string text = "the unit lines:";
+  if (!force) text += " \"" + session.forceUnitWord.substr(0, 40) + "\" is no force unit";
+  if (!force && !length) text += ",";
+  if (!length) text += " \"" + session.lengthUnitWord.substr(0, 40) + "\" is no length unit";
+  MarkLoss(text + " (the first two command lines give the units; the unit stays as it was)");
+}
+
+void ReadVORTAN::MarkDampersWithStiffnessBeyondFloat() {
+  // A damper given by its stiffness is written with a material whose
+  // modulus is its length times the stiffness, kept as a float: ends very
+  // far apart make it "inf", which the file keeps as 0.
+  NamedElements dampers;
+  for (LineElement* element : elementDB->GetLineElements()) {
+    const VelocityDepProperties* set = element->GetVelocityDepProperties();
+    if (!set || set->springDefinition != "DEFINED_By_STIFFNESS") continue;
+    if (std::isfinite(static_cast<float>(element->GetLength() * set->stiffness))) continue;
+    dampers.Add(element->Name());
+  }
+  if (dampers.count == 0) return;
+  std::string text = std::to_string(dampers.count) +
+                     (dampers.count == 1 ? " damper whose length times stiffness is" : " dampers whose lengths times stiffness are") +
+                     " too large to keep (its stiffness material is saved as 0)";
+  text += dampers.count > dampers.names.size() ? "; the first " + std::to_string(dampers.names.size()) + ":" : ":";
+  for (std::size_t i = 0; i < dampers.names.size(); ++i) text += (i == 0 ? " " : ", ") + dampers.names[i];
+  MarkLoss(text);
 }
 
 void ReadVORTAN::CheckBracketedWords(int line) {

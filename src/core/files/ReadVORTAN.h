@@ -53,9 +53,14 @@ class ReadVORTAN : public AbsReader {
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file
-  // text, which the reader keeps (used by Read). Lines end with LF, CR LF,
-  // or, in a file whose first line ends so, CR alone.
+  // text, which the reader keeps (used by Read). Lines end with LF, CR LF
+  // or a lone CR, anywhere in the file. A title cut at its limit is cut at a
+  // character boundary and named, and a file without its "STOP" line is
+  // named as cut short: both count as losses.
   void ReadCommandLines(std::string text);
+  // `text` less its last character when that character is cut off short of
+  // its bytes (UTF-8): the cut then falls on a character boundary.
+  static std::string_view WithoutSplitCharacter(std::string_view text);
   // Whether the steps read no record: no unit line names a unit and no
   // step met lines of its keyword.
   bool NoModelRecordRead() const;
@@ -195,6 +200,12 @@ class ReadVORTAN : public AbsReader {
   NamedElements setsFromSolverLines;
   NamedElements withoutPropertySets;
   void MarkElementsWithMissingPropertySets();
+  // Marks the dampers given by their stiffness whose stiffness material
+  // (length times stiffness) is beyond a float as one loss that names them.
+  void MarkDampersWithStiffnessBeyondFloat();
+  // Marks a loss when a file with model records does not give a force unit
+  // and a length unit in its first two command lines.
+  void MarkUnknownUnitWords();
   // The solver line of element `name` of kind `kind` ("Damper",
   // "BilinearDamper", "Joint" or "Panel") just before its "GUI_Element"
   // line `guiLine` (a damper's "Material Elastic" line may stand between);
@@ -251,6 +262,9 @@ class ReadVORTAN : public AbsReader {
   // Areas whose plan area is beyond a float (their corners lie very far
   // apart): their loads are not spread. Named in the report after reading.
   NamedElements areasTooLarge;
+  // Nodal-load lines left out because their sum with the earlier load of
+  // the same node and case is beyond a double, by their records.
+  NamedElements overflowingNodalLoads;
   void MarkAreasTooLarge();
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;

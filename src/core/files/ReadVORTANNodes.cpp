@@ -4,6 +4,9 @@
 #include <string>
 
 #include "files/ReadVORTAN.h"
+
+#include "editing/NodalLoadAssignment.h"
+#include "editing/ProjectSession.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -72,6 +75,12 @@ void ReadVORTAN::ReadNodeDB() {
     nodeDB->AppendPrimeNode(made);
     if (repeated) repeatedNodeNames[Word(line, 1)].push_back(made);
   }
+  // A "DOF" line of a node the file does not define restrains nothing.
+  for (const auto& [name, line] : firstDofLine)
+    if (!nodeDB->FindNode(std::string(name))) {
+      MarkLoss("DOF lines of nodes that do not exist");
+      break;
+    }
   nodeDB->nodeCounter = maximum;
   CountStep();
 }
@@ -185,7 +194,19 @@ void ReadVORTAN::ReadBuildingProperties() {
   }
   for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
     currentLine = line;
-    if (WordCount(line) > 1) loadCaseFactory->areaLoadMode = Text(line, 1);
+    if (WordCount(line) <= 1) continue;
+    const std::string mode = Text(line, 1);
+    if (mode == kBeamSpanLoadMode || mode == kNodalLoadMode) {
+      loadCaseFactory->areaLoadMode = mode;
+      continue;
+    }
+    // A mode word this program does not know would spread no area load, and
+    // the model settles on nodal loads once it is open: the loads are
+    // spread so from the start, and the word is named.
+    loadCaseFactory->areaLoadMode = kNodalLoadMode;
+    MarkLoss("GUI_AREA_LOAD_ASSIGNED_TYPE \"" + mode.substr(0, 40) + "\"" +
+             ": an area-load mode this program does not know (the area loads are spread as " + kNodalLoadMode +
+             ")");
   }
 }
 
@@ -222,7 +243,15 @@ void ReadVORTAN::ReadNodalLoad() {
     if (node) {
       // A solver line of six zeros is the placeholder an analysis writes for
       // itself; it makes no load.
-      if (fromTwins || !allZero) node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
+      if (fromTwins || !allZero) {
+        // A second line of the node and case adds to the first; a sum
+        // beyond the range of a double would be saved as "inf". The line is
+        // left out and named, and the load stays as the lines before made it.
+        if (AddsToFiniteLoad(*node, caseName, values))
+          node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
+        else
+          overflowingNodalLoads.Add(RecordOfLine(line, nullptr));
+      }
     } else {
       MarkLoss("nodal loads on nodes that do not exist");
     }
@@ -247,6 +276,14 @@ void ReadVORTAN::ReadNodalLoad() {
     echo.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   EchoBlockEnd();
+  if (const NamedElements& list = overflowingNodalLoads; list.count > 0) {
+    std::string text = std::to_string(list.count) +
+                       (list.count == 1 ? " nodal-load line whose sum" : " nodal-load lines whose sums") +
+                       " with the earlier load of the same node and case is too large to keep (left out)";
+    text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+    for (const std::string& name : list.names) text += "\n  " + name;
+    MarkLoss(text);
+  }
   CountStep();
 }
 

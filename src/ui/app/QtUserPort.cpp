@@ -33,6 +33,11 @@ bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+bool QtUserPort::ConfirmCancelFirst(const std::string& text, const std::string& title) {
+  return ShowBox(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 UserPort::SaveAnswer QtUserPort::AskToSave(const std::string& text, const std::string& title) {
   switch (ShowBox(QMessageBox::Question, QString::fromStdString(title), NameText::Shown(text),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+#include "util/CancelFirstQuestion.h"
 #include "util/UserPort.h"
 
 class QWidget;
@@ -11,12 +12,13 @@ class QWidget;
 // Tells and asks the user through message boxes, input boxes and a progress
 // dialog. Every box is shown above the window that asked (the modal or
 // active window, else the main window) and ends a progress window first.
-class QtUserPort final : public UserPort {
+class QtUserPort final : public UserPort, public CancelFirstQuestion {
  public:
   explicit QtUserPort(QWidget* parent = nullptr) : parent_(parent) {}
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  bool ConfirmCancelFirst(const std::string& text, const std::string& title) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;

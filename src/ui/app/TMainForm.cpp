@@ -1175,7 +1175,7 @@ bool TMainForm::SpeedButton27Click() {
   if (PlaneView && View3D && !ProjectFileExists(session.projectPath)) return DataSaveExecute();
   if (!CanSaveProject(session.projectPath, PlaneView != nullptr, View3D != nullptr)) return false;
   FreeResultReaders();
-  if (!ConfirmSaveOfIncompleteRead()) return false;
+  if (!ConfirmSaveOfIncompleteRead(session.projectPath)) return false;
   return WriteProject(session.projectPath);
 }
 
@@ -1190,7 +1190,7 @@ bool TMainForm::DataSaveExecute() {
     UserPort::Current().Notify("The imported file is not replaced: " + path);
     return false;
   }
-  if (path == session.projectPath && !ConfirmSaveOfIncompleteRead()) return false;
+  if (path == session.projectPath && !ConfirmSaveOfIncompleteRead(path)) return false;
 
   UserPort::Current().ProgressBegin("Save as", 100);
   QElapsedTimer clock;

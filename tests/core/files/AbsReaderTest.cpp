@@ -137,7 +137,10 @@ TEST(AbsReaderConversion, StrictNeedsTheWholeWord) {
   EXPECT_EQ(AbsReader::StrictInt("2"), 2);
   EXPECT_EQ(AbsReader::StrictInt("-1"), -1);
   EXPECT_EQ(AbsReader::StrictInt("+7"), 7);
-  for (const char* bad : {"x", "2.0", "1e3", "", "3a", "-"})
+  // An integer written as a real number is that integer.
+  EXPECT_EQ(AbsReader::StrictInt("2.0"), 2);
+  EXPECT_EQ(AbsReader::StrictInt("1e3"), 1000);
+  for (const char* bad : {"x", "2.5", "1e308", "1e-1", "", "3a", "-"})
     EXPECT_THROW(AbsReader::StrictInt(bad), AbsReader::StepFailure) << bad;
   EXPECT_DOUBLE_EQ(AbsReader::StrictReal("2.5e-1"), 0.25);
   for (const char* bad : {"x", "2.5m", "", "."}) EXPECT_THROW(AbsReader::StrictReal(bad), AbsReader::StepFailure) << bad;

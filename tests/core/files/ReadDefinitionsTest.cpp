@@ -125,7 +125,10 @@ TEST_F(ReadDefinitionsTest, MaterialsTakeTheirDefaults) {
   EXPECT_EQ(Material("t1")->values, (std::vector<double>{2e6, 0.01, 2400, 0}));
   ASSERT_NE(Material("s1")->GetLengthUnit(), nullptr);
   EXPECT_EQ(Material("s1")->GetLengthUnit()->GetName(), "m");
-  EXPECT_FALSE(reader->Session().readWithLosses);
+  // The one loss: 12.7 sub-steps, read as 12 and named.
+  ASSERT_EQ(reader->Session().lostKinds.size(), 1u);
+  EXPECT_NE(reader->Session().lostKinds.begin()->find("h2: \"12.7\""), std::string::npos)
+      << *reader->Session().lostKinds.begin();
   EXPECT_NE(Echo().find("    [MATERIAL_No] = 3\n    [MATERIAL_TAG] = c24\n      [MATERIAL_TYPE] = Elastic\n"
                         "      [E] = 250000\n      [Nu] = 0\n----------------------\n\n"),
             std::string::npos);

@@ -107,12 +107,12 @@ TEST_F(CarriageReturnTableTest, ACarriageReturnAloneEndsALineInAFileWhoseFirstLi
   // Reading ends at "STOP".
   EXPECT_EQ(reader->CommandCount(), 6);
 
-  // A first line ended by CRs and then LF: LF ends the lines, and a CR
-  // inside a line is part of its word, as it always was.
-  ReadText("VORTAN\r\r\nTitle\nkN\ncm\nNode N\r1 1 2 3\nSTOP\n");
+  // A first line ended by CRs and then LF: a lone CR further on ends its
+  // line all the same, as an editor shows it.
+  ReadText("VORTAN\r\r\nTitle\nkN\ncm\nNode N1 0 0 0\rNode N2 1 2 3\nSTOP\n");
   EXPECT_EQ(reader->Session().title, "Title");
-  ASSERT_EQ(reader->Lines("NODE").size(), 1u);
-  EXPECT_EQ(reader->Text(reader->Lines("NODE")[0], 1), "N\r1");
+  ASSERT_EQ(reader->Lines("NODE").size(), 2u);
+  EXPECT_EQ(reader->Text(reader->Lines("NODE")[1], 1), "N2");
 }
 
 class TextEncodingsTest : public ReaderTest {
@@ -158,6 +158,9 @@ TEST_F(TextEncodingsTest, AFileFromWhichNoModelRecordIsReadCountsAsReadIncomplet
     const char* name;
     std::string bytes;
     bool nothingRead;
+    // The first two command lines name no unit: the read counts as one
+    // with losses, and says so.
+    bool unitNamed = false;
   } cases[] = {
       {"zero bytes", std::string(4096, '\0'), true},
       {"text that is no model",
@@ -168,15 +171,15 @@ TEST_F(TextEncodingsTest, AFileFromWhichNoModelRecordIsReadCountsAsReadIncomplet
       {"empty", "", false},
       {"blanks and line ends", "\n \r\n\t\n", false},
       {"units alone", "VORTAN\nTitle\nkN\nm\nSTOP\n", false},
-      {"one unit", "VORTAN\nTitle\nkN\nfurlong\nSTOP\n", false},
-      {"nodes without units", "VORTAN\nTitle\nNode N1 0 0 0\nNode N2 0 3 0\nSTOP\n", false},
+      {"one unit", "VORTAN\nTitle\nkN\nfurlong\nSTOP\n", false, true},
+      {"nodes without units", "VORTAN\nTitle\nNode N1 0 0 0\nNode N2 0 3 0\nSTOP\n", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ModelReadOutcome outcome;
     OpenAndSave(c.bytes, outcome);
     EXPECT_TRUE(outcome.opened);
-    EXPECT_EQ(outcome.complete, !c.nothingRead);
+    EXPECT_EQ(outcome.complete, !c.nothingRead && !c.unitNamed);
     EXPECT_EQ(ModelSession::Instance()->state.readIncompletely, c.nothingRead);
     const std::string told = ReadVORTAN::NoModelRecordNotice((folder / "building.ipt").string());
     EXPECT_EQ(Noticed(told), c.nothingRead);

@@ -63,14 +63,18 @@ class MainFormOpenTextFilesTest : public MainFormFixture {
   }
 
   // Runs `body` and answers the message boxes it opens as the user would:
-  // Cancel on a box whose text is in `cancel`, the default button on any
-  // other. Gives the text of each box, in order.
-  Texts Answer(const std::function<void()>& body, const std::set<std::string>& cancel = {}) {
+  // Cancel on a box whose text is in `cancel`, OK on one whose text is in
+  // `ok`, the default button on any other. Gives the text of each box, in
+  // order.
+  Texts Answer(const std::function<void()>& body, const std::set<std::string>& cancel = {},
+               const std::set<std::string>& ok = {}) {
     Texts seen;
     WithBoxes<QMessageBox>(body, [&](QMessageBox* box) {
       const std::string text = box->text().toStdString();
       seen.push_back(text);
-      QAbstractButton* button = cancel.count(text) ? box->button(QMessageBox::Cancel) : box->defaultButton();
+      QAbstractButton* button = cancel.count(text) ? box->button(QMessageBox::Cancel)
+                                : ok.count(text)   ? box->button(QMessageBox::Ok)
+                                                   : box->defaultButton();
       if (button)
         QTest::mouseClick(button, Qt::LeftButton);
       else
@@ -84,11 +88,11 @@ class MainFormOpenTextFilesTest : public MainFormFixture {
     return Answer([&] { form->DataRead->trigger(); }, {kQuickModel});
   }
   // F12 on the window, sent to the widget that has the keyboard.
-  Texts PressF12(const std::set<std::string>& cancel = {}) {
+  Texts PressF12(const std::set<std::string>& cancel = {}, const std::set<std::string>& ok = {}) {
     form->activateWindow();
     EXPECT_TRUE(WaitUntilActive(form.get()));
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    return Answer([&] { QTest::keyClick(focused, Qt::Key_F12); }, cancel);
+    return Answer([&] { QTest::keyClick(focused, Qt::Key_F12); }, cancel, ok);
   }
   void CloseAll() {
     Answer([&] { form->CloseAll->trigger(); });
@@ -151,8 +155,11 @@ TEST_F(MainFormOpenTextFilesTest, F12SavesTheModelOfAFileOfOtherLineEndsOrUtf16A
     saveName = QString::fromStdString(file.string());
     EXPECT_EQ(Answer([&] { form->DataSave->trigger(); }, {kIncompleteRead}), Texts{kIncompleteRead});
     EXPECT_EQ(Slurp(file), c.bytes);
-    // OK replaces it with the model as it is, and the next F12 asks nothing.
+    // The default button (Cancel) keeps it too; OK replaces it with the
+    // model as it is, and the next F12 asks nothing.
     EXPECT_EQ(PressF12(), Texts{kIncompleteRead});
+    EXPECT_EQ(Slurp(file), c.bytes);
+    EXPECT_EQ(PressF12({}, {kIncompleteRead}), Texts{kIncompleteRead});
     EXPECT_EQ(Slurp(file).substr(0, 7), "VORTAN\n");
     EXPECT_TRUE(PressF12().empty());
     CloseAll();

@@ -1,0 +1,155 @@
+// F12 of the main window over a project file that should not be replaced
+// without a word, under a window manager with the program's own boxes: a
+// file that was cut short (no STOP line) and one that another program
+// changed since it was opened or saved. The question comes first, and a
+// blind Return on it (Cancel is its default button) keeps the file.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/QtUserPort.h"
+#include "editing/ProjectFiles.h"
+#include "files/ProjectFileWriter.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+#include "ui/BoxWatch.h"
+#include "ui/MainFormFixture.h"
+#include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const char* const kQuickModel = "Quickly Initialize Model?";
+
+class MainFormReplaceQuestionsTest : public MainFormFixture {
+ protected:
+  void SetUp() override {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+    MainFormFixture::SetUp();
+    ProjectFileWriter::InstallProjectFileIO();
+    port = std::make_unique<QtUserPort>(form.get());
+    UserPort::Install(port.get());
+    form->resize(1280, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    if (form) form->session.projectClosed = true;
+    MainFormFixture::TearDown();
+  }
+
+  enum class Way { kDefault, kReturn, kOk };
+  // Runs `body` and answers each message box: Cancel on a box whose text is
+  // in `cancel`; otherwise as `way` says: its default button clicked, a
+  // Return pressed on the widget that has the focus once the box is
+  // active, or OK. Gives the text of each box, in order.
+  Texts Answer(const std::function<void()>& body, Way way, const std::set<std::string>& cancel = {}) {
+    Texts seen;
+    WithBoxes<QMessageBox>(body, [&](QMessageBox* box) {
+      const std::string text = box->text().toStdString();
+      seen.push_back(text);
+      if (cancel.count(text)) {
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        return;
+      }
+      switch (way) {
+        case Way::kReturn: {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+          QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+          QTest::keyClick(focused, Qt::Key_Return);
+          break;
+        }
+        case Way::kOk:
+          if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+          }
+          [[fallthrough]];
+        case Way::kDefault:
+          QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+          break;
+      }
+      if (box->isVisible()) box->reject();
+    });
+    return seen;
+  }
+  Texts Open(const fs::path& file) {
+    openName = QString::fromStdString(file.string());
+    return Answer([&] { form->DataRead->trigger(); }, Way::kDefault, {kQuickModel});
+  }
+  Texts PressF12(Way way) {
+    form->activateWindow();
+    EXPECT_TRUE(WaitUntilActive(form.get()));
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    return Answer([&] { QTest::keyClick(focused, Qt::Key_F12); }, way);
+  }
+
+  std::unique_ptr<QtUserPort> port;
+  TempFolder dir{"kelmir_ui_replace"};
+};
+
+// A file cut short opens and names the cut; F12 asks before it replaces the
+// file, and a blind Return keeps the file as it was. OK replaces it.
+TEST_F(MainFormReplaceQuestionsTest, ABlindReturnOnTheIncompleteReadQuestionKeepsACutFile) {
+  const fs::path file = dir / "building.ipt";
+  const std::string whole = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
+  const std::string cut = whole.substr(0, whole.find("GUI_Element  Joint"));
+  Spit(file, cut);
+  const Texts opened = Open(file);
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("it has no STOP line, so it was cut short"), std::string::npos) << opened[0];
+
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kReadIncompletelyQuestion});
+  EXPECT_EQ(Slurp(file), cut);
+  EXPECT_EQ(PressF12(Way::kOk), Texts{kReadIncompletelyQuestion});
+  EXPECT_NE(Slurp(file).find("\nSTOP"), std::string::npos);
+  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+}
+
+// Another program changes the file after it was opened, and again after it
+// was saved: F12 asks each time, a blind Return keeps the other program's
+// bytes, OK replaces them; a file nobody changed is saved without a word.
+TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramChanged) {
+  const fs::path file = dir / "building.ipt";
+  Spit(file, Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt"));
+  ASSERT_TRUE(Open(file).empty());
+  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+  const std::string saved = Slurp(file);
+
+  const std::string other = saved + "% a note another program added\n";
+  Spit(file, other);
+  const Texts asked = {ChangedOnDiskQuestion(file.string())};
+  EXPECT_EQ(PressF12(Way::kReturn), asked);
+  EXPECT_EQ(Slurp(file), other);
+  EXPECT_EQ(PressF12(Way::kOk), asked);
+  EXPECT_EQ(Slurp(file), saved);
+  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+
+  // The same length, written anew by another program (a save through a
+  // file of its own put in place).
+  std::string same = saved;
+  same[same.find("Every record kind")] = 'e';
+  const fs::path elsewhere = dir / "other.tmp";
+  Spit(elsewhere, same);
+  fs::rename(elsewhere, file);
+  EXPECT_EQ(PressF12(Way::kReturn), asked);
+  EXPECT_EQ(Slurp(file), same);
+}
+
+}  // namespace
