@@ -61,6 +61,13 @@ class MainFormSaveUnderLimitTest : public MainFormFixture {
 
 }  // namespace
 
+// What every save of the fixture tells before it writes: the elements that
+// get no solver line.
+const char* const kNoSolverLines =
+    "The solver does not get everything the model shows:\n"
+    "1 joint without a property set (no solver line): J3\n"
+    "1 damper without a damper law (no solver line): E9";
+
 TEST_F(MainFormSaveUnderLimitTest, AFailedSaveKeepsWindowCaptionModelAndHistoryAndSavesOnceThereIsRoom) {
   const std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record_saved.ipt");
   Spit(dir / "frame.ipt", text);
@@ -77,8 +84,8 @@ TEST_F(MainFormSaveUnderLimitTest, AFailedSaveKeepsWindowCaptionModelAndHistoryA
     FileSizeLimit limit(4096);
     EXPECT_FALSE(form->SpeedButton27Click());
   }
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot write the file " +
-                                                     (dir / "frame.ipt").string() + ": File too large"});
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{kNoSolverLines, "The project was not saved. Cannot write the file " +
+                                                                          (dir / "frame.ipt").string() + ": File too large"}));
   EXPECT_EQ(Slurp(dir / "frame.ipt"), text);
   EXPECT_TRUE(NoTemporaryFile());
   EXPECT_TRUE(form->PlaneView && form->View3D);
@@ -94,8 +101,8 @@ TEST_F(MainFormSaveUnderLimitTest, AFailedSaveKeepsWindowCaptionModelAndHistoryA
     FileSizeLimit limit(0);
     EXPECT_FALSE(form->DataSaveExecute());
   }
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The project was not saved. Cannot write the file " +
-                                                     (dir / "other.ipt").string() + ": File too large"});
+  EXPECT_EQ(user.Notices(), (std::vector<std::string>{kNoSolverLines, "The project was not saved. Cannot write the file " +
+                                                                          (dir / "other.ipt").string() + ": File too large"}));
   EXPECT_FALSE(fs::exists(dir / "other.ipt"));
   EXPECT_TRUE(NoTemporaryFile());
   EXPECT_EQ(form->windowTitle(), caption);
@@ -106,7 +113,7 @@ TEST_F(MainFormSaveUnderLimitTest, AFailedSaveKeepsWindowCaptionModelAndHistoryA
   // the model.
   user.Reset();
   EXPECT_TRUE(form->SpeedButton27Click());
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{kNoSolverLines});
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
   QProcess tool;
   tool.setWorkingDirectory(QString::fromStdString(dir.string()));
