@@ -107,17 +107,22 @@ class MainFormOpenTextFilesTest : public MainFormFixture {
 
 // The building of every record kind, as old Mac editors and Windows editors
 // save it, opens as the same model as the file of LF line ends: the same
-// boxes on Open, none on F12, which writes the very bytes it writes for
+// boxes on Open, on F12 only the notice of the joint and the damper that
+// get no solver line, and F12 writes the very bytes it writes for
 // that file. A file of zero bytes, text that is no model and a UTF-32 file
 // open without a model record: F12 and Save as onto the file ask first,
 // Cancel leaves the file's bytes, OK replaces it.
 TEST_F(MainFormOpenTextFilesTest, F12SavesTheModelOfAFileOfOtherLineEndsOrUtf16AndAsksBeforeReplacingAnyOther) {
+  const Texts omissions = {
+      "The solver does not get everything the model shows:\n"
+      "1 joint without a property set (no solver line): J3\n"
+      "1 damper without a damper law (no solver line): E9"};
   const fs::path file = dir / "building.ipt";
   const std::string lf = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
   Spit(file, lf);
   const Texts openedLf = Open(file);
   ASSERT_TRUE(form->PlaneView && form->View3D);
-  EXPECT_TRUE(PressF12().empty());
+  EXPECT_EQ(PressF12(), omissions);
   const std::string saved = Slurp(file);
   ASSERT_NE(saved.find("Element  BeamColumn"), std::string::npos);
   CloseAll();
@@ -128,7 +133,7 @@ TEST_F(MainFormOpenTextFilesTest, F12SavesTheModelOfAFileOfOtherLineEndsOrUtf16A
     EXPECT_EQ(Open(file), openedLf);
     ASSERT_TRUE(form->PlaneView && form->View3D);
     EXPECT_FALSE(NodeDB::Instance()->IsEmpty());
-    EXPECT_TRUE(PressF12().empty());
+    EXPECT_EQ(PressF12(), omissions);
     EXPECT_EQ(Slurp(file), saved);
     CloseAll();
   }

@@ -36,6 +36,17 @@ using Texts = std::vector<std::string>;
 
 const char* const kQuickModel = "Quickly Initialize Model?";
 
+// The one notice every save of the building gives: its joint without a
+// property set and its damper without a damper law get no solver line; the
+// building cut before its joint lines lacks the joint.
+const std::string kOmissions =
+    "The solver does not get everything the model shows:\n"
+    "1 joint without a property set (no solver line): J3\n"
+    "1 damper without a damper law (no solver line): E9";
+const std::string kCutOmissions =
+    "The solver does not get everything the model shows:\n"
+    "1 damper without a damper law (no solver line): E9";
+
 class MainFormReplaceQuestionsTest : public MainFormFixture {
  protected:
   void SetUp() override {
@@ -117,9 +128,9 @@ TEST_F(MainFormReplaceQuestionsTest, ABlindReturnOnTheIncompleteReadQuestionKeep
 
   EXPECT_EQ(PressF12(Way::kReturn), Texts{kReadIncompletelyQuestion});
   EXPECT_EQ(Slurp(file), cut);
-  EXPECT_EQ(PressF12(Way::kOk), Texts{kReadIncompletelyQuestion});
+  EXPECT_EQ(PressF12(Way::kOk), (Texts{kReadIncompletelyQuestion, kCutOmissions}));
   EXPECT_NE(Slurp(file).find("\nSTOP"), std::string::npos);
-  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kCutOmissions});
 }
 
 // Another program changes the file after it was opened, and again after it
@@ -129,7 +140,7 @@ TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramC
   const fs::path file = dir / "building.ipt";
   Spit(file, Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt"));
   ASSERT_TRUE(Open(file).empty());
-  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kOmissions});
   const std::string saved = Slurp(file);
 
   const std::string other = saved + "% a note another program added\n";
@@ -137,9 +148,9 @@ TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramC
   const Texts asked = {ChangedOnDiskQuestion(file.string())};
   EXPECT_EQ(PressF12(Way::kReturn), asked);
   EXPECT_EQ(Slurp(file), other);
-  EXPECT_EQ(PressF12(Way::kOk), asked);
+  EXPECT_EQ(PressF12(Way::kOk), (Texts{asked[0], kOmissions}));
   EXPECT_EQ(Slurp(file), saved);
-  EXPECT_TRUE(PressF12(Way::kReturn).empty());
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kOmissions});
 
   // The same length, written anew by another program (a save through a
   // file of its own put in place).

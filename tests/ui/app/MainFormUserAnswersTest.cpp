@@ -222,7 +222,11 @@ TEST_F(MainFormUserAnswersTest, SaveOfAModelWithoutAFileAsksForAName) {
   form->activateWindow();
   ASSERT_TRUE(WaitUntilActive(form.get()));
   QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-  EXPECT_TRUE(Answer([&] { QTest::keyClick(focused, Qt::Key_F12); }).empty());
+  // The one box is the notice of what the solver lines leave out (the
+  // floor's beams have no section); the save goes on.
+  const Texts told = Answer([&] { QTest::keyClick(focused, Qt::Key_F12); });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("The solver does not get everything the model shows:", 0), 0u) << told[0];
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(writer.calls, 1);
   EXPECT_TRUE(std::filesystem::exists(folder / "floor.ipt"));
@@ -230,7 +234,7 @@ TEST_F(MainFormUserAnswersTest, SaveOfAModelWithoutAFileAsksForAName) {
 
   // The file menu's item, now that the model has its file, writes it in
   // place without asking.
-  form->Save1->trigger();
+  EXPECT_EQ(Answer([&] { form->Save1->trigger(); }), told);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(writer.calls, 2);
 }

@@ -121,8 +121,11 @@ class PickAfterEditsTest : public MainFormFixture {
   }
 
   // The beams (not the columns), by increasing X of their middles.
+  // The line elements of the frame, beams and braces (a beam whose end
+  // moves up is filed as a brace), in X order.
   static std::vector<LineElement*> Beams() {
     std::vector<LineElement*> out(ElementDB::Instance()->beams.begin(), ElementDB::Instance()->beams.end());
+    out.insert(out.end(), ElementDB::Instance()->braces.begin(), ElementDB::Instance()->braces.end());
     std::sort(out.begin(), out.end(), [](const LineElement* a, const LineElement* b) {
       return a->GetNodeI()->X() + a->GetNodeJ()->X() < b->GetNodeI()->X() + b->GetNodeJ()->X();
     });
