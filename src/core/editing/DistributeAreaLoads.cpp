@@ -679,9 +679,13 @@ std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas) {
   return text;
 }
 
+std::string AreasReachingNoBeamNotice(const std::vector<AREA*>& areas) {
+  if (areas.empty()) return {};
+  return AreasReachingNoBeamText(areas) +
+         ". The solver does not get these loads: give the AREA beams level with its corners, "
+         "or spread the loads by nodal load.";
+}
+
 void NameAreasReachingNoBeam(const std::vector<AREA*>& areas) {
-  if (areas.empty()) return;
-  UserPort::Current().Notify(AreasReachingNoBeamText(areas) +
-                             ". The solver does not get these loads: give the AREA beams level with its corners, "
-                             "or spread the loads by nodal load.");
+  if (!areas.empty()) UserPort::Current().Notify(AreasReachingNoBeamNotice(areas));
 }

@@ -33,8 +33,11 @@ std::vector<AREA*> AreasReachingNoBeam(const std::string& mode);
 // "1 AREA whose loads reach no beam (no beam-column level with the
 // corners): A_3" (up to ten names, then how many more); empty for none.
 std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas);
-// Tells the user of the areas (nothing when there are none): their loads
-// do not reach the solver.
+// What the user is told of the areas (empty when there are none): their
+// loads do not reach the solver, and what to do about it.
+std::string AreasReachingNoBeamNotice(const std::vector<AREA*>& areas);
+// Tells the user of the areas (AreasReachingNoBeamNotice; nothing when
+// there are none).
 void NameAreasReachingNoBeam(const std::vector<AREA*>& areas);
 
 // "GUI_AREA_LOAD_" followed by the case name.

@@ -20,6 +20,8 @@
 // model shows; hinge materials the family creates carry kgf and cm units.
 class RCSectionFamily : public SectionFlyweight {
  public:
+  // False for the brick wall, which writes no factor and no bar lines.
+  virtual bool WritesFactorsAndRebars() const { return true; }
   // The nine hinge slots in suffix order.
   enum HingeSlot : std::size_t { MzI = 0, MzJ, MyI, MyJ, VyI, VyJ, VzI, VzJ, PT, SlotCount };
   // Suffixes of the hinge-material names, in slot order.
@@ -131,8 +133,6 @@ class RCSectionFamily : public SectionFlyweight {
   // The slots MakeElastic and RemoveShearFailure treat, in their order.
   virtual std::vector<HingeSlot> ElasticSlots() const = 0;
   virtual std::vector<HingeSlot> ShearSlots() const = 0;
-  // False for the brick wall, which writes no factor and no bar lines.
-  virtual bool WritesFactorsAndRebars() const { return true; }
 
   // The clone's share of every kind: property list, factor list, bars,
   // colour, parent name (this tag) and a copy of the length unit.

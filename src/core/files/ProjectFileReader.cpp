@@ -1,9 +1,7 @@
 #include "files/ProjectFileReader.h"
 
-#include "editing/DistributeAreaLoads.h"
 #include "files/ModelSession.h"
 #include "files/ReadVORTAN.h"
-#include "properties/LoadCaseFactory.h"
 
 ProjectFileReader* ProjectFileReader::Instance() {
   static ProjectFileReader reader;
@@ -23,8 +21,5 @@ ModelReadOutcome ProjectFileReader::Read(const std::string& path) {
   }
   outcome.opened = true;
   outcome.complete = !ModelSession::Instance()->ReadIncompleteOrWithLosses();
-  // An AREA whose loads reach no beam keeps them in the file, but the
-  // solver does not get them: the user is told after the reading report.
-  NameAreasReachingNoBeam(DistributeAreaLoads(LoadCaseFactory::Instance()->areaLoadMode));
   return outcome;
 }

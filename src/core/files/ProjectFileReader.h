@@ -7,9 +7,8 @@
 // The project reader the main window uses: reads a project or plain solver
 // file with ReadVORTAN into the (reset) registries, hands the session state
 // to the model session (which carries the read marks the Save question
-// asks about) and then distributes the area loads in the mode the file
-// gave. A file that cannot be opened answers "not opened" and nothing is
-// distributed.
+// asks about); the reader has spread the area loads in the mode the file
+// gave. A file that cannot be opened answers "not opened".
 class ProjectFileReader : public ModelFileReader {
  public:
   static ProjectFileReader* Instance();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "editing/DistributeAreaLoads.h"
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
@@ -173,6 +174,10 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) check(name);
   for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
     for (const auto& [name, factor] : command->caseFactors) check(name);
+  // The area loads are spread as the model holds them once it is open, so
+  // that the report can name what does not reach the solver.
+  areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
+  MarkLoadLinesNotMadeAgain();
   MarkElementsWithMissingSection();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
@@ -307,9 +312,16 @@ std::string ReadVORTAN::NoModelRecordNotice(const std::string& path) {
 }
 
 void ReadVORTAN::ReportLosses() {
-  if (session.lostKinds.empty()) return;
-  std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
-  for (const std::string& kind : session.lostKinds) text += "\n" + kind;
+  // The areas whose loads reach no beam keep them in the file; only the
+  // solver does not get them, so they do not count as a loss.
+  const std::string areas = AreasReachingNoBeamNotice(areasReachingNoBeam);
+  if (session.lostKinds.empty() && areas.empty()) return;
+  std::string text;
+  if (!session.lostKinds.empty()) {
+    text = "Some records of this file were not read into the model or are not kept when it is saved:";
+    for (const std::string& kind : session.lostKinds) text += "\n" + kind;
+  }
+  if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
   UserPort::Current().Notify(text);
 }
 

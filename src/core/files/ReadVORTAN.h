@@ -18,6 +18,7 @@ class JointElement;
 class JointElementProperties;
 class PanelElementProperties;
 class VelocityDepProperties;
+class AREA;
 class Fiber;
 class GroupRegistry;
 class LineElement;
@@ -266,6 +267,14 @@ class ReadVORTAN : public AbsReader {
   // the same node and case is beyond a double, by their records.
   NamedElements overflowingNodalLoads;
   void MarkAreasTooLarge();
+  // Marks a loss when a project file holds solver lines of loads that a
+  // save would not write again: area-load shares of beams that the spread
+  // areas' loads no longer give (a beam gone, a load gone, a corner moved),
+  // and "ElementLoad" records that no load of the model gives.
+  void MarkLoadLinesNotMadeAgain();
+  // The areas whose loads the spreading at the end of the read brought to
+  // no beam: the report names them.
+  std::vector<AREA*> areasReachingNoBeam;
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;
   int panelCounter = 0;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
@@ -93,6 +95,25 @@ void ReadVORTAN::ReadElementDB() {
     // Six-direction joints come only with their "GUI_" twins.
     if (!ElementLines("6DJOINT").empty()) MarkLoss("six-direction joint elements (Element 6DJoint) without their GUI_ lines");
   }
+
+  // Where a kind comes with "GUI_Element" lines, its solver lines are
+  // written again from them; a solver line whose "GUI_Element" twin is
+  // missing would be left out of the save.
+  const auto markSolverLinesWithoutTwin = [this](const std::string& guiKey, std::initializer_list<const char*> keys,
+                                                 const std::string& kind) {
+    std::unordered_set<std::string_view> twins;
+    for (int line : GuiElementLines(guiKey)) twins.insert(Word(line, 2));
+    for (const char* key : keys)
+      for (int line : ElementLines(key))
+        if (!twins.count(Word(line, 2))) {
+          MarkLoss(kind + " solver lines without their GUI_Element line");
+          return;
+        }
+  };
+  if (guiDampers) markSolverLinesWithoutTwin("VD_ELEMENT", {"DAMPER", "BILINEARDAMPER"}, "damper");
+  if (guiTrusses) markSolverLinesWithoutTwin("TRUSS", {"TRUSS"}, "truss");
+  if (guiPanels) markSolverLinesWithoutTwin("PANEL", {"PANEL"}, "panel");
+  if (guiJoints) markSolverLinesWithoutTwin("JOINT", {"JOINT", "6DJOINT"}, "joint");
 
   FileInFileOrder();
   LineElement::serialCounter = lineCounter;

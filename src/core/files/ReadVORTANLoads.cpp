@@ -36,6 +36,15 @@ void ReadVORTAN::ReadAnalysis() {
   // A plain solver file states its analyses in solver lines only, which
   // this program does not read back.
   if (list.empty() && !Lines("ANALYSIS").empty()) MarkLoss("analyses given only as solver lines (Analysis)");
+  // A save writes each analysis's solver line right after its
+  // "GUI_Analysis" line. One that follows no "GUI_Analysis" line of its
+  // kind lost that line: a save would not write it again.
+  if (!list.empty())
+    for (int line : Lines("ANALYSIS"))
+      if (line == 0 || !SameText(Word(line - 1, 0), "GUI_Analysis") || !SameText(Word(line - 1, 1), Word(line, 1))) {
+        MarkLoss("Analysis lines without their GUI_Analysis line");
+        break;
+      }
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -367,4 +376,68 @@ void ReadVORTAN::ReadFEF() {
     for (std::uint32_t k : entries) table[k].element->AddElementLoad(loadCase, table[k].load.release());
   }
   CountStep();
+}
+
+// ---- solver lines of loads a save does not make again -----------------------------------------
+
+void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
+  // A plain solver file's element loads are read from its solver lines;
+  // a project file's are written again from its "GUI_" lines and from the
+  // areas' loads, once these are spread.
+  const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
+  const std::vector<int>& solverLines = Lines("ELEMENTLOAD");
+  const std::vector<int>& caseLines = Lines("ELEMLOADCASE");
+  if (guiLines.empty() && caseLines.empty()) return;
+  bool shareLines = false;
+  for (int line : guiLines)
+    if (Word(line, 2).starts_with(kAreaLoadCasePrefix)) {
+      shareLines = true;
+      break;
+    }
+  if (!shareLines && (guiLines.empty() || solverLines.empty())) return;
+
+  const FirstByName<LineElement> elementOf = FirstLineElementByName(*elementDB);
+  // What a save writes of each element the lines name, asked once.
+  std::unordered_map<std::string_view, std::pair<std::vector<std::string>, std::vector<std::string>>> written;
+  const auto writtenOf = [&](std::string_view name) -> const auto& {
+    auto [it, inserted] = written.try_emplace(name);
+    if (inserted) {
+      const std::uint32_t ordinal = elementOf.Find(name);
+      if (ordinal != FirstByName<LineElement>::kNone)
+        elementOf.Item(ordinal)->WrittenLoadRecords(it->second.first, it->second.second);
+    }
+    return it->second;
+  };
+  const auto holds = [](const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  // The areas' shares: a share line that the spreading did not give again.
+  for (int line : guiLines) {
+    const std::string_view caseWord = Word(line, 2);
+    if (!caseWord.starts_with(kAreaLoadCasePrefix)) continue;
+    if (!holds(writtenOf(Word(line, 3)).first, caseWord)) {
+      MarkLoss("area-load shares of beams (GUI_ElementLoad GUI_AREA_LOAD_…) that the areas' loads no longer give");
+      break;
+    }
+  }
+  if (guiLines.empty()) return;
+  // The element-load records: each "ElementLoad" record is listed by the
+  // "ElemLoadCase" line of its element ("<name>_ElemCase").
+  constexpr std::string_view kCaseSuffix = "_ElemCase";
+  std::unordered_map<std::string_view, std::string_view> elementOfRecord;
+  for (int line : caseLines) {
+    const std::string_view caseTag = Word(line, 1);
+    if (!caseTag.ends_with(kCaseSuffix)) continue;
+    const std::string_view name = caseTag.substr(0, caseTag.size() - kCaseSuffix.size());
+    const int n = WordCount(line);
+    for (int w = 2; w < n; w += 2) elementOfRecord.emplace(Word(line, w), name);
+  }
+  for (int line : solverLines) {
+    const std::string_view record = Word(line, 2);
+    const auto element = elementOfRecord.find(record);
+    if (element == elementOfRecord.end() || !holds(writtenOf(element->second).second, record)) {
+      MarkLoss("ElementLoad lines of loads that the GUI_ElementLoad lines and the areas no longer give");
+      return;
+    }
+  }
 }

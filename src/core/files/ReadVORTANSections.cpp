@@ -90,6 +90,18 @@ const std::vector<ShapeKind>& ShapeKinds() {
   return kinds;
 }
 
+// Whether a save writes the "GUI_SECTION_PROPERTY_FACTOR" line
+// (`factorLine`) or the "GUI_SECTION_DISPLAY_COLOR" line of `section`: the
+// kinds built from dimensions write both, the reinforced-concrete kinds
+// their colour and, where they write their bars, their factors; a section
+// made from its solver line alone writes neither.
+bool WritesAddedLine(const SectionFlyweight& section, bool factorLine) {
+  if (const auto* concrete = dynamic_cast<const RCSectionFamily*>(&section))
+    return !factorLine || concrete->WritesFactorsAndRebars();
+  const std::string type = section.GetType();
+  return std::any_of(ShapeKinds().begin(), ShapeKinds().end(), [&](const ShapeKind& kind) { return type == kind.type; });
+}
+
 // The number of dimension words a shape kind's constructor reads.
 constexpr std::size_t kMaxDimensions = 6;
 
@@ -119,6 +131,13 @@ void ReadVORTAN::ReadSection() {
     else
       MarkLoss("sections of kinds this program does not keep");
   }
+  // The lines that add to a section (bars, factors, entered properties,
+  // colour) are read once every section of the file is made, whether from
+  // its "GUI_Section" line or from its solver line alone.
+  ReadGUIRebar();
+  ReadGUISectionPropertyFactor();
+  ReadGUISectionProperty();
+  ReadGUISectionDisplayColor();
   NameSectionsWithoutFiniteProperties();
   CountStep();
 }
@@ -288,10 +307,6 @@ void ReadVORTAN::ReadGUISection() {
     for (const std::string& message : stepMessages) text += "\n" + message;
     UserPort::Current().Notify(text);
   }
-  ReadGUIRebar();
-  ReadGUISectionPropertyFactor();
-  ReadGUISectionProperty();
-  ReadGUISectionDisplayColor();
 }
 
 class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch::Listener {
@@ -393,6 +408,7 @@ void ReadVORTAN::ReadGUIRebar() {
       // Only the reinforced-concrete kinds other than the brick wall write
       // their bars back.
       SectionFlyweight* owner = sectionFactory->GetSection(words[1]);
+      if (!owner) MarkLoss("GUI_REBAR lines of sections the file does not define");
       if (owner && (!dynamic_cast<RCSectionFamily*>(owner) || dynamic_cast<RCBRICKWALLSection*>(owner)))
         MarkLoss("reinforcing bars of sections that do not write them back");
     }
@@ -412,7 +428,16 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
       continue;
     }
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
-    if (!section) continue;
+    if (!section) {
+      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines of sections the file does not define");
+      continue;
+    }
+    // A section that does not write the line back keeps its own factors:
+    // the line is named instead.
+    if (!WritesAddedLine(*section, true)) {
+      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines of sections that do not write them back");
+      continue;
+    }
     section->Factors.resize(8, 1.0);
     // Held as a saved file keeps them, as the dimensions are: the solver
     // line multiplies them into the properties.
@@ -456,7 +481,14 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
       continue;
     }
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
-    if (!section) continue;
+    if (!section) {
+      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines of sections the file does not define");
+      continue;
+    }
+    if (!WritesAddedLine(*section, false)) {
+      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines of sections that do not write them back");
+      continue;
+    }
     for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 2 + k));
   }
 }

@@ -191,6 +191,10 @@ class LineElement : public AbsElement {
   // "ElementLoad  FEF" lines and an empty line. A load whose end forces are
   // zero throughout gets no solver record.
   void WriteElementLoads(std::ostream& os);
+  // The case names of the loads WriteElementLoads writes "GUI_ElementLoad"
+  // lines of, and the record names ("<name>_<case>") of its "ElementLoad"
+  // lines.
+  void WrittenLoadRecords(std::vector<std::string>& guiCases, std::vector<std::string>& solverRecords) const;
   // True when some held non-zero load's case is a gravity case of the
   // analysis queue, directly or as "GUI_AREA_LOAD_" followed by such a case.
   bool HasAnalysisElementLoad() const;

@@ -284,6 +284,19 @@ void LineElement::WriteWithoutBraces(std::ostream& os) {
   }
 }
 
+void LineElement::WrittenLoadRecords(std::vector<std::string>& guiCases,
+                                     std::vector<std::string>& solverRecords) const {
+  guiCases.clear();
+  solverRecords.clear();
+  const auto& factors = GravityFactors();
+  for (const ElementLoad* load : elementLoads) {
+    if (!HasNonZeroRecord(*load)) continue;
+    guiCases.push_back(load->LoadCaseName());
+    if (Kind() != kDamper && load->IsNonZero() && AnalysedFactor(factors, load->LoadCaseName()))
+      solverRecords.push_back(Name() + '_' + load->LoadCaseName());
+  }
+}
+
 void LineElement::WriteElementLoads(std::ostream& os) {
   const auto& factors = GravityFactors();
   // The factor of each load's case, looked up once for the three blocks.

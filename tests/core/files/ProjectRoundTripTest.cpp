@@ -329,11 +329,13 @@ TEST_F(ProjectRoundTripTest, NumbersWithMoreDigitsThanASaveKeepsReadBackToTheSam
     const char* to;
   };
   const Case cases[] = {
-      {"every_record_saved.ipt", "Node  N3 0 3 0\n", "Node  N3 0 3.3456789 0\n"},
+      // (Nodes off the area: moving a corner of it would leave its loads
+      // reaching no beam, which the Open names.)
+      {"every_record_saved.ipt", "Node  N8 6 0 4\n", "Node  N8 6 0.3456789 4\n"},
       {"every_record_saved.ipt", "GUI_AREA_LOAD  A_1  DL  2  \n", "GUI_AREA_LOAD  A_1  DL  2.3456789  \n"},
       {"every_record_saved.ipt", "UniformElementLoad LOAD_DIR_GY 2.5\n", "UniformElementLoad LOAD_DIR_GY 2.53456789\n"},
-      {"every_record_saved.ipt", "Node  N3 0 3 0\nNode  N4 6 3 0\n",
-       "Node  N3 0 1000000.1 0\nNode  N4 6 1000000.4 0\n"},
+      {"every_record_saved.ipt", "Node  N1 0 0 0\nNode  N2 6 0 0\n",
+       "Node  N1 0 1000000.1 0\nNode  N2 6 1000000.4 0\n"},
       {"rc_every_kind_saved.ipt", "IS1 50 30 210", "IS1 50.3456789 30.3456789 210"},
       // A hoop size large enough to be saved as "3.34568e+07".
       {"rc_every_kind_saved.ipt", "IS1 50 30 210 4200 2800 4 3 ", "IS1 50 30 210 4200 2800 4 33456789 "},

@@ -161,7 +161,7 @@ TEST_F(ReadRCSectionsTest, ShortLinesAreReportedUnderTheStep) {
   EXPECT_EQ(MaterialFlyweightFactory::Instance()->Count(), 0);
 }
 
-// Bars: a short line is reported, a line naming no section is passed over,
+// Bars: a short line is reported, a line naming no section is named,
 // a size outside the bar table keeps its text; lines before their section's
 // line still reach it, and the factor line is applied after the bars.
 TEST_F(ReadRCSectionsTest, RebarLines) {
@@ -175,6 +175,7 @@ TEST_F(ReadRCSectionsTest, RebarLines) {
   EXPECT_EQ(user.Notices(), (std::vector<std::string>{"GUI_REBAR Command is lack!",
                                                       "Some records of this file were not read into the model or "
                                                       "are not kept when it is saved:\n"
+                                                      "GUI_REBAR lines of sections the file does not define\n"
                                                       "GUI_REBAR lines with too few words"}));
   SectionFlyweight* s = Section("C1");
   ASSERT_NE(s, nullptr);

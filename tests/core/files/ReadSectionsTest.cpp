@@ -167,8 +167,11 @@ TEST_F(ReadSectionsTest, EnteredPropertySectionsAndTheirShortLineMessages) {
   EXPECT_EQ(Section("S11")->Properties, (std::vector<double>{1, 2, 3, 4, 5, 6, 0, 0}));
   // The material tagged 0 is attached to the slot written "0".
   EXPECT_EQ(Section("S11")->GetMaterial(), MaterialFlyweightFactory::Instance()->GetMaterial("0"));
-  // Factor lines are applied before the "Section" lines are read.
+  // A section of its solver line alone writes no factor line: the line is
+  // named, and the section keeps its own factors.
   EXPECT_EQ(Section("S11")->Factors, (std::vector<double>(8, 1.0)));
+  EXPECT_TRUE(reader->Session().lostKinds.count(
+      "GUI_SECTION_PROPERTY_FACTOR lines of sections that do not write them back"));
   EXPECT_EQ(Section("S10"), nullptr);
   EXPECT_EQ(Section("S16"), nullptr);
   EXPECT_EQ(Section("S20"), nullptr);
