@@ -322,8 +322,9 @@ TEST(PreferenceFilesTest, TheUserFolderFollowsXdgConfigHome) {
   EXPECT_EQ(PreferenceFiles::DefaultUserFolder(), "/some/where/kelmir");
   setenv("XDG_CONFIG_HOME", "", 1);
   const char* home = std::getenv("HOME");
-  if (home && *home)
+  if (home && *home) {
     EXPECT_EQ(PreferenceFiles::DefaultUserFolder(), std::string(home) + "/.config/kelmir");
+  }
   if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");
 }

@@ -193,8 +193,9 @@ TEST_F(GravitySaveTest, AFailedWriteLeavesTheFileAsItWasAndSaysWhyOnce) {
     // writes; the failure is told once.
     const std::vector<std::string> notices = user.Notices();
     ASSERT_EQ(notices.size(), withoutBraces ? 2u : 1u);
-    if (withoutBraces)
+    if (withoutBraces) {
       EXPECT_EQ(notices[0].rfind("The solver does not get everything the model shows:\n3 braces", 0), 0u) << notices[0];
+    }
     EXPECT_EQ(notices.back(), "The project was not saved. Cannot replace the file " + path);
     EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
   }

@@ -110,7 +110,9 @@ TEST_F(GroupColorsTest, FrameMapAgreesWithTheLookupOverManyElements) {
     const bool found = GetLineElementGroupColor(groups, *e, c);
     const GroupColor* fromMap = map.Line(*e);
     ASSERT_EQ(found, fromMap != nullptr) << e->Name();
-    if (found) EXPECT_EQ(*fromMap, c) << e->Name();
+    if (found) {
+      EXPECT_EQ(*fromMap, c) << e->Name();
+    }
   }
 }
 

@@ -186,7 +186,9 @@ TEST_F(ReadLoadsTest, ElementLoadsGoToTheFirstElementOfTheirNameAndGatherAcrossL
   EXPECT_EQ(LoadOf("E7", "LL")->GetParts().size(), 1u);
   ASSERT_NE(LoadOf("E5", "DL"), nullptr);
   for (LineElement* beam : db->beams)
-    if (beam->Name() == "E7") EXPECT_FALSE(beam->HasElementLoads());
+    if (beam->Name() == "E7") {
+      EXPECT_FALSE(beam->HasElementLoads());
+    }
 }
 
 TEST_F(ReadLoadsTest, ElementLoadsFindElementsByNamesOfEveryForm) {

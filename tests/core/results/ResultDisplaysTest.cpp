@@ -242,7 +242,9 @@ TEST_F(ResultDisplaysTest, ATickEndsWithoutDrawingWhenItsPendingMessagesStopOrFr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (state.NodeParts.Empty()) ASSERT_TRUE(state.AttachNodeHistory(inputStem, 700000));
+    if (state.NodeParts.Empty()) {
+      ASSERT_TRUE(state.AttachNodeHistory(inputStem, 700000));
+    }
     ASSERT_EQ(Displays().DeformedOk({"1", "20", "10", true}), ResultDisplays::Outcome::kClose);
     const int paints = host.paints;
     host.pending = c.pending;
@@ -339,7 +341,9 @@ class HingeDisplayTest : public ResultDisplaysTest {
     o.elementSteps = elementSteps;
     Generate(o);
     ASSERT_TRUE(state.AttachElementHistory(inputStem, 700000));
-    if (nodeSteps == elementSteps) ASSERT_TRUE(state.AttachNodeHistory(inputStem, 700000));
+    if (nodeSteps == elementSteps) {
+      ASSERT_TRUE(state.AttachNodeHistory(inputStem, 700000));
+    }
   }
   ResultDisplays::HingeFields Fields(int option, const char* size, const char* step) {
     ResultDisplays::HingeFields f;

@@ -133,6 +133,50 @@ TEST_F(MainFormReplaceQuestionsTest, ABlindReturnOnTheIncompleteReadQuestionKeep
   EXPECT_EQ(PressF12(Way::kReturn), Texts{kCutOmissions});
 }
 
+// A saved building whose damper lost its "GUI_Element" line by another
+// hand: the damper's solver lines stay in the file, but a save would not
+// write them again. The Open's one box names them, and a blind Return on
+// F12's question keeps the file.
+TEST_F(MainFormReplaceQuestionsTest, SolverLinesWithoutTheirGuiLineAreNamedAndF12AsksFirst) {
+  const fs::path file = dir / "building.ipt";
+  std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record_saved.ipt");
+  const std::string damperLine = "GUI_Element  VD_Element  E7 N1 N4 V1  0 EG1  0  \n";
+  ASSERT_NE(text.find(damperLine), std::string::npos);
+  text.erase(text.find(damperLine), damperLine.size());
+  Spit(file, text);
+  const Texts opened = Open(file);
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("damper solver lines without their GUI_Element line"), std::string::npos) << opened[0];
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kReadIncompletelyQuestion});
+  EXPECT_EQ(Slurp(file), text);
+}
+
+// A corner of the floor area raised in a building without solver lines: the
+// Open's one box names the area whose loads reach no beam; every line of
+// the file is saved again, so F12 asks nothing and names the area among
+// what the solver does not get.
+TEST_F(MainFormReplaceQuestionsTest, AnAreaWhoseLoadsReachNoBeamIsNamedAtOpenAndAtSave) {
+  const fs::path file = dir / "building.ipt";
+  std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
+  const std::string corner = "Node  N6  0  3  4";
+  ASSERT_NE(text.find(corner), std::string::npos);
+  text.replace(text.find(corner), corner.size(), "Node  N6  0  3.3  4");
+  Spit(file, text);
+  const Texts opened = Open(file);
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  ASSERT_EQ(opened, Texts{"1 AREA whose loads reach no beam (no beam-column level with the corners): A_1. The "
+                          "solver does not get these loads: give the AREA beams level with its corners, or spread "
+                          "the loads by nodal load."});
+  const Texts saved = PressF12(Way::kReturn);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].rfind("The solver does not get everything the model shows:\n", 0), 0u) << saved[0];
+  EXPECT_NE(saved[0].find("1 AREA whose loads reach no beam (no beam-column level with its corners): A_1"),
+            std::string::npos)
+      << saved[0];
+  EXPECT_NE(Slurp(file).find("GUI_AREA_LOAD  A_1  DL  2"), std::string::npos);
+}
+
 // Another program changes the file after it was opened, and again after it
 // was saved: F12 asks each time, a blind Return keeps the other program's
 // bytes, OK replaces them; a file nobody changed is saved without a word.
