@@ -51,6 +51,10 @@ class ReadVORTAN : public AbsReader {
   // A file in UTF-16 is read as its text. Once the whole file is read in,
   // the reader tells ModelFileIO::TakenFile. A file with something in it
   // from which no model record is read answers kIncomplete and says so.
+  // Once the steps have run, the area loads are spread in the mode the
+  // file gives, and one report names what was not kept and the areas whose
+  // loads reach no beam (these alone do not make the read incomplete: the
+  // file keeps their loads).
   ReadStatus Read(const std::string& path) override;
 
   // Reads the first line, the title and the command table from the file
@@ -108,6 +112,11 @@ class ReadVORTAN : public AbsReader {
   // built from dimensions, which take the place of the computed ones.
   void ReadGUISectionProperty();
   void ReadGUISectionDisplayColor();
+  // The section that the factor line (`factorLine`) or colour line `line`
+  // (keyword `keyword`) names, where a save writes that line back; none,
+  // with the line named as a loss, where the file defines no such section
+  // or the section does not write the line.
+  SectionFlyweight* SectionWritingBack(int line, const std::string& keyword, bool factorLine);
   void ReadPropertySets();
   void Read_VDP();
   void Read_VDP_DisplayColor();

@@ -419,6 +419,21 @@ void ReadVORTAN::ReadGUIRebar() {
   ::ReadGUIRebar(lines);
 }
 
+SectionFlyweight* ReadVORTAN::SectionWritingBack(int line, const std::string& keyword, bool factorLine) {
+  SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
+  if (!section) {
+    MarkLoss(keyword + " lines of sections the file does not define");
+    return nullptr;
+  }
+  // A section that does not write the line back keeps its own values: the
+  // line is named instead.
+  if (!WritesAddedLine(*section, factorLine)) {
+    MarkLoss(keyword + " lines of sections that do not write them back");
+    return nullptr;
+  }
+  return section;
+}
+
 void ReadVORTAN::ReadGUISectionPropertyFactor() {
   for (int line : Lines("GUI_SECTION_PROPERTY_FACTOR")) {
     currentLine = line;
@@ -427,17 +442,8 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
       MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines with too few words");
       continue;
     }
-    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
-    if (!section) {
-      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines of sections the file does not define");
-      continue;
-    }
-    // A section that does not write the line back keeps its own factors:
-    // the line is named instead.
-    if (!WritesAddedLine(*section, true)) {
-      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines of sections that do not write them back");
-      continue;
-    }
+    SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_PROPERTY_FACTOR", true);
+    if (!section) continue;
     section->Factors.resize(8, 1.0);
     // Held as a saved file keeps them, as the dimensions are: the solver
     // line multiplies them into the properties.
@@ -480,15 +486,8 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
       MarkLoss("GUI_SECTION_DISPLAY_COLOR lines with too few words");
       continue;
     }
-    SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
-    if (!section) {
-      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines of sections the file does not define");
-      continue;
-    }
-    if (!WritesAddedLine(*section, false)) {
-      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines of sections that do not write them back");
-      continue;
-    }
+    SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_DISPLAY_COLOR", false);
+    if (!section) continue;
     for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 2 + k));
   }
 }
