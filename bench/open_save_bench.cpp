@@ -6,11 +6,11 @@
 // - BM_BarePass: reading the file into memory, splitting every line into
 //   words and converting every word that starts like a number; what the
 //   text costs.
-// - BM_Read, BM_Distribute, BM_Save: the project reader, the spreading of
-//   the area loads over the beams, and writing the project file (through
-//   the replacing file, without waiting for the disk); open is read plus
-//   distribution. BM_Save's second argument 1 writes through the watch of
-//   overlong lines, as Save does.
+// - BM_Read, BM_Distribute, BM_Save: the project reader (which spreads the
+//   area loads over the beams at its end: it is the whole open), the
+//   spreading alone once more, and writing the project file (through the
+//   replacing file, without waiting for the disk). BM_Save's second
+//   argument 1 writes through the watch of overlong lines, as Save does.
 // - BM_OpenPeakMemory: the peak resident memory of one open in a fresh child
 //   process, as the growth over the resident memory before it and as the
 //   process's peak, also in multiples of the file size.
