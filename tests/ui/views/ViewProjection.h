@@ -10,27 +10,42 @@
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
 
-// The client pixel (y down) at which the 3D view `view` shows the model
-// point (x, y, z), with the view's own projection and camera: where a test
-// clicks to reach that point as a user would.
-inline QPoint ProjectInView(TOpenGLForm* view, float x, float y, float z) {
+// The projection and model-view matrices with which the 3D view `view`
+// draws the model: its own perspective and camera.
+struct ViewMatrices {
+  GLdouble projection[16];
+  GLdouble modelview[16];
+  GLint viewport[4];
+};
+inline ViewMatrices MatricesOfView(TOpenGLForm* view) {
+  ViewMatrices m{};
   view->makeCurrent();
-  GLdouble projection[16], modelview[16];
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
   ApplyPerspective(view->width(), view->height());
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
   ApplyCamera(view->camera, *GridDB::Instance());
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetDoublev(GL_MODELVIEW_MATRIX, m.modelview);
   glPopMatrix();
   view->doneCurrent();
-  const GLint viewport[4] = {0, 0, view->width(), view->height()};
+  m.viewport[0] = 0;
+  m.viewport[1] = 0;
+  m.viewport[2] = view->width();
+  m.viewport[3] = view->height();
+  return m;
+}
+
+// The client pixel (y down) at which the 3D view `view` shows the model
+// point (x, y, z), with the view's own projection and camera: where a test
+// clicks to reach that point as a user would.
+inline QPoint ProjectInView(TOpenGLForm* view, float x, float y, float z) {
+  const ViewMatrices m = MatricesOfView(view);
   GLdouble wx, wy, wz;
-  gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
+  gluProject(x, y, z, m.modelview, m.projection, m.viewport, &wx, &wy, &wz);
   return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
 }

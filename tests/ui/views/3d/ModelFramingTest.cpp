@@ -20,6 +20,7 @@
 #include "support/TempFolder.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/views/ViewProjection.h"
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -106,28 +107,14 @@ class ModelFramingTest : public MainFormFixture {
   // or nearer than the near plane or beyond the far plane of the view's own
   // projection.
   int NodesOutOfView() {
-    view->makeCurrent();
-    GLdouble projection[16], modelview[16];
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyPerspective(view->width(), view->height());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    ApplyCamera(view->camera, *GridDB::Instance());
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-    view->doneCurrent();
-    const GLint viewport[4] = {0, 0, view->width(), view->height()};
+    const ViewMatrices m = MatricesOfView(view);
+    const GLdouble* modelview = m.modelview;
     int out = 0;
     for (const Node* n : NodeDB::Instance()->GetPrimaryNodes()) {
       // Eye depth: the camera looks down -z; the near plane is at 1.
       const double eyeZ = modelview[2] * n->X() + modelview[6] * n->Y() + modelview[10] * n->Z() + modelview[14];
       GLdouble wx, wy, wz;
-      gluProject(n->X(), n->Y(), n->Z(), modelview, projection, viewport, &wx, &wy, &wz);
+      gluProject(n->X(), n->Y(), n->Z(), m.modelview, m.projection, m.viewport, &wx, &wy, &wz);
       if (eyeZ > -1 || wz < 0 || wz > 1 || wx < 0 || wx > view->width() || wy < 0 || wy > view->height()) ++out;
     }
     return out;
