@@ -1,18 +1,15 @@
 #include <QApplication>
-#include <QSurfaceFormat>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "support/TestFiles.h"
+#include "views/ViewSurfaceFormat.h"
 
 int main(int argc, char** argv) {
-  QSurfaceFormat format;
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  // The views' surface and the windows' composition, as the program sets
+  // them.
+  UseViewSurfaceFormat();
 
   // The display preference files of the person running the tests must not
   // reach them: the user preference folder is a fresh one.

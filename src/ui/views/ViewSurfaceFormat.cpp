@@ -1,6 +1,8 @@
 #include "views/ViewSurfaceFormat.h"
 
 #include <QSurfaceFormat>
+#include <QByteArray>
+#include <QtGlobal>
 
 void UseViewSurfaceFormat() {
   QSurfaceFormat format;
@@ -10,4 +12,12 @@ void UseViewSurfaceFormat() {
   format.setDepthBufferSize(24);
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
   QSurfaceFormat::setDefaultFormat(format);
+  // Every window composes its contents through OpenGL from the start. With
+  // Qt 6.4, a window that holds OpenGL views but is composed otherwise (a
+  // dialog or box over the main window, the main window itself once such a
+  // dialog was shown) fails to make the composing context current on its
+  // surface, and stops showing what it draws: after the first Open through
+  // the file dialog the main window kept the dialog's picture and never
+  // showed the views.
+  if (!qEnvironmentVariableIsSet("QT_WIDGETS_RHI")) qputenv("QT_WIDGETS_RHI", QByteArray("1"));
 }
