@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "files/AbsReader.h"
+#include "files/FirstByName.h"
 
 class MaterialFlyweight;
 class PanelElement;
@@ -262,6 +264,10 @@ class ReadVORTAN : public AbsReader {
   // Links the material that word `word` of line `line` names into a
   // section's slot through `set`; a word that names no material is kept for
   // that slot.
+  // Links the nine hinge materials of words 3 to 11 of a "Section
+  // BCSection03" or shape "GUI_Section" line (LinkMaterialWord) and the
+  // interaction surface of word 12 (LinkSurfaceWord).
+  void LinkHingeMaterials(SectionFlyweight& section, int line);
   template <class Section, class Owner>
   void LinkMaterialWord(Section& section, void (Owner::*set)(MaterialFlyweight*), int line, int word) {
     bool missing = false;
@@ -281,6 +287,11 @@ class ReadVORTAN : public AbsReader {
   // areas' loads no longer give (a beam gone, a load gone, a corner moved),
   // and "ElementLoad" records that no load of the model gives.
   void MarkLoadLinesNotMadeAgain();
+  // The first line element of each name, made once the line elements are
+  // read, by the first step that looks them up by name (element loads, and
+  // the load lines a save would not write again).
+  const FirstByName<LineElement>& LineElementsByName();
+  std::optional<FirstByName<LineElement>> lineElementsByName;
   // The areas whose loads the spreading at the end of the read brought to
   // no beam: the report names them.
   std::vector<AREA*> areasReachingNoBeam;

@@ -51,6 +51,8 @@ ForceGroup* Force(std::string_view name) {
 // ---- the step -------------------------------------------------------------------------------
 
 void ReadVORTAN::ReadElementDB() {
+  // Elements are made anew: any index of an earlier read goes.
+  lineElementsByName.reset();
   const bool guiDampers = !GuiElementLines("VD_ELEMENT").empty();
   const bool guiTrusses = !GuiElementLines("TRUSS").empty();
   const bool guiPanels = !GuiElementLines("PANEL").empty();

@@ -219,6 +219,11 @@ FirstByName<LineElement> FirstLineElementByName(const ElementDB& store) {
 
 }  // namespace
 
+const FirstByName<LineElement>& ReadVORTAN::LineElementsByName() {
+  if (!lineElementsByName) lineElementsByName.emplace(FirstLineElementByName(*elementDB));
+  return *lineElementsByName;
+}
+
 void ReadVORTAN::ReadFEF() {
   // Composites by (element, case name), kept per element and handed over
   // case by case. Case names are views into the file text (or the default
@@ -239,7 +244,7 @@ void ReadVORTAN::ReadFEF() {
     CountStep();
     return;
   }
-  const FirstByName<LineElement> elementOf = FirstLineElementByName(*elementDB);
+  const FirstByName<LineElement>& elementOf = LineElementsByName();
   // The latest entry of each element, by its ordinal; an element's entries
   // are chained through `previous` (nearly always one per element).
   std::vector<std::uint32_t> latestEntry(elementOf.Count(), kNone);
@@ -396,7 +401,7 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
     }
   if (!shareLines && (guiLines.empty() || solverLines.empty())) return;
 
-  const FirstByName<LineElement> elementOf = FirstLineElementByName(*elementDB);
+  const FirstByName<LineElement>& elementOf = LineElementsByName();
   // What a save writes of each element the lines name, asked once.
   std::unordered_map<std::string_view, std::pair<std::vector<std::string>, std::vector<std::string>>> written;
   const auto writtenOf = [&](std::string_view name) -> const auto& {

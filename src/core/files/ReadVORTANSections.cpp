@@ -95,11 +95,16 @@ const std::vector<ShapeKind>& ShapeKinds() {
 // kinds built from dimensions write both, the reinforced-concrete kinds
 // their colour and, where they write their bars, their factors; a section
 // made from its solver line alone writes neither.
+// Whether `section` is of a kind built from dimensions.
+bool OfShapeKind(const SectionFlyweight& section) {
+  const std::string type = section.GetType();
+  return std::any_of(ShapeKinds().begin(), ShapeKinds().end(), [&](const ShapeKind& kind) { return type == kind.type; });
+}
+
 bool WritesAddedLine(const SectionFlyweight& section, bool factorLine) {
   if (const auto* concrete = dynamic_cast<const RCSectionFamily*>(&section))
     return !factorLine || concrete->WritesFactorsAndRebars();
-  const std::string type = section.GetType();
-  return std::any_of(ShapeKinds().begin(), ShapeKinds().end(), [&](const ShapeKind& kind) { return type == kind.type; });
+  return OfShapeKind(section);
 }
 
 // The number of dimension words a shape kind's constructor reads.
@@ -112,6 +117,19 @@ constexpr long long kMaxFiberRange = 100000;
 constexpr long long kMaxFiberEntries = 200000;
 
 }  // namespace
+
+void ReadVORTAN::LinkHingeMaterials(SectionFlyweight& section, int line) {
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialMzI, line, 3);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialMzJ, line, 4);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialMyI, line, 5);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialMyJ, line, 6);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialVyI, line, 7);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialVyJ, line, 8);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialVzI, line, 9);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialVzJ, line, 10);
+  LinkMaterialWord(section, &SectionFlyweight::SetMaterialPT, line, 11);
+  LinkSurfaceWord(section, line, 12);
+}
 
 void ReadVORTAN::ReadSection() {
   firstSectionLine.clear();
@@ -183,16 +201,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
   } else {
     section = std::make_unique<BCSectionThirdFlyweight>(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzI, line, 3);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzJ, line, 4);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyI, line, 5);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyJ, line, 6);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyI, line, 7);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyJ, line, 8);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    LinkSurfaceWord(*section, line, 12);
+    LinkHingeMaterials(*section, line);
   }
   if (sectionFactory->AddSection(section.get())) section.release();
   CheckWritable(tag, "sections");
@@ -286,16 +295,7 @@ void ReadVORTAN::ReadGUISection() {
       dimensions[k] = FileRounded(LenientReal(Word(line, 13 + static_cast<int>(k))));
     std::unique_ptr<SectionFlyweight> section = kind->make(tag, dimensions);
     section->SetLengthUnit(unitCenter->GetLengthUnit());
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzI, line, 3);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMzJ, line, 4);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyI, line, 5);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialMyJ, line, 6);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyI, line, 7);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVyJ, line, 8);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzI, line, 9);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialVzJ, line, 10);
-    LinkMaterialWord(*section, &SectionFlyweight::SetMaterialPT, line, 11);
-    LinkSurfaceWord(*section, line, 12);
+    LinkHingeMaterials(*section, line);
     if (sectionFactory->AddSection(section.get())) {
       section.release();
       guiSectionTags.insert(tag);
@@ -462,10 +462,7 @@ void ReadVORTAN::ReadGUISectionProperty() {
     // Only the kinds built from dimensions by the "GUI_Section" lines write
     // the line back; for any other section it would be lost on saving.
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
-    const std::string type = section ? section->GetType() : std::string();
-    const bool shape = std::any_of(ShapeKinds().begin(), ShapeKinds().end(),
-                                   [&](const ShapeKind& kind) { return type == kind.type; });
-    if (!shape || guiSectionTags.count(section->GetTag()) == 0) {
+    if (!section || !OfShapeKind(*section) || guiSectionTags.count(section->GetTag()) == 0) {
       MarkLoss("GUI_SECTION_PROPERTY lines of no section built from dimensions");
       continue;
     }
