@@ -262,13 +262,9 @@ void ReadVORTAN::MarkDampersWithStiffnessBeyondFloat() {
     if (std::isfinite(static_cast<float>(element->GetLength() * set->stiffness))) continue;
     dampers.Add(element->Name());
   }
-  if (dampers.count == 0) return;
-  std::string text = std::to_string(dampers.count) +
-                     (dampers.count == 1 ? " damper whose length times stiffness is" : " dampers whose lengths times stiffness are") +
-                     " too large to keep (its stiffness material is saved as 0)";
-  text += dampers.count > dampers.names.size() ? "; the first " + std::to_string(dampers.names.size()) + ":" : ":";
-  for (std::size_t i = 0; i < dampers.names.size(); ++i) text += (i == 0 ? " " : ", ") + dampers.names[i];
-  MarkLoss(text);
+  const std::string saved = " too large to keep (its stiffness material is saved as 0)";
+  MarkNamedLoss(dampers, "damper whose length times stiffness is" + saved,
+                "dampers whose lengths times stiffness are" + saved);
 }
 
 void ReadVORTAN::CheckBracketedWords(int line) {

@@ -181,11 +181,24 @@ class ReadVORTAN : public AbsReader {
   // (or defines only after the point where it was cut) is noted with the
   // element's name (word 2): the element is saved without a section.
   SectionFlyweight* ElementSection(int line, int word);
-  // The elements noted by ElementSection, and the names of the first
-  // kReportedElements of them in reading order.
   static constexpr std::size_t kReportedElements = 10;
-  std::size_t elementsWithMissingSection = 0;
-  std::vector<std::string> elementsWithMissingSectionNames;
+  // Records named in the report after reading: how many, and the names of
+  // the first kReportedElements in reading order.
+  struct NamedElements {
+    std::size_t count = 0;
+    std::vector<std::string> names;
+    void Add(std::string name) {
+      if (names.size() < kReportedElements) names.push_back(std::move(name));
+      ++count;
+    }
+  };
+  // Marks the records of `list` as one loss: their count, `one` or `many`
+  // by the count, then the names, on the line (comma-separated) or each on
+  // a line of its own (`namesOnLines`).
+  void MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
+                     bool namesOnLines = false);
+  // The elements noted by ElementSection.
+  NamedElements elementsWithMissingSection;
   // Marks them as one loss, with their count and first names.
   void MarkElementsWithMissingSection();
   // Gives the element its number and keeps it, with its line, for filing
@@ -201,14 +214,6 @@ class ReadVORTAN : public AbsReader {
   // or panel) the file does not define: those that got a set made from
   // their solver line (the line just before), as a plain solver file gives
   // one, and those left without a set. Named in the report after reading.
-  struct NamedElements {
-    std::size_t count = 0;
-    std::vector<std::string> names;
-    void Add(std::string name) {
-      if (names.size() < kReportedElements) names.push_back(std::move(name));
-      ++count;
-    }
-  };
   NamedElements setsFromSolverLines;
   NamedElements withoutPropertySets;
   void MarkElementsWithMissingPropertySets();

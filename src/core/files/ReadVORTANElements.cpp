@@ -166,24 +166,24 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   if (tag == "Undefined!") return nullptr;
   SectionFlyweight* section = sectionFactory->GetSection(tag);
   if (!section) {
-    if (elementsWithMissingSectionNames.size() < kReportedElements)
-      elementsWithMissingSectionNames.push_back(Text(line, 2));
-    ++elementsWithMissingSection;
+    elementsWithMissingSection.Add(Text(line, 2));
   }
   return section;
 }
 
-void ReadVORTAN::MarkElementsWithMissingSection() {
-  const std::size_t total = elementsWithMissingSection;
-  if (total == 0) return;
-  std::string text = std::to_string(total) +
-                     (total == 1 ? " element naming a section that does not exist"
-                                 : " elements naming sections that do not exist") +
-                     " (saved without a section)";
-  const std::vector<std::string>& names = elementsWithMissingSectionNames;
-  text += total > names.size() ? "; the first " + std::to_string(names.size()) + ":" : ":";
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
+void ReadVORTAN::MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
+                               bool namesOnLines) {
+  if (list.count == 0) return;
+  std::string text = std::to_string(list.count) + " " + (list.count == 1 ? one : many);
+  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
+  for (std::size_t i = 0; i < list.names.size(); ++i)
+    text += (namesOnLines ? "\n  " : i == 0 ? " " : ", ") + list.names[i];
   MarkLoss(text);
+}
+
+void ReadVORTAN::MarkElementsWithMissingSection() {
+  MarkNamedLoss(elementsWithMissingSection, "element naming a section that does not exist (saved without a section)",
+                "elements naming sections that do not exist (saved without a section)");
 }
 
 void ReadVORTAN::FileLineElement(LineElement* element, int line) {
@@ -206,13 +206,8 @@ void ReadVORTAN::FileInFileOrder() {
 
 void ReadVORTAN::MarkElementsWithMissingPropertySets() {
   auto mark = [this](const NamedElements& list, const std::string& one, const std::string& many) {
-    if (list.count == 0) return;
-    std::string text = std::to_string(list.count) +
-                       (list.count == 1 ? " element naming a property set that does not exist (" + one + ")"
-                                        : " elements naming property sets that do not exist (" + many + ")");
-    text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-    for (std::size_t i = 0; i < list.names.size(); ++i) text += (i == 0 ? " " : ", ") + list.names[i];
-    MarkLoss(text);
+    MarkNamedLoss(list, "element naming a property set that does not exist (" + one + ")",
+                  "elements naming property sets that do not exist (" + many + ")");
   };
   mark(setsFromSolverLines, "kept with a property set made from its solver line",
        "kept with property sets made from their solver lines");
@@ -242,29 +237,19 @@ MaterialFlyweight* ReadVORTAN::NamedMaterial(int line, int word, bool& missing) 
 }
 
 void ReadVORTAN::MarkRecordsWithMissingMaterials() {
-  const NamedElements& list = missingMaterials;
-  if (list.count == 0) return;
-  std::string text = std::to_string(list.count) +
-                     (list.count == 1 ? " record naming a material that does not exist (the name is saved as the "
-                                        "file gives it; the solver needs the material defined)"
-                                      : " records naming materials that do not exist (the names are saved as the "
-                                        "file gives them; the solver needs the materials defined)");
-  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-  for (const std::string& name : list.names) text += "\n  " + name;
-  MarkLoss(text);
+  MarkNamedLoss(missingMaterials,
+                "record naming a material that does not exist (the name is saved as the file gives it; the "
+                "solver needs the material defined)",
+                "records naming materials that do not exist (the names are saved as the file gives them; the "
+                "solver needs the materials defined)",
+                true);
 }
 
 void ReadVORTAN::MarkRecordsWithMissingSections() {
-  const NamedElements& list = missingSections;
-  if (list.count == 0) return;
-  std::string text = std::to_string(list.count) +
-                     (list.count == 1 ? " damper property set naming a section that does not exist"
-                                      : " damper property sets naming sections that do not exist") +
-                     " (the name is saved as the file gives it, and its dampers' solver lines as the file gives "
-                     "them)";
-  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-  for (const std::string& name : list.names) text += "\n  " + name;
-  MarkLoss(text);
+  const std::string kept =
+      " (the name is saved as the file gives it, and its dampers' solver lines as the file gives them)";
+  MarkNamedLoss(missingSections, "damper property set naming a section that does not exist" + kept,
+                "damper property sets naming sections that do not exist" + kept, true);
 }
 
 void ReadVORTAN::LinkSurfaceWord(SectionFlyweight& section, int line, int word) {
@@ -277,27 +262,14 @@ void ReadVORTAN::LinkSurfaceWord(SectionFlyweight& section, int line, int word) 
 }
 
 void ReadVORTAN::MarkRecordsWithMissingSurfaces() {
-  const NamedElements& list = missingSurfaces;
-  if (list.count == 0) return;
-  std::string text = std::to_string(list.count) +
-                     (list.count == 1 ? " section naming an interaction surface that does not exist"
-                                      : " sections naming interaction surfaces that do not exist") +
-                     " (the name is saved as the file gives it; the solver needs the surface defined)";
-  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-  for (const std::string& name : list.names) text += "\n  " + name;
-  MarkLoss(text);
+  const std::string kept = " (the name is saved as the file gives it; the solver needs the surface defined)";
+  MarkNamedLoss(missingSurfaces, "section naming an interaction surface that does not exist" + kept,
+                "sections naming interaction surfaces that do not exist" + kept, true);
 }
 
 void ReadVORTAN::MarkAreasTooLarge() {
-  const NamedElements& list = areasTooLarge;
-  if (list.count == 0) return;
-  std::string text = std::to_string(list.count) +
-                     (list.count == 1 ? " area whose plan area is too large to keep"
-                                      : " areas whose plan areas are too large to keep") +
-                     (list.count == 1 ? " (saved as 0, its loads not spread)" : " (saved as 0, their loads not spread)");
-  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-  for (std::size_t i = 0; i < list.names.size(); ++i) text += (i == 0 ? " " : ", ") + list.names[i];
-  MarkLoss(text);
+  MarkNamedLoss(areasTooLarge, "area whose plan area is too large to keep (saved as 0, its loads not spread)",
+                "areas whose plan areas are too large to keep (saved as 0, their loads not spread)");
 }
 
 int ReadVORTAN::SolverLineBefore(int guiLine, std::string_view name,

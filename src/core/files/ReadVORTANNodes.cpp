@@ -276,14 +276,8 @@ void ReadVORTAN::ReadNodalLoad() {
     echo.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   EchoBlockEnd();
-  if (const NamedElements& list = overflowingNodalLoads; list.count > 0) {
-    std::string text = std::to_string(list.count) +
-                       (list.count == 1 ? " nodal-load line whose sum" : " nodal-load lines whose sums") +
-                       " with the earlier load of the same node and case is too large to keep (left out)";
-    text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-    for (const std::string& name : list.names) text += "\n  " + name;
-    MarkLoss(text);
-  }
+  const std::string sum = " with the earlier load of the same node and case is too large to keep (left out)";
+  MarkNamedLoss(overflowingNodalLoads, "nodal-load line whose sum" + sum, "nodal-load lines whose sums" + sum, true);
   CountStep();
 }
 
