@@ -11,6 +11,12 @@
 //   spreading alone once more, and writing the project file (through the
 //   replacing file, without waiting for the disk). BM_Save's second
 //   argument 1 writes through the watch of overlong lines, as Save does.
+//   BM_Read's second argument is the frame: 0 the loaded frame above, 1 the
+//   frame as a user's building has it (shaped sections, every beam loaded,
+//   no areas; see MakeShapedFrame), 2 that frame as a save writes it, with
+//   the solver lines of its loads. Its figure is that of warm reads: reads
+//   before the timing fill the page cache and the allocator, and enough
+//   reads are timed for a steady mean.
 // - BM_OpenPeakMemory: the peak resident memory of one open in a fresh child
 //   process, as the growth over the resident memory before it and as the
 //   process's peak, also in multiples of the file size.
@@ -25,6 +31,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "BenchFile.h"
@@ -44,18 +51,42 @@ namespace {
 // Plan size and least story count for an element count of the benchmark.
 int BaysFor(int elements) { return elements >= 50000 ? 30 : 15; }
 
-// The frame of about `elements` elements as a file (made once per size).
-const BenchFile& FrameFile(int elements, std::size_t* size = nullptr) {
-  static std::unique_ptr<BenchFile> files[2];
-  static std::size_t sizes[2];
+// The frames a benchmark reads.
+enum class FrameKind { kLoaded = 0, kShaped = 1, kShapedSaved = 2 };
+
+// The text of the shaped frame of about `elements` elements as a save
+// writes it: generated, read as Open reads it and written as Save writes it.
+std::string SavedShapedFrame(int elements) {
+  const BenchFile generated("kelmir_open_save_bench_shaped_", ".ipt", MakeShapedFrame(elements, BaysFor(elements)));
+  ProjectSession session;
+  session.ResetModel();
+  ProjectFileReader::Instance()->Read(generated.Path());
+  std::ostringstream saved;
+  ProjectFileWriter::Instance()->Write(saved, generated.Path());
+  session.ResetModel();
+  return saved.str();
+}
+
+// The frame of about `elements` elements as a file (made once per size and
+// kind).
+const BenchFile& FrameFile(int elements, std::size_t* size = nullptr, FrameKind kind = FrameKind::kLoaded) {
+  static std::unique_ptr<BenchFile> files[3][2];
+  static std::size_t sizes[3][2];
   const int slot = elements >= 50000 ? 1 : 0;
-  if (!files[slot]) {
-    const std::string text = MakeLoadedFrame(elements, BaysFor(elements), true);
-    sizes[slot] = text.size();
-    files[slot] = std::make_unique<BenchFile>("kelmir_open_save_bench_" + std::to_string(slot) + "_", ".ipt", text);
+  const int k = static_cast<int>(kind);
+  if (!files[k][slot]) {
+    std::string text;
+    switch (kind) {
+      case FrameKind::kLoaded: text = MakeLoadedFrame(elements, BaysFor(elements), true); break;
+      case FrameKind::kShaped: text = MakeShapedFrame(elements, BaysFor(elements)); break;
+      case FrameKind::kShapedSaved: text = SavedShapedFrame(elements); break;
+    }
+    sizes[k][slot] = text.size();
+    files[k][slot] = std::make_unique<BenchFile>(
+        "kelmir_open_save_bench_" + std::to_string(k) + "_" + std::to_string(slot) + "_", ".ipt", text);
   }
-  if (size) *size = sizes[slot];
-  return *files[slot];
+  if (size) *size = sizes[k][slot];
+  return *files[k][slot];
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -110,15 +141,24 @@ void BM_BarePass(benchmark::State& state) {
 }
 
 void BM_Read(benchmark::State& state) {
-  const std::string path = FrameFile(static_cast<int>(state.range(0))).Path();
+  std::size_t size = 0;
+  const std::string path =
+      FrameFile(static_cast<int>(state.range(0)), &size, static_cast<FrameKind>(state.range(1))).Path();
   ProjectSession session;
+  double resident = 0;
   for (auto _ : state) {
     state.PauseTiming();
     session.ResetModel();
     state.ResumeTiming();
     ReadFrame(path);
+    state.PauseTiming();
+    resident = StatusKB("VmRSS");
+    state.ResumeTiming();
   }
   session.ResetModel();
+  state.counters["file_MB"] = static_cast<double>(size) / 1e6;
+  // The process's resident memory with the model read, after the last read.
+  state.counters["resident_MB"] = resident * 1024.0 / 1e6;
 }
 
 void BM_Distribute(benchmark::State& state) {
@@ -232,7 +272,17 @@ void BM_DistributeLevel(benchmark::State& state) {
 
 BENCHMARK(BM_OpenPeakMemory)->Arg(25000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePass)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// A read of the big frames takes most of a second: a second of reads warms
+// up, and at least five seconds of reads are timed.
+BENCHMARK(BM_Read)
+    ->ArgNames({"elements", "frame"})
+    ->Args({25000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({100000, 2})
+    ->MinWarmUpTime(1.0)
+    ->MinTime(5.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Distribute)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->ArgsProduct({{25000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Close)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
