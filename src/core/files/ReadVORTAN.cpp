@@ -1,5 +1,6 @@
 #include "files/ReadVORTAN.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -60,8 +61,11 @@ class LineSource {
   // word (anything but blanks, tabs and commas) was cut off.
   bool Next(std::size_t limit, std::string_view& line, bool* cut = nullptr) {
     if (pos >= text.size()) return false;
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
+    // The line runs to the next '\n' or to a '\r' before it. Each is
+    // searched for on its own over the whole stretch to it (a search for
+    // either of two characters looks at each byte in turn), and kept for
+    // the lines after: most files have no '\r' at all.
+    const std::size_t end = std::min(NextAtOrAfter('\n', newline), NextAtOrAfter('\r', carriageReturn));
     line = text.substr(pos, end - pos);
     pos = end == text.size() ? end : AfterLineEnd(end);
     if (cut) *cut = false;
@@ -81,8 +85,21 @@ class LineSource {
     return after != std::string_view::npos && text[after] == '\n' ? after + 1 : end + 1;
   }
 
+  // The first `c` at or after `pos`, or the end of the text where none
+  // follows; `found` keeps the place found last (npos before the first
+  // search), and is searched for again once the lines have passed it.
+  std::size_t NextAtOrAfter(char c, std::size_t& found) const {
+    if (found == std::string_view::npos || found < pos) {
+      found = text.find(c, pos);
+      if (found == std::string_view::npos) found = text.size();
+    }
+    return found;
+  }
+
   std::string_view text;
   std::size_t pos = 0;
+  std::size_t newline = std::string_view::npos;
+  std::size_t carriageReturn = std::string_view::npos;
 };
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "files/FirstByName.h"
@@ -402,45 +405,53 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
   if (!shareLines && (guiLines.empty() || solverLines.empty())) return;
 
   const FirstByName<LineElement>& elementOf = LineElementsByName();
-  // What a save writes of each element the lines name, asked once.
-  std::unordered_map<std::string_view, std::pair<std::vector<std::string>, std::vector<std::string>>> written;
-  const auto writtenOf = [&](std::string_view name) -> const auto& {
-    auto [it, inserted] = written.try_emplace(name);
-    if (inserted) {
-      const std::uint32_t ordinal = elementOf.Find(name);
-      if (ordinal != FirstByName<LineElement>::kNone)
-        elementOf.Item(ordinal)->WrittenLoadRecords(it->second.first, it->second.second);
-    }
-    return it->second;
-  };
-  const auto holds = [](const std::vector<std::string>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  };
   // The areas' shares: a share line that the spreading did not give again.
-  for (int line : guiLines) {
-    const std::string_view caseWord = Word(line, 2);
-    if (!caseWord.starts_with(kAreaLoadCasePrefix)) continue;
-    if (!holds(writtenOf(Word(line, 3)).first, caseWord)) {
-      MarkLoss("area-load shares of beams (GUI_ElementLoad GUI_AREA_LOAD_…) that the areas' loads no longer give");
-      break;
+  if (shareLines)
+    for (int line : guiLines) {
+      const std::string_view caseWord = Word(line, 2);
+      if (!caseWord.starts_with(kAreaLoadCasePrefix)) continue;
+      const LineElement* element = elementOf.FindItem(Word(line, 3));
+      if (!element || !element->WritesLoadOf(caseWord, false)) {
+        MarkLoss("area-load shares of beams (GUI_ElementLoad GUI_AREA_LOAD_…) that the areas' loads no longer give");
+        break;
+      }
     }
-  }
-  if (guiLines.empty()) return;
-  // The element-load records: each "ElementLoad" record is listed by the
-  // "ElemLoadCase" line of its element ("<name>_ElemCase").
+  if (guiLines.empty() || solverLines.empty()) return;
+  // The element-load records: an "ElementLoad" record is made again when
+  // the "ElemLoadCase" line of an element ("<name>_ElemCase") lists it and
+  // the element writes that record ("<name>_<case>").
   constexpr std::string_view kCaseSuffix = "_ElemCase";
-  std::unordered_map<std::string_view, std::string_view> elementOfRecord;
-  for (int line : caseLines) {
-    const std::string_view caseTag = Word(line, 1);
-    if (!caseTag.ends_with(kCaseSuffix)) continue;
+  const auto writtenBy = [&](int caseLine, std::string_view record) {
+    const std::string_view caseTag = Word(caseLine, 1);
+    if (!caseTag.ends_with(kCaseSuffix)) return false;
     const std::string_view name = caseTag.substr(0, caseTag.size() - kCaseSuffix.size());
-    const int n = WordCount(line);
-    for (int w = 2; w < n; w += 2) elementOfRecord.emplace(Word(line, w), name);
-  }
+    if (record.size() <= name.size() || !record.starts_with(name) || record[name.size()] != '_') return false;
+    const LineElement* element = elementOf.FindItem(name);
+    return element && element->WritesLoadOf(record.substr(name.size() + 1), true);
+  };
+  const auto lists = [this](int caseLine, std::string_view record) {
+    const int n = WordCount(caseLine);
+    for (int w = 2; w < n; w += 2)
+      if (Word(caseLine, w) == record) return true;
+    return false;
+  };
+  // A save writes each element's "ElemLoadCase" line right before its
+  // "ElementLoad" lines, so the nearest such line before a record nearly
+  // always answers. The records listed by an element that writes them are
+  // gathered only for a file where it does not.
+  std::optional<std::unordered_set<std::string_view>> madeAgain;
+  std::size_t nearest = 0;  // caseLines[nearest - 1] is the last one before the line
   for (int line : solverLines) {
+    while (nearest < caseLines.size() && caseLines[nearest] < line) ++nearest;
     const std::string_view record = Word(line, 2);
-    const auto element = elementOfRecord.find(record);
-    if (element == elementOfRecord.end() || !holds(writtenOf(element->second).second, record)) {
+    if (nearest > 0 && lists(caseLines[nearest - 1], record) && writtenBy(caseLines[nearest - 1], record)) continue;
+    if (!madeAgain) {
+      madeAgain.emplace();
+      for (int caseLine : caseLines)
+        for (int w = 2, n = WordCount(caseLine); w < n; w += 2)
+          if (writtenBy(caseLine, Word(caseLine, w))) madeAgain->insert(Word(caseLine, w));
+    }
+    if (!madeAgain->count(record)) {
       MarkLoss("ElementLoad lines of loads that the GUI_ElementLoad lines and the areas no longer give");
       return;
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/AbsElement.h"
@@ -191,10 +192,11 @@ class LineElement : public AbsElement {
   // "ElementLoad  FEF" lines and an empty line. A load whose end forces are
   // zero throughout gets no solver record.
   void WriteElementLoads(std::ostream& os);
-  // The case names of the loads WriteElementLoads writes "GUI_ElementLoad"
-  // lines of, and the record names ("<name>_<case>") of its "ElementLoad"
-  // lines.
-  void WrittenLoadRecords(std::vector<std::string>& guiCases, std::vector<std::string>& solverRecords) const;
+  // Whether WriteElementLoads writes "GUI_ElementLoad" lines of a load of
+  // case `caseName`; with `solverRecord`, whether it also writes that load's
+  // "ElementLoad" line (record "<name>_<case>"). Asks only the loads of
+  // that case, so that a reader can ask it of many elements.
+  bool WritesLoadOf(std::string_view caseName, bool solverRecord) const;
   // True when some held non-zero load's case is a gravity case of the
   // analysis queue, directly or as "GUI_AREA_LOAD_" followed by such a case.
   bool HasAnalysisElementLoad() const;

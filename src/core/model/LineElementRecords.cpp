@@ -284,17 +284,18 @@ void LineElement::WriteWithoutBraces(std::ostream& os) {
   }
 }
 
-void LineElement::WrittenLoadRecords(std::vector<std::string>& guiCases,
-                                     std::vector<std::string>& solverRecords) const {
-  guiCases.clear();
-  solverRecords.clear();
-  const auto& factors = GravityFactors();
+bool LineElement::WritesLoadOf(std::string_view caseName, bool solverRecord) const {
   for (const ElementLoad* load : elementLoads) {
-    if (!HasNonZeroRecord(*load)) continue;
-    guiCases.push_back(load->LoadCaseName());
-    if (Kind() != kDamper && load->IsNonZero() && AnalysedFactor(factors, load->LoadCaseName()))
-      solverRecords.push_back(Name() + '_' + load->LoadCaseName());
+    if (load->LoadCaseName() != caseName) continue;
+    // A solver record needs the load itself non-zero; a "GUI_" line, a
+    // non-zero load or part.
+    if (solverRecord) {
+      if (Kind() != kDamper && load->IsNonZero() && AnalysedFactor(GravityFactors(), load->LoadCaseName())) return true;
+    } else if (HasNonZeroRecord(*load)) {
+      return true;
+    }
   }
+  return false;
 }
 
 void LineElement::WriteElementLoads(std::ostream& os) {
