@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <locale>
 #include <optional>
@@ -179,6 +180,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
   MarkLoadLinesNotMadeAgain();
   MarkElementsWithMissingSection();
+  MarkElementsWithMissingZones();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
   MarkRecordsWithMissingSections();
@@ -186,6 +188,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkDampersWithStiffnessBeyondFloat();
   MarkFileWithoutModelRecords(path);
   MarkUnknownUnitWords();
+  MarkLinesReadOtherwise();
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);
@@ -210,8 +213,23 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
   }
   std::string_view first;
   bool stopped = false;
+  // Bytes no record holds, looked for line by line only in a file that has
+  // them: a NUL, and the lead byte of a UTF-8 byte-order mark.
+  const bool hasNul = std::memchr(FileText().data(), '\0', FileText().size()) != nullptr;
+  const bool hasMarks = std::memchr(FileText().data(), '\xEF', FileText().size()) != nullptr;
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  fileLineNumbers.clear();
+  std::uint32_t lineNumber = 2;
   while (source.Next(kCommandLineLimit, raw, &cut)) {
+    ++lineNumber;
+    // A byte-order mark at the start of a line (two files joined, a paste
+    // from another editor) is no character of the record.
+    if (hasMarks)
+      while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
+    if (hasNul && raw.find('\0') != std::string_view::npos) [[unlikely]]
+      linesWithNul.Add("line " + std::to_string(lineNumber));
     if (!AppendCommandLine(raw, first)) continue;
+    fileLineNumbers.push_back(lineNumber);
     if (first.substr(0, 4) == "STOP") {
       stopped = true;
       break;
@@ -307,6 +325,56 @@ std::string ReadVORTAN::NoModelRecordNotice(const std::string& path) {
          ": it is not a project file, or not one this program reads. Save asks before it replaces the file.";
 }
 
+std::string ReadVORTAN::NumberedRecord(int line) const {
+  const std::size_t at = static_cast<std::size_t>(line);
+  std::string text = "line " + (at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?"));
+  const std::string record = RecordOfLine(line, nullptr);
+  return record.empty() ? text : text + ": " + record;
+}
+
+void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
+                              const char* kept) {
+  const auto [it, first] = seen.emplace(Word(line, nameWord), line);
+  if (first) return;
+  const int earlier = it->second;
+  it->second = line;
+  bool same = WordCount(earlier) == WordCount(line);
+  for (int w = nameWord + 1; same && w < WordCount(line); ++w) same = Word(earlier, w) == Word(line, w);
+  if (same) return;
+  std::string record;
+  for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+  const auto number = [this](int l) {
+    const std::size_t at = static_cast<std::size_t>(l);
+    return at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?");
+  };
+  repeatedRecords.Add(record + ", lines " + number(earlier) + " and " + number(line) + ": the " + kept + " is kept");
+}
+
+void ReadVORTAN::MarkLinesReadOtherwise() {
+  MarkNamedLoss(linesWithNul, "line holding a NUL byte, which no record holds (the line is not read as it stands)",
+                "lines holding a NUL byte, which no record holds (the lines are not read as they stand)");
+  for (const auto& [keyword, lines] : unknownKinds)
+    MarkNamedLoss(lines, keyword + " line of a kind this program does not keep (not read)",
+                  keyword + " lines of kinds this program does not keep (not read)", true);
+  MarkNamedLoss(linesWithExtraWords,
+                "line with words after its last field (passed over; a name with a blank shifts the fields after it)",
+                "lines with words after their last field (passed over; a name with a blank shifts the fields after "
+                "it)",
+                true);
+  MarkNamedLoss(dofLinksNamingNothing,
+                "DOF link naming a node that does not exist (the name is saved as the file gives it; the solver "
+                "needs the node defined)",
+                "DOF links naming nodes that do not exist (the names are saved as the file gives them; the solver "
+                "needs the nodes defined)",
+                true);
+  MarkNamedLoss(outputNodesNamingNothing, "output node naming a node that does not exist (left out)",
+                "output nodes naming nodes that do not exist (left out)", true);
+  for (const std::string& keyword : colourLinesOfNoSet)
+    MarkLoss(keyword + " lines of property sets the file does not define");
+  MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept):",
+                "records given twice with other data (one of them is kept):", true);
+}
+
 void ReadVORTAN::ReportLosses() {
   // The areas whose loads reach no beam keep them in the file; only the
   // solver does not get them, so they do not count as a loss.
@@ -353,6 +421,19 @@ void ReadVORTAN::SetElementCommandIndex() {
   }
   echo << "   The Num. of [GUI_ELEMENT] = " << total << "\n";
   EchoBlockEnd();
+  NoteUnknownElementKinds();
+}
+
+void ReadVORTAN::NoteUnknownElementKinds() {
+  static const std::set<std::string> kKinds = {"BEAMCOLUMN", "FIBERBEAMCOLUMN", "TRUSS", "DAMPER",
+                                               "BILINEARDAMPER", "PANEL", "JOINT", "6DJOINT"};
+  static const std::set<std::string> kGuiKinds = {"BEAMCOLUMN", "TRUSS", "VD_ELEMENT", "PANEL", "JOINT"};
+  for (const auto& [key, lines] : elementIndex)
+    if (!kKinds.count(key))
+      for (int line : lines) NoteUnknownKind("Element", line);
+  for (const auto& [key, lines] : guiElementIndex)
+    if (!kGuiKinds.count(key))
+      for (int line : lines) NoteUnknownKind("GUI_Element", line);
 }
 
 // ---- units and control data ----------------------------------------------------------
@@ -368,8 +449,10 @@ void ReadVORTAN::ReadUnit() {
 
 void ReadVORTAN::ReadGeometricNL() {
   session.geometricNL = 1;
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("CONTROLDATA")) {
     currentLine = line;
+    NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 3) continue;
     session.geometricNL = StrictInt(Word(line, 2));
   }
@@ -476,6 +559,7 @@ void ReadVORTAN::ReadRigidEndZone() {
       MarkLoss("RigidEndZone lines with too few words");
       continue;
     }
+    CheckLastField(line, 8);
     const std::string& tag = Text(line, 1);
     std::array<float, 3> iEnd{}, jEnd{};
     for (int k = 0; k < 3; ++k) {
