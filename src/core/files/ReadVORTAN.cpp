@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <locale>
 #include <optional>
@@ -213,21 +212,16 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
   }
   std::string_view first;
   bool stopped = false;
-  // Bytes no record holds, looked for line by line only in a file that has
-  // them: a NUL, and the lead byte of a UTF-8 byte-order mark.
-  const bool hasNul = std::memchr(FileText().data(), '\0', FileText().size()) != nullptr;
-  const bool hasMarks = std::memchr(FileText().data(), '\xEF', FileText().size()) != nullptr;
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   fileLineNumbers.clear();
+  fileLineNumbers.reserve(FileText().size() / 40 + 16);  // as the command table reserves its lines
   std::uint32_t lineNumber = 2;
   while (source.Next(kCommandLineLimit, raw, &cut)) {
     ++lineNumber;
     // A byte-order mark at the start of a line (two files joined, a paste
     // from another editor) is no character of the record.
-    if (hasMarks)
+    if (!raw.empty() && raw[0] == kByteOrderMark[0]) [[unlikely]]
       while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
-    if (hasNul && raw.find('\0') != std::string_view::npos) [[unlikely]]
-      linesWithNul.Add("line " + std::to_string(lineNumber));
     if (!AppendCommandLine(raw, first)) continue;
     fileLineNumbers.push_back(lineNumber);
     if (first.substr(0, 4) == "STOP") {
@@ -325,9 +319,13 @@ std::string ReadVORTAN::NoModelRecordNotice(const std::string& path) {
          ": it is not a project file, or not one this program reads. Save asks before it replaces the file.";
 }
 
-std::string ReadVORTAN::NumberedRecord(int line) const {
+std::string ReadVORTAN::LineNumberText(int line) const {
   const std::size_t at = static_cast<std::size_t>(line);
-  std::string text = "line " + (at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?"));
+  return "line " + (at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?"));
+}
+
+std::string ReadVORTAN::NumberedRecord(int line) const {
+  const std::string text = LineNumberText(line);
   const std::string record = RecordOfLine(line, nullptr);
   return record.empty() ? text : text + ": " + record;
 }
@@ -343,16 +341,13 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
   if (same) return;
   std::string record;
   for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-  const auto number = [this](int l) {
-    const std::size_t at = static_cast<std::size_t>(l);
-    return at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?");
-  };
-  repeatedRecords.Add(record + ", lines " + number(earlier) + " and " + number(line) + ": the " + kept + " is kept");
+  repeatedRecords.Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept +
+                      " is kept");
 }
 
 void ReadVORTAN::MarkLinesReadOtherwise() {
-  MarkNamedLoss(linesWithNul, "line holding a NUL byte, which no record holds (the line is not read as it stands)",
-                "lines holding a NUL byte, which no record holds (the lines are not read as they stand)");
+  MarkNamedLoss(linesWithNul, "line whose first word holds a NUL byte, so that it is no keyword (not read)",
+                "lines whose first words hold a NUL byte, so that they are no keywords (not read)");
   for (const auto& [keyword, lines] : unknownKinds)
     MarkNamedLoss(lines, keyword + " line of a kind this program does not keep (not read)",
                   keyword + " lines of kinds this program does not keep (not read)", true);
@@ -395,7 +390,15 @@ void ReadVORTAN::SetCommandIndex() {
   BuildKeywordIndex();
   EchoBlockHeader(1, "SetCommandIndex", false);
   echo << "  a.UpperCase()\n  b.First String\n";
-  for (const auto& [key, list] : keywordIndex) echo << "    [" << key << "] = " << list.size() << "\n";
+  for (const auto& [key, list] : keywordIndex) {
+    echo << "    [" << key << "] = " << list.size() << "\n";
+    // A NUL byte in a line's first word makes it the keyword of no record:
+    // the line is not read, and named. (One in a word after the first gives
+    // a kind no record has, or a word that is not a number; both are named
+    // where they are read.)
+    if (key.find('\0') != std::string::npos) [[unlikely]]
+      for (int line : list) linesWithNul.Add(LineNumberText(line));
+  }
   echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
   EchoBlockEnd();
   SetElementCommandIndex();

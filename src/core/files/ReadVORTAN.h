@@ -314,9 +314,11 @@ class ReadVORTAN : public AbsReader {
   // The number of each command line in the file (from 1, counting the first
   // line and the title), taken while the lines are read.
   std::vector<std::uint32_t> fileLineNumbers;
-  // "line <number>: " and the record of command line `line` (RecordOfLine).
+  // "line <number>" of command line `line`.
+  std::string LineNumberText(int line) const;
+  // The same, then ": " and the record of the line (RecordOfLine).
   std::string NumberedRecord(int line) const;
-  // Lines holding a NUL byte, by their numbers in the file.
+  // Lines whose first word holds a NUL byte, by their numbers in the file.
   NamedElements linesWithNul;
   // Lines whose first word is a keyword and whose second word names no kind
   // of that keyword, by keyword.
