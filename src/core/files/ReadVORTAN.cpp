@@ -366,8 +366,8 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "output nodes naming nodes that do not exist (left out)", true);
   for (const std::string& keyword : colourLinesOfNoSet)
     MarkLoss(keyword + " lines of property sets the file does not define");
-  MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept):",
-                "records given twice with other data (one of them is kept):", true);
+  MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
+                "records given twice with other data (one of them is kept)", true);
 }
 
 void ReadVORTAN::ReportLosses() {
