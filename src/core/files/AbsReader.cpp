@@ -88,6 +88,19 @@ int ParseInteger(std::string_view w, std::size_t length) {
   return negative ? static_cast<int>(-static_cast<std::int64_t>(value)) : static_cast<int>(value);
 }
 
+// Whether the integer text (sign and digits) is in the range of an int.
+bool FitsInt(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  std::uint64_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return false;
+  return value <= (negative ? static_cast<std::uint64_t>(INT_MAX) + 1 : static_cast<std::uint64_t>(INT_MAX));
+}
+
 // Bits of a block of 64 bytes: bit k tells whether byte k is a separator
 // (blank, tab, comma), and whether it is a "<".
 struct BlockBits {
@@ -276,6 +289,16 @@ static double KeptAsAFileKeepsIt(std::string_view number, double value) {
   return digits > 6 ? FileRounded(value) : value;
 }
 
+// Whether a number's digits before its exponent hold one that is not 0: a
+// number that reads as 0 all the same lies below the range of a double.
+static bool NamesNonZero(std::string_view number) {
+  for (char c : number) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
 static std::string_view WithoutLeadingBlanks(std::string_view word) {
   while (!word.empty() && (word.front() == ' ' || word.front() == '\t')) word.remove_prefix(1);
   return word;
@@ -311,6 +334,8 @@ double AbsReader::LenientReal(std::string_view word) {
     NoteTooLarge(word);
     return 0.0;
   }
+  if (value == 0.0 && NamesNonZero(text.substr(0, length))) [[unlikely]]
+    NoteTooSmall(word);
   return KeptAsAFileKeepsIt(text.substr(0, length), value);
 }
 
@@ -329,7 +354,13 @@ int AbsReader::LenientInt(std::string_view word) {
       NoteNumberWord(word);
     }
   }
-  return length == 0 ? 0 : ParseInteger(text, length);
+  if (length == 0) return 0;
+  const int value = ParseInteger(text, length);
+  // An integer beyond the range of an int is kept as the nearest one: the
+  // word is named.
+  if ((value == INT_MAX || value == INT_MIN) && !FitsInt(text.substr(0, length))) [[unlikely]]
+    NoteTooLarge(word);
+  return value;
 }
 
 bool AbsReader::WholeNumber(std::string_view word, int& number) {
@@ -381,6 +412,16 @@ void AbsReader::NoteTooLarge(std::string_view word) {
   tooLargeElsewhere.push_back(std::move(noted));
 }
 
+void AbsReader::NoteTooSmall(std::string_view word) {
+  if (NotePlace(word, fileText, tooSmallPlaces)) return;
+  if (++tooSmallElsewhereCount > kNotedNumberWords) return;
+  const bool onLine = currentLine >= 0 && currentLine < CommandCount();
+  std::string noted = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
+  noted.push_back('\0');
+  noted.append(word);
+  tooSmallElsewhere.push_back(std::move(noted));
+}
+
 std::string AbsReader::RecordOf(std::string_view word) const {
   // The line that holds the word, found by where the word lies in the file
   // text (a word taken apart, as "X=1" is, lies inside its word).
@@ -417,6 +458,8 @@ void AbsReader::MarkNumberWordLoss() {
   if (!report.empty()) MarkLoss(report);
   const std::string tooLarge = TooLargeReport();
   if (!tooLarge.empty()) MarkLoss(tooLarge);
+  const std::string tooSmall = TooSmallReport();
+  if (!tooSmall.empty()) MarkLoss(tooSmall);
 }
 
 std::string AbsReader::NumberWordReport() {
@@ -440,6 +483,16 @@ std::string AbsReader::TooLargeReport() {
   return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
                               " too large to keep (read as 0):",
                           tooLargePlaces, tooLargeElsewhere, tooLargeElsewhereCount);
+}
+
+std::string AbsReader::TooSmallReport() {
+  if (tooSmallPlaces.empty() && tooSmallElsewhereCount == 0) return {};
+  std::sort(tooSmallPlaces.begin(), tooSmallPlaces.end());
+  tooSmallPlaces.erase(std::unique(tooSmallPlaces.begin(), tooSmallPlaces.end()), tooSmallPlaces.end());
+  const std::size_t count = tooSmallPlaces.size() + tooSmallElsewhereCount;
+  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
+                              " too small to keep (read as 0):",
+                          tooSmallPlaces, tooSmallElsewhere, tooSmallElsewhereCount);
 }
 
 std::string AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
@@ -511,6 +564,8 @@ double AbsReader::StrictDouble(std::string_view word) {
     NoteTooLarge(word);
     return 0.0;
   }
+  if (value == 0.0 && NamesNonZero(word)) [[unlikely]]
+    NoteTooSmall(word);
   return value;
 }
 
@@ -520,8 +575,17 @@ float AbsReader::StrictFloat(std::string_view word) { return KeptFloat(StrictDou
 
 float AbsReader::KeptFloat(double value, std::string_view word) {
   const float kept = static_cast<float>(value);
-  if (std::isfinite(kept)) [[likely]]
+  if (std::isfinite(kept)) [[likely]] {
+    // A double that a float holds only as 0 (a number below 1e-45); one
+    // already below a double's range was noted as that.
+    if (kept == 0.0f && value != 0.0) [[unlikely]] {
+      if (!word.empty())
+        NoteTooSmall(word);
+      else
+        NoteTooSmall(StreamNumber(value));
+    }
     return kept;
+  }
   if (!word.empty())
     NoteTooLarge(word);
   else

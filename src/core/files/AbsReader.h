@@ -129,7 +129,8 @@ class AbsReader {
   // LenientReal and StrictDouble for a value the model keeps as a float. A
   // number beyond the range of a float would be saved as "inf", which reads
   // back as 0: it is 0 from the start, and the word is noted as too large
-  // with its record. KeptFloat does the same for a value computed from
+  // with its record. A number that is not 0 and that a double (or, here, a
+  // float) holds only as 0, such as 1e-400, is 0 and noted as too small. KeptFloat does the same for a value computed from
   // `word` (a word of the line the reader is on); without a word, the value
   // itself is named with the record of that line.
   float LenientFloat(std::string_view word);
@@ -293,6 +294,13 @@ class AbsReader {
   std::vector<std::string> tooLargeElsewhere;
   std::size_t tooLargeElsewhereCount = 0;
   void NoteTooLarge(std::string_view word);
+  // Numbers too small for the value they give (below a double's range, or
+  // a float's where the model keeps a float), read as 0, noted as the
+  // numbers too large to keep are.
+  std::vector<NumberWordPlace> tooSmallPlaces;
+  std::vector<std::string> tooSmallElsewhere;
+  std::size_t tooSmallElsewhereCount = 0;
+  void NoteTooSmall(std::string_view word);
   // The record a word of the file stands in, as the report names it: the
   // leading words of its line before the first that is a number, at most
   // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
@@ -306,6 +314,8 @@ class AbsReader {
   // The numbers noted as too large, told the same way: their count, then
   // the first ones with their records.
   std::string TooLargeReport();
+  // The same for the numbers too small to keep.
+  std::string TooSmallReport();
   // The report of one such list: `heading` (with its count), then the
   // first kNotedNumberWords words of `places` (sorted and unique, so in
   // file order), each with its record, then those kept as texts.

@@ -196,6 +196,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
   MarkLoadLinesNotMadeAgain();
   MarkElementsWithMissingSection();
+  MarkElementsWithMissingZones();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
   MarkRecordsWithMissingSections();
@@ -203,6 +204,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   MarkDampersWithStiffnessBeyondFloat();
   MarkFileWithoutModelRecords(path);
   MarkUnknownUnitWords();
+  MarkLinesReadOtherwise();
   ReportLosses();
   // The model's one session holder takes what was read.
   ModelSession::Instance()->Take(session);
@@ -227,8 +229,18 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
   }
   std::string_view first;
   bool stopped = false;
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  fileLineNumbers.clear();
+  fileLineNumbers.reserve(FileText().size() / 40 + 16);  // as the command table reserves its lines
+  std::uint32_t lineNumber = 2;
   while (source.Next(kCommandLineLimit, raw, &cut)) {
+    ++lineNumber;
+    // A byte-order mark at the start of a line (two files joined, a paste
+    // from another editor) is no character of the record.
+    if (!raw.empty() && raw[0] == kByteOrderMark[0]) [[unlikely]]
+      while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     if (!AppendCommandLine(raw, first)) continue;
+    fileLineNumbers.push_back(lineNumber);
     if (first.substr(0, 4) == "STOP") {
       stopped = true;
       break;
@@ -324,6 +336,57 @@ std::string ReadVORTAN::NoModelRecordNotice(const std::string& path) {
          ": it is not a project file, or not one this program reads. Save asks before it replaces the file.";
 }
 
+std::string ReadVORTAN::LineNumberText(int line) const {
+  const std::size_t at = static_cast<std::size_t>(line);
+  return "line " + (at < fileLineNumbers.size() ? std::to_string(fileLineNumbers[at]) : std::string("?"));
+}
+
+std::string ReadVORTAN::NumberedRecord(int line) const {
+  const std::string text = LineNumberText(line);
+  const std::string record = RecordOfLine(line, nullptr);
+  return record.empty() ? text : text + ": " + record;
+}
+
+void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
+                              const char* kept) {
+  const auto [it, first] = seen.emplace(Word(line, nameWord), line);
+  if (first) return;
+  const int earlier = it->second;
+  it->second = line;
+  bool same = WordCount(earlier) == WordCount(line);
+  for (int w = nameWord + 1; same && w < WordCount(line); ++w) same = Word(earlier, w) == Word(line, w);
+  if (same) return;
+  std::string record;
+  for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+  repeatedRecords.Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept +
+                      " is kept");
+}
+
+void ReadVORTAN::MarkLinesReadOtherwise() {
+  MarkNamedLoss(linesWithNul, "line whose first word holds a NUL byte, so that it is no keyword (not read)",
+                "lines whose first words hold a NUL byte, so that they are no keywords (not read)");
+  for (const auto& [keyword, lines] : unknownKinds)
+    MarkNamedLoss(lines, keyword + " line of a kind this program does not keep (not read)",
+                  keyword + " lines of kinds this program does not keep (not read)", true);
+  MarkNamedLoss(linesWithExtraWords,
+                "line with words after its last field (passed over; a name with a blank shifts the fields after it)",
+                "lines with words after their last field (passed over; a name with a blank shifts the fields after "
+                "it)",
+                true);
+  MarkNamedLoss(dofLinksNamingNothing,
+                "DOF link naming a node that does not exist (the name is saved as the file gives it; the solver "
+                "needs the node defined)",
+                "DOF links naming nodes that do not exist (the names are saved as the file gives them; the solver "
+                "needs the nodes defined)",
+                true);
+  MarkNamedLoss(outputNodesNamingNothing, "output node naming a node that does not exist (left out)",
+                "output nodes naming nodes that do not exist (left out)", true);
+  for (const std::string& keyword : colourLinesOfNoSet)
+    MarkLoss(keyword + " lines of property sets the file does not define");
+  MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
+                "records given twice with other data (one of them is kept)", true);
+}
+
 void ReadVORTAN::ReportLosses() {
   // The areas whose loads reach no beam keep them in the file; only the
   // solver does not get them, so they do not count as a loss.
@@ -344,7 +407,15 @@ void ReadVORTAN::SetCommandIndex() {
   BuildKeywordIndex();
   EchoBlockHeader(1, "SetCommandIndex", false);
   echo << "  a.UpperCase()\n  b.First String\n";
-  for (const auto& [key, list] : keywordIndex) echo << "    [" << key << "] = " << list.size() << "\n";
+  for (const auto& [key, list] : keywordIndex) {
+    echo << "    [" << key << "] = " << list.size() << "\n";
+    // A NUL byte in a line's first word makes it the keyword of no record:
+    // the line is not read, and named. (One in a word after the first gives
+    // a kind no record has, or a word that is not a number; both are named
+    // where they are read.)
+    if (key.find('\0') != std::string::npos) [[unlikely]]
+      for (int line : list) linesWithNul.Add(LineNumberText(line));
+  }
   echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
   EchoBlockEnd();
   SetElementCommandIndex();
@@ -370,6 +441,19 @@ void ReadVORTAN::SetElementCommandIndex() {
   }
   echo << "   The Num. of [GUI_ELEMENT] = " << total << "\n";
   EchoBlockEnd();
+  NoteUnknownElementKinds();
+}
+
+void ReadVORTAN::NoteUnknownElementKinds() {
+  static const std::set<std::string> kKinds = {"BEAMCOLUMN", "FIBERBEAMCOLUMN", "TRUSS", "DAMPER",
+                                               "BILINEARDAMPER", "PANEL", "JOINT", "6DJOINT"};
+  static const std::set<std::string> kGuiKinds = {"BEAMCOLUMN", "TRUSS", "VD_ELEMENT", "PANEL", "JOINT"};
+  for (const auto& [key, lines] : elementIndex)
+    if (!kKinds.count(key))
+      for (int line : lines) NoteUnknownKind("Element", line);
+  for (const auto& [key, lines] : guiElementIndex)
+    if (!kGuiKinds.count(key))
+      for (int line : lines) NoteUnknownKind("GUI_Element", line);
 }
 
 // ---- units and control data ----------------------------------------------------------
@@ -385,8 +469,10 @@ void ReadVORTAN::ReadUnit() {
 
 void ReadVORTAN::ReadGeometricNL() {
   session.geometricNL = 1;
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("CONTROLDATA")) {
     currentLine = line;
+    NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 3) continue;
     session.geometricNL = StrictInt(Word(line, 2));
   }
@@ -493,6 +579,7 @@ void ReadVORTAN::ReadRigidEndZone() {
       MarkLoss("RigidEndZone lines with too few words");
       continue;
     }
+    CheckLastField(line, 8);
     const std::string& tag = Text(line, 1);
     std::array<float, 3> iEnd{}, jEnd{};
     for (int k = 0; k < 3; ++k) {

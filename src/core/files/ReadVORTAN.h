@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,7 @@ class GroupRegistry;
 class LineElement;
 class Node;
 class SectionFlyweight;
+class REZ;
 
 // Reads a project file (the solver's input file with interleaved "GUI_"
 // lines) or a plain solver input file into the registries: the command
@@ -181,6 +183,11 @@ class ReadVORTAN : public AbsReader {
   // (or defines only after the point where it was cut) is noted with the
   // element's name (word 2): the element is saved without a section.
   SectionFlyweight* ElementSection(int line, int word);
+  // The rigid end zone that word `word` of a beam-column line names; none
+  // for "0". A tag no zone has is noted with the element's name and kept
+  // through the registry's zone that stands for it, so that a save writes
+  // the tag back as the file had it.
+  REZ* ElementZone(int line, int word);
   static constexpr std::size_t kReportedElements = 10;
   // Records named in the report after reading: how many, and the names of
   // the first kReportedElements in reading order.
@@ -197,6 +204,9 @@ class ReadVORTAN : public AbsReader {
   // a line of its own (`namesOnLines`).
   void MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                      bool namesOnLines = false);
+  // The elements noted by ElementZone, named in the report after reading.
+  NamedElements zonesNamingNothing;
+  void MarkElementsWithMissingZones();
   // The elements noted by ElementSection.
   NamedElements elementsWithMissingSection;
   // Marks them as one loss, with their count and first names.
@@ -300,6 +310,47 @@ class ReadVORTAN : public AbsReader {
   // The areas whose loads the spreading at the end of the read brought to
   // no beam: the report names them.
   std::vector<AREA*> areasReachingNoBeam;
+  // ---- lines read otherwise than they stand ---------------------------------
+  // The number of each command line in the file (from 1, counting the first
+  // line and the title), taken while the lines are read.
+  std::vector<std::uint32_t> fileLineNumbers;
+  // "line <number>" of command line `line`.
+  std::string LineNumberText(int line) const;
+  // The same, then ": " and the record of the line (RecordOfLine).
+  std::string NumberedRecord(int line) const;
+  // Lines whose first word holds a NUL byte, by their numbers in the file.
+  NamedElements linesWithNul;
+  // Lines whose first word is a keyword and whose second word names no kind
+  // of that keyword, by keyword.
+  std::map<std::string, NamedElements> unknownKinds;
+  void NoteUnknownKind(const std::string& keyword, int line) { unknownKinds[keyword].Add(NumberedRecord(line)); }
+  // Element and GUI_Element lines whose second word is no kind of element.
+  void NoteUnknownElementKinds();
+  // Lines with more words than their last field: the words after it are
+  // passed over, and a name with a blank shifts the fields after it.
+  NamedElements linesWithExtraWords;
+  void CheckLastField(int line, int words) {
+    if (WordCount(line) > words) [[unlikely]]
+      linesWithExtraWords.Add(NumberedRecord(line));
+  }
+  // Names that point at no record of the model: DOF links to nodes, output
+  // nodes, colour lines of property sets.
+  NamedElements dofLinksNamingNothing;
+  NamedElements outputNodesNamingNothing;
+  void MarkLinesReadOtherwise();
+
+ public:
+  // Notes line `line` when an earlier line of the same keyword and the same
+  // name (word `nameWord`) in `seen` holds other words after the name;
+  // `kept` tells which of them the model keeps ("first" or "last").
+  void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
+  // Notes a colour line of a property set the file does not define.
+  void NoteColourOfNoSet(const std::string& keyword) { colourLinesOfNoSet.insert(keyword); }
+
+ private:
+  NamedElements repeatedRecords;
+  std::set<std::string> colourLinesOfNoSet;
+
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;
   int panelCounter = 0;

@@ -171,6 +171,20 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   return section;
 }
 
+REZ* ReadVORTAN::ElementZone(int line, int word) {
+  const std::string tag = Text(line, word);
+  if (REZ* zone = rezFactory->GetREZ(tag)) return zone;
+  if (tag.empty() || tag == "0" || tag == "Undefined!") return nullptr;
+  zonesNamingNothing.Add(Text(line, 2) + ": \"" + tag + "\"");
+  return rezFactory->ZoneNamingNothing(tag);
+}
+
+void ReadVORTAN::MarkElementsWithMissingZones() {
+  const std::string kept = " (the name is saved as the file gives it; the solver needs the zone defined)";
+  MarkNamedLoss(zonesNamingNothing, "element naming a rigid end zone that does not exist" + kept,
+                "elements naming rigid end zones that do not exist" + kept, true);
+}
+
 void ReadVORTAN::MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                                bool namesOnLines) {
   if (list.count == 0) return;
@@ -390,6 +404,7 @@ void ReadVORTAN::ReadBeamColumn() {
       MarkLoss("Element BeamColumn lines with too few words");
       continue;
     }
+    CheckLastField(line, 20);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     // The nodes lie anywhere in memory: what making the element reads and
@@ -400,7 +415,7 @@ void ReadVORTAN::ReadBeamColumn() {
       __builtin_prefetch(&node->LineElements());
     }
     SectionFlyweight* section = ElementSection(line, 5);
-    REZ* zone = rezFactory->GetREZ(Text(line, 6));
+    REZ* zone = ElementZone(line, 6);
     const bool geometricNonlinear = LenientInt(Word(line, 7)) != 0;
     const bool outputResponse = LenientInt(Word(line, 8)) != 0;
     EnergyGroup* energy = n > 11 ? Energy(Word(line, 11)) : nullptr;
@@ -439,7 +454,7 @@ void ReadVORTAN::ReadBeamColumn() {
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
     e->SetSection(ElementSection(line, 6));
-    e->SetREZ(rezFactory->GetREZ(Text(line, 10)));
+    e->SetREZ(ElementZone(line, 10));
     e->geometricNonlinear = LenientInt(Word(line, 11)) != 0;
     e->outputResponse = LenientInt(Word(line, 12)) != 0;
     if (n >= 16) e->SetEnergyGroup(Energy(Word(line, 15)));
@@ -570,7 +585,9 @@ void ReadVORTAN::Read_GUI_VD_Element() {
     if (set && set->springDefinition == "DEFINED_By_SECTION" && !set->GetSection() &&
         !set->KeptSectionWord().empty() && set->KeptAxialWords().empty()) {
       const int solverLine = SolverLineBefore(line, Word(line, 2), {"Damper", "BilinearDamper"});
-      if (solverLine >= 0 && WordCount(solverLine) > 6)
+      // "Undefined!" for both is what a save writes without them.
+      if (solverLine >= 0 && WordCount(solverLine) > 6 &&
+          !(Word(solverLine, 5) == "Undefined!" && Word(solverLine, 6) == "Undefined!"))
         set->KeepAxialWords(Text(solverLine, 5) + " " + Text(solverLine, 6));
     }
     e->SetVelocityDepProperties(set);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "files/ReadVORTAN.h"
 
@@ -50,7 +52,17 @@ void ReadVORTAN::ReadNodeDB() {
   }
 
   firstDofLine.clear();
-  for (int line : Lines("DOF")) firstDofLine.emplace(Word(line, 1), line);
+  for (int line : Lines("DOF")) {
+    currentLine = line;
+    CheckLastField(line, 8);
+    // The first line of a node is its line; a later one with other codes
+    // is named.
+    const auto [it, first] = firstDofLine.emplace(Word(line, 1), line);
+    if (!first) {
+      std::unordered_map<std::string_view, int> pair{{Word(line, 1), it->second}};
+      NoteRepeated(pair, line, 1, "first");
+    }
+  }
 
   repeatedNodeNames.clear();
   nodeDB->ReservePrimeNodes(list.size());
@@ -63,6 +75,7 @@ void ReadVORTAN::ReadNodeDB() {
       continue;
     }
     ++count;
+    CheckLastField(line, 5);
     const float x = Coordinate(Word(line, 2));
     const float y = Coordinate(Word(line, 3));
     const float z = n >= 5 ? Coordinate(Word(line, 4)) : 0.0f;
@@ -81,6 +94,17 @@ void ReadVORTAN::ReadNodeDB() {
       MarkLoss("DOF lines of nodes that do not exist");
       break;
     }
+  // A link names the node whose degree of freedom it follows: one naming no
+  // node is kept as the file gives it, and named.
+  for (int line : Lines("DOF")) {
+    if (firstDofLine.find(Word(line, 1))->second != line) continue;
+    for (int w = 2; w < 8 && w < WordCount(line); ++w) {
+      const std::string_view word = Word(line, w);
+      if (word == "0" || word == "-1" || nodeDB->FindNode(std::string(word))) continue;
+      if (!nodeDB->FindNode(Text(line, 1))) break;  // named above
+      dofLinksNamingNothing.Add("DOF " + Text(line, 1) + ": \"" + std::string(word) + "\"");
+    }
+  }
   nodeDB->nodeCounter = maximum;
   CountStep();
 }
@@ -223,7 +247,11 @@ void ReadVORTAN::ReadNodalLoad() {
   std::string block;
   for (int line : list) {
     currentLine = line;
-    if (!SameText(Word(line, 1), "NodalLoad")) continue;
+    if (!SameText(Word(line, 1), "NodalLoad")) {
+      if (fromTwins || !SameText(Word(line, 1), "GroundAccel")) NoteUnknownKind(fromTwins ? "GUI_LoadPattern" : "LoadPattern", line);
+      continue;
+    }
+    CheckLastField(line, 10);
     const int n = WordCount(line);
     if (n < 4) {
       UserPort::Current().Notify("NodalLoad data is lack!");
@@ -276,15 +304,24 @@ void ReadVORTAN::ReadNodalLoad() {
     echo.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   EchoBlockEnd();
+  // The solver lines of a project file are written again from its "GUI_"
+  // lines; one of a kind the writer does not know would be lost.
+  if (fromTwins)
+    for (int line : Lines("LOADPATTERN"))
+      if (!SameText(Word(line, 1), "NodalLoad") && !SameText(Word(line, 1), "GroundAccel"))
+        NoteUnknownKind("LoadPattern", line);
   const std::string sum = " with the earlier load of the same node and case is too large to keep (left out)";
   MarkNamedLoss(overflowingNodalLoads, "nodal-load line whose sum" + sum, "nodal-load lines whose sums" + sum, true);
   CountStep();
 }
 
 void ReadVORTAN::ReadNodalMass() {
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("MASS")) {
     currentLine = line;
     const int n = WordCount(line);
+    CheckLastField(line, 8);
+    NoteRepeated(seen, line, 1, "last");
     Node* first = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
     if (!first) {
       MarkLoss("Mass lines of nodes that do not exist");
@@ -308,8 +345,10 @@ void ReadVORTAN::ReadNodalMass() {
 
 void ReadVORTAN::ReadNodalLinearSpring() {
   static const char* kKeys[6] = {"Kux", "Kuy", "Kuz", "Krx", "Kry", "Krz"};
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("SPRING")) {
     currentLine = line;
+    NoteRepeated(seen, line, 1, "last");
     const int n = WordCount(line);
     Node* node = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
     if (!node) {
@@ -390,16 +429,26 @@ void ReadVORTAN::ReadOutputSettingCommand() {
     settings->energyGroupInterval = LenientInt(Word(line, 7));
     settings->forceGroupInterval = LenientInt(Word(line, 8));
   };
+  // Lines of kinds no step reads are named here, once.
+  for (const char* keyword : {"Output", "GUI_Output"})
+    for (int line : Lines(Upper(keyword)))
+      if (!SameText(Word(line, 1), "OutFlag") && !SameText(Word(line, 1), "NodeAbs") &&
+          !SameText(Word(line, 1), "NodeRel"))
+        NoteUnknownKind(keyword, line);
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("OUTPUT")) {
     currentLine = line;
     if (!SameText(Word(line, 1), "outflag") || WordCount(line) != 9) continue;
+    NoteRepeated(seen, line, 1, "last");
     take(line);
     settings->solverOutputOn = true;
   }
   if (!settings->solverOutputOn) {
+    seen.clear();
     for (int line : Lines("GUI_OUTPUT")) {
       currentLine = line;
       if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
+      NoteRepeated(seen, line, 1, "last");
       take(line);
     }
   }
@@ -419,11 +468,17 @@ void ReadVORTAN::ReadNodalAbsRespCommand() {
     }
     return found;
   };
-  if (take("OUTPUT"))
+  const bool solver = take("OUTPUT");
+  if (solver)
     nodeDB->absOutputOn = true;
   else
     take("GUI_OUTPUT");
-  std::erase_if(nodeDB->absOutputNodes, [this](const std::string& name) { return nodeDB->FindNode(name) == nullptr; });
+  const std::string record = solver ? "Output NodeAbs: \"" : "GUI_Output NodeAbs: \"";
+  std::erase_if(nodeDB->absOutputNodes, [&](const std::string& name) {
+    if (nodeDB->FindNode(name)) return false;
+    outputNodesNamingNothing.Add(record + name + "\"");
+    return true;
+  });
   CountStep();
 }
 
@@ -442,11 +497,21 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
     }
     return found;
   };
-  if (take("OUTPUT"))
+  const bool solver = take("OUTPUT");
+  if (solver)
     nodeDB->relOutputOn = true;
   else
     take("GUI_OUTPUT");
+  const std::string record = solver ? "Output NodeRel: \"" : "GUI_Output NodeRel: \"";
   for (auto& [dof, pairs] : nodeDB->relOutputNodes)
-    std::erase_if(pairs, [this](const auto& p) { return !nodeDB->FindNode(p.first) || !nodeDB->FindNode(p.second); });
+    std::erase_if(pairs, [&](const auto& p) {
+      bool missing = false;
+      for (const std::string& name : {p.first, p.second})
+        if (!nodeDB->FindNode(name)) {
+          outputNodesNamingNothing.Add(record + name + "\"");
+          missing = true;
+        }
+      return missing;
+    });
   CountStep();
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "evaluation/RCBRICKWALLSection.h"
 #include "evaluation/RCSectionFamily.h"
@@ -435,8 +437,10 @@ SectionFlyweight* ReadVORTAN::SectionWritingBack(int line, const std::string& ke
 }
 
 void ReadVORTAN::ReadGUISectionPropertyFactor() {
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_SECTION_PROPERTY_FACTOR")) {
     currentLine = line;
+    NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 10) {
       UserPort::Current().Notify("GUI_SECTION_PROPERTY_FACTOR Command is lack!");
       MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines with too few words");
@@ -476,8 +480,10 @@ void ReadVORTAN::ReadGUISectionProperty() {
 }
 
 void ReadVORTAN::ReadGUISectionDisplayColor() {
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_SECTION_DISPLAY_COLOR")) {
     currentLine = line;
+    NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 5) {
       UserPort::Current().Notify("GUI_SECTION_DISPLAY_COLOR Command is lack!");
       MarkLoss("GUI_SECTION_DISPLAY_COLOR lines with too few words");
@@ -584,9 +590,11 @@ void ReadVORTAN::Read_JEP() {
   echo << "  a.Get COMMANDs of [GUI_JOINT_ELEMENT_PROPERTIES]\n";
   int ordinal = 0;
   const std::vector<int>& list = Lines("GUI_JOINT_ELEMENT_PROPERTIES");
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     ++ordinal;
+    NoteRepeated(seen, line, 1, "last");
     const int n = WordCount(line);
     if (n != 9 && n != 21) {
       MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
@@ -642,9 +650,11 @@ void ReadVORTAN::Read_PEP() {
   echo << "  a.Get COMMANDs of [GUI_PANEL_ELEMENT_PROPERTIES]\n";
   int ordinal = 0;
   const std::vector<int>& list = Lines("GUI_PANEL_ELEMENT_PROPERTIES");
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     ++ordinal;
+    NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) != 4) {
       MarkLoss("GUI_PANEL_ELEMENT_PROPERTIES lines of an unexpected length");
       continue;
@@ -675,19 +685,24 @@ void ReadVORTAN::Read_PEP() {
 namespace {
 
 // Reads the colour lines of one kind of property set: fewer than five words
-// are reported with "<keyword> Command is lack!"; a tag no set has is passed
-// over.
+// are reported with "<keyword> Command is lack!"; a tag no set has is named,
+// and so is a second line of a set with another colour.
 template <class Registry, class Mark>
 void ReadColourLines(ReadVORTAN& reader, const std::vector<int>& lines, const std::string& keyword,
                      Registry* registry, Mark markLoss) {
+  std::unordered_map<std::string_view, int> seen;
   for (int line : lines) {
+    reader.NoteRepeated(seen, line, 1, "last");
     if (reader.WordCount(line) < 5) {
       UserPort::Current().Notify(keyword + " Command is lack!");
       markLoss(keyword + " lines with too few words");
       continue;
     }
     auto* set = registry->GetProperties(reader.Text(line, 1));
-    if (!set) continue;
+    if (!set) {
+      reader.NoteColourOfNoSet(keyword);
+      continue;
+    }
     for (int k = 0; k < 3; ++k)
       set->color[static_cast<std::size_t>(k)] = reader.LenientFloat(reader.Word(line, 2 + k));
   }

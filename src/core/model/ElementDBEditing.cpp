@@ -367,6 +367,15 @@ bool ElementDB::IsMergeable(LineElement* a, LineElement* b) {
 }
 
 REZ* ElementDB::MergedZone(REZ* za, REZ* zb, int c, const LineElement* merged) {
+  // A zone that stands for a tag naming nothing has no offsets to merge:
+  // the merged element keeps the tag when both parts had it.
+  const bool aNamesNothing = za && za->NamesNothing();
+  const bool bNamesNothing = zb && zb->NamesNothing();
+  if (aNamesNothing || bNamesNothing) {
+    if (za == zb) return za;
+    if (aNamesNothing) za = nullptr;
+    if (bNamesNothing) zb = nullptr;
+  }
   if (!za) return zb;
   // Offsets read from the zones as they were before the merge: end i from
   // a's far end, end j from b's far end (or a's own j offsets without b's

@@ -37,6 +37,10 @@ class REZ {
   std::ostream& Write(std::ostream& os) const;
 
   const std::string& GetTag() const { return tag; }
+  // Whether the zone only stands for a tag that a file names and does not
+  // define (REZFactory::ZoneNamingNothing): it has no offsets, is never
+  // listed and writes no line of its own; its elements keep the tag.
+  bool NamesNothing() const { return namesNothing; }
 
   // Offsets X, Y, Z at end i and at end j; edited in place by the dialogs.
   std::array<float, 3> iEnd{};
@@ -49,4 +53,5 @@ class REZ {
   std::string tag;
   float iLength = 0;
   float jLength = 0;
+  bool namesNothing = false;
 };

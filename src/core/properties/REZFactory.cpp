@@ -1,5 +1,8 @@
 #include "properties/REZFactory.h"
 
+#include <vector>
+
+#include "model/LineElement.h"
 #include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
@@ -29,7 +32,27 @@ bool REZFactory::AddREZ(REZ* zone) {
   zones.Append(zone, zone->GetTag());
   // A zone removed earlier and added again is owned already.
   owned.Adopt(zone);
+  // Elements that kept this tag without a definition now have one.
+  if (!namingNothing.empty()) {
+    auto found = namingNothing.find(zone->GetTag());
+    if (found != namingNothing.end()) {
+      std::vector<LineElement*> holders;
+      for (LineElement* element : found->second->Elements()) holders.push_back(element);
+      for (LineElement* element : holders) element->SetREZ(zone);
+    }
+  }
   return true;
+}
+
+REZ* REZFactory::ZoneNamingNothing(const std::string& tag) {
+  auto [it, inserted] = namingNothing.emplace(tag, nullptr);
+  if (inserted) {
+    auto* zone = new REZ(tag, {}, {});
+    zone->namesNothing = true;
+    owned.Adopt(zone);
+    it->second = zone;
+  }
+  return it->second;
 }
 
 REZ* REZFactory::GetREZ(const std::string& tag) const { return zones.First(tag); }
@@ -61,7 +84,11 @@ void REZFactory::RenameREZ(REZ* zone, const std::string& newTag) {
   zone->tag = newTag;
 }
 
-void REZFactory::Clear() { zones.Clear(); }
+void REZFactory::Clear() {
+  zones.Clear();
+  // They stay alive, as the unlisted zones do, until DestroyUnlisted.
+  namingNothing.clear();
+}
 
 void REZFactory::DestroyUnlisted() {
   owned.DestroyIf([this](const REZ* zone) { return !zones.Contains(zone); });

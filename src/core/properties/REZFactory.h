@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,11 @@ class REZFactory {
   bool AddREZ(REZ* zone);
   // The first listed zone of that tag in list order, or none.
   REZ* GetREZ(const std::string& tag) const;
+  // The zone that stands for `tag` where a file names a zone it does not
+  // define: one per tag, owned here, never listed, without offsets, so that
+  // its elements write the tag back as the file had it. A zone added later
+  // under that tag takes over its elements.
+  REZ* ZoneNamingNothing(const std::string& tag);
   // Takes the listed zone of the given zone's tag out of the list (it stays
   // alive) and answers true when no element uses it; "It has observers!"
   // and false otherwise. None or an unlisted tag: false, no message.
@@ -66,4 +72,6 @@ class REZFactory {
   TagIndexedList<REZ> zones;
   // Every zone the registry took over, listed or not.
   OwnedObjects<REZ> owned;
+  // The zones of ZoneNamingNothing by tag, until Clear.
+  std::unordered_map<std::string, REZ*> namingNothing;
 };

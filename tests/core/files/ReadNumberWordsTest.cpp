@@ -64,12 +64,13 @@ TEST_F(ReadNumberWordsTest, AWordIsNamedWithTheRecordItStandsIn) {
   }
 }
 
-// Words read as they always were; a number that only underflows, one with
-// a sign or without a leading digit, and a real number in a whole-number
-// field are numbers. A field that is missing names nothing.
+// Words read as they always were; a zero with an exponent below a
+// double's range, one with a sign or without a leading digit, and a real
+// number in a whole-number field are numbers. A field that is missing names
+// nothing.
 TEST_F(ReadNumberWordsTest, PlainNumbersAndMissingFieldsNameNothing) {
   ReadBody(
-      "Node  N1  1e-400  -0  +.5\n"
+      "Node  N1  0e-400  -0  +.5\n"
       "Node  N2  6.  0\n"
       "Mass  N1  1\n"
       "Material  Hardening  H1  1  2  3  4  5  4  5  1  10.0  1  0  10\n");
