@@ -420,7 +420,8 @@ class ProjectMutantsTest : public ModelFixture {
     std::string text;
     std::vector<std::string> lines;
     Records saved;
-    std::set<std::string> ownKeys;  // keys of the records the file holds lines of
+    std::set<std::string> ownKeys;  // keys of the records the file holds lines of, but
+                                  // those the save writes from other lines
     std::vector<bool> redundant;    // lines whose deletion leaves the save as it is
   };
 
@@ -451,7 +452,19 @@ class ProjectMutantsTest : public ModelFixture {
     original.lines = LinesWithEnds(text);
     const std::string saved = OpenAndSave(text).saved;
     original.saved = RecordsOf(saved);
-    for (const auto& [key, lines] : RecordsOf(text)) original.ownKeys.insert(key);
+    // The solver lines of elements and sections with "GUI_" lines, the
+    // materials made for dampers and the areas' sizes are written from
+    // other lines, also where the file holds them.
+    std::set<std::string> guiNames;
+    for (const auto& [key, lines] : original.saved)
+      if (key.starts_with("GUI_Element ") || key.starts_with("GUI_Section ")) guiNames.insert(NameOfKey(key));
+    for (const auto& [key, lines] : RecordsOf(text)) {
+      const std::string keyword = Keyword(key);
+      const std::string name = NameOfKey(key);
+      if ((keyword == "Element" || keyword == "Section") && guiNames.count(name)) continue;
+      if ((keyword == "Material" && name.starts_with("GUI_")) || keyword == "GUI_AREA") continue;
+      original.ownKeys.insert(key);
+    }
     for (std::size_t n = 0; n < original.lines.size(); ++n) {
       std::vector<std::string> without = original.lines;
       without.erase(without.begin() + static_cast<long>(n));
