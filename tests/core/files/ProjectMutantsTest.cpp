@@ -1,28 +1,51 @@
 // Every fixture project file, changed one line at a time the way files are
-// damaged by other tools and other hands: the line's end made a lone CR, the
-// file cut after the line, a number of the line replaced by a huge, a
-// float-overflowing, a hugely negative or an exponent-written value, the line
-// deleted, the line doubled. Each such file is opened and saved as Open and
-// Save do. Of each one, either the save keeps every record that the file
-// holds (counted per record kind, the first word of a line) and saves to the
-// same bytes once read back, or the Open report names something and the
-// read counts as incomplete, so that Save asks before it replaces the file.
-// Solver records made from other lines may go with a deleted line they are
-// made from, and where the Open told the user why the solver gets fewer.
+// damaged by other tools and other hands, is opened and saved as Open and
+// Save do, and its save is compared record by record, field by field, with
+// what the user meant: the original's save with that one line's change
+// applied.
 //
-// The mutants are many; a fixed-seed sample of them runs unless
-// KELMIR_ALL_MUTANTS is set in the environment (KELMIR_MUTANT_SAMPLE=N sets
-// the sample's size). The sample is smaller in a build without
-// optimisation (the sanitizer build of the core tests).
+// The changes, and what the user meant by each:
+// - a stray mark that is no character of the record: the line's end a lone
+//   CR, a UTF-8 byte-order mark at the line's start, a NUL after the line's
+//   first word, the line's first two words swapped (the line itself
+//   unreadable): the original itself;
+// - the line doubled as it is: the original (or its record twice, where
+//   the file may hold a record twice);
+// - the file cut after the line: the lines up to it, ending as a file ends;
+// - the line deleted: the original without that line's record;
+// - a number of the line replaced by a huge, a float-overflowing, a hugely
+//   negative or an exponent-written value: the original with that field
+//   changed, so the save holds the value typed;
+// - a name the line points at (a node, section, material, zone, load case,
+//   group ...) replaced by a name the file lacks: the original with the
+//   line naming that name, which its save keeps;
+// - the line doubled with one number changed: both records kept, or, where
+//   the file may hold only one record of that name, the doubling named.
+//
+// A mutant passes when its save holds the data meant (and saves to the
+// same bytes once read back), or when the Open names it: the read counts as
+// incomplete, so that Save asks before it replaces the file, and the report
+// names the line's record, its line number or the word concerned. The
+// records of a line are the lines of the save with its keyword and name
+// (the first words of a line); the records a save writes from other lines
+// (solver lines written from "GUI_" lines, the shares of area loads) may
+// change with a line they are written from, and with nothing else unless
+// the Open named it.
+//
+// Every mutant runs in an optimised build; a build without optimisation
+// (the sanitizer build of the core tests) runs a fixed-seed sample unless
+// KELMIR_ALL_MUTANTS is set (KELMIR_MUTANT_SAMPLE=N sets its size).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,6 +62,7 @@
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+#include "ProjectMutantsStillOpen.h"
 
 #include <unistd.h>
 
@@ -46,17 +70,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Kind = MutantKind;
+
 #ifdef NDEBUG
-constexpr std::size_t kDefaultSample = 6000;  // about 10 s in memory
+constexpr std::size_t kDefaultSample = 0;  // every mutant
 #else
-constexpr std::size_t kDefaultSample = 600;
+constexpr std::size_t kDefaultSample = 1500;
 #endif
+
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kLoneCR: return "lone CR";
+    case Kind::kByteOrderMark: return "byte-order mark";
+    case Kind::kNulAfterKeyword: return "NUL after keyword";
+    case Kind::kWordsSwapped: return "first words swapped";
+    case Kind::kDoubled: return "doubled";
+    case Kind::kCut: return "cut after";
+    case Kind::kDeleted: return "deleted";
+    case Kind::kNumber: return "number";
+    case Kind::kNameNowhere: return "name the file lacks";
+    case Kind::kDoubledChanged: return "doubled, number changed";
+  }
+  return "?";
+}
+
+constexpr Kind kKinds[] = {Kind::kLoneCR,  Kind::kByteOrderMark, Kind::kNulAfterKeyword, Kind::kWordsSwapped,
+                           Kind::kDoubled, Kind::kCut,           Kind::kDeleted,         Kind::kNumber,
+                           Kind::kNameNowhere, Kind::kDoubledChanged};
 
 struct Mutant {
   std::string fixture;
-  std::string how;  // what was changed, for the failure message
+  Kind kind;
+  int line;          // the changed line, counted from 1 in the original
+  std::string how;   // what was changed, for the failure message
   std::string text;
+  std::string typed;  // the number or name typed into the line
+  std::string oldWord;  // the word it replaced
+  std::string changedLine;  // the changed line as it stands in the mutant
 };
+
+bool IsStillOpen(const Mutant& mutant) {
+  for (const StillOpen& open : StillOpenMutants())
+    if (open.kind == mutant.kind && mutant.fixture == open.fixture &&
+        std::find(open.lines.begin(), open.lines.end(), mutant.line) != open.lines.end())
+      return true;
+  return false;
+}
 
 // The lines of a text, each with its end ('\n', "\r\n" or a lone '\r'), so
 // that joining them gives the text back.
@@ -82,88 +142,287 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Where the numbers of a line start and end: words (split at blanks, tabs
-// and commas) that begin with a digit, a sign or a point followed by a digit.
-std::vector<std::pair<std::size_t, std::size_t>> NumberWords(const std::string& line) {
+bool Separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+// Where the words of a line start and end (split at blanks, tabs and
+// commas; a word opened by "<" runs to the next ">").
+std::vector<std::pair<std::size_t, std::size_t>> WordSpans(std::string_view line) {
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   std::size_t i = 0;
-  const auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; };
   while (i < line.size()) {
-    while (i < line.size() && separator(line[i])) ++i;
+    while (i < line.size() && Separator(line[i])) ++i;
     const std::size_t begin = i;
-    while (i < line.size() && !separator(line[i])) ++i;
+    if (i < line.size() && line[i] == '<') {
+      const std::size_t close = line.find('>', i);
+      i = close == std::string_view::npos ? line.size() : close + 1;
+    } else {
+      while (i < line.size() && !Separator(line[i])) ++i;
+    }
     if (begin == i) break;
-    std::size_t k = begin;
-    if (line[k] == '+' || line[k] == '-') ++k;
-    if (k < i && line[k] == '.') ++k;
-    if (k < i && line[k] >= '0' && line[k] <= '9') spans.emplace_back(begin, i);
+    spans.emplace_back(begin, i);
   }
   return spans;
+}
+
+std::vector<std::string> WordsOf(std::string_view line) {
+  std::vector<std::string> words;
+  for (const auto& [begin, end] : WordSpans(line)) words.emplace_back(line.substr(begin, end - begin));
+  return words;
+}
+
+// Whether a word begins as a number does: a digit, a sign or a point
+// followed by a digit.
+bool NumberLike(std::string_view word) {
+  std::size_t k = 0;
+  if (k < word.size() && (word[k] == '+' || word[k] == '-')) ++k;
+  if (k < word.size() && word[k] == '.') ++k;
+  return k < word.size() && word[k] >= '0' && word[k] <= '9';
+}
+
+// The whole word as a number.
+bool WholeNumber(const std::string& word, double& value) {
+  if (word.empty() || !NumberLike(word)) return false;
+  char* end = nullptr;
+  value = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size();
+}
+
+bool SameNumber(double a, double b) {
+  if (a == b) return true;
+  if (!std::isfinite(a) || !std::isfinite(b)) return false;
+  return std::fabs(a - b) <= 1e-5 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// How many words of a record keep its keyword and name: the keyword, the
+// kind after it where there is one, and the name.
+std::size_t KeyLength(const std::string& keyword) {
+  static const std::map<std::string, std::size_t, std::less<>> lengths = {
+      {"Element", 3},        {"GUI_Element", 3},        {"Material", 3},      {"Section", 3},
+      {"GUI_Section", 3},    {"InteractionSurface", 3}, {"Constraint", 3},    {"GUI_Constraint", 3},
+      {"GUI_Analysis", 3},   {"GUI_RESPONSE_HISTORY", 3}, {"GUI_AREA_LOAD", 3}, {"ElementLoad", 3},
+      {"Analysis", 2},       {"GUI_LoadPattern", 4},    {"LoadPattern", 4},   {"GUI_ElementLoad", 4},
+      {"Output", 2},         {"GUI_Output", 2},         {"GUI_GRID", 2},
+  };
+  const auto it = lengths.find(keyword);
+  return it == lengths.end() ? 2 : it->second;
+}
+
+// Which word of a record is the name of what it describes.
+std::size_t NameIndex(const std::string& keyword) {
+  static const std::map<std::string, std::size_t, std::less<>> indexes = {
+      {"Element", 2},     {"GUI_Element", 2},  {"Material", 2},        {"Section", 2},
+      {"GUI_Section", 2}, {"InteractionSurface", 2}, {"Constraint", 2}, {"GUI_Constraint", 2},
+      {"GUI_Analysis", 2}, {"GUI_RESPONSE_HISTORY", 2}, {"ElementLoad", 2}, {"GUI_LoadPattern", 3},
+      {"LoadPattern", 3}, {"GUI_ElementLoad", 3},
+  };
+  const auto it = indexes.find(keyword);
+  return it == indexes.end() ? 1 : it->second;
+}
+
+// The solver lines a save writes again from the "GUI_" lines.
+bool SolverLineKind(const std::string& keyword) {
+  return keyword == "Analysis" || keyword == "ElemLoadCase" || keyword == "ElementLoad" ||
+         keyword == "LoadPattern" || keyword == "Output" || keyword == "%";
+}
+
+// The first four lines of a file are its header (the file's kind, title
+// and units); they get keys of their own.
+constexpr std::size_t kHeaderLines = 4;
+
+std::string KeyOf(const std::vector<std::string>& words) {
+  std::string key;
+  const std::size_t length = std::min(words.size(), KeyLength(words[0]));
+  for (std::size_t i = 0; i < length; ++i) {
+    if (i > 0 && NumberLike(words[i])) break;
+    if (i > 0) key += ' ';
+    key += words[i];
+  }
+  return key;
+}
+
+std::string NameOf(const std::vector<std::string>& words) {
+  const std::size_t index = NameIndex(words[0]);
+  return index < words.size() && !NumberLike(words[index]) ? words[index] : std::string();
+}
+
+// A file as records: the lines of each key, each with its words joined by
+// one blank, in order.
+using Records = std::map<std::string, std::vector<std::string>>;
+
+Records RecordsOf(const std::string& text) {
+  Records records;
+  const std::vector<std::string> lines = LinesWithEnds(text);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::vector<std::string> words = WordsOf(lines[n]);
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+    if (n < kHeaderLines) {
+      records["#" + std::to_string(n)].push_back(joined);
+      continue;
+    }
+    if (words.empty()) continue;
+    records[KeyOf(words)].push_back(joined);
+  }
+  for (auto& [key, list] : records) std::sort(list.begin(), list.end());
+  return records;
+}
+
+const std::vector<std::string>& LinesOf(const Records& records, const std::string& key) {
+  static const std::vector<std::string> none;
+  const auto it = records.find(key);
+  return it == records.end() ? none : it->second;
+}
+
+std::string Keyword(const std::string& key) { return key.substr(0, key.find(' ')); }
+
+std::string NameOfKey(const std::string& key) {
+  if (key.starts_with("#")) return {};
+  return NameOf(WordsOf(key));
+}
+
+// Whether `list` holds every line of `part`, as often as `part` does.
+bool HoldsAll(std::vector<std::string> list, const std::vector<std::string>& part) {
+  for (const std::string& line : part) {
+    const auto it = std::find(list.begin(), list.end(), line);
+    if (it == list.end()) return false;
+    list.erase(it);
+  }
+  return true;
+}
+
+// How many words of the lines are `typed`: the same number, or the same
+// word where `typed` is no number.
+int TypedCount(const std::vector<std::string>& lines, const std::string& typed) {
+  double value = 0;
+  const bool number = WholeNumber(typed, value);
+  int count = 0;
+  for (const std::string& line : lines)
+    for (const std::string& word : WordsOf(line)) {
+      double other = 0;
+      if (number ? WholeNumber(word, other) && SameNumber(value, other) : word == typed) ++count;
+    }
+  return count;
 }
 
 std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& text) {
   std::vector<Mutant> mutants;
   const std::vector<std::string> lines = LinesWithEnds(text);
+  // Names that records of the file are known by, and the keywords that
+  // give them (a word naming a record of another kind points at it).
+  std::map<std::string, std::set<std::string>> namedBy;
+  for (std::size_t n = kHeaderLines; n < lines.size(); ++n) {
+    const std::vector<std::string> words = WordsOf(lines[n]);
+    for (std::size_t i = 1; i < std::min<std::size_t>(words.size(), 3); ++i)
+      if (!NumberLike(words[i])) namedBy[words[i]].insert(words[0]);
+  }
+  const auto inFile = [&text](const std::string& word) {
+    for (const auto& [begin, end] : WordSpans(text))
+      if (text.compare(begin, end - begin, word) == 0) return true;
+    return false;
+  };
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
-    const std::string where = "line " + std::to_string(n + 1);
-    std::vector<std::string> changed = lines;
-    // The line's end a lone CR.
+    const int number = static_cast<int>(n) + 1;
+    const std::string where = "line " + std::to_string(number);
     std::string body = line;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-    if (n + 1 < lines.size()) {
-      changed[n] = body + "\r";
-      mutants.push_back({fixture, where + " ends in a lone CR", Joined(changed)});
+    const std::string end = line.substr(body.size());
+    const auto spans = WordSpans(body);
+    std::vector<std::string> changed = lines;
+    const auto add = [&](Kind kind, const std::string& how, const std::string& newLine, std::string typed = {},
+                         std::string oldWord = {}) {
+      changed[n] = newLine;
+      mutants.push_back({fixture, kind, number, where + " " + how, Joined(changed), std::move(typed),
+                         std::move(oldWord), newLine});
       changed[n] = line;
+    };
+    // Before an empty line, a lone CR would make one CR LF line end.
+    if (n + 1 < lines.size() && lines[n + 1].front() != '\n') add(Kind::kLoneCR, "ends in a lone CR", body + "\r");
+    add(Kind::kByteOrderMark, "begins with a byte-order mark", "\xEF\xBB\xBF" + line);
+    if (!spans.empty() && n >= kHeaderLines) {
+      std::string nul = line;
+      nul.insert(spans[0].second, 1, '\0');
+      add(Kind::kNulAfterKeyword, "has a NUL after its first word", nul);
     }
-    // The file cut after the line.
-    if (n + 1 < lines.size())
-      mutants.push_back({fixture, "cut after " + where,
-                         Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n) + 1))});
+    // The title is free text: its words swapped are a new title.
+    if (spans.size() >= 2 && n != 1) {
+      const auto& [b0, e0] = spans[0];
+      const auto& [b1, e1] = spans[1];
+      const std::string swapped = body.substr(0, b0) + body.substr(b1, e1 - b1) + body.substr(e0, b1 - e0) +
+                                  body.substr(b0, e0 - b0) + body.substr(e1) + end;
+      add(Kind::kWordsSwapped, "with its first two words swapped", swapped);
+    }
+    if (n + 1 < lines.size()) {
+      mutants.push_back({fixture, Kind::kCut, number, "cut after " + where,
+                         Joined(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(n) + 1)),
+                         {}, {}, line});
+    }
     // Each number of the line replaced.
-    for (const auto& [begin, end] : NumberWords(line))
-      for (const char* value : {"1e308", "3.5e38", "-1e308", "1e1"}) {
-        changed[n] = line.substr(0, begin) + value + line.substr(end);
-        mutants.push_back({fixture, where + " word \"" + line.substr(begin, end - begin) + "\" made " + value,
-                           Joined(changed)});
+    std::size_t lastNumber = spans.size();
+    for (std::size_t w = 1; w < spans.size(); ++w) {
+      const auto& [begin, stop] = spans[w];
+      const std::string word = body.substr(begin, stop - begin);
+      if (!NumberLike(word)) continue;
+      lastNumber = w;
+      for (const char* value : {"1e308", "3.5e38", "-1e308", "1e1"})
+        add(Kind::kNumber, "word \"" + word + "\" made " + value,
+            line.substr(0, begin) + value + line.substr(stop), value, word);
+    }
+    // Each name pointing at a record of another kind replaced by one the
+    // file lacks.
+    if (n >= kHeaderLines && !spans.empty()) {
+      const std::string keyword = body.substr(spans[0].first, spans[0].second - spans[0].first);
+      for (std::size_t w = 2; w < spans.size(); ++w) {
+        const auto& [begin, stop] = spans[w];
+        const std::string word = body.substr(begin, stop - begin);
+        if (NumberLike(word) || word.starts_with("<")) continue;
+        const auto it = namedBy.find(word);
+        if (it == namedBy.end() || (it->second.size() == 1 && it->second.count(keyword))) continue;
+        std::string lacking = word + "Q";
+        while (inFile(lacking)) lacking += "Q";
+        add(Kind::kNameNowhere, "name \"" + word + "\" made " + lacking,
+            line.substr(0, begin) + lacking + line.substr(stop), lacking, word);
       }
-    changed[n] = line;
-    // The line deleted, and doubled.
+    }
+    // The line deleted, doubled, and doubled with its last number changed.
     changed.erase(changed.begin() + static_cast<long>(n));
-    mutants.push_back({fixture, where + " deleted", Joined(changed)});
+    mutants.push_back({fixture, Kind::kDeleted, number, where + " deleted", Joined(changed), {}, {}, {}});
     changed = lines;
     changed.insert(changed.begin() + static_cast<long>(n), line);
-    mutants.push_back({fixture, where + " doubled", Joined(changed)});
+    mutants.push_back({fixture, Kind::kDoubled, number, where + " doubled", Joined(changed), {}, {}, line});
+    changed = lines;
+    if (n >= kHeaderLines && lastNumber < spans.size()) {
+      const auto& [begin, stop] = spans[lastNumber];
+      const std::string word = body.substr(begin, stop - begin);
+      double value = 0;
+      const std::string other = WholeNumber(word, value) && SameNumber(value, 7) ? "8" : "7";
+      const std::string second = line.substr(0, begin) + other + line.substr(stop);
+      const std::string firstLine = end.empty() ? line + "\n" : line;
+      changed[n] = firstLine + second;
+      mutants.push_back({fixture, Kind::kDoubledChanged, number,
+                         where + " doubled, its word \"" + word + "\" made " + other + " in the second",
+                         Joined(changed), other, word, second});
+    }
   }
   return mutants;
-}
-
-// Lines per record kind (the first word of a line, any line end counting).
-std::map<std::string, int> RecordCounts(const std::string& text) {
-  std::map<std::string, int> counts;
-  for (const std::string& line : LinesWithEnds(text)) {
-    const std::size_t begin = line.find_first_not_of(" \t,");
-    if (begin == std::string::npos) continue;
-    const std::size_t end = line.find_first_of(" \t,\r\n", begin);
-    const std::string word = line.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-    if (!word.empty()) ++counts[word];
-  }
-  return counts;
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 class ProjectMutantsTest : public ModelFixture {
  protected:
   struct Opened {
     bool named = false;  // the read counts as incomplete and the user was told
-    bool told = false;   // the Open told the user something
+    std::string notices;
     std::string saved;
+  };
+
+  // What the original fixture gives, for the mutants of it.
+  struct Original {
+    std::string text;
+    std::vector<std::string> lines;
+    Records saved;
+    std::set<std::string> ownKeys;  // keys of the records the file holds lines of, but
+                                  // those the save writes from other lines
+    std::vector<bool> redundant;    // lines whose deletion leaves the save as it is
   };
 
   // Open as the program opens a project file, then the save's text.
@@ -177,50 +436,195 @@ class ProjectMutantsTest : public ModelFixture {
     session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
     UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
     ResetTolerances(session);
+    for (const std::string& notice : user.Notices()) opened.notices += notice + "\n";
     opened.named = !outcome.complete && ModelSession::Instance()->ReadIncompleteOrWithLosses() &&
                    !user.Notices().empty();
     if (!outcome.opened) opened.named = true;
-    opened.told = !user.Notices().empty();
     std::ostringstream os;
     ProjectFileWriter::Instance()->Write(os, "model.ipt");
     opened.saved = os.str();
     return opened;
   }
 
-  // What is wrong with the mutant: empty when it is kept or named.
-  std::string Check(const Mutant& mutant, const std::map<std::string, int>& originalCounts,
-                    const std::map<std::string, int>& originalHeld, bool& named) {
-    const Opened first = OpenAndSave(mutant.text);
-    named = first.named;
-    if (named) return {};
-    const std::map<std::string, int> held = RecordCounts(mutant.text);
-    const std::map<std::string, int> saved = RecordCounts(first.saved);
-    const bool deleted = mutant.how.ends_with(" deleted");
-    const auto countIn = [](const std::map<std::string, int>& counts, const std::string& kind) {
-      const auto it = counts.find(kind);
-      return it == counts.end() ? 0 : it->second;
-    };
-    std::string lost;
-    for (const auto& [kind, count] : originalCounts) {
-      // Of the original's save, the records of a kind up to the number of
-      // lines of that kind in the file are the file's own; any more are
-      // made from other lines (the solver lines of the "GUI_" lines).
-      const int own = std::min(count, countIn(originalHeld, kind));
-      const int made = count - own;
-      // The file's own come back but for the lines of their kind that the
-      // mutant no longer holds (a line deleted, the file cut). Those made
-      // from others go with a deleted line they are made from, and the
-      // solver may get fewer of them where the Open told the user why (an
-      // area whose loads reach no beam).
-      const int removed = std::max(0, countIn(originalHeld, kind) - countIn(held, kind));
-      const int expected = std::max(0, own - removed) + (deleted || first.told ? 0 : made);
-      const int got = countIn(saved, kind);
-      if (got < expected) lost += " " + kind + " " + std::to_string(got) + "/" + std::to_string(expected);
+  Original Prepare(const std::string& text) {
+    Original original;
+    original.text = text;
+    original.lines = LinesWithEnds(text);
+    const std::string saved = OpenAndSave(text).saved;
+    original.saved = RecordsOf(saved);
+    // The solver lines of elements and sections with "GUI_" lines, the
+    // materials made for dampers and the areas' sizes are written from
+    // other lines, also where the file holds them.
+    std::set<std::string> guiNames;
+    for (const auto& [key, lines] : original.saved)
+      if (key.starts_with("GUI_Element ") || key.starts_with("GUI_Section ")) guiNames.insert(NameOfKey(key));
+    for (const auto& [key, lines] : RecordsOf(text)) {
+      const std::string keyword = Keyword(key);
+      const std::string name = NameOfKey(key);
+      if ((keyword == "Element" || keyword == "Section") && guiNames.count(name)) continue;
+      if ((keyword == "Material" && name.starts_with("GUI_")) || keyword == "GUI_AREA") continue;
+      original.ownKeys.insert(key);
     }
-    if (!lost.empty()) return "records lost without a word:" + lost;
-    const Opened second = OpenAndSave(first.saved);
-    if (second.saved != first.saved) return "the save is not a fixpoint";
+    for (std::size_t n = 0; n < original.lines.size(); ++n) {
+      std::vector<std::string> without = original.lines;
+      without.erase(without.begin() + static_cast<long>(n));
+      original.redundant.push_back(n >= kHeaderLines && OpenAndSave(Joined(without)).saved == saved);
+    }
+    return original;
+  }
+
+  // Whether the Open's report names the mutant's line: its record's name,
+  // its line number or the word typed into it. A file cut short has no
+  // line to name; its report may name what it misses.
+  static bool NamesTheLine(const Mutant& mutant, const Original& original, const std::string& notices) {
+    if (mutant.kind == Kind::kCut) return true;
+    std::vector<std::string> candidates = {"line " + std::to_string(mutant.line)};
+    if (mutant.kind == Kind::kDoubled || mutant.kind == Kind::kDoubledChanged)
+      candidates.push_back("line " + std::to_string(mutant.line + 1));
+    if (!mutant.typed.empty()) candidates.push_back(mutant.typed);
+    const auto addNames = [&candidates](const std::string& line) {
+      const std::vector<std::string> words = WordsOf(line);
+      if (words.empty()) return;
+      const std::string name = NameOf(words);
+      if (!name.empty()) candidates.push_back(name);
+      candidates.push_back(words[0]);
+    };
+    const std::size_t n = static_cast<std::size_t>(mutant.line - 1);
+    if (n >= kHeaderLines) addNames(original.lines[n]);
+    // A header line out of place shows as a unit or a file kind refused.
+    if (n < kHeaderLines) {
+      for (const std::string& word : WordsOf(original.lines[n])) candidates.push_back(word);
+      candidates.insert(candidates.end(), {"Unit", "VORTAN"});
+    }
+    if (mutant.kind == Kind::kLoneCR && n + 1 < original.lines.size() && n + 1 >= kHeaderLines)
+      addNames(original.lines[n + 1]);
+    for (const std::string& candidate : candidates)
+      if (!candidate.empty() && notices.find(candidate) != std::string::npos) return true;
+    return false;
+  }
+
+  // The keys whose records may change with the mutant's line: the line's own
+  // (as it was and as the mutant has it), those of the record's other lines
+  // (its solver line, colour, factors, the materials made for it) and the
+  // records the save writes from other lines.
+  static bool MayChange(const std::string& key, const Mutant& mutant, const Original& original) {
+    if (!original.ownKeys.count(key)) return true;  // written from other lines
+    const std::size_t n = static_cast<std::size_t>(mutant.line - 1);
+    for (const std::string& line : {original.lines[n], mutant.changedLine}) {
+      if (line.empty()) continue;
+      const std::vector<std::string> words = WordsOf(line);
+      if (n < kHeaderLines) {
+        if (key == "#" + std::to_string(n)) return true;
+        continue;
+      }
+      if (words.empty()) continue;
+      if (key == KeyOf(words)) return true;
+      const std::string name = NameOf(words);
+      const std::string other = NameOfKey(key);
+      if (!name.empty() && (other == name || other.starts_with(name + "_"))) return true;
+      if (words[0].starts_with("GUI_") && SolverLineKind(Keyword(key))) return true;
+    }
+    return false;
+  }
+
+  // What is wrong with the data of a mutant's save: empty when it holds
+  // what the user meant.
+  std::string DataFault(const Mutant& mutant, const Original& original, const Records& saved) {
+    const Records& meant = original.saved;
+    std::set<std::string> keys;
+    for (const auto& [key, lines] : meant) keys.insert(key);
+    for (const auto& [key, lines] : saved) keys.insert(key);
+    const auto differ = [&](const std::string& key) {
+      std::string text = key + ": ";
+      const auto& was = LinesOf(meant, key);
+      const auto& is = LinesOf(saved, key);
+      text += was.empty() ? std::string("(none)") : "\"" + was.front() + "\"";
+      text += " became ";
+      text += is.empty() ? std::string("(none)") : "\"" + is.front() + "\"";
+      return text;
+    };
+    switch (mutant.kind) {
+      case Kind::kLoneCR:
+      case Kind::kByteOrderMark:
+      case Kind::kNulAfterKeyword:
+      case Kind::kWordsSwapped:
+        for (const std::string& key : keys)
+          if (LinesOf(meant, key) != LinesOf(saved, key)) return "the data changed: " + differ(key);
+        return {};
+      case Kind::kDoubled:
+        for (const std::string& key : keys) {
+          const auto& was = LinesOf(meant, key);
+          const auto& is = LinesOf(saved, key);
+          const std::set<std::string> a(was.begin(), was.end()), b(is.begin(), is.end());
+          if (a != b || is.size() < was.size()) return "the data changed: " + differ(key);
+        }
+        return {};
+      case Kind::kCut: {
+        // The lines up to the cut, ending as a file ends.
+        std::string whole(mutant.text);
+        if (!whole.empty() && whole.back() != '\n' && whole.back() != '\r') whole += '\n';
+        whole += "STOP\n";
+        const Records ended = RecordsOf(OpenAndSave(whole).saved);
+        std::set<std::string> all;
+        for (const auto& [key, lines] : ended) all.insert(key);
+        for (const auto& [key, lines] : saved) all.insert(key);
+        for (const std::string& key : all)
+          if (LinesOf(ended, key) != LinesOf(saved, key))
+            return "the data before the cut changed: " + key;
+        return {};
+      }
+      case Kind::kDeleted:
+      case Kind::kNumber:
+      case Kind::kNameNowhere:
+      case Kind::kDoubledChanged:
+        break;
+    }
+    const bool redundant = original.redundant[static_cast<std::size_t>(mutant.line - 1)];
+    bool same = true;
+    for (const std::string& key : keys) same = same && LinesOf(meant, key) == LinesOf(saved, key);
+    double typedValue = 0, oldValue = 0;
+    if (mutant.kind == Kind::kNumber && WholeNumber(mutant.typed, typedValue) &&
+        WholeNumber(mutant.oldWord, oldValue) && SameNumber(typedValue, oldValue))
+      return same ? std::string() : std::string("the same number changed the data");
+    // A line whose record the save writes from other lines carries nothing
+    // of its own: its change may leave the save as it was.
+    if (redundant && same && mutant.kind != Kind::kDeleted) return {};
+    std::vector<std::string> wasChanging, isChanging;
+    for (const std::string& key : keys) {
+      const auto& was = LinesOf(meant, key);
+      const auto& is = LinesOf(saved, key);
+      if (MayChange(key, mutant, original)) {
+        wasChanging.insert(wasChanging.end(), was.begin(), was.end());
+        isChanging.insert(isChanging.end(), is.begin(), is.end());
+        if (mutant.kind == Kind::kDoubledChanged && original.ownKeys.count(key) && !HoldsAll(is, was))
+          return "the first of the two records lost: " + differ(key);
+        continue;
+      }
+      if (was != is) return "a record of another line changed: " + differ(key);
+    }
+    if (mutant.kind == Kind::kDeleted) return {};
+    if (TypedCount(isChanging, mutant.typed) <= TypedCount(wasChanging, mutant.typed))
+      return "\"" + mutant.typed + "\" is not in the save";
     return {};
+  }
+
+  enum class Verdict { kKept, kNamed, kFailed };
+
+  Verdict Check(const Mutant& mutant, const Original& original, std::string& fault) {
+    const Opened opened = OpenAndSave(mutant.text);
+    fault = DataFault(mutant, original, RecordsOf(opened.saved));
+    if (fault.empty()) {
+      const Opened again = OpenAndSave(opened.saved);
+      if (again.saved == opened.saved) return Verdict::kKept;
+      fault = "the save is not a fixpoint";
+    }
+    if (opened.named && NamesTheLine(mutant, original, opened.notices)) return Verdict::kNamed;
+    if (opened.named) {
+      std::string told = opened.notices.substr(0, 300);
+      std::replace(told.begin(), told.end(), '\n', '|');
+      fault += " (the Open told only: \"" + told + "\")";
+    }
+    return Verdict::kFailed;
   }
 
   // A folder of the test's own in memory where there is one (/dev/shm):
@@ -253,7 +657,7 @@ class ProjectMutantsTest : public ModelFixture {
 TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
   session.StartUp();
   std::vector<Mutant> all;
-  std::map<std::string, std::map<std::string, int>> originalCounts, originalHeld;
+  std::map<std::string, Original> originals;
   std::vector<fs::path> fixtures;
   for (const auto& entry : fs::directory_iterator(KELMIR_FILES_TEST_DATA))
     if (entry.path().extension() == ".ipt") fixtures.push_back(entry.path());
@@ -262,16 +666,14 @@ TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
   for (const fs::path& fixture : fixtures) {
     const std::string name = fixture.filename().string();
     const std::string text = Slurp(fixture);
-    const Opened original = OpenAndSave(text);
-    originalCounts[name] = RecordCounts(original.saved);
-    originalHeld[name] = RecordCounts(text);
+    originals[name] = Prepare(text);
     std::vector<Mutant> mutants = MutantsOf(name, text);
     all.insert(all.end(), std::make_move_iterator(mutants.begin()), std::make_move_iterator(mutants.end()));
   }
 
   std::size_t sample = kDefaultSample;
   if (const char* size = std::getenv("KELMIR_MUTANT_SAMPLE")) sample = std::strtoul(size, nullptr, 10);
-  if (std::getenv("KELMIR_ALL_MUTANTS")) sample = all.size();
+  if (std::getenv("KELMIR_ALL_MUTANTS") || sample == 0) sample = all.size();
   const std::size_t total = all.size();
   if (sample < all.size()) {
     std::mt19937 random(20261215u);
@@ -279,20 +681,50 @@ TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
     all.resize(sample);
   }
 
-  std::size_t kept = 0, namedCount = 0;
+  struct Counts {
+    std::size_t mutants = 0, kept = 0, named = 0, failed = 0, stillOpen = 0;
+  };
+  std::map<Kind, Counts> counts;
   std::vector<std::string> failures;
+  std::size_t listedPassing = 0;  // of the lines still listed as open
   for (const Mutant& mutant : all) {
-    bool named = false;
-    const std::string fault = Check(mutant, originalCounts[mutant.fixture], originalHeld[mutant.fixture], named);
-    if (!fault.empty())
-      failures.push_back(mutant.fixture + " " + mutant.how + ": " + fault);
-    else if (named)
-      ++namedCount;
-    else
-      ++kept;
+    std::string fault;
+    Counts& count = counts[mutant.kind];
+    ++count.mutants;
+    switch (Check(mutant, originals[mutant.fixture], fault)) {
+      case Verdict::kKept:
+        ++count.kept;
+        if (IsStillOpen(mutant)) ++listedPassing;
+        break;
+      case Verdict::kNamed:
+        ++count.named;
+        if (IsStillOpen(mutant)) ++listedPassing;
+        break;
+      case Verdict::kFailed:
+        ++count.failed;
+        if (IsStillOpen(mutant))
+          ++count.stillOpen;
+        else
+          failures.push_back(mutant.fixture + " " + mutant.how + " [" + KindName(mutant.kind) + "]: " + fault);
+        break;
+    }
   }
-  std::cout << "[ mutants  ] " << all.size() << " of " << total << " mutants run: " << kept << " kept, "
-            << namedCount << " named, " << failures.size() << " failed\n";
+  std::cout << "[ mutants  ] " << all.size() << " of " << total << " mutants run\n";
+  Counts sum;
+  for (Kind kind : kKinds) {
+    const Counts& count = counts[kind];
+    std::cout << "[ mutants  ] " << KindName(kind) << ": " << count.mutants << " mutants, " << count.kept
+              << " kept, " << count.named << " named, " << count.failed << " failed (" << count.stillOpen
+              << " of them known)\n";
+    sum.mutants += count.mutants;
+    sum.kept += count.kept;
+    sum.named += count.named;
+    sum.failed += count.failed;
+    sum.stillOpen += count.stillOpen;
+  }
+  std::cout << "[ mutants  ] all: " << sum.mutants << " mutants, " << sum.kept << " kept, " << sum.named
+            << " named, " << sum.failed << " failed (" << sum.stillOpen << " of them known)\n";
+  std::cout << "[ mutants  ] " << listedPassing << " mutants of the lines listed as still open are kept or named\n";
   // Every failure, one to a line, in one message.
   std::sort(failures.begin(), failures.end());
   std::string listed;
