@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/QtUserPort.h"
 #include "editing/ProjectFiles.h"
 #include "files/ProjectFileWriter.h"
+#include "files/Sap2000FileReader.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
@@ -205,6 +207,34 @@ TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramC
   fs::rename(elsewhere, file);
   EXPECT_EQ(PressF12(Way::kReturn), asked);
   EXPECT_EQ(Slurp(file), same);
+}
+
+// An imported SAP2000 file is never written: Save as under the name of the
+// project it becomes (the file name with ".ipt") replaces nothing, so the
+// "read incompletely" question is not asked and a blind Return on what the
+// save shows leaves the project written and the imported file as it was.
+TEST_F(MainFormReplaceQuestionsTest, SaveAsOfAnImportUnderItsOwnNameAsksNothingAndSaves) {
+  Sap2000FileReader importer;
+  ModelFileIO::InstallSap2000Reader(&importer);
+  const fs::path s2k = dir / "frame.s2k";
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", s2k);
+  const std::string original = Slurp(s2k);
+  const Texts opened = Open(s2k);
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  // The import brings the loads in as nothing, and says so.
+  ASSERT_EQ(opened.size(), 1u);
+  const fs::path project = dir / "frame.ipt";
+  ASSERT_EQ(form->session.projectPath, project.string());
+  ASSERT_FALSE(fs::exists(project));
+
+  saveName = QString::fromStdString(project.string());
+  const Texts seen = Answer([&] { form->DataSave->trigger(); }, Way::kReturn);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(kReadIncompletelyQuestion)), 0);
+  ASSERT_TRUE(fs::exists(project));
+  EXPECT_NE(Slurp(project).find("\nSTOP"), std::string::npos);
+  EXPECT_EQ(Slurp(s2k), original);
+  EXPECT_EQ(form->session.projectPath, project.string());
+  EXPECT_TRUE(form->session.importedFrom.empty());
 }
 
 }  // namespace
