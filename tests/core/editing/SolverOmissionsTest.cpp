@@ -45,6 +45,13 @@ using SaveRun = SolverOmissions::Run;
 class SolverOmissionsTest : public EditingFixture {
  protected:
   Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
+  // A node exactly there, however near another it lies.
+  Node* Exactly(float x, float y, float z) {
+    auto* node = new Node(++nodeNumber, x, y, z);
+    NodeDB::Instance()->AppendPrimeNode(node);
+    return node;
+  }
+  int nodeNumber = 1000;
   LineElement* Line(ElementType kind, const std::string& name, Node* i, Node* j, bool withSection = true) {
     auto* e = new LineElement(kind, name, i, j);
     ElementDB::Instance()->AddLineElement(e);
@@ -246,7 +253,8 @@ TEST_F(SolverOmissionsTest, TheRunWithoutBracesNamesOnlyWhatIsABraceByItsSlope) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LineElement* e =
-        Line(kBeamColumn, c.name, At(c.from[0], c.from[1], c.from[2]), At(c.to[0], c.to[1], c.to[2]), c.name[0] != 'X');
+        Line(kBeamColumn, c.name, Exactly(c.from[0], c.from[1], c.from[2]), Exactly(c.to[0], c.to[1], c.to[2]),
+             c.name[0] != 'X');
     EXPECT_TRUE(ElementDB::Instance()->braces.Contains(e));
     EXPECT_EQ(SolverOmissions::BraceOnlyBySlope(*e, levels), c.why);
   }
@@ -255,8 +263,12 @@ TEST_F(SolverOmissionsTest, TheRunWithoutBracesNamesOnlyWhatIsABraceByItsSlope) 
             "4 line elements that the gravity run without braces leaves out because their slope makes them braces: "
             "R1 (nearly level: rises 0.3 over 4), R2 (nearly level: rises 1.5 over 6), "
             "C1 (nearly plumb: leans 0.2 over 3), K1 (an end between story levels)");
+  // The other saves write every brace; they name the diagonals' missing
+  // sections only.
   for (SaveRun run : {SaveRun::kAll, SaveRun::kGravity})
-    EXPECT_TRUE(SolverOmissions::Find(run, kBeamSpanLoadMode).Empty());
+    EXPECT_EQ(SolverOmissions::Find(run, kBeamSpanLoadMode).Message(),
+              "The solver does not get everything the model shows:\n"
+              "3 elements without a section (their solver lines name \"Undefined!\"): X1, X2, X3");
 
   // Diagonals alone (one without a section among them): nothing to tell.
   RestoreStartupState();

@@ -474,11 +474,10 @@ TEST_F(ReadSAP7XXTest, SectionLinesWithoutAShapeAreGeneralOrNamedAndSkippedOnesS
     EXPECT_EQ(section->Properties, c.properties);
     EXPECT_EQ(section->GetMaterialMzI(), FindMaterial("STEEL"));
   }
-  // Without properties of its own, P2 is a pipe as the line before it.
-  auto* carried = dynamic_cast<PipeSectionFlyweight*>(FindSection("P2"));
-  ASSERT_NE(carried, nullptr);
-  EXPECT_EQ(carried->t3, 0.4);
-  EXPECT_EQ(carried->tw, 0.02);
+  // Without properties of its own, P2 takes the pipe shape of the line
+  // before it: by its four words a circle, whose diameter is read where a
+  // shaped line has its first dimension. The report names it.
+  EXPECT_NE(dynamic_cast<CircleSectionFlyweight*>(FindSection("P2")), nullptr);
   EXPECT_EQ(FindSection("P3"), nullptr);
   EXPECT_EQ(reader->SectionsWithCarriedShape(), 1);
   EXPECT_EQ(reader->SkippedLines(), 2);
@@ -486,9 +485,9 @@ TEST_F(ReadSAP7XXTest, SectionLinesWithoutAShapeAreGeneralOrNamedAndSkippedOnesS
             std::vector<std::string>{
                 std::string(kReportHead) +
                 "\n2 lines of the file were skipped:"
-                "\n  line 15 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
+                "\n  line 16 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
                 "line of SH=P has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this one has 6"
-                "\n  line 16 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
+                "\n  line 17 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
                 "\n1 frame-section line has no SH= and took the shape of the line before it: P2 (SH=P)"});
   EXPECT_TRUE(reader->Session().readWithLosses);
 }
@@ -528,7 +527,7 @@ TEST_F(ReadSAP7XXTest, EverySkippedLineSaysWhy) {
     user.Reset();
     ASSERT_EQ(Import(c.text), ReadStatus::kComplete);
     ASSERT_EQ(user.Notices().size(), 1u);
-    const std::string& report = user.Notices()[0];
+    const std::string report = user.Notices()[0];
     const std::string head = std::string(kReportHead) + "\n" + std::to_string(c.said.size()) +
                              " lines of the file were skipped:";
     ASSERT_EQ(report.rfind(head, 0), 0u) << report;
@@ -636,8 +635,8 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
   EXPECT_EQ(reader->FramesWithoutSection(), 3);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
                                                      "\n2 lines of the file were skipped:"
-                                                     "\n  line 16 (FRAME): E5"
-                                                     "\n  line 17 (FRAME): E6"
+                                                     "\n  line 16 (FRAME): E5: a frame line needs its two joints (J=i,j)"
+                                                     "\n  line 17 (FRAME): E6: joint 99 is not in the JOINT block"
                                                      "\n1 section is left without a material: W1"
                                                      "\n3 frames are left without a section: E3, E7, E17"});
 }

@@ -168,9 +168,9 @@ TEST_F(MainFormSapImportTest, OpenReadsSectionLinesWithoutAShapeByTheirPropertie
             std::vector<std::string>{
                 std::string(kReportHead) +
                 "\n2 lines of the file were skipped:"
-                "\n  line 15 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
+                "\n  line 16 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
                 "line of SH=P has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this one has 6"
-                "\n  line 16 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
+                "\n  line 17 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
                 "\n1 frame-section line has no SH= and took the shape of the line before it: P2 (SH=P)"});
 }
 
