@@ -39,15 +39,20 @@ using Texts = std::vector<std::string>;
 const char* const kQuickModel = "Quickly Initialize Model?";
 
 // The one notice every save of the building gives: its joint without a
-// property set and its damper without a damper law get no solver line; the
+// property set, its damper without a damper law and its displacement-
+// controlled analysis of a case without nodal loads get no solver line; the
 // building cut before its joint lines lacks the joint.
 const std::string kOmissions =
     "The solver does not get everything the model shows:\n"
     "1 joint without a property set (no solver line): J3\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 const std::string kCutOmissions =
     "The solver does not get everything the model shows:\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 
 class MainFormReplaceQuestionsTest : public MainFormFixture {
  protected:

@@ -24,6 +24,7 @@
 #include "dialogs/TNodeTranslationForm.h"
 #include "files/ProjectFileWriter.h"
 #include "model/ElementDB.h"
+#include "properties/ElementLoad.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -279,7 +280,9 @@ TEST_F(MainFormSolverOmissionsTest, SaveAndRunNameALoadControlledAnalysisWithout
   text.replace(text.find(cases), cases.size(), "GUI_LoadCase  LL  WL\n");
   text.insert(text.find("GUI_GRID"), "GUI_Analysis  LoadControl  LC1  WL  1  10  ON\n");
   Open(text);
-  ASSERT_EQ(ElementDB::Instance()->FindLineElement("E5")->ElementLoads().size(), 1u);
+  const auto& loads = ElementDB::Instance()->FindLineElement("E5")->ElementLoads();
+  ASSERT_EQ(std::count_if(loads.begin(), loads.end(), [](const ElementLoad* l) { return l->LoadCaseName() == "WL"; }),
+            1);
   struct Case {
     const char* what;
     std::function<void()> act;
