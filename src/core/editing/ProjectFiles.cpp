@@ -224,6 +224,10 @@ bool ConfirmSaveOfIncompleteRead(const std::string& path) {
   return ConfirmSaveOfIncompleteRead();
 }
 
+bool ReplacesFileRead(const std::string& path, const ProjectSession& session) {
+  return session.importedFrom.empty() && path == session.projectPath && ProjectFileExists(path);
+}
+
 std::string ChangedOnDiskQuestion(const std::string& path) {
   return "The file " + path +
          " was changed by another program since it was opened or last saved. Saving replaces it with the model "

@@ -104,3 +104,8 @@ inline constexpr const char* kReadIncompletelyQuestion =
 // to replace it all the same (ChangedOnDiskQuestion, Cancel the default).
 bool ConfirmSaveOfIncompleteRead(const std::string& path);
 std::string ChangedOnDiskQuestion(const std::string& path);
+// Whether a save to `path` replaces the file the model was read from, the
+// only file the two questions above are about: a file is there, it is the
+// project path, and the model is no import still to be saved (an imported
+// file is never written; the project it becomes does not exist yet).
+bool ReplacesFileRead(const std::string& path, const ProjectSession& session);

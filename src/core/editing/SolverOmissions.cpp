@@ -1,11 +1,24 @@
 #include "editing/SolverOmissions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "editing/DistributeAreaLoads.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
+#include "model/GridDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
+#include "model/Node.h"
 #include "model/PanelElement.h"
+#include "properties/AnalysisCommand.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/ElementLoad.h"
+#include "properties/LoadCase.h"
+#include "properties/LoadCaseFactory.h"
+#include "util/NumberText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -28,7 +41,34 @@ class GroupCounter {
   SolverOmissions::Group group;
 };
 
+// Ends whose heights differ by less than this are level, as an element's
+// role counts them.
+constexpr double kLevelTolerance = 0.01;
+// A slope of at most one in four from the level or from the plumb is a
+// beam's or a column's, not a brace's.
+constexpr double kBeamOrColumnSlope = 0.25;
+
+bool OnAStoryLevel(double y, const std::vector<float>& levels) {
+  auto at = std::lower_bound(levels.begin(), levels.end(), static_cast<float>(y - kLevelTolerance));
+  return at != levels.end() && std::fabs(static_cast<double>(*at) - y) < kLevelTolerance;
+}
+
 }  // namespace
+
+std::string SolverOmissions::BraceOnlyBySlope(const LineElement& element, const std::vector<float>& storyLevels) {
+  const Node* i = element.GetNodeI();
+  const Node* j = element.GetNodeJ();
+  if (!i || !j) return {};
+  const double rise = std::fabs(static_cast<double>(j->Y()) - i->Y());
+  const double run = std::hypot(static_cast<double>(j->X()) - i->X(), static_cast<double>(j->Z()) - i->Z());
+  if (rise <= run * kBeamOrColumnSlope)
+    return "nearly level: rises " + StreamNumber(rise) + " over " + StreamNumber(run);
+  if (run <= rise * kBeamOrColumnSlope)
+    return "nearly plumb: leans " + StreamNumber(run) + " over " + StreamNumber(rise);
+  // A brace the engineer draws runs from one story level to another.
+  if (!OnAStoryLevel(i->Y(), storyLevels) || !OnAStoryLevel(j->Y(), storyLevels)) return "an end between story levels";
+  return {};
+}
 
 SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) {
   const ElementDB* elements = ElementDB::Instance();
@@ -56,12 +96,21 @@ SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) 
                               "elements without a section (their solver lines name \"Undefined!\")");
   GroupCounter dampersWithoutLaw("damper without a damper law (no solver line)",
                                  "dampers without a damper law (no solver line)");
-  GroupCounter bracesLeftOut("brace that the gravity run without braces leaves out",
-                             "braces that the gravity run without braces leaves out");
+  // The braces the engineer drew as braces (diagonals between story levels)
+  // are left out as asked, without a word; those that count as braces only
+  // by their slope are named with it.
+  GroupCounter bracesBySlope(
+      "line element that the gravity run without braces leaves out because its slope makes it a brace",
+      "line elements that the gravity run without braces leaves out because their slope makes them braces");
+  const GridDB* grid = GridDB::Instance();
+  const auto levels = grid->gridLines.find(1);
+  static const std::vector<float> kNoLevels;
+  const std::vector<float>& storyLevels = levels == grid->gridLines.end() ? kNoLevels : levels->second;
   auto look = [&](const ElementDB::List<LineElement>& list, bool braces) {
     for (const LineElement* e : list) {
       if (braces && withoutBraces) {
-        bracesLeftOut.Add(e->Name());
+        const std::string why = BraceOnlyBySlope(*e, storyLevels);
+        if (!why.empty()) bracesBySlope.Add(e->Name() + " (" + why + ")");
         continue;
       }
       if (e->Kind() == kDamper) {
@@ -79,8 +128,76 @@ SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) 
                                    "AREAs whose loads reach no beam (no beam-column level with their corners)");
   for (const AREA* a : AreasReachingNoBeam(areaLoadMode)) areasReachingNoBeam.Add(a->name);
 
+  // Load- and displacement-controlled analyses run the nodal loads of their
+  // cases alone: an analysis none of whose cases carries one gets no solver
+  // line, and the element and area loads of a case only they run reach the
+  // solver nowhere (those of the gravity cases do). Only the full save
+  // writes their lines.
+  GroupCounter steppedWithoutLine(
+      "load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs nodal "
+      "loads only)",
+      "load- or displacement-controlled analyses whose cases carry no nodal loads (no solver lines; they run nodal "
+      "loads only)");
+  GroupCounter steppedElementLoads(
+      "element load of a case that only load- or displacement-controlled analyses run (no solver line; they run "
+      "nodal loads only)",
+      "element loads of cases that only load- or displacement-controlled analyses run (no solver lines; they run "
+      "nodal loads only)");
+  GroupCounter steppedAreaLoads(
+      "AREA load of a case that only load- or displacement-controlled analyses run (not spread, no solver line)",
+      "AREA loads of cases that only load- or displacement-controlled analyses run (not spread, no solver lines)");
+  if (run == Run::kAll) {
+    const LoadCaseFactory* cases = LoadCaseFactory::Instance();
+    // The gravity cases are those of the last enabled one-step analysis, as
+    // the writer collects them.
+    const std::map<std::string, float>* gravity = nullptr;
+    std::set<std::string> steppedCases;
+    for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue()) {
+      if (!a->enabled) continue;
+      if (a->KindName() == "OneStepNLSAnalysis") {
+        gravity = &a->caseFactors;
+        continue;
+      }
+      if (a->KindName() != "LoadControlNLSAnalysis" && a->KindName() != "DispControlNLSAnalysis") continue;
+      bool nodal = false;
+      for (const auto& [name, factor] : a->caseFactors) {
+        steppedCases.insert(name);
+        const LoadCase* c = cases->FindLoadCase(name);
+        nodal = nodal || (c && c->HasNodalLoads());
+      }
+      if (!nodal) steppedWithoutLine.Add(a->Tag());
+    }
+    auto analysed = [&](const std::string& name) {
+      if (!gravity) return false;
+      if (gravity->contains(name)) return true;
+      const std::string prefix = kAreaLoadCasePrefix;
+      return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+             gravity->contains(name.substr(prefix.size()));
+    };
+    for (const std::string& name : steppedCases) {
+      if (analysed(name)) continue;
+      const LoadCase* c = cases->FindLoadCase(name);
+      if (!c) continue;
+      // A case lists an object once per registration.
+      std::set<const void*> seen;
+      for (const LineElement* e : c->LineElements()) {
+        if (!seen.insert(e).second) continue;
+        const auto& loads = e->ElementLoads();
+        if (std::any_of(loads.begin(), loads.end(),
+                        [&](const ElementLoad* l) { return l->LoadCaseName() == name && l->IsNonZero(); }))
+          steppedElementLoads.Add(e->Name() + " (" + name + ")");
+      }
+      for (const AREA* a : c->Areas()) {
+        if (!seen.insert(a).second) continue;
+        const auto load = a->loads.find(name);
+        if (load != a->loads.end() && load->second != 0.0f) steppedAreaLoads.Add(a->name + " (" + name + ")");
+      }
+    }
+  }
+
   for (GroupCounter* g : {&panelsWithoutSet, &panelsWithoutMaterial, &jointsWithoutSet, &withoutSection,
-                          &dampersWithoutLaw, &areasReachingNoBeam, &bracesLeftOut})
+                          &dampersWithoutLaw, &areasReachingNoBeam, &steppedWithoutLine, &steppedElementLoads,
+                          &steppedAreaLoads, &bracesBySlope})
     g->MoveTo(found.groups);
   return found;
 }

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+class LineElement;
+
 // What the solver lines of a project file leave out or cannot carry,
 // although the model shows it: panels and joints without a property set
 // (they get no solver line), dampers without a damper law (likewise),
 // beam-columns and trusses without a section (their line names
-// "Undefined!"), AREAs whose loads reach no beam in beam-span mode, and,
-// for the gravity run without braces, the braces it leaves out. Found
+// "Undefined!"), AREAs whose loads reach no beam in beam-span mode, the
+// load- and displacement-controlled analyses without a nodal load (no
+// solver line) and the element and area loads of cases only they run, and,
+// for the gravity run without braces, the line elements it leaves out as
+// braces only because of their slope (a diagonal between two story levels
+// is a brace the engineer drew, and goes without a word). Found
 // before a save writes the file, so that the user can look before running;
 // the save itself goes on as it would.
 class SolverOmissions {
@@ -39,6 +45,13 @@ class SolverOmissions {
   std::string Message() const;
   // Shows Message() through the user port when something is left out.
   void Tell() const;
+
+  // Why `element`, filed as a brace, counts as one only by its slope, or
+  // empty when it is a diagonal between two of the story levels (ascending):
+  // "nearly level: rises R over L" when it rises at most a quarter of its
+  // run, "nearly plumb: leans L over R" when its run is at most a quarter of
+  // its rise, else "an end between story levels".
+  static std::string BraceOnlyBySlope(const LineElement& element, const std::vector<float>& storyLevels);
 
   // Names listed per group before "and N more".
   static constexpr std::size_t kNamesShown = 10;

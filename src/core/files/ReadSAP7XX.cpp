@@ -59,10 +59,12 @@ bool LetterNumber(std::string_view label, char letter, int& number) {
   return !label.empty() && label[0] == letter && AbsReader::WholeIntAfter(label, 1, number);
 }
 
-// The block a one- or two-word header line opens, if it is one.
+// The block a one- or two-word header line opens, if it is one. A header
+// is a plain word: a one-word line with a key and "=" ("ADD=5",
+// "TYPE=FORCE", the second load case "NAME=LIVE") belongs to its block.
 std::optional<std::string> HeaderName(int count, std::string_view first, std::string_view second) {
   if (count == 1) {
-    if (Contains(first, "ADD=") || Contains(first, "TYPE=")) return std::nullopt;
+    if (Contains(first, "=")) return std::nullopt;
     return std::string(first);
   }
   if (count == 2 && Contains(second, "SECTION") && (Contains(first, "FRAME") || Contains(first, "SHELL")))
@@ -86,6 +88,21 @@ const std::string kNoSectionKind = "frames left without a section";
 const std::string kNoMaterialKind = "sections left without a material";
 const std::string kNoModuliKind = "sections without section moduli";
 const std::string kRecognisedBlocksKind = "blocks the import recognises but does not bring in";
+const std::string kCarriedShapeKind = "frame-section lines that took the shape of the line before";
+
+// How a recognised block's definitions are named in the report.
+const char* DefinitionsOf(const std::string& block) {
+  if (block == "LOAD") return "load cases";
+  if (block == "CONSTRAINT") return "constraints";
+  return "shell sections";
+}
+
+// A frame-section shape word of one of the nine shaped kinds.
+bool IsShapeWord(const std::string& word) {
+  for (const char* shape : {"I", "B", "P", "L", "R", "C", "T", "2C"})
+    if (AbsReader::SameText(word, shape)) return true;
+  return false;
+}
 
 // A line of the import report: the count of what `one` or `many` says and
 // the first names; empty when there are none.
@@ -187,9 +204,15 @@ void ReadSAP7XX::ReadCommandLines(std::string text) {
   }
 }
 
-void ReadSAP7XX::SkipLine(int line) {
-  skipped.push_back(line);
+void ReadSAP7XX::SkipLine(int line, std::string why) {
+  skipped.emplace_back(line, std::move(why));
   MarkLoss(kSkippedKind);
+}
+
+std::string ReadSAP7XX::MissingJoint(std::initializer_list<std::string_view> labels) const {
+  for (std::string_view label : labels)
+    if (!nodeDB->FindNode(std::string(label))) return "joint " + std::string(label) + " is not in the JOINT block";
+  return std::string();
 }
 
 std::vector<int> ReadSAP7XX::FileLineNumbers(const std::vector<int>& lines) const {
@@ -221,25 +244,33 @@ std::string ReadSAP7XX::ImportReport() const {
   if (session.lostKinds.empty()) return std::string();
   std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
   if (!skipped.empty()) {
-    // The first lines in file order, whichever step met them.
-    std::vector<int> first = skipped;
-    std::sort(first.begin(), first.end());
-    first.erase(std::unique(first.begin(), first.end()), first.end());
-    const std::size_t total = first.size();
-    if (first.size() > kReportedItems) first.resize(kReportedItems);
+    // The first lines in file order, whichever step met them, each with
+    // the first reason a step gave.
+    std::vector<std::pair<int, std::string>> lines = skipped;
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    lines.erase(std::unique(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                lines.end());
+    const std::size_t total = lines.size();
+    if (lines.size() > kReportedItems) lines.resize(kReportedItems);
     text += "\n" + std::to_string(total) + (total == 1 ? " line of the file was skipped" : " lines of the file were skipped");
-    text += total > first.size() ? "; the first " + std::to_string(first.size()) + ":" : ":";
+    text += total > lines.size() ? "; the first " + std::to_string(lines.size()) + ":" : ":";
+    std::vector<int> first;
+    for (const auto& [line, why] : lines) first.push_back(line);
     const std::vector<int> numbers = FileLineNumbers(first);
     for (std::size_t i = 0; i < first.size(); ++i) {
       const std::string block = BlockOf(first[i]);
       text += "\n  line " + std::to_string(numbers[i]) + (block.empty() ? std::string() : " (" + block + ")") +
               ": " + std::string(Word(first[i], 0));
+      if (!lines[i].second.empty()) text += ": " + lines[i].second;
     }
   }
   text += RecognisedBlocksReport();
   text += UnreadBlocksReport();
   text += NamedCount(sectionsWithoutMaterial, sectionsWithoutMaterialNames, " section is left without a material",
                      " sections are left without a material");
+  text += NamedCount(sectionsWithCarriedShape, sectionsWithCarriedShapeNames,
+                     " frame-section line has no SH= and took the shape of the line before it",
+                     " frame-section lines have no SH= and took the shape of the line before them");
   text += NamedCount(sectionsWithoutModuli, sectionsWithoutModuliNames,
                      " section has no section moduli in the file (S=); they are saved as 0",
                      " sections have no section moduli in the file (S=); they are saved as 0");
@@ -247,7 +278,7 @@ std::string ReadSAP7XX::ImportReport() const {
                      " frames are left without a section");
   for (const std::string& kind : session.lostKinds)
     if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind &&
-        kind != kNoModuliKind && kind != kRecognisedBlocksKind)
+        kind != kNoModuliKind && kind != kRecognisedBlocksKind && kind != kCarriedShapeKind)
       text += "\n" + kind;
   return text;
 }
@@ -260,8 +291,31 @@ std::string ReadSAP7XX::RecognisedBlocksReport() const {
   std::string text = "\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
                      (total == 1 ? " block that the import recognises but brings nothing in from:"
                                  : " blocks that the import recognises but brings nothing in from:");
-  for (const UnreadBlock& block : recognisedBlocks)
+  for (const UnreadBlock& block : recognisedBlocks) {
     text += "\n  " + block.name + " (" + std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
+    if (block.definitions == 0) continue;
+    text += ": " + std::string(DefinitionsOf(block.name));
+    for (std::size_t i = 0; i < block.definitionNames.size(); ++i)
+      text += (i == 0 ? " " : ", ") + block.definitionNames[i];
+    const auto shown = static_cast<int>(block.definitionNames.size());
+    if (block.definitions > shown) text += " and " + std::to_string(block.definitions - shown) + " more";
+  }
+  // What the engineer makes again in the program for the model to carry
+  // what these blocks held.
+  std::vector<std::string> again;
+  for (const UnreadBlock& block : recognisedBlocks) {
+    if (block.name == "LOAD")
+      again.push_back(
+          "the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node > Assign "
+          "Nodal Loads");
+    else if (block.name == "CONSTRAINT")
+      again.push_back("the rigid diaphragms with Define > Define Constraints (Rigid Diaphragms)");
+  }
+  if (!again.empty()) {
+    text += "\nDefine them again in the program: " + again[0];
+    for (std::size_t i = 1; i < again.size(); ++i) text += "; " + again[i];
+    text += ".";
+  }
   return text;
 }
 
@@ -310,7 +364,7 @@ void ReadSAP7XX::SetCommandIndex() {
   auto countUnread = [this](const std::string& name) {
     for (UnreadBlock& block : unreadBlocks)
       if (block.name == name) return &block.lines;
-    unreadBlocks.push_back(UnreadBlock{name, 0});
+    unreadBlocks.push_back(UnreadBlock{name, 0, 0, {}});
     return &unreadBlocks.back().lines;
   };
   for (int line = 0; line < CommandCount(); ++line) {
@@ -334,9 +388,20 @@ void ReadSAP7XX::SetCommandIndex() {
   std::vector<std::pair<int, UnreadBlock>> found;
   for (const char* name : {"CONSTRAINT", "LOAD", "SHELL SECTION"}) {
     const std::vector<int>& list = BlockLines(name);
-    const int lines =
-        static_cast<int>(std::count_if(list.begin(), list.end(), [this](int line) { return !IsHeader(line); }));
-    if (lines > 0) found.push_back({list.front(), UnreadBlock{name, lines}});
+    UnreadBlock block{name, 0, 0, {}};
+    for (int line : list) {
+      if (IsHeader(line)) continue;
+      ++block.lines;
+      // The names the block defines: its load cases, constraints or shell
+      // sections.
+      for (int w = 0; w < WordCount(line); ++w) {
+        const std::string_view word = Word(line, w);
+        if (!word.starts_with("NAME=") || word.size() == 5) continue;
+        if (block.definitionNames.size() < kReportedItems) block.definitionNames.emplace_back(After(word, 5));
+        ++block.definitions;
+      }
+    }
+    if (block.lines > 0) found.push_back({list.front(), std::move(block)});
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [first, block] : found) recognisedBlocks.push_back(std::move(block));
@@ -384,13 +449,14 @@ void ReadSAP7XX::ReadMaterial() {
     const std::string_view word0 = Word(line, 0);
     if (Contains(word0, "MATERIAL")) continue;  // the header
     if (!Contains(word0, "NAME")) {
-      if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line)) SkipLine(line);
+      if (!std::binary_search(propertyLines.begin(), propertyLines.end(), line))
+        SkipLine(line, "it is neither a NAME= line nor the property line after one");
       continue;
     }
     const std::string tag(After(word0, 5));
     const int next = line + 1;
     if (next >= CommandCount()) {  // no property line at all
-      SkipLine(line);
+      SkipLine(line, "no property line follows it");
       continue;
     }
     propertyLines.push_back(next);
@@ -401,7 +467,9 @@ void ReadSAP7XX::ReadMaterial() {
     const bool keyed = (count == 4 || count == 5) && Contains(Word(next, 1), "E=") && Contains(Word(next, 2), "U=") &&
                        (count == 4 || Contains(Word(next, 4), "FY="));
     if (!keyed || tag.empty()) {
-      SkipLine(line);
+      SkipLine(line, tag.empty() ? "it gives no material name after NAME="
+                                 : "its property line is neither T= E= U= A= (elastic) nor T= E= U= A= FY= "
+                                   "(bilinear)");
       continue;
     }
     currentLine = next;
@@ -419,7 +487,7 @@ void ReadSAP7XX::ReadMaterial() {
       material.release();
       CheckWritable(tag, "materials");
     } else {
-      SkipLine(line);  // the first material of the tag stays
+      SkipLine(line, "a material named " + tag + " came before it, and the first stays");
     }
   }
   CountStep();
@@ -434,24 +502,27 @@ void ReadSAP7XX::ReadSection() {
   for (int line : BlockLines(kFrameSectionBlock)) {
     currentLine = line;
     if (WordCount(line) == 2) continue;  // the header
-    if (!ReadSectionLine(line)) SkipLine(line);
+    std::string why;
+    if (!ReadSectionLine(line, why)) SkipLine(line, std::move(why));
   }
   NameSectionsWithoutFiniteProperties();
   CountStep();
 }
 
-bool ReadSAP7XX::ReadSectionLine(int line) {
+bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
   using namespace SectionProperty;
   // The eight properties the line gives; absent ones are not written over
   // what a shaped section computed from its dimensions.
   std::array<std::optional<double>, Count> given;
   const int n = WordCount(line);
+  bool ownShape = false;
   for (int w = 0; w < n; ++w) {
     const std::string_view word = Word(line, w);
     if (Contains(word, "NAME")) {
       sectionTag = std::string(After(word, 5));
     } else if (Contains(word, "SH=")) {
       shapeWord = std::string(After(word, 3));
+      ownShape = true;
     } else if (Contains(word, "MAT=")) {
       materialTag = std::string(After(word, 4));
     } else if (Contains(word, "A=")) {
@@ -472,10 +543,23 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
     }
   }
 
+  // A line without "SH=" that gives the area and the moments of inertia
+  // describes a general section by its properties: it does not take the
+  // shape of the line before, whose dimensions its words are not. Any other
+  // line without "SH=" takes that shape, and is named for it.
+  const bool byProperties = !ownShape && given[A] && given[Iz];
+  const bool carried = !ownShape && !byProperties && IsShapeWord(shapeWord);
+  const std::string shape = byProperties ? std::string() : shapeWord;
+  const std::string carriedFrom = carried ? "it has no SH=, so it took the shape " + shapeWord + " of the line before; " : "";
+
   // Dimension 1 is word 3 less its key; the others follow by position.
   // A shaped line without all of its dimension words makes no section.
   auto dimensions = [&](int count, std::vector<double>& out) {
-    if (n < 3 + count) return false;
+    if (n < 3 + count) {
+      why = carriedFrom + "SH=" + shapeWord + " needs " + std::to_string(count) + " dimensions (T=) from word 4 on, " +
+            "and the line gives " + std::to_string(std::max(0, n - 3));
+      return false;
+    }
     // As a saved project keeps them (six significant digits): the
     // properties computed from them are then the ones the project gives
     // back.
@@ -487,13 +571,13 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
   std::unique_ptr<SectionFlyweight> section;
   bool general = false;
   const std::string& tag = sectionTag;
-  if (SameText(shapeWord, "I")) {
+  if (SameText(shape, "I")) {
     if (!dimensions(6, d)) return false;
     section = std::make_unique<IShapeSectionFlyweight>(tag, d[0], d[1], d[2], d[3], d[4], d[5]);
-  } else if (SameText(shapeWord, "B")) {
+  } else if (SameText(shape, "B")) {
     if (!dimensions(4, d)) return false;
     section = std::make_unique<BoxSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
-  } else if (SameText(shapeWord, "P")) {
+  } else if (SameText(shape, "P")) {
     if (n == 5 || n == 11) {
       if (!dimensions(2, d)) return false;
       section = std::make_unique<PipeSectionFlyweight>(tag, d[0], d[1]);
@@ -501,21 +585,23 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
       if (!dimensions(1, d)) return false;
       section = std::make_unique<CircleSectionFlyweight>(tag, d[0]);
     } else {
+      why = carriedFrom + "a line of SH=" + shapeWord + " has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this " +
+            "one has " + std::to_string(n);
       return false;
     }
-  } else if (SameText(shapeWord, "L")) {
+  } else if (SameText(shape, "L")) {
     if (!dimensions(4, d)) return false;
     section = std::make_unique<AngleSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
-  } else if (SameText(shapeWord, "R")) {
+  } else if (SameText(shape, "R")) {
     if (!dimensions(2, d)) return false;
     section = std::make_unique<RectSectionFlyweight>(tag, d[0], d[1]);
-  } else if (SameText(shapeWord, "C")) {
+  } else if (SameText(shape, "C")) {
     if (!dimensions(4, d)) return false;
     section = std::make_unique<ChannelSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
-  } else if (SameText(shapeWord, "T")) {
+  } else if (SameText(shape, "T")) {
     if (!dimensions(4, d)) return false;
     section = std::make_unique<TeeSectionFlyweight>(tag, d[0], d[1], d[2], d[3]);
-  } else if (SameText(shapeWord, "2C")) {
+  } else if (SameText(shape, "2C")) {
     if (!dimensions(5, d)) return false;
     section = std::make_unique<DbChannelSectionFlyweight>(tag, d[0], d[1], d[2], d[3], d[4]);
   } else {
@@ -551,10 +637,20 @@ bool ReadSAP7XX::ReadSectionLine(int line) {
 
   if (!sectionFactory->AddSection(section.get())) {
     section->DetachAll();
-    return false;  // an empty or taken tag: the first section stays
+    // An empty or taken tag: the first section stays.
+    why = tag.empty() ? "it gives no section name (NAME=)"
+                      : "a section named " + tag + " came before it, and the first stays" +
+                            (Contains(Word(line, 0), "NAME") ? std::string() : " (the line has no NAME= of its own)");
+    return false;
   }
   section.release();
   CheckWritable(tag, "sections");
+  if (carried) {
+    if (sectionsWithCarriedShapeNames.size() < kReportedItems)
+      sectionsWithCarriedShapeNames.push_back(tag + " (SH=" + shapeWord + ")");
+    ++sectionsWithCarriedShape;
+    MarkLoss(kCarriedShapeKind);
+  }
   if (!material) {
     // Its solver line gets material "0": the material the line named (one
     // the import skipped, or none of the file) is lost.
@@ -591,7 +687,8 @@ void ReadSAP7XX::ReadNodeDB() {
     currentLine = line;
     if (IsHeader(line)) continue;
     if (WordCount(line) != 4) {
-      SkipLine(line);
+      SkipLine(line, "a joint line has 4 words (the label, X=, Y=, Z=), and this one has " +
+                         std::to_string(WordCount(line)));
       continue;
     }
     const double X = StrictDouble(After(Word(line, 1), 2));
@@ -635,7 +732,7 @@ void ReadSAP7XX::ReadRestraint() {
     if (IsHeader(line)) continue;
     const int n = WordCount(line);
     if (n <= 1) {
-      SkipLine(line);
+      SkipLine(line, "it names no degree of freedom");
       continue;
     }
     std::array<bool, 6> fixed{};
@@ -650,7 +747,7 @@ void ReadSAP7XX::ReadRestraint() {
     }
     const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
     if (nodes.empty()) {
-      SkipLine(line);
+      SkipLine(line, MissingJoint({After(Word(line, 0), 4)}));
       continue;
     }
     for (Node* node : nodes) {
@@ -692,7 +789,7 @@ void ReadSAP7XX::ReadNodalMass() {
     if (IsHeader(line)) continue;
     const int n = WordCount(line);
     if (n <= 1) {
-      SkipLine(line);
+      SkipLine(line, "it gives no mass");
       continue;
     }
     std::array<double, 6> values{};
@@ -707,7 +804,7 @@ void ReadSAP7XX::ReadNodalMass() {
     }
     const std::vector<Node*> nodes = JointsOfLabel(After(Word(line, 0), 4));
     if (nodes.empty()) {
-      SkipLine(line);
+      SkipLine(line, MissingJoint({After(Word(line, 0), 4)}));
       continue;
     }
     for (Node* node : nodes) {
@@ -746,7 +843,7 @@ void ReadSAP7XX::ReadFrameElements() {
     const int n = WordCount(line);
     // Without node j there is no element; missing later words are absent.
     if (n < 3) {
-      SkipLine(line);
+      SkipLine(line, "a frame line needs its two joints (J=i,j)");
       continue;
     }
     const std::string label = Text(line, 0);
@@ -771,7 +868,7 @@ void ReadSAP7XX::ReadFrameElements() {
     // it is dropped before anything links to it.
     if (!element->HasBothNodes()) {
       delete element;
-      SkipLine(line);
+      SkipLine(line, MissingJoint({nodeI, nodeJ}));
       continue;
     }
     SectionFlyweight* section = n > 3 ? sectionFactory->GetSection(std::string(After(Word(line, 3), 4))) : nullptr;
@@ -831,13 +928,13 @@ void ReadSAP7XX::ReadShellAreas() {
     if (IsHeader(line)) continue;
     // Four corners need five words.
     if (WordCount(line) < 5) {
-      SkipLine(line);
+      SkipLine(line, "a shell line needs its four joints (J=a,b,c,d)");
       continue;
     }
     Node* corners[4] = {nodeDB->FindNode(std::string(After(Word(line, 1), 2))), nodeDB->FindNode(Text(line, 2)),
                         nodeDB->FindNode(Text(line, 3)), nodeDB->FindNode(Text(line, 4))};
     if (!corners[0] || !corners[1] || !corners[2] || !corners[3]) {
-      SkipLine(line);
+      SkipLine(line, MissingJoint({After(Word(line, 1), 2), Word(line, 2), Word(line, 3), Word(line, 4)}));
       continue;
     }
     elementDB->areas.push_back(new AREA("AREA_" + Text(line, 0), corners[0], corners[1], corners[3], corners[2]));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/AbsReader.h"
@@ -29,13 +31,20 @@ class InteractionSurface;
 // imported blocks that make nothing, the lines of blocks the import does
 // not know (block names are matched in capitals), and frames left without
 // a section, are marked as a loss and told to the user in one report at the
-// end: the count and the first lines (their file line numbers and blocks),
+// end: the count and the first lines (their file line numbers and blocks,
+// and why each made nothing),
 // the blocks not read with their line counts, the count and the first names
 // of the sections left without a material, and of the frames. The blocks
 // it knows but takes nothing from (loads, constraints, shell sections) are
-// named with their line counts too. A section's moduli are the file's
-// ("S="), else those its shape's dimensions give; a general section whose
-// line gives none is named.
+// named with their line counts and the names they define (load cases,
+// constraints, shell sections), and the report says which definitions to
+// make again in the program. A one-word line with "=" in it ("NAME=LIVE",
+// "TYPE=FORCE", "ADD=5") is a line of its block, never a header. A
+// section's moduli are the file's ("S="), else those its shape's dimensions
+// give; a general section whose line gives none is named. A frame-section
+// line without "SH=" that gives "A=" and "I=" is a general section; any
+// other line without "SH=" takes the shape of the line before it, and is
+// named for it.
 class ReadSAP7XX : public AbsReader {
  public:
   // The title every imported model gets.
@@ -88,6 +97,10 @@ class ReadSAP7XX : public AbsReader {
   struct UnreadBlock {
     std::string name;
     int lines = 0;
+    // For a recognised block: how many "NAME=" words its lines hold, and
+    // the first kReportedItems of them.
+    int definitions = 0;
+    std::vector<std::string> definitionNames;
   };
   const std::vector<UnreadBlock>& UnreadBlocks() const { return unreadBlocks; }
   // The blocks the import knows but takes nothing from ("CONSTRAINT",
@@ -97,6 +110,9 @@ class ReadSAP7XX : public AbsReader {
   // General sections whose line gives no section moduli ("S=", two values):
   // they have no shape to compute them from and keep 0.
   int SectionsWithoutModuli() const { return sectionsWithoutModuli; }
+  // Frame-section lines without "SH=" that took the shape of the line
+  // before them.
+  int SectionsWithCarriedShape() const { return sectionsWithCarriedShape; }
   // The steps, in their order (public for tests that run one at a time).
   void SetCommandIndex();
   void ReadUnit();
@@ -122,16 +138,19 @@ class ReadSAP7XX : public AbsReader {
     return line >= 0 && static_cast<std::size_t>(line) < headerLines.size() &&
            headerLines[static_cast<std::size_t>(line)];
   }
-  // A line of an imported block that made nothing.
-  void SkipLine(int line);
+  // A line of an imported block that made nothing, and why.
+  void SkipLine(int line, std::string why);
   // The 1-based lines of the file that the command lines stand on, in the
   // order given.
   std::vector<int> FileLineNumbers(const std::vector<int>& lines) const;
   // The block a command line belongs to; empty when none.
   std::string BlockOf(int line) const;
-  // Reads one frame-section line into a section and registers it; false
-  // when the line makes none.
-  bool ReadSectionLine(int line);
+  // Reads one frame-section line into a section and registers it; false,
+  // with `why`, when the line makes none.
+  bool ReadSectionLine(int line, std::string& why);
+  // Why a frame line or a line naming joints makes nothing: the first of
+  // the joint labels that has no node.
+  std::string MissingJoint(std::initializer_list<std::string_view> labels) const;
 
   // The part of the report that names the unread blocks (their count and
   // lines, the first kReportedItems with their own counts) and, when one of
@@ -154,14 +173,19 @@ class ReadSAP7XX : public AbsReader {
   std::string materialTag;
   // The default interaction surface; the registry owns it.
   InteractionSurface* defaultSurface = nullptr;
-  // The command lines that made nothing, in the order the steps met them.
-  std::vector<int> skipped;
+  // The command lines that made nothing with why, in the order the steps
+  // met them.
+  std::vector<std::pair<int, std::string>> skipped;
   int framesWithoutSection = 0;
   // Sections made without a material (their line names none, or one the
   // import does not have: a material line it skipped), and the names of
   // the first kReportedItems of them, in file order.
   int sectionsWithoutMaterial = 0;
   std::vector<std::string> sectionsWithoutMaterialNames;
+  // Frame-section lines that took the shape of the line before, and the
+  // first of them as "tag (SH=shape)".
+  int sectionsWithCarriedShape = 0;
+  std::vector<std::string> sectionsWithCarriedShapeNames;
   // General sections without section moduli, and the first names.
   int sectionsWithoutModuli = 0;
   std::vector<std::string> sectionsWithoutModuliNames;

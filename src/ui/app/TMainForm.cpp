@@ -1190,7 +1190,7 @@ bool TMainForm::DataSaveExecute() {
     UserPort::Current().Notify("The imported file is not replaced: " + path);
     return false;
   }
-  if (path == session.projectPath && !ConfirmSaveOfIncompleteRead(path)) return false;
+  if (ReplacesFileRead(path, session) && !ConfirmSaveOfIncompleteRead(path)) return false;
 
   UserPort::Current().ProgressBegin("Save as", 100);
   QElapsedTimer clock;

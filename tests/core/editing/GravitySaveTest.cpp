@@ -189,13 +189,10 @@ TEST_F(GravitySaveTest, AFailedWriteLeavesTheFileAsItWasAndSaysWhyOnce) {
     EXPECT_FALSE(GravitySave(withoutBraces));
     EXPECT_EQ(Slurp(path), kBracedFrameProject);
     EXPECT_FALSE(HasTemporaryFile(fs::path(path).parent_path()));
-    // The run without braces names the braces it leaves out before it
-    // writes; the failure is told once.
+    // The failure is told once. The run without braces leaves out the
+    // frame's three diagonals as asked, without a word.
     const std::vector<std::string> notices = user.Notices();
-    ASSERT_EQ(notices.size(), withoutBraces ? 2u : 1u);
-    if (withoutBraces) {
-      EXPECT_EQ(notices[0].rfind("The solver does not get everything the model shows:\n3 braces", 0), 0u) << notices[0];
-    }
+    ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices.back(), "The project was not saved. Cannot replace the file " + path);
     EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
   }

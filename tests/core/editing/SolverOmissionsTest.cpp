@@ -13,15 +13,20 @@
 #include "editing/DistributeAreaLoads.h"
 #include "editing/ProjectSession.h"
 #include "model/AREA.h"
+#include "model/GridDB.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
 #include "properties/ElasticFlyweight.h"
+#include "properties/ElementLoad.h"
 #include "properties/JointElementProperties.h"
 #include "properties/JointElementPropertiesFactory.h"
+#include "properties/LoadControlNLSAnalysisCommand.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
@@ -40,6 +45,13 @@ using SaveRun = SolverOmissions::Run;
 class SolverOmissionsTest : public EditingFixture {
  protected:
   Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
+  // A node exactly there, however near another it lies.
+  Node* Exactly(float x, float y, float z) {
+    auto* node = new Node(++nodeNumber, x, y, z);
+    NodeDB::Instance()->AppendPrimeNode(node);
+    return node;
+  }
+  int nodeNumber = 1000;
   LineElement* Line(ElementType kind, const std::string& name, Node* i, Node* j, bool withSection = true) {
     auto* e = new LineElement(kind, name, i, j);
     ElementDB::Instance()->AddLineElement(e);
@@ -83,7 +95,8 @@ const std::string kJointNoSet = "joint without a property set (no solver line)";
 const std::string kNoSection = "element without a section (its solver line names \"Undefined!\")";
 const std::string kDamperNoLaw = "damper without a damper law (no solver line)";
 const std::string kAreaNoBeam = "AREA whose loads reach no beam (no beam-column level with its corners)";
-const std::string kBracesLeftOut = "brace that the gravity run without braces leaves out";
+const std::string kBracesBySlope =
+    "line element that the gravity run without braces leaves out because its slope makes it a brace";
 
 }  // namespace
 
@@ -105,6 +118,8 @@ TEST_F(SolverOmissionsTest, AModelTheSolverGetsWholeGivesNoMessage) {
 }
 
 TEST_F(SolverOmissionsTest, EveryKindIsCountedForEachRun) {
+  // Stories at 0 and 3: the braces below are diagonals between them.
+  LoadedAreaFloor::UseFloorGrid();
   // Two panels without a set, one whose set has no material; a joint
   // without a set; a beam and a truss without a section; a damper without
   // a damper law; a beam-column brace without a section and a truss brace
@@ -139,10 +154,11 @@ TEST_F(SolverOmissionsTest, EveryKindIsCountedForEachRun) {
       {SaveRun::kGravity,
        {{kPanelNoSet, 2}, {kPanelNoMaterial, 1}, {kJointNoSet, 1}, {kNoSection, 3}, {kDamperNoLaw, 1},
         {kAreaNoBeam, 1}}},
-      // The braces go whole: X1 is no longer named for its missing section.
+      // The braces go whole, as the run asks: X1 is no longer named for its
+      // missing section, and the diagonals go without a word.
       {SaveRun::kGravityWithoutBraces,
        {{kPanelNoSet, 2}, {kPanelNoMaterial, 1}, {kJointNoSet, 1}, {kNoSection, 2}, {kDamperNoLaw, 1},
-        {kAreaNoBeam, 1}, {kBracesLeftOut, 2}}},
+        {kAreaNoBeam, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.run));
@@ -158,8 +174,7 @@ TEST_F(SolverOmissionsTest, EveryKindIsCountedForEachRun) {
             "1 joint without a property set (no solver line): J1\n"
             "2 elements without a section (their solver lines name \"Undefined!\"): B1, T1\n"
             "1 damper without a damper law (no solver line): D1\n"
-            "1 AREA whose loads reach no beam (no beam-column level with its corners): A_7\n"
-            "2 braces that the gravity run without braces leaves out: X1, X2");
+            "1 AREA whose loads reach no beam (no beam-column level with its corners): A_7");
 
   // Told once, as one notice.
   SolverOmissions::Find(SaveRun::kAll, kBeamSpanLoadMode).Tell();
@@ -211,4 +226,121 @@ TEST_F(SolverOmissionsTest, LongListsNameTheFirstTenAndCountTheRest) {
   EXPECT_EQ(found.Message(),
             "The solver does not get everything the model shows:\n"
             "12 panels without a property set (no solver line): P1, P2, P3, P4, P5, P6, P7, P8, P9, P10 and 2 more");
+}
+
+// The run without braces leaves out every line element filed as a brace.
+// A diagonal between two story levels is one the engineer drew as a brace:
+// it goes without a word. One that is a brace only by its slope (a roof
+// beam with a raised end, a column out of plumb, a member with an end
+// between story levels) is named, with why it counts as a brace.
+TEST_F(SolverOmissionsTest, TheRunWithoutBracesNamesOnlyWhatIsABraceByItsSlope) {
+  LoadedAreaFloor::UseFloorGrid();  // stories at 0 and 3
+  const std::vector<float> levels = GridDB::Instance()->gridLines[kPlaneStory];
+  ASSERT_EQ(levels, (std::vector<float>{0, 3}));
+  struct Case {
+    const char* name;
+    float from[3], to[3];
+    const char* why;
+  } cases[] = {
+      {"X1", {0, 0, 0}, {4, 3, 0}, ""},
+      {"X2", {6, 3, 0}, {6, 0, 4}, ""},
+      {"X3", {0, 0, 0}, {1, 3, 0}, ""},  // steep, but a third of its rise off the plumb
+      {"R1", {0, 3, 0}, {4, 3.3f, 0}, "nearly level: rises 0.3 over 4"},
+      {"R2", {0, 3, 4}, {6, 4.5f, 4}, "nearly level: rises 1.5 over 6"},
+      {"C1", {6, 0, 4}, {6.2f, 3, 4}, "nearly plumb: leans 0.2 over 3"},
+      {"K1", {0, 1.5f, 4}, {1.5f, 3, 4}, "an end between story levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineElement* e =
+        Line(kBeamColumn, c.name, Exactly(c.from[0], c.from[1], c.from[2]), Exactly(c.to[0], c.to[1], c.to[2]),
+             c.name[0] != 'X');
+    EXPECT_TRUE(ElementDB::Instance()->braces.Contains(e));
+    EXPECT_EQ(SolverOmissions::BraceOnlyBySlope(*e, levels), c.why);
+  }
+  EXPECT_EQ(SolverOmissions::Find(SaveRun::kGravityWithoutBraces, kBeamSpanLoadMode).Message(),
+            "The solver does not get everything the model shows:\n"
+            "4 line elements that the gravity run without braces leaves out because their slope makes them braces: "
+            "R1 (nearly level: rises 0.3 over 4), R2 (nearly level: rises 1.5 over 6), "
+            "C1 (nearly plumb: leans 0.2 over 3), K1 (an end between story levels)");
+  // The other saves write every brace; they name the diagonals' missing
+  // sections only.
+  for (SaveRun run : {SaveRun::kAll, SaveRun::kGravity})
+    EXPECT_EQ(SolverOmissions::Find(run, kBeamSpanLoadMode).Message(),
+              "The solver does not get everything the model shows:\n"
+              "3 elements without a section (their solver lines name \"Undefined!\"): X1, X2, X3");
+
+  // Diagonals alone (one without a section among them): nothing to tell.
+  RestoreStartupState();
+  LoadedAreaFloor::UseFloorGrid();
+  section = nullptr;
+  Line(kBeamColumn, "X1", At(0, 0, 0), At(4, 3, 0));
+  Line(kTruss, "X2", At(6, 3, 0), At(6, 0, 4), false);
+  EXPECT_TRUE(SolverOmissions::Find(SaveRun::kGravityWithoutBraces, kBeamSpanLoadMode).Empty());
+}
+
+// Load- and displacement-controlled analyses run the nodal loads of their
+// cases alone. The full save names the enabled ones none of whose cases
+// carries a nodal load (they get no solver line) and the element and area
+// loads of cases that only they run; the gravity cases' loads, disabled
+// analyses and the gravity runs' saves say nothing.
+TEST_F(SolverOmissionsTest, SteppedAnalysesWithoutNodalLoadsAndTheLoadsOnlyTheyRunAreNamed) {
+  LoadedAreaFloor floor = LoadedAreaFloor::Build();  // DL on the AREA, run by the gravity analysis G
+  for (LineElement* beam : floor.beams) beam->SetSection(Section());
+  LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  LoadCase* wl = cases->GetLoadCase("WL");
+  LoadCase* eq = cases->GetLoadCase("EQ");
+  LoadCase* dl = cases->GetLoadCase("DL");
+  auto uniform = [](LineElement* e, LoadCase* lc, float w) {
+    e->AddUniformPart(lc, InternedText(lc->Name()), InternedText(kLoadDirGravity), w)
+        ->UpdateFixedEndForces(e->Geometry());
+  };
+  uniform(floor.beams[0], wl, 3.0f);  // WL: element loads only
+  uniform(floor.beams[1], eq, 1.0f);  // EQ: a nodal load, an element load and an area load
+  floor.corners[1]->AddNodalLoad(eq, {10, 0, 0, 0, 0, 0});
+  floor.area->AddLoad(eq, 4.0f);
+  uniform(floor.beams[2], dl, 2.0f);  // DL: a gravity case
+
+  auto* lc1 = new LoadControlNLSAnalysisCommand();
+  lc1->SetTag("LC1");
+  lc1->caseFactors = {{"WL", 1.0f}, {"DL", 1.0f}};
+  AnalysisFactory::Instance()->AddAnalysisCommand(lc1);
+  auto* po = new DispControlNLSAnalysisCommand();
+  po->SetTag("PO");
+  po->caseFactors = {{"EQ", 1.0f}};
+  AnalysisFactory::Instance()->AddAnalysisCommand(po);
+  auto* off = new LoadControlNLSAnalysisCommand();
+  off->SetTag("OFF1");
+  off->caseFactors = {{"WL", 1.0f}};
+  off->enabled = false;
+  AnalysisFactory::Instance()->AddAnalysisCommand(off);
+
+  const std::string names[3] = {floor.beams[0]->Name(), floor.beams[1]->Name(), floor.area->name};
+  EXPECT_EQ(SolverOmissions::Find(SaveRun::kAll, kBeamSpanLoadMode).Message(),
+            "The solver does not get everything the model shows:\n"
+            "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+            "nodal loads only): LC1\n"
+            "2 element loads of cases that only load- or displacement-controlled analyses run (no solver lines; they "
+            "run nodal loads only): " +
+                names[1] + " (EQ), " + names[0] + " (WL)\n" +
+                "1 AREA load of a case that only load- or displacement-controlled analyses run (not spread, no solver "
+                "line): " +
+                names[2] + " (EQ)");
+  for (SaveRun run : {SaveRun::kGravity, SaveRun::kGravityWithoutBraces})
+    EXPECT_TRUE(SolverOmissions::Find(run, kBeamSpanLoadMode).Empty()) << static_cast<int>(run);
+  // Nothing was registered by looking.
+  EXPECT_EQ(cases->Count(), 3);
+
+  // WL given a nodal load and made a gravity case too: LC1 gets its line,
+  // and WL's element load reaches the solver; EQ's loads still do not.
+  floor.corners[0]->AddNodalLoad(wl, {0, -1, 0, 0, 0, 0});
+  floor.gravity->caseFactors["WL"] = 1.0f;
+  EXPECT_EQ(SolverOmissions::Find(SaveRun::kAll, kBeamSpanLoadMode).Message(),
+            "The solver does not get everything the model shows:\n"
+            "1 element load of a case that only load- or displacement-controlled analyses run (no solver line; they "
+            "run nodal loads only): " +
+                names[1] + " (EQ)\n" +
+                "1 AREA load of a case that only load- or displacement-controlled analyses run (not spread, no solver "
+                "line): " +
+                names[2] + " (EQ)");
 }

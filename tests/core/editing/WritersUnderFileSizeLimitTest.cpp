@@ -72,7 +72,9 @@ std::string FileState(const fs::path& file, const std::string& old) {
 const std::string kNoSolverLines =
     "The solver does not get everything the model shows:\n"
     "1 joint without a property set (no solver line): J3\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 
 std::string Notices(const RecordingUserPort& user) {
   std::string text;

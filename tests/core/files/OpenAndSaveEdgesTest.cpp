@@ -142,7 +142,10 @@ TEST_F(OpenAndSaveEdgesTest, ImportNamesTheSectionsLeftWithoutAMaterial) {
          "FRAME SECTION\n" +
              c.frameSections + "\nFRAME\n  1  J=1,2  SEC=C1\n\nEND\n");
     const std::string said = RoundTrip("frame.s2k", "saved.ipt");
-    EXPECT_NE(said.find("1 line of the file was skipped:\n  line 11 (MATERIAL): NAME=CONC" + c.told), std::string::npos)
+    EXPECT_NE(said.find("1 line of the file was skipped:\n  line 11 (MATERIAL): NAME=CONC: its property line is "
+                        "neither T= E= U= A= (elastic) nor T= E= U= A= FY= (bilinear)" +
+                        c.told),
+              std::string::npos)
         << said;
   }
 }

@@ -88,7 +88,19 @@ const char* const kReportHead =
 // blocks, which the import knows but takes nothing from.
 const char* const kFixtureBlocks =
     "\n5 lines in 3 blocks that the import recognises but brings nothing in from:"
-    "\n  CONSTRAINT (1 line)\n  SHELL SECTION (1 line)\n  LOAD (3 lines)";
+    "\n  CONSTRAINT (1 line): constraints DIAPH1\n  SHELL SECTION (1 line): shell sections SSEC1"
+    "\n  LOAD (3 lines): load cases DEAD";
+// What the report says to define again after the fixture's blocks.
+const char* const kDefineAgain =
+    "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
+    "Diaphragms); the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node "
+    "> Assign Nodal Loads.";
+const char* const kDefineLoadsAgain =
+    "\nDefine them again in the program: the load cases with Define > Define Static Load Cases and their loads "
+    "with Assign > Assign Node > Assign Nodal Loads.";
+const char* const kDefineDiaphragmsAgain =
+    "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
+    "Diaphragms).";
 
 // ---- the hand-written fixture, read whole ------------------------------------------
 
@@ -96,7 +108,7 @@ TEST_F(ReadSAP7XXTest, ImportsTheTwoBayFrameWithCarriageReturnLineEnds) {
   ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
   // Everything is read but the blocks the import takes nothing from, which
   // the one report names.
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks + kDefineAgain});
   EXPECT_EQ(user.lastProgress, 40);
   EXPECT_EQ(user.progressEnded, 1);
   const SessionState& s = reader->Session();
@@ -276,6 +288,8 @@ TEST_F(ReadSAP7XXTest, UnitWordsSelectUnitsOrFallBackWithAMessage) {
 // ---- materials ----------------------------------------------------------------------
 
 TEST_F(ReadSAP7XXTest, MaterialLinesThatLackTheirWordsMakeNothingAndAreCounted) {
+  const std::string kNotAProperty =
+      "its property line is neither T= E= U= A= (elastic) nor T= E= U= A= FY= (bilinear)";
   ASSERT_EQ(ImportBody("MATERIAL\n"
                        "NAME=A IDES=S\nT=0 E=1 U=.1\n"             // three words
                        "NAME=B IDES=S\nT=0 E=2 U=.2 A=1 W=9\n"     // five words without FY=
@@ -291,9 +305,10 @@ TEST_F(ReadSAP7XXTest, MaterialLinesThatLackTheirWordsMakeNothingAndAreCounted) 
   EXPECT_TRUE(reader->Session().readWithLosses);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
                                                      "\n3 lines of the file were skipped:"
-                                                     "\n  line 4 (MATERIAL): NAME=A"
-                                                     "\n  line 6 (MATERIAL): NAME=B"
-                                                     "\n  line 10 (MATERIAL): NAME=C"});
+                                                     "\n  line 4 (MATERIAL): NAME=A: " + kNotAProperty +
+                                                     "\n  line 6 (MATERIAL): NAME=B: " + kNotAProperty +
+                                                     "\n  line 10 (MATERIAL): NAME=C: a material named C came "
+                                                     "before it, and the first stays"});
 }
 
 TEST_F(ReadSAP7XXTest, AMaterialNameAsTheLastLineAndAnUnwritableTagAreLosses) {
@@ -434,6 +449,94 @@ TEST_F(ReadSAP7XXTest, SectionModuliComeFromTheLineOrTheShapeAndAreNeverTheMomen
   EXPECT_TRUE(reader->Session().readWithLosses);
 }
 
+// A frame-section line without "SH=" that gives "A=" and "I=" is a general
+// section of those properties, not the shape of the line before it (whose
+// dimension its "J=" word would be); a line without "SH=" that gives no
+// properties takes that shape and is named for it; a line that makes
+// nothing says why.
+TEST_F(ReadSAP7XXTest, SectionLinesWithoutAShapeAreGeneralOrNamedAndSkippedOnesSayWhy) {
+  using namespace SectionProperty;
+  ASSERT_EQ(ImportPath(FixturePath("sections_without_shape.s2k")), ReadStatus::kComplete);
+  auto* pipe = dynamic_cast<PipeSectionFlyweight*>(FindSection("P1"));
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(pipe->t3, 0.3);
+  struct Case {
+    const char* tag;
+    SectionProperties properties;
+  } general[] = {
+      {"B3050", {0.15, 0.003, 0.001, 0.0028, 0.01, 0.02, 0.1, 0.1}},
+      {"B3060", {0.2, 0.004, 0.002, 0.003, 0.02, 0.01, 0, 0}},
+  };
+  for (const Case& c : general) {
+    SCOPED_TRACE(c.tag);
+    auto* section = dynamic_cast<BCSectionFlyweight*>(FindSection(c.tag));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->Properties, c.properties);
+    EXPECT_EQ(section->GetMaterialMzI(), FindMaterial("STEEL"));
+  }
+  // Without properties of its own, P2 takes the pipe shape of the line
+  // before it: by its four words a circle, whose diameter is read where a
+  // shaped line has its first dimension. The report names it.
+  EXPECT_NE(dynamic_cast<CircleSectionFlyweight*>(FindSection("P2")), nullptr);
+  EXPECT_EQ(FindSection("P3"), nullptr);
+  EXPECT_EQ(reader->SectionsWithCarriedShape(), 1);
+  EXPECT_EQ(reader->SkippedLines(), 2);
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{
+                std::string(kReportHead) +
+                "\n2 lines of the file were skipped:"
+                "\n  line 16 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
+                "line of SH=P has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this one has 6"
+                "\n  line 17 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
+                "\n1 frame-section line has no SH= and took the shape of the line before it: P2 (SH=P)"});
+  EXPECT_TRUE(reader->Session().readWithLosses);
+}
+
+// Every line an imported block skips is named with why it made nothing.
+TEST_F(ReadSAP7XXTest, EverySkippedLineSaysWhy) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> said;  // the lines of the report after its count
+  };
+  const std::vector<Case> cases{
+      {"SYSTEM\nLENGTH=M FORCE=KN\n" + kJoints +                       // lines 1 to 7
+           "RESTRAINT\nADD=1\nADD=9 DOF=U1\n"                          // 8 to 10
+           "MASS\nADD=2\nADD=8 U1=1\n"                                 // 11 to 13
+           "MATERIAL\nT=0 E=1 U=.3 A=1\nNAME= IDES=S\nT=0 E=1 U=.3 A=1\n"  // 14 to 17
+           "FRAME SECTION\nNAME=R1 MAT=S SH=R T=0.3\nNAME=I1 MAT=S SH=I T=0.3 0.2\n"  // 18 to 20
+           "END\n",
+       {"line 9 (RESTRAINT): ADD=1: it names no degree of freedom",
+        "line 10 (RESTRAINT): ADD=9: joint 9 is not in the JOINT block",
+        "line 12 (MASS): ADD=2: it gives no mass", "line 13 (MASS): ADD=8: joint 8 is not in the JOINT block",
+        "line 15 (MATERIAL): T=0: it is neither a NAME= line nor the property line after one",
+        "line 16 (MATERIAL): NAME=: it gives no material name after NAME=",
+        "line 19 (FRAME SECTION): NAME=R1: SH=R needs 2 dimensions (T=) from word 4 on, and the line gives 1",
+        "line 20 (FRAME SECTION): NAME=I1: SH=I needs 6 dimensions (T=) from word 4 on, and the line gives 2"}},
+      {"SYSTEM\nLENGTH=M FORCE=KN\n" + kJoints +                 // lines 1 to 7
+           "FRAME\n1 J=1\n2 J=1 7 SEC=R1\n"                      // 8 to 10
+           "SHELL\n4 J=1 2 3\n5 J=1 2 3 6\n"                     // 11 to 13
+           "MATERIAL\nNAME=LAST IDES=S\n",                       // 14, 15: no END
+       {"line 9 (FRAME): 1: a frame line needs its two joints (J=i,j)",
+        "line 10 (FRAME): 2: joint 7 is not in the JOINT block",
+        "line 12 (SHELL): 4: a shell line needs its four joints (J=a,b,c,d)",
+        "line 13 (SHELL): 5: joint 6 is not in the JOINT block",
+        "line 15 (MATERIAL): NAME=LAST: no property line follows it"}},
+  };
+  for (const Case& c : cases) {
+    RestoreStartupState();
+    user.Reset();
+    ASSERT_EQ(Import(c.text), ReadStatus::kComplete);
+    ASSERT_EQ(user.Notices().size(), 1u);
+    const std::string report = user.Notices()[0];
+    const std::string head = std::string(kReportHead) + "\n" + std::to_string(c.said.size()) +
+                             " lines of the file were skipped:";
+    ASSERT_EQ(report.rfind(head, 0), 0u) << report;
+    std::string lines;
+    for (const std::string& line : c.said) lines += "\n  " + line;
+    EXPECT_EQ(report.substr(head.size(), lines.size()), lines);
+  }
+}
+
 TEST_F(ReadSAP7XXTest, ASectionValueThatIsNoNumberFailsTheStep) {
   EXPECT_EQ(ImportBody("FRAME SECTION\nNAME=G MAT=S A=1.5x\n"), ReadStatus::kIncomplete);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadSection"});
@@ -532,8 +635,8 @@ TEST_F(ReadSAP7XXTest, FramesByRoleWithShortLinesAndMissingJoints) {
   EXPECT_EQ(reader->FramesWithoutSection(), 3);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
                                                      "\n2 lines of the file were skipped:"
-                                                     "\n  line 16 (FRAME): E5"
-                                                     "\n  line 17 (FRAME): E6"
+                                                     "\n  line 16 (FRAME): E5: a frame line needs its two joints (J=i,j)"
+                                                     "\n  line 17 (FRAME): E6: joint 99 is not in the JOINT block"
                                                      "\n1 section is left without a material: W1"
                                                      "\n3 frames are left without a section: E3, E7, E17"});
 }
@@ -577,7 +680,8 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheFirstSkippedLinesAndFramesWithoutASectio
   EXPECT_TRUE(reader->Session().readWithLosses);
   std::string expected = std::string(kReportHead) + "\n12 lines of the file were skipped; the first 10:";
   for (int k = 1; k <= 10; ++k)
-    expected += "\n  line " + std::to_string(7 + k) + " (JOINT): J" + std::to_string(k);
+    expected += "\n  line " + std::to_string(7 + k) + " (JOINT): J" + std::to_string(k) +
+                ": a joint line has 4 words (the label, X=, Y=, Z=), and this one has 5";
   expected += "\n12 frames are left without a section; the first 10: F1, F2, F3, F4, F5, F6, F7, F8, F9, F10";
   EXPECT_EQ(user.Notices(), std::vector<std::string>{expected});
 
@@ -589,7 +693,8 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheFirstSkippedLinesAndFramesWithoutASectio
          "FRAME\nF1 J=0 1 SEC=NONE NSEG=1 ANG=0\nEND\n");
   EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
                                                      "\n1 line of the file was skipped:"
-                                                     "\n  line 6 (JOINT): 2"
+                                                     "\n  line 6 (JOINT): 2: a joint line has 4 words (the "
+                                                     "label, X=, Y=, Z=), and this one has 5"
                                                      "\n1 frame is left without a section: F1"
                                                      "\nnodes whose name cannot be written back"});
 }
@@ -665,7 +770,8 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheBlocksTheImportDoesNotReadWithTheirLines
   EXPECT_EQ(reader->UnreadBlocks()[3].lines, 2);
   std::string expected = std::string(kReportHead) +
                          "\n1 line in 1 block that the import recognises but brings nothing in from:"
-                         "\n  CONSTRAINT (1 line)"
+                         "\n  CONSTRAINT (1 line): constraints D1" +
+                         kDefineDiaphragmsAgain +
                          "\n13 lines in 12 blocks that the import does not read; the first 10:" +
                          "\n  (before the first block) (1 line)";
   for (int k = 1; k <= 9; ++k) expected += "\n  B" + std::to_string(k) + (k == 3 ? " (2 lines)" : " (1 line)");
@@ -676,7 +782,7 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheBlocksTheImportDoesNotReadWithTheirLines
   user.Reset();
   ASSERT_EQ(ImportPath(FixturePath("two_bay_frame.s2k")), ReadStatus::kComplete);
   EXPECT_TRUE(reader->UnreadBlocks().empty());
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) + kFixtureBlocks + kDefineAgain});
 }
 
 // The blocks the import knows but brings nothing in from are named with
@@ -694,9 +800,19 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheLoadConstraintAndShellSectionBlocksWithT
        "LOAD\nNAME=DEAD CSYS=0\nTYPE=FORCE\nADD=1 UZ=-10\nSHELL SECTION\nNAME=S1 MAT=C TYPE=SHELL TH=0.2\n"
        "LOAD\nNAME=LIVE CSYS=0\nTYPE=FORCE\nADD=1 UZ=-5\nADD=2 UZ=-5\n",
        "\n8 lines in 2 blocks that the import recognises but brings nothing in from:"
-       "\n  LOAD (7 lines)\n  SHELL SECTION (1 line)"},
+       "\n  LOAD (7 lines): load cases DEAD, LIVE\n  SHELL SECTION (1 line): shell sections S1" +
+           std::string(kDefineLoadsAgain)},
+      // A load case named on a line of its own stays in the block, as
+      // "TYPE=" and "ADD=" lines do: it is no block of its own.
+      {"load cases on lines of their own",
+       "LOAD\nNAME=DEAD\nTYPE=FORCE\nADD=1 UZ=-10\nNAME=LIVE\nTYPE=FORCE\nADD=1 UZ=-5\n",
+       "\n6 lines in 1 block that the import recognises but brings nothing in from:"
+       "\n  LOAD (6 lines): load cases DEAD, LIVE" +
+           std::string(kDefineLoadsAgain)},
       {"one constraint line", "CONSTRAINT\nNAME=D1 TYPE=DIAPHRAGM AXIS=Z\n",
-       "\n1 line in 1 block that the import recognises but brings nothing in from:\n  CONSTRAINT (1 line)"},
+       "\n1 line in 1 block that the import recognises but brings nothing in from:\n  CONSTRAINT (1 line): "
+       "constraints D1" +
+           std::string(kDefineDiaphragmsAgain)},
       {"headers without lines", "CONSTRAINT\nLOAD\nSHELL SECTION\n", ""},
       {"none of them", kJoints, ""},
   };
@@ -712,6 +828,7 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheLoadConstraintAndShellSectionBlocksWithT
     }
     EXPECT_EQ(user.Notices(), std::vector<std::string>{kReportHead + c.said});
     EXPECT_TRUE(reader->Session().readWithLosses);
+    EXPECT_TRUE(reader->UnreadBlocks().empty());
   }
 }
 

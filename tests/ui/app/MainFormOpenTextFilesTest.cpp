@@ -116,7 +116,9 @@ TEST_F(MainFormOpenTextFilesTest, F12SavesTheModelOfAFileOfOtherLineEndsOrUtf16A
   const Texts omissions = {
       "The solver does not get everything the model shows:\n"
       "1 joint without a property set (no solver line): J3\n"
-      "1 damper without a damper law (no solver line): E9"};
+      "1 damper without a damper law (no solver line): E9\n"
+      "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+      "nodal loads only): A1"};
   const fs::path file = dir / "building.ipt";
   const std::string lf = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
   Spit(file, lf);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/QtUserPort.h"
 #include "editing/ProjectFiles.h"
 #include "files/ProjectFileWriter.h"
+#include "files/Sap2000FileReader.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
@@ -37,15 +39,20 @@ using Texts = std::vector<std::string>;
 const char* const kQuickModel = "Quickly Initialize Model?";
 
 // The one notice every save of the building gives: its joint without a
-// property set and its damper without a damper law get no solver line; the
+// property set, its damper without a damper law and its displacement-
+// controlled analysis of a case without nodal loads get no solver line; the
 // building cut before its joint lines lacks the joint.
 const std::string kOmissions =
     "The solver does not get everything the model shows:\n"
     "1 joint without a property set (no solver line): J3\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 const std::string kCutOmissions =
     "The solver does not get everything the model shows:\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 
 class MainFormReplaceQuestionsTest : public MainFormFixture {
  protected:
@@ -205,6 +212,34 @@ TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramC
   fs::rename(elsewhere, file);
   EXPECT_EQ(PressF12(Way::kReturn), asked);
   EXPECT_EQ(Slurp(file), same);
+}
+
+// An imported SAP2000 file is never written: Save as under the name of the
+// project it becomes (the file name with ".ipt") replaces nothing, so the
+// "read incompletely" question is not asked and a blind Return on what the
+// save shows leaves the project written and the imported file as it was.
+TEST_F(MainFormReplaceQuestionsTest, SaveAsOfAnImportUnderItsOwnNameAsksNothingAndSaves) {
+  Sap2000FileReader importer;
+  ModelFileIO::InstallSap2000Reader(&importer);
+  const fs::path s2k = dir / "frame.s2k";
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", s2k);
+  const std::string original = Slurp(s2k);
+  const Texts opened = Open(s2k);
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+  // The import brings the loads in as nothing, and says so.
+  ASSERT_EQ(opened.size(), 1u);
+  const fs::path project = dir / "frame.ipt";
+  ASSERT_EQ(form->session.projectPath, project.string());
+  ASSERT_FALSE(fs::exists(project));
+
+  saveName = QString::fromStdString(project.string());
+  const Texts seen = Answer([&] { form->DataSave->trigger(); }, Way::kReturn);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), std::string(kReadIncompletelyQuestion)), 0);
+  ASSERT_TRUE(fs::exists(project));
+  EXPECT_NE(Slurp(project).find("\nSTOP"), std::string::npos);
+  EXPECT_EQ(Slurp(s2k), original);
+  EXPECT_EQ(form->session.projectPath, project.string());
+  EXPECT_TRUE(form->session.importedFrom.empty());
 }
 
 }  // namespace

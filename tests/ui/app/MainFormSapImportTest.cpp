@@ -7,6 +7,7 @@
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
+#include "properties/BCSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
@@ -25,7 +26,11 @@ const char* const kReportHead =
 // What the report says of the fixture's blocks the import takes nothing from.
 const char* const kFixtureBlocks =
     "\n5 lines in 3 blocks that the import recognises but brings nothing in from:"
-    "\n  CONSTRAINT (1 line)\n  SHELL SECTION (1 line)\n  LOAD (3 lines)";
+    "\n  CONSTRAINT (1 line): constraints DIAPH1\n  SHELL SECTION (1 line): shell sections SSEC1"
+    "\n  LOAD (3 lines): load cases DEAD"
+    "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
+    "Diaphragms); the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node "
+    "> Assign Nodal Loads.";
 
 class MainFormSapImportTest : public MainFormFixture {
  protected:
@@ -95,7 +100,8 @@ TEST_F(MainFormSapImportTest, OpenReportsTheSkippedLinesAndTheFramesLeftWithoutA
   EXPECT_EQ(ElementDB::Instance()->FindLineElement("9")->GetSection(), nullptr);
   EXPECT_EQ(user.Notices(),
             std::vector<std::string>{std::string(kReportHead) +
-                                     "\n1 line of the file was skipped:\n  line 29 (FRAME SECTION): NAME=P1" +
+                                     "\n1 line of the file was skipped:\n  line 29 (FRAME SECTION): NAME=P1: a line "
+                                     "of SH=P has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this one has 6" +
                                      kFixtureBlocks + "\n1 frame is left without a section: 9"});
   EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
 }
@@ -115,7 +121,12 @@ TEST_F(MainFormSapImportTest, OpenNamesTheLoadsItDidNotBringInAndGivesShapedSect
   EXPECT_EQ(ElementDB::Instance()->GetLineElements().size(), 4u);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
                                                      "\n9 lines in 2 blocks that the import recognises but brings "
-                                                     "nothing in from:\n  CONSTRAINT (2 lines)\n  LOAD (7 lines)"
+                                                     "nothing in from:\n  CONSTRAINT (2 lines): constraints "
+                                                     "DIAPH1\n  LOAD (7 lines): load cases DEAD, LIVE"
+                                                     "\nDefine them again in the program: the rigid diaphragms "
+                                                     "with Define > Define Constraints (Rigid Diaphragms); the load "
+                                                     "cases with Define > Define Static Load Cases and their loads "
+                                                     "with Assign > Assign Node > Assign Nodal Loads."
                                                      "\n1 section has no section moduli in the file (S=); they are "
                                                      "saved as 0: G1"});
   EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
@@ -132,6 +143,35 @@ TEST_F(MainFormSapImportTest, OpenNamesTheLoadsItDidNotBringInAndGivesShapedSect
   const SectionProperties& general = sections->GetSection("G1")->Properties;
   EXPECT_EQ(general[Iz], 0.02);
   EXPECT_EQ(general[Sz], 0.0);
+}
+
+// File > Open of a SAP2000 file whose frame-section lines after a pipe give
+// no "SH=": those that give "A=" and "I=" come in as general sections of
+// those values (not a circle whose diameter is a "J=" value), the one
+// without properties takes the pipe shape and the report names it, and
+// each skipped line says why.
+TEST_F(MainFormSapImportTest, OpenReadsSectionLinesWithoutAShapeByTheirPropertiesAndSaysWhatItDid) {
+  const fs::path file = dir / "sections.s2k";
+  fs::copy_file(fs::path(KELMIR_FILES_TEST_DATA) / "sections_without_shape.s2k", file);
+  openName = QString::fromStdString(file.string());
+  form->DataRead->trigger();
+  ASSERT_TRUE(form->PlaneView && form->View3D);
+
+  SectionFlyweightFactory* sections = SectionFlyweightFactory::Instance();
+  for (const char* tag : {"B3050", "B3060"}) {
+    SCOPED_TRACE(tag);
+    EXPECT_NE(dynamic_cast<BCSectionFlyweight*>(sections->GetSection(tag)), nullptr);
+  }
+  EXPECT_EQ(sections->GetSection("B3050")->Properties[SectionProperty::J], 0.0028);
+  EXPECT_EQ(ElementDB::Instance()->FindLineElement("1")->GetSection(), sections->GetSection("B3050"));
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{
+                std::string(kReportHead) +
+                "\n2 lines of the file were skipped:"
+                "\n  line 16 (FRAME SECTION): NAME=P3: it has no SH=, so it took the shape P of the line before; a "
+                "line of SH=P has 4 or 10 words (a circle) or 5 or 11 (a pipe), and this one has 6"
+                "\n  line 17 (FRAME SECTION): NAME=P1: a section named P1 came before it, and the first stays"
+                "\n1 frame-section line has no SH= and took the shape of the line before it: P2 (SH=P)"});
 }
 
 }  // namespace

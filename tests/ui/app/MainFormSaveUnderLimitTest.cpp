@@ -66,7 +66,9 @@ class MainFormSaveUnderLimitTest : public MainFormFixture {
 const char* const kNoSolverLines =
     "The solver does not get everything the model shows:\n"
     "1 joint without a property set (no solver line): J3\n"
-    "1 damper without a damper law (no solver line): E9";
+    "1 damper without a damper law (no solver line): E9\n"
+    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs "
+    "nodal loads only): A1";
 
 TEST_F(MainFormSaveUnderLimitTest, AFailedSaveKeepsWindowCaptionModelAndHistoryAndSavesOnceThereIsRoom) {
   const std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record_saved.ipt");

@@ -24,6 +24,7 @@
 #include "dialogs/TNodeTranslationForm.h"
 #include "files/ProjectFileWriter.h"
 #include "model/ElementDB.h"
+#include "properties/ElementLoad.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
@@ -169,19 +170,18 @@ TEST_F(MainFormSolverOmissionsTest, EverySaveForTheSolverNamesWhatItLeavesOut) {
     const char* what;
     std::function<void()> act;
     std::vector<bool> answers;  // OK on "Update this *.ipt file", Cancel on the solver's "FilePath"
-    std::string braces;         // the line naming the braces left out, if any
+    bool withoutBraces;         // E9, a diagonal between the two stories, is left out as asked
   } cases[] = {
-      {"Save", [&] { form->Save1->trigger(); }, {}, ""},
+      {"Save", [&] { form->Save1->trigger(); }, {}, false},
       {"Save as",
        [&] {
          saveName = QString::fromStdString(project.string());
          form->DataSave->trigger();
        },
-       {}, ""},
-      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}, ""},
-      {"Run Gravity Analysis", [&] { form->RunGravityAnalysis1->trigger(); }, {false}, ""},
-      {"Run Gravity Analysis W/O Braces", [&] { form->RunMRFGravityAnalysis1->trigger(); }, {false},
-       "\n1 brace that the gravity run without braces leaves out: E9"},
+       {}, false},
+      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}, false},
+      {"Run Gravity Analysis", [&] { form->RunGravityAnalysis1->trigger(); }, {false}, false},
+      {"Run Gravity Analysis W/O Braces", [&] { form->RunMRFGravityAnalysis1->trigger(); }, {false}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,10 +190,10 @@ TEST_F(MainFormSolverOmissionsTest, EverySaveForTheSolverNamesWhatItLeavesOut) {
     c.act();
     EXPECT_TRUE(user.answers.empty());
     const std::string elementWithoutSection =
-        c.braces.empty() ? "\n1 element without a section (its solver line names \"Undefined!\"): E9" : "";
+        c.withoutBraces ? "" : "\n1 element without a section (its solver line names \"Undefined!\"): E9";
     EXPECT_EQ(OmissionNotices(), Texts{"The solver does not get everything the model shows:\n"
                                        "1 panel without a property set (no solver line): P1" +
-                                       elementWithoutSection + c.braces});
+                                       elementWithoutSection});
   }
 }
 
@@ -236,4 +236,75 @@ TEST_F(MainFormSolverOmissionsTest, RaisingARoofCornerNamesTheAreaAndTwoSavesGiv
   ASSERT_TRUE(form->PlaneView);
   form->Save1->trigger();
   EXPECT_EQ(Slurp(project), first);
+}
+
+// "Run Gravity Analysis W/O Braces" leaves the braces out as the engineer
+// asked: a diagonal between the two stories goes without a word. Roof
+// beams that count as braces only because a corner was raised are named,
+// with the slope that makes them braces.
+TEST_F(MainFormSolverOmissionsTest, TheRunWithoutBracesNamesOnlyTheBeamsItCountsAsBracesByTheirSlope) {
+  const std::string diagonal = "Element  BeamColumn  E9  N1  N6  R1  0  0  0  0  0  0  0  0\n";
+  Open(RoofWith(diagonal));
+  user.Reset();
+  user.answers.push_back(false);  // Cancel on the solver's "FilePath"
+  form->RunMRFGravityAnalysis1->trigger();
+  EXPECT_TRUE(user.answers.empty());
+  EXPECT_EQ(OmissionNotices(), Texts{});
+  EXPECT_EQ(Slurp(project).find("\nElement  BeamColumn  E9 "), std::string::npos);
+
+  user.ScriptAnswers({true});
+  form->CloseAll->trigger();
+  std::string raised = RoofWith(diagonal);
+  const std::string corner = "Node  N7  6  3  4\n";
+  ASSERT_NE(raised.find(corner), std::string::npos);
+  raised.replace(raised.find(corner), corner.size(), "Node  N7  6  3.3  4\n");
+  Open(raised);
+  user.Reset();
+  user.answers.push_back(false);
+  form->RunMRFGravityAnalysis1->trigger();
+  EXPECT_TRUE(user.answers.empty());
+  EXPECT_EQ(OmissionNotices(),
+            Texts{"The solver does not get everything the model shows:\n"
+                  "1 AREA whose loads reach no beam (no beam-column level with its corners): A_1\n"
+                  "2 line elements that the gravity run without braces leaves out because their slope makes them "
+                  "braces: E6 (nearly level: rises 0.3 over 4), E7 (nearly level: rises 0.3 over 6)"});
+}
+
+// A load-controlled analysis of a case that carries element loads and no
+// nodal load: Save and Run All name the analysis, which gets no solver
+// line, and the element load, which reaches none.
+TEST_F(MainFormSolverOmissionsTest, SaveAndRunNameALoadControlledAnalysisWithoutNodalLoadsAndItsElementLoads) {
+  std::string text = RoofWith("GUI_ElementLoad FEF WL  E5   UniformElementLoad GRAVITY 2\n");
+  const std::string cases = "GUI_LoadCase  LL\n";
+  ASSERT_NE(text.find(cases), std::string::npos);
+  text.replace(text.find(cases), cases.size(), "GUI_LoadCase  LL  WL\n");
+  text.insert(text.find("GUI_GRID"), "GUI_Analysis  LoadControl  LC1  WL  1  10  ON\n");
+  Open(text);
+  const auto& loads = ElementDB::Instance()->FindLineElement("E5")->ElementLoads();
+  ASSERT_EQ(std::count_if(loads.begin(), loads.end(), [](const ElementLoad* l) { return l->LoadCaseName() == "WL"; }),
+            1);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<bool> answers;
+  } rows[] = {
+      {"Save", [&] { form->Save1->trigger(); }, {}},
+      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}},
+  };
+  for (const Case& c : rows) {
+    SCOPED_TRACE(c.what);
+    user.Reset();
+    for (bool answer : c.answers) user.answers.push_back(answer);
+    c.act();
+    EXPECT_TRUE(user.answers.empty());
+    EXPECT_EQ(OmissionNotices(),
+              Texts{"The solver does not get everything the model shows:\n"
+                    "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; "
+                    "it runs nodal loads only): LC1\n"
+                    "1 element load of a case that only load- or displacement-controlled analyses run (no solver "
+                    "line; they run nodal loads only): E5 (WL)"});
+    const std::string saved = Slurp(project);
+    EXPECT_EQ(saved.find("\nAnalysis  LoadControl"), std::string::npos);
+    EXPECT_NE(saved.find("GUI_ElementLoad FEF WL  E5"), std::string::npos);
+  }
 }
