@@ -1,8 +1,10 @@
 #include "editing/AreaLoadAssignment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editing/DefinitionFields.h"
+#include "editing/SelectionNeed.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "properties/LoadCaseFactory.h"
@@ -11,6 +13,13 @@
 
 bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName, AreaLoadOption option,
                    const std::string& loadText) {
+  const ElementDB* store = ElementDB::Instance();
+  if (std::none_of(areas.begin(), areas.end(), [store](const AREA* a) { return store->areas.Contains(a); })) {
+    UserPort::Current().Notify(
+        areas.empty() ? NothingSelectedNotice(SelectionNeed::kAreas, "No area load was assigned", Selection::Lists{})
+                      : "No area load was assigned: the AREAs it was to go to are no longer in the model.");
+    return false;
+  }
   if (caseName.empty()) {
     UserPort::Current().Notify("Please select a load case.");
     return false;
@@ -24,7 +33,6 @@ bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName,
     UserPort::Current().Notify("Invalid Value");
     return false;
   }
-  const ElementDB* store = ElementDB::Instance();
   // The load over the whole of each area is spread to its beams or corners:
   // a load whose total over an area is beyond a float would spread as an
   // infinity, which a save could not write.

@@ -8,8 +8,9 @@ class AREA;
 // The three options of the area-load dialog, in their order.
 enum class AreaLoadOption { kAdd = 0, kReplace = 1, kDelete = 2 };
 
-// The area-load dialog's OK on the AREAs the element store still lists. An
-// empty case text shows "Please select a load case.", a new case name the
+// The area-load dialog's OK on the AREAs the element store still lists.
+// With none listed (none was given, or all were deleted since) it says so.
+// An empty case text shows "Please select a load case.", a new case name the
 // project file cannot carry "Invalid Tag!" ("0" is a case name); for "Add"
 // and "Replace" a load text that does not convert shows "Invalid Value".
 // A load whose total over one of the areas (its load times its plan area,

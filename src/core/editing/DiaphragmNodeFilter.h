@@ -14,4 +14,10 @@ class DiaphragmNodeFilter {
   // True when the prime nodes of the working plane stand at two or more
   // distinct X coordinates, so that a floor can be spanned.
   static bool PlaneHasTwoDistinctX();
+  // Removes the constrained nodes from `nodes`, the in-plane selection of
+  // a story plane, and answers whether a diaphragm can be assigned to what
+  // is left. Otherwise the user is told why in one message: no node of the
+  // plane selected, every one of them already in a constraint, or the
+  // plane's nodes all at one X coordinate.
+  static bool KeepCandidates(std::vector<Node*>& nodes);
 };

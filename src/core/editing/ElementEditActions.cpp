@@ -316,11 +316,14 @@ bool ElementEditActions::MergeSelected() {
   return true;
 }
 
+bool ElementEditActions::HasLinesToDivide(const Selection& selection) {
+  if (!selection.whole.lineElements.empty()) return true;
+  UserPort::Current().Notify("Nothing was divided: select the line elements to divide (no line element selected).");
+  return false;
+}
+
 bool ElementEditActions::DivideSelected(int count, float ratio) {
-  if (selection.whole.lineElements.empty()) {
-    UserPort::Current().Notify("Nothing was divided: select the line elements to divide (no line element selected).");
-    return false;
-  }
+  if (!HasLinesToDivide(selection)) return false;
   if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfDivision(selection.whole.lineElements, count, ratio)))
     return false;
   const bool hadAreas = ModelHasAreas();

@@ -64,6 +64,10 @@ class ElementEditActions {
   // named in a question first, and Cancel changes nothing. With no line
   // element selected, says so and changes nothing.
   bool DivideSelected(int count, float ratio);
+  // True when `selection` holds a line element to divide; otherwise tells
+  // the user so (the message DivideSelected gives) and answers false. The
+  // main window asks before it opens the division dialog.
+  static bool HasLinesToDivide(const Selection& selection);
 
  private:
   // Empties the line-element, joint, panel and prime-node lists of both

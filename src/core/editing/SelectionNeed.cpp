@@ -1,5 +1,8 @@
 #include "editing/SelectionNeed.h"
 
+#include <algorithm>
+
+#include "model/LineElement.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -17,10 +20,16 @@ bool Holds(const Selection::Lists& whole, SelectionNeed need) {
     case SelectionNeed::kLineOrPanelElements:
       return !whole.lineElements.empty() || !whole.panelElements.empty();
     case SelectionNeed::kPanelElement:
+    case SelectionNeed::kPanelElements:
       return !whole.panelElements.empty();
     case SelectionNeed::kJointElement:
+    case SelectionNeed::kJointElements:
       return !whole.jointElements.empty();
+    case SelectionNeed::kDampers:
+      return std::any_of(whole.lineElements.begin(), whole.lineElements.end(),
+                         [](const LineElement* e) { return e->Kind() == kDamper; });
     case SelectionNeed::kArea:
+    case SelectionNeed::kAreas:
       return !whole.areas.empty();
     case SelectionNeed::kAnything:
       return !whole.Empty();
@@ -51,8 +60,16 @@ Wording WordingOf(SelectionNeed need, const Selection::Lists& whole) {
       return {"a panel element", "no panel element"};
     case SelectionNeed::kJointElement:
       return {"a joint element", "no joint element"};
+    case SelectionNeed::kPanelElements:
+      return {"the panel elements", "no panel element"};
+    case SelectionNeed::kJointElements:
+      return {"the joint elements", "no joint element"};
+    case SelectionNeed::kDampers:
+      return {"the dampers", "no damper"};
     case SelectionNeed::kArea:
       return {"an AREA", "no AREA"};
+    case SelectionNeed::kAreas:
+      return {"the AREAs", "no AREA"};
     case SelectionNeed::kAnything:
       return {"the AREAs, nodes or elements", "nothing"};
   }

@@ -18,7 +18,11 @@ enum class SelectionNeed {
   kLineOrPanelElements,
   kPanelElement,
   kJointElement,
+  kPanelElements,         // as kPanelElement, for a command on all of them
+  kJointElements,
+  kDampers,               // line elements of which one at least is a damper
   kArea,
+  kAreas,
   kAnything,              // AREAs, nodes or elements
 };
 

@@ -57,9 +57,11 @@ void TMainForm::AssignRigidDiaphragmExecute() {
     UserPort::Current().Notify("The view plane must be Y Direction!");
     return;
   }
+  // A refusal leaves the selection and the history as they were.
+  std::vector<Node*> candidates = selection.inPlane.nodes;
+  if (!DiaphragmNodeFilter::KeepCandidates(candidates)) return;
   ClearCommandHistory();
-  DiaphragmNodeFilter::RemoveConstrained(selection.inPlane.nodes);
-  if (selection.inPlane.nodes.empty() || !DiaphragmNodeFilter::PlaneHasTwoDistinctX()) return;
+  selection.inPlane.nodes = candidates;
   AssignConstraintForm = new TAssignConstraintForm(this);
   AssignConstraintForm->MainForm = this;
   AssignConstraintForm->SetMasterNodeCandidates(selection.inPlane.nodes);

@@ -102,6 +102,10 @@ void TMainForm::ModifyStiffnessExecute() {
 }
 
 void TMainForm::AssignVDPExecute() {
+  // The sets are written for dampers only: without a damper selected, OK
+  // could assign nothing.
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kDampers, "No velocity-dependent properties were assigned"))
+    return;
   AssignVDPForm = OpenOnLineElements<TAssignVDPForm>(this, selection.whole.lineElements);
   AssignVDPForm->FillControls();
   ShowAbove(AssignVDPForm);
@@ -141,6 +145,8 @@ void TMainForm::AssignEnergyGroupExecute() {
 }
 
 void TMainForm::AssignJEPExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kJointElements, "No joint element property set was assigned"))
+    return;
   AssignJEPForm = new TAssignJEPForm(this);
   AssignJEPForm->MainForm = this;
   AssignJEPForm->SelectedJointElements = selection.whole.jointElements;
@@ -149,6 +155,8 @@ void TMainForm::AssignJEPExecute() {
 }
 
 void TMainForm::AssignPEPExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kPanelElements, "No panel element property set was assigned"))
+    return;
   AssignPEPForm = new TAssignPEPForm(this);
   AssignPEPForm->MainForm = this;
   AssignPEPForm->SelectedPanelElements = selection.whole.panelElements;

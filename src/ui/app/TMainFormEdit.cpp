@@ -73,6 +73,7 @@ void TMainForm::MergeElemClick() {
 }
 
 void TMainForm::DivideElemClick() {
+  if (!ElementEditActions::HasLinesToDivide(selection)) return;
   auto* form = new TDivideElemForm(this);
   form->MainForm = this;
   ShowAbove(form);

@@ -57,8 +57,9 @@ void TMainForm::AddAREAActionExecute() {
 }
 
 void TMainForm::AssignAreaLoadExecute() {
+  if (!HasSelectionFor(selection.whole, SelectionNeed::kAreas, "No area load was assigned")) return;
   ClearCommandHistory();
-  // The window works on its own copy, also when no AREA is selected.
+  // The window works on its own copy of the selection.
   const std::vector<AREA*> areas = selection.whole.areas;
   if (OpenAssignAreaLoadForm) OpenAssignAreaLoadForm(areas);
 }

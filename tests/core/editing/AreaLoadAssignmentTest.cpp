@@ -92,6 +92,18 @@ TEST_F(AreaLoadAssignmentTest, DeletedAreaIsLeftAlone) {
   EXPECT_TRUE(areas[1]->loads.empty());
 }
 
+TEST_F(AreaLoadAssignmentTest, NoAreaLeftSaysSoAndMakesNoCase) {
+  EXPECT_FALSE(ApplyAreaLoad({}, "NEW", AreaLoadOption::kReplace, "3"));
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"No area load was assigned: select the AREAs first (no AREA selected)."});
+  user.Reset();
+  ElementDB::Instance()->DeleteAreas({areas[0], areas[1]});
+  EXPECT_FALSE(ApplyAreaLoad({areas[0], areas[1]}, "NEW", AreaLoadOption::kReplace, "3"));
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No area load was assigned: the AREAs it was to go to are no "
+                                                     "longer in the model."});
+  EXPECT_FALSE(cases->HasLoadCase("NEW"));
+}
+
 TEST_F(AreaLoadAssignmentTest, OfferedCasesLeaveOutTheDistributionTwins) {
   cases->GetLoadCase("DL");
   cases->GetLoadCase(AreaLoadTwinName("DL"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EditingFixture.h"
 #include "editing/DiaphragmNodeFilter.h"
 #include "model/Constraint.h"
@@ -99,6 +102,48 @@ TEST_F(SelectionTest, DiaphragmCandidatesLeaveOutConstrainedNodes) {
   std::vector<Node*> candidates{n3, n2, n1};
   DiaphragmNodeFilter::RemoveConstrained(candidates);
   EXPECT_EQ(candidates, (std::vector<Node*>{n3, n1}));
+  n2->ReleaseConstraint();
+}
+
+// A diaphragm is refused before its dialog: with no node of the story
+// selected, with only constrained ones, and on a story whose nodes all
+// stand at one X. The candidates stay as they came when refused.
+TEST_F(SelectionTest, DiaphragmCandidatesSayWhyNoneIsLeft) {
+  GridDB::Instance()->SetXZGrid(1, 6, 1, 6);
+  GridDB::Instance()->SetStoryGrid(1, 3, 3);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
+  NodeDB* nodes = NodeDB::Instance();
+  Node* n1 = nodes->AddNode(0, 3, 0);
+  Node* n2 = nodes->AddNode(0, 3, 6);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
+  Constraint* c = new Constraint("D1");
+  ConstraintDB::Instance()->AddConstraint(c);
+  n2->SetConstraint(c);
+  const std::string refused = "No constraint was assigned: ";
+  struct Case {
+    std::vector<Node*> selected;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {{}, refused + "select the nodes of the story plane first (no node of the plane selected)."},
+      {{n2}, refused + "every selected node of the plane already belongs to a constraint."},
+      {{n1, n2},
+       refused + "the nodes of this story plane all stand at one X coordinate, and a rigid diaphragm spans a floor."},
+  };
+  for (const Case& k : cases) {
+    user.Reset();
+    std::vector<Node*> candidates = k.selected;
+    EXPECT_FALSE(DiaphragmNodeFilter::KeepCandidates(candidates));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{k.notice});
+  }
+  // A node at another X: the unconstrained node is the candidate.
+  nodes->AddNode(6, 3, 0);
+  ElementDB::Instance()->SetView(kPlaneStory, 2);
+  user.Reset();
+  std::vector<Node*> candidates{n2, n1};
+  EXPECT_TRUE(DiaphragmNodeFilter::KeepCandidates(candidates));
+  EXPECT_EQ(candidates, std::vector<Node*>{n1});
+  EXPECT_TRUE(user.Notices().empty());
   n2->ReleaseConstraint();
 }
 

@@ -12,10 +12,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,16 +26,24 @@
 #include "../dialogs/GeometryDialogFixture.h"
 #include "app/QtUserPort.h"
 #include "dialogs/TDefineNewNodeForm.h"
+#include "dialogs/TDivideElemForm.h"
 #include "dialogs/TNodeTranslationForm.h"
 #include "dialogs/assign/TAssignNodeForceForm.h"
+#include "dialogs/assign/TAssignNodeLinearSpringForm.h"
+#include "dialogs/assign/TAssignVDPForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
 #include "editing/QuickModel.h"
+#include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/PanelElementProperties.h"
+#include "properties/PanelElementPropertiesFactory.h"
+#include "properties/VelocityDepProperties.h"
+#include "properties/VelocityDepPropertiesFactory.h"
 #include "support/ProjectSave.h"
 #include "support/TempFolder.h"
 #include "ui/BoxWatch.h"
@@ -86,6 +97,17 @@ class MainFormCommandsNeedASelectionTest : public GeometryDialogFixture {
     form->selection.whole.lineElements = std::move(lines);
     form->selection.whole.nodes = std::move(nodes);
     form->UpdatePlaneSelection();
+  }
+  void ShowPlane(const char* plane) {
+    form->ShowPlaneComboBox->setCurrentText(QString::fromLatin1(plane));
+    form->ShowPlaneComboBoxChange();
+  }
+  // The program's windows now shown besides the main window.
+  static int ShownWindows() {
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->isWindow() && !qobject_cast<QMenu*>(w)) ++shown;
+    return shown;
   }
 
   // The whole model as the project writer saves it.
@@ -293,6 +315,112 @@ TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepThe
 
   ConstraintDB::Instance()->DeleteConstraint("D1");
   EXPECT_EQ(Saved(), before);
+}
+
+// Commands whose dialog could only refuse at OK, started from the real
+// menu or pop-up item: they say why in one message before any window opens,
+// and leave the model, the selection (in the plane too) and the status bar
+// as they were.
+TEST_F(MainFormCommandsNeedASelectionTest, CertainRefusalsComeBeforeAnyDialogOpens) {
+  ElementDB* store = ElementDB::Instance();
+  NodeDB* nodes = NodeDB::Instance();
+  LineElement* beam = store->beams.front();
+  auto* damper = new LineElement(kDamper, nodes->FindOrAddNodeAt(0, 0, 0), nodes->FindOrAddNodeAt(4, 3, 0));
+  store->AddLineElement(damper);
+  VelocityDepPropertiesFactory::Instance()->AddProperties(
+      new VelocityDepProperties("V1", "KELVIN_MODEL", "DEFINED_By_STIFFNESS", "DEFINED_By_DAMPER"));
+  PanelElementPropertiesFactory::Instance()->AddProperties(new PanelElementProperties("P1"));
+  // Two nodes of the story at Y = 3 already in a diaphragm.
+  ConstraintDB::Instance()->CreateConstraint("D1");
+  Node* inD1a = nodes->FindOrAddNodeAt(0, 3, 0);
+  Node* inD1b = nodes->FindOrAddNodeAt(4, 3, 0);
+  for (Node* n : {inD1a, inD1b}) n->SetConstraint(ConstraintDB::Instance()->GetRegistered("D1"));
+  QMenu* assign = MenuOf(*form, "Assign");
+  QMenu* popup = form->MainPopupMenu;
+  const std::string noConstraint = "No constraint was assigned: ";
+
+  struct Case {
+    const char* command;
+    const char* plane;
+    QAction* item;
+    std::vector<LineElement*> lines;
+    std::vector<Node*> nodes;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"Assign Area Load with nothing selected", "Y - 2", ItemAt(popup, {"Assign Area Load"}), {}, {},
+       "No area load was assigned: select the AREAs first (no AREA selected)."},
+      {"Assign Area Load on a beam", "Z - 1", ItemAt(popup, {"Assign Area Load"}), {beam}, {},
+       "No area load was assigned: select the AREAs first (no AREA selected)."},
+      {"Assign Constraint with nothing selected", "Y - 2", ItemAt(popup, {"Assign Constraint (Rigid Diaphragm)"}),
+       {}, {}, noConstraint + "select the nodes of the story plane first (no node of the plane selected)."},
+      {"Assign Constraint on nodes of another story", "Y - 2",
+       ItemAt(popup, {"Assign Constraint (Rigid Diaphragm)"}), {}, {nodes->FindOrAddNodeAt(0, 0, 0)},
+       noConstraint + "select the nodes of the story plane first (no node of the plane selected)."},
+      {"Assign Constraint on nodes already in a diaphragm", "Y - 2",
+       ItemAt(popup, {"Assign Constraint (Rigid Diaphragm)"}), {}, {inD1a, inD1b},
+       noConstraint + "every selected node of the plane already belongs to a constraint."},
+      {"Assign Velocity-dependent Properties with nothing selected", "Z - 1",
+       ItemAt(assign, {"Assign Line Element ", "Edit Damper", "Assign Velocity-dependent Properties"}), {}, {},
+       "No velocity-dependent properties were assigned: select the dampers first (no damper selected)."},
+      {"Assign Velocity-dependent Properties from the pop-up on a beam", "Z - 1",
+       ItemAt(popup, {"Edit Damper", "Assign Velocity-dependent Properties"}), {beam}, {},
+       "No velocity-dependent properties were assigned: select the dampers first (no damper selected)."},
+      {"Assign Panel Element Properties on a beam", "Z - 1",
+       ItemAt(popup, {"Edit Panel", "Assign Panel Element Properties"}), {beam}, {},
+       "No panel element property set was assigned: select the panel elements first (no panel element "
+       "selected)."},
+      {"Assign Joint Element Properties with nothing selected", "Z - 1",
+       ItemAt(popup, {"Edit Joint Element", "Assign Joint Element Properties"}), {}, {inD1a},
+       "No joint element property set was assigned: select the joint elements first (no joint element "
+       "selected)."},
+      {"Divide with a node selected", "Z - 1", ItemAt(MenuOf(*form, "Edit"), {"Edit Line Elements", "Divide"}), {},
+       {inD1a}, "Nothing was divided: select the line elements to divide (no line element selected)."},
+  };
+  const std::string before = Saved();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ASSERT_NE(c.item, nullptr);
+    ShowPlane(c.plane);
+    Select(c.lines, c.nodes);
+    const Selection::Lists inPlane = form->selection.inPlane;
+    const QString status = form->StatusText(0);
+    const int windows = ShownWindows();
+    EXPECT_EQ(Answer([&] { c.item->trigger(); }), Texts{c.notice});
+    FreeClosed();
+    EXPECT_EQ(ShownWindows(), windows);
+    EXPECT_EQ(form->selection.whole.lineElements, c.lines);
+    EXPECT_EQ(form->selection.whole.nodes, c.nodes);
+    EXPECT_EQ(form->selection.inPlane.nodes, inPlane.nodes);
+    EXPECT_EQ(form->StatusText(0), status);
+    EXPECT_EQ(Saved(), before);
+  }
+
+  // The same commands with their objects selected open their dialogs.
+  ShowPlane("Z - 1");
+  Select({damper});
+  EXPECT_TRUE(Answer([&] { cases[6].item->trigger(); }).empty());
+  EXPECT_NE(form->AssignVDPForm, nullptr);
+  Select({beam});
+  EXPECT_TRUE(Answer([&] { cases[9].item->trigger(); }).empty());
+  EXPECT_NE(Shown<TDivideElemForm>(), nullptr);
+}
+
+// Return in a cell of the spring matrix finishes the typed number and
+// confirms the dialog with OK, as in every other assignment dialog.
+TEST_F(MainFormCommandsNeedASelectionTest, ReturnInTheSpringMatrixIsOk) {
+  Node* node = NodeDB::Instance()->FindOrAddNodeAt(4, 3, 0);
+  Select({}, {node});
+  ItemAt(MenuOf(*form, "Assign"), {"Assign Node", "Assign Nodal Linear Spring"})->trigger();
+  auto* springs = Shown<TAssignNodeLinearSpringForm>();
+  ASSERT_NE(springs, nullptr);
+  QPointer<TAssignNodeLinearSpringForm> open(springs);
+  TypeInto(springs->Edits[0][1], "-5");
+  EXPECT_TRUE(Answer([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }).empty());
+  FreeClosed();
+  EXPECT_TRUE(open.isNull() || !open->isVisible());
+  EXPECT_EQ(node->springs, (std::map<std::string, float>{{"Kuxuy", -5}}));
+  EXPECT_TRUE(form->selection.whole.nodes.empty());
 }
 
 }  // namespace

@@ -250,9 +250,18 @@ TEST_F(MainFormEditTest, DivideWindowRefusesBadValuesAndDividesOnOk) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
 
-  // With nothing selected nothing is "Done!": the window says why and stays.
+  // With nothing selected the item says why and opens no window.
+  user.Reset();
+  EXPECT_EQ(OpenDivideWindow(), nullptr);
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Nothing was divided: select the line elements to divide (no line element "
+                                     "selected)."});
+  // A window opened on a selection that is emptied beside it: nothing is
+  // "Done!", the window says why and stays.
+  form->selection.whole.lineElements = {ElementDB::Instance()->beams.front()};
   dialog = OpenDivideWindow();
   ASSERT_NE(dialog, nullptr);
+  form->selection.whole.lineElements.clear();
   user.Reset();
   EXPECT_TRUE(dialog->BitBtn1Click());
   EXPECT_EQ(user.Notices(),

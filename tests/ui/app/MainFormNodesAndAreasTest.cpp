@@ -200,20 +200,19 @@ TEST_F(MainFormNodesAndAreasTest, AreaLoadAndAreaDataHandOverTheSelectedAreas) {
   ASSERT_NE(form->AssignAreaLoad, nullptr);
   ASSERT_NE(form->ShowAreaData1, nullptr);
 
-  // Nothing selected: the load window gets an empty list, the viewer nothing.
+  // Nothing selected: neither window opens, and the history stays.
   MarkHistory();
   form->AssignAreaLoadExecute();
   form->ShowAreaDataClick();
-  ASSERT_EQ(handedLoads.size(), 1u);
-  EXPECT_TRUE(handedLoads[0].empty());
+  EXPECT_TRUE(handedLoads.empty());
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 0u);
+  EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), 1u);
 
   form->selection.whole.areas = {floor.area};
   form->AssignAreaLoadExecute();
   form->ShowAreaDataClick();
-  ASSERT_EQ(handedLoads.size(), 2u);
-  EXPECT_EQ(handedLoads[1], std::vector<AREA*>{floor.area});
+  ASSERT_EQ(handedLoads.size(), 1u);
+  EXPECT_EQ(handedLoads[0], std::vector<AREA*>{floor.area});
   EXPECT_EQ(shown, std::vector<AREA*>{floor.area});
   // The selection stays; the windows work on their own copy.
   EXPECT_EQ(form->selection.whole.areas.size(), 1u);

@@ -333,6 +333,16 @@ TEST_F(MainFormNothingDoneTest, ActionsThatDoNothingSayWhy) {
       {"Divide with nothing selected", [&] { Select({}); },
        [&] {
          ItemAt(edit, {"Edit Line Elements", "Divide"})->trigger();
+         EXPECT_EQ(form->findChild<TDivideElemForm*>(), nullptr);
+       },
+       {"Nothing was divided: select the line elements to divide (no line element selected)."}},
+      // The window, opened on a beam, stays beside a selection the user
+      // changes; OK when the beam was deselected there.
+      {"Divide after the selection was emptied", [&] { Select({}); },
+       [&] {
+         Select({beam});
+         ItemAt(edit, {"Edit Line Elements", "Divide"})->trigger();
+         Select({});
          auto* divide = form->findChild<TDivideElemForm*>();
          ASSERT_TRUE(divide && QTest::qWaitForWindowExposed(divide));
          QPushButton* ok = nullptr;
@@ -363,14 +373,9 @@ TEST_F(MainFormNothingDoneTest, ActionsThatDoNothingSayWhy) {
        [&] {
          QMenu* assign = MenuOf(*form, "Assign");
          ItemAt(assign, {"Assign Line Element ", "Edit Damper", "Assign Velocity-dependent Properties"})->trigger();
-         TAssignVDPForm* d = form->AssignVDPForm;
-         ASSERT_TRUE(d && QTest::qWaitForWindowExposed(d));
-         ClickText(d->CheckListBox1, 0);
-         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
-         d->close();
+         EXPECT_EQ(form->AssignVDPForm, nullptr);
        },
-       {"Nothing was assigned: velocity-dependent properties are kept for dampers only, and no selected line "
-        "element is a damper."}},
+       {"No velocity-dependent properties were assigned: select the dampers first (no damper selected)."}},
       {"AREA tool in a vertical plane", [&] { Select({}); },
        [&] {
          QTest::mouseClick(form->AddAREASpeedButton, Qt::LeftButton);

@@ -12,12 +12,16 @@
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "app/QtUserPort.h"
 #include "editing/ProjectFiles.h"
@@ -240,6 +244,45 @@ TEST_F(MainFormReplaceQuestionsTest, SaveAsOfAnImportUnderItsOwnNameAsksNothingA
   EXPECT_EQ(Slurp(s2k), original);
   EXPECT_EQ(form->session.projectPath, project.string());
   EXPECT_TRUE(form->session.importedFrom.empty());
+}
+
+// Another program rewrites the opened file in place: the same file, the same
+// size, one letter changed. Only its modification time tells, and F12 asks
+// before it replaces the other program's bytes; a blind Return keeps them.
+TEST_F(MainFormReplaceQuestionsTest, F12AsksAfterASameSizeRewriteInPlace) {
+  const fs::path file = dir / "building.ipt";
+  const std::string original = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
+  Spit(file, original);
+  ASSERT_TRUE(Open(file).empty());
+  struct stat opened {};
+  ASSERT_EQ(::stat(file.c_str(), &opened), 0);
+  const fs::file_time_type openedTime = fs::last_write_time(file);
+
+  std::string edited = original;
+  ASSERT_NE(edited.find("Every record kind"), std::string::npos);
+  edited[edited.find("Every record kind")] = 'e';
+  {
+    std::fstream inPlace(file, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(inPlace);
+    inPlace.write(edited.data(), static_cast<std::streamsize>(edited.size()));
+  }
+  // The file system's clock ticks coarsely and may not have moved since
+  // the Open: the edit is dated a second later, as a later edit is.
+  fs::last_write_time(file, openedTime + std::chrono::seconds(1));
+  struct stat rewritten {};
+  ASSERT_EQ(::stat(file.c_str(), &rewritten), 0);
+  ASSERT_EQ(rewritten.st_ino, opened.st_ino);
+  ASSERT_EQ(rewritten.st_dev, opened.st_dev);
+  ASSERT_EQ(rewritten.st_size, opened.st_size);
+  ASSERT_EQ(Slurp(file), edited);
+
+  const Texts asked = {ChangedOnDiskQuestion(file.string())};
+  EXPECT_EQ(PressF12(Way::kReturn), asked);
+  EXPECT_EQ(Slurp(file), edited);
+  EXPECT_EQ(PressF12(Way::kOk), (Texts{asked[0], kOmissions}));
+  // OK replaces them with the model as it was opened.
+  EXPECT_NE(Slurp(file), edited);
+  EXPECT_EQ(PressF12(Way::kReturn), Texts{kOmissions});
 }
 
 }  // namespace

@@ -27,9 +27,11 @@
 #include "dialogs/assign/TModifyStiffnessForm.h"
 #include "dialogs/define/TListDefinitionForm.h"
 #include "model/ElementDB.h"
+#include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/PanelElement.h"
 #include "ui/MenuItems.h"
 
 namespace {
@@ -70,6 +72,13 @@ class DialogEnterKeyTest : public GeometryDialogFixture {
     ElementDB::Instance()->AddLineElement(beam);
     form->selection.whole.nodes = {n1, n4};
     form->selection.whole.lineElements = {beam};
+    damper = new LineElement(kDamper, n1, nodes->FindOrAddNodeAt(4, 3, 0));
+    ElementDB::Instance()->AddLineElement(damper);
+    ElementDB::Instance()->AddPanelElement(kPlaneZ, {n1, n4, nodes->FindOrAddNodeAt(4, 3, 0),
+                                                     nodes->FindOrAddNodeAt(0, 3, 0)});
+    panel = ElementDB::Instance()->panels.back();
+    ElementDB::Instance()->AddJointElements({{nodes->FindOrAddNodeAt(8, 0, 0), nodes->FindOrAddNodeAt(8, 0, 0)}});
+    joint = ElementDB::Instance()->joints.back();
   }
   void TearDown() override {
     CloseDialogs();
@@ -91,6 +100,9 @@ class DialogEnterKeyTest : public GeometryDialogFixture {
   Node* n1 = nullptr;
   Node* n4 = nullptr;
   LineElement* beam = nullptr;
+  LineElement* damper = nullptr;
+  PanelElement* panel = nullptr;
+  JointElement* joint = nullptr;
 };
 
 }  // namespace
@@ -148,6 +160,13 @@ TEST_F(DialogEnterKeyTest, EnterInAnEditPressesOkOrApplyOfEveryDialog) {
     ASSERT_NE(action, nullptr);
     form->selection.whole.nodes = {n1, n4};
     form->selection.whole.lineElements = {beam};
+    form->selection.whole.panelElements.clear();
+    form->selection.whole.jointElements.clear();
+    // The property sets go to dampers, panels and joint elements.
+    const std::string last = path.back();
+    if (last == "Assign Velocity-dependent Properties") form->selection.whole.lineElements = {damper};
+    if (last == "Assign Panel Element Properties") form->selection.whole.panelElements = {panel};
+    if (last == "Assign Joint Element Properties") form->selection.whole.jointElements = {joint};
     action->trigger();
     const std::vector<QDialog*> dialogs = VisibleDialogs();
     ASSERT_FALSE(dialogs.empty()) << "no dialog opened";

@@ -152,9 +152,12 @@ struct Case {
 };
 
 QWidget* OpenDivide(TMainForm& f) {
-  // Nothing selected: OK says nothing was divided.
-  f.DeselectAll();
+  // Opened on the line elements, which are then deselected beside it: OK
+  // says nothing was divided.
+  f.selection.whole.lineElements = ElementDB::Instance()->GetLineElements();
+  f.UpdatePlaneSelection();
   ItemAt(MenuOf(f, "Edit"), {"Edit Line Elements", "Divide"})->trigger();
+  f.DeselectAll();
   return f.findChild<TDivideElemForm*>();
 }
 
@@ -273,7 +276,9 @@ TEST_F(WindowKeptWhileItsBoxWaitsTest, EachWayOfClosingAWindowWhileItsBoxWaitsLe
       EXPECT_TRUE(ClickCloseBox(dialog));
       EXPECT_TRUE(WaitFor([&] { return !dialog; }));
     }
-    QPointer<QWidget> again = c.open(*form);
+    // With the model closed there is nothing to divide: Precision opens
+    // without a model.
+    QPointer<QWidget> again = c.modelClosed ? OpenPrecision(*form) : c.open(*form);
     ASSERT_TRUE(again);
     EXPECT_TRUE(ClickOnScreen(Button(again, "Cancel")));
     EXPECT_TRUE(WaitFor([&] { return !again; }));

@@ -10,7 +10,6 @@
 
 #include "app/NameText.h"
 #include "app/TMainForm.h"
-#include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/Node.h"
 
@@ -46,11 +45,9 @@ TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBas
         ShowCell(c, r);
       });
     }
+  // Return in a cell finishes its text first (editingFinished above), then
+  // confirms the dialog with OK, as in every other assignment dialog.
   QHBoxLayout* okRow = OkCancelRow(this, BitBtn1, BitBtn2);
-  // Enter confirms the text of a cell; it must not press OK.
-  BitBtn1->setAutoDefault(false);
-  BitBtn2->setAutoDefault(false);
-  DialogDefaultButtons::LeaveEnterToEdits(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
   layout->addLayout(okRow);

@@ -190,12 +190,19 @@ TEST_F(ElementAssignFormsTest, PanelAndJointSetsAndMaterialWindow) {
   EXPECT_EQ(material.CheckListBox1->count(), 0);
 }
 
-TEST_F(ElementAssignFormsTest, DamperSetsOpenOnAnEmptySelection) {
+TEST_F(ElementAssignFormsTest, DamperSetsOpenOnASelectedDamper) {
   QAction* item = AssignItem({"Assign Line Element ", "Edit Damper", "Assign Velocity-dependent Properties"});
   ASSERT_NE(item, nullptr);
+  // Without a damper the sets could go nowhere: no window.
+  item->trigger();
+  EXPECT_EQ(form->AssignVDPForm, nullptr);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No velocity-dependent properties were assigned: select the "
+                                                     "dampers first (no damper selected)."});
+  user.Reset();
+  form->selection.whole.lineElements = {Line(kDamper, 0, 0, 0, 4, 0, 0)};
   item->trigger();
   ASSERT_NE(form->AssignVDPForm, nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"empty "});
+  EXPECT_TRUE(user.Notices().empty());
   EXPECT_EQ(form->AssignVDPForm->windowTitle(), "Assign Velocity-dependent Properties");
   // Close All closes the open windows.
   ASSERT_TRUE(form->CloseAllExecute());

@@ -141,17 +141,28 @@ TEST_F(AreaWindowsTest, BothWindowsCloseOnModelReset) {
   EXPECT_EQ(form->AssignAreaLoadForm, nullptr);
 }
 
-TEST_F(AreaWindowsTest, OkWithoutAreasStillDistributes) {
-  form->AssignAreaLoadExecute();
+// Without an AREA selected the pop-up item says why and opens nothing; a
+// window whose AREAs were deleted since it opened says so at OK, creates no
+// case and changes nothing.
+TEST_F(AreaWindowsTest, AreaLoadWithoutAreasSaysWhy) {
+  ItemAt(form->MainPopupMenu, {"Assign Area Load"})->trigger();
+  EXPECT_EQ(form->AssignAreaLoadForm, nullptr);
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"No area load was assigned: select the AREAs first (no AREA selected)."});
+
+  user.Reset();
+  form->selection.whole.areas = {floor.area};
+  ItemAt(form->MainPopupMenu, {"Assign Area Load"})->trigger();
   TAssignAreaLoadForm* d = form->AssignAreaLoadForm;
   ASSERT_NE(d, nullptr);
-  EXPECT_TRUE(d->Areas().empty());
-  d->ComboBox1->setEditText(QStringLiteral("DL"));
-  d->RadioGroup1->button(2)->setChecked(true);
-  ASSERT_TRUE(d->BitBtn1Click());
-  // The AREA keeps its 2 in DL, now distributed: 2 x 24 / 20 on each beam.
-  EXPECT_EQ(floor.area->loads.at("DL"), 2.0f);
-  for (const LineElement* beam : floor.beams) EXPECT_NEAR(UniformLoadOf(beam, "GUI_AREA_LOAD_DL"), 2.4, 1e-5);
+  ElementDB::Instance()->DeleteAreas({floor.area});
+  d->ComboBox1->setEditText(QStringLiteral("NEW"));
+  QTest::keyClicks(d->LabeledEdit1, "3");
+  EXPECT_FALSE(d->BitBtn1Click());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No area load was assigned: the AREAs it was to go to are no "
+                                                     "longer in the model."});
+  EXPECT_FALSE(LoadCaseFactory::Instance()->HasLoadCase("NEW"));
+  EXPECT_EQ(form->AssignAreaLoadForm, d);
 }
 
 }  // namespace

@@ -49,12 +49,15 @@ TEST_F(TAssignConstraintFormTest, OnlyOnAStoryPlane) {
   EXPECT_EQ(Open({a, b}), nullptr);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"The view plane must be Y Direction!"});
   ElementDB::Instance()->SetView(kPlaneStory, 2);
-  // Only constrained nodes selected: nothing opens, they leave the in-plane
-  // selection.
+  // Only constrained nodes selected: nothing opens, the user is told why,
+  // and the selection stays.
   Constraint* d2 = db->GetRegistered("D2");
   a->SetConstraint(d2);
+  user.Reset();
   EXPECT_EQ(Open({a}), nullptr);
-  EXPECT_TRUE(form->selection.inPlane.nodes.empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No constraint was assigned: every selected node of the plane "
+                                                     "already belongs to a constraint."});
+  EXPECT_EQ(form->selection.inPlane.nodes, std::vector<Node*>{a});
 }
 
 TEST_F(TAssignConstraintFormTest, CheckedItemAndCandidateMasterMakeTheDiaphragm) {

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,12 +27,14 @@ class TAssignNodeLinearSpringFormTest : public GeometryDialogFixture {
     action->trigger();
     return form->AssignNodeLinearSpringForm;
   }
-  // Types into the edit as the user does, then presses Enter.
+  // Types into the edit as the user does, then leaves it for the next
+  // cell (Return would confirm the whole dialog).
   static void Type(QLineEdit* edit, const char* text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &leave);
   }
   Node* n1 = nullptr;
   Node* n2 = nullptr;
