@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QImage>
 #include <QRegularExpression>
@@ -37,6 +40,7 @@
 #include "LoadedFrame.h"
 #include "app/QtUserPort.h"
 #include "app/TMainForm.h"
+#include "dialogs/StandardBoxes.h"
 #include "files/ProjectFileWriter.h"
 #include "model/GridDB.h"
 #include "model/Node.h"
@@ -282,6 +286,9 @@ inline QPoint NodeNearCentre(TOpenGLForm* view) {
 struct BenchMainWindow {
   TMainForm form;
   std::unique_ptr<BenchUser> user = std::make_unique<BenchUser>(&form);
+  // Open chooses the file in the program's own file dialog, as a user
+  // does, instead of handing the path over.
+  bool openThroughDialog = false;
 
   // Installs the user, shows the window maximised and waits until the
   // window system has exposed it.
@@ -302,7 +309,29 @@ struct BenchMainWindow {
   // `drawn` holds and finishes both views' drawing. The milliseconds since
   // the action.
   double OpenProject(const std::string& path, QElapsedTimer& clock, const std::function<bool()>& drawn) {
-    form.ChooseOpenFile = [path] { return QString::fromStdString(path); };
+    form.ChooseOpenFile = [this, path] {
+      if (!openThroughDialog) return QString::fromStdString(path);
+      // The program's own file dialog, shown over the window; the file
+      // chosen in it once it is on the screen.
+      QTimer poll;
+      poll.setInterval(20);
+      QObject::connect(&poll, &QTimer::timeout, [&poll, &path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+        poll.stop();
+        // The file's name typed where the dialog has the keyboard, and Return.
+        QWidget* focused = QApplication::focusWidget();
+        auto* edit = qobject_cast<QLineEdit*>(focused);
+        if (!edit) edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setText(QString::fromStdString(path));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+      });
+      poll.start();
+      return ChooseFileToOpen(&form, QStringLiteral("Open"));
+    };
     std::filesystem::remove(path + "_COPY");
     clock.start();
     form.DataRead->trigger();

@@ -4,6 +4,8 @@
 // - "shaped": a building as users make it, its sections with shapes, so
 //   that the default display draws the section solids; every beam carries
 //   a uniform load, no areas;
+// - "plain": the shaped frame's loads on sections of entered properties
+//   (no solids, no areas);
 // - "areas": sections without a shape (no solids), every floor bay an area.
 // The mouse is the X server's: each click is sent through its test
 // extension as a hand gives it, the button held 100 ms (the server holds
@@ -33,6 +35,15 @@
 //   view, then the tool bar's "Deselect" button clicked as a hand clicks
 //   it; five times. Counters: the first, the median, the full 3D paint and
 //   the ratios, paints and marks paints of the last.
+// Every answer is also timed as the user sees it: a thread with a
+// connection of its own reads the screen until the window has gone idle
+// (ScreenWatch.h); each kind of answer is printed as ratios to the full
+// paint (min, median, max, "..._screen_over_full_paint") with the most
+// changes of the screen one answer took ("..._screen_steps_max", 1 when
+// answered in one update). The file is opened through the program's own
+// file dialog, as a user opens it (KELMIR_BENCH_NO_DIALOG hands the path
+// over instead): what the window does after a dialog has been shown over it
+// is what the user meets.
 // With KELMIR_BENCH_SHOTS naming a folder, what both views show after the
 // Open, after the first click and after the first Deselect is saved there
 // as PNG files (the views' framebuffers), for comparing two builds.
@@ -47,6 +58,7 @@
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +72,9 @@
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
+
+// After the Qt headers: Xlib defines macros that clash with their names.
+#include "ScreenWatch.h"
 
 namespace {
 
@@ -149,6 +164,7 @@ struct Window : BenchMainWindow {
   XMouse mouse;
 
   Window() {
+    openThroughDialog = std::getenv("KELMIR_BENCH_NO_DIALOG") == nullptr;
     Show();
     Idle(300);
   }
@@ -188,6 +204,7 @@ struct Window : BenchMainWindow {
     MouseWatch watch(form.View3D, form.PlaneView);
     PointAt(at, watch);
     watch.released = false;
+    screen.Start();
     mouse.Button(true);
     if (to) {
       mouse.MoveTo(*to, kHoldMs / 2);
@@ -207,6 +224,11 @@ struct Window : BenchMainWindow {
     FinishDrawing(vp);
     const double answer = NowMs() - releaseAt;
     holdMs = static_cast<double>(watch.releaseTimestamp - watch.pressTimestamp);
+    // What the screen shows once the window has gone idle is the answer as
+    // the user sees it: when it got there, and in how many changes.
+    Idle(400);
+    screen.Stop();
+    onScreen = screen.AnswerSince(releaseAt);
     return answer;
   }
 
@@ -226,6 +248,9 @@ struct Window : BenchMainWindow {
   }
 
   double holdMs = 0;
+  ScreenWatch screen;
+  // How the last held click's answer reached the screen.
+  ScreenWatch::Answer onScreen;
 };
 
 // The milliseconds of a full 3D paint (the picture with the solids, from
@@ -274,6 +299,33 @@ struct Paints {
   }
 };
 
+// The answers as the screen showed them: for each kind, the milliseconds
+// from the release until the screen had come to what it shows after the
+// answer, as ratios to the full paint (min, median, max), and the most
+// changes of the screen one answer took (1: answered in one update).
+struct OnScreen {
+  std::vector<std::pair<std::string, std::vector<ScreenWatch::Answer>>> kinds;
+  void Add(const std::string& kind, const ScreenWatch::Answer& answer) {
+    for (auto& [name, answers] : kinds)
+      if (name == kind) return answers.push_back(answer);
+    kinds.push_back({kind, {answer}});
+  }
+  void Count(benchmark::State& state, double full) const {
+    for (const auto& [name, answers] : kinds) {
+      std::vector<double> ratios;
+      int steps = 0;
+      for (const ScreenWatch::Answer& a : answers) {
+        ratios.push_back(full > 0 ? a.ms / full : 0);
+        steps = std::max(steps, a.steps);
+      }
+      state.counters[name + "_screen_over_full_paint_min"] = *std::min_element(ratios.begin(), ratios.end());
+      state.counters[name + "_screen_over_full_paint"] = Median(ratios);
+      state.counters[name + "_screen_over_full_paint_max"] = *std::max_element(ratios.begin(), ratios.end());
+      state.counters[name + "_screen_steps_max"] = steps;
+    }
+  }
+};
+
 void Ratios(benchmark::State& state, const std::vector<std::pair<const char*, double>>& times, double full) {
   state.counters["full_paint_3d_ms"] = full;
   for (const auto& [name, ms] : times) {
@@ -294,6 +346,7 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
   const QPoint at3D = v3->mapToGlobal(NodeNearCentre(v3));
   const QPoint atPlane = vp->mapToGlobal(QPoint(vp->width() / 2, vp->height() / 2));
   std::vector<double> clicks3D, clicksPlane;
+  OnScreen seen;
   double first = 0;
   Paints before, after;
   int k = 0;
@@ -305,6 +358,7 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
     const double ms = w.HeldClick(in3D ? at3D : atPlane);
     if (ActiveView(w.form) != target) state.SkipWithError("the click did not activate the view");
     (in3D ? clicks3D : clicksPlane).push_back(ms);
+    seen.Add(k == 0 ? "first_click" : in3D ? "click_3d" : "click_plane", w.onScreen);
     state.SetIterationTime(ms / 1000);
     if (k == 0) {
       first = ms;
@@ -320,6 +374,7 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
   const bool last3D = ActiveView(w.form) == v3;
   for (int i = 0; i < 3; ++i) {
     later.push_back(w.HeldClick(last3D ? at3D : atPlane));
+    seen.Add("later_click", w.onScreen);
     Idle(300);
   }
   const double full = FullPaint3DMs(w);
@@ -329,6 +384,7 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
           {"click_plane", Median(clicksPlane)},
           {last3D ? "later_click_3d" : "later_click_plane", Median(later)}},
          full);
+  seen.Count(state, full);
   before.Count(state, after);
   state.counters["hold_ms"] = w.holdMs;
 }
@@ -344,11 +400,13 @@ void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
   const QPoint from = v3->mapToGlobal(centre - half), to = v3->mapToGlobal(centre + half);
   double ms = 0;
   Paints before, after;
+  OnScreen seen;
   for (auto _ : state) {
     if (ActiveView(w.form) == v3) state.SkipWithError("the 3D view is the active one already");
     before = Paints::Of(w.form);
     ms = w.HeldClick(from, &to);
     after = Paints::Of(w.form);
+    seen.Add("pick", w.onScreen);
     state.SetIterationTime(ms / 1000);
   }
   state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
@@ -361,9 +419,11 @@ void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
     w.HeldClick(deselect->mapToGlobal(QPoint(deselect->width() / 2, deselect->height() / 2)));
     Idle(300);
     laterMs = w.HeldClick(from, &to);
+    seen.Add("later_pick", w.onScreen);
   }
   const double full = FullPaint3DMs(w);
   Ratios(state, {{"pick", ms}, {"later_pick", laterMs}}, full);
+  seen.Count(state, full);
   state.counters["pick_over_later_pick"] = laterMs > 0 ? ms / laterMs : 0;
   before.Count(state, after);
 }
@@ -380,6 +440,7 @@ void BM_Deselect(benchmark::State& state, Frame frame) {
   const QPoint half(v3->width() / 12, v3->height() / 12);
   std::vector<double> times;
   Paints before, after;
+  OnScreen seen;
   for (auto _ : state) {
     state.PauseTiming();
     // A block of the building selected, as by a rubber band in the 3D view.
@@ -393,6 +454,7 @@ void BM_Deselect(benchmark::State& state, Frame frame) {
     before = Paints::Of(w.form);
     const double ms = w.HeldClick(at);
     after = Paints::Of(w.form);
+    seen.Add(times.empty() ? "first_deselect" : "deselect", w.onScreen);
     if (!w.form.selection.whole.Empty()) state.SkipWithError("Deselect left a selection");
     times.push_back(ms);
     state.SetIterationTime(ms / 1000);
@@ -401,6 +463,7 @@ void BM_Deselect(benchmark::State& state, Frame frame) {
   }
   const double full = FullPaint3DMs(w);
   Ratios(state, {{"first_deselect", times.empty() ? 0 : times.front()}, {"deselect", Median(times)}}, full);
+  seen.Count(state, full);
   before.Count(state, after);
 }
 
@@ -411,7 +474,7 @@ void Register() {
       {"WindowPickAfterOpen", BM_WindowPickAfterOpen},
       {"Deselect", BM_Deselect},
   };
-  for (const Frame frame : {Frame::Shaped, Frame::Areas})
+  for (const Frame frame : {Frame::Shaped, Frame::Plain, Frame::Areas})
     for (const auto& [name, bench] : benches) {
       const std::string full = std::string(name) + "/" + FrameName(frame);
       auto* b = benchmark::RegisterBenchmark(full.c_str(), [bench, frame](benchmark::State& s) { bench(s, frame); });

@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The stacking of the program's windows as the window manager keeps it.
   libxcb1-dev
+  # The window benchmarks read the screen through the X server.
+  libx11-dev libxext-dev
   # xdotool: the tests press keys and click through the X server.
   xvfb xauth x11-utils openbox xdotool
   # import: screenshots of the program's windows under Xvfb.

@@ -2,6 +2,7 @@
 
 #include <QSurfaceFormat>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 void UseViewSurfaceFormat() {
@@ -20,4 +21,11 @@ void UseViewSurfaceFormat() {
   // the file dialog the main window kept the dialog's picture and never
   // showed the views.
   if (!qEnvironmentVariableIsSet("QT_WIDGETS_RHI")) qputenv("QT_WIDGETS_RHI", QByteArray("1"));
+  // A window asked for its native handle (a box about to be kept on top
+  // asks for it before it is shown) would otherwise make every widget of
+  // its parent window a native window of its own: after the first box over
+  // the main window, each tool button, label and view frame of the main
+  // window was a window of the X server, and every click reached the
+  // screen in several steps, about three times slower.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
