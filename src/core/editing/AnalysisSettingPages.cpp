@@ -5,6 +5,7 @@
 #include <regex>
 #include <utility>
 
+#include "editing/DefinitionFields.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/NodeBoxNames.h"
 #include "editing/ProjectSession.h"
@@ -33,10 +34,7 @@ bool ParseField(const std::string& text, T& value) {
   if constexpr (std::is_same_v<T, int>) {
     return ParseStrictInt(text, value);
   } else {
-    double v = 0;
-    if (!ParseStrictReal(text, v)) return false;
-    value = static_cast<float>(v);
-    return true;
+    return ParseStrictSingle(text, value);
   }
 }
 
@@ -487,13 +485,8 @@ void AnalysisSettingPages::AddCase(int page) {
   float factor = 0;
   if (!c.pickedText.empty() && c.factorText == c.pickedText) {
     factor = c.pickedValue;
-  } else {
-    double value = 0;
-    if (!ParseStrictReal(c.factorText, value)) {
-      UserPort::Current().Notify(kCheckInput);
-      return;
-    }
-    factor = static_cast<float>(value);
+  } else if (!ReadStrictSingle("Scale Factor", c.factorText, factor, kCheckInput)) {
+    return;
   }
   if (all) {
     for (const std::string& name : c.caseList) c.working[name] = factor;
@@ -527,26 +520,70 @@ void AnalysisSettingPages::TakeEigen(bool read, float alpha, float beta) {
 
 // --- add, edit, delete ----------------------------------------------------------------
 
-bool AnalysisSettingPages::PageNumbersConvert(int page) const {
-  int i = 0;
-  float r = 0;
+namespace {
+
+// Reads the number fields of a page in the page's order and tells the user
+// of the first that does not convert: a number beyond what a float holds by
+// the field's name, any other text with "Please check your input data!".
+class PageFieldReader {
+ public:
+  bool Whole(const AnalysisSettingPages::IntField& field) {
+    int value = 0;
+    return ok && (field.Read(value) || Refuse({}, field.text));
+  }
+  bool Real(const AnalysisSettingPages::RealField& field, const std::string& label) {
+    float value = 0;
+    return ok && (field.Read(value) || Refuse(label, field.text));
+  }
+  bool ok = true;
+
+ private:
+  bool Refuse(const std::string& label, const std::string& text) {
+    const std::string why = label.empty() ? std::string() : SingleRangeRefusal(label, text);
+    UserPort::Current().Notify(why.empty() ? std::string(kCheckInput) : why);
+    ok = false;
+    return false;
+  }
+};
+
+}  // namespace
+
+bool AnalysisSettingPages::PageNumbersRead(int page) const {
+  PageFieldReader read;
   switch (page) {
     case kModal:
-      return modal.modes.Read(i) && modal.idM1.Read(i) && modal.idM2.Read(i) && modal.c1.Read(r) &&
-             modal.c2.Read(r);
+      read.Whole(modal.modes);
+      read.Whole(modal.idM1);
+      read.Whole(modal.idM2);
+      read.Real(modal.c1, "C1");
+      read.Real(modal.c2, "C2");
+      break;
     case kLoadControl:
-      return loadControl.loadSteps.Read(i);
+      read.Whole(loadControl.loadSteps);
+      break;
     case kDispControl:
-      return dispControl.totalDisp.Read(r) && dispControl.steps.Read(i);
+      read.Real(dispControl.totalDisp, "Total Disp.");
+      read.Whole(dispControl.steps);
+      break;
     case kDynamic: {
-      for (const GroundRecord& rec : dynamic.records)
-        if (!rec.fac.Read(r) || !rec.timeFactor.Read(r) || !rec.magnitudeFactor.Read(r)) return false;
-      return dynamic.stpLength.Read(r) && dynamic.anaSteps.Read(i) && dynamic.alpha.Read(r) &&
-             dynamic.beta.Read(r) && dynamic.beta0.Read(r);
+      static const char* const kFac[] = {"XFac", "YFac", "ZFac"};
+      static const char* const kDirection[] = {" (X)", " (Y)", " (Z)"};
+      for (int d = 0; d < 3; ++d) read.Real(dynamic.records[d].fac, kFac[d]);
+      read.Real(dynamic.stpLength, "StpLength");
+      read.Whole(dynamic.anaSteps);
+      read.Real(dynamic.alpha, "Alpha");
+      read.Real(dynamic.beta, "Beta");
+      read.Real(dynamic.beta0, "Beta0");
+      for (int d = 0; d < 3; ++d) {
+        read.Real(dynamic.records[d].timeFactor, std::string("Time Factor") + kDirection[d]);
+        read.Real(dynamic.records[d].magnitudeFactor, std::string("Magnitude Factor") + kDirection[d]);
+      }
+      break;
     }
     default:
-      return true;
+      break;
   }
+  return read.ok;
 }
 
 bool AnalysisSettingPages::NewTagAccepted() const {
@@ -636,10 +673,7 @@ void AnalysisSettingPages::WritePage(int page, AnalysisCommand& a) const {
 
 bool AnalysisSettingPages::AddAnalysis() {
   const int page = activePage;
-  if (!PageNumbersConvert(page)) {
-    UserPort::Current().Notify(kCheckInput);
-    return false;
-  }
+  if (!PageNumbersRead(page)) return false;
   if (page == kDispControl && (!IsWritableTag(dispControl.dof) || !IsWritableTag(dispControl.node))) return false;
   std::unique_ptr<AnalysisCommand> created;
   switch (page) {
@@ -688,10 +722,7 @@ void AnalysisSettingPages::EditAnalysisOfPage() {
     return;
   }
   if (renamed && !IsWritableTag(tag)) return;
-  if (!PageNumbersConvert(page)) {
-    user.Notify(kCheckInput);
-    return;
-  }
+  if (!PageNumbersRead(page)) return;
   if (page == kDispControl && !IsWritableTag(dispControl.dof)) return;
 
   if (renamed) current->SetTag(tag);

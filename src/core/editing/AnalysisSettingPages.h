@@ -210,8 +210,11 @@ class AnalysisSettingPages {
   void EditAnalysisOfPage();
   void DeleteAnalysis();
   void Move(int step);
-  // True when every number field of the page converts.
-  bool PageNumbersConvert(int page) const;
+  // True when every number field of the page converts to a value its
+  // analysis keeps; otherwise the user is told of the first that does not:
+  // a number beyond a float's range by the field's name, other text with
+  // "Please check your input data!".
+  bool PageNumbersRead(int page) const;
   void AfterOk();
 
   const std::string* areaLoadMode_;

@@ -94,6 +94,30 @@ std::string FieldRefusal(const std::string& label, const std::string& text, Fiel
   return {};
 }
 
+std::string SingleRangeRefusal(const std::string& label, const std::string& text) {
+  float single = 0;
+  if (ParseStrictSingle(text, single)) return {};
+  double parsed = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+  // Only a whole text that is a number, finite or beyond a double's range,
+  // is refused for its size; anything else is no number.
+  if (first == last || ptr != last) return {};
+  if (ec == std::errc() && !std::isfinite(parsed)) return {};
+  if (ec != std::errc() && ec != std::errc::result_out_of_range) return {};
+  return FieldRefusal(label, text, FieldKind::Single);
+}
+
+bool ReadStrictSingle(const std::string& label, const std::string& text, float& value,
+                      const std::string& notANumber) {
+  if (ParseStrictSingle(text, value)) return true;
+  const std::string why = SingleRangeRefusal(label, text);
+  UserPort::Current().Notify(why.empty() ? notANumber : why);
+  return false;
+}
+
 bool ParseFieldFloat(const std::string& text, float& value) {
   double parsed = 0;
   if (!ParseStrictReal(TrimBlanks(text), parsed)) return false;

@@ -48,6 +48,21 @@ std::string FieldRefusal(const std::string& label, const std::string& text, Fiel
 bool ReadNamedReal(const std::string& label, const std::string& text, double& value,
                    FieldKind kind = FieldKind::Double);
 
+// Why the number that the whole text of the field labelled `label` forms
+// (no blanks around it) cannot be kept in single precision: a sentence
+// naming the field, its text and the fault (FieldRefusal), as in "The C1
+// "3.5e38" is too large: at most 3.40282e+38.", when the number lies beyond
+// a float's range or a double's; empty when the text fits a float
+// (ParseStrictSingle) or forms no number at all.
+std::string SingleRangeRefusal(const std::string& label, const std::string& text);
+// Reads a field whose value the model keeps in single precision
+// (ParseStrictSingle). When the text does not read, the user is told why:
+// a number beyond a float's range in a sentence naming the field
+// (SingleRangeRefusal), any other text with the dialog's own word
+// `notANumber`; `value` is untouched and the answer is false.
+bool ReadStrictSingle(const std::string& label, const std::string& text, float& value,
+                      const std::string& notANumber);
+
 // A number field that remembers the value it was filled from: while its text
 // is still the text the dialog wrote, reading it gives that value, so that
 // showing a number rounded and taking it back changes nothing.

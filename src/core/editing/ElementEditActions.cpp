@@ -9,6 +9,7 @@
 #include "editing/MainNumberText.h"
 #include "editing/Selection.h"
 #include "editing/SelectionNeed.h"
+#include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/Constraint.h"
@@ -233,10 +234,11 @@ bool ElementEditActions::AssignPhiAngle() {
   const std::optional<std::string> text = UserPort::Current().InputText("Set Phi angle", "Phi angle", defaultText);
   if (!text || *text == defaultText) return false;
   host.ClearCommandHistory();
-  double angle = 0;
-  if (!ReadStrictReal(*text, angle)) return false;
+  // The elements keep the angle as a float.
+  float angle = 0;
+  if (!ReadStrictSingle("Phi angle", *text, angle, "'" + *text + "' is not a valid floating point value")) return false;
   for (LineElement* e : lines) {
-    e->localAxisAngle = static_cast<float>(angle);
+    e->localAxisAngle = angle;
     // Loads in local or global directions act along the turned axes.
     e->UpdateElementLoadEndForces();
   }

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "model/GridDB.h"
 #include "util/NumberText.h"
@@ -17,9 +18,10 @@ std::string GridText(double value) { return FormatNumber(static_cast<float>(valu
 
 }  // namespace
 
-GridValueList::GridValueList(int direction, std::string fillPrefix, std::string addPrefix, bool storyKeys)
+GridValueList::GridValueList(int direction, std::string fillPrefix, std::string addPrefix, bool storyKeys,
+                             std::string editLabel)
     : direction(direction), fillPrefix(std::move(fillPrefix)), addPrefix(std::move(addPrefix)),
-      storyKeys(storyKeys) {}
+      editLabel(std::move(editLabel)), storyKeys(storyKeys) {}
 
 void GridValueList::Fill() {
   rows.clear();
@@ -30,11 +32,8 @@ void GridValueList::Fill() {
 }
 
 bool GridValueList::Add(const std::string& text) {
-  double value = 0;
-  if (!ParseStrictReal(text, value)) {
-    UserPort::Current().Notify(kInvalidValue);
-    return false;
-  }
+  float value = 0;
+  if (!ReadStrictSingle(editLabel, text, value, kInvalidValue)) return false;
   // The table counts its title row: the new row is row count + 1 of the
   // values; the story list keys it by the last row before the addition.
   const std::size_t number = storyKeys ? rows.size() : rows.size() + 1;
@@ -55,7 +54,14 @@ bool GridValueList::Values(std::vector<double>& values) const {
   for (const Row& r : rows) {
     if (r.value.empty()) continue;
     double v = 0;
-    if (!ParseStrictReal(r.value, v)) return false;
+    float single = 0;
+    if (!ParseStrictReal(r.value, v) || !ParseStrictSingle(r.value, single)) {
+      // The row's text is what the user sees: a number a grid line cannot
+      // hold is named by its row; other text gives "Invalid Value".
+      const std::string why = SingleRangeRefusal("value of " + r.key, r.value);
+      UserPort::Current().Notify(why.empty() ? std::string(kInvalidValue) : why);
+      return false;
+    }
     distinct.insert(v);
   }
   values.assign(distinct.begin(), distinct.end());
@@ -66,10 +72,7 @@ bool WriteGridLists(const std::vector<const GridValueList*>& lists) {
   std::vector<std::pair<int, std::vector<double>>> read;
   for (const GridValueList* list : lists) {
     std::vector<double> values;
-    if (!list->Values(values)) {
-      UserPort::Current().Notify(kInvalidValue);
-      return false;
-    }
+    if (!list->Values(values)) return false;
     read.emplace_back(list->Direction(), std::move(values));
   }
   GridDB* grid = GridDB::Instance();

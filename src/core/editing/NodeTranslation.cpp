@@ -1,5 +1,8 @@
 #include "editing/NodeTranslation.h"
 
+#include <cfloat>
+#include <cmath>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "properties/ElementLoad.h"
+#include "util/NumberText.h"
+#include "util/UserPort.h"
 
 bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,
                const std::string& dy, const std::string& dz, const std::string& areaLoadMode) {
@@ -22,6 +27,27 @@ bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secon
       !ReadNamedReal("Delta Z", dz, ddz, FieldKind::Single))
     return false;
   const auto fx = static_cast<float>(ddx), fy = static_cast<float>(ddy), fz = static_cast<float>(ddz);
+  // A node moved beyond what a float holds would lose its place: the first
+  // increment that takes one there is named, and nothing moves.
+  const auto beyond = [&](const Node* node) -> std::string {
+    const struct {
+      const char* label;
+      const std::string& text;
+      float at;
+      float by;
+    } moves[] = {{"Delta X", dx, node->X(), fx}, {"Delta Y", dy, node->Y(), fy}, {"Delta Z", dz, node->Z(), fz}};
+    for (const auto& m : moves)
+      if (!std::isfinite(m.at + m.by))
+        return std::string("The ") + m.label + " \"" + m.text + "\" moves the node " + node->Name() +
+               " beyond " + StreamNumber(FLT_MAX) + "; nothing was moved.";
+    return {};
+  };
+  for (const std::vector<Node*>* list : {&primes, &secondaries})
+    for (const Node* node : *list)
+      if (const std::string why = beyond(node); !why.empty()) {
+        UserPort::Current().Notify(why);
+        return false;
+      }
 
   std::unordered_set<LineElement*> lines;
   std::vector<LineElement*> attached;

@@ -1,5 +1,6 @@
 #include "editing/StrictNumber.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +25,13 @@ bool ParseStrictReal(const std::string& text, double& value) {
   auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
   if (ec != std::errc() || ptr != last || first == last || !std::isfinite(parsed)) return false;
   value = parsed;
+  return true;
+}
+
+bool ParseStrictSingle(const std::string& text, float& value) {
+  double parsed = 0;
+  if (!ParseStrictReal(text, parsed) || !(std::fabs(parsed) <= static_cast<double>(FLT_MAX))) return false;
+  value = static_cast<float>(parsed);
   return true;
 }
 

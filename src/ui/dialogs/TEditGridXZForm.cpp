@@ -14,9 +14,9 @@ TEditGridXZForm::TEditGridXZForm(QWidget* parent) : QDialog(parent, Qt::Dialog |
   SetUpModelessDialog(this, QStringLiteral("Edit Grid X-Z Data"));
 
   XGroup = new GridValueGroup(QStringLiteral("X Grid Data"), QStringLiteral("X - Number"), QStringLiteral("X Grid"),
-                              GridValueList(kPlaneX, "X - ", "X - ", false), this);
+                              GridValueList(kPlaneX, "X - ", "X - ", false, "X Grid"), this);
   ZGroup = new GridValueGroup(QStringLiteral("Z Grid Data"), QStringLiteral("Z - Number"), QStringLiteral("Z Grid"),
-                              GridValueList(kPlaneZ, "Z - ", "Z - ", false), this);
+                              GridValueList(kPlaneZ, "Z - ", "Z - ", false, "Z Grid"), this);
 
   auto* groups = new QHBoxLayout;
   groups->addWidget(XGroup);

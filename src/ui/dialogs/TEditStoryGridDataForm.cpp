@@ -14,8 +14,9 @@ TEditStoryGridDataForm::TEditStoryGridDataForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   SetUpModelessDialog(this, QStringLiteral("Edit Story Grid Data"));
 
-  StoryGroup = new GridValueGroup(QStringLiteral("Story Grid Data"), QStringLiteral("Story - Item"),
-                                  QStringLiteral("Y Grid"), GridValueList(kPlaneStory, "Y - ", "Story - ", true), this);
+  StoryGroup =
+      new GridValueGroup(QStringLiteral("Story Grid Data"), QStringLiteral("Story - Item"), QStringLiteral("Y Grid"),
+                         GridValueList(kPlaneStory, "Y - ", "Story - ", true, "Y Grid"), this);
   QHBoxLayout* buttons = OkCancelRow(this, BitBtn1, BitBtn2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StoryGroup);

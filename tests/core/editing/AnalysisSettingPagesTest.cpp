@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -441,3 +443,145 @@ TEST_F(AnalysisSettingPagesTest, AddingAGravityAnalysisDistributesTheAreaLoads) 
 }
 
 }  // namespace
+
+namespace {
+
+// A page filled with values every field takes, tagged `tag`; the number
+// fields stand in for what the user typed.
+void FillValid(Pages& pages, int page, const std::string& tag) {
+  pages.activePage = page;
+  switch (page) {
+    case Pages::kModal:
+      pages.modal.tag = tag;
+      pages.modal.modes.Set("4");
+      pages.modal.idM1.Set("1");
+      pages.modal.idM2.Set("3");
+      pages.modal.c1.Set("0.05");
+      pages.modal.c2.Set("0.02");
+      break;
+    case Pages::kDispControl:
+      pages.dispControl.tag = tag;
+      pages.dispControl.node = pages.dispControl.nodeList.empty() ? "N1" : pages.dispControl.nodeList.front();
+      pages.dispControl.dof = "UX";
+      pages.dispControl.totalDisp.Set("0.3");
+      pages.dispControl.steps.Set("10");
+      break;
+    case Pages::kDynamic:
+      pages.dynamic.tag = tag;
+      for (auto& r : pages.dynamic.records) {
+        r.timeFactor.Set("0.01");
+        r.magnitudeFactor.Set("9.81");
+        r.fac.Set("1");
+      }
+      pages.dynamic.stpLength.Set("0.005");
+      pages.dynamic.anaSteps.Set("100");
+      pages.dynamic.alpha.Set("0.1");
+      pages.dynamic.beta.Set("0.002");
+      pages.dynamic.beta0.Set("0");
+      break;
+    default:
+      break;
+  }
+}
+
+std::string GuiLine(AnalysisCommand& a) {
+  std::ostringstream line;
+  a.WriteGUILine(line);
+  return line.str();
+}
+
+// Every real field of the pages, by the name the user reads beside it.
+struct RealFieldOfPage {
+  int page;
+  const char* label;
+  Pages::RealField& (*field)(Pages&);
+};
+const RealFieldOfPage kRealFields[] = {
+    {Pages::kModal, "C1", [](Pages& p) -> Pages::RealField& { return p.modal.c1; }},
+    {Pages::kModal, "C2", [](Pages& p) -> Pages::RealField& { return p.modal.c2; }},
+    {Pages::kDispControl, "Total Disp.", [](Pages& p) -> Pages::RealField& { return p.dispControl.totalDisp; }},
+    {Pages::kDynamic, "Time Factor (X)", [](Pages& p) -> Pages::RealField& { return p.dynamic.records[0].timeFactor; }},
+    {Pages::kDynamic, "Magnitude Factor (Y)",
+     [](Pages& p) -> Pages::RealField& { return p.dynamic.records[1].magnitudeFactor; }},
+    {Pages::kDynamic, "Time Factor (Z)", [](Pages& p) -> Pages::RealField& { return p.dynamic.records[2].timeFactor; }},
+    {Pages::kDynamic, "XFac", [](Pages& p) -> Pages::RealField& { return p.dynamic.records[0].fac; }},
+    {Pages::kDynamic, "ZFac", [](Pages& p) -> Pages::RealField& { return p.dynamic.records[2].fac; }},
+    {Pages::kDynamic, "StpLength", [](Pages& p) -> Pages::RealField& { return p.dynamic.stpLength; }},
+    {Pages::kDynamic, "Alpha", [](Pages& p) -> Pages::RealField& { return p.dynamic.alpha; }},
+    {Pages::kDynamic, "Beta", [](Pages& p) -> Pages::RealField& { return p.dynamic.beta; }},
+    {Pages::kDynamic, "Beta0", [](Pages& p) -> Pages::RealField& { return p.dynamic.beta0; }},
+};
+
+}  // namespace
+
+// A number beyond what a float holds, in any real field of the pages, is
+// refused by the field's name on Add and on Edit: nothing is added, the
+// analysis edited keeps every value, and the page keeps what the user typed.
+TEST_F(AnalysisSettingPagesTest, ANumberBeyondAFloatIsRefusedByTheFieldsNameOnAddAndEdit) {
+  NodeDB::Instance()->FindOrAddNodeAt(0, 0, 0);
+  for (const char* typed : {"3.5e38", "-1e39", "1e308", "1e400"}) {
+    for (const RealFieldOfPage& f : kRealFields) {
+      SCOPED_TRACE(std::string(f.label) + " " + typed);
+      queue->Clear();
+      user.Reset();
+      Pages pages;
+      FillValid(pages, f.page, "A");
+      f.field(pages).Set(typed);
+      pages.Ok();
+      ASSERT_EQ(user.Notices().size(), 1u);
+      EXPECT_EQ(user.Notices()[0].rfind(std::string("The ") + f.label + " \"" + typed + "\" is too large", 0), 0u)
+          << user.Notices()[0];
+      EXPECT_TRUE(queue->IsEmpty());
+      EXPECT_EQ(f.field(pages).text, typed);
+      EXPECT_EQ(pages.activePage, f.page);
+
+      // The same on Edit of an analysis added from the valid page.
+      FillValid(pages, f.page, "A");
+      pages.Ok();
+      ASSERT_EQ(Tags(), (Names{"A"}));
+      const std::string before = GuiLine(*queue->Queue()[0]);
+      Pick(pages, Pages::kEditShow, 0);
+      user.Reset();
+      f.field(pages).Set(typed);
+      // A field written before the refused one would show in the line.
+      (f.page == Pages::kModal ? pages.modal.enabled
+                               : f.page == Pages::kDynamic ? pages.dynamic.enabled : pages.dispControl.enabled) = false;
+      pages.Ok();
+      ASSERT_EQ(user.Notices().size(), 1u);
+      EXPECT_NE(user.Notices()[0].find(std::string("The ") + f.label + " \""), std::string::npos);
+      EXPECT_EQ(GuiLine(*queue->Queue()[0]), before);
+      EXPECT_EQ(f.field(pages).text, typed);
+      EXPECT_EQ(pages.current, queue->Queue()[0]);
+    }
+  }
+}
+
+// The scale factor of each load combination: beyond a float it is named and
+// nothing is added, "ALL" included; the largest float is kept.
+TEST_F(AnalysisSettingPagesTest, AScaleFactorBeyondAFloatIsRefusedByNameAndAddsNothing) {
+  for (const char* name : {"DL", "LL"}) LoadCaseFactory::Instance()->AddLoadCase(name);
+  Pages pages;
+  for (int page : {Pages::kGravity, Pages::kLoadControl, Pages::kDispControl}) {
+    for (const char* caseName : {"DL", "ALL"}) {
+      if (page != Pages::kGravity && std::string(caseName) == "ALL") continue;
+      for (const char* typed : {"1e308", "3.5e38", "-1e39", "1e400"}) {
+        SCOPED_TRACE(std::to_string(page) + " " + caseName + " " + typed);
+        user.Reset();
+        Pages::Combination& c = pages.CombinationOf(page);
+        c.caseText = caseName;
+        c.factorText = typed;
+        pages.AddCase(page);
+        ASSERT_EQ(user.Notices().size(), 1u);
+        EXPECT_EQ(user.Notices()[0].rfind(std::string("The Scale Factor \"") + typed + "\" is too large", 0), 0u)
+            << user.Notices()[0];
+        EXPECT_TRUE(c.working.empty());
+        EXPECT_EQ(c.factorText, typed);
+      }
+    }
+    Pages::Combination& c = pages.CombinationOf(page);
+    c.caseText = "DL";
+    c.factorText = "3.4028234e38";
+    pages.AddCase(page);
+    EXPECT_EQ(c.working, (std::map<std::string, float>{{"DL", FLT_MAX}}));
+  }
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editing/DefinitionFields.h"
 #include "editing/ListDefinition.h"
+#include "editing/StrictNumber.h"
 #include "editing/REZDefinition.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
@@ -116,6 +118,52 @@ TEST_F(DefinitionFieldsTest, ARefusedFieldIsNamedWithItsTextAndFault) {
                           : c.kind == FieldKind::Double ? ParseFieldDouble(c.text, d)
                                                         : ParseFieldInt(c.text, i);
     EXPECT_EQ(converts, refusal.empty()) << c.text;
+  }
+}
+
+// A field whose value the model keeps as a float reads the number its whole
+// text forms when a float holds it; a number beyond that is refused by the
+// field's name, and any other text gets the dialog's own word.
+TEST_F(DefinitionFieldsTest, ASingleFieldKeepsWhatAFloatHoldsAndNamesTheFieldOfAnyOtherNumber) {
+  struct Case {
+    const char* text;
+    bool read;
+    float value;
+    std::string notice;  // after "The C1 ", or the dialog's own word
+  };
+  const Case cases[] = {
+      {"0.05", true, 0.05f, ""},
+      {"-2.5e3", true, -2500.0f, ""},
+      {"+7", true, 7.0f, ""},
+      {"3.4028234e38", true, FLT_MAX, ""},
+      {"-3.4028234e38", true, -FLT_MAX, ""},
+      {"1e-50", true, 0.0f, ""},
+      {"3.5e38", false, 0, "\"3.5e38\" is too large: at most 3.40282e+38."},
+      {"-1e39", false, 0, "\"-1e39\" is too large: at most 3.40282e+38."},
+      {"1e308", false, 0, "\"1e308\" is too large: at most 3.40282e+38."},
+      {"1e400", false, 0, "\"1e400\" is too large to hold."},
+      {"1e-400", false, 0, "\"1e-400\" is too small to hold: give 0 or a larger number."},
+      {"inf", false, 0, "Invalid Value"},
+      {"nan", false, 0, "Invalid Value"},
+      {"abc", false, 0, "Invalid Value"},
+      {"", false, 0, "Invalid Value"},
+      {" 1e39", false, 0, "Invalid Value"},
+      {"1e39x", false, 0, "Invalid Value"},
+  };
+  for (const Case& c : cases) {
+    user.Reset();
+    float parsed = -7;
+    EXPECT_EQ(ParseStrictSingle(c.text, parsed), c.read) << c.text;
+    float value = -7;
+    EXPECT_EQ(ReadStrictSingle("C1", c.text, value, "Invalid Value"), c.read) << c.text;
+    EXPECT_EQ(value, c.read ? c.value : -7.0f) << c.text;
+    EXPECT_EQ(parsed, value) << c.text;
+    const bool named = !c.read && c.notice != "Invalid Value";
+    EXPECT_EQ(SingleRangeRefusal("C1", c.text), named ? "The C1 " + c.notice : "") << c.text;
+    if (c.read)
+      EXPECT_TRUE(user.entries.empty()) << c.text;
+    else
+      EXPECT_EQ(user.Notices(), std::vector<std::string>{named ? "The C1 " + c.notice : c.notice}) << c.text;
   }
 }
 

@@ -464,15 +464,27 @@ TEST_F(ElementEditActionsTest, PhiCancelOrOkAsShownChangesNothingAndATypedAngleI
   EXPECT_EQ(three[2]->localAxisAngle, 90.0f);
 }
 
-TEST_F(ElementEditActionsTest, PhiThatDoesNotConvertChangesNothing) {
+TEST_F(ElementEditActionsTest, PhiThatDoesNotConvertOrThatAnElementCannotKeepChangesNothing) {
   LineElement* e = Make(0, 3, 0, 6, 3, 0);
   e->localAxisAngle = 5;
-  selection.whole.lineElements = {e};
-  user.ScriptInputs({std::string("abc")});
-  EXPECT_FALSE(Actions().AssignPhiAngle());
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"'abc' is not a valid floating point value"});
-  EXPECT_EQ(e->localAxisAngle, 5.0f);
-  EXPECT_EQ(selection.whole.lineElements.size(), 1u);
+  const struct {
+    const char* typed;
+    const char* notice;
+  } cases[] = {
+      {"abc", "'abc' is not a valid floating point value"},
+      {"1e308", "The Phi angle \"1e308\" is too large: at most 3.40282e+38."},
+      {"-3.5e38", "The Phi angle \"-3.5e38\" is too large: at most 3.40282e+38."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user.Reset();
+    selection.whole.lineElements = {e};
+    user.ScriptInputs({std::string(c.typed)});
+    EXPECT_FALSE(Actions().AssignPhiAngle());
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_EQ(e->localAxisAngle, 5.0f);
+    EXPECT_EQ(selection.whole.lineElements.size(), 1u);
+  }
 }
 
 TEST_F(ElementEditActionsTest, PhiTurnsTheEndForcesOfTheLoadsAsAReread) {
@@ -776,6 +788,8 @@ TEST_F(ElementEditActionsTest, DivideSettingsRefuseWhatCannotMakePieces) {
       {"abc", "1", "'abc' is not a valid integer value"},
       {"2.5", "1", "'2.5' is not a valid integer value"},
       {"2", "x", "'x' is not a valid floating point value"},
+      {"2", "1e39", "The Last/First ratio \"1e39\" is too large: at most 3.40282e+38."},
+      {"2", "1e308", "The Last/First ratio \"1e308\" is too large: at most 3.40282e+38."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.count) + " / " + c.ratio);

@@ -17,9 +17,9 @@ class GridValueListTest : public EditingFixture {
     grid->gridLines[kPlaneStory] = {0, 3.8f, 7.6f};
   }
   GridDB* grid = nullptr;
-  GridValueList x{kPlaneX, "X - ", "X - ", false};
-  GridValueList z{kPlaneZ, "Z - ", "Z - ", false};
-  GridValueList story{kPlaneStory, "Y - ", "Story - ", true};
+  GridValueList x{kPlaneX, "X - ", "X - ", false, "X Grid"};
+  GridValueList z{kPlaneZ, "Z - ", "Z - ", false, "Z Grid"};
+  GridValueList story{kPlaneStory, "Y - ", "Story - ", true, "Y Grid"};
 };
 
 std::vector<std::string> Keys(const GridValueList& list) {
@@ -103,4 +103,41 @@ TEST_F(GridValueListTest, DeletingAsksByKeyAndKeepsAtLeastTwoRows) {
   EXPECT_FALSE(z.Delete(0));
   EXPECT_TRUE(user.entries.empty());
   EXPECT_EQ(grid->Lines(kPlaneZ), (std::vector<float>{0, 10}));
+}
+
+// A grid line is a float: an added value beyond that is refused by the edit's
+// name, and a listed value beyond it by its row, leaving the store as it was.
+TEST_F(GridValueListTest, AValueBeyondAGridLineIsRefusedByNameAndChangesNothing) {
+  struct Case {
+    GridValueList* list;
+    const char* typed;
+    const char* named;
+  };
+  for (const Case& c : {Case{&story, "1e308", "The Y Grid \"1e308\" is too large"},
+                        Case{&x, "3.5e38", "The X Grid \"3.5e38\" is too large"},
+                        Case{&z, "-1e39", "The Z Grid \"-1e39\" is too large"},
+                        Case{&story, "1e400", "The Y Grid \"1e400\" is too large"}}) {
+    SCOPED_TRACE(c.typed);
+    user.Reset();
+    c.list->Fill();
+    EXPECT_FALSE(c.list->Add(c.typed));
+    ASSERT_EQ(user.Notices().size(), 1u);
+    EXPECT_EQ(user.Notices()[0].rfind(c.named, 0), 0u) << user.Notices()[0];
+    EXPECT_EQ(c.list->rows.size(), grid->Lines(c.list->Direction()).size());
+  }
+  // A value typed into a row of the table.
+  story.Fill();
+  x.Fill();
+  x.Add("12");
+  story.rows[2].value = "1e308";
+  user.Reset();
+  EXPECT_FALSE(WriteGridLists({&x, &story}));
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0], "The value of Y - 3 \"1e308\" is too large: at most 3.40282e+38.");
+  EXPECT_EQ(grid->Lines(kPlaneStory), (std::vector<float>{0, 3.8f, 7.6f}));
+  EXPECT_EQ(grid->Lines(kPlaneX), (std::vector<float>{0, 6}));
+  // The largest float is a line.
+  story.rows[2].value = "3.4e38";
+  ASSERT_TRUE(WriteGridLists({&story}));
+  EXPECT_EQ(grid->Lines(kPlaneStory).back(), 3.4e38f);
 }

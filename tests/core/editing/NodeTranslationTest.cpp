@@ -92,6 +92,35 @@ TEST_F(NodeTranslationTest, IncrementsMoveEveryNodeOfBothListsAndBadTextsMoveNot
   EXPECT_TRUE(user.entries.empty());
 }
 
+// Each increment is a float, and so is each coordinate it gives: a move
+// that would take a node beyond that names the increment and the node, and
+// nothing moves.
+TEST_F(NodeTranslationTest, AMoveBeyondWhatACoordinateHoldsIsNamedAndMovesNothing) {
+  Node* low = nodes->FindOrAddNodeAt(0, 0, 0);
+  Node* high = nodes->FindOrAddNodeAt(1, 3e38f, -3e38f);
+  ASSERT_TRUE(MoveNodes({low, high}, {}, "0", "3e37", "0", kBeamSpanLoadMode));
+  EXPECT_FLOAT_EQ(high->Y(), 3.3e38f);
+  struct Case {
+    const char* dy;
+    const char* dz;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"1e38", "0", "The Delta Y \"1e38\" moves the node " + high->Name() + " beyond 3.40282e+38; nothing was moved."},
+      {"0", "-5e37", "The Delta Z \"-5e37\" moves the node " + high->Name() + " beyond 3.40282e+38; nothing was moved."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    user.Reset();
+    EXPECT_FALSE(MoveNodes({low, high}, {}, "1", c.dy, c.dz, kBeamSpanLoadMode));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_FLOAT_EQ(low->X(), 0);
+    EXPECT_FLOAT_EQ(low->Y(), 3e37f);
+    EXPECT_FLOAT_EQ(high->Y(), 3.3e38f);
+    EXPECT_FLOAT_EQ(high->Z(), -3e38f);
+  }
+}
+
 TEST_F(NodeTranslationTest, NodesMovedOntoEachOtherStayApart) {
   Node* a = nodes->FindOrAddNodeAt(0, 0, 0);
   Node* b = nodes->FindOrAddNodeAt(2, 0, 0);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EditingFixture.h"
+#include "editing/GridDefinition.h"
+#include "model/GridDB.h"
+
+namespace {
+
+class GridDefinitionTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    GridDB::Instance()->Clear();
+  }
+  // The new-model dialog's start texts.
+  GridDefinitionTexts texts{"8", "6", "3", "6", "13", "5", "3.8"};
+};
+
+}  // namespace
+
+// The grid store keeps every line as a float. A spacing or height a float
+// cannot hold, or one whose farthest line it cannot, is refused by the
+// field's name and nothing is built; a nonzero one a float holds only as 0
+// would stack the lines and is refused too.
+TEST_F(GridDefinitionTest, LengthsAndFarthestLinesBeyondAFloatAreRefusedByTheFieldsName) {
+  struct Case {
+    std::string GridDefinitionTexts::*field;
+    const char* typed;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {&GridDefinitionTexts::xSpacing, "1e39",
+       "The Spacing in X Direction \"1e39\" is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::xSpacing, "3e38",
+       "The Spacing in X Direction \"3e38\" times 6 bays is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::zSpacing, "1e308",
+       "The Spacing in Z Direction \"1e308\" is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::zSpacing, "2e38",
+       "The Spacing in Z Direction \"2e38\" times 3 bays is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::bottomStoryHeight, "1e400", "The Bottom Story Height \"1e400\" is too large to hold."},
+      {&GridDefinitionTexts::generalStoryHeight, "3.5e38",
+       "The General Story Height \"3.5e38\" is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::generalStoryHeight, "1e38",
+       "The General Story Height \"1e38\" over 8 stories on a bottom story of 5 is too large: at most 3.40282e+38."},
+      {&GridDefinitionTexts::xSpacing, "1e-50",
+       "The Spacing in X Direction \"1e-50\" is too small to hold: give a larger number."},
+      {&GridDefinitionTexts::bottomStoryHeight, "-1e-46",
+       "The Bottom Story Height \"-1e-46\" is too small to hold: give a larger number."},
+      {&GridDefinitionTexts::xSpacing, "abc", "'abc' is not a valid floating point value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user.Reset();
+    GridDefinitionTexts typed = texts;
+    typed.*c.field = c.typed;
+    EXPECT_FALSE(DefineGrid(typed));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  }
+}
+
+TEST_F(GridDefinitionTest, TheLargestLinesAFloatHoldsAreBuilt) {
+  texts.xSpacing = "5e37";
+  texts.stories = "2";
+  texts.bottomStoryHeight = "3e38";
+  texts.generalStoryHeight = "4e37";
+  ASSERT_TRUE(DefineGrid(texts));
+  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).back(), 6 * 5e37f);
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneStory).back(), 3e38f + 4e37f);
+  // A single story takes any general height a float holds, however small.
+  texts.stories = "1";
+  texts.generalStoryHeight = "1e-50";
+  EXPECT_TRUE(DefineGrid(texts));
+}
