@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,6 +170,8 @@ struct PopupWindow : BenchMainWindow {
   std::string opened;
 
   PopupWindow() {
+    // Opened through the program's own file dialog, as a user opens it.
+    openThroughDialog = std::getenv("KELMIR_BENCH_NO_DIALOG") == nullptr;
     Show();
     Idle(300);
   }
