@@ -402,24 +402,14 @@ void AbsReader::NoteNumberWord(std::string_view word) {
   numberWordsElsewhere.back().append(word);
 }
 
-void AbsReader::NoteTooLarge(std::string_view word) {
-  if (NotePlace(word, fileText, tooLargePlaces)) return;
-  if (++tooLargeElsewhereCount > kNotedNumberWords) return;
+void AbsReader::NoteNumber(NotedNumbers& noted, std::string_view word) {
+  if (NotePlace(word, fileText, noted.places)) return;
+  if (++noted.elsewhereCount > kNotedNumberWords) return;
   const bool onLine = currentLine >= 0 && currentLine < CommandCount();
-  std::string noted = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
-  noted.push_back('\0');
-  noted.append(word);
-  tooLargeElsewhere.push_back(std::move(noted));
-}
-
-void AbsReader::NoteTooSmall(std::string_view word) {
-  if (NotePlace(word, fileText, tooSmallPlaces)) return;
-  if (++tooSmallElsewhereCount > kNotedNumberWords) return;
-  const bool onLine = currentLine >= 0 && currentLine < CommandCount();
-  std::string noted = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
-  noted.push_back('\0');
-  noted.append(word);
-  tooSmallElsewhere.push_back(std::move(noted));
+  std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
+  record.push_back('\0');
+  record.append(word);
+  noted.elsewhere.push_back(std::move(record));
 }
 
 std::string AbsReader::RecordOf(std::string_view word) const {
@@ -475,25 +465,18 @@ std::string AbsReader::NumberWordReport() {
                           numberWordPlaces, numberWordsElsewhere, numberWordsElsewhereCount);
 }
 
-std::string AbsReader::TooLargeReport() {
-  if (tooLargePlaces.empty() && tooLargeElsewhereCount == 0) return {};
-  std::sort(tooLargePlaces.begin(), tooLargePlaces.end());
-  tooLargePlaces.erase(std::unique(tooLargePlaces.begin(), tooLargePlaces.end()), tooLargePlaces.end());
-  const std::size_t count = tooLargePlaces.size() + tooLargeElsewhereCount;
-  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
-                              " too large to keep (read as 0):",
-                          tooLargePlaces, tooLargeElsewhere, tooLargeElsewhereCount);
+std::string AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what) {
+  if (noted.places.empty() && noted.elsewhereCount == 0) return {};
+  std::sort(noted.places.begin(), noted.places.end());
+  noted.places.erase(std::unique(noted.places.begin(), noted.places.end()), noted.places.end());
+  const std::size_t count = noted.places.size() + noted.elsewhereCount;
+  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number " : " numbers ") + what + " (read as 0):",
+                          noted.places, noted.elsewhere, noted.elsewhereCount);
 }
 
-std::string AbsReader::TooSmallReport() {
-  if (tooSmallPlaces.empty() && tooSmallElsewhereCount == 0) return {};
-  std::sort(tooSmallPlaces.begin(), tooSmallPlaces.end());
-  tooSmallPlaces.erase(std::unique(tooSmallPlaces.begin(), tooSmallPlaces.end()), tooSmallPlaces.end());
-  const std::size_t count = tooSmallPlaces.size() + tooSmallElsewhereCount;
-  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
-                              " too small to keep (read as 0):",
-                          tooSmallPlaces, tooSmallElsewhere, tooSmallElsewhereCount);
-}
+std::string AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "too large to keep"); }
+
+std::string AbsReader::TooSmallReport() { return NotedNumbersReport(tooSmall, "too small to keep"); }
 
 std::string AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
                                         const std::vector<std::string>& elsewhere, std::size_t elsewhereCount) {

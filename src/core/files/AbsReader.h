@@ -287,20 +287,22 @@ class AbsReader {
   std::size_t numberWordsElsewhereCount = 0;
   // Notes a word that is not a plain number.
   void NoteNumberWord(std::string_view word);
-  // Numbers too large to keep, read as 0, noted as the words that are not
-  // numbers are (a word not in the file text, or a value computed from the
-  // file, is named with the record of the line the step is on).
-  std::vector<NumberWordPlace> tooLargePlaces;
-  std::vector<std::string> tooLargeElsewhere;
-  std::size_t tooLargeElsewhereCount = 0;
-  void NoteTooLarge(std::string_view word);
+  // Numbers the reader could not keep, read as 0, noted as the words that
+  // are not numbers are (a word not in the file text, or a value computed
+  // from the file, is named with the record of the line the step is on).
+  struct NotedNumbers {
+    std::vector<NumberWordPlace> places;
+    std::vector<std::string> elsewhere;
+    std::size_t elsewhereCount = 0;
+  };
+  // Numbers too large to keep.
+  NotedNumbers tooLarge;
   // Numbers too small for the value they give (below a double's range, or
-  // a float's where the model keeps a float), read as 0, noted as the
-  // numbers too large to keep are.
-  std::vector<NumberWordPlace> tooSmallPlaces;
-  std::vector<std::string> tooSmallElsewhere;
-  std::size_t tooSmallElsewhereCount = 0;
-  void NoteTooSmall(std::string_view word);
+  // a float's where the model keeps a float).
+  NotedNumbers tooSmall;
+  void NoteNumber(NotedNumbers& noted, std::string_view word);
+  void NoteTooLarge(std::string_view word) { NoteNumber(tooLarge, word); }
+  void NoteTooSmall(std::string_view word) { NoteNumber(tooSmall, word); }
   // The record a word of the file stands in, as the report names it: the
   // leading words of its line before the first that is a number, at most
   // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
@@ -316,6 +318,9 @@ class AbsReader {
   std::string TooLargeReport();
   // The same for the numbers too small to keep.
   std::string TooSmallReport();
+  // The report of one list of numbers that could not be kept, headed by
+  // their count and `what` ("too large to keep").
+  std::string NotedNumbersReport(NotedNumbers& noted, const char* what);
   // The report of one such list: `heading` (with its count), then the
   // first kNotedNumberWords words of `places` (sorted and unique, so in
   // file order), each with its record, then those kept as texts.
