@@ -49,6 +49,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "editing/ModelFileIO.h"
@@ -78,6 +79,23 @@ constexpr std::size_t kDefaultSample = 0;  // every mutant
 constexpr std::size_t kDefaultSample = 1500;
 #endif
 
+
+// The name of the kind as the known list spells it.
+const char* KindEnumName(Kind kind) {
+  switch (kind) {
+    case Kind::kLoneCR: return "kLoneCR";
+    case Kind::kByteOrderMark: return "kByteOrderMark";
+    case Kind::kNulAfterKeyword: return "kNulAfterKeyword";
+    case Kind::kWordsSwapped: return "kWordsSwapped";
+    case Kind::kDoubled: return "kDoubled";
+    case Kind::kCut: return "kCut";
+    case Kind::kDeleted: return "kDeleted";
+    case Kind::kNumber: return "kNumber";
+    case Kind::kNameNowhere: return "kNameNowhere";
+    case Kind::kDoubledChanged: return "kDoubledChanged";
+  }
+  return "?";
+}
 
 const char* KindName(Kind kind) {
   switch (kind) {
@@ -110,7 +128,12 @@ struct Mutant {
   std::string changedLine;  // the changed line as it stands in the mutant
 };
 
+// KELMIR_MUTANTS_LIST_ALL=1 lists every failing mutant, the known ones too;
+// KELMIR_MUTANTS_WRITE_LIST=<file> also writes them as the known list.
 bool IsStillOpen(const Mutant& mutant) {
+  static const bool listAll =
+      std::getenv("KELMIR_MUTANTS_LIST_ALL") != nullptr || std::getenv("KELMIR_MUTANTS_WRITE_LIST") != nullptr;
+  if (listAll) return false;
   for (const StillOpen& open : StillOpenMutants())
     if (open.kind == mutant.kind && mutant.fixture == open.fixture &&
         std::find(open.lines.begin(), open.lines.end(), mutant.line) != open.lines.end())
@@ -407,6 +430,78 @@ std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& tex
   return mutants;
 }
 
+// The cause of a failure in the words of the known list.
+std::string WhyOf(const std::string& fault) {
+  std::string why;
+  if (fault.starts_with("the data changed:"))
+    why = fault.find("became (none)") != std::string::npos ? "the record is dropped" : "the record changes";
+  else if (fault.starts_with("a record of another line changed"))
+    why = "records of other lines change";
+  else if (fault.starts_with("the first of the two records lost"))
+    why = "the first of two records is lost";
+  else if (fault.starts_with("the same number changed"))
+    why = "the same number changes the data";
+  else if (fault.starts_with("the save is not a fixpoint"))
+    why = "the save reads back otherwise";
+  else if (fault.starts_with("the data before the cut"))
+    why = "the data before the cut changes";
+  else
+    why = "the typed word is not kept";
+  return why + (fault.find("(the Open told only") != std::string::npos ? ", named only by the kind of loss"
+                                                                          : ", without a word");
+}
+
+// Writes the mutants failing now as the known list, for a reader change
+// that mends some of them.
+void WriteKnownList(const char* file,
+                    const std::map<std::tuple<Kind, std::string, std::string>, std::set<int>>& failing) {
+  std::ofstream out(file);
+  out << R"(#pragma once
+
+#include <vector>
+
+// How a fixture line is changed in the mutants of the project files.
+enum class MutantKind {
+  kLoneCR,
+  kByteOrderMark,
+  kNulAfterKeyword,
+  kWordsSwapped,
+  kDoubled,
+  kCut,
+  kDeleted,
+  kNumber,
+  kNameNowhere,
+  kDoubledChanged,
+};
+
+// Mutants still neither kept nor named by the reader: the kind, the fixture,
+// the lines (counted from 1) and why. Each entry goes once the reader keeps
+// the data of those lines or names them in its Open report; the test prints
+// every mutant it runs, kept, named and failed, per kind. Written by the test
+// itself with KELMIR_MUTANTS_WRITE_LIST=<this file>.
+struct StillOpen {
+  MutantKind kind;
+  const char* fixture;
+  std::vector<int> lines;
+  const char* why;
+};
+
+inline const std::vector<StillOpen>& StillOpenMutants() {
+  static const std::vector<StillOpen> list = {
+)";
+  for (const auto& [key, lines] : failing) {
+    const auto& [kind, fixture, why] = key;
+    out << "      {MutantKind::" << KindEnumName(kind) << ", \"" << fixture << "\", {";
+    bool first = true;
+    for (int line : lines) {
+      out << (first ? "" : ", ") << line;
+      first = false;
+    }
+    out << "},\n       \"" << why << "\"},\n";
+  }
+  out << "  };\n  return list;\n}\n";
+}
+
 class ProjectMutantsTest : public ModelFixture {
  protected:
   struct Opened {
@@ -686,6 +781,7 @@ TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
   };
   std::map<Kind, Counts> counts;
   std::vector<std::string> failures;
+  std::map<std::tuple<Kind, std::string, std::string>, std::set<int>> failing;  // kind, fixture, why: lines
   std::size_t listedPassing = 0;  // of the lines still listed as open
   for (const Mutant& mutant : all) {
     std::string fault;
@@ -706,9 +802,11 @@ TEST_F(ProjectMutantsTest, EveryDamagedLineIsKeptOrNamed) {
           ++count.stillOpen;
         else
           failures.push_back(mutant.fixture + " " + mutant.how + " [" + KindName(mutant.kind) + "]: " + fault);
+        failing[{mutant.kind, mutant.fixture, WhyOf(fault)}].insert(mutant.line);
         break;
     }
   }
+  if (const char* listFile = std::getenv("KELMIR_MUTANTS_WRITE_LIST")) WriteKnownList(listFile, failing);
   std::cout << "[ mutants  ] " << all.size() << " of " << total << " mutants run\n";
   Counts sum;
   for (Kind kind : kKinds) {
