@@ -109,6 +109,26 @@ class ScreenWatch {
     return answer;
   }
 
+  // The same for readings before `untilMs` only: an answer followed by
+  // the next input.
+  Answer AnswerBetween(double fromMs, double untilMs) const {
+    Answer answer;
+    std::size_t first = 0;
+    while (first < readings_.size() && readings_[first].ms < fromMs) ++first;
+    if (first == readings_.size()) return answer;
+    std::uint64_t shown = readings_[first > 0 ? first - 1 : first].print;
+    double settled = 0;
+    for (std::size_t k = first; k < readings_.size() && readings_[k].ms < untilMs; ++k) {
+      ++answer.readings;
+      if (readings_[k].print == shown) continue;
+      shown = readings_[k].print;
+      ++answer.steps;
+      settled = readings_[k].ms - fromMs;
+    }
+    answer.ms = settled;
+    return answer;
+  }
+
   static double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }

@@ -22,8 +22,10 @@
 //   the resting step and their ratio; the longest stretch the event loop
 //   was held up between the full picture and the notch's picture.
 // - OpenCloseCycles: ten Open + Close All, the window idle after each Open
-//   and each Close All. Counters: the resident memory before the first,
-//   after each cycle (rss_1 ... rss_10), and the tenth over the first.
+//   and each Close All, each Open through the program's file dialog.
+//   Counters: the resident memory before the first, after the first Open
+//   (rss_after_open_MB), after each cycle (rss_1 ... rss_10), and the
+//   tenth over the first.
 // - Shots: with KELMIR_BENCH_SHOTS naming a folder, saves what both views
 //   show once the window is idle after the Open, and after a wheel notch up
 //   and one down once the full picture is back, as PNG files for comparing
@@ -197,8 +199,10 @@ void BM_WheelAfterFull(benchmark::State& state, Frame frame, int afterMs) {
 
 void BM_OpenCloseCycles(benchmark::State& state, Frame frame) {
   Window w(frame);
+  // Opened as a user opens a file: through the program's own file dialog.
+  w.openThroughDialog = true;
   std::vector<double> resident, heap;
-  double before = 0;
+  double before = 0, afterOpen = 0;
   for (auto _ : state) {
     Idle(200);
     before = ResidentMB();
@@ -208,6 +212,7 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame) {
       w.Open();
       WaitUntil([&] { return w.View()->FullPictureCount() > 0; });
       Idle(1000);
+      if (cycle == 0) afterOpen = ResidentMB();
       w.CloseModel();
       Idle(200);
       resident.push_back(ResidentMB());
@@ -215,6 +220,7 @@ void BM_OpenCloseCycles(benchmark::State& state, Frame frame) {
     }
   }
   state.counters["rss_before_MB"] = before;
+  state.counters["rss_after_open_MB"] = afterOpen;
   for (std::size_t k = 0; k < resident.size(); ++k) {
     state.counters["rss_" + std::to_string(k + 1)] = resident[k];
     state.counters["heap_" + std::to_string(k + 1)] = heap[k];
