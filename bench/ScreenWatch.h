@@ -74,7 +74,12 @@ class ScreenWatch {
   void Start() {
     Stop();
     readings_.clear();
-    if (!attached_) return;
+    Resume();
+  }
+
+  // Reads the screen again, the readings so far kept.
+  void Resume() {
+    if (!attached_ || thread_.joinable()) return;
     running_ = true;
     thread_ = std::thread([this] {
       while (running_) readings_.push_back({NowMs(), Read()});
@@ -127,6 +132,22 @@ class ScreenWatch {
     }
     answer.ms = settled;
     return answer;
+  }
+
+  // The screen as it is now, as 32-bit pixels of `width` x `height` (blue,
+  // green, red, unused from the lowest byte), for saving a picture of it.
+  // Only while the watch is stopped.
+  std::vector<std::uint32_t> Pixels(int& width, int& height) {
+    width = height = 0;
+    if (!attached_ || thread_.joinable() || image_->bits_per_pixel != 32) return {};
+    XShmGetImage(display_, DefaultRootWindow(display_), image_, 0, 0, AllPlanes);
+    width = width_;
+    height = height_;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width_, image_->data + y * image_->bytes_per_line,
+                  static_cast<std::size_t>(width_) * 4);
+    return pixels;
   }
 
   static double NowMs() {

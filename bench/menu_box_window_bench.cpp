@@ -16,12 +16,16 @@
 // - DefineMaterials: the Define menu opened, its "Define Material
 //   Properties" item clicked; timed from the release until the dialog is
 //   drawn, then from Escape until it is gone.
+// With KELMIR_BENCH_SHOTS naming a folder, the screen after the Open and
+// with the first answer drawn is saved there as PNG files.
 // Each case five times; counters: open_ms and close_ms (min, median, max)
 // and the most changes of the screen one answer took (..._steps_max).
 #include <dlfcn.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <benchmark/benchmark.h>
@@ -116,6 +120,18 @@ struct Window : BenchMainWindow {
     std::filesystem::remove(file->Path() + "_COPY");
     UserPort::Install(&boxes);
     Idle(1500);
+    Shot("after_open");
+  }
+
+  // The screen saved as <KELMIR_BENCH_SHOTS>/<name>.png, when asked for.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("KELMIR_BENCH_SHOTS");
+    if (!folder) return;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = screen.Pixels(width, height);
+    if (pixels.empty()) return;
+    QImage image(reinterpret_cast<const uchar*>(pixels.data()), width, height, width * 4, QImage::Format_RGB32);
+    image.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
   }
 
   QMenu* MenuOf(const QString& title) const {
@@ -160,7 +176,7 @@ struct Window : BenchMainWindow {
   // One answer and its undoing: the press (on the menu's title, or on the
   // item of the menu open now) and its release, then Escape kShownMs after
   // the input the answer is timed from; the window left idle after.
-  Timed Answer(QPoint at, bool fromRelease) {
+  Timed Answer(QPoint at, bool fromRelease, const std::string& shot = {}) {
     PointAt(at);
     screen.Start();
     const double pressAt = NowMs();
@@ -171,6 +187,18 @@ struct Window : BenchMainWindow {
     input.Flush();
     const double from = fromRelease ? pressAt + kHoldMs : pressAt;
     const double escapeAt = from + kShownMs;
+    // The picture of the answer: taken while the screen watch rests (it
+    // is read again at once after), before the Escape.
+    QTimer shotTimer;
+    shotTimer.setSingleShot(true);
+    if (!shot.empty() && std::getenv("KELMIR_BENCH_SHOTS")) {
+      QObject::connect(&shotTimer, &QTimer::timeout, [&] {
+        screen.Stop();
+        Shot(shot);
+        screen.Resume();
+      });
+      shotTimer.start(static_cast<int>(escapeAt - 150 - NowMs()));
+    }
     // A box or dialog runs its own event loop inside this wait until
     // Escape ends it.
     WaitUntil([&] { return NowMs() > escapeAt + 200; });
@@ -210,15 +238,16 @@ void BM_MenuBox(benchmark::State& state, Case what) {
     for (int k = 0; k < kRepeats; ++k) {
       Window::Timed t;
       switch (what) {
-        case Case::FileMenu: t = w.Answer(w.TitleOf(fileMenu), false); break;
-        case Case::DefineMenu: t = w.Answer(w.TitleOf(defineMenu), false); break;
+        case Case::FileMenu: t = w.Answer(w.TitleOf(fileMenu), false, k == 0 ? "file_menu" : ""); break;
+        case Case::DefineMenu: t = w.Answer(w.TitleOf(defineMenu), false, k == 0 ? "define_menu" : ""); break;
         case Case::CloseAllBox:
           w.OpenMenu(fileMenu);
-          t = w.Answer(Window::ItemOf(fileMenu, QStringLiteral("Close All")), true);
+          t = w.Answer(Window::ItemOf(fileMenu, QStringLiteral("Close All")), true, k == 0 ? "close_all_box" : "");
           break;
         case Case::DefineMaterials:
           w.OpenMenu(defineMenu);
-          t = w.Answer(Window::ItemOf(defineMenu, QStringLiteral("Define Material Properties")), true);
+          t = w.Answer(Window::ItemOf(defineMenu, QStringLiteral("Define Material Properties")), true,
+                       k == 0 ? "define_materials" : "");
           break;
       }
       open.push_back(t.open.ms);
