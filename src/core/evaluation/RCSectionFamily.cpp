@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -222,8 +223,32 @@ int RCSectionFamily::IntegerWord(const std::string& word) {
   if (first == last || *first == '+') return 0;
   int value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range && wordListener) wordListener->TooLarge(word);
+  if (ec == std::errc::result_out_of_range) {
+    if (wordListener) wordListener->TooLarge(word);
+    return 0;
+  }
+  if (ptr != last && StartsAsDecimal(first, last)) {
+    // A real number where an integer is kept: one that is a whole number in
+    // the range of an int ("1e1", "10.0") is that number; any other is read
+    // by its leading digits, as always, and named: one beyond an int
+    // ("1e308") as too large, a fraction ("2.5", "1e-400") as a word that
+    // is no integer.
+    double real = 0.0;
+    auto [end, realError] = std::from_chars(first, last, real, std::chars_format::general);
+    if (end == last) {
+      const bool inRange = realError == std::errc() && std::fabs(real) <= std::numeric_limits<int>::max();
+      if (inRange && real == std::trunc(real)) return static_cast<int>(real);
+      const std::size_t e = word.find_first_of("eE");
+      const bool tiny = realError == std::errc::result_out_of_range && e != std::string::npos &&
+                        e + 1 < word.size() && word[e + 1] == '-';
+      if (wordListener) {
+        if (inRange || tiny)
+          wordListener->NotWhole(word);
+        else
+          wordListener->TooLarge(word);
+      }
+    }
+  }
   return ec == std::errc() ? value : 0;
 }
 
