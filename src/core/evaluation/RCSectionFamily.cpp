@@ -229,24 +229,15 @@ int RCSectionFamily::IntegerWord(const std::string& word) {
   }
   if (ptr != last && StartsAsDecimal(first, last)) {
     // A real number where an integer is kept: one that is a whole number in
-    // the range of an int ("1e1", "10.0") is that number; any other is read
-    // by its leading digits, as always, and named: one beyond an int
-    // ("1e308") as too large, a fraction ("2.5", "1e-400") as a word that
-    // is no integer.
+    // the range of an int ("1e1", "10.0") is that number; any other ("2.5",
+    // "1e308") is read by its leading digits, as always, and named.
     double real = 0.0;
     auto [end, realError] = std::from_chars(first, last, real, std::chars_format::general);
     if (end == last) {
-      const bool inRange = realError == std::errc() && std::fabs(real) <= std::numeric_limits<int>::max();
-      if (inRange && real == std::trunc(real)) return static_cast<int>(real);
-      const std::size_t e = word.find_first_of("eE");
-      const bool tiny = realError == std::errc::result_out_of_range && e != std::string::npos &&
-                        e + 1 < word.size() && word[e + 1] == '-';
-      if (wordListener) {
-        if (inRange || tiny)
-          wordListener->NotWhole(word);
-        else
-          wordListener->TooLarge(word);
-      }
+      if (realError == std::errc() && real == std::trunc(real) &&
+          std::fabs(real) <= static_cast<double>(std::numeric_limits<int>::max()))
+        return static_cast<int>(real);
+      if (wordListener) wordListener->ReadByLeadingDigits(word);
     }
   }
   return ec == std::errc() ? value : 0;

@@ -99,7 +99,7 @@ class RCSectionFamily : public SectionFlyweight {
   static int IntegerWord(const std::string& word);
   // While one lives, it is told of each word RealWord and IntegerWord read,
   // of each number they could not keep because it is too large, and of each
-  // real number IntegerWord kept only the leading digits of; the project
+  // real number IntegerWord read by its leading digits; the project
   // reader names the words that are not numbers in its report. One at a
   // time, per thread.
   class WordWatch {
@@ -109,8 +109,8 @@ class RCSectionFamily : public SectionFlyweight {
       virtual void Read(const std::string& word) = 0;
       virtual void TooLarge(const std::string& word) = 0;
       // A real number read where an integer is kept that is not a whole
-      // number: its leading digits are kept.
-      virtual void NotWhole(const std::string& word) = 0;
+      // number in the range of an int: its leading digits are kept.
+      virtual void ReadByLeadingDigits(const std::string& word) = 0;
     };
     explicit WordWatch(Listener& listener);
     ~WordWatch();

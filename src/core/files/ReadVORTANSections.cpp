@@ -324,9 +324,9 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
     if (!IsPlainNumber(word)) reader_.NoteNumberWord(InFile(word));
   }
   void TooLarge(const std::string& word) override { reader_.NoteTooLarge(InFile(word)); }
-  // A real number where an integer is kept ("2.5"): named as a word read
-  // otherwise than it stands.
-  void NotWhole(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
+  // A real number where an integer is kept ("2.5", "1e308"): named as a
+  // word read by the number it begins with.
+  void ReadByLeadingDigits(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
 
  private:
   // The file's own word a copy stands for, found by where the copy lies in
