@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -222,8 +223,23 @@ int RCSectionFamily::IntegerWord(const std::string& word) {
   if (first == last || *first == '+') return 0;
   int value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range && wordListener) wordListener->TooLarge(word);
+  if (ec == std::errc::result_out_of_range) {
+    if (wordListener) wordListener->TooLarge(word);
+    return 0;
+  }
+  if (ptr != last && StartsAsDecimal(first, last)) {
+    // A real number where an integer is kept: one that is a whole number in
+    // the range of an int ("1e1", "10.0") is that number; any other ("2.5",
+    // "1e308") is read by its leading digits, as always, and named.
+    double real = 0.0;
+    auto [end, realError] = std::from_chars(first, last, real, std::chars_format::general);
+    if (end == last) {
+      if (realError == std::errc() && real == std::trunc(real) &&
+          std::fabs(real) <= static_cast<double>(std::numeric_limits<int>::max()))
+        return static_cast<int>(real);
+      if (wordListener) wordListener->ReadByLeadingDigits(word);
+    }
+  }
   return ec == std::errc() ? value : 0;
 }
 

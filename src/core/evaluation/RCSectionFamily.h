@@ -91,11 +91,15 @@ class RCSectionFamily : public SectionFlyweight {
   // number (sign, point and exponent allowed), or the leading sign and
   // digits; 0 when the word does not begin with one ("inf" and "nan" do
   // not). A real number beyond the range of a float, which the sections
-  // keep their values in, is 0 as well.
+  // keep their values in, is 0 as well. Where an integer is read, a word
+  // that is wholly a real number and a whole number in the range of an int
+  // ("1e1") is that number; any other real number ("1e308", "2.5") gives
+  // its leading digits and is told to the watch.
   static double RealWord(const std::string& word);
   static int IntegerWord(const std::string& word);
   // While one lives, it is told of each word RealWord and IntegerWord read,
-  // and of each number they read as 0 because it is too large; the project
+  // of each number they could not keep because it is too large, and of each
+  // real number IntegerWord read by its leading digits; the project
   // reader names the words that are not numbers in its report. One at a
   // time, per thread.
   class WordWatch {
@@ -104,6 +108,9 @@ class RCSectionFamily : public SectionFlyweight {
       virtual ~Listener() = default;
       virtual void Read(const std::string& word) = 0;
       virtual void TooLarge(const std::string& word) = 0;
+      // A real number read where an integer is kept that is not a whole
+      // number in the range of an int: its leading digits are kept.
+      virtual void ReadByLeadingDigits(const std::string& word) = 0;
     };
     explicit WordWatch(Listener& listener);
     ~WordWatch();

@@ -381,6 +381,18 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 true);
   MarkNamedLoss(outputNodesNamingNothing, "output node naming a node that does not exist (left out)",
                 "output nodes naming nodes that do not exist (left out)", true);
+  MarkNamedLoss(hingeWordsNotKept,
+                "reinforced-concrete section naming hinge materials other than its own (it keeps the materials "
+                "named after its tag, and is saved with them)",
+                "reinforced-concrete sections naming hinge materials other than their own (each keeps the "
+                "materials named after its tag, and is saved with them)",
+                true);
+  MarkNamedLoss(barWordsNotKept,
+                "GUI_REBAR line whose area, diameter or radius is not that of its bar size (the bar table's "
+                "values are kept and saved)",
+                "GUI_REBAR lines whose areas, diameters or radii are not those of their bar sizes (the bar "
+                "table's values are kept and saved)",
+                true);
   for (const std::string& keyword : colourLinesOfNoSet)
     MarkLoss(keyword + " lines of property sets the file does not define");
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",

@@ -337,6 +337,18 @@ class ReadVORTAN : public AbsReader {
   // nodes, colour lines of property sets.
   NamedElements dofLinksNamingNothing;
   NamedElements outputNodesNamingNothing;
+  // Reinforced-concrete "GUI_Section" lines whose hinge-material words
+  // (3 to 11) are not the materials the section takes: a section of these
+  // kinds uses the materials named after its tag, and a save writes those.
+  NamedElements hingeWordsNotKept;
+  // Notes line `line` of `section` in hingeWordsNotKept where a word
+  // differs from the tag of the material in its slot.
+  void NoteHingeWordsNotKept(const SectionFlyweight& section, int line);
+  // "GUI_REBAR" lines whose area, diameter or radius (words 6 to 8) is not
+  // what the bar size gives: a bar takes them from the bar table, and a
+  // save writes those.
+  NamedElements barWordsNotKept;
+  void NoteBarWordsNotKept(int line);
   void MarkLinesReadOtherwise();
 
  public:

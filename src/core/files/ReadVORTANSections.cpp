@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +24,11 @@
 #include "properties/IShapeSectionFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/JointElementPropertiesFactory.h"
+#include "properties/MaterialFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/PanelElementPropertiesFactory.h"
 #include "properties/PipeSectionFlyweight.h"
+#include "properties/Rebar.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/TeeSectionFlyweight.h"
@@ -321,6 +324,9 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
     if (!IsPlainNumber(word)) reader_.NoteNumberWord(InFile(word));
   }
   void TooLarge(const std::string& word) override { reader_.NoteTooLarge(InFile(word)); }
+  // A real number where an integer is kept ("2.5", "1e308"): named as a
+  // word read by the number it begins with.
+  void ReadByLeadingDigits(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
 
  private:
   // The file's own word a copy stands for, found by where the copy lies in
@@ -355,11 +361,54 @@ bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& message
   if (!ReadRCGUISectionLine(words, line, messages)) return false;
   if (messages.size() > before) {
     MarkLoss("GUI_Section lines with too few words");
-  } else if (!taken && sectionFactory->GetSection(tag) != nullptr) {
+  } else if (SectionFlyweight* section = taken ? nullptr : sectionFactory->GetSection(tag)) {
     guiSectionTags.insert(tag);
     CheckWritable(tag, "sections");
+    NoteHingeWordsNotKept(*section, line);
+    // A surface name no surface has is kept for the save and named.
+    if (n > 12) LinkSurfaceWord(*section, line, 12);
   }
   return true;
+}
+
+void ReadVORTAN::NoteHingeWordsNotKept(const SectionFlyweight& section, int line) {
+  if (WordCount(line) < 12) return;
+  const std::array<MaterialFlyweight*, 9> slots = section.GetHingeMaterials();
+  std::string differing;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    const std::string_view word = Word(line, 3 + static_cast<int>(k));
+    if (slots[k] && slots[k]->GetTag() == word) [[likely]]
+      continue;
+    differing += differing.empty() ? ": " : ", ";
+    differing += "\"" + std::string(word) + "\" (the section keeps " +
+                 (slots[k] ? slots[k]->GetTag() : std::string("none")) + ")";
+  }
+  if (!differing.empty()) hingeWordsNotKept.Add(NumberedRecord(line) + differing);
+}
+
+void ReadVORTAN::NoteBarWordsNotKept(int line) {
+  const int n = WordCount(line);
+  if (n < 7) return;
+  int number = 0;
+  float diameter = 0.0f;
+  float area = 0.0f;
+  Rebar::LookUp(Text(line, 4), number, diameter, area);
+  // The values a save writes for the bar, as its words would give them. A
+  // word 0 gives no value (hand-written lines leave them so), as a line
+  // without the words does.
+  static constexpr const char* kWhat[] = {"area", "diameter", "radius"};
+  const float table[] = {area, diameter, diameter * 0.5f};
+  std::string differing;
+  for (int k = 0; k < 3 && 6 + k < n; ++k) {
+    const std::string_view word = Word(line, 6 + k);
+    const double kept = FileRounded(static_cast<double>(table[k]));
+    if (IsPlainNumber(word) && (LeadingReal(word) == 0.0 || FileRounded(LeadingReal(word)) == kept)) [[likely]]
+      continue;
+    differing += differing.empty() ? ": " : ", ";
+    differing += std::string(kWhat[k]) + " \"" + std::string(word) + "\" (the bar table's " + StreamNumber(kept) +
+                 " is kept)";
+  }
+  if (!differing.empty()) barWordsNotKept.Add(NumberedRecord(line) + " " + Text(line, 4) + differing);
 }
 
 void ReadVORTAN::ReadDoubleChannel(int line) {
@@ -413,6 +462,8 @@ void ReadVORTAN::ReadGUIRebar() {
       if (!owner) MarkLoss("GUI_REBAR lines of sections the file does not define");
       if (owner && (!dynamic_cast<RCSectionFamily*>(owner) || dynamic_cast<RCBRICKWALLSection*>(owner)))
         MarkLoss("reinforcing bars of sections that do not write them back");
+      else if (owner)
+        NoteBarWordsNotKept(line);
     }
     lines.push_back(std::move(words));
   }

@@ -15,7 +15,8 @@ namespace {
 
 // A reinforced-concrete rectangle up to its dimensions.
 constexpr const char* kConcrete =
-    "Material  Elastic  M  1  0\nGUI_Section RC_RECTANGULAR_SECTION RC1 M 0 0 0 0 0 0 0 0 0 ";
+    "Material  Elastic  M  1  0\nGUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i RC1_Mat_Mz_j RC1_Mat_My_i "
+    "RC1_Mat_My_j RC1_Mat_Vy_i RC1_Mat_Vy_j RC1_Mat_Vz_i RC1_Mat_Vz_j RC1_Mat_P_T 0 ";
 
 class ReadNumberWordsTest : public ReaderTest {
  protected:
@@ -49,9 +50,9 @@ TEST_F(ReadNumberWordsTest, AWordIsNamedWithTheRecordItStandsIn) {
       // The reinforced-concrete kinds read their lines from copies of the
       // words: the word is still named at its place in the file.
       {std::string(kConcrete) + "0.5 0.5 inf 4200 2800 4 3 10 2 1 NONE\n",
-       "GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"inf\""},
+       "GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"inf\""},
       {std::string(kConcrete) + "0.5 0.5 280 4200 2800 4 3 10 2.5x 1 NONE\n",
-       "GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"2.5x\""},
+       "GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"2.5x\""},
       {std::string(kConcrete) + "0.5 0.5 280 4200 2800 4 3 10 2 1 NONE\nGUI_REBAR  RC1  5O  5  #5  4200\n",
        "GUI_REBAR RC1: \"5O\""},
   };
@@ -95,8 +96,8 @@ TEST_F(ReadNumberWordsTest, AConcreteSectionKeepsNoInfinityFromItsLine) {
       {"inf", 0.0f, "not a number"},
       {"-nan", 0.0f, "not a number"},
       {"2.8e2O", 280.0f, "not a number"},
-      {"1e39", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"1e39\""},
-      {"1e999", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 M: \"1e999\""},
+      {"1e39", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e39\""},
+      {"1e999", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e999\""},
       {"1e-999", 0.0f, nullptr},
   };
   for (const Case& c : cases) {

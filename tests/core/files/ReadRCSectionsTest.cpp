@@ -172,11 +172,20 @@ TEST_F(ReadRCSectionsTest, RebarLines) {
            "GUI_REBAR C9 5 6 #4 4200\n"
            "GUI_REBAR C1 45 24 #12 2800 1 1 1\n"
            "GUI_SECTION_PROPERTY_FACTOR C1 1 0.7 0.7 1 1 1 0.9 0.9\n");
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"GUI_REBAR Command is lack!",
-                                                      "Some records of this file were not read into the model or "
-                                                      "are not kept when it is saved:\n"
-                                                      "GUI_REBAR lines of sections the file does not define\n"
-                                                      "GUI_REBAR lines with too few words"}));
+  // The areas, diameters and radii typed into a line are not those of its
+  // bar size: the bar table's are kept, and the lines are named.
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "GUI_REBAR Command is lack!",
+                "Some records of this file were not read into the model or are not kept when it is saved:\n"
+                "2 GUI_REBAR lines whose areas, diameters or radii are not those of their bar sizes (the bar table's "
+                "values are kept and saved):\n"
+                "  line 5: GUI_REBAR C1 #4: area \"9\" (the bar table's 1.27 is kept), diameter \"9\" (the bar "
+                "table's 1.27 is kept), radius \"9\" (the bar table's 0.635 is kept)\n"
+                "  line 9: GUI_REBAR C1 #12: area \"1\" (the bar table's 0 is kept), diameter \"1\" (the bar "
+                "table's 0 is kept), radius \"1\" (the bar table's 0 is kept)\n"
+                "GUI_REBAR lines of sections the file does not define\n"
+                "GUI_REBAR lines with too few words"}));
   SectionFlyweight* s = Section("C1");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->Rebars.size(), 2u);

@@ -192,7 +192,8 @@ TEST_F(ReadSectionsTest, ShapeSectionsComeFirstAndTheirSolverLineMakesNothing) {
       "Section  BCSection03 R1" + materials + " 1 2 3 4 5 6 7 8\n"
       "GUI_Section RECTANGULAR_SECTION R1" + materials + " 0.6 0.3\n"
       "GUI_SECTION_DISPLAY_COLOR R1 0.5 0.25 1\n"
-      "GUI_Section RC_RECTANGULAR_SECTION RC1" + materials + " 0.5 0.5 280 4200 2800 4 3 10 2 1 NONE\n"
+      "GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i RC1_Mat_Mz_j RC1_Mat_My_i RC1_Mat_My_j RC1_Mat_Vy_i "
+      "RC1_Mat_Vy_j RC1_Mat_Vz_i RC1_Mat_Vz_j RC1_Mat_P_T 0 0.5 0.5 280 4200 2800 4 3 10 2 1 NONE\n"
       "Section  BCSection03 RC1" + materials + " 1 2 3 4 5 6 7 8\n");
   EXPECT_EQ(SectionFlyweightFactory::Instance()->GetSectionTags(), (std::vector<std::string>{"R1", "RC1", "S1"}));
   EXPECT_EQ(Section("R1")->GetType(), "RECTANGULAR_SECTION");
