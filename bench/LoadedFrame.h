@@ -49,7 +49,10 @@ inline std::string MakeFrame(int elements, int bays, const FrameContent& content
     os << "GUI_Section BOX_SECTION COL" << hinges << "0.5 0.5 0.025 0.025 \n";
     os << "GUI_Section PIPE_SECTION PCOL" << hinges << "0.6 0.02\n";
     os << "GUI_Section I_SHAPE_SECTION BM" << hinges << "0.6 0.3 0.02 0.012 0.3 0.02 \n";
-    os << "GUI_Section RC_RECTANGULAR_SECTION RCB 0 0 0 0 0 0 0 0 0 0 0.6 0.4 280 4200 2800 4 3 10 2 1 "
+    // A concrete section's hinge materials are named after its tag, as the
+    // program writes them.
+    os << "GUI_Section RC_RECTANGULAR_SECTION RCB RCB_Mat_Mz_i RCB_Mat_Mz_j RCB_Mat_My_i RCB_Mat_My_j RCB_Mat_Vy_i "
+          "RCB_Mat_Vy_j RCB_Mat_Vz_i RCB_Mat_Vz_j RCB_Mat_P_T 0 0.6 0.4 280 4200 2800 4 3 10 2 1 "
           "GUI_PARENT_SECTION_NONE\n";
   } else {
     os << "Section  BCSection  COL  s1  0  0.02  0.0002  0.0001  1e-06  0.001  0.0005  0.01  0.01\n";
