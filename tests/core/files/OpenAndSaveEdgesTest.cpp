@@ -89,7 +89,8 @@ TEST_F(OpenAndSaveEdgesTest, OpenNamesTheElementsWhoseSectionIsMissing) {
       {"missing section", kPortalHead + Elements("COL", "GIRDER") + kPortalSections + "STOP\n",
        "\n1 element naming a section that does not exist (saved without a section): B1\n"},
       {"cut before the sections", kPortalHead + Elements("COL", "BM") + "% MATERIAL DATA %\nMateri",
-       "\n3 elements naming sections that do not exist (saved without a section): C1, C2, B1\n"},
+       "\n1 line whose first word is no keyword this program reads (not read):\n  line 15: Materi\n"
+       "3 elements naming sections that do not exist (saved without a section): C1, C2, B1\n"},
       {"truss", std::string(kPortalHead) + "Element  Truss   T1 N1 N4 M1 0.01  0 0  0 0 0  0  \n" +
                     "GUI_Element  Truss   T1 N1 N4 ROD  0 0  0 0 0  0  \n" + kPortalSections + "STOP\n",
        "\n1 element naming a section that does not exist (saved without a section): T1\n"},

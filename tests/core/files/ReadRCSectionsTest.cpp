@@ -175,8 +175,8 @@ TEST_F(ReadRCSectionsTest, RebarLines) {
   EXPECT_EQ(user.Notices(), (std::vector<std::string>{"GUI_REBAR Command is lack!",
                                                       "Some records of this file were not read into the model or "
                                                       "are not kept when it is saved:\n"
-                                                      "GUI_REBAR lines of sections the file does not define\n"
-                                                      "GUI_REBAR lines with too few words"}));
+                                                      "GUI_REBAR lines of sections the file does not define: C9 (line 8)\n"
+                                                      "GUI_REBAR lines with too few words: C1 (line 7)"}));
   SectionFlyweight* s = Section("C1");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->Rebars.size(), 2u);
