@@ -386,13 +386,12 @@ std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {
   return text;
 }
 
-bool ReadVORTAN::RepeatsLineBefore(int& before, int line) {
+bool ReadVORTAN::SameAsLineBefore(int& before, int line) const {
   const int earlier = before;
   before = line;
   if (earlier < 0 || WordCount(earlier) != WordCount(line)) return false;
   for (int w = 0; w < WordCount(line); ++w)
     if (Word(earlier, w) != Word(line, w)) return false;
-  linesRepeated.Add(NumberedRecord(line));
   return true;
 }
 

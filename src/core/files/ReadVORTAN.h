@@ -345,9 +345,14 @@ class ReadVORTAN : public AbsReader {
   // word, as a line pasted twice does: read once, and named.
   NamedElements linesRepeated;
   // Whether `line` repeats `before` (the line of its keyword read before it,
-  // -1 for none) word for word, noting it when it does; `before` becomes
-  // `line`.
-  bool RepeatsLineBefore(int& before, int line);
+  // -1 for none) word for word; `before` becomes `line`.
+  bool SameAsLineBefore(int& before, int line) const;
+  // The same, noting the line when it repeats the one before.
+  bool RepeatsLineBefore(int& before, int line) {
+    if (!SameAsLineBefore(before, line)) return false;
+    linesRepeated.Add(NumberedRecord(line));
+    return true;
+  }
   NamedElements dofLinksNamingNothing;
   NamedElements outputNodesNamingNothing;
   // Command lines whose first word is no keyword this program reads or

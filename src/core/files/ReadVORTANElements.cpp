@@ -170,7 +170,11 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   if (tag == "Undefined!") return nullptr;
   SectionFlyweight* section = sectionFactory->GetSection(tag);
   if (!section) {
-    elementsWithMissingSection.Add(Text(line, 2));
+    // Named with its line and the word that names no section.
+    if (elementsWithMissingSection.names.size() < kReportedElements)
+      elementsWithMissingSection.Add(Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")");
+    else
+      ++elementsWithMissingSection.count;
   }
   return section;
 }

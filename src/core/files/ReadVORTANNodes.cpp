@@ -248,11 +248,16 @@ void ReadVORTAN::ReadNodalLoad() {
   int before = -1;
   for (int line : list) {
     currentLine = line;
-    // A save writes one "GUI_LoadPattern" line per node and case; a plain
-    // solver file may repeat its placeholder lines of zeros.
-    if (fromTwins && RepeatsLineBefore(before, line)) continue;
     if (!SameText(Word(line, 1), "NodalLoad")) {
       if (fromTwins || !SameText(Word(line, 1), "GroundAccel")) NoteUnknownKind(fromTwins ? "GUI_LoadPattern" : "LoadPattern", line);
+      continue;
+    }
+    // A line pasted twice is read once, and named; a plain solver file may
+    // repeat its placeholder lines of zeros, which make no load.
+    if (SameAsLineBefore(before, line)) {
+      bool zeros = !fromTwins;
+      for (int w = 4; zeros && w < WordCount(line); ++w) zeros = LeadingReal(Word(line, w)) == 0.0;
+      if (!zeros) linesRepeated.Add(NumberedRecord(line));
       continue;
     }
     CheckLastField(line, 10);

@@ -106,6 +106,7 @@ TEST_F(OpenReportNamesRecordsTest, EachKindOfLossNamesItsRecordsWithTheirLines) 
   const std::string noE6 = Replaced(base, "GUI_ElementLoad FEF WL  E6", "GUI_ElementLoad FEF WL  E66");
   const std::string memberN9 = Replaced(base, "FL1  N4  N5  N6", "FL1  N4  N9  N6");
   const std::string noN3 = Replaced(base, "GUI_AREA  A_1  24  N3", "GUI_AREA  A_1  24  N33");
+  const std::string noR9 = Replaced(base, "E3  N4  N5  R1", "E3  N4  N5  R9");
   const std::string colour = Replaced(base, "GUI_DAPMER_PROPERTIES  V1",
                                       "GUI_SECTION_DISPLAY_COLOR  S1  0.5  0.25  1\nGUI_DAPMER_PROPERTIES  V1");
   const struct {
@@ -132,6 +133,9 @@ TEST_F(OpenReportNamesRecordsTest, EachKindOfLossNamesItsRecordsWithTheirLines) 
            ": \"N9\")"},
       {"an area corner that is not a node", noN3,
        "areas naming nodes that do not exist: A_1 (" + Line(LineOf(noN3, "GUI_AREA  A_1")) + ": \"N33\")"},
+      {"a section that does not exist", noR9,
+       "1 element naming a section that does not exist (saved without a section): E3 (" +
+           Line(LineOf(noR9, "Element  BeamColumn  E3")) + ": \"R9\")"},
       {"the colour of a section that does not write it", colour,
        "GUI_SECTION_DISPLAY_COLOR lines of sections that do not write them back: S1 (" +
            Line(LineOf(colour, "GUI_SECTION_DISPLAY_COLOR  S1")) + ")"},
