@@ -422,8 +422,8 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
   if (!NoModelRecordRead())
     MarkNamedLoss(linesOfNoKeyword, "line whose first word is no keyword this program reads (not read)",
                   "lines whose first words are no keywords this program reads (not read)", true);
-  MarkNamedLoss(linesRepeated, "line that repeats the line before it word for word (read once, as the records add up)",
-                "lines that repeat the line before them word for word (read once, as the records add up)", true);
+  MarkNamedLoss(linesRepeated, "line that repeats the line before it of its keyword word for word (read once)",
+                "lines that repeat the line before them of their keyword word for word (read once)", true);
   MarkNamedLoss(linesWithNul, "line whose first word holds a NUL byte, so that it is no keyword (not read)",
                 "lines whose first words hold a NUL byte, so that they are no keywords (not read)");
   for (const auto& [keyword, lines] : unknownKinds)

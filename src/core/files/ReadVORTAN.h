@@ -340,9 +340,10 @@ class ReadVORTAN : public AbsReader {
   }
   // Names that point at no record of the model: DOF links to nodes, output
   // nodes, colour lines of property sets.
-  // Lines of records that add up (nodal, element and area loads, output
-  // pairs) that repeat the line of their keyword just before them word for
-  // word, as a line pasted twice does: read once, and named.
+  // Lines of records that add up (nodal and area loads, output pairs) or
+  // that make a record of a name (beam-columns, areas) that repeat the line
+  // of their keyword just before them word for word, as a line pasted twice
+  // does: read once, and named.
   NamedElements linesRepeated;
   // Whether `line` repeats `before` (the line of its keyword read before it,
   // -1 for none) word for word; `before` becomes `line`.

@@ -404,9 +404,13 @@ void ReadVORTAN::ReadBeamColumn() {
   const std::vector<int>& leftOut = GuiElementLines("BEAMCOLUMN");
   RaiseNameCounter(list, 'E', lineCounter);
   RaiseNameCounter(leftOut, 'E', lineCounter);
+  // A beam-column line pasted twice would make a second element of the
+  // name.
+  int before = -1;
   for (const std::vector<int>* lines : {&list, &leftOut})
   for (int line : *lines) {
     currentLine = line;
+    if (RepeatsLineBefore(before, line)) continue;
     const int n = WordCount(line);
     if (n < 9) {
       MarkLossAt("Element BeamColumn lines with too few words", line, 2);
@@ -785,8 +789,11 @@ void ReadVORTAN::Read_GUI_AREA() {
   AREA::nameCounter = counter;
 
   std::vector<Node*> corners;
+  // An area line pasted twice would make a second area of the name.
+  int before = -1;
   for (int line : list) {
     currentLine = line;
+    if (RepeatsLineBefore(before, line)) continue;
     corners.clear();
     std::string missing;
     for (int w = 3; w < WordCount(line); ++w) {

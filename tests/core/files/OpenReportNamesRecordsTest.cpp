@@ -198,22 +198,40 @@ TEST_F(OpenReportNamesRecordsTest, ALineWhoseFirstWordIsNoKeywordIsNamed) {
 }
 
 // A line of a record that adds up (a nodal load, an area load, relative
-// output pairs) pasted twice is read once, and named; two lines of one node
-// and case with other values add up, as they always did, and are named.
+// output pairs) or of a named record (an area, a beam-column) pasted twice is
+// read once, and named; two lines of one node and case with other values add
+// up, as they always did, and are named.
 TEST_F(OpenReportNamesRecordsTest, ALineOfLoadsGivenTwiceIsReadOnceOrNamed) {
   const std::string base = Fixture();
   const Opened original = OpenAndSave(base);
   ASSERT_TRUE(original.complete) << original.report;
-  for (const char* start : {"GUI_LoadPattern  NodalLoad  LL  N4", "GUI_AREA_LOAD  A_1  DL", "GUI_Output  NodeRel"}) {
+  for (const char* start : {"GUI_LoadPattern  NodalLoad  LL  N4", "GUI_AREA_LOAD  A_1  DL", "GUI_Output  NodeRel",
+                            "GUI_AREA  A_1", "Element  BeamColumn  E2"}) {
     SCOPED_TRACE(start);
     const std::string doubled = Doubled(base, start);
     const Opened opened = OpenAndSave(doubled);
     EXPECT_EQ(opened.saved, original.saved);
     EXPECT_FALSE(opened.complete);
-    EXPECT_NE(opened.report.find("repeats the line before it word for word (read once"), std::string::npos)
+    EXPECT_NE(opened.report.find("repeats the line before it of its keyword word for word (read once)"),
+              std::string::npos)
         << opened.report;
     EXPECT_NE(opened.report.find(Line(LineOf(doubled, start) + 1) + ": "), std::string::npos) << opened.report;
   }
+  // A plain solver file: a load line pasted twice is read once and named; a
+  // placeholder line of zeros repeated makes no load either way, and is not
+  // named.
+  const std::string plain = Fixture("plain_elements.ipt");
+  const Opened plainOriginal = OpenAndSave(plain);
+  const Opened plainDoubled = OpenAndSave(Doubled(plain, "LoadPattern  NodalLoad  DL  N3"));
+  EXPECT_EQ(plainDoubled.saved, plainOriginal.saved);
+  EXPECT_NE(plainDoubled.report.find(Line(LineOf(plain, "LoadPattern  NodalLoad  DL  N3") + 1) +
+                                     ": LoadPattern NodalLoad DL N3"),
+            std::string::npos)
+      << plainDoubled.report;
+  const Opened zerosDoubled = OpenAndSave(Doubled(plain, "LoadPattern  NodalLoad  DL  N4"));
+  EXPECT_EQ(zerosDoubled.saved, plainOriginal.saved);
+  EXPECT_EQ(zerosDoubled.report.find("repeats the line"), std::string::npos) << zerosDoubled.report;
+
   const struct {
     const char* start;
     const char* changed;
