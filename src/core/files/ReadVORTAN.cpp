@@ -362,7 +362,68 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
                       " is kept");
 }
 
+void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail) {
+  MarkLoss(kind);
+  NamedElements& records = lossRecords[kind];
+  if (records.names.size() < kReportedElements) {
+    std::string name = Text(line, nameWord);
+    if (name.empty()) name = RecordOfLine(line, nullptr);
+    name += " (" + LineNumberText(line);
+    if (!detail.empty()) name.append(": ").append(detail);
+    records.names.push_back(name + ")");
+  }
+  ++records.count;
+}
+
+std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {
+  const auto it = lossRecords.find(kind);
+  if (it == lossRecords.end()) return std::string();
+  const NamedElements& records = it->second;
+  std::string text = ":";
+  for (std::size_t i = 0; i < records.names.size(); ++i) text += (i == 0 ? " " : ", ") + records.names[i];
+  if (records.count > records.names.size())
+    text += " and " + std::to_string(records.count - records.names.size()) + " more";
+  return text;
+}
+
+bool ReadVORTAN::SameAsLineBefore(int& before, int line) const {
+  const int earlier = before;
+  before = line;
+  if (earlier < 0 || WordCount(earlier) != WordCount(line)) return false;
+  for (int w = 0; w < WordCount(line); ++w)
+    if (Word(earlier, w) != Word(line, w)) return false;
+  return true;
+}
+
+void ReadVORTAN::NoteLinesOfNoKeyword() {
+  // The keywords of every record this program reads, and of the solver
+  // lines it writes (each read, or passed over for its "GUI_" twin).
+  static const std::unordered_set<std::string_view> kKeywords = {
+      "STOP", "CONTROLDATA", "GUI_ENERGYGP", "GUI_FORCEGP", "INTERACTIONSURFACE", "RIGIDENDZONE", "MATERIAL",
+      "FIBER", "SECTION", "GUI_SECTION", "GUI_REBAR", "GUI_SECTION_PROPERTY_FACTOR", "GUI_SECTION_PROPERTY",
+      "GUI_SECTION_DISPLAY_COLOR", "GUI_DAPMER_PROPERTIES", "GUI_VELOCITY_DEP_PROPERTIES_DISPLAY_COLOR",
+      "GUI_JOINT_ELEMENT_PROPERTIES", "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR", "GUI_PANEL_ELEMENT_PROPERTIES",
+      "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR", "NODE", "DOF", "GUI_LOADCASE", "GUI_GRID", "GUI_INCLINED_PLANE",
+      "GUI_BUILDING_PROPERTIES", "GUI_AREA_LOAD_ASSIGNED_TYPE", "GUI_LOADPATTERN", "LOADPATTERN", "MASS", "SPRING",
+      "ELEMENT", "GUI_ELEMENT", "CONSTRAINT", "GUI_CONSTRAINT", "ANALYSIS", "GUI_ANALYSIS", "OUTPUT", "GUI_OUTPUT",
+      "ELEMLOADCASE", "ELEMENTLOAD", "GUI_ELEMENTLOAD", "GUI_RESPONSE_HISTORY", "GUI_AREA", "GUI_AREA_LOAD"};
+  std::vector<int> lines;
+  for (const auto& [key, list] : keywordIndex) {
+    if (kKeywords.count(key) || key.starts_with("STOP") || key.find('\0') != std::string::npos) continue;
+    for (int line : list)
+      if (line >= 2) lines.push_back(line);  // the first two are the units
+  }
+  std::sort(lines.begin(), lines.end());
+  for (int line : lines) linesOfNoKeyword.Add(NumberedRecord(line));
+}
+
 void ReadVORTAN::MarkLinesReadOtherwise() {
+  // A file with no model record is told as such; its lines are not named.
+  if (!NoModelRecordRead())
+    MarkNamedLoss(linesOfNoKeyword, "line whose first word is no keyword this program reads (not read)",
+                  "lines whose first words are no keywords this program reads (not read)", true);
+  MarkNamedLoss(linesRepeated, "line that repeats the line before it of its keyword word for word (read once)",
+                "lines that repeat the line before them of their keyword word for word (read once)", true);
   MarkNamedLoss(linesWithNul, "line whose first word holds a NUL byte, so that it is no keyword (not read)",
                 "lines whose first words hold a NUL byte, so that they are no keywords (not read)");
   for (const auto& [keyword, lines] : unknownKinds)
@@ -393,8 +454,6 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "GUI_REBAR lines whose areas, diameters or radii are not those of their bar sizes (the bar "
                 "table's values are kept and saved)",
                 true);
-  for (const std::string& keyword : colourLinesOfNoSet)
-    MarkLoss(keyword + " lines of property sets the file does not define");
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
                 "records given twice with other data (one of them is kept)", true);
 }
@@ -407,7 +466,7 @@ void ReadVORTAN::ReportLosses() {
   std::string text;
   if (!session.lostKinds.empty()) {
     text = "Some records of this file were not read into the model or are not kept when it is saved:";
-    for (const std::string& kind : session.lostKinds) text += "\n" + kind;
+    for (const std::string& kind : session.lostKinds) text += "\n" + kind + LossRecordsText(kind);
   }
   if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
   UserPort::Current().Notify(text);
@@ -430,6 +489,7 @@ void ReadVORTAN::SetCommandIndex() {
   }
   echo << "   The Num. of COMMAND = " << CommandCount() << "\n";
   EchoBlockEnd();
+  NoteLinesOfNoKeyword();
   SetElementCommandIndex();
   FreeLineKeys();
   CountStep();
@@ -538,12 +598,12 @@ void ReadVORTAN::ReadInteractionSurface() {
     ++ordinal;
     const int n = WordCount(line);
     if (n < 7) {
-      MarkLoss("InteractionSurface lines with too few words");
+      MarkLossAt("InteractionSurface lines with too few words", line, 2);
       continue;
     }
     const bool steel = SameText(Word(line, 1), "Steel");
     if (!steel && !SameText(Word(line, 1), "RC")) {
-      MarkLoss("interaction surfaces of kinds this program does not keep");
+      MarkLossAt("interaction surfaces of kinds this program does not keep", line, 2);
       continue;
     }
     const std::string& name = Text(line, 2);
@@ -561,7 +621,7 @@ void ReadVORTAN::ReadInteractionSurface() {
     if (surfaceDB->AddSurface(surface.get()))
       surface.release();
     else
-      MarkLoss("second definitions under a name already defined");
+      MarkLossAt("second definitions under a name already defined", line, 2);
     CheckWritable(name, "interaction surfaces");
 
     echo << kDashes22 << "\n";
@@ -588,7 +648,7 @@ void ReadVORTAN::ReadRigidEndZone() {
     ++ordinal;
     const int n = WordCount(line);
     if (n < 3) {
-      MarkLoss("RigidEndZone lines with too few words");
+      MarkLossAt("RigidEndZone lines with too few words", line, 1);
       continue;
     }
     CheckLastField(line, 8);
@@ -602,7 +662,7 @@ void ReadVORTAN::ReadRigidEndZone() {
     if (rezFactory->AddREZ(zone.get()))
       zone.release();
     else
-      MarkLoss("second definitions under a name already defined");
+      MarkLossAt("second definitions under a name already defined", line, 1);
     CheckWritable(tag, "rigid end zones");
 
     echo << kDashes22 << "\n";
@@ -710,7 +770,7 @@ void ReadVORTAN::ReadMaterial() {
     ++ordinal;
     const int n = WordCount(line);
     if (n < 3) {
-      MarkLoss("Material lines with too few words");
+      MarkLossAt("Material lines with too few words", line, 2);
       continue;
     }
     const std::string& tag = Text(line, 2);
@@ -724,11 +784,11 @@ void ReadVORTAN::ReadMaterial() {
         break;
       }
     if (!kind) {
-      MarkLoss("materials of kinds this program does not keep");
+      MarkLossAt("materials of kinds this program does not keep", line, 2);
       continue;
     }
     if (n < kind->minimumWords) {
-      MarkLoss("Material lines with too few words");
+      MarkLossAt("Material lines with too few words", line, 2);
       continue;
     }
     const std::size_t count = kind->names.size();
@@ -746,7 +806,7 @@ void ReadVORTAN::ReadMaterial() {
     if (materialFactory->AddMaterial(material.get()))
       material.release();
     else
-      MarkLoss("second definitions under a name already defined");
+      MarkLossAt("second definitions under a name already defined", line, 2);
     CheckWritable(tag, "materials");
 
     echo << kDashes22 << "\n";

@@ -296,6 +296,11 @@ class ReadVORTAN : public AbsReader {
   // Nodal-load lines left out because their sum with the earlier load of
   // the same node and case is beyond a double, by their records.
   NamedElements overflowingNodalLoads;
+  // Project nodal-load lines of a node and case an earlier line has: their
+  // loads add up.
+  NamedElements nodalLoadsAddedUp;
+  // The same for area-load lines.
+  NamedElements areaLoadsAddedUp;
   void MarkAreasTooLarge();
   // Marks a loss when a project file holds solver lines of loads that a
   // save would not write again: area-load shares of beams that the spread
@@ -335,6 +340,20 @@ class ReadVORTAN : public AbsReader {
   }
   // Names that point at no record of the model: DOF links to nodes, output
   // nodes, colour lines of property sets.
+  // Lines of records that add up (nodal and area loads, output pairs) or
+  // that make a record of a name (beam-columns, areas) that repeat the line
+  // of their keyword just before them word for word, as a line pasted twice
+  // does: read once, and named.
+  NamedElements linesRepeated;
+  // Whether `line` repeats `before` (the line of its keyword read before it,
+  // -1 for none) word for word; `before` becomes `line`.
+  bool SameAsLineBefore(int& before, int line) const;
+  // The same, noting the line when it repeats the one before.
+  bool RepeatsLineBefore(int& before, int line) {
+    if (!SameAsLineBefore(before, line)) return false;
+    linesRepeated.Add(NumberedRecord(line));
+    return true;
+  }
   NamedElements dofLinksNamingNothing;
   NamedElements outputNodesNamingNothing;
   // Reinforced-concrete "GUI_Section" lines whose hinge-material words
@@ -349,19 +368,37 @@ class ReadVORTAN : public AbsReader {
   // save writes those.
   NamedElements barWordsNotKept;
   void NoteBarWordsNotKept(int line);
+  // Command lines whose first word is no keyword this program reads or
+  // writes (a keyword mistyped, the words of a line out of order): not read.
+  // The first two command lines are the units, whatever their words.
+  void NoteLinesOfNoKeyword();
+  NamedElements linesOfNoKeyword;
   void MarkLinesReadOtherwise();
+  // The records of each kind of loss that the report names after the kind,
+  // each by its name and line number: the first kReportedElements, then how
+  // many more.
+  std::map<std::string, NamedElements> lossRecords;
+  // The report's text of the records of `kind`: ": " and the names, or
+  // nothing when none are noted.
+  std::string LossRecordsText(const std::string& kind) const;
+
+ public:
+  // Marks a loss of kind `kind` (as MarkLoss does) at the record of command
+  // line `line`, which the report names by word `nameWord` of the line and
+  // its line number, followed by `detail` (the names it gives that point at
+  // nothing) where there is one.
+  void MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail = {});
+
+ private:
 
  public:
   // Notes line `line` when an earlier line of the same keyword and the same
   // name (word `nameWord`) in `seen` holds other words after the name;
   // `kept` tells which of them the model keeps ("first" or "last").
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
-  // Notes a colour line of a property set the file does not define.
-  void NoteColourOfNoSet(const std::string& keyword) { colourLinesOfNoSet.insert(keyword); }
 
  private:
   NamedElements repeatedRecords;
-  std::set<std::string> colourLinesOfNoSet;
 
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;

@@ -143,7 +143,11 @@ bool ReadVORTAN::FindLineNodes(int line, Node*& nodeI, Node*& nodeJ) {
   nodeI = nodeDB->FindNode(std::string(Word(line, 3)));
   nodeJ = nodeI ? nodeDB->FindNode(std::string(Word(line, 4))) : nullptr;
   if (nodeI && nodeJ) return true;
-  MarkLoss("elements naming nodes that do not exist");
+  // The report names the element with the names that point at no node.
+  std::string missing;
+  for (int w = 3; w <= 4; ++w)
+    if (!nodeDB->FindNode(Text(line, w))) missing += (missing.empty() ? "\"" : " \"") + Text(line, w) + "\"";
+  MarkLossAt("elements naming nodes that do not exist", line, 2, missing);
   return false;
 }
 
@@ -166,7 +170,11 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   if (tag == "Undefined!") return nullptr;
   SectionFlyweight* section = sectionFactory->GetSection(tag);
   if (!section) {
-    elementsWithMissingSection.Add(Text(line, 2));
+    // Named with its line and the word that names no section.
+    if (elementsWithMissingSection.names.size() < kReportedElements)
+      elementsWithMissingSection.Add(Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")");
+    else
+      ++elementsWithMissingSection.count;
   }
   return section;
 }
@@ -396,12 +404,16 @@ void ReadVORTAN::ReadBeamColumn() {
   const std::vector<int>& leftOut = GuiElementLines("BEAMCOLUMN");
   RaiseNameCounter(list, 'E', lineCounter);
   RaiseNameCounter(leftOut, 'E', lineCounter);
+  // A beam-column line pasted twice would make a second element of the
+  // name.
+  int before = -1;
   for (const std::vector<int>* lines : {&list, &leftOut})
   for (int line : *lines) {
     currentLine = line;
+    if (RepeatsLineBefore(before, line)) continue;
     const int n = WordCount(line);
     if (n < 9) {
-      MarkLoss("Element BeamColumn lines with too few words");
+      MarkLossAt("Element BeamColumn lines with too few words", line, 2);
       continue;
     }
     CheckLastField(line, 20);
@@ -447,7 +459,7 @@ void ReadVORTAN::ReadBeamColumn() {
     const int n = WordCount(line);
     MarkLoss("fiber beam-column elements (saved as beam-columns)");
     if (n < 13) {
-      MarkLoss("Element FiberBeamColumn lines with too few words");
+      MarkLossAt("Element FiberBeamColumn lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -470,7 +482,7 @@ void ReadVORTAN::Read_GUI_Truss() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 12) {
-      MarkLoss("GUI_Element Truss lines with too few words");
+      MarkLossAt("GUI_Element Truss lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -491,7 +503,7 @@ void ReadVORTAN::ReadTruss() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 13) {
-      MarkLoss("Element Truss lines with too few words");
+      MarkLossAt("Element Truss lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -514,7 +526,7 @@ void ReadVORTAN::ReadDamper() {
     currentLine = line;
     const int n = WordCount(line);
     if (n < 12) {
-      MarkLoss("Element Damper lines with too few words");
+      MarkLossAt("Element Damper lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -544,7 +556,7 @@ void ReadVORTAN::ReadBilinearDamper() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 13) {
-      MarkLoss("Element BilinearDamper lines with too few words");
+      MarkLossAt("Element BilinearDamper lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -568,7 +580,7 @@ void ReadVORTAN::Read_GUI_VD_Element() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 9) {
-      MarkLoss("GUI_Element VD_Element lines with too few words");
+      MarkLossAt("GUI_Element VD_Element lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -617,9 +629,13 @@ ViewPlaneType PanelPlane(const Node* first, const Vec3f& centre) {
 PanelElement* ReadVORTAN::MakePanel(int line) {
   Node* corners[4];
   bool all = true;
-  for (int k = 0; k < 4; ++k) all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
+  std::string missing;
+  for (int k = 0; k < 4; ++k) {
+    all = (corners[k] = nodeDB->FindNode(Text(line, 3 + k))) != nullptr && all;
+    if (!corners[k]) missing += (missing.empty() ? "\"" : " \"") + Text(line, 3 + k) + "\"";
+  }
   if (!all) {
-    MarkLoss("elements naming nodes that do not exist");
+    MarkLossAt("elements naming nodes that do not exist", line, 2, missing);
     return nullptr;
   }
   Vec3f centre{};
@@ -641,7 +657,7 @@ void ReadVORTAN::ReadPanel() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 11) {
-      MarkLoss("Element Panel lines with too few words");
+      MarkLossAt("Element Panel lines with too few words", line, 2);
       continue;
     }
     PanelElement* panel = MakePanel(line);
@@ -671,7 +687,7 @@ void ReadVORTAN::Read_GUI_Panel() {
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 10) {
-      MarkLoss("GUI_Element Panel lines with too few words");
+      MarkLossAt("GUI_Element Panel lines with too few words", line, 2);
       continue;
     }
     PanelElement* panel = MakePanel(line);
@@ -701,7 +717,7 @@ void ReadVORTAN::ReadGUIJointElement() {
     currentLine = line;
     if (WordCount(line) < 8) {
       UserPort::Current().Notify("FakeJointElement is lack!");
-      MarkLoss("GUI_Element Joint lines with too few words");
+      MarkLossAt("GUI_Element Joint lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -731,7 +747,7 @@ void ReadVORTAN::ReadJointElement() {
     const int n = WordCount(line);
     if (n < 8) {
       UserPort::Current().Notify("JointElement is lack!");
-      MarkLoss("Element Joint lines with too few words");
+      MarkLossAt("Element Joint lines with too few words", line, 2);
       continue;
     }
     Node *nodeI, *nodeJ;
@@ -773,19 +789,22 @@ void ReadVORTAN::Read_GUI_AREA() {
   AREA::nameCounter = counter;
 
   std::vector<Node*> corners;
+  // An area line pasted twice would make a second area of the name.
+  int before = -1;
   for (int line : list) {
     currentLine = line;
+    if (RepeatsLineBefore(before, line)) continue;
     corners.clear();
-    bool missing = false;
+    std::string missing;
     for (int w = 3; w < WordCount(line); ++w) {
       Node* node = nodeDB->FindNode(Text(line, w));
       if (node)
         corners.push_back(node);
       else
-        missing = true;
+        missing += (missing.empty() ? "\"" : " \"") + Text(line, w) + "\"";
     }
-    if (corners.size() != 4 || missing) {
-      MarkLoss("areas naming nodes that do not exist");
+    if (corners.size() != 4 || !missing.empty()) {
+      MarkLossAt("areas naming nodes that do not exist", line, 1, missing);
       continue;
     }
     auto* area = new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]);
@@ -804,15 +823,17 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
     for (AREA* a : elementDB->areas) areaOf.Add(a, a->name);
   LoadCase* loadCase = nullptr;
   std::string_view caseWord;
+  int before = -1;
   for (int line : list) {
     currentLine = line;
+    if (RepeatsLineBefore(before, line)) continue;
     if (WordCount(line) < 4) {
-      MarkLoss("GUI_AREA_LOAD lines with too few words");
+      MarkLossAt("GUI_AREA_LOAD lines with too few words", line, 1);
       continue;
     }
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
-      MarkLoss("area loads of areas that do not exist");
+      MarkLossAt("area loads of areas that do not exist", line, 1);
       continue;
     }
     // Lines of one case come in runs: the case is looked up once per run.
@@ -830,7 +851,12 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       NoteTooLarge(Word(line, 3));
       value = 0;
     }
+    // A save writes one line per area and case: a line that adds to an
+    // earlier one is named.
+    if (area->loads.contains(std::string(caseWord))) areaLoadsAddedUp.Add(NumberedRecord(line));
     area->AddLoad(loadCase, value);
   }
+  MarkNamedLoss(areaLoadsAddedUp, "area-load line of an area and case that an earlier line has (the loads add up)",
+                "area-load lines of an area and case that an earlier line has (the loads add up)", true);
   CountStep();
 }

@@ -38,15 +38,15 @@ void ReadVORTAN::ReadAnalysis() {
   const std::vector<int>& list = Lines("GUI_ANALYSIS");
   // A plain solver file states its analyses in solver lines only, which
   // this program does not read back.
-  if (list.empty() && !Lines("ANALYSIS").empty()) MarkLoss("analyses given only as solver lines (Analysis)");
+  if (list.empty())
+    for (int line : Lines("ANALYSIS")) MarkLossAt("analyses given only as solver lines (Analysis)", line, 1);
   // A save writes each analysis's solver line right after its
   // "GUI_Analysis" line. One that follows no "GUI_Analysis" line of its
   // kind lost that line: a save would not write it again.
   if (!list.empty())
     for (int line : Lines("ANALYSIS"))
       if (line == 0 || !SameText(Word(line - 1, 0), "GUI_Analysis") || !SameText(Word(line - 1, 1), Word(line, 1))) {
-        MarkLoss("Analysis lines without their GUI_Analysis line");
-        break;
+        MarkLossAt("Analysis lines without their GUI_Analysis line", line, 1);
       }
   for (int line : list) {
     currentLine = line;
@@ -54,9 +54,9 @@ void ReadVORTAN::ReadAnalysis() {
     const std::string_view kind = Word(line, 1);
     const std::string_view last = Word(line, n - 1);
     const bool flagged = last == "ON" || last == "OFF";
-    auto lack = [this](const char* text) {
+    auto lack = [this, line](const char* text) {
       UserPort::Current().Notify(text);
-      MarkLoss("GUI_Analysis lines with too few words");
+      MarkLossAt("GUI_Analysis lines with too few words", line, 2);
     };
     // Case pairs (name, factor) from word `first` up to, not including,
     // word `end`; a case named twice keeps its last factor. A last case
@@ -64,7 +64,7 @@ void ReadVORTAN::ReadAnalysis() {
     auto takePairs = [this, line](int first, int end, AnalysisCommand& command) {
       for (int w = first; w + 1 < end; w += 2)
         command.caseFactors[Text(line, w)] = LenientFloat(Word(line, w + 1));
-      if (end > first && (end - first) % 2 != 0) MarkLoss("GUI_Analysis load cases without a factor");
+      if (end > first && (end - first) % 2 != 0) MarkLossAt("GUI_Analysis load cases without a factor", line, 2);
     };
     // A bracketed word may give a name with a blank, which a save would
     // write as two words: a loss like any tag.
@@ -168,7 +168,7 @@ void ReadVORTAN::ReadAnalysis() {
       c->Beta0 = LenientFloat(Word(line, p + 4));
       add(c);
     } else {
-      MarkLoss("GUI_Analysis lines of kinds this program does not keep");
+      MarkLossAt("GUI_Analysis lines of kinds this program does not keep", line, 1);
     }
   }
   CountStep();
@@ -182,7 +182,7 @@ void ReadVORTAN::Read_RESPONSE_HISTORY() {
     currentLine = line;
     const int n = WordCount(line);
     if (n < 4) {
-      MarkLoss("GUI_RESPONSE_HISTORY lines with too few words");
+      MarkLossAt("GUI_RESPONSE_HISTORY lines with too few words", line, 2);
       continue;
     }
     auto* recorder = new Recorder(Text(line, 2), Text(line, 1));
@@ -254,7 +254,10 @@ void ReadVORTAN::ReadFEF() {
   auto composite = [&](std::string_view caseName, std::string_view elementName) -> CompositeElementLoad* {
     const std::uint32_t ordinal = elementOf.Find(elementName);
     if (ordinal == kNone) {
-      MarkLoss("element loads of elements that do not exist");
+      // A "GUI_ElementLoad" line names its element in word 3; a solver line
+      // is named by its record.
+      MarkLossAt("element loads of elements that do not exist", currentLine,
+                 SameText(Word(currentLine, 0), "GUI_ElementLoad") ? 3 : 2);
       return nullptr;
     }
     LineElement* element = elementOf.Item(ordinal);
@@ -292,20 +295,20 @@ void ReadVORTAN::ReadFEF() {
       if (!SameText(Word(line, 1), "FEF")) continue;
       if (WordCount(line) < 4) {
         UserPort::Current().Notify("FEF is lack!");
-        MarkLoss("ElementLoad lines with too few words");
+        MarkLossAt("ElementLoad lines with too few words", line, 2);
         continue;
       }
       auto record = caseOfRecord.find(Word(line, 2));
       if (record == caseOfRecord.end()) {
-        MarkLoss("element loads listed by no element-load case");
+        MarkLossAt("element loads listed by no element-load case", line, 2);
         continue;
       }
       auto beam = beamOfCase.find(record->second);
       if (beam == beamOfCase.end()) {
         if (trussOfCase.count(record->second))
-          MarkLoss("element loads of trusses");
+          MarkLossAt("element loads of trusses", line, 2);
         else
-          MarkLoss("element loads of elements that do not exist");
+          MarkLossAt("element loads of elements that do not exist", line, 2);
         continue;
       }
       loadCaseFactory->AddLoadCase("Default_Load_Case");
@@ -327,13 +330,13 @@ void ReadVORTAN::ReadFEF() {
     // Loads of the area-load twin cases are made again by the distribution.
     if (caseWord.size() > 14 && caseWord.substr(0, 14) == "GUI_AREA_LOAD_") continue;
     if (!SameText(Word(line, 1), "FEF")) {
-      MarkLoss("GUI_ElementLoad lines of kinds this program does not keep");
+      MarkLossAt("GUI_ElementLoad lines of kinds this program does not keep", line, 3);
       continue;
     }
     const int n = WordCount(line);
     if (n < 7) {
       UserPort::Current().Notify("FEF is lack!");
-      MarkLoss("GUI_ElementLoad lines with too few words");
+      MarkLossAt("GUI_ElementLoad lines with too few words", line, 3);
       continue;
     }
     const std::string caseName(caseWord);
@@ -364,7 +367,7 @@ void ReadVORTAN::ReadFEF() {
       for (int k = 0; k < 12; ++k) load->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 6 + k));
       part = load;
     } else {
-      MarkLoss("GUI_ElementLoad lines of kinds this program does not keep");
+      MarkLossAt("GUI_ElementLoad lines of kinds this program does not keep", line, 3);
       continue;
     }
     part->direction = direction;
@@ -412,8 +415,8 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
       if (!caseWord.starts_with(kAreaLoadCasePrefix)) continue;
       const LineElement* element = elementOf.FindItem(Word(line, 3));
       if (!element || !element->WritesLoadOf(caseWord, false)) {
-        MarkLoss("area-load shares of beams (GUI_ElementLoad GUI_AREA_LOAD_…) that the areas' loads no longer give");
-        break;
+        MarkLossAt("area-load shares of beams (GUI_ElementLoad GUI_AREA_LOAD_…) that the areas' loads no longer give",
+                   line, 3);
       }
     }
   if (guiLines.empty() || solverLines.empty()) return;
@@ -452,8 +455,7 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
           if (writtenBy(caseLine, Word(caseLine, w))) madeAgain->insert(Word(caseLine, w));
     }
     if (!madeAgain->count(record)) {
-      MarkLoss("ElementLoad lines of loads that the GUI_ElementLoad lines and the areas no longer give");
-      return;
+      MarkLossAt("ElementLoad lines of loads that the GUI_ElementLoad lines and the areas no longer give", line, 2);
     }
   }
 }

@@ -71,7 +71,7 @@ void ReadVORTAN::ReadNodeDB() {
     currentLine = line;
     const int n = WordCount(line);
     if (n < 4) {
-      MarkLoss("Node lines with too few words");
+      MarkLossAt("Node lines with too few words", line, 1);
       continue;
     }
     ++count;
@@ -89,11 +89,11 @@ void ReadVORTAN::ReadNodeDB() {
     if (repeated) repeatedNodeNames[Word(line, 1)].push_back(made);
   }
   // A "DOF" line of a node the file does not define restrains nothing.
+  std::vector<int> dofLinesOfNoNode;
   for (const auto& [name, line] : firstDofLine)
-    if (!nodeDB->FindNode(std::string(name))) {
-      MarkLoss("DOF lines of nodes that do not exist");
-      break;
-    }
+    if (!nodeDB->FindNode(std::string(name))) dofLinesOfNoNode.push_back(line);
+  std::sort(dofLinesOfNoNode.begin(), dofLinesOfNoNode.end());
+  for (int line : dofLinesOfNoNode) MarkLossAt("DOF lines of nodes that do not exist", line, 1);
   // A link names the node whose degree of freedom it follows: one naming no
   // node is kept as the file gives it, and named.
   for (int line : Lines("DOF")) {
@@ -187,7 +187,7 @@ void ReadVORTAN::ReadInclinedPlanes() {
   for (int line : Lines("GUI_INCLINED_PLANE")) {
     currentLine = line;
     if (WordCount(line) <= 11) {
-      MarkLoss("GUI_INCLINED_PLANE lines with too few words");
+      MarkLossAt("GUI_INCLINED_PLANE lines with too few words", line, 1);
       continue;
     }
     // The plane keeps its coefficients and bounds as floats: a number beyond
@@ -208,7 +208,7 @@ void ReadVORTAN::ReadBuildingProperties() {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) {
-      MarkLoss("GUI_BUILDING_PROPERTIES lines with too few words");
+      MarkLossAt("GUI_BUILDING_PROPERTIES lines with too few words", line, 1);
       continue;
     }
     const float level = LenientFloat(Word(line, 1));
@@ -245,17 +245,26 @@ void ReadVORTAN::ReadNodalLoad() {
   echo << (fromTwins ? "  b.Get COMMAND of [GUI_LOADPATTERN]\n" : "  a.Get COMMAND of [LOADPATTERN]W/O[GUI_LOADPATTERN]\n");
   static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
   std::string block;
+  int before = -1;
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) {
       if (fromTwins || !SameText(Word(line, 1), "GroundAccel")) NoteUnknownKind(fromTwins ? "GUI_LoadPattern" : "LoadPattern", line);
       continue;
     }
+    // A line pasted twice is read once, and named; a plain solver file may
+    // repeat its placeholder lines of zeros, which make no load.
+    if (SameAsLineBefore(before, line)) {
+      bool zeros = !fromTwins;
+      for (int w = 4; zeros && w < WordCount(line); ++w) zeros = LeadingReal(Word(line, w)) == 0.0;
+      if (!zeros) linesRepeated.Add(NumberedRecord(line));
+      continue;
+    }
     CheckLastField(line, 10);
     const int n = WordCount(line);
     if (n < 4) {
       UserPort::Current().Notify("NodalLoad data is lack!");
-      MarkLoss("NodalLoad lines with too few words");
+      MarkLossAt("NodalLoad lines with too few words", line, 0);
       continue;
     }
     const std::string& caseName = Text(line, 2);
@@ -275,13 +284,16 @@ void ReadVORTAN::ReadNodalLoad() {
         // A second line of the node and case adds to the first; a sum
         // beyond the range of a double would be saved as "inf". The line is
         // left out and named, and the load stays as the lines before made it.
+        // A save writes one "GUI_LoadPattern" line per node and case: the
+        // line that adds to an earlier one is named.
+        if (fromTwins && node->nodalLoads.find(caseName) != node->nodalLoads.end()) nodalLoadsAddedUp.Add(NumberedRecord(line));
         if (AddsToFiniteLoad(*node, caseName, values))
           node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
         else
           overflowingNodalLoads.Add(RecordOfLine(line, nullptr));
       }
     } else {
-      MarkLoss("nodal loads on nodes that do not exist");
+      MarkLossAt("nodal loads on nodes that do not exist", line, 3);
     }
     // The block of one load is put together first and written at once.
     block.clear();
@@ -311,6 +323,8 @@ void ReadVORTAN::ReadNodalLoad() {
       if (!SameText(Word(line, 1), "NodalLoad") && !SameText(Word(line, 1), "GroundAccel"))
         NoteUnknownKind("LoadPattern", line);
   const std::string sum = " with the earlier load of the same node and case is too large to keep (left out)";
+  MarkNamedLoss(nodalLoadsAddedUp, "nodal-load line of a node and case that an earlier line has (the loads add up)",
+                "nodal-load lines of a node and case that an earlier line has (the loads add up)", true);
   MarkNamedLoss(overflowingNodalLoads, "nodal-load line whose sum" + sum, "nodal-load lines whose sums" + sum, true);
   CountStep();
 }
@@ -324,7 +338,7 @@ void ReadVORTAN::ReadNodalMass() {
     NoteRepeated(seen, line, 1, "last");
     Node* first = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
     if (!first) {
-      MarkLoss("Mass lines of nodes that do not exist");
+      MarkLossAt("Mass lines of nodes that do not exist", line, 1);
       continue;
     }
     std::vector<double> mass(6, 0.0);
@@ -352,7 +366,7 @@ void ReadVORTAN::ReadNodalLinearSpring() {
     const int n = WordCount(line);
     Node* node = n >= 2 ? nodeDB->FindNode(Text(line, 1)) : nullptr;
     if (!node) {
-      MarkLoss("Spring lines of nodes that do not exist");
+      MarkLossAt("Spring lines of nodes that do not exist", line, 1);
       continue;
     }
     for (int k = 0; k < 6; ++k)
@@ -380,20 +394,20 @@ void ReadVORTAN::ReadConstraintDB() {
     for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "Diaphragm")) {
-        MarkLoss("constraints of kinds this program does not keep");
+        MarkLossAt("constraints of kinds this program does not keep", line, 2);
         continue;
       }
       const int n = WordCount(line);
       if (n < minimumWords) {
         UserPort::Current().Notify("Constraint Command is lack!");
-        MarkLoss("Constraint lines with too few words");
+        MarkLossAt("Constraint lines with too few words", line, 2);
         continue;
       }
       const std::string& name = Text(line, 2);
       if (constraintDB->IsRegistered(name)) {
         // Refused before any node joins it, so no node points at a
         // constraint the registry does not hold.
-        MarkLoss("constraints defined twice under one name");
+        MarkLossAt("constraints defined twice under one name", line, 2);
         continue;
       }
       auto constraint = std::make_unique<Constraint>(name);
@@ -402,7 +416,7 @@ void ReadVORTAN::ReadConstraintDB() {
         if (node)
           node->SetConstraint(constraint.get());
         else
-          MarkLoss("constraint members that are not nodes");
+          MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
       }
       constraintDB->AddConstraint(constraint.release());
     }
@@ -487,10 +501,12 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
   nodeDB->relOutputOn = false;
   auto take = [this](const std::string& key) {
     bool found = false;
+    int before = -1;
     for (int line : Lines(key)) {
       currentLine = line;
       const int n = WordCount(line);
       if (!SameText(Word(line, 1), "NodeRel") || n <= 4 || n % 2 == 0) continue;
+      if (RepeatsLineBefore(before, line)) continue;
       auto& pairs = nodeDB->relOutputNodes[Text(line, 2)];
       for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Text(line, w), Text(line, w + 1));
       found = true;

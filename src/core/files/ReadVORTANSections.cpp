@@ -152,7 +152,7 @@ void ReadVORTAN::ReadSection() {
     else if (SameText(kind, "FiberSection"))
       ReadFiberSection(line);
     else
-      MarkLoss("sections of kinds this program does not keep");
+      MarkLossAt("sections of kinds this program does not keep", line, 2);
   }
   // The lines that add to a section (bars, factors, entered properties,
   // colour) are read once every section of the file is made, whether from
@@ -173,14 +173,14 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
   if (n < minimum) {
     UserPort::Current().Notify(first ? "BCSection data is lack!"
                                      : second ? "BCSection02 data is lack!" : "BCSection03 data is lack!");
-    MarkLoss("Section lines with too few words");
+    MarkLossAt("Section lines with too few words", line, 2);
     return;
   }
   const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
     // A shape section's own solver line follows its "GUI_Section" line and
     // is passed over; any other repeated or invalid tag loses the line.
-    if (guiSectionTags.count(tag) == 0) MarkLoss("Section lines with a tag already defined or invalid");
+    if (guiSectionTags.count(tag) == 0) MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
     return;
   }
   const int p = first ? 5 : second ? 9 : 13;  // the first property word
@@ -216,12 +216,12 @@ void ReadVORTAN::ReadFiberSection(int line) {
   const int n = WordCount(line);
   if (n < 5) {
     UserPort::Current().Notify("FiberSection!");
-    MarkLoss("Section lines with too few words");
+    MarkLossAt("Section lines with too few words", line, 2);
     return;
   }
   const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
-    MarkLoss("Section lines with a tag already defined or invalid");
+    MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
     return;
   }
   const int number = LenientInt(Word(line, 3));
@@ -229,13 +229,13 @@ void ReadVORTAN::ReadFiberSection(int line) {
   const int lastFiber = n > 5 ? LenientInt(Word(line, 5)) : 0;
   if (static_cast<long long>(lastFiber) - firstFiber + 1 > kMaxFiberRange) {
     UserPort::Current().Notify("FiberSection " + tag + ": the fiber range is wider than 100000!");
-    MarkLoss("fiber sections with a fiber range wider than 100000");
+    MarkLossAt("fiber sections with a fiber range wider than 100000", line, 2);
     return;
   }
   const long long entries = std::max(0LL, static_cast<long long>(lastFiber) - firstFiber + 1);
   if (fiberEntries + entries > kMaxFiberEntries) {
     UserPort::Current().Notify("FiberSection " + tag + ": the fiber sections hold more than 200000 fibers!");
-    MarkLoss("fiber sections beyond 200000 fibers in all");
+    MarkLossAt("fiber sections beyond 200000 fibers in all", line, 2);
     return;
   }
   fiberEntries += entries;
@@ -280,16 +280,16 @@ void ReadVORTAN::ReadGUISection() {
         continue;
       }
       if (ReadConcreteSection(line, stepMessages)) continue;
-      MarkLoss("sections of kinds this program does not keep");
+      MarkLossAt("sections of kinds this program does not keep", line, 2);
       continue;
     }
     if (WordCount(line) < kind->minimumWords) {
-      MarkLoss("GUI_Section lines with too few words");
+      MarkLossAt("GUI_Section lines with too few words", line, 2);
       continue;
     }
     const std::string& tag = Text(line, 2);
     if (!sectionFactory->IsValidTag(tag)) {
-      MarkLoss("Section lines with a tag already defined or invalid");
+      MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
       continue;
     }
     // The dimensions as a saved file keeps them (six significant digits):
@@ -360,7 +360,7 @@ bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& message
   const std::size_t before = messages.size();
   if (!ReadRCGUISectionLine(words, line, messages)) return false;
   if (messages.size() > before) {
-    MarkLoss("GUI_Section lines with too few words");
+    MarkLossAt("GUI_Section lines with too few words", line, 2);
   } else if (SectionFlyweight* section = taken ? nullptr : sectionFactory->GetSection(tag)) {
     guiSectionTags.insert(tag);
     CheckWritable(tag, "sections");
@@ -414,12 +414,12 @@ void ReadVORTAN::NoteBarWordsNotKept(int line) {
 void ReadVORTAN::ReadDoubleChannel(int line) {
   // GUI_Section DbChannelSection tag material surface t3 t2 tf tw dis
   if (WordCount(line) < 10) {
-    MarkLoss("GUI_Section lines with too few words");
+    MarkLossAt("GUI_Section lines with too few words", line, 2);
     return;
   }
   const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
-    MarkLoss("Section lines with a tag already defined or invalid");
+    MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
     return;
   }
   auto section = std::make_unique<DbChannelSectionFlyweight>(tag, LenientReal(Word(line, 5)), LenientReal(Word(line, 6)),
@@ -454,14 +454,14 @@ void ReadVORTAN::ReadGUIRebar() {
     words.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) words.emplace_back(Word(line, k));
     if (n < 6) {
-      MarkLoss("GUI_REBAR lines with too few words");
+      MarkLossAt("GUI_REBAR lines with too few words", line, 1);
     } else {
       // Only the reinforced-concrete kinds other than the brick wall write
       // their bars back.
       SectionFlyweight* owner = sectionFactory->GetSection(words[1]);
-      if (!owner) MarkLoss("GUI_REBAR lines of sections the file does not define");
+      if (!owner) MarkLossAt("GUI_REBAR lines of sections the file does not define", line, 1);
       if (owner && (!dynamic_cast<RCSectionFamily*>(owner) || dynamic_cast<RCBRICKWALLSection*>(owner)))
-        MarkLoss("reinforcing bars of sections that do not write them back");
+        MarkLossAt("reinforcing bars of sections that do not write them back", line, 1);
       else if (owner)
         NoteBarWordsNotKept(line);
     }
@@ -475,13 +475,13 @@ void ReadVORTAN::ReadGUIRebar() {
 SectionFlyweight* ReadVORTAN::SectionWritingBack(int line, const std::string& keyword, bool factorLine) {
   SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
   if (!section) {
-    MarkLoss(keyword + " lines of sections the file does not define");
+    MarkLossAt(keyword + " lines of sections the file does not define", line, 1);
     return nullptr;
   }
   // A section that does not write the line back keeps its own values: the
   // line is named instead.
   if (!WritesAddedLine(*section, factorLine)) {
-    MarkLoss(keyword + " lines of sections that do not write them back");
+    MarkLossAt(keyword + " lines of sections that do not write them back", line, 1);
     return nullptr;
   }
   return section;
@@ -494,7 +494,7 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
     NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 10) {
       UserPort::Current().Notify("GUI_SECTION_PROPERTY_FACTOR Command is lack!");
-      MarkLoss("GUI_SECTION_PROPERTY_FACTOR lines with too few words");
+      MarkLossAt("GUI_SECTION_PROPERTY_FACTOR lines with too few words", line, 1);
       continue;
     }
     SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_PROPERTY_FACTOR", true);
@@ -511,14 +511,14 @@ void ReadVORTAN::ReadGUISectionProperty() {
   for (int line : Lines("GUI_SECTION_PROPERTY")) {
     currentLine = line;
     if (WordCount(line) < 10) {
-      MarkLoss("GUI_SECTION_PROPERTY lines with too few words");
+      MarkLossAt("GUI_SECTION_PROPERTY lines with too few words", line, 1);
       continue;
     }
     // Only the kinds built from dimensions by the "GUI_Section" lines write
     // the line back; for any other section it would be lost on saving.
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
     if (!section || !OfShapeKind(*section) || guiSectionTags.count(section->GetTag()) == 0) {
-      MarkLoss("GUI_SECTION_PROPERTY lines of no section built from dimensions");
+      MarkLossAt("GUI_SECTION_PROPERTY lines of no section built from dimensions", line, 1);
       continue;
     }
     section->Properties.resize(SectionProperty::Count, 0.0);
@@ -537,7 +537,7 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
     NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 5) {
       UserPort::Current().Notify("GUI_SECTION_DISPLAY_COLOR Command is lack!");
-      MarkLoss("GUI_SECTION_DISPLAY_COLOR lines with too few words");
+      MarkLossAt("GUI_SECTION_DISPLAY_COLOR lines with too few words", line, 1);
       continue;
     }
     SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_DISPLAY_COLOR", false);
@@ -575,7 +575,7 @@ void ReadVORTAN::Read_VDP() {
     // The damping-force word decides the length: 8 words for a damper law,
     // 9 for a bilinear one; a line whose length disagrees is refused.
     if ((n != 8 && n != 9) || (plainDamper ? n != 8 : n != 9)) {
-      MarkLoss("GUI_DAPMER_PROPERTIES lines of an unexpected length");
+      MarkLossAt("GUI_DAPMER_PROPERTIES lines of an unexpected length", line, 1);
       continue;
     }
     const std::string& tag = Text(line, 1);
@@ -648,7 +648,7 @@ void ReadVORTAN::Read_JEP() {
     NoteRepeated(seen, line, 1, "last");
     const int n = WordCount(line);
     if (n != 9 && n != 21) {
-      MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
+      MarkLossAt("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length", line, 1);
       continue;
     }
     const std::string& tag = Text(line, 1);
@@ -658,7 +658,7 @@ void ReadVORTAN::Read_JEP() {
     // for a six-direction one; a line whose length disagrees is refused.
     const bool rotational = kind == "JOINT_ELEMENT";
     if (rotational ? n != 9 : n != 21) {
-      MarkLoss("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length");
+      MarkLossAt("GUI_JOINT_ELEMENT_PROPERTIES lines of an unexpected length", line, 1);
       continue;
     }
     if (!set) {
@@ -707,7 +707,7 @@ void ReadVORTAN::Read_PEP() {
     ++ordinal;
     NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) != 4) {
-      MarkLoss("GUI_PANEL_ELEMENT_PROPERTIES lines of an unexpected length");
+      MarkLossAt("GUI_PANEL_ELEMENT_PROPERTIES lines of an unexpected length", line, 1);
       continue;
     }
     const std::string& tag = Text(line, 1);
@@ -738,20 +738,20 @@ namespace {
 // Reads the colour lines of one kind of property set: fewer than five words
 // are reported with "<keyword> Command is lack!"; a tag no set has is named,
 // and so is a second line of a set with another colour.
-template <class Registry, class Mark>
+template <class Registry>
 void ReadColourLines(ReadVORTAN& reader, const std::vector<int>& lines, const std::string& keyword,
-                     Registry* registry, Mark markLoss) {
+                     Registry* registry) {
   std::unordered_map<std::string_view, int> seen;
   for (int line : lines) {
     reader.NoteRepeated(seen, line, 1, "last");
     if (reader.WordCount(line) < 5) {
       UserPort::Current().Notify(keyword + " Command is lack!");
-      markLoss(keyword + " lines with too few words");
+      reader.MarkLossAt(keyword + " lines with too few words", line, 1);
       continue;
     }
     auto* set = registry->GetProperties(reader.Text(line, 1));
     if (!set) {
-      reader.NoteColourOfNoSet(keyword);
+      reader.MarkLossAt(keyword + " lines of property sets the file does not define", line, 1);
       continue;
     }
     for (int k = 0; k < 3; ++k)
@@ -763,18 +763,15 @@ void ReadColourLines(ReadVORTAN& reader, const std::vector<int>& lines, const st
 
 void ReadVORTAN::Read_VDP_DisplayColor() {
   const std::string keyword = "GUI_VELOCITY_DEP_PROPERTIES_DISPLAY_COLOR";
-  ReadColourLines(*this, Lines(keyword), keyword, damperPropertiesFactory,
-                  [this](const std::string& kind) { MarkLoss(kind); });
+  ReadColourLines(*this, Lines(keyword), keyword, damperPropertiesFactory);
 }
 
 void ReadVORTAN::Read_JEP_DisplayColor() {
   const std::string keyword = "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR";
-  ReadColourLines(*this, Lines(keyword), keyword, jointPropertiesFactory,
-                  [this](const std::string& kind) { MarkLoss(kind); });
+  ReadColourLines(*this, Lines(keyword), keyword, jointPropertiesFactory);
 }
 
 void ReadVORTAN::Read_PEP_DisplayColor() {
   const std::string keyword = "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR";
-  ReadColourLines(*this, Lines(keyword), keyword, panelPropertiesFactory,
-                  [this](const std::string& kind) { MarkLoss(kind); });
+  ReadColourLines(*this, Lines(keyword), keyword, panelPropertiesFactory);
 }

@@ -87,15 +87,19 @@ TEST_F(OpenAndSaveEdgesTest, OpenNamesTheElementsWhoseSectionIsMissing) {
       {"whole", kPortalHead + Elements("COL", "BM") + kPortalSections + "STOP\n", ""},
       {"without section", kPortalHead + Elements("COL", "Undefined!") + kPortalSections + "STOP\n", ""},
       {"missing section", kPortalHead + Elements("COL", "GIRDER") + kPortalSections + "STOP\n",
-       "\n1 element naming a section that does not exist (saved without a section): B1\n"},
+       "\n1 element naming a section that does not exist (saved without a section): B1 (line 13: \"GIRDER\")\n"},
       {"cut before the sections", kPortalHead + Elements("COL", "BM") + "% MATERIAL DATA %\nMateri",
-       "\n3 elements naming sections that do not exist (saved without a section): C1, C2, B1\n"},
+       "\n1 line whose first word is no keyword this program reads (not read):\n  line 15: Materi\n"
+       "3 elements naming sections that do not exist (saved without a section): C1 (line 11: \"COL\"), C2 (line 12: "
+       "\"COL\"), B1 (line 13: \"BM\")\n"},
       {"truss", std::string(kPortalHead) + "Element  Truss   T1 N1 N4 M1 0.01  0 0  0 0 0  0  \n" +
                     "GUI_Element  Truss   T1 N1 N4 ROD  0 0  0 0 0  0  \n" + kPortalSections + "STOP\n",
-       "\n1 element naming a section that does not exist (saved without a section): T1\n"},
+       "\n1 element naming a section that does not exist (saved without a section): T1 (line 12: \"ROD\")\n"},
       {"twelve", many + kPortalSections + "STOP\n",
-       "\n12 elements naming sections that do not exist (saved without a section); the first 10: E1, E2, E3, E4, "
-       "E5, E6, E7, E8, E9, E10\n"},
+       "\n12 elements naming sections that do not exist (saved without a section); the first 10: E1 (line 11: "
+       "\"GONE\"), E2 (line 12: \"GONE\"), E3 (line 13: \"GONE\"), E4 (line 14: \"GONE\"), E5 (line 15: \"GONE\"), "
+       "E6 (line 16: \"GONE\"), E7 (line 17: \"GONE\"), E8 (line 18: \"GONE\"), E9 (line 19: \"GONE\"), E10 (line 20: "
+       "\"GONE\")\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -313,6 +313,25 @@ bool HoldsAll(std::vector<std::string> list, const std::vector<std::string>& par
   return true;
 }
 
+// Whether the lines of `list` hold every word of the lines of `part` after
+// their first `skip` words: the grid lines of a direction are one set of
+// coordinates, so two "GUI_GRID" lines of one direction mean their union,
+// which a save writes as one line.
+bool HoldsAllWordsAfter(const std::vector<std::string>& list, const std::vector<std::string>& part,
+                        std::size_t skip) {
+  std::set<std::string> held;
+  for (const std::string& line : list) {
+    const std::vector<std::string> words = WordsOf(line);
+    for (std::size_t i = skip; i < words.size(); ++i) held.insert(words[i]);
+  }
+  for (const std::string& line : part) {
+    const std::vector<std::string> words = WordsOf(line);
+    for (std::size_t i = skip; i < words.size(); ++i)
+      if (!held.count(words[i])) return false;
+  }
+  return true;
+}
+
 // How many words of the lines are `typed`: the same number, or the same
 // word where `typed` is no number.
 int TypedCount(const std::vector<std::string>& lines, const std::string& typed) {
@@ -691,7 +710,8 @@ class ProjectMutantsTest : public ModelFixture {
       if (MayChange(key, mutant, original)) {
         wasChanging.insert(wasChanging.end(), was.begin(), was.end());
         isChanging.insert(isChanging.end(), is.begin(), is.end());
-        if (mutant.kind == Kind::kDoubledChanged && original.ownKeys.count(key) && !HoldsAll(is, was))
+        const bool holds = key.starts_with("GUI_GRID ") ? HoldsAllWordsAfter(is, was, 2) : HoldsAll(is, was);
+        if (mutant.kind == Kind::kDoubledChanged && original.ownKeys.count(key) && !holds)
           return "the first of the two records lost: " + differ(key);
         continue;
       }

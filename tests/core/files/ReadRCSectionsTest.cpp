@@ -184,8 +184,8 @@ TEST_F(ReadRCSectionsTest, RebarLines) {
                 "table's 1.27 is kept), radius \"9\" (the bar table's 0.635 is kept)\n"
                 "  line 9: GUI_REBAR C1 #12: area \"1\" (the bar table's 0 is kept), diameter \"1\" (the bar "
                 "table's 0 is kept), radius \"1\" (the bar table's 0 is kept)\n"
-                "GUI_REBAR lines of sections the file does not define\n"
-                "GUI_REBAR lines with too few words"}));
+                "GUI_REBAR lines of sections the file does not define: C9 (line 8)\n"
+                "GUI_REBAR lines with too few words: C1 (line 7)"}));
   SectionFlyweight* s = Section("C1");
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->Rebars.size(), 2u);

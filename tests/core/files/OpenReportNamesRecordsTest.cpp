@@ -1,0 +1,255 @@
+// The one report of an Open names the records it speaks of, each with the
+// number of its line in the file: the records lost or left out, the lines
+// whose first word is no keyword, and the lines of records that add up
+// given twice. Files are opened as Open opens a project file and saved as
+// Save saves it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "editing/ModelFileIO.h"
+#include "editing/ProjectSession.h"
+#include "editing/ToleranceReset.h"
+#include "editing/UnitText.h"
+#include "files/ModelSession.h"
+#include "files/ProjectFileWriter.h"
+#include "properties/LoadCaseFactory.h"
+#include "support/InstalledProjectFileIO.h"
+#include "support/ModelFixture.h"
+#include "support/TempFolder.h"
+#include "support/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `text` with the first `from` replaced by `to` (which must be there).
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// `text` with the whole line that begins with `start` written twice.
+std::string Doubled(const std::string& text, const std::string& start) {
+  const std::size_t at = text.find("\n" + start);
+  EXPECT_NE(at, std::string::npos) << start;
+  if (at == std::string::npos) return text;
+  const std::size_t end = text.find('\n', at + 1);
+  return text.substr(0, end) + text.substr(at, end - at) + text.substr(end);
+}
+
+// The number of the line (from 1) where `at` first stands in `text`.
+int LineOf(const std::string& text, const std::string& at) {
+  const std::size_t where = text.find(at);
+  EXPECT_NE(where, std::string::npos) << at;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(where), '\n'));
+}
+
+std::string Line(int number) { return "line " + std::to_string(number); }
+
+class OpenReportNamesRecordsTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    session.StartUp();
+  }
+
+  struct Opened {
+    bool complete = false;
+    std::string report;  // every notice of the Open, one after the other
+    std::string saved;
+  };
+
+  // Open as the program opens a project file, then what Save writes.
+  Opened OpenAndSave(const std::string& text) {
+    session.ResetModel();
+    user.Reset();
+    const std::string path = folder.Write("model.ipt", text);
+    const ModelReadOutcome outcome = ModelFileIO::ProjectReader()->Read(path);
+    session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
+    const SessionState& read = ModelSession::Instance()->state;
+    UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
+    ResetTolerances(session);
+    Opened opened;
+    opened.complete = outcome.complete;
+    for (const std::string& notice : user.Notices()) opened.report += notice + "\n";
+    std::ostringstream os;
+    ProjectFileWriter::Instance()->Write(os, "model.ipt");
+    opened.saved = os.str();
+    return opened;
+  }
+
+  static std::string Fixture(const char* name = "every_record.ipt") {
+    return Slurp(fs::path(KELMIR_FILES_TEST_DATA) / name);
+  }
+
+  ProjectSession session;
+  InstalledProjectFileIO io;
+  TempFolder folder{"kelmir_report_names"};
+};
+
+// Each kind of loss is followed by its records, each by its name and line,
+// with the names it gives that point at nothing.
+TEST_F(OpenReportNamesRecordsTest, EachKindOfLossNamesItsRecordsWithTheirLines) {
+  const std::string base = Fixture();
+  const std::string noN1 = Replaced(base, "Node  N1  0  0  0\n", "");
+  const std::string twiceM1 = Replaced(base, "Material  Bilinear  s1", "Material  Elastic  M1  3e8  0.2\nMaterial  Bilinear  s1");
+  const std::string twiceS1 = Replaced(base, "Section  BCSection02  S2",
+                                       "Section  BCSection  S1  s1  W1  0.03  2e-4  1e-4  1e-6  1e-3  5e-4  0.01  0.01\n"
+                                       "Section  BCSection02  S2");
+  const std::string noE6 = Replaced(base, "GUI_ElementLoad FEF WL  E6", "GUI_ElementLoad FEF WL  E66");
+  const std::string memberN9 = Replaced(base, "FL1  N4  N5  N6", "FL1  N4  N9  N6");
+  const std::string noN3 = Replaced(base, "GUI_AREA  A_1  24  N3", "GUI_AREA  A_1  24  N33");
+  const std::string noR9 = Replaced(base, "E3  N4  N5  R1", "E3  N4  N5  R9");
+  const std::string colour = Replaced(base, "GUI_DAPMER_PROPERTIES  V1",
+                                      "GUI_SECTION_DISPLAY_COLOR  S1  0.5  0.25  1\nGUI_DAPMER_PROPERTIES  V1");
+  const struct {
+    const char* name;
+    std::string damaged;
+    std::string named;  // a line of the report
+  } cases[] = {
+      {"a node gone",
+       noN1,
+       "elements naming nodes that do not exist: E1 (" + Line(LineOf(noN1, "Element  BeamColumn  E1")) +
+           ": \"N1\"), E7 (" + Line(LineOf(noN1, "GUI_Element  VD_Element  E7")) + ": \"N1\"), P1 (" +
+           Line(LineOf(noN1, "GUI_Element  Panel  P1")) + ": \"N1\")"},
+      {"its support line", noN1, "DOF lines of nodes that do not exist: N1 (" + Line(LineOf(noN1, "DOF  N1")) + ")"},
+      {"a material given twice", twiceM1,
+       "second definitions under a name already defined: M1 (" + Line(LineOf(twiceM1, "Material  Elastic  M1  3e8")) +
+           ")"},
+      {"a section tag given twice", twiceS1,
+       "Section lines with a tag already defined or invalid: S1 (" +
+           Line(LineOf(twiceS1, "Section  BCSection  S1  s1  W1  0.03")) + ")"},
+      {"a load of an element that does not exist", noE6,
+       "element loads of elements that do not exist: E66 (" + Line(LineOf(noE6, "GUI_ElementLoad FEF WL  E66")) + ")"},
+      {"a diaphragm member that is not a node", memberN9,
+       "constraint members that are not nodes: FL1 (" + Line(LineOf(memberN9, "Constraint  Diaphragm  FL1")) +
+           ": \"N9\")"},
+      {"an area corner that is not a node", noN3,
+       "areas naming nodes that do not exist: A_1 (" + Line(LineOf(noN3, "GUI_AREA  A_1")) + ": \"N33\")"},
+      {"a section that does not exist", noR9,
+       "1 element naming a section that does not exist (saved without a section): E3 (" +
+           Line(LineOf(noR9, "Element  BeamColumn  E3")) + ": \"R9\")"},
+      {"the colour of a section that does not write it", colour,
+       "GUI_SECTION_DISPLAY_COLOR lines of sections that do not write them back: S1 (" +
+           Line(LineOf(colour, "GUI_SECTION_DISPLAY_COLOR  S1")) + ")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Opened opened = OpenAndSave(c.damaged);
+    EXPECT_FALSE(opened.complete);
+    EXPECT_NE(opened.report.find("\n" + c.named + "\n"), std::string::npos) << opened.report;
+  }
+}
+
+// Past the first ten records of a kind the report says how many more.
+TEST_F(OpenReportNamesRecordsTest, AKindWithManyRecordsNamesTheFirstTenAndCountsTheRest) {
+  std::string body;
+  for (int k = 1; k <= 13; ++k) body += "DOF  Q" + std::to_string(k) + "  -1 -1 -1 -1 -1 -1\n";
+  const std::string text = Replaced(Fixture(), "Mass  N3", body + "Mass  N3");
+  const Opened opened = OpenAndSave(text);
+  const int first = LineOf(text, "DOF  Q1 ");
+  std::string named = "DOF lines of nodes that do not exist:";
+  for (int k = 0; k < 10; ++k) named += std::string(k == 0 ? " " : ", ") + "Q" + std::to_string(k + 1) + " (" + Line(first + k) + ")";
+  named += " and 3 more\n";
+  EXPECT_FALSE(opened.complete);
+  EXPECT_NE(opened.report.find(named), std::string::npos) << opened.report;
+}
+
+// A line whose first word is no keyword (mistyped, its words out of order)
+// is named with its line; comments, section headings and a save's own lines
+// are not.
+TEST_F(OpenReportNamesRecordsTest, ALineWhoseFirstWordIsNoKeywordIsNamed) {
+  const std::string base = Fixture();
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* named;
+  } cases[] = {
+      {"first words swapped", "DOF  N2  -1", "N2  DOF  -1", "N2 DOF"},
+      {"element words swapped", "Element  BeamColumn  E3", "BeamColumn  Element  E3", "BeamColumn Element E3"},
+      {"keyword mistyped", "Mass  N3", "Mas  N3", "Mas N3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string damaged = Replaced(base, c.from, c.to);
+    const Opened opened = OpenAndSave(damaged);
+    const std::string named = Line(LineOf(damaged, c.to)) + ": " + c.named;
+    EXPECT_FALSE(opened.complete);
+    EXPECT_NE(opened.report.find("no keyword"), std::string::npos) << opened.report;
+    EXPECT_NE(opened.report.find(named), std::string::npos) << opened.report;
+  }
+  const std::string commented =
+      Replaced(base, "Node  N1", "% NODE DATA %\n//Virtual Nodal Load for Analysis Gravity\n*note\n\nNode  N1");
+  const Opened plain = OpenAndSave(commented);
+  EXPECT_TRUE(plain.complete) << plain.report;
+  EXPECT_EQ(plain.report, "");
+  // A save of the program opens with no report.
+  const Opened again = OpenAndSave(plain.saved);
+  EXPECT_TRUE(again.complete) << again.report;
+  EXPECT_EQ(again.report, "");
+}
+
+// A line of a record that adds up (a nodal load, an area load, relative
+// output pairs) or of a named record (an area, a beam-column) pasted twice is
+// read once, and named; two lines of one node and case with other values add
+// up, as they always did, and are named.
+TEST_F(OpenReportNamesRecordsTest, ALineOfLoadsGivenTwiceIsReadOnceOrNamed) {
+  const std::string base = Fixture();
+  const Opened original = OpenAndSave(base);
+  ASSERT_TRUE(original.complete) << original.report;
+  for (const char* start : {"GUI_LoadPattern  NodalLoad  LL  N4", "GUI_AREA_LOAD  A_1  DL", "GUI_Output  NodeRel",
+                            "GUI_AREA  A_1", "Element  BeamColumn  E2"}) {
+    SCOPED_TRACE(start);
+    const std::string doubled = Doubled(base, start);
+    const Opened opened = OpenAndSave(doubled);
+    EXPECT_EQ(opened.saved, original.saved);
+    EXPECT_FALSE(opened.complete);
+    EXPECT_NE(opened.report.find("repeats the line before it of its keyword word for word (read once)"),
+              std::string::npos)
+        << opened.report;
+    EXPECT_NE(opened.report.find(Line(LineOf(doubled, start) + 1) + ": "), std::string::npos) << opened.report;
+  }
+  // A plain solver file: a load line pasted twice is read once and named; a
+  // placeholder line of zeros repeated makes no load either way, and is not
+  // named.
+  const std::string plain = Fixture("plain_elements.ipt");
+  const Opened plainOriginal = OpenAndSave(plain);
+  const Opened plainDoubled = OpenAndSave(Doubled(plain, "LoadPattern  NodalLoad  DL  N3"));
+  EXPECT_EQ(plainDoubled.saved, plainOriginal.saved);
+  EXPECT_NE(plainDoubled.report.find(Line(LineOf(plain, "LoadPattern  NodalLoad  DL  N3") + 1) +
+                                     ": LoadPattern NodalLoad DL N3"),
+            std::string::npos)
+      << plainDoubled.report;
+  const Opened zerosDoubled = OpenAndSave(Doubled(plain, "LoadPattern  NodalLoad  DL  N4"));
+  EXPECT_EQ(zerosDoubled.saved, plainOriginal.saved);
+  EXPECT_EQ(zerosDoubled.report.find("repeats the line"), std::string::npos) << zerosDoubled.report;
+
+  const struct {
+    const char* start;
+    const char* changed;
+    const char* named;
+  } cases[] = {
+      {"GUI_LoadPattern  NodalLoad  LL  N4  5", "GUI_LoadPattern  NodalLoad  LL  N4  7",
+       "nodal-load line of a node and case that an earlier line has (the loads add up)"},
+      {"GUI_AREA_LOAD  A_1  DL  2", "GUI_AREA_LOAD  A_1  DL  7",
+       "area-load line of an area and case that an earlier line has (the loads add up)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed);
+    const std::string twice = Replaced(base, c.start, std::string(c.start) + "\n" + c.changed);
+    const Opened opened = OpenAndSave(twice);
+    EXPECT_FALSE(opened.complete);
+    EXPECT_NE(opened.report.find(c.named), std::string::npos) << opened.report;
+    EXPECT_NE(opened.report.find(Line(LineOf(twice, c.changed))), std::string::npos) << opened.report;
+  }
+}
+
+}  // namespace
