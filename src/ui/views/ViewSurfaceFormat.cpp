@@ -1,9 +1,7 @@
 #include "views/ViewSurfaceFormat.h"
 
 #include <QSurfaceFormat>
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QtGlobal>
 
 void UseViewSurfaceFormat() {
   QSurfaceFormat format;
@@ -13,14 +11,13 @@ void UseViewSurfaceFormat() {
   format.setDepthBufferSize(24);
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
   QSurfaceFormat::setDefaultFormat(format);
-  // Every window composes its contents through OpenGL from the start. With
-  // Qt 6.4, a window that holds OpenGL views but is composed otherwise (a
-  // dialog or box over the main window, the main window itself once such a
-  // dialog was shown) fails to make the composing context current on its
-  // surface, and stops showing what it draws: after the first Open through
-  // the file dialog the main window kept the dialog's picture and never
-  // showed the views.
-  if (!qEnvironmentVariableIsSet("QT_WIDGETS_RHI")) qputenv("QT_WIDGETS_RHI", QByteArray("1"));
+  // Only a window that holds OpenGL views composes its contents through
+  // OpenGL: Qt decides so by the window's children, and the main window
+  // holds a hidden OpenGL widget from its start, so it composes so before
+  // the first view comes. Menus, boxes and dialogs without views put their
+  // pictures on the screen as they are: composing each of them through
+  // OpenGL too made every menu and box slower to open and to close.
+  //
   // A window asked for its native handle (a box about to be kept on top
   // asks for it before it is shown) would otherwise make every widget of
   // its parent window a native window of its own: after the first box over
