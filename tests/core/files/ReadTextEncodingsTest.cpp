@@ -16,6 +16,7 @@
 #include "files/ProjectFileReader.h"
 #include "files/ProjectFileWriter.h"
 #include "support/RoundTripTool.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/TestFiles.h"
 #include "support/TextVariants.h"
 
@@ -146,7 +147,7 @@ TEST_F(TextEncodingsTest, CarriageReturnAndUtf16FilesReadAsTheSameModelAsTheLine
     EXPECT_TRUE(outcome.opened);
     EXPECT_TRUE(outcome.complete);
     EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
-    EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{kEveryRecordOpenNotice});
   }
 }
 
