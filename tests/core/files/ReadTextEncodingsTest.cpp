@@ -209,11 +209,9 @@ TEST_F(TextEncodingsToolTest, TheRoundTripToolSavesTheSameModelOrAsksFirst) {
     EXPECT_EQ(said.find("read incompletely"), std::string::npos) << said;
   }
   Spit(dir / "zeros.ipt", std::string(1000, '\0'));
-  const std::string said = RoundTrip("zeros.ipt", "saved.ipt");
+  // Saved over itself, as Save does, it is asked about first.
+  const std::string said = RoundTrip("zeros.ipt", "zeros.ipt");
   EXPECT_NE(said.find("kelmir-roundtrip: " + ReadVORTAN::NoModelRecordNotice("zeros.ipt")), std::string::npos)
       << said;
-  EXPECT_NE(said.find("kelmir-roundtrip: [Please note!] The model was read incompletely. Saving replaces the file "
-                      "with what was read. -> OK"),
-            std::string::npos)
-      << said;
+  EXPECT_NE(said.find(kAskedBeforeReplacing), std::string::npos) << said;
 }
