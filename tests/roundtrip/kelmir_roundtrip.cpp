@@ -4,9 +4,11 @@
 // writes the model as a project file the way Save does. Messages go to
 // standard error and every question is answered OK. Exit codes: 0 read and
 // written, 1 the file could not be read, 2 wrong arguments, 3 the project
-// file could not be written.
+// file could not be written (or, as in the program, an imported file would
+// be replaced).
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -75,6 +77,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   session.ResetModel();
+  // As Open names the project: the file read, or for an import the project
+  // beside it that it becomes.
+  session.SetProjectPath(kind == ModelFileKind::Project ? in : ImportedProjectPath(in));
   ModelFileReader* reader =
       kind == ModelFileKind::Project ? ModelFileIO::ProjectReader() : ModelFileIO::Sap2000Reader();
   const ModelReadOutcome outcome = reader->Read(in);
@@ -90,16 +95,27 @@ int main(int argc, char* argv[]) {
   // settles an unknown area-load mode as "BY_NODAL_LOAD". The quick model
   // generation that Open offers for a grid without nodes is an editing step
   // of the main window, not part of reading, and is not run here.
-  if (kind == ModelFileKind::Project) session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
+  if (kind == ModelFileKind::Project)
+    session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
+  else
+    session.importedFrom = in;
   UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
   ResetTolerances(session);
   if (!outcome.complete) read.readIncompletely = true;
 
   // Save: the same questions and notices, then the file is written through a
-  // temporary file that replaces the target.
+  // temporary file that replaces the target. As Save as asks, the questions
+  // of a file read incompletely or changed on disk come only where OUT is
+  // the file read, however its name is written.
   ModelFileWriter* writer = ModelFileIO::Writer();
   if (writer->HasFiberSections()) port.Notify("Fiber sections are written as their rectangular stand-in.");
-  if (!ConfirmSaveOfIncompleteRead()) return 3;
+  std::error_code sameError;
+  const std::string target = std::filesystem::equivalent(in, out, sameError) ? in : out;
+  if (!session.importedFrom.empty() && target == session.importedFrom) {
+    port.Notify("The imported file is not replaced: " + out);
+    return 3;
+  }
+  if (ReplacesFileRead(target, session) && !ConfirmSaveOfIncompleteRead(target)) return 3;
   std::string error;
   std::string overlong;
   if (!WriteProjectFile(out, *writer, error, &overlong)) {

@@ -33,6 +33,17 @@ class RoundTripToolTest : public ::testing::Test {
     EXPECT_EQ(child.exitCode, 0) << child.text;
     return child.text;
   }
+  // The question a save asks before it replaces the file read incompletely,
+  // as the tool prints it.
+  static constexpr const char* kAskedBeforeReplacing =
+      "kelmir-roundtrip: [Please note!] The model was read incompletely. Saving replaces the file with what was "
+      "read. -> OK";
+  // kelmir-roundtrip NAME NAME on a copy of `in` named `name`: the save that
+  // replaces the file read. What it said.
+  std::string SaveInPlace(const std::string& in, const std::string& name) {
+    std::filesystem::copy_file(dir / in, dir / name, std::filesystem::copy_options::overwrite_existing);
+    return RoundTrip(name, name);
+  }
   std::filesystem::path dir;
 
  private:

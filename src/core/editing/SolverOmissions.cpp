@@ -128,11 +128,22 @@ SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) 
                                    "AREAs whose loads reach no beam (no beam-column level with their corners)");
   for (const AREA* a : AreasReachingNoBeam(areaLoadMode)) areasReachingNoBeam.Add(a->name);
 
+  // Only the full save writes the lines of the stepped analyses.
+  SolverOmissions stepped;
+  if (run == Run::kAll) stepped = FindStepped();
+  for (GroupCounter* g : {&panelsWithoutSet, &panelsWithoutMaterial, &jointsWithoutSet, &withoutSection,
+                          &dampersWithoutLaw, &areasReachingNoBeam})
+    g->MoveTo(found.groups);
+  for (Group& g : stepped.groups) found.groups.push_back(std::move(g));
+  bracesBySlope.MoveTo(found.groups);
+  return found;
+}
+
+SolverOmissions SolverOmissions::FindStepped() {
   // Load- and displacement-controlled analyses run the nodal loads of their
   // cases alone: an analysis none of whose cases carries one gets no solver
   // line, and the element and area loads of a case only they run reach the
-  // solver nowhere (those of the gravity cases do). Only the full save
-  // writes their lines.
+  // solver nowhere (those of the gravity cases do).
   GroupCounter steppedWithoutLine(
       "load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; it runs nodal "
       "loads only)",
@@ -146,59 +157,55 @@ SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) 
   GroupCounter steppedAreaLoads(
       "AREA load of a case that only load- or displacement-controlled analyses run (not spread, no solver line)",
       "AREA loads of cases that only load- or displacement-controlled analyses run (not spread, no solver lines)");
-  if (run == Run::kAll) {
-    const LoadCaseFactory* cases = LoadCaseFactory::Instance();
-    // The gravity cases are those of the last enabled one-step analysis, as
-    // the writer collects them.
-    const std::map<std::string, float>* gravity = nullptr;
-    std::set<std::string> steppedCases;
-    for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue()) {
-      if (!a->enabled) continue;
-      if (a->KindName() == "OneStepNLSAnalysis") {
-        gravity = &a->caseFactors;
-        continue;
-      }
-      if (a->KindName() != "LoadControlNLSAnalysis" && a->KindName() != "DispControlNLSAnalysis") continue;
-      bool nodal = false;
-      for (const auto& [name, factor] : a->caseFactors) {
-        steppedCases.insert(name);
-        const LoadCase* c = cases->FindLoadCase(name);
-        nodal = nodal || (c && c->HasNodalLoads());
-      }
-      if (!nodal) steppedWithoutLine.Add(a->Tag());
+  const LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  // The gravity cases are those of the last enabled one-step analysis, as
+  // the writer collects them.
+  const std::map<std::string, float>* gravity = nullptr;
+  std::set<std::string> steppedCases;
+  for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue()) {
+    if (!a->enabled) continue;
+    if (a->KindName() == "OneStepNLSAnalysis") {
+      gravity = &a->caseFactors;
+      continue;
     }
-    auto analysed = [&](const std::string& name) {
-      if (!gravity) return false;
-      if (gravity->contains(name)) return true;
-      const std::string prefix = kAreaLoadCasePrefix;
-      return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-             gravity->contains(name.substr(prefix.size()));
-    };
-    for (const std::string& name : steppedCases) {
-      if (analysed(name)) continue;
+    if (a->KindName() != "LoadControlNLSAnalysis" && a->KindName() != "DispControlNLSAnalysis") continue;
+    bool nodal = false;
+    for (const auto& [name, factor] : a->caseFactors) {
+      steppedCases.insert(name);
       const LoadCase* c = cases->FindLoadCase(name);
-      if (!c) continue;
-      // A case lists an object once per registration.
-      std::set<const void*> seen;
-      for (const LineElement* e : c->LineElements()) {
-        if (!seen.insert(e).second) continue;
-        const auto& loads = e->ElementLoads();
-        if (std::any_of(loads.begin(), loads.end(),
-                        [&](const ElementLoad* l) { return l->LoadCaseName() == name && l->IsNonZero(); }))
-          steppedElementLoads.Add(e->Name() + " (" + name + ")");
-      }
-      for (const AREA* a : c->Areas()) {
-        if (!seen.insert(a).second) continue;
-        const auto load = a->loads.find(name);
-        if (load != a->loads.end() && load->second != 0.0f) steppedAreaLoads.Add(a->name + " (" + name + ")");
-      }
+      nodal = nodal || (c && c->HasNodalLoads());
+    }
+    if (!nodal) steppedWithoutLine.Add(a->Tag());
+  }
+  auto analysed = [&](const std::string& name) {
+    if (!gravity) return false;
+    if (gravity->contains(name)) return true;
+    const std::string prefix = kAreaLoadCasePrefix;
+    return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+           gravity->contains(name.substr(prefix.size()));
+  };
+  for (const std::string& name : steppedCases) {
+    if (analysed(name)) continue;
+    const LoadCase* c = cases->FindLoadCase(name);
+    if (!c) continue;
+    // A case lists an object once per registration.
+    std::set<const void*> seen;
+    for (const LineElement* e : c->LineElements()) {
+      if (!seen.insert(e).second) continue;
+      const auto& loads = e->ElementLoads();
+      if (std::any_of(loads.begin(), loads.end(),
+                      [&](const ElementLoad* l) { return l->LoadCaseName() == name && l->IsNonZero(); }))
+        steppedElementLoads.Add(e->Name() + " (" + name + ")");
+    }
+    for (const AREA* a : c->Areas()) {
+      if (!seen.insert(a).second) continue;
+      const auto load = a->loads.find(name);
+      if (load != a->loads.end() && load->second != 0.0f) steppedAreaLoads.Add(a->name + " (" + name + ")");
     }
   }
 
-  for (GroupCounter* g : {&panelsWithoutSet, &panelsWithoutMaterial, &jointsWithoutSet, &withoutSection,
-                          &dampersWithoutLaw, &areasReachingNoBeam, &steppedWithoutLine, &steppedElementLoads,
-                          &steppedAreaLoads, &bracesBySlope})
-    g->MoveTo(found.groups);
+  SolverOmissions found;
+  for (GroupCounter* g : {&steppedWithoutLine, &steppedElementLoads, &steppedAreaLoads}) g->MoveTo(found.groups);
   return found;
 }
 

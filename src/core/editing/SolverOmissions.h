@@ -37,6 +37,11 @@ class SolverOmissions {
   // loads are spread in. One walk over each element list; the AREAs are
   // tried only on the beams of their level near them in plan.
   static SolverOmissions Find(Run run, const std::string& areaLoadMode);
+  // Only the groups of the load- and displacement-controlled analyses: those
+  // without a nodal load, and the element and AREA loads of cases only they
+  // run. Walks the analysis queue and the elements of those cases alone, so
+  // that Open can name them at no cost to a big model.
+  static SolverOmissions FindStepped();
 
   bool Empty() const { return groups.empty(); }
   const std::vector<Group>& Groups() const { return groups; }

@@ -13,6 +13,7 @@
 #include "editing/FileReplacement.h"
 #include "editing/ModelFileIO.h"
 #include "editing/ProjectFiles.h"
+#include "editing/SolverOmissions.h"
 #include "files/ModelSession.h"
 #include "model/UnitControlCenter.h"
 #include "properties/AnalysisCommand.h"
@@ -462,13 +463,18 @@ void ReadVORTAN::ReportLosses() {
   // The areas whose loads reach no beam keep them in the file; only the
   // solver does not get them, so they do not count as a loss.
   const std::string areas = AreasReachingNoBeamNotice(areasReachingNoBeam);
-  if (session.lostKinds.empty() && areas.empty()) return;
+  // Nor are the load- and displacement-controlled analyses without a nodal
+  // load and the element loads only they run: the file keeps them, and Save
+  // names them in the same words.
+  const std::string stepped = SolverOmissions::FindStepped().Message();
+  if (session.lostKinds.empty() && areas.empty() && stepped.empty()) return;
   std::string text;
   if (!session.lostKinds.empty()) {
     text = "Some records of this file were not read into the model or are not kept when it is saved:";
     for (const std::string& kind : session.lostKinds) text += "\n" + kind + LossRecordsText(kind);
   }
   if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
+  if (!stepped.empty()) text += (text.empty() ? "" : "\n\n") + stepped;
   UserPort::Current().Notify(text);
 }
 

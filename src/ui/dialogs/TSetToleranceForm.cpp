@@ -8,7 +8,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cfloat>
+#include <cmath>
+#include <string>
 
+#include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "editing/ToleranceFields.h"
 #include "model/GridDB.h"
@@ -58,14 +62,27 @@ namespace {
 struct FieldOfEdit {
   QLineEdit* TSetToleranceForm::*edit;
   ToleranceField field;
+  const char* label;
 };
 constexpr FieldOfEdit kFields[] = {
-    {&TSetToleranceForm::ColumnBeamEdit, ToleranceField::ColumnBeam},
-    {&TSetToleranceForm::LayerEdit, ToleranceField::Layer},
-    {&TSetToleranceForm::DuplicateEdit, ToleranceField::Duplicate},
-    {&TSetToleranceForm::SnapEdit, ToleranceField::Snap},
-    {&TSetToleranceForm::PointEdit, ToleranceField::Point},
+    {&TSetToleranceForm::ColumnBeamEdit, ToleranceField::ColumnBeam, "Column & Beam Error"},
+    {&TSetToleranceForm::LayerEdit, ToleranceField::Layer, "Layer Error"},
+    {&TSetToleranceForm::DuplicateEdit, ToleranceField::Duplicate, "Duplicate Error"},
+    {&TSetToleranceForm::SnapEdit, ToleranceField::Snap, "Snap Error"},
+    {&TSetToleranceForm::PointEdit, ToleranceField::Point, "Point Error"},
 };
+
+// Why the pixel count typed into `f` gives no tolerance the stores keep as a
+// float: a number beyond a float's range, or one that the scale carries
+// beyond it. Empty when it gives one, and also when the text is no number
+// at all, which OK reports in its turn.
+std::string BeyondAFloat(const FieldOfEdit& f, const std::string& text, double scale) {
+  float pixels = 0;
+  if (!ParseStrictSingle(text, pixels)) return SingleRangeRefusal(f.label, text);
+  if (std::isfinite(static_cast<float>(static_cast<double>(pixels) * scale))) return {};
+  return std::string("The ") + f.label + " \"" + text + "\" times the scale " + StreamNumber(scale) +
+         " is too large: at most " + StreamNumber(FLT_MAX) + ".";
+}
 
 }  // namespace
 
@@ -79,6 +96,20 @@ void TSetToleranceForm::FormCreate() {
 
 bool TSetToleranceForm::BitBtn1Click() {
   const double s = GridDB::Instance()->scale;
+  // A number too large for a tolerance is refused by its field's name before
+  // anything is stored, so that the tolerances stay as they were. The
+  // fields are looked at in order up to the first that is no number at all:
+  // that one is reported with "Error!" once the fields before it are stored.
+  for (const FieldOfEdit& f : kFields) {
+    const std::string text = (this->*f.edit)->text().toStdString();
+    double value = 0;
+    const std::string why = BeyondAFloat(f, text, s);
+    if (!why.empty()) {
+      UserPort::Current().Notify(why);
+      return false;
+    }
+    if (!ParseStrictReal(text, value)) break;
+  }
   for (const FieldOfEdit& f : kFields) {
     double value = 0;
     if (!ParseStrictReal((this->*f.edit)->text().toStdString(), value)) {

@@ -24,8 +24,9 @@ class TSetToleranceForm : public QDialog {
   QLabel* ScaleLabel;
 
   // OK: converts the fields in order and stores each at once; stops with
-  // "Error!" at the first that does not convert. True when all were stored
-  // and the dialog closed.
+  // "Error!" at the first that does not convert. A number that gives a
+  // tolerance beyond a float's range is refused by its field's name before
+  // any field is stored. True when all were stored and the dialog closed.
   bool BitBtn1Click();
 
  private:

@@ -32,6 +32,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/InstalledProjectFileIO.h"
 #include "support/TempFolder.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/TestFiles.h"
 #include "util/FileOutput.h"
 
@@ -278,9 +279,9 @@ TEST_P(EchoCaseTest, ReadingGoesOnAndTheUserIsToldOnce) {
 
   EXPECT_TRUE(child.exitedNormally) << "signal " << child.signal;
   EXPECT_EQ(child.text, "read: 11\nnotice: " + std::string(ReadVORTAN::kEchoLogNotWritten) +
-                            "Cannot write the file " + echo.string() + ": File too large\n"
-                            "model: 1\necho: " + (c.overOldFile ? "old" : "absent") + "\nfolder: " + before +
-                            "\nagain: 1\n");
+                            "Cannot write the file " + echo.string() + ": File too large\nnotice: " +
+                            kEveryRecordOpenNotice + "\nmodel: 1\necho: " + (c.overOldFile ? "old" : "absent") +
+                            "\nfolder: " + before + "\nagain: notice: " + kEveryRecordOpenNotice + "\n1\n");
   EXPECT_EQ(Listing(dir).find(FileReplacement::kTemporarySuffix), std::string::npos);
 }
 

@@ -5,10 +5,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/TestFiles.h"
 #include "editing/DistributeAreaLoads.h"
 #include "files/ModelSession.h"
@@ -69,7 +71,8 @@ TEST_F(ProjectRoundTripTest, AModelOfEveryRecordKindSavesReadsAndSavesToTheSameB
     for (const auto& k : ModelSession::Instance()->state.lostKinds) kinds += k + "; ";
     return kinds;
   }();
-  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  // Only its analysis that the solver gets no line of is told.
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{kEveryRecordOpenNotice});
   const std::string saved = Save("first.ipt");
 
   // Every record kind reached the file.

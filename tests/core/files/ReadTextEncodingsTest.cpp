@@ -16,6 +16,7 @@
 #include "files/ProjectFileReader.h"
 #include "files/ProjectFileWriter.h"
 #include "support/RoundTripTool.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/TestFiles.h"
 #include "support/TextVariants.h"
 
@@ -146,7 +147,7 @@ TEST_F(TextEncodingsTest, CarriageReturnAndUtf16FilesReadAsTheSameModelAsTheLine
     EXPECT_TRUE(outcome.opened);
     EXPECT_TRUE(outcome.complete);
     EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
-    EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{kEveryRecordOpenNotice});
   }
 }
 
@@ -208,11 +209,9 @@ TEST_F(TextEncodingsToolTest, TheRoundTripToolSavesTheSameModelOrAsksFirst) {
     EXPECT_EQ(said.find("read incompletely"), std::string::npos) << said;
   }
   Spit(dir / "zeros.ipt", std::string(1000, '\0'));
-  const std::string said = RoundTrip("zeros.ipt", "saved.ipt");
+  // Saved over itself, as Save does, it is asked about first.
+  const std::string said = RoundTrip("zeros.ipt", "zeros.ipt");
   EXPECT_NE(said.find("kelmir-roundtrip: " + ReadVORTAN::NoModelRecordNotice("zeros.ipt")), std::string::npos)
       << said;
-  EXPECT_NE(said.find("kelmir-roundtrip: [Please note!] The model was read incompletely. Saving replaces the file "
-                      "with what was read. -> OK"),
-            std::string::npos)
-      << said;
+  EXPECT_NE(said.find(kAskedBeforeReplacing), std::string::npos) << said;
 }

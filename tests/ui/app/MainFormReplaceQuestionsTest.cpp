@@ -27,6 +27,7 @@
 #include "editing/ProjectFiles.h"
 #include "files/ProjectFileWriter.h"
 #include "files/Sap2000FileReader.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
@@ -164,9 +165,9 @@ TEST_F(MainFormReplaceQuestionsTest, SolverLinesWithoutTheirGuiLineAreNamedAndF1
 }
 
 // A corner of the floor area raised in a building without solver lines: the
-// Open's one box names the area whose loads reach no beam; every line of
-// the file is saved again, so F12 asks nothing and names the area among
-// what the solver does not get.
+// Open's one box names the area whose loads reach no beam, and the analysis
+// the solver gets no line of; every line of the file is saved again, so F12
+// asks nothing and names the area among what the solver does not get.
 TEST_F(MainFormReplaceQuestionsTest, AnAreaWhoseLoadsReachNoBeamIsNamedAtOpenAndAtSave) {
   const fs::path file = dir / "building.ipt";
   std::string text = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
@@ -178,7 +179,8 @@ TEST_F(MainFormReplaceQuestionsTest, AnAreaWhoseLoadsReachNoBeamIsNamedAtOpenAnd
   ASSERT_TRUE(form->PlaneView && form->View3D);
   ASSERT_EQ(opened, Texts{"1 AREA whose loads reach no beam (no beam-column level with the corners): A_1. The "
                           "solver does not get these loads: give the AREA beams level with its corners, or spread "
-                          "the loads by nodal load."});
+                          "the loads by nodal load.\n\n" +
+                          std::string(kEveryRecordOpenNotice)});
   const Texts saved = PressF12(Way::kReturn);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].rfind("The solver does not get everything the model shows:\n", 0), 0u) << saved[0];
@@ -194,7 +196,7 @@ TEST_F(MainFormReplaceQuestionsTest, AnAreaWhoseLoadsReachNoBeamIsNamedAtOpenAnd
 TEST_F(MainFormReplaceQuestionsTest, F12AsksBeforeItReplacesAFileAnotherProgramChanged) {
   const fs::path file = dir / "building.ipt";
   Spit(file, Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt"));
-  ASSERT_TRUE(Open(file).empty());
+  ASSERT_EQ(Open(file), Texts{kEveryRecordOpenNotice});
   EXPECT_EQ(PressF12(Way::kReturn), Texts{kOmissions});
   const std::string saved = Slurp(file);
 
@@ -253,7 +255,7 @@ TEST_F(MainFormReplaceQuestionsTest, F12AsksAfterASameSizeRewriteInPlace) {
   const fs::path file = dir / "building.ipt";
   const std::string original = Slurp(fs::path(KELMIR_FILES_TEST_DATA) / "every_record.ipt");
   Spit(file, original);
-  ASSERT_TRUE(Open(file).empty());
+  ASSERT_EQ(Open(file), Texts{kEveryRecordOpenNotice});
   struct stat opened {};
   ASSERT_EQ(::stat(file.c_str(), &opened), 0);
   const fs::file_time_type openedTime = fs::last_write_time(file);

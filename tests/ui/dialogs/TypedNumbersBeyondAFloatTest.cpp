@@ -28,9 +28,12 @@
 #include "dialogs/TEditGridXZForm.h"
 #include "dialogs/TEditStoryGridDataForm.h"
 #include "dialogs/TGridForm.h"
+#include "dialogs/TSetToleranceForm.h"
+#include "editing/ToleranceFields.h"
 #include "model/GridDB.h"
 #include "model/ViewPlaneType.h"
 #include "support/TestFiles.h"
+#include "ui/MenuItems.h"
 #include "ui/dialogs/AnsweredBoxes.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -265,6 +268,59 @@ TEST_F(TypedNumbersBeyondAFloatTest, GridValuesBeyondAFloatAreRefusedByNameAndTh
     QTest::mouseClick(c.story ? form->EditStoryGridDataForm->BitBtn2 : form->EditGridXZForm->BitBtn2, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ExpectSavedAsBefore();
+  }
+}
+
+// Option > "Precision": a pixel count beyond a float is refused by the
+// field's name before any field is stored, so that a count typed into
+// another field is not taken either; the dialog stays open with the texts.
+TEST_F(TypedNumbersBeyondAFloatTest, PrecisionRefusesACountBeyondAFloatByNameAndStoresNoField) {
+  QAction* precision = ItemAt(MenuOf(*form, "Option"), {"Precision"});
+  ASSERT_NE(precision, nullptr);
+  struct Case {
+    QLineEdit* TSetToleranceForm::*field;
+    const char* label;
+    const char* typed;
+    // A count the stores would take, typed into another field.
+    QLineEdit* TSetToleranceForm::*other;
+  };
+  const Case cases[] = {
+      {&TSetToleranceForm::ColumnBeamEdit, "Column & Beam Error", "1e39", &TSetToleranceForm::PointEdit},
+      {&TSetToleranceForm::LayerEdit, "Layer Error", "-1e39", &TSetToleranceForm::ColumnBeamEdit},
+      {&TSetToleranceForm::DuplicateEdit, "Duplicate Error", kBeyond, &TSetToleranceForm::LayerEdit},
+      {&TSetToleranceForm::SnapEdit, "Snap Error", "1e300", &TSetToleranceForm::ColumnBeamEdit},
+      {&TSetToleranceForm::PointEdit, "Point Error", "3.5e38", &TSetToleranceForm::SnapEdit},
+  };
+  constexpr ToleranceField kAll[] = {ToleranceField::ColumnBeam, ToleranceField::Layer, ToleranceField::Duplicate,
+                                     ToleranceField::Snap, ToleranceField::Point};
+  auto tolerances = [&] {
+    std::vector<double> out;
+    for (ToleranceField f : kAll) out.push_back(ToleranceOf(f));
+    return out;
+  };
+  const std::vector<double> before = tolerances();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    precision->trigger();
+    TSetToleranceForm* dialog = Shown<TSetToleranceForm>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WaitUntilActive(dialog));
+    TypeInto(dialog->*c.other, QStringLiteral("7"));
+    TypeInto(dialog->*c.field, QString::fromLatin1(c.typed));
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+      if (b->text() == "OK") ok = b;
+      if (b->text() == "Cancel") cancel = b;
+    }
+    ASSERT_TRUE(ok && cancel);
+    Press(ok, dialog, {QStringLiteral("The %1 \"%2\" is too large").arg(c.label, c.typed)});
+    EXPECT_EQ((dialog->*c.field)->text().toStdString(), c.typed);
+    EXPECT_EQ((dialog->*c.other)->text(), "7");
+    EXPECT_EQ(tolerances(), before);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Shown<TSetToleranceForm>(), nullptr);
   }
 }
 
