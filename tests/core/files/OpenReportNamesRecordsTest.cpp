@@ -18,6 +18,7 @@
 #include "files/ModelSession.h"
 #include "files/ProjectFileWriter.h"
 #include "properties/LoadCaseFactory.h"
+#include "support/EveryRecordOpenNotice.h"
 #include "support/InstalledProjectFileIO.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
@@ -189,12 +190,14 @@ TEST_F(OpenReportNamesRecordsTest, ALineWhoseFirstWordIsNoKeywordIsNamed) {
   const std::string commented =
       Replaced(base, "Node  N1", "% NODE DATA %\n//Virtual Nodal Load for Analysis Gravity\n*note\n\nNode  N1");
   const Opened plain = OpenAndSave(commented);
+  // Nothing is lost: the Open tells only what the fixture's analysis A1
+  // does not give the solver.
   EXPECT_TRUE(plain.complete) << plain.report;
-  EXPECT_EQ(plain.report, "");
-  // A save of the program opens with no report.
+  EXPECT_EQ(plain.report, std::string(kEveryRecordOpenNotice) + "\n");
+  // A save of the program opens with no other report.
   const Opened again = OpenAndSave(plain.saved);
   EXPECT_TRUE(again.complete) << again.report;
-  EXPECT_EQ(again.report, "");
+  EXPECT_EQ(again.report, std::string(kEveryRecordOpenNotice) + "\n");
 }
 
 // A line of a record that adds up (a nodal load, an area load, relative
