@@ -24,6 +24,9 @@ class VelocityDepProperties;
 class AREA;
 class Fiber;
 class GroupRegistry;
+class AbsGroup;
+class EnergyGroup;
+class ForceGroup;
 class LineElement;
 class Node;
 class SectionFlyweight;
@@ -204,6 +207,19 @@ class ReadVORTAN : public AbsReader {
   // a line of its own (`namesOnLines`).
   void MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                      bool namesOnLines = false);
+  // The energy or force group an element line names (find or make; "0"
+  // and a missing word give none). A group the file's group lines (`key`)
+  // do not list is made and noted with the line for the report.
+  EnergyGroup* Energy(std::string_view name);
+  ForceGroup* Force(std::string_view name);
+  AbsGroup* GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key, const char* kind);
+  NamedElements groupsNotListed;
+  // Notes a line element line of a project file whose element-load case
+  // words (`word` and the one after it) are not what a save writes for it.
+  void CheckElementCaseWords(int line, int word);
+  NamedElements elementCaseWordsNotKept;
+  void MarkElementCaseWordsNotKept();
+  void MarkElementsWithGroupsNotListed();
   // The elements noted by ElementZone, named in the report after reading.
   NamedElements zonesNamingNothing;
   void MarkElementsWithMissingZones();
@@ -302,6 +318,9 @@ class ReadVORTAN : public AbsReader {
   // areas' loads no longer give (a beam gone, a load gone, a corner moved),
   // and "ElementLoad" records that no load of the model gives.
   void MarkLoadLinesNotMadeAgain();
+  // Marks the load cases that records name and the file's "GUI_LoadCase"
+  // lines (where it has any) do not list as one loss that names them.
+  void MarkLoadCasesNotListed();
   // The first line element of each name, made once the line elements are
   // read, by the first step that looks them up by name (element loads, and
   // the load lines a save would not write again).

@@ -149,10 +149,14 @@ void ReadVORTAN::ReadNodeLoadDB() {
 // ---- grids, inclined planes, building properties ------------------------------------------
 
 void ReadVORTAN::ReadGridDB() {
+  // A save writes one line per direction; the lines of a direction given
+  // twice with other numbers are joined, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_GRID")) {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
+    NoteRepeated(seen, line, 1, "union of their grid lines");
     const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
