@@ -382,7 +382,12 @@ std::string ReadVORTAN::NumberedRecord(int line) const {
 
 void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
                               const char* kept) {
-  const auto [it, first] = seen.emplace(Word(line, nameWord), line);
+  NoteRepeated(seen, line, nameWord, kept, Word(line, nameWord));
+}
+
+void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
+                              const char* kept, std::string_view key) {
+  const auto [it, first] = seen.emplace(key, line);
   if (first) return;
   const int earlier = it->second;
   it->second = line;
@@ -416,6 +421,8 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "output nodes naming nodes that do not exist (left out)", true);
   for (const std::string& keyword : colourLinesOfNoSet)
     MarkLoss(keyword + " lines of property sets the file does not define");
+  MarkNamedLoss(wordsNotWrittenBack, "word that a save does not write back as the file gives it",
+                "words that a save does not write back as the file gives them", true);
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
                 "records given twice with other data (one of them is kept)", true);
 }

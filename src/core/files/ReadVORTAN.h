@@ -363,11 +363,28 @@ class ReadVORTAN : public AbsReader {
   // name (word `nameWord`) in `seen` holds other words after the name;
   // `kept` tells which of them the model keeps ("first" or "last").
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
+  // The same for a record named by more than one word: `key` names it
+  // (WordSpan), and the words after word `nameWord` are compared.
+  void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept,
+                    std::string_view key);
+  // Words `first` to `last` of line `line` as one view into the file text,
+  // with what stands between them.
+  std::string_view WordSpan(int line, int first, int last) const {
+    const std::string_view a = Word(line, first), b = Word(line, last);
+    return {a.data(), static_cast<std::size_t>(b.data() + b.size() - a.data())};
+  }
   // Notes a colour line of a property set the file does not define.
   void NoteColourOfNoSet(const std::string& keyword) { colourLinesOfNoSet.insert(keyword); }
 
  private:
   NamedElements repeatedRecords;
+  // Words a save does not write back as the file gives them (a word where
+  // the record keeps a choice, a value the program computes again), each
+  // with its line and what becomes of it.
+  NamedElements wordsNotWrittenBack;
+  void NoteNotWrittenBack(int line, std::string_view word, const char* what) {
+    wordsNotWrittenBack.Add(NumberedRecord(line) + ": \"" + std::string(word.substr(0, 40)) + "\" (" + what + ")");
+  }
   std::set<std::string> colourLinesOfNoSet;
 
   // Element counter of the line elements, panels and joints while reading.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "files/FirstByName.h"
@@ -834,6 +835,12 @@ void ReadVORTAN::Read_GUI_AREA() {
     }
     auto* area = new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]);
     if (!std::isfinite(area->area)) areasTooLarge.Add(area->name);
+    // The plan area is written from the corners (six digits); a word that
+    // is not it is no area of these corners.
+    const double written = LeadingReal(Word(line, 2));
+    if (std::isfinite(area->area) && !(std::fabs(written - area->area) <= 1e-5 * std::fabs(area->area) + 1e-30))
+      [[unlikely]]
+      NoteNotWrittenBack(line, Word(line, 2), "the plan area its corners give is saved");
     elementDB->areas.push_back(area);
   }
   MarkAreasTooLarge();
@@ -848,12 +855,16 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
     for (AREA* a : elementDB->areas) areaOf.Add(a, a->name);
   LoadCase* loadCase = nullptr;
   std::string_view caseWord;
+  // A save writes one line per area and case; lines of one area and case
+  // with other loads are added up, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 4) {
       MarkLoss("GUI_AREA_LOAD lines with too few words");
       continue;
     }
+    NoteRepeated(seen, line, 2, "sum of their loads", WordSpan(line, 1, 2));
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLoss("area loads of areas that do not exist");

@@ -140,6 +140,7 @@ void ReadVORTAN::ReadAnalysis() {
       }
       auto* c = new NLDynamicAnalysisCommand();
       c->useOS = Word(line, 2) == "OS";
+      if (!c->useOS && Word(line, 2) != "Newmark") NoteNotWrittenBack(line, Word(line, 2), "saved as Newmark");
       c->SetTag(Text(line, 3));
       c->enabled = last != "OFF";
       if (current) {
@@ -149,6 +150,10 @@ void ReadVORTAN::ReadAnalysis() {
           record.TimeFactor = LenientFloat(Word(line, 5 + 4 * d));
           record.MagnitudeFactor = LenientFloat(Word(line, 6 + 4 * d));
           record.Fac = LenientFloat(Word(line, 7 + 4 * d));
+          // A direction without a record is saved with factors 0.
+          if (!record.HasRecord())
+            for (int w = 5 + 4 * d; w < 8 + 4 * d; ++w)
+              if (Word(line, w) != "0") NoteNotWrittenBack(line, Word(line, w), "saved as 0: the direction has no record");
         }
       } else {
         const float gravity = unitCenter->GetLengthUnit()->GetGravity();

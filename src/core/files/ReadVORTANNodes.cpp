@@ -249,6 +249,9 @@ void ReadVORTAN::ReadNodalLoad() {
   echo << (fromTwins ? "  b.Get COMMAND of [GUI_LOADPATTERN]\n" : "  a.Get COMMAND of [LOADPATTERN]W/O[GUI_LOADPATTERN]\n");
   static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
   std::string block;
+  // A save writes one line per node and case; a project file's lines of one
+  // node and case given with other loads are added up, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) {
@@ -264,6 +267,7 @@ void ReadVORTAN::ReadNodalLoad() {
     }
     const std::string& caseName = Text(line, 2);
     const std::string& nodeName = Text(line, 3);
+    if (fromTwins) NoteRepeated(seen, line, 3, "sum of their loads", WordSpan(line, 2, 3));
     loadCaseFactory->AddLoadCase(caseName);
     Node* node = nodeDB->FindNode(nodeName);
     Load6 values{};
