@@ -48,6 +48,7 @@ void ReadVORTAN::ReadAnalysis() {
         MarkLoss("Analysis lines without their GUI_Analysis line");
         break;
       }
+  std::unordered_map<std::string_view, int> seenTags;
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -68,9 +69,17 @@ void ReadVORTAN::ReadAnalysis() {
     };
     // A bracketed word may give a name with a blank, which a save would
     // write as two words: a loss like any tag.
-    auto add = [this, queue](AnalysisCommand* c) {
+    // An analysis whose name an earlier one has is left out; one that
+    // differs from it is named.
+    const int tagWord = SameText(kind, "Dynamic") ? 3 : 2;
+    auto add = [this, queue, line, tagWord, &seenTags](AnalysisCommand* c) {
       CheckWritable(c->Tag(), "analyses");
+      const std::size_t before = queue->Queue().size();
       queue->AddAnalysisCommand(c);
+      if (queue->Queue().size() != before)
+        seenTags.emplace(Word(line, tagWord), line);
+      else
+        NoteRepeated(seenTags, line, tagWord, "first");
     };
     if (SameText(kind, "ModeShape")) {
       if (n < 8) {

@@ -208,6 +208,8 @@ void ReadVORTAN::ReadInclinedPlanes() {
 }
 
 void ReadVORTAN::ReadBuildingProperties() {
+  // One line per level: the last line of a level is kept.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_BUILDING_PROPERTIES")) {
     currentLine = line;
     const int n = WordCount(line);
@@ -215,6 +217,7 @@ void ReadVORTAN::ReadBuildingProperties() {
       MarkLoss("GUI_BUILDING_PROPERTIES lines with too few words");
       continue;
     }
+    NoteRepeated(seen, line, 1, "last");
     const float level = LenientFloat(Word(line, 1));
     gridDB->buildingPropertyValues[level] = LenientFloat(Word(line, 2));
     gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
