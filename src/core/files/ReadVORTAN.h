@@ -217,6 +217,7 @@ class ReadVORTAN : public AbsReader {
   // Notes a line element line of a project file whose element-load case
   // words (`word` and the one after it) are not what a save writes for it.
   void CheckElementCaseWords(int line, int word);
+  bool checkElementCaseWords = false;
   NamedElements elementCaseWordsNotKept;
   void MarkElementCaseWordsNotKept();
   void MarkElementsWithGroupsNotListed();

@@ -42,6 +42,9 @@
 void ReadVORTAN::ReadElementDB() {
   // Elements are made anew: any index of an earlier read goes.
   lineElementsByName.reset();
+  // A project file (one with grid lines) writes its element-load case words
+  // from the element loads.
+  checkElementCaseWords = !Lines("GUI_GRID").empty();
   const bool guiDampers = !GuiElementLines("VD_ELEMENT").empty();
   const bool guiTrusses = !GuiElementLines("TRUSS").empty();
   const bool guiPanels = !GuiElementLines("PANEL").empty();
@@ -193,7 +196,7 @@ void ReadVORTAN::CheckElementCaseWords(int line, int word) {
   // A save writes the words again from the element's loads: "0 0", or the
   // element's name with "_ElemCase" and 1. A plain solver file names its
   // own element-load cases there, which its element loads are read by.
-  if (Lines("GUI_GRID").empty() || WordCount(line) <= word + 1) return;
+  if (!checkElementCaseWords || WordCount(line) <= word + 1) return;
   const std::string_view caseWord = Word(line, word);
   const std::string_view factor = Word(line, word + 1);
   if (caseWord == "0" && factor == "0") return;

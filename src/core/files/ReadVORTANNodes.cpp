@@ -255,6 +255,7 @@ void ReadVORTAN::ReadNodalLoad() {
   // A save writes one line per node and case; a project file's lines of one
   // node and case given with other loads are added up, and named.
   std::unordered_map<std::string_view, int> seen;
+  if (fromTwins) seen.reserve(list.size());
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) {
