@@ -386,7 +386,7 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
 }
 
 void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
-                              const char* kept, std::string_view key) {
+                              const char* kept, std::string_view key, bool joined) {
   const auto [it, first] = seen.emplace(key, line);
   if (first) return;
   const int earlier = it->second;
@@ -396,8 +396,8 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
   if (same) return;
   std::string record;
   for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-  repeatedRecords.Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept +
-                      " is kept");
+  (joined ? joinedRecords : repeatedRecords)
+      .Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept + " is kept");
 }
 
 void ReadVORTAN::MarkLinesReadOtherwise() {
@@ -423,6 +423,8 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
     MarkLoss(keyword + " lines of property sets the file does not define");
   MarkNamedLoss(wordsNotWrittenBack, "word that a save does not write back as the file gives it",
                 "words that a save does not write back as the file gives them", true);
+  MarkNamedLoss(joinedRecords, "record given twice with other data, whose lines are joined",
+                "records given twice with other data, whose lines are joined", true);
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
                 "records given twice with other data (one of them is kept)", true);
 }

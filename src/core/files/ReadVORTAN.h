@@ -364,10 +364,12 @@ class ReadVORTAN : public AbsReader {
   // name (word `nameWord`) in `seen` holds other words after the name;
   // `kept` tells which of them the model keeps ("first" or "last").
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
-  // The same for a record named by more than one word: `key` names it
-  // (WordSpan), and the words after word `nameWord` are compared.
+  // The same for a record named by `key` (one word, or more: WordSpan);
+  // the words after word `nameWord` are compared. A record whose lines are
+  // joined (`joined`: added up, or merged) is noted apart from those of
+  // which one line is kept.
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept,
-                    std::string_view key);
+                    std::string_view key, bool joined = false);
   // Words `first` to `last` of line `line` as one view into the file text,
   // with what stands between them.
   std::string_view WordSpan(int line, int first, int last) const {
@@ -379,6 +381,7 @@ class ReadVORTAN : public AbsReader {
 
  private:
   NamedElements repeatedRecords;
+  NamedElements joinedRecords;
   // Words a save does not write back as the file gives them (a word where
   // the record keeps a choice, a value the program computes again), each
   // with its line and what becomes of it.

@@ -867,7 +867,7 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       MarkLoss("GUI_AREA_LOAD lines with too few words");
       continue;
     }
-    NoteRepeated(seen, line, 2, "sum of their loads", WordSpan(line, 1, 2));
+    NoteRepeated(seen, line, 2, "sum of their loads", WordSpan(line, 1, 2), true);
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLoss("area loads of areas that do not exist");

@@ -156,7 +156,7 @@ void ReadVORTAN::ReadGridDB() {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
-    NoteRepeated(seen, line, 1, "union of their grid lines");
+    NoteRepeated(seen, line, 1, "union of their grid lines", Word(line, 1), true);
     const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
@@ -271,7 +271,7 @@ void ReadVORTAN::ReadNodalLoad() {
     }
     const std::string& caseName = Text(line, 2);
     const std::string& nodeName = Text(line, 3);
-    if (fromTwins) NoteRepeated(seen, line, 3, "sum of their loads", WordSpan(line, 2, 3));
+    if (fromTwins) NoteRepeated(seen, line, 3, "sum of their loads", WordSpan(line, 2, 3), true);
     loadCaseFactory->AddLoadCase(caseName);
     Node* node = nodeDB->FindNode(nodeName);
     Load6 values{};
