@@ -450,6 +450,8 @@ void AbsReader::MarkNumberWordLoss() {
   if (!tooLarge.empty()) MarkLoss(tooLarge);
   const std::string tooSmall = TooSmallReport();
   if (!tooSmall.empty()) MarkLoss(tooSmall);
+  const std::string notFlags = NotFlagsReport();
+  if (!notFlags.empty()) MarkLoss(notFlags);
 }
 
 std::string AbsReader::NumberWordReport() {
@@ -477,6 +479,16 @@ std::string AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what)
 std::string AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "too large to keep"); }
 
 std::string AbsReader::TooSmallReport() { return NotedNumbersReport(tooSmall, "too small to keep"); }
+
+std::string AbsReader::NotFlagsReport() {
+  if (notFlags.places.empty() && notFlags.elsewhereCount == 0) return {};
+  std::sort(notFlags.places.begin(), notFlags.places.end());
+  notFlags.places.erase(std::unique(notFlags.places.begin(), notFlags.places.end()), notFlags.places.end());
+  const std::size_t count = notFlags.places.size() + notFlags.elsewhereCount;
+  return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
+                              " given for a flag, which is 0 or 1 (read as 1, and saved so):",
+                          notFlags.places, notFlags.elsewhere, notFlags.elsewhereCount);
+}
 
 std::string AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
                                         const std::vector<std::string>& elsewhere, std::size_t elsewhereCount) {
@@ -550,6 +562,13 @@ double AbsReader::StrictDouble(std::string_view word) {
   if (value == 0.0 && NamesNonZero(word)) [[unlikely]]
     NoteTooSmall(word);
   return value;
+}
+
+bool AbsReader::LenientFlag(std::string_view word) {
+  const int value = LenientInt(word);
+  if (value != 0 && value != 1) [[unlikely]]
+    NoteNumber(notFlags, word);
+  return value != 0;
 }
 
 float AbsReader::LenientFloat(std::string_view word) { return KeptFloat(LenientReal(word), word); }

@@ -135,6 +135,10 @@ class AbsReader {
   // itself is named with the record of that line.
   float LenientFloat(std::string_view word);
   float StrictFloat(std::string_view word);
+  // LenientInt of a word the file gives for a flag, which is 0 or 1: any
+  // other number is read as set (as it always was), and named with its
+  // record, since a save writes it as 1.
+  bool LenientFlag(std::string_view word);
   float KeptFloat(double value, std::string_view word = {});
   // Upper-cased copy (ASCII letters).
   static std::string Upper(std::string_view word);
@@ -303,6 +307,8 @@ class AbsReader {
   void NoteNumber(NotedNumbers& noted, std::string_view word);
   void NoteTooLarge(std::string_view word) { NoteNumber(tooLarge, word); }
   void NoteTooSmall(std::string_view word) { NoteNumber(tooSmall, word); }
+  // Numbers given for a flag that are neither 0 nor 1 (LenientFlag).
+  NotedNumbers notFlags;
   // The record a word of the file stands in, as the report names it: the
   // leading words of its line before the first that is a number, at most
   // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
@@ -318,6 +324,8 @@ class AbsReader {
   std::string TooLargeReport();
   // The same for the numbers too small to keep.
   std::string TooSmallReport();
+  // The numbers given for flags that are neither 0 nor 1.
+  std::string NotFlagsReport();
   // The report of one list of numbers that could not be kept, headed by
   // their count and `what` ("too large to keep").
   std::string NotedNumbersReport(NotedNumbers& noted, const char* what);

@@ -8,6 +8,7 @@
 #include <locale>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 
 #include "editing/DistributeAreaLoads.h"
 #include "editing/FileReplacement.h"
@@ -32,6 +33,7 @@
 #include "properties/FractureSecondFlyweight.h"
 #include "properties/HardeningFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
+#include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/MaterialFlyweightFactory.h"
 #include "properties/REZ.h"
@@ -196,8 +198,11 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
   // that the report can name what does not reach the solver.
   areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
   MarkLoadLinesNotMadeAgain();
+  MarkLoadCasesNotListed();
   MarkElementsWithMissingSection();
   MarkElementsWithMissingZones();
+  MarkElementsWithGroupsNotListed();
+  MarkElementCaseWordsNotKept();
   MarkElementsWithMissingPropertySets();
   MarkRecordsWithMissingMaterials();
   MarkRecordsWithMissingSections();
@@ -213,6 +218,7 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
 }
 
 void ReadVORTAN::ReadCommandLines(std::string text) {
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   StartCommandTable(std::move(text));
   LineSource source(FileText());
   std::string_view raw;
@@ -225,12 +231,14 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
       const char next = FileText()[static_cast<std::size_t>(raw.data() - FileText().data()) + raw.size()];
       if ((static_cast<unsigned char>(next) & 0xC0) == 0x80) raw = WithoutSplitCharacter(raw);
     }
+    // A byte-order mark before the title (two files joined, a paste from
+    // another editor) is no character of it, as before a command line.
+    while (raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
     session.title.assign(raw);
     if (cut) MarkLoss("the end of the title, which is longer than 359 characters (the title was cut)");
   }
   std::string_view first;
   bool stopped = false;
-  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   fileLineNumbers.clear();
   fileLineNumbers.reserve(FileText().size() / 40 + 16);  // as the command table reserves its lines
   std::uint32_t lineNumber = 2;
@@ -279,6 +287,31 @@ void ReadVORTAN::MarkUnknownUnitWords() {
   if (!force && !length) text += ",";
   if (!length) text += " \"" + session.lengthUnitWord.substr(0, 40) + "\" is no length unit";
   MarkLoss(text + " (the first two command lines give the units; the unit stays as it was)");
+}
+
+void ReadVORTAN::MarkLoadCasesNotListed() {
+  // A project file lists its load cases in its "GUI_LoadCase" line; a load,
+  // an area load or an analysis naming a case it does not list has the case
+  // made, and a save lists it. The cases of the areas' loads go with the
+  // cases of the loads.
+  const std::vector<int>& lines = Lines("GUI_LOADCASE");
+  if (lines.empty()) return;
+  std::unordered_set<std::string> listed;
+  for (int line : lines)
+    for (int w = 1; w < WordCount(line); ++w) listed.emplace(Word(line, w));
+  NamedElements notListed;
+  const auto note = [&](const std::string& name) {
+    if (name == "0" || name.starts_with(kAreaLoadCasePrefix) || !listed.insert(name).second) return;
+    notListed.Add("\"" + name + "\"");
+  };
+  for (const std::string& name : loadCaseFactory->GetLoadCaseNames()) note(name);
+  for (const AnalysisCommand* command : AnalysisFactory::Instance()->Queue())
+    for (const auto& [name, factor] : command->caseFactors) note(name);
+  MarkNamedLoss(notListed,
+                "load case named by a record but not listed in the file's GUI_LoadCase line (made, and saved in "
+                "the list)",
+                "load cases named by records but not listed in the file's GUI_LoadCase line (made, and saved in "
+                "the list)");
 }
 
 void ReadVORTAN::MarkDampersWithStiffnessBeyondFloat() {
@@ -350,7 +383,12 @@ std::string ReadVORTAN::NumberedRecord(int line) const {
 
 void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
                               const char* kept) {
-  const auto [it, first] = seen.emplace(Word(line, nameWord), line);
+  NoteRepeated(seen, line, nameWord, kept, Word(line, nameWord));
+}
+
+void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
+                              const char* kept, std::string_view key, bool joined) {
+  const auto [it, first] = seen.emplace(key, line);
   if (first) return;
   const int earlier = it->second;
   it->second = line;
@@ -359,8 +397,8 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
   if (same) return;
   std::string record;
   for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-  repeatedRecords.Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept +
-                      " is kept");
+  (joined ? joinedRecords : repeatedRecords)
+      .Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept + " is kept");
 }
 
 void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail) {
@@ -455,6 +493,10 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "GUI_REBAR lines whose areas, diameters or radii are not those of their bar sizes (the bar "
                 "table's values are kept and saved)",
                 true);
+  MarkNamedLoss(wordsNotWrittenBack, "word that a save does not write back as the file gives it",
+                "words that a save does not write back as the file gives them", true);
+  MarkNamedLoss(joinedRecords, "record given twice with other data, whose lines are joined",
+                "records given twice with other data, whose lines are joined", true);
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
                 "records given twice with other data (one of them is kept)", true);
 }

@@ -24,6 +24,9 @@ class VelocityDepProperties;
 class AREA;
 class Fiber;
 class GroupRegistry;
+class AbsGroup;
+class EnergyGroup;
+class ForceGroup;
 class LineElement;
 class Node;
 class SectionFlyweight;
@@ -204,6 +207,20 @@ class ReadVORTAN : public AbsReader {
   // a line of its own (`namesOnLines`).
   void MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                      bool namesOnLines = false);
+  // The energy or force group an element line names (find or make; "0"
+  // and a missing word give none). A group the file's group lines (`key`)
+  // do not list is made and noted with the line for the report.
+  EnergyGroup* Energy(std::string_view name);
+  ForceGroup* Force(std::string_view name);
+  AbsGroup* GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key, const char* kind);
+  NamedElements groupsNotListed;
+  // Notes a line element line of a project file whose element-load case
+  // words (`word` and the one after it) are not what a save writes for it.
+  void CheckElementCaseWords(int line, int word);
+  bool checkElementCaseWords = false;
+  NamedElements elementCaseWordsNotKept;
+  void MarkElementCaseWordsNotKept();
+  void MarkElementsWithGroupsNotListed();
   // The elements noted by ElementZone, named in the report after reading.
   NamedElements zonesNamingNothing;
   void MarkElementsWithMissingZones();
@@ -307,6 +324,9 @@ class ReadVORTAN : public AbsReader {
   // areas' loads no longer give (a beam gone, a load gone, a corner moved),
   // and "ElementLoad" records that no load of the model gives.
   void MarkLoadLinesNotMadeAgain();
+  // Marks the load cases that records name and the file's "GUI_LoadCase"
+  // lines (where it has any) do not list as one loss that names them.
+  void MarkLoadCasesNotListed();
   // The first line element of each name, made once the line elements are
   // read, by the first step that looks them up by name (element loads, and
   // the load lines a save would not write again).
@@ -396,9 +416,29 @@ class ReadVORTAN : public AbsReader {
   // name (word `nameWord`) in `seen` holds other words after the name;
   // `kept` tells which of them the model keeps ("first" or "last").
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
+  // The same for a record named by `key` (one word, or more: WordSpan);
+  // the words after word `nameWord` are compared. A record whose lines are
+  // joined (`joined`: added up, or merged) is noted apart from those of
+  // which one line is kept.
+  void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept,
+                    std::string_view key, bool joined = false);
+  // Words `first` to `last` of line `line` as one view into the file text,
+  // with what stands between them.
+  std::string_view WordSpan(int line, int first, int last) const {
+    const std::string_view a = Word(line, first), b = Word(line, last);
+    return {a.data(), static_cast<std::size_t>(b.data() + b.size() - a.data())};
+  }
 
  private:
   NamedElements repeatedRecords;
+  NamedElements joinedRecords;
+  // Words a save does not write back as the file gives them (a word where
+  // the record keeps a choice, a value the program computes again), each
+  // with its line and what becomes of it.
+  NamedElements wordsNotWrittenBack;
+  void NoteNotWrittenBack(int line, std::string_view word, const char* what) {
+    wordsNotWrittenBack.Add(NumberedRecord(line) + ": \"" + std::string(word.substr(0, 40)) + "\" (" + what + ")");
+  }
 
   // Element counter of the line elements, panels and joints while reading.
   int lineCounter = 0;

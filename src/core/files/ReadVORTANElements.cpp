@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "files/FirstByName.h"
@@ -35,24 +36,15 @@
 #include "properties/VelocityDepPropertiesFactory.h"
 #include "util/UserPort.h"
 
-namespace {
-
-EnergyGroup* Energy(std::string_view name) {
-  if (name.empty()) return nullptr;  // a short line: no group
-  return static_cast<EnergyGroup*>(EnergyGpDB::Instance()->GetGroup(std::string(name)));
-}
-ForceGroup* Force(std::string_view name) {
-  if (name.empty()) return nullptr;
-  return static_cast<ForceGroup*>(ForceGpDB::Instance()->GetGroup(std::string(name)));
-}
-
-}  // namespace
 
 // ---- the step -------------------------------------------------------------------------------
 
 void ReadVORTAN::ReadElementDB() {
   // Elements are made anew: any index of an earlier read goes.
   lineElementsByName.reset();
+  // A project file (one with grid lines) writes its element-load case words
+  // from the element loads.
+  checkElementCaseWords = !Lines("GUI_GRID").empty();
   const bool guiDampers = !GuiElementLines("VD_ELEMENT").empty();
   const bool guiTrusses = !GuiElementLines("TRUSS").empty();
   const bool guiPanels = !GuiElementLines("PANEL").empty();
@@ -128,6 +120,27 @@ void ReadVORTAN::ReadElementDB() {
 
 // ---- shared helpers ---------------------------------------------------------------------------
 
+EnergyGroup* ReadVORTAN::Energy(std::string_view name) {
+  if (name.empty()) return nullptr;  // a short line: no group
+  return static_cast<EnergyGroup*>(GroupOfElement(*EnergyGpDB::Instance(), name, "GUI_ENERGYGP", "energy"));
+}
+
+ForceGroup* ReadVORTAN::Force(std::string_view name) {
+  if (name.empty()) return nullptr;
+  return static_cast<ForceGroup*>(GroupOfElement(*ForceGpDB::Instance(), name, "GUI_FORCEGP", "force"));
+}
+
+AbsGroup* ReadVORTAN::GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key,
+                                     const char* kind) {
+  const int before = registry.Count();
+  AbsGroup* group = registry.GetGroup(std::string(name));
+  // A project file lists its groups: an element naming one it does not list
+  // has its group made, and the list a save writes gains it.
+  if (registry.Count() != before && !Lines(key).empty()) [[unlikely]]
+    groupsNotListed.Add(NumberedRecord(currentLine) + ": " + kind + " group \"" + std::string(name) + "\"");
+  return group;
+}
+
 void ReadVORTAN::RaiseNameCounter(const std::vector<int>& lines, char letter, int& counter) const {
   for (int line : lines) {
     const std::string_view name = Word(line, 2);
@@ -185,6 +198,39 @@ REZ* ReadVORTAN::ElementZone(int line, int word) {
   if (tag.empty() || tag == "0" || tag == "Undefined!") return nullptr;
   zonesNamingNothing.Add(Text(line, 2) + ": \"" + tag + "\"");
   return rezFactory->ZoneNamingNothing(tag);
+}
+
+void ReadVORTAN::CheckElementCaseWords(int line, int word) {
+  // A save writes the words again from the element's loads: "0 0", or the
+  // element's name with "_ElemCase" and 1. A plain solver file names its
+  // own element-load cases there, which its element loads are read by.
+  if (!checkElementCaseWords || WordCount(line) <= word + 1) return;
+  const std::string_view caseWord = Word(line, word);
+  const std::string_view factor = Word(line, word + 1);
+  if (caseWord == "0" && factor == "0") return;
+  constexpr std::string_view kSuffix = "_ElemCase";
+  const std::string_view name = Word(line, 2);
+  if (factor == "1" && caseWord.size() == name.size() + kSuffix.size() && caseWord.starts_with(name) &&
+      caseWord.ends_with(kSuffix))
+    return;
+  elementCaseWordsNotKept.Add(NumberedRecord(line) + ": \"" + std::string(caseWord) + " " + std::string(factor) +
+                              "\"");
+}
+
+void ReadVORTAN::MarkElementCaseWordsNotKept() {
+  MarkNamedLoss(elementCaseWordsNotKept,
+                "element line whose element-load case words are not the ones its loads give (saved as \"0 0\", "
+                "or as its name with \"_ElemCase\" and 1, by its loads)",
+                "element lines whose element-load case words are not the ones their loads give (saved as \"0 0\", "
+                "or as their names with \"_ElemCase\" and 1, by their loads)",
+                true);
+}
+
+void ReadVORTAN::MarkElementsWithGroupsNotListed() {
+  MarkNamedLoss(groupsNotListed,
+                "element naming a group that the file does not list (the group is made and saved in the list)",
+                "elements naming groups that the file does not list (the groups are made and saved in the list)",
+                true);
 }
 
 void ReadVORTAN::MarkElementsWithMissingZones() {
@@ -417,6 +463,7 @@ void ReadVORTAN::ReadBeamColumn() {
       continue;
     }
     CheckLastField(line, 20);
+    CheckElementCaseWords(line, 9);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     // The nodes lie anywhere in memory: what making the element reads and
@@ -428,8 +475,8 @@ void ReadVORTAN::ReadBeamColumn() {
     }
     SectionFlyweight* section = ElementSection(line, 5);
     REZ* zone = ElementZone(line, 6);
-    const bool geometricNonlinear = LenientInt(Word(line, 7)) != 0;
-    const bool outputResponse = LenientInt(Word(line, 8)) != 0;
+    const bool geometricNonlinear = LenientFlag(Word(line, 7));
+    const bool outputResponse = LenientFlag(Word(line, 8));
     EnergyGroup* energy = n > 11 ? Energy(Word(line, 11)) : nullptr;
     ForceGroup* force = n > 12 ? Force(Word(line, 12)) : nullptr;
     const float angle = n >= 14 ? LenientFloat(Word(line, 13)) : 0.0f;
@@ -467,8 +514,8 @@ void ReadVORTAN::ReadBeamColumn() {
     auto* e = new LineElement(kBeamColumn, Text(line, 2), nodeI, nodeJ);
     e->SetSection(ElementSection(line, 6));
     e->SetREZ(ElementZone(line, 10));
-    e->geometricNonlinear = LenientInt(Word(line, 11)) != 0;
-    e->outputResponse = LenientInt(Word(line, 12)) != 0;
+    e->geometricNonlinear = LenientFlag(Word(line, 11));
+    e->outputResponse = LenientFlag(Word(line, 12));
     if (n >= 16) e->SetEnergyGroup(Energy(Word(line, 15)));
     if (n >= 17) e->SetForceGroup(Force(Word(line, 16)));
     e->localAxisAngle = n >= 18 ? LenientFloat(Word(line, 17)) : 0.0f;
@@ -485,12 +532,13 @@ void ReadVORTAN::Read_GUI_Truss() {
       MarkLossAt("GUI_Element Truss lines with too few words", line, 2);
       continue;
     }
+    CheckElementCaseWords(line, 8);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kTruss, Text(line, 2), nodeI, nodeJ);
     e->SetSection(ElementSection(line, 5));
-    e->geometricNonlinear = LenientInt(Word(line, 6)) != 0;
-    e->outputResponse = LenientInt(Word(line, 7)) != 0;
+    e->geometricNonlinear = LenientFlag(Word(line, 6));
+    e->outputResponse = LenientFlag(Word(line, 7));
     e->SetEnergyGroup(Energy(Word(line, 10)));
     e->SetForceGroup(Force(Word(line, 11)));
     FileLineElement(e, line);
@@ -511,8 +559,8 @@ void ReadVORTAN::ReadTruss() {
     SectionFlyweight* section = PlainSection(line);
     auto* e = new LineElement(kTruss, Text(line, 2), nodeI, nodeJ);
     e->SetSection(section);
-    e->geometricNonlinear = LenientInt(Word(line, 7)) != 0;
-    e->outputResponse = LenientInt(Word(line, 8)) != 0;
+    e->geometricNonlinear = LenientFlag(Word(line, 7));
+    e->outputResponse = LenientFlag(Word(line, 8));
     e->SetEnergyGroup(Energy(Word(line, 11)));
     e->SetForceGroup(Force(Word(line, 12)));
     FileLineElement(e, line);
@@ -534,7 +582,7 @@ void ReadVORTAN::ReadDamper() {
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
     e->dampingCoefficient = LenientFloat(Word(line, 7));
     e->dampingExponent = LenientFloat(Word(line, 8));
-    e->outputResponse = LenientInt(Word(line, 9)) != 0;
+    e->outputResponse = LenientFlag(Word(line, 9));
     e->SetEnergyGroup(Energy(Word(line, 10)));
     e->SetForceGroup(Force(Word(line, 11)));
     // The damper's own property set, so that saving keeps the damper: the
@@ -562,7 +610,7 @@ void ReadVORTAN::ReadBilinearDamper() {
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
-    e->outputResponse = LenientInt(Word(line, 10)) != 0;
+    e->outputResponse = LenientFlag(Word(line, 10));
     e->SetEnergyGroup(Energy(Word(line, 11)));
     e->SetForceGroup(Force(Word(line, 12)));
     std::unique_ptr<VelocityDepProperties> set = MakeDamperSetOfLine(line, *e);
@@ -603,7 +651,7 @@ void ReadVORTAN::Read_GUI_VD_Element() {
         set->KeepAxialWords(Text(solverLine, 5) + " " + Text(solverLine, 6));
     }
     e->SetVelocityDepProperties(set);
-    e->outputResponse = LenientInt(Word(line, 6)) != 0;
+    e->outputResponse = LenientFlag(Word(line, 6));
     e->SetEnergyGroup(Energy(Word(line, 7)));
     e->SetForceGroup(Force(Word(line, 8)));
     FileLineElement(e, line);
@@ -673,7 +721,7 @@ void ReadVORTAN::ReadPanel() {
     PanelElementProperties* made = set.get();
     if (panelPropertiesFactory->AddProperties(made)) set.release();
     panel->SetProperties(made);
-    panel->outputResponse = LenientInt(Word(line, 9)) != 0;
+    panel->outputResponse = LenientFlag(Word(line, 9));
     panel->SetEnergyGroup(Energy(Word(line, 10)));
     panel->SetForceGroup(Force(Word(line, 11)));
     elementDB->panels.push_back(panel);
@@ -700,7 +748,7 @@ void ReadVORTAN::Read_GUI_Panel() {
       (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 7) + ")");
     }
     panel->SetProperties(set);
-    panel->outputResponse = LenientInt(Word(line, 8)) != 0;
+    panel->outputResponse = LenientFlag(Word(line, 8));
     panel->SetEnergyGroup(Energy(Word(line, 9)));
     panel->SetForceGroup(Force(Word(line, 10)));
     elementDB->panels.push_back(panel);
@@ -732,7 +780,7 @@ void ReadVORTAN::ReadGUIJointElement() {
       (set ? setsFromSolverLines : withoutPropertySets).Add(Text(line, 2) + " (" + Text(line, 5) + ")");
     }
     if (set) joint->SetProperties(set);
-    joint->outputResponse = LenientInt(Word(line, 6)) != 0;
+    joint->outputResponse = LenientFlag(Word(line, 6));
     joint->SetEnergyGroup(Energy(Word(line, 7)));
     elementDB->joints.push_back(joint);
     elementDB->RenameElement(joint, Text(line, 2));
@@ -769,7 +817,7 @@ void ReadVORTAN::ReadJointElement() {
     JointElementProperties* made = set.get();
     if (jointPropertiesFactory->AddProperties(made)) set.release();
     joint->SetProperties(made);
-    if (n > 8) joint->outputResponse = LenientInt(Word(line, 8)) != 0;
+    if (n > 8) joint->outputResponse = LenientFlag(Word(line, 8));
     if (n > 9) joint->SetEnergyGroup(Energy(Word(line, 9)));
     elementDB->joints.push_back(joint);
     elementDB->RenameElement(joint, Text(line, 2));
@@ -809,6 +857,12 @@ void ReadVORTAN::Read_GUI_AREA() {
     }
     auto* area = new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]);
     if (!std::isfinite(area->area)) areasTooLarge.Add(area->name);
+    // The plan area is written from the corners (six digits); a word that
+    // is not it is no area of these corners.
+    const double written = LeadingReal(Word(line, 2));
+    if (std::isfinite(area->area) && !(std::fabs(written - area->area) <= 1e-5 * std::fabs(area->area) + 1e-30))
+      [[unlikely]]
+      NoteNotWrittenBack(line, Word(line, 2), "the plan area its corners give is saved");
     elementDB->areas.push_back(area);
   }
   MarkAreasTooLarge();
@@ -824,6 +878,9 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
   LoadCase* loadCase = nullptr;
   std::string_view caseWord;
   int before = -1;
+  // A save writes one line per area and case; lines of one area and case
+  // with other loads are added up, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (RepeatsLineBefore(before, line)) continue;
@@ -831,6 +888,7 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       MarkLossAt("GUI_AREA_LOAD lines with too few words", line, 1);
       continue;
     }
+    NoteRepeated(seen, line, 2, "sum of their loads", WordSpan(line, 1, 2), true);
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLossAt("area loads of areas that do not exist", line, 1);

@@ -48,6 +48,7 @@ void ReadVORTAN::ReadAnalysis() {
       if (line == 0 || !SameText(Word(line - 1, 0), "GUI_Analysis") || !SameText(Word(line - 1, 1), Word(line, 1))) {
         MarkLossAt("Analysis lines without their GUI_Analysis line", line, 1);
       }
+  std::unordered_map<std::string_view, int> seenTags;
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -68,9 +69,17 @@ void ReadVORTAN::ReadAnalysis() {
     };
     // A bracketed word may give a name with a blank, which a save would
     // write as two words: a loss like any tag.
-    auto add = [this, queue](AnalysisCommand* c) {
+    // An analysis whose name an earlier one has is left out; one that
+    // differs from it is named.
+    const int tagWord = SameText(kind, "Dynamic") ? 3 : 2;
+    auto add = [this, queue, line, tagWord, &seenTags](AnalysisCommand* c) {
       CheckWritable(c->Tag(), "analyses");
+      const std::size_t before = queue->Queue().size();
       queue->AddAnalysisCommand(c);
+      if (queue->Queue().size() != before)
+        seenTags.emplace(Word(line, tagWord), line);
+      else
+        NoteRepeated(seenTags, line, tagWord, "first");
     };
     if (SameText(kind, "ModeShape")) {
       if (n < 8) {
@@ -140,6 +149,7 @@ void ReadVORTAN::ReadAnalysis() {
       }
       auto* c = new NLDynamicAnalysisCommand();
       c->useOS = Word(line, 2) == "OS";
+      if (!c->useOS && Word(line, 2) != "Newmark") NoteNotWrittenBack(line, Word(line, 2), "saved as Newmark");
       c->SetTag(Text(line, 3));
       c->enabled = last != "OFF";
       if (current) {
@@ -149,6 +159,10 @@ void ReadVORTAN::ReadAnalysis() {
           record.TimeFactor = LenientFloat(Word(line, 5 + 4 * d));
           record.MagnitudeFactor = LenientFloat(Word(line, 6 + 4 * d));
           record.Fac = LenientFloat(Word(line, 7 + 4 * d));
+          // A direction without a record is saved with factors 0.
+          if (!record.HasRecord())
+            for (int w = 5 + 4 * d; w < 8 + 4 * d; ++w)
+              if (Word(line, w) != "0") NoteNotWrittenBack(line, Word(line, w), "saved as 0: the direction has no record");
         }
       } else {
         const float gravity = unitCenter->GetLengthUnit()->GetGravity();

@@ -149,10 +149,14 @@ void ReadVORTAN::ReadNodeLoadDB() {
 // ---- grids, inclined planes, building properties ------------------------------------------
 
 void ReadVORTAN::ReadGridDB() {
+  // A save writes one line per direction; the lines of a direction given
+  // twice with other numbers are joined, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_GRID")) {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
+    NoteRepeated(seen, line, 1, "union of their grid lines", Word(line, 1), true);
     const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
@@ -204,6 +208,8 @@ void ReadVORTAN::ReadInclinedPlanes() {
 }
 
 void ReadVORTAN::ReadBuildingProperties() {
+  // One line per level: the last line of a level is kept.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_BUILDING_PROPERTIES")) {
     currentLine = line;
     const int n = WordCount(line);
@@ -211,6 +217,7 @@ void ReadVORTAN::ReadBuildingProperties() {
       MarkLossAt("GUI_BUILDING_PROPERTIES lines with too few words", line, 1);
       continue;
     }
+    NoteRepeated(seen, line, 1, "last");
     const float level = LenientFloat(Word(line, 1));
     gridDB->buildingPropertyValues[level] = LenientFloat(Word(line, 2));
     gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
@@ -246,6 +253,10 @@ void ReadVORTAN::ReadNodalLoad() {
   static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
   std::string block;
   int before = -1;
+  // A save writes one line per node and case; a project file's lines of one
+  // node and case given with other loads are added up, and named.
+  std::unordered_map<std::string_view, int> seen;
+  if (fromTwins) seen.reserve(list.size());
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) {
@@ -269,6 +280,7 @@ void ReadVORTAN::ReadNodalLoad() {
     }
     const std::string& caseName = Text(line, 2);
     const std::string& nodeName = Text(line, 3);
+    if (fromTwins) NoteRepeated(seen, line, 3, "sum of their loads", WordSpan(line, 2, 3), true);
     loadCaseFactory->AddLoadCase(caseName);
     Node* node = nodeDB->FindNode(nodeName);
     Load6 values{};
