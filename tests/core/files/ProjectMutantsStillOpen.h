@@ -30,10 +30,6 @@ struct StillOpen {
 
 inline const std::vector<StillOpen>& StillOpenMutants() {
   static const std::vector<StillOpen> list = {
-      {MutantKind::kDoubled, "every_record.ipt", {86, 87, 88},
-       "the record changes, without a word"},
-      {MutantKind::kDoubled, "every_record_saved.ipt", {72, 73, 81},
-       "the record changes, without a word"},
       {MutantKind::kDoubled, "rc_every_kind_saved.ipt", {1},
        "the record changes, without a word"},
       {MutantKind::kDeleted, "every_record.ipt", {6},
@@ -58,7 +54,7 @@ inline const std::vector<StillOpen>& StillOpenMutants() {
        "the typed word is not kept, named only by the kind of loss"},
       {MutantKind::kDoubledChanged, "every_record_saved.ipt", {50, 51, 52},
        "records of other lines change, without a word"},
-      {MutantKind::kDoubledChanged, "every_record_saved.ipt", {8, 49, 72, 73, 81},
+      {MutantKind::kDoubledChanged, "every_record_saved.ipt", {8, 49},
        "the first of two records is lost, without a word"},
       {MutantKind::kDoubledChanged, "plain_elements.ipt", {30},
        "the typed word is not kept, named only by the kind of loss"},

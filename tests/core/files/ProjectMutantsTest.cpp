@@ -572,10 +572,21 @@ class ProjectMutantsTest : public ModelFixture {
     std::set<std::string> guiNames;
     for (const auto& [key, lines] : original.saved)
       if (key.starts_with("GUI_Element ") || key.starts_with("GUI_Section ")) guiNames.insert(NameOfKey(key));
+    // The fixed-end forces of an element's loads in a case are written
+    // from its "GUI_ElementLoad" lines (element and case make the name).
+    std::set<std::string> guiLoadNames;
+    for (const auto& [key, lines] : original.saved) {
+      if (!key.starts_with("GUI_ElementLoad ")) continue;
+      for (const std::string& line : lines) {
+        const std::vector<std::string> words = WordsOf(line);
+        if (words.size() > 3) guiLoadNames.insert(words[3] + "_" + words[2]);
+      }
+    }
     for (const auto& [key, lines] : RecordsOf(text)) {
       const std::string keyword = Keyword(key);
       const std::string name = NameOfKey(key);
       if ((keyword == "Element" || keyword == "Section") && guiNames.count(name)) continue;
+      if (keyword == "ElementLoad" && guiLoadNames.count(name)) continue;
       if ((keyword == "Material" && name.starts_with("GUI_")) || keyword == "GUI_AREA") continue;
       original.ownKeys.insert(key);
     }
@@ -665,14 +676,21 @@ class ProjectMutantsTest : public ModelFixture {
         for (const std::string& key : keys)
           if (LinesOf(meant, key) != LinesOf(saved, key)) return "the data changed: " + differ(key);
         return {};
-      case Kind::kDoubled:
+      case Kind::kDoubled: {
+        // A "GUI_" line given twice holds its load twice: the solver lines
+        // the save writes from it add both up.
+        const std::vector<std::string> doubled = WordsOf(original.lines[static_cast<std::size_t>(mutant.line - 1)]);
+        const bool guiLine = mutant.line > static_cast<int>(kHeaderLines) && !doubled.empty() &&
+                             doubled.front().starts_with("GUI_");
         for (const std::string& key : keys) {
+          if (guiLine && !original.ownKeys.count(key) && SolverLineKind(Keyword(key))) continue;
           const auto& was = LinesOf(meant, key);
           const auto& is = LinesOf(saved, key);
           const std::set<std::string> a(was.begin(), was.end()), b(is.begin(), is.end());
           if (a != b || is.size() < was.size()) return "the data changed: " + differ(key);
         }
         return {};
+      }
       case Kind::kCut: {
         // The lines up to the cut, ending as a file ends.
         std::string whole(mutant.text);
