@@ -361,6 +361,8 @@ bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& message
   if (!ReadRCGUISectionLine(words, line, messages)) return false;
   if (messages.size() > before) {
     MarkLossAt("GUI_Section lines with too few words", line, 2);
+  } else if (taken) {
+    MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
   } else if (SectionFlyweight* section = taken ? nullptr : sectionFactory->GetSection(tag)) {
     guiSectionTags.insert(tag);
     CheckWritable(tag, "sections");

@@ -128,9 +128,13 @@ TEST_F(ReadRCSectionsTest, OtherSpellingsAndAParentByWordCount) {
   EXPECT_EQ(b2->ParentSection, "OLD");
   EXPECT_EQ(b2->Wb_offset, 0.0f);
   EXPECT_EQ(b2->Hb_offset, 0.0f);
-  // The third line repeats C1: dropped without a word.
+  // The third line repeats C1: dropped, and named with its line.
   EXPECT_EQ(SectionFlyweightFactory::Instance()->Count(), 3);
-  EXPECT_TRUE(user.Notices().empty());
+  std::string notices;
+  for (const std::string& notice : user.Notices()) notices += notice + "\n";
+  EXPECT_NE(notices.find("Section lines with a tag already defined or invalid"), std::string::npos) << notices;
+  EXPECT_NE(notices.find("C1 (line "), std::string::npos) << notices;
+  EXPECT_TRUE(reader->Session().readWithLosses);
 }
 
 // Lines one word short of their kind's minimum build nothing and are
