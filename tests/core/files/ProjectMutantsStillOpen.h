@@ -58,8 +58,6 @@ inline const std::vector<StillOpen>& StillOpenMutants() {
        "the first of two records is lost, without a word"},
       {MutantKind::kDoubledChanged, "plain_elements.ipt", {30},
        "the typed word is not kept, named only by the kind of loss"},
-      {MutantKind::kDoubledChanged, "two_bay_frame_saved.ipt", {13, 15, 16},
-       "records of other lines change, without a word"},
   };
   return list;
 }

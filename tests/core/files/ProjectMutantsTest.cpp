@@ -652,6 +652,30 @@ class ProjectMutantsTest : public ModelFixture {
     return false;
   }
 
+  // Whether a record given twice, its second line changed, has the save
+  // write the lines that belong to it (a node's "DOF" and "Mass" lines) once
+  // more for the second: `is` holds `was` and, besides, only copies of its
+  // lines that name the record. A number for a name leaves the name out of
+  // the key, so that these lines share their key with those of others.
+  static bool OnlyCopiesForTheSecond(const std::vector<std::string>& was, const std::vector<std::string>& is,
+                                     const Mutant& mutant, const Original& original) {
+    if (mutant.kind != Kind::kDoubledChanged || !HoldsAll(is, was)) return false;
+    const std::size_t n = static_cast<std::size_t>(mutant.line - 1);
+    if (n < kHeaderLines) return false;
+    // The name word as it stands, a number too.
+    const auto nameWord = [](const std::vector<std::string>& words) {
+      const std::size_t index = words.empty() ? 0 : NameIndex(words[0]);
+      return index > 0 && index < words.size() ? words[index] : std::string();
+    };
+    const std::string name = nameWord(WordsOf(original.lines[n]));
+    if (name.empty()) return false;
+    std::vector<std::string> extra = is;
+    for (const std::string& line : was) extra.erase(std::find(extra.begin(), extra.end(), line));
+    for (const std::string& line : extra)
+      if (nameWord(WordsOf(line)) != name || std::find(was.begin(), was.end(), line) == was.end()) return false;
+    return true;
+  }
+
   // What is wrong with the data of a mutant's save: empty when it holds
   // what the user meant.
   std::string DataFault(const Mutant& mutant, const Original& original, const Records& saved) {
@@ -733,7 +757,8 @@ class ProjectMutantsTest : public ModelFixture {
           return "the first of the two records lost: " + differ(key);
         continue;
       }
-      if (was != is) return "a record of another line changed: " + differ(key);
+      if (was != is && !OnlyCopiesForTheSecond(was, is, mutant, original))
+        return "a record of another line changed: " + differ(key);
     }
     if (mutant.kind == Kind::kDeleted) return {};
     if (TypedCount(isChanging, mutant.typed) <= TypedCount(wasChanging, mutant.typed))
