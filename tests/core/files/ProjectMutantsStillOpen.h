@@ -46,8 +46,6 @@ inline const std::vector<StillOpen>& StillOpenMutants() {
        "the typed word is not kept, named only by the kind of loss"},
       {MutantKind::kNumber, "plain_frame.ipt", {29},
        "the typed word is not kept, named only by the kind of loss"},
-      {MutantKind::kNumber, "two_bay_frame_saved.ipt", {27},
-       "the typed word is not kept, without a word"},
       {MutantKind::kNameNowhere, "plain_elements.ipt", {30},
        "the typed word is not kept, named only by the kind of loss"},
       {MutantKind::kDoubledChanged, "every_record_saved.ipt", {50, 51, 52},

@@ -276,7 +276,10 @@ std::string NameOf(const std::vector<std::string>& words) {
 // "1e1" for "10" names another record.
 std::string RenamedNumberName(const std::string& line, const std::string& changedLine, const std::string& oldWord) {
   const std::vector<std::string> was = WordsOf(line), is = WordsOf(changedLine);
-  if (was.empty() || is.empty() || !NumberLike(oldWord)) return {};
+  // The keywords of records that other lines point at by name.
+  static const std::set<std::string, std::less<>> named = {"Node",    "Element",     "GUI_Element", "Material",
+                                                           "Section", "GUI_Section", "Constraint",  "GUI_AREA"};
+  if (was.empty() || is.empty() || !NumberLike(oldWord) || !named.count(was[0])) return {};
   const std::size_t index = NameIndex(was[0]);
   return index < was.size() && index < is.size() && was[index] == oldWord && is[index] != oldWord ? oldWord
                                                                                                   : std::string();
@@ -370,9 +373,9 @@ bool HoldsAllWordsAfter(const std::vector<std::string>& list, const std::vector<
 
 // How many words of the lines are `typed`: the same number, or the same
 // word where `typed` is no number.
-int TypedCount(const std::vector<std::string>& lines, const std::string& typed) {
+int TypedCount(const std::vector<std::string>& lines, const std::string& typed, bool asName = false) {
   double value = 0;
-  const bool number = WholeNumber(typed, value);
+  const bool number = !asName && WholeNumber(typed, value);
   int count = 0;
   for (const std::string& line : lines)
     for (const std::string& word : WordsOf(line)) {
@@ -750,6 +753,11 @@ class ProjectMutantsTest : public ModelFixture {
     // of its own: its change may leave the save as it was.
     if (redundant && same && mutant.kind != Kind::kDeleted) return {};
     std::vector<std::string> wasChanging, isChanging;
+    // A name typed as a number is kept only in that spelling.
+    const bool asName = mutant.kind == Kind::kNumber &&
+                        !RenamedNumberName(original.lines[static_cast<std::size_t>(mutant.line - 1)],
+                                           mutant.changedLine, mutant.oldWord)
+                             .empty();
     bool plainSaveTried = false;
     Records plainSave;
     for (const std::string& key : keys) {
@@ -767,7 +775,7 @@ class ProjectMutantsTest : public ModelFixture {
         // A record the save writes from the changed value (an element's
         // loads from its nodes' places) may differ as the save of the same
         // value written plainly does, but keeps its lines.
-        if (mutant.kind == Kind::kNumber && is.size() >= was.size()) {
+        if (mutant.kind == Kind::kNumber && !asName && is.size() >= was.size()) {
           if (!plainSaveTried) {
             plainSaveTried = true;
             const std::string plain = WithTypedNumberAsSaved(mutant.text, mutant.changedLine, mutant.typed);
@@ -779,7 +787,7 @@ class ProjectMutantsTest : public ModelFixture {
       }
     }
     if (mutant.kind == Kind::kDeleted) return {};
-    if (TypedCount(isChanging, mutant.typed) <= TypedCount(wasChanging, mutant.typed))
+    if (TypedCount(isChanging, mutant.typed, asName) <= TypedCount(wasChanging, mutant.typed, asName))
       return "\"" + mutant.typed + "\" is not in the save";
     return {};
   }
