@@ -42,8 +42,6 @@ inline const std::vector<StillOpen>& StillOpenMutants() {
        "records of other lines change, named only by the kind of loss"},
       {MutantKind::kNumber, "every_record_saved.ipt", {28, 29, 30, 31},
        "records of other lines change, named only by the kind of loss"},
-      {MutantKind::kNumber, "plain_frame.ipt", {29},
-       "the typed word is not kept, named only by the kind of loss"},
       {MutantKind::kNameNowhere, "plain_elements.ipt", {30},
        "the typed word is not kept, named only by the kind of loss"},
       {MutantKind::kDoubledChanged, "every_record_saved.ipt", {50, 51, 52},
