@@ -218,6 +218,8 @@ class ReadVORTAN : public AbsReader {
   // words (`word` and the one after it) are not what a save writes for it.
   void CheckElementCaseWords(int line, int word);
   bool checkElementCaseWords = false;
+  bool plainElementCaseWords = false;  // a plain solver file: the words name its ElemLoadCase lines
+  std::unordered_set<std::string_view> elemLoadCaseNames;
   NamedElements elementCaseWordsNotKept;
   void MarkElementCaseWordsNotKept();
   void MarkElementsWithGroupsNotListed();

@@ -45,6 +45,13 @@ void ReadVORTAN::ReadElementDB() {
   // A project file (one with grid lines) writes its element-load case words
   // from the element loads.
   checkElementCaseWords = !Lines("GUI_GRID").empty();
+  // A plain solver file names its element-load cases there; only a case
+  // its ElemLoadCase lines give, with factor 1, is kept by the loads read.
+  plainElementCaseWords = !checkElementCaseWords;
+  elemLoadCaseNames.clear();
+  if (plainElementCaseWords)
+    for (int line : Lines("ELEMLOADCASE"))
+      if (WordCount(line) > 1) elemLoadCaseNames.insert(Word(line, 1));
   const bool guiDampers = !GuiElementLines("VD_ELEMENT").empty();
   const bool guiTrusses = !GuiElementLines("TRUSS").empty();
   const bool guiPanels = !GuiElementLines("PANEL").empty();
@@ -204,10 +211,16 @@ void ReadVORTAN::CheckElementCaseWords(int line, int word) {
   // A save writes the words again from the element's loads: "0 0", or the
   // element's name with "_ElemCase" and 1. A plain solver file names its
   // own element-load cases there, which its element loads are read by.
-  if (!checkElementCaseWords || WordCount(line) <= word + 1) return;
+  if ((!checkElementCaseWords && !plainElementCaseWords) || WordCount(line) <= word + 1) return;
   const std::string_view caseWord = Word(line, word);
   const std::string_view factor = Word(line, word + 1);
   if (caseWord == "0" && factor == "0") return;
+  if (plainElementCaseWords) {
+    if (factor == "1" && elemLoadCaseNames.count(caseWord)) return;
+    elementCaseWordsNotKept.Add(NumberedRecord(line) + ": \"" + std::string(caseWord) + " " +
+                                std::string(factor) + "\"");
+    return;
+  }
   constexpr std::string_view kSuffix = "_ElemCase";
   const std::string_view name = Word(line, 2);
   if (factor == "1" && caseWord.size() == name.size() + kSuffix.size() && caseWord.starts_with(name) &&

@@ -291,11 +291,17 @@ void ReadVORTAN::ReadFEF() {
     // Plain solver lines. The record name leads to the first element-load
     // case that lists it, which leads to the first beam-column naming it in
     // word 9; indexes keep those first matches.
-    std::unordered_map<std::string_view, std::string_view> caseOfRecord;
+    // Each record's case, with the line and word of its factor.
+    struct CaseEntry {
+      std::string_view caseName;
+      int line;
+      int factorWord;
+    };
+    std::unordered_map<std::string_view, CaseEntry> caseOfRecord;
     for (int line : Lines("ELEMLOADCASE")) {
       const int n = WordCount(line);
       if (n < 4) continue;
-      for (int w = 2; w < n; w += 2) caseOfRecord.emplace(Word(line, w), Word(line, 1));
+      for (int w = 2; w < n; w += 2) caseOfRecord.emplace(Word(line, w), CaseEntry{Word(line, 1), line, w + 1});
     }
     std::unordered_map<std::string_view, std::string_view> beamOfCase;
     for (int line : ElementLines("BEAMCOLUMN"))
@@ -317,9 +323,9 @@ void ReadVORTAN::ReadFEF() {
         MarkLossAt("element loads listed by no element-load case", line, 2);
         continue;
       }
-      auto beam = beamOfCase.find(record->second);
+      auto beam = beamOfCase.find(record->second.caseName);
       if (beam == beamOfCase.end()) {
-        if (trussOfCase.count(record->second))
+        if (trussOfCase.count(record->second.caseName))
           MarkLossAt("element loads of trusses", line, 2);
         else
           MarkLossAt("element loads of elements that do not exist", line, 2);
@@ -332,7 +338,17 @@ void ReadVORTAN::ReadFEF() {
       part->fixedEndForces.assign(12, 0.0);
       for (int k = 0; k < 12; ++k) part->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 4 + k));
       part->direction = Word(line, 3) == "0" ? "USER_DEFINED_IN_LOCAL" : "USER_DEFINED_IN_GLOBAL";
+      if (Word(line, 3) != "0" && Word(line, 3) != "1")
+        MarkLossAt("ElementLoad lines whose axes word is neither 0 nor 1 (read as global axes)", line, 2,
+                   Word(line, 3));
       target->AddLoad(part);
+      // The load is kept as the file gives it, under a case of its own: a
+      // factor other than 1 is not kept.
+      const CaseEntry& entry = record->second;
+      const std::string_view factor = entry.factorWord < WordCount(entry.line) ? Word(entry.line, entry.factorWord)
+                                                                               : std::string_view();
+      if (LenientReal(factor) != 1.0)
+        MarkLossAt("element-load factors other than 1 (the loads are kept unscaled)", entry.line, 1, factor);
     }
   }
 

@@ -254,7 +254,7 @@ void ReadVORTAN::ReadFiberSection(int line) {
   const std::size_t count = section->Fibers.size();
   if (sectionFactory->AddSection(section.get())) section.release();
   CheckWritable(tag, "sections");
-  MarkLoss("fibers and fiber sections (saved as their rectangle)");
+  MarkLossAt("fibers and fiber sections (saved as their rectangle)", line, 2);
   UserPort::Current().Notify(std::to_string(count));
 }
 

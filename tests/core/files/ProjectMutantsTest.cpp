@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <map>
 #include <random>
 #include <set>
@@ -256,7 +257,9 @@ std::string KeyOf(const std::vector<std::string>& words) {
   std::string key;
   const std::size_t length = std::min(words.size(), KeyLength(words[0]));
   for (std::size_t i = 0; i < length; ++i) {
-    if (i > 0 && NumberLike(words[i])) break;
+    // A kind may begin with a digit ("6DJoint") and is no number for that.
+    double value = 0;
+    if (i == 1 && length > 2 ? WholeNumber(words[i], value) : i > 0 && NumberLike(words[i])) break;
     if (i > 0) key += ' ';
     key += words[i];
   }
@@ -266,6 +269,42 @@ std::string KeyOf(const std::vector<std::string>& words) {
 std::string NameOf(const std::vector<std::string>& words) {
   const std::size_t index = NameIndex(words[0]);
   return index < words.size() && !NumberLike(words[index]) ? words[index] : std::string();
+}
+
+// The name a number mutant changed where the word it replaced is the
+// record's own name written as a number ("Node 1"): a name is text, so
+// "1e1" for "10" names another record.
+std::string RenamedNumberName(const std::string& line, const std::string& changedLine, const std::string& oldWord) {
+  const std::vector<std::string> was = WordsOf(line), is = WordsOf(changedLine);
+  // The keywords of records that other lines point at by name.
+  static const std::set<std::string, std::less<>> named = {"Node",    "Element",     "GUI_Element", "Material",
+                                                           "Section", "GUI_Section", "Constraint",  "GUI_AREA"};
+  if (was.empty() || is.empty() || !NumberLike(oldWord) || !named.count(was[0])) return {};
+  const std::size_t index = NameIndex(was[0]);
+  return index < was.size() && index < is.size() && was[index] == oldWord && is[index] != oldWord ? oldWord
+                                                                                                  : std::string();
+}
+
+// The mutant with the number typed into its line written as a save writes
+// numbers (six significant digits): what the program makes of that value.
+// Empty where the typed word is no number or stands nowhere in the line.
+std::string WithTypedNumberAsSaved(const std::string& text, const std::string& changedLine,
+                                   const std::string& typed) {
+  double value = 0;
+  if (!WholeNumber(typed, value) || changedLine.empty()) return {};
+  std::ostringstream os;
+  os.imbue(std::locale::classic());
+  os.precision(6);
+  os << value;
+  const std::size_t lineAt = text.find(changedLine);
+  if (lineAt == std::string::npos) return {};
+  for (const auto& [begin, end] : WordSpans(changedLine))
+    if (changedLine.compare(begin, end - begin, typed) == 0) {
+      std::string line = changedLine;
+      line.replace(begin, end - begin, os.str());
+      return text.substr(0, lineAt) + line + text.substr(lineAt + changedLine.size());
+    }
+  return {};
 }
 
 // A file as records: the lines of each key, each with its words joined by
@@ -334,9 +373,9 @@ bool HoldsAllWordsAfter(const std::vector<std::string>& list, const std::vector<
 
 // How many words of the lines are `typed`: the same number, or the same
 // word where `typed` is no number.
-int TypedCount(const std::vector<std::string>& lines, const std::string& typed) {
+int TypedCount(const std::vector<std::string>& lines, const std::string& typed, bool asName = false) {
   double value = 0;
-  const bool number = WholeNumber(typed, value);
+  const bool number = !asName && WholeNumber(typed, value);
   int count = 0;
   for (const std::string& line : lines)
     for (const std::string& word : WordsOf(line)) {
@@ -607,6 +646,13 @@ class ProjectMutantsTest : public ModelFixture {
     if (mutant.kind == Kind::kDoubled || mutant.kind == Kind::kDoubledChanged)
       candidates.push_back("line " + std::to_string(mutant.line + 1));
     if (!mutant.typed.empty()) candidates.push_back(mutant.typed);
+    // A record renamed from a number is named by that number in quotes, as
+    // the records that still point at it show it.
+    if (mutant.kind == Kind::kNumber && static_cast<std::size_t>(mutant.line) <= original.lines.size()) {
+      const std::string renamed = RenamedNumberName(original.lines[static_cast<std::size_t>(mutant.line - 1)],
+                                                    mutant.changedLine, mutant.oldWord);
+      if (!renamed.empty()) candidates.push_back("\"" + renamed + "\"");
+    }
     const auto addNames = [&candidates](const std::string& line) {
       const std::vector<std::string> words = WordsOf(line);
       if (words.empty()) return;
@@ -739,13 +785,23 @@ class ProjectMutantsTest : public ModelFixture {
     bool same = true;
     for (const std::string& key : keys) same = same && LinesOf(meant, key) == LinesOf(saved, key);
     double typedValue = 0, oldValue = 0;
-    if (mutant.kind == Kind::kNumber && WholeNumber(mutant.typed, typedValue) &&
+    if (mutant.kind == Kind::kNumber &&
+        RenamedNumberName(original.lines[static_cast<std::size_t>(mutant.line - 1)], mutant.changedLine,
+                          mutant.oldWord).empty() &&
+        WholeNumber(mutant.typed, typedValue) &&
         WholeNumber(mutant.oldWord, oldValue) && SameNumber(typedValue, oldValue))
       return same ? std::string() : std::string("the same number changed the data");
     // A line whose record the save writes from other lines carries nothing
     // of its own: its change may leave the save as it was.
     if (redundant && same && mutant.kind != Kind::kDeleted) return {};
     std::vector<std::string> wasChanging, isChanging;
+    // A name typed as a number is kept only in that spelling.
+    const bool asName = mutant.kind == Kind::kNumber &&
+                        !RenamedNumberName(original.lines[static_cast<std::size_t>(mutant.line - 1)],
+                                           mutant.changedLine, mutant.oldWord)
+                             .empty();
+    bool plainSaveTried = false;
+    Records plainSave;
     for (const std::string& key : keys) {
       const auto& was = LinesOf(meant, key);
       const auto& is = LinesOf(saved, key);
@@ -757,11 +813,23 @@ class ProjectMutantsTest : public ModelFixture {
           return "the first of the two records lost: " + differ(key);
         continue;
       }
-      if (was != is && !OnlyCopiesForTheSecond(was, is, mutant, original))
+      if (was != is && !OnlyCopiesForTheSecond(was, is, mutant, original)) {
+        // A record the save writes from the changed value (an element's
+        // loads from its nodes' places) may differ as the save of the same
+        // value written plainly does, but keeps its lines.
+        if (mutant.kind == Kind::kNumber && !asName && is.size() >= was.size()) {
+          if (!plainSaveTried) {
+            plainSaveTried = true;
+            const std::string plain = WithTypedNumberAsSaved(mutant.text, mutant.changedLine, mutant.typed);
+            if (!plain.empty() && plain != mutant.text) plainSave = RecordsOf(OpenAndSave(plain).saved);
+          }
+          if (!plainSave.empty() && LinesOf(plainSave, key) == is) continue;
+        }
         return "a record of another line changed: " + differ(key);
+      }
     }
     if (mutant.kind == Kind::kDeleted) return {};
-    if (TypedCount(isChanging, mutant.typed) <= TypedCount(wasChanging, mutant.typed))
+    if (TypedCount(isChanging, mutant.typed, asName) <= TypedCount(wasChanging, mutant.typed, asName))
       return "\"" + mutant.typed + "\" is not in the save";
     return {};
   }
