@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -96,23 +97,7 @@ class ScreenWatch {
 
   // When the screen came to its last reading after `fromMs`, and in how
   // many changes.
-  Answer AnswerSince(double fromMs) const {
-    Answer answer;
-    std::size_t first = 0;
-    while (first < readings_.size() && readings_[first].ms < fromMs) ++first;
-    if (first == readings_.size()) return answer;
-    std::uint64_t shown = readings_[first > 0 ? first - 1 : first].print;
-    double settled = 0;  // nothing changed: the answer was on the screen already
-    for (std::size_t k = first; k < readings_.size(); ++k) {
-      ++answer.readings;
-      if (readings_[k].print == shown) continue;
-      shown = readings_[k].print;
-      ++answer.steps;
-      settled = readings_[k].ms - fromMs;
-    }
-    answer.ms = settled;
-    return answer;
-  }
+  Answer AnswerSince(double fromMs) const { return AnswerBetween(fromMs, std::numeric_limits<double>::infinity()); }
 
   // The same for readings before `untilMs` only: an answer followed by
   // the next input.
