@@ -20,8 +20,6 @@
 // with the first answer drawn is saved there as PNG files.
 // Each case five times; counters: open_ms and close_ms (min, median, max)
 // and the most changes of the screen one answer took (..._steps_max).
-#include <dlfcn.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -40,6 +38,7 @@
 
 #include "BenchFile.h"
 #include "MainWindowBench.h"
+#include "XTestInput.h"
 #include "app/QtUserPort.h"
 #include "app/TMainForm.h"
 
@@ -51,55 +50,6 @@ namespace {
 constexpr int kHoldMs = 100;
 constexpr int kShownMs = 900;  // from an answer's input to the Escape
 constexpr int kRepeats = 5;
-
-// The X server's test extension, reached at run time: pointer moves,
-// button and key presses and releases delivered as a hand's, each after
-// the delay given (the server holds the later ones back meanwhile).
-class XInput {
- public:
-  XInput() {
-    x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!x11_ || !xtst_) return;
-    open_ = reinterpret_cast<OpenFn>(dlsym(x11_, "XOpenDisplay"));
-    close_ = reinterpret_cast<CloseFn>(dlsym(x11_, "XCloseDisplay"));
-    flush_ = reinterpret_cast<FlushFn>(dlsym(x11_, "XFlush"));
-    keycode_ = reinterpret_cast<KeycodeFn>(dlsym(x11_, "XKeysymToKeycode"));
-    motion_ = reinterpret_cast<MotionFn>(dlsym(xtst_, "XTestFakeMotionEvent"));
-    button_ = reinterpret_cast<ButtonFn>(dlsym(xtst_, "XTestFakeButtonEvent"));
-    key_ = reinterpret_cast<KeyFn>(dlsym(xtst_, "XTestFakeKeyEvent"));
-    if (open_ && close_ && flush_ && keycode_ && motion_ && button_ && key_) display_ = open_(nullptr);
-  }
-  ~XInput() {
-    if (display_) close_(display_);
-  }
-  bool Usable() const { return display_ != nullptr; }
-  void MoveTo(QPoint at, unsigned long delayMs = 0) { motion_(display_, -1, at.x(), at.y(), delayMs); }
-  void Button(bool press, unsigned long delayMs = 0) { button_(display_, 1, press ? 1 : 0, delayMs); }
-  void Escape(bool press, unsigned long delayMs = 0) {
-    key_(display_, keycode_(display_, 0xff1b /* XK_Escape */), press ? 1 : 0, delayMs);
-  }
-  void Flush() { flush_(display_); }
-
- private:
-  using OpenFn = void* (*)(const char*);
-  using CloseFn = int (*)(void*);
-  using FlushFn = int (*)(void*);
-  using KeycodeFn = unsigned char (*)(void*, unsigned long);
-  using MotionFn = int (*)(void*, int, int, int, unsigned long);
-  using ButtonFn = int (*)(void*, unsigned, int, unsigned long);
-  using KeyFn = int (*)(void*, unsigned, int, unsigned long);
-  void* x11_ = nullptr;
-  void* xtst_ = nullptr;
-  OpenFn open_ = nullptr;
-  CloseFn close_ = nullptr;
-  FlushFn flush_ = nullptr;
-  KeycodeFn keycode_ = nullptr;
-  MotionFn motion_ = nullptr;
-  ButtonFn button_ = nullptr;
-  KeyFn key_ = nullptr;
-  void* display_ = nullptr;
-};
 
 enum class Case { FileMenu, DefineMenu, CloseAllBox, DefineMaterials };
 

@@ -47,8 +47,6 @@
 // With KELMIR_BENCH_SHOTS naming a folder, what both views show after the
 // Open, after the first click and after the first Deselect is saved there
 // as PNG files (the views' framebuffers), for comparing two builds.
-#include <dlfcn.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,6 +66,7 @@
 
 #include "BenchFile.h"
 #include "MainWindowBench.h"
+#include "XTestInput.h"
 #include "app/TMainForm.h"
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
@@ -84,47 +83,6 @@ constexpr int kHoldMs = 100;
 double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-// The X server's test extension, reached at run time (the program itself
-// does not link it): pointer moves and button presses and releases that the
-// server delivers as it delivers a hand's, through a connection of its own.
-class XMouse {
- public:
-  XMouse() {
-    x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!x11_ || !xtst_) return;
-    open_ = reinterpret_cast<OpenFn>(dlsym(x11_, "XOpenDisplay"));
-    close_ = reinterpret_cast<CloseFn>(dlsym(x11_, "XCloseDisplay"));
-    flush_ = reinterpret_cast<FlushFn>(dlsym(x11_, "XFlush"));
-    motion_ = reinterpret_cast<MotionFn>(dlsym(xtst_, "XTestFakeMotionEvent"));
-    button_ = reinterpret_cast<ButtonFn>(dlsym(xtst_, "XTestFakeButtonEvent"));
-    if (open_ && close_ && flush_ && motion_ && button_) display_ = open_(nullptr);
-  }
-  ~XMouse() {
-    if (display_) close_(display_);
-  }
-  bool Usable() const { return display_ != nullptr; }
-  // The pointer to (x, y) of the screen, `delayMs` after the request before.
-  void MoveTo(QPoint at, unsigned long delayMs = 0) { motion_(display_, -1, at.x(), at.y(), delayMs); }
-  void Button(bool press, unsigned long delayMs = 0) { button_(display_, 1, press ? 1 : 0, delayMs); }
-  void Flush() { flush_(display_); }
-
- private:
-  using OpenFn = void* (*)(const char*);
-  using CloseFn = int (*)(void*);
-  using FlushFn = int (*)(void*);
-  using MotionFn = int (*)(void*, int, int, int, unsigned long);
-  using ButtonFn = int (*)(void*, unsigned, int, unsigned long);
-  void* x11_ = nullptr;
-  void* xtst_ = nullptr;
-  OpenFn open_ = nullptr;
-  CloseFn close_ = nullptr;
-  FlushFn flush_ = nullptr;
-  MotionFn motion_ = nullptr;
-  ButtonFn button_ = nullptr;
-  void* display_ = nullptr;
-};
 
 // Watches the mouse events the application delivers: where the pointer
 // is, and when the last left-button release arrived, with the paints both
@@ -161,7 +119,7 @@ class MouseWatch : public QObject {
 
 struct Window : BenchMainWindow {
   std::unique_ptr<BenchFile> file;
-  XMouse mouse;
+  XInput mouse;
 
   Window() {
     openThroughDialog = std::getenv("KELMIR_BENCH_NO_DIALOG") == nullptr;

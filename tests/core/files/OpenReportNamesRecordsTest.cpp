@@ -11,30 +11,13 @@
 #include <sstream>
 #include <string>
 
-#include "editing/ModelFileIO.h"
-#include "editing/ProjectSession.h"
-#include "editing/ToleranceReset.h"
-#include "editing/UnitText.h"
-#include "files/ModelSession.h"
-#include "files/ProjectFileWriter.h"
-#include "properties/LoadCaseFactory.h"
 #include "support/EveryRecordOpenNotice.h"
-#include "support/InstalledProjectFileIO.h"
-#include "support/ModelFixture.h"
-#include "support/TempFolder.h"
+#include "support/ProjectOpenFixture.h"
 #include "support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// `text` with the first `from` replaced by `to` (which must be there).
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 // `text` with the whole line that begins with `start` written twice.
 std::string Doubled(const std::string& text, const std::string& start) {
@@ -45,54 +28,11 @@ std::string Doubled(const std::string& text, const std::string& start) {
   return text.substr(0, end) + text.substr(at, end - at) + text.substr(end);
 }
 
-// The number of the line (from 1) where `at` first stands in `text`.
-int LineOf(const std::string& text, const std::string& at) {
-  const std::size_t where = text.find(at);
-  EXPECT_NE(where, std::string::npos) << at;
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(where), '\n'));
-}
-
 std::string Line(int number) { return "line " + std::to_string(number); }
 
-class OpenReportNamesRecordsTest : public ModelFixture {
+class OpenReportNamesRecordsTest : public ProjectOpenFixture {
  protected:
-  void SetUp() override {
-    ModelFixture::SetUp();
-    session.StartUp();
-  }
-
-  struct Opened {
-    bool complete = false;
-    std::string report;  // every notice of the Open, one after the other
-    std::string saved;
-  };
-
-  // Open as the program opens a project file, then what Save writes.
-  Opened OpenAndSave(const std::string& text) {
-    session.ResetModel();
-    user.Reset();
-    const std::string path = folder.Write("model.ipt", text);
-    const ModelReadOutcome outcome = ModelFileIO::ProjectReader()->Read(path);
-    session.areaLoadMode = LoadCaseFactory::Instance()->areaLoadMode;
-    const SessionState& read = ModelSession::Instance()->state;
-    UnitText::Apply(read.forceUnitWord + "-" + read.lengthUnitWord);
-    ResetTolerances(session);
-    Opened opened;
-    opened.complete = outcome.complete;
-    for (const std::string& notice : user.Notices()) opened.report += notice + "\n";
-    std::ostringstream os;
-    ProjectFileWriter::Instance()->Write(os, "model.ipt");
-    opened.saved = os.str();
-    return opened;
-  }
-
-  static std::string Fixture(const char* name = "every_record.ipt") {
-    return Slurp(fs::path(KELMIR_FILES_TEST_DATA) / name);
-  }
-
-  ProjectSession session;
-  InstalledProjectFileIO io;
-  TempFolder folder{"kelmir_report_names"};
+  OpenReportNamesRecordsTest() : ProjectOpenFixture("kelmir_report_names") {}
 };
 
 // Each kind of loss is followed by its records, each by its name and line,
