@@ -281,6 +281,14 @@ void ReadVORTAN::MarkUnknownUnitWords() {
   if (NoModelRecordRead()) return;
   const bool force = UnitControlCenter::NamesForceUnit(session.forceUnitWord);
   const bool length = UnitControlCenter::NamesLengthUnit(session.lengthUnitWord);
+  // A file's first line given twice over an empty title reads as a title
+  // of that word followed by a blank line: the units still read, so only
+  // the title's repeat and the shifted unit lines show it.
+  if (!fileLineNumbers.empty() && fileLineNumbers.front() > 3 && !session.firstLine.empty() &&
+      session.title == session.firstLine)
+    MarkLoss("the header: line 2 repeats line 1 (\"" + session.firstLine.substr(0, 40) +
+             "\") and the unit lines come after a blank line, as where a header line is given twice (the title is "
+             "read as \"" + session.title.substr(0, 40) + "\")");
   if (force && length) return;
   std::string text = "the unit lines:";
   if (!force) text += " \"" + session.forceUnitWord.substr(0, 40) + "\" is no force unit";

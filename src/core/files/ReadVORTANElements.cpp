@@ -891,9 +891,6 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
   LoadCase* loadCase = nullptr;
   std::string_view caseWord;
   int before = -1;
-  // A save writes one line per area and case; lines of one area and case
-  // with other loads are added up, and named.
-  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (RepeatsLineBefore(before, line)) continue;
@@ -901,7 +898,6 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       MarkLossAt("GUI_AREA_LOAD lines with too few words", line, 1);
       continue;
     }
-    NoteRepeated(seen, line, 2, "sum of their loads", WordSpan(line, 1, 2), true);
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLossAt("area loads of areas that do not exist", line, 1);

@@ -298,10 +298,24 @@ void ReadVORTAN::ReadFEF() {
       int factorWord;
     };
     std::unordered_map<std::string_view, CaseEntry> caseOfRecord;
+    // The records the file gives, so that a case listing one it lacks is
+    // named rather than passed over: its load goes with the word.
+    std::unordered_set<std::string_view> records;
+    records.reserve(plainLines.size());
+    for (int line : plainLines)
+      if (WordCount(line) > 2) records.insert(Word(line, 2));
+    // A case given twice with other data keeps its first line, and is named.
+    std::unordered_map<std::string_view, int> seenCases;
     for (int line : Lines("ELEMLOADCASE")) {
       const int n = WordCount(line);
       if (n < 4) continue;
-      for (int w = 2; w < n; w += 2) caseOfRecord.emplace(Word(line, w), CaseEntry{Word(line, 1), line, w + 1});
+      NoteRepeated(seenCases, line, 1, "first");
+      for (int w = 2; w < n; w += 2) {
+        caseOfRecord.emplace(Word(line, w), CaseEntry{Word(line, 1), line, w + 1});
+        if (!records.count(Word(line, w)))
+          MarkLossAt("element-load cases listing ElementLoad records the file lacks (those loads are not read)",
+                     line, 1, "\"" + std::string(Word(line, w)) + "\"");
+      }
     }
     std::unordered_map<std::string_view, std::string_view> beamOfCase;
     for (int line : ElementLines("BEAMCOLUMN"))
@@ -473,6 +487,7 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
   // always answers. The records listed by an element that writes them are
   // gathered only for a file where it does not.
   std::optional<std::unordered_set<std::string_view>> madeAgain;
+  bool anyNotMadeAgain = false;
   std::size_t nearest = 0;  // caseLines[nearest - 1] is the last one before the line
   for (int line : solverLines) {
     while (nearest < caseLines.size() && caseLines[nearest] < line) ++nearest;
@@ -486,6 +501,18 @@ void ReadVORTAN::MarkLoadLinesNotMadeAgain() {
     }
     if (!madeAgain->count(record)) {
       MarkLossAt("ElementLoad lines of loads that the GUI_ElementLoad lines and the areas no longer give", line, 2);
+      anyNotMadeAgain = true;
     }
   }
+  // An element's "ElemLoadCase" line lists its records: where one of them
+  // is not made again, the save writes the line otherwise or not at all.
+  // Only a file with such a record has these lines to look at.
+  if (!anyNotMadeAgain) return;
+  for (int caseLine : caseLines)
+    for (int w = 2, n = WordCount(caseLine); w < n; w += 2)
+      if (!writtenBy(caseLine, Word(caseLine, w))) {
+        MarkLossAt("ElemLoadCase lines listing loads that the GUI_ElementLoad lines and the areas no longer give",
+                   caseLine, 1);
+        break;
+      }
 }

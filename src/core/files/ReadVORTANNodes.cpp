@@ -253,10 +253,6 @@ void ReadVORTAN::ReadNodalLoad() {
   static const char* kNames[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
   std::string block;
   int before = -1;
-  // A save writes one line per node and case; a project file's lines of one
-  // node and case given with other loads are added up, and named.
-  std::unordered_map<std::string_view, int> seen;
-  if (fromTwins) seen.reserve(list.size());
   for (int line : list) {
     currentLine = line;
     if (!SameText(Word(line, 1), "NodalLoad")) {
@@ -280,7 +276,6 @@ void ReadVORTAN::ReadNodalLoad() {
     }
     const std::string& caseName = Text(line, 2);
     const std::string& nodeName = Text(line, 3);
-    if (fromTwins) NoteRepeated(seen, line, 3, "sum of their loads", WordSpan(line, 2, 3), true);
     loadCaseFactory->AddLoadCase(caseName);
     Node* node = nodeDB->FindNode(nodeName);
     Load6 values{};

@@ -192,7 +192,65 @@ TEST_F(OpenReportNamesRecordsTest, ALineOfLoadsGivenTwiceIsReadOnceOrNamed) {
     EXPECT_FALSE(opened.complete);
     EXPECT_NE(opened.report.find(c.named), std::string::npos) << opened.report;
     EXPECT_NE(opened.report.find(Line(LineOf(twice, c.changed))), std::string::npos) << opened.report;
+    // Named once, under the heading that says what the read made of it.
+    EXPECT_EQ(opened.report.find("whose lines are joined"), std::string::npos) << opened.report;
   }
+}
+
+// What a record's line changes in records written from other lines, or a
+// record a plain solver file gives twice or points at without its line, is
+// named with the lines concerned.
+TEST_F(OpenReportNamesRecordsTest, RecordsThatOtherLinesChangeOrLackAreNamed) {
+  // A plain solver file: the element-load case of a beam given twice with
+  // another factor keeps its first line; a case listing a record the file
+  // lacks reads no load for it.
+  const std::string plain = Fixture("plain_elements.ipt");
+  const Opened plainOriginal = OpenAndSave(plain);
+  const std::string caseLine = "ElemLoadCase  B1_ElemCase  B1_L1  1";
+  const std::string twice = Replaced(plain, caseLine, caseLine + "\nElemLoadCase  B1_ElemCase  B1_L1  7");
+  const Opened twiceOpened = OpenAndSave(twice);
+  EXPECT_FALSE(twiceOpened.complete);
+  EXPECT_EQ(twiceOpened.saved, plainOriginal.saved);
+  EXPECT_NE(twiceOpened.report.find("ElemLoadCase B1_ElemCase, " + Line(LineOf(twice, caseLine)) + " and " +
+                                    Line(LineOf(twice, caseLine) + 1) + ": the first is kept"),
+            std::string::npos)
+      << twiceOpened.report;
+  const std::string lacking = Replaced(plain, caseLine, "ElemLoadCase  B1_ElemCase  B1_L1Q  1");
+  const Opened lackingOpened = OpenAndSave(lacking);
+  EXPECT_FALSE(lackingOpened.complete);
+  EXPECT_NE(lackingOpened.report.find("element-load cases listing ElementLoad records the file lacks (those loads "
+                                      "are not read): B1_ElemCase (" +
+                                      Line(LineOf(lacking, "ElemLoadCase  B1_ElemCase")) + ": \"B1_L1Q\")"),
+            std::string::npos)
+      << lackingOpened.report;
+
+  // A corner of the area moved off its beams' level: the beams lose their
+  // shares, and the element-load case lines that listed them change or go.
+  const std::string saved = Fixture("every_record_saved.ipt");
+  const std::string moved = Replaced(saved, "Node  N3 0 3 0", "Node  N3 0 10 0");
+  const Opened movedOpened = OpenAndSave(moved);
+  EXPECT_FALSE(movedOpened.complete);
+  std::string named = "ElemLoadCase lines listing loads that the GUI_ElementLoad lines and the areas no longer give:";
+  const char* cases[] = {"E2_ElemCase", "E3_ElemCase", "E4_ElemCase", "E5_ElemCase"};
+  for (const char* name : cases)
+    named += std::string(name == cases[0] ? " " : ", ") + name + " (" +
+             Line(LineOf(moved, std::string("ElemLoadCase  ") + name)) + ")";
+  EXPECT_NE(movedOpened.report.find(named + "\n"), std::string::npos) << movedOpened.report;
+  EXPECT_EQ(movedOpened.saved.find("E4_ElemCase"), std::string::npos);
+
+  // The file's first line given twice over an empty title: the units still
+  // read, the title would become the file's kind word.
+  const std::string rc = Fixture("rc_every_kind_saved.ipt");
+  ASSERT_TRUE(rc.starts_with("VORTAN\n\n"));
+  const Opened rcOriginal = OpenAndSave(rc);
+  const Opened header = OpenAndSave("VORTAN\n" + rc);
+  EXPECT_FALSE(header.complete);
+  EXPECT_NE(header.report.find("the header: line 2 repeats line 1 (\"VORTAN\")"), std::string::npos)
+      << header.report;
+  // A title of that word over units in their place is a title like any.
+  const Opened titled = OpenAndSave(Replaced(rc, "VORTAN\n\n", "VORTAN\nVORTAN\n"));
+  EXPECT_EQ(titled.report, rcOriginal.report);
+  EXPECT_EQ(titled.complete, rcOriginal.complete);
 }
 
 }  // namespace

@@ -30,22 +30,6 @@ struct StillOpen {
 
 inline const std::vector<StillOpen>& StillOpenMutants() {
   static const std::vector<StillOpen> list = {
-      {MutantKind::kDoubled, "rc_every_kind_saved.ipt", {1},
-       "the record changes, without a word"},
-      {MutantKind::kDeleted, "every_record.ipt", {6},
-       "records of other lines change, without a word"},
-      {MutantKind::kDeleted, "two_bay_frame_saved.ipt", {13, 14, 15, 16},
-       "records of other lines change, named only by the kind of loss"},
-      {MutantKind::kNumber, "every_record_saved.ipt", {28, 29, 30, 31},
-       "records of other lines change, named only by the kind of loss"},
-      {MutantKind::kNameNowhere, "plain_elements.ipt", {30},
-       "the typed word is not kept, named only by the kind of loss"},
-      {MutantKind::kDoubledChanged, "every_record_saved.ipt", {50, 51, 52},
-       "records of other lines change, without a word"},
-      {MutantKind::kDoubledChanged, "every_record_saved.ipt", {8, 49},
-       "the first of two records is lost, without a word"},
-      {MutantKind::kDoubledChanged, "plain_elements.ipt", {30},
-       "the typed word is not kept, named only by the kind of loss"},
   };
   return list;
 }

@@ -658,6 +658,10 @@ class ProjectMutantsTest : public ModelFixture {
       if (words.empty()) return;
       const std::string name = NameOf(words);
       if (!name.empty()) candidates.push_back(name);
+      // A record named by a number ("Node 1") is named in quotes, as the
+      // records that point at it show it.
+      const std::size_t index = NameIndex(words[0]);
+      if (index < words.size() && NumberLike(words[index])) candidates.push_back("\"" + words[index] + "\"");
       candidates.push_back(words[0]);
     };
     const std::size_t n = static_cast<std::size_t>(mutant.line - 1);
@@ -698,6 +702,60 @@ class ProjectMutantsTest : public ModelFixture {
     return false;
   }
 
+  // Records a save writes from other lines although the file holds them:
+  // the beams' shares of the areas' loads (spread over the beams along an
+  // area's edges, so that a beam more, less or moved changes them) and each
+  // element's "ElemLoadCase" line (its loads and the gravity run's factors).
+  static bool WrittenFromOthers(const std::string& key) {
+    return key.starts_with("GUI_ElementLoad FEF GUI_AREA_LOAD_") || Keyword(key) == "ElemLoadCase";
+  }
+
+  // Whether the mutant's line is one of a beam's or a node's, whose places
+  // decide which beams take an area's load.
+  static bool PlacesBeams(const Mutant& mutant, const Original& original) {
+    const std::size_t n = static_cast<std::size_t>(mutant.line - 1);
+    if (n < kHeaderLines) return false;
+    const std::vector<std::string> words = WordsOf(original.lines[n]);
+    return !words.empty() && (words[0] == "Element" || words[0] == "GUI_Element" || words[0] == "Node");
+  }
+
+  // Whether two element lines differ only in their element-load case words
+  // ("<name>_ElemCase" and its factor, or "0 0"), which a save writes from
+  // the element's loads and the analyses: a line those come from changes
+  // them.
+  static bool SameButCaseWords(const std::vector<std::string>& was, const std::vector<std::string>& is) {
+    if (was.size() != 1 || is.size() != 1) return false;
+    const std::vector<std::string> a = WordsOf(was.front()), b = WordsOf(is.front());
+    if (a.size() != b.size()) return false;
+    std::size_t at = a.size();
+    for (std::size_t k = 0; k + 1 < a.size() && at == a.size(); ++k)
+      if (a[k].ends_with("_ElemCase") || b[k].ends_with("_ElemCase")) at = k;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (a[k] != b[k] && k != at && k != at + 1) return false;
+    return at < a.size();
+  }
+
+  // Whether two "GUI_LoadCase" lines list the same cases but the twins of
+  // the area-load cases ("GUI_AREA_LOAD_<case>"), which a save lists where
+  // the areas' loads are spread for an analysis.
+  static bool SameButAreaTwins(const std::vector<std::string>& was, const std::vector<std::string>& is) {
+    const auto cases = [](const std::vector<std::string>& lines) {
+      std::set<std::string> words;
+      for (const std::string& line : lines)
+        for (const std::string& word : WordsOf(line))
+          if (!word.starts_with("GUI_AREA_LOAD_")) words.insert(word);
+      return words;
+    };
+    return cases(was) == cases(is);
+  }
+
+  // Whether the Open's report names the record of `key` by its name and
+  // line, as the report names records it could not keep.
+  static bool ReportNames(const std::string& notices, const std::string& key) {
+    const std::string name = NameOfKey(key);
+    return !notices.empty() && !name.empty() && notices.find(name + " (line") != std::string::npos;
+  }
+
   // Whether a record given twice, its second line changed, has the save
   // write the lines that belong to it (a node's "DOF" and "Mass" lines) once
   // more for the second: `is` holds `was` and, besides, only copies of its
@@ -724,7 +782,10 @@ class ProjectMutantsTest : public ModelFixture {
 
   // What is wrong with the data of a mutant's save: empty when it holds
   // what the user meant.
-  std::string DataFault(const Mutant& mutant, const Original& original, const Records& saved) {
+  // `notices` is what the Open told where it counted the read incomplete:
+  // a record of another line it names may change.
+  std::string DataFault(const Mutant& mutant, const Original& original, const Records& saved,
+                        const std::string& notices) {
     const Records& meant = original.saved;
     std::set<std::string> keys;
     for (const auto& [key, lines] : meant) keys.insert(key);
@@ -809,11 +870,23 @@ class ProjectMutantsTest : public ModelFixture {
         wasChanging.insert(wasChanging.end(), was.begin(), was.end());
         isChanging.insert(isChanging.end(), is.begin(), is.end());
         const bool holds = key.starts_with("GUI_GRID ") ? HoldsAllWordsAfter(is, was, 2) : HoldsAll(is, was);
-        if (mutant.kind == Kind::kDoubledChanged && original.ownKeys.count(key) && !holds)
+        if (mutant.kind == Kind::kDoubledChanged && original.ownKeys.count(key) && !holds &&
+            !WrittenFromOthers(key))
           return "the first of the two records lost: " + differ(key);
         continue;
       }
       if (was != is && !OnlyCopiesForTheSecond(was, is, mutant, original)) {
+        if (ReportNames(notices, key)) {
+          reliedOnReport = true;
+          continue;
+        }
+        if (Keyword(key) == "GUI_LoadCase" && SameButAreaTwins(was, is)) continue;
+        if (WrittenFromOthers(key) && PlacesBeams(mutant, original) && is.size() >= was.size()) continue;
+        if (Keyword(key) == "Element" && SameButCaseWords(was, is)) {
+          const std::vector<std::string> words =
+              WordsOf(original.lines[static_cast<std::size_t>(mutant.line - 1)]);
+          if (!words.empty() && (words[0] == "GUI_Analysis" || words[0] == "GUI_ElementLoad")) continue;
+        }
         // A record the save writes from the changed value (an element's
         // loads from its nodes' places) may differ as the save of the same
         // value written plainly does, but keeps its lines.
@@ -838,10 +911,11 @@ class ProjectMutantsTest : public ModelFixture {
 
   Verdict Check(const Mutant& mutant, const Original& original, std::string& fault) {
     const Opened opened = OpenAndSave(mutant.text);
-    fault = DataFault(mutant, original, RecordsOf(opened.saved));
+    reliedOnReport = false;
+    fault = DataFault(mutant, original, RecordsOf(opened.saved), opened.named ? opened.notices : std::string());
     if (fault.empty()) {
       const Opened again = OpenAndSave(opened.saved);
-      if (again.saved == opened.saved) return Verdict::kKept;
+      if (again.saved == opened.saved) return reliedOnReport ? Verdict::kNamed : Verdict::kKept;
       fault = "the save is not a fixpoint";
     }
     if (opened.named && NamesTheLine(mutant, original, opened.notices)) return Verdict::kNamed;
@@ -875,6 +949,9 @@ class ProjectMutantsTest : public ModelFixture {
     }
   };
 
+  // Set by DataFault where a record of another line changed as the Open's
+  // report names it: the mutant is named, not kept.
+  bool reliedOnReport = false;
   ProjectSession session;
   InstalledProjectFileIO io;
   MutantFolder folder;
