@@ -206,7 +206,12 @@ bool Scene3D::DrawModelSome(std::chrono::steady_clock::time_point deadline) {
 void Scene3D::DrawSceneMarks() {
   S = static_cast<float>(grid.scale);
   if (modes.StructureMode) {
+    // The search boxes are drawn with the depth test: the depth under the
+    // marks is kept for them.
+    const bool keep = keepDepthUnderMarks;
+    keepDepthUnderMarks = keep || modes.ElementSearchOption != 2 || modes.NodeSearchOption != 2;
     DrawSelectionHighlights();
+    keepDepthUnderMarks = keep;
     if (modes.ElementSearchOption != 2) DrawElementSearchBox();
     if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
   }

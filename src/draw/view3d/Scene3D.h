@@ -91,8 +91,10 @@ class Scene3D {
   SceneBatches staticScene;
   // Deletes the recording's buffers (context current), or forgets them
   // with a context that has gone.
-  void ReleaseRecordings() { staticScene.Release(); }
-  void ForgetRecordings() { staticScene.Forget(); }
+  // The program of the node marks goes with them (see
+  // HighlightNodesInDepthOrder).
+  void ReleaseRecordings();
+  void ForgetRecordings();
   bool recordStatic = true;
   // A lighter picture from the same recording: the section solids' faces
   // left out, everything else as in the full picture (a paint while the
@@ -209,12 +211,29 @@ class Scene3D {
 
   // The marks of the whole selection, drawn without depth test so that
   // they show through nearer objects: nodes, line elements, panels,
-  // joints, areas. Selected secondary nodes get none.
+  // joints, areas. Selected secondary nodes get none. The depth buffer
+  // under the node marks may be left changed (see
+  // HighlightNodesInDepthOrder) unless `keepDepthUnderMarks` is on.
   void DrawSelectionHighlights();
+  bool keepDepthUnderMarks = false;
   // From this many marks of a kind (nodes, areas) on, they are drawn in
   // layers of many marks each; fewer are drawn one by one.
   static constexpr std::size_t kMarksLayeredFrom = 32;
   void HighlightNodes();
+  // The marks of many nodes (each a translucent dot, then its opaque
+  // dashed ticks) drawn as three passes over all of them with the same
+  // pixels as one node after the other: on every pixel, the last node
+  // whose ticks cover it leaves their colour, and the dots of the nodes
+  // after it blend over that in order. The depth buffer keeps that order:
+  // each node's marks get depths rising with its place in the list (a
+  // vertex program sets them, the window position as the fixed pipeline
+  // computes it); the dots first write the lowest depth where they fall,
+  // the ticks then write their node's depth, the dots last blend where
+  // their node comes after the ticks there. The depth under the marks is
+  // left changed. False, nothing drawn, when this cannot be done here: a
+  // pick pass, lighting, fog or texturing on, no depth buffer or vertex
+  // program, a mark beyond the near or far plane, `keepDepthUnderMarks`.
+  bool HighlightNodesInDepthOrder();
   void HighlightLineElements();
   void HighlightPanels();
   void HighlightJoints();
@@ -288,6 +307,14 @@ class Scene3D {
   // The group colours of the frame, rebuilt by every group display paint.
   GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;
+  // The vertex program of the node marks in depth order (0: not made in
+  // this context yet), its depth input, and whether the context failed to
+  // make it; the marks' vertices and depths of a paint.
+  void ReleaseMarksProgram();
+  unsigned marksProgram_ = 0;
+  int marksDepthInput_ = -1;
+  bool marksProgramFailed_ = false;
+  std::vector<float> markDots_, markTicks_, markDotDepths_, markTickDepths_;
 
   // The pick indexes of the line-element lists (one per list drawn) and of
   // the prime nodes, rebuilt when the model revision has moved on since. A

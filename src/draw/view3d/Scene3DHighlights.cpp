@@ -1,4 +1,6 @@
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +180,172 @@ void HighlightQuad(const DisplaySettings& d, const Quad& corners, float outlineW
   glDisable(GL_LINE_STIPPLE);
 }
 
+// The node marks' vertex program: the window position as the fixed
+// pipeline computes it (ftransform), the depth given with each vertex
+// (0 nearest, 1 farthest), the colour as given.
+constexpr const char* kMarkDepthProgram =
+    "#version 120\n"
+    "attribute float markDepth;\n"
+    "void main() {\n"
+    "  gl_Position = ftransform();\n"
+    "  gl_Position.z = (2.0 * markDepth - 1.0) * gl_Position.w;\n"
+    "  gl_FrontColor = gl_Color;\n"
+    "  gl_BackColor = gl_Color;\n"
+    "}\n";
+
+// Projection times modelview now (column-major).
+std::array<double, 16> CurrentTransform() {
+  GLdouble projection[16], modelview[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  std::array<double, 16> m{};
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
+      m[static_cast<std::size_t>(column * 4 + row)] = sum;
+    }
+  return m;
+}
+
+// Whether the point lies well inside the near and far planes (in front of
+// the eye), where a changed depth cannot change what is clipped.
+bool WithinDepthRange(const std::array<double, 16>& m, const float* p) {
+  const double z = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
+  const double w = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+  return w > 1e-9 && std::fabs(z) < (1 - 1e-5) * w;
+}
+
 }  // namespace
+
+void Scene3D::ReleaseRecordings() {
+  staticScene.Release();
+  ReleaseMarksProgram();
+}
+
+void Scene3D::ForgetRecordings() {
+  staticScene.Forget();
+  marksProgram_ = 0;
+  marksDepthInput_ = -1;
+  marksProgramFailed_ = false;
+}
+
+void Scene3D::ReleaseMarksProgram() {
+  if (marksProgram_) glDeleteProgram(marksProgram_);
+  marksProgram_ = 0;
+  marksDepthInput_ = -1;
+  marksProgramFailed_ = false;
+}
+
+bool Scene3D::HighlightNodesInDepthOrder() {
+  const DisplaySettings& d = display;
+  const auto& nodes = selection->whole.nodes;
+  // A depth step of at least ten of the buffer's smallest.
+  if (Picking() || keepDepthUnderMarks || nodes.size() > (std::size_t{1} << 20)) return false;
+  if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_FOG) || glIsEnabled(GL_TEXTURE_2D)) return false;
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  if (depthBits < 24) return false;
+  if (!marksProgram_ && !marksProgramFailed_) {
+    marksProgramFailed_ = true;
+    const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
+    if (!shader) return false;
+    glShaderSource(shader, 1, &kMarkDepthProgram, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    const GLuint program = compiled ? glCreateProgram() : 0;
+    if (program) {
+      glAttachShader(program, shader);
+      // Not input 0, which is the vertex itself.
+      glBindAttribLocation(program, 1, "markDepth");
+      glLinkProgram(program);
+      GLint linked = GL_FALSE;
+      glGetProgramiv(program, GL_LINK_STATUS, &linked);
+      const GLint input = linked ? glGetAttribLocation(program, "markDepth") : -1;
+      if (input > 0) {
+        marksProgram_ = program;
+        marksDepthInput_ = input;
+        marksProgramFailed_ = false;
+      } else {
+        glDeleteProgram(program);
+      }
+    }
+    glDeleteShader(shader);
+  }
+  if (!marksProgram_) return false;
+  // The vertices, each node's depth (a tick's half a step behind its dot,
+  // so that a dot falls behind its own ticks and those of every node
+  // before it), every one well within the near and far planes.
+  const std::array<double, 16> m = CurrentTransform();
+  const std::size_t count = nodes.size();
+  const float step = 1.0f / static_cast<float>(count + 2);
+  markDots_.clear();
+  markTicks_.clear();
+  markDotDepths_.clear();
+  markTickDepths_.clear();
+  markDots_.reserve(3 * count);
+  markDotDepths_.reserve(count);
+  markTicks_.reserve(24 * count);
+  markTickDepths_.reserve(8 * count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Vec3 p = At(nodes[k]);
+    if (!WithinDepthRange(m, p.data())) return false;
+    markDots_.insert(markDots_.end(), p.begin(), p.end());
+    markDotDepths_.push_back(static_cast<float>(k + 1) * step);
+    // The ticks lie in the plane of constant Z through the node.
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) {
+      const float t[3] = {q[0], q[1], p[2]};
+      if (!WithinDepthRange(m, t)) return false;
+      markTicks_.insert(markTicks_.end(), t, t + 3);
+      markTickDepths_.push_back((static_cast<float>(k) + 1.5f) * step);
+    }
+  }
+  GLint depthFunction = GL_LESS;
+  GLboolean depthMask = GL_TRUE, colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+  const auto input = static_cast<GLuint>(marksDepthInput_);
+  BlendOn();
+  glPointSize(4 * d.NodePointSize);
+  glLineWidth(2);
+  DashesOn(1);
+  glUseProgram(marksProgram_);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_ALWAYS);
+  // The dots' pixels at the lowest depth, nothing drawn.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glVertexAttrib1f(input, 0.0f);
+  glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+  // The ticks in order, each pixel left at the depth of the last node
+  // whose ticks cover it. Opaque: the alpha is given.
+  glEnableVertexAttribArray(input);
+  glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
+  glVertexPointer(3, GL_FLOAT, 0, markTicks_.data());
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, markTickDepths_.data());
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(markTicks_.size() / 3));
+  // The dots of the nodes after those, blended in order.
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_GREATER);
+  glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
+  glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, markDotDepths_.data());
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  glDisableVertexAttribArray(input);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glUseProgram(0);
+  glDepthFunc(static_cast<GLenum>(depthFunction));
+  glDepthMask(depthMask);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LINE_STIPPLE);
+  glDisable(GL_BLEND);
+  return true;
+}
 
 void Scene3D::DrawSelectionHighlights() {
   if (!selection) return;
@@ -196,6 +363,7 @@ void Scene3D::HighlightNodes() {
   const DisplaySettings& d = display;
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
+  if (nodes.size() >= kLayeredFrom && HighlightNodesInDepthOrder()) return;
   // Each node's translucent dot, then its dashed ticks, all under one
   // state: blending leaves the opaque ticks as drawn without it, the point
   // size touches no line and the stipple no point. The marks of many nodes
