@@ -174,11 +174,13 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
 
 void PickEngine::PickRegion(double cx, double cy, double w, double h, const Pass& pass) {
   // Room for one four-word record per name of the last pass, the record of
-  // the neutral name and one spare; the model may have grown since, so an
-  // overflow runs the pass once more with twice the room. The last pick
-  // pass counts: a paint replayed from its recording names nothing.
+  // the neutral name and one spare, and never less than the buffer has: a
+  // pass that named a few objects only (the marks alone) does not leave the
+  // next pass over the model too little. The model may have grown since,
+  // so an overflow runs the pass once more with twice the room. The last
+  // pick pass counts: a paint replayed from its recording names nothing.
   const std::size_t names = static_cast<std::size_t>(std::max({PickCounter, namesOfLastPickPass, 0}));
-  std::size_t words = std::max(kMinimumHitWords, 4 * (names + 2));
+  std::size_t words = std::max({kMinimumHitWords, 4 * (names + 2), hitBuffer.size()});
   int hits = RunSelection(cx, cy, w, h, pass, words);
   if (hits < 0) {
     // The pass has just counted its names: twice the room they need.
