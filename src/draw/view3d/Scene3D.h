@@ -319,17 +319,34 @@ class Scene3D {
   // The pick indexes of the line-element lists (one per list drawn) and of
   // the prime nodes, rebuilt when the model revision has moved on since. A
   // pick pass draws only the objects whose boxes reach the pick region and
-  // takes the others' names in one step; objects with a displayed load are
-  // always drawn, as their arrows reach beyond their points.
+  // takes the others' names in one step; a prime node with a displayed load
+  // is always drawn, as its arrows reach beyond its point, and an element
+  // with a displayed load whose own box misses the region is drawn for its
+  // load alone when the load's box reaches it.
   struct LinePickIndex {
     std::uint64_t revision = 0;
-    // The grid scale the local-axis tips in the boxes were taken at.
+    // The grid scale the local-axis tips in the boxes were taken at, and
+    // the load scales the loads' boxes were.
     float scale = 0;
+    std::array<float, 3> loadScales{};
     const void* list = nullptr;
     PickIndex index;
     std::vector<LineElement*> elements;  // named ones, in drawing order
     std::vector<int> withLoad;
+    // Item k: the box of the load of elements[withLoad[k]] (its arrows,
+    // lines and values).
+    PickIndex loadIndex;
+    // Whether a truss with its dots has a displayed load (a pick pass sets
+    // the dots' size for it, drawn or not).
+    bool loadedTruss = false;
   };
+  // Adds element `e` (with both nodes) to `cache` as the next item.
+  void AddToLineIndex(LinePickIndex& cache, LineElement& e, std::vector<float>& reach);
+  // Whether the line index was built for the model, grid scale and load
+  // scales of now.
+  bool LineIndexCurrent(const LinePickIndex& cache) const;
+  // The points the drawing of the element's displayed load reaches.
+  void LoadReach(const LineElement& e, std::vector<float>& points);
   struct NodePickIndex {
     std::uint64_t revision = 0;
     PickIndex index;
@@ -360,6 +377,9 @@ class Scene3D {
   // pick only wanted ones (no other can change the pick); those whose boxes
   // reach the pick region and the items of `always`.
   void FindCandidates(const PickIndex& index, std::size_t count, const std::vector<int>* always);
+  // The same for a line list: the elements whose boxes reach the region,
+  // and with `loads` those whose displayed load's box does.
+  void FindLineCandidates(const LinePickIndex& cache, bool loads);
   // Whether candidate `item` is one whose box reaches the pick region (not
   // only one of `always`), for candidates asked in rising order from `at`
   // = 0: the pass then draws all of it, otherwise only its load.
@@ -377,11 +397,12 @@ class Scene3D {
     LinePickIndex built;
     std::uint64_t revision = 0;
     float scale = 0;
+    std::array<float, 3> loadScales{};
   };
   SlicedRefresh sliced_;
   NodePickIndex nodePickIndex_;
   AreaPickIndex areaPickIndex_;
-  std::vector<int> candidates_, merged_;
+  std::vector<int> candidates_, merged_, loadCandidates_;
   // The candidates of the last FindCandidates whose boxes reach the region
   // (rising).
   std::vector<int> reaching_;
