@@ -234,6 +234,13 @@ class Scene3D {
   // pick pass, lighting, fog or texturing on, no depth buffer or vertex
   // program, a mark beyond the near or far plane, `keepDepthUnderMarks`.
   bool HighlightNodesInDepthOrder();
+  // The same for many areas: the fills, then the outlines and the
+  // diagonals, each pixel keeping the last of those in order, then the
+  // fills of the areas after it blended in order.
+  bool HighlightAreasInDepthOrder();
+  // Whether the marks can be drawn in depth order here with `steps` depths
+  // (the vertex program made when needed).
+  bool MarksInDepthOrderPossible(std::size_t steps);
   void HighlightLineElements();
   void HighlightPanels();
   void HighlightJoints();

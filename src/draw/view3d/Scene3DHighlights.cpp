@@ -237,11 +237,9 @@ void Scene3D::ReleaseMarksProgram() {
   marksProgramFailed_ = false;
 }
 
-bool Scene3D::HighlightNodesInDepthOrder() {
-  const DisplaySettings& d = display;
-  const auto& nodes = selection->whole.nodes;
+bool Scene3D::MarksInDepthOrderPossible(std::size_t steps) {
   // A depth step of at least ten of the buffer's smallest.
-  if (Picking() || keepDepthUnderMarks || nodes.size() > (std::size_t{1} << 20)) return false;
+  if (Picking() || keepDepthUnderMarks || steps > (std::size_t{1} << 20)) return false;
   if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_FOG) || glIsEnabled(GL_TEXTURE_2D)) return false;
   GLint depthBits = 0;
   glGetIntegerv(GL_DEPTH_BITS, &depthBits);
@@ -273,7 +271,13 @@ bool Scene3D::HighlightNodesInDepthOrder() {
     }
     glDeleteShader(shader);
   }
-  if (!marksProgram_) return false;
+  return marksProgram_ != 0;
+}
+
+bool Scene3D::HighlightNodesInDepthOrder() {
+  const DisplaySettings& d = display;
+  const auto& nodes = selection->whole.nodes;
+  if (!MarksInDepthOrderPossible(2 * nodes.size())) return false;
   // The vertices, each node's depth (a tick's half a step behind its dot,
   // so that a dot falls behind its own ticks and those of every node
   // before it), every one well within the near and far planes.
@@ -447,8 +451,108 @@ void Scene3D::HighlightJoints() {
   }
 }
 
+bool Scene3D::HighlightAreasInDepthOrder() {
+  const DisplaySettings& d = display;
+  const auto& areas = selection->whole.areas;
+  if (!MarksInDepthOrderPossible(3 * areas.size())) return false;
+  const std::array<double, 16> m = CurrentTransform();
+  // Each area's fill, outline and diagonals at depths rising in that order
+  // and with its place in the list.
+  const float step = 1.0f / static_cast<float>(3 * areas.size() + 4);
+  markDots_.clear();       // the fills' corners
+  markTicks_.clear();      // the outlines' corners
+  markDotDepths_.clear();  // the fills' depths, then the outlines', then the diagonals'
+  markTickDepths_.clear(); // the diagonals' ends
+  std::size_t index = 0;
+  for (const AREA* area : areas) {
+    if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
+    const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
+    for (const Vec3& p : c)
+      if (!WithinDepthRange(m, p.data())) return false;
+    for (const Vec3& p : c) markDots_.insert(markDots_.end(), p.begin(), p.end());
+    for (const Vec3& p : Inset(c)) markTicks_.insert(markTicks_.end(), p.begin(), p.end());
+    for (int k : {0, 2, 1, 3})
+      markTickDepths_.insert(markTickDepths_.end(), c[static_cast<std::size_t>(k)].begin(),
+                             c[static_cast<std::size_t>(k)].end());
+    ++index;
+  }
+  const std::size_t count = index;
+  std::vector<float>& depths = markDotDepths_;
+  depths.resize(12 * count);
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t v = 0; v < 4; ++v) {
+      const float base = static_cast<float>(3 * k + 1) * step;
+      depths[4 * k + v] = base;                  // fill
+      depths[4 * count + 4 * k + v] = base + step;      // outline
+      depths[8 * count + 4 * k + v] = base + 2 * step;  // diagonals
+    }
+  std::vector<GLint> firsts(count);
+  std::vector<GLsizei> counts(count, 4);
+  for (std::size_t k = 0; k < count; ++k) firsts[k] = static_cast<GLint>(4 * k);
+  const auto n = static_cast<GLsizei>(count);
+  GLint depthFunction = GL_LESS;
+  GLboolean depthMask = GL_TRUE, colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+  const auto input = static_cast<GLuint>(marksDepthInput_);
+  auto fills = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
+    glMultiDrawArrays(GL_POLYGON, firsts.data(), counts.data(), n);
+  };
+  auto outlines = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, markTicks_.data());
+    glMultiDrawArrays(GL_LINE_LOOP, firsts.data(), counts.data(), n);
+  };
+  auto diagonals = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, markTickDepths_.data());
+    glDrawArrays(GL_LINES, 0, 4 * n);
+  };
+  glUseProgram(marksProgram_);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glLineWidth(2);
+  // Every pixel of the marks at the lowest depth, nothing drawn: the
+  // lines under the state they are drawn with below.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthFunc(GL_ALWAYS);
+  glVertexAttrib1f(input, 0.0f);
+  fills();
+  DashesOn(3);
+  outlines();
+  diagonals();
+  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+  // The outlines and the diagonals: on each pixel the last in order stays.
+  glDepthFunc(GL_GREATER);
+  glEnableVertexAttribArray(input);
+  glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data() + 4 * count);
+  outlines();
+  glColor3f(kGrey, kGrey, kGrey);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data() + 8 * count);
+  diagonals();
+  glDisable(GL_LINE_STIPPLE);
+  // The fills of the areas after those, blended in order.
+  glDepthMask(GL_FALSE);
+  BlendOn();
+  glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data());
+  fills();
+  glDisable(GL_BLEND);
+  glDisableVertexAttribArray(input);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glUseProgram(0);
+  glDepthFunc(static_cast<GLenum>(depthFunction));
+  glDepthMask(depthMask);
+  glDisable(GL_DEPTH_TEST);
+  return true;
+}
+
 void Scene3D::HighlightAreas() {
   const DisplaySettings& d = display;
+  if (selection->whole.areas.size() >= kLayeredFrom && HighlightAreasInDepthOrder()) return;
   // Each area's translucent fill, its dashed inset outline and its dashed
   // grey diagonals: where the marks of several areas overlap, their order
   // shows. They go into layers (see MarkLayers) drawn as the fills, the
