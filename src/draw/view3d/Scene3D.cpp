@@ -735,8 +735,15 @@ void Scene3D::DrawLineExtras(LineElement& e, float width) {
   if (display.DisplayCrossSection) {
     // In a paint the faces of consecutive elements form one run, closed
     // before anything else of the element is drawn.
+    solidHit_ = false;
     SectionSolidFaces(e);
     if (Picking()) EndSolidRun();
+    // A pick pass found the element hit by a face: the rest would change
+    // nothing (each part below leaves the line width as it found it).
+    if (solidHit_) {
+      solidHit_ = false;
+      return;
+    }
   }
   const bool more = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec ||
                     (display.DisplayElementLoad && e.GetDisplayedLoad()) || (display.DisplayREZ && e.GetREZ()) ||

@@ -298,6 +298,8 @@ class Scene3D {
   // scene's batches while it records.
   SceneBatches& gl = staticScene;
   bool solidRunOpen_ = false;
+  // A pick pass found the solid drawn last to hit (SectionSolidFaces).
+  bool solidHit_ = false;
   std::uint64_t solidFacesRevision_ = 0;
   std::size_t solidFaces_ = 0;
   std::array<float, 3> solidRunColour_{};

@@ -16,6 +16,7 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/PanelElement.h"
+#include "pick/PickEngine.h"
 #include "plane/HighlightStyle.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
@@ -639,6 +640,26 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
   // Every face is drawn lit, blended and wound clockwise in the section's
   // colour: the state is set once for a run of faces, not around each.
   BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
+  if (Picking() && !pickEveryObject) {
+    // A pick pass draws only the faces not wholly beyond one side of the
+    // region; a face with an edge surely inside it hits, and then the
+    // element is counted as hit with nothing more drawn (faces that are
+    // culled would not hit: then every face is drawn).
+    const bool sure = !glIsEnabled(GL_CULL_FACE);
+    for (std::size_t q = 0; q < count; ++q) {
+      const float* c = corners + 12 * q;
+      if (engine.OutsidePickRegion(c, 4)) continue;
+      if (sure)
+        for (int k = 0; k < 4; ++k)
+          if (engine.SegmentInsidePickRegion(c + 3 * k, c + 3 * ((k + 1) % 4))) {
+            engine.CountNamedAsHit();
+            solidHit_ = true;
+            return;
+          }
+      gl.Quads(c, normals + 3 * q, 1);
+    }
+    return;
+  }
   if (later && corners != solidCorners_.data())
     gl.QuadsLater(corners, normals, count);
   else
