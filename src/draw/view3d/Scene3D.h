@@ -212,8 +212,8 @@ class Scene3D {
   // The marks of the whole selection, drawn without depth test so that
   // they show through nearer objects: nodes, line elements, panels,
   // joints, areas. Selected secondary nodes get none. The depth buffer
-  // under the node marks may be left changed (see
-  // HighlightNodesInDepthOrder) unless `keepDepthUnderMarks` is on.
+  // may be left changed (see HighlightNodesInDepthOrder) unless
+  // `keepDepthUnderMarks` is on.
   void DrawSelectionHighlights();
   bool keepDepthUnderMarks = false;
   // From this many marks of a kind (nodes, areas) on, they are drawn in
@@ -227,10 +227,10 @@ class Scene3D {
   // after it blend over that in order. The depth buffer keeps that order:
   // each node's marks get depths rising with its place in the list (a
   // vertex program sets them, the window position as the fixed pipeline
-  // computes it); the dots first write the lowest depth where they fall,
+  // computes it); the depth buffer is first cleared to the nearest depth,
   // the ticks then write their node's depth, the dots last blend where
-  // their node comes after the ticks there. The depth under the marks is
-  // left changed. False, nothing drawn, when this cannot be done here: a
+  // their node comes after the ticks there. The depth buffer is left
+  // changed. False, nothing drawn, when this cannot be done here: a
   // pick pass, lighting, fog or texturing on, no depth buffer or vertex
   // program, a mark beyond the near or far plane, `keepDepthUnderMarks`.
   bool HighlightNodesInDepthOrder();

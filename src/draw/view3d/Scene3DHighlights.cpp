@@ -194,6 +194,17 @@ constexpr const char* kMarkDepthProgram =
     "  gl_BackColor = gl_Color;\n"
     "}\n";
 
+// The whole depth buffer at the nearest depth, the depth mask on: the
+// marks in depth order start from there.
+void ClearDepthToNearest() {
+  GLdouble clearDepth = 1;
+  glGetDoublev(GL_DEPTH_CLEAR_VALUE, &clearDepth);
+  glDepthMask(GL_TRUE);
+  glClearDepth(0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glClearDepth(clearDepth);
+}
+
 // Projection times modelview now (column-major).
 std::array<double, 16> CurrentTransform() {
   GLdouble projection[16], modelview[16];
@@ -281,7 +292,8 @@ bool Scene3D::HighlightNodesInDepthOrder() {
   if (!MarksInDepthOrderPossible(2 * nodes.size())) return false;
   // The vertices, each node's depth (a tick's half a step behind its dot,
   // so that a dot falls behind its own ticks and those of every node
-  // before it), every one well within the near and far planes.
+  // before it, and the dot of the first behind the cleared depth), every
+  // one well within the near and far planes.
   const std::array<double, 16> m = CurrentTransform();
   const std::size_t count = nodes.size();
   const float step = 1.0f / static_cast<float>(count + 2);
@@ -307,10 +319,9 @@ bool Scene3D::HighlightNodesInDepthOrder() {
     }
   }
   GLint depthFunction = GL_LESS;
-  GLboolean depthMask = GL_TRUE, colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  GLboolean depthMask = GL_TRUE;
   glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
   glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
   const auto input = static_cast<GLuint>(marksDepthInput_);
   BlendOn();
   glPointSize(4 * d.NodePointSize);
@@ -319,14 +330,8 @@ bool Scene3D::HighlightNodesInDepthOrder() {
   glUseProgram(marksProgram_);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
+  ClearDepthToNearest();
   glDepthFunc(GL_ALWAYS);
-  // The dots' pixels at the lowest depth, nothing drawn.
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glVertexAttrib1f(input, 0.0f);
-  glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
-  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
-  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
   // The ticks in order, each pixel left at the depth of the last node
   // whose ticks cover it. Opaque: the alpha is given.
   glEnableVertexAttribArray(input);
@@ -492,10 +497,9 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   for (std::size_t k = 0; k < count; ++k) firsts[k] = static_cast<GLint>(4 * k);
   const auto n = static_cast<GLsizei>(count);
   GLint depthFunction = GL_LESS;
-  GLboolean depthMask = GL_TRUE, colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  GLboolean depthMask = GL_TRUE;
   glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
   glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-  glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
   const auto input = static_cast<GLuint>(marksDepthInput_);
   auto fills = [&] {
     glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
@@ -512,19 +516,10 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   glUseProgram(marksProgram_);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
+  ClearDepthToNearest();
   glDisable(GL_BLEND);
   glLineWidth(2);
-  // Every pixel of the marks at the lowest depth, nothing drawn: the
-  // lines under the state they are drawn with below.
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDepthFunc(GL_ALWAYS);
-  glVertexAttrib1f(input, 0.0f);
-  fills();
   DashesOn(3);
-  outlines();
-  diagonals();
-  glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
   // The outlines and the diagonals: on each pixel the last in order stays.
   glDepthFunc(GL_GREATER);
   glEnableVertexAttribArray(input);
