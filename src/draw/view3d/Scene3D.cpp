@@ -1004,13 +1004,20 @@ void Scene3D::DrawAREAs() {
     const AreaPickIndex& cache = areaPickIndex_;
     FindCandidates(cache.index, cache.areas.size(), nullptr);
     const int base = engine.PickCounter;
+    // Faces that are culled would not hit: then every AREA is drawn.
+    const bool sure = !pickEveryObject && !glIsEnabled(GL_CULL_FACE);
     for (int k : candidates_) {
       if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
       const AREA* area = cache.areas[static_cast<std::size_t>(k)];
       engine.PickCounter = base + k;
-      engine.NameObject(kPickArea, area->name);
       float c[12];
       corners(*area, c);
+      if (sure && FaceSurelyHit(*area, c)) {
+        // Its face meets the region surely: counted as hit, nothing drawn.
+        engine.NameHitObject(kPickArea, area->name);
+        continue;
+      }
+      engine.NameObject(kPickArea, area->name);
       DrawArea(*area, c);
     }
     engine.PickCounter = base + static_cast<int>(cache.areas.size());
@@ -1022,6 +1029,14 @@ void Scene3D::DrawAREAs() {
     corners(*area, c);
     DrawArea(*area, c);
   }
+}
+
+bool Scene3D::FaceSurelyHit(const AREA& area, const float c[12]) const {
+  float face[12];
+  for (int k = 0; k < 12; ++k) face[k] = display.DisplayShrinkage ? area.insetCorners[k / 3][k % 3] : c[k];
+  for (int k = 0; k < 4; ++k)
+    if (engine.SegmentInsidePickRegion(face + 3 * k, face + 3 * ((k + 1) % 4))) return true;
+  return false;
 }
 
 void Scene3D::DrawArea(const AREA& area, float c[12]) {

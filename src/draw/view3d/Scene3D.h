@@ -395,6 +395,9 @@ class Scene3D {
   bool NextCandidateReaches(std::size_t& at, int item) const;
   // One AREA with the corners `c` (x, y, z each): its face and labels.
   void DrawArea(const AREA& area, float c[12]);
+  // In a pick pass: whether an edge of the face DrawArea draws for the AREA
+  // of corners `c` lies surely inside the pick region.
+  bool FaceSurelyHit(const AREA& area, const float c[12]) const;
   std::array<LinePickIndex, 3> linePickIndex_;
   // The rebuild in slices: the index it stands at (the three line lists,
   // the nodes, the AREAs), the elements of a line list taken when its
