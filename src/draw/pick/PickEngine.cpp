@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -212,7 +213,9 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   PickInRectangle(x1, y1, x2, y2, pass);
-  SavePickNames();
+  // The rectangle's names kept aside without a copy of the tables (every
+  // pass names its objects anew into PickNames).
+  std::swap(SavedPickNames, PickNames);
   wantedNames_.clear();
   for (int name = 1; name < SavedPickNames.NameLimit(); ++name)
     if (SavedPickNames.KindOf(name) >= 0) wantedNames_.push_back(name);
@@ -228,7 +231,7 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   }
   stripPasses = false;
   wantedNames_.clear();
-  PickNames = SavedPickNames;
+  std::swap(PickNames, SavedPickNames);
 }
 
 void PickEngine::TakeStripPicksFromSaved() {
