@@ -234,9 +234,10 @@ class Scene3D {
   // pick pass, lighting, fog or texturing on, no depth buffer or vertex
   // program, a mark beyond the near or far plane, `keepDepthUnderMarks`.
   bool HighlightNodesInDepthOrder();
-  // The same for many areas: the fills, then the outlines and the
-  // diagonals, each pixel keeping the last of those in order, then the
-  // fills of the areas after it blended in order.
+  // The same for many areas: the outlines and the diagonals, each pixel
+  // keeping the last of those in order, then the fills of the areas after
+  // it blended in order (a fill's blend may round one unit of 255 apart
+  // on a few pixels, see there).
   bool HighlightAreasInDepthOrder();
   // Whether the marks can be drawn in depth order here with `steps` depths
   // (the vertex program made when needed).

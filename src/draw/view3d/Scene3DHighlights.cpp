@@ -181,9 +181,9 @@ void HighlightQuad(const DisplaySettings& d, const Quad& corners, float outlineW
   glDisable(GL_LINE_STIPPLE);
 }
 
-// The node marks' vertex program: the window position as the fixed
-// pipeline computes it (ftransform), the depth given with each vertex
-// (0 nearest, 1 farthest), the colour as given.
+// The vertex program of the marks drawn in depth order: the window
+// position as the fixed pipeline computes it (ftransform), the depth given
+// with each vertex (0 nearest, 1 farthest), the colour as given.
 constexpr const char* kMarkDepthProgram =
     "#version 120\n"
     "attribute float markDepth;\n"
@@ -465,21 +465,26 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   // Each area's fill, outline and diagonals at depths rising in that order
   // and with its place in the list.
   const float step = 1.0f / static_cast<float>(3 * areas.size() + 4);
-  markDots_.clear();       // the fills' corners
-  markTicks_.clear();      // the outlines' corners
-  markDotDepths_.clear();  // the fills' depths, then the outlines', then the diagonals'
-  markTickDepths_.clear(); // the diagonals' ends
+  // The node marks' arrays serve: the fills' corners, the outlines'
+  // corners, the diagonals' ends, and the depths of the fills, then of the
+  // outlines, then of the diagonals.
+  std::vector<float>& fillCorners = markDots_;
+  std::vector<float>& outlineCorners = markTicks_;
+  std::vector<float>& diagonalEnds = markTickDepths_;
+  fillCorners.clear();
+  outlineCorners.clear();
+  diagonalEnds.clear();
   std::size_t index = 0;
   for (const AREA* area : areas) {
     if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
     const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
     for (const Vec3& p : c)
       if (!WithinDepthRange(m, p.data())) return false;
-    for (const Vec3& p : c) markDots_.insert(markDots_.end(), p.begin(), p.end());
-    for (const Vec3& p : Inset(c)) markTicks_.insert(markTicks_.end(), p.begin(), p.end());
+    for (const Vec3& p : c) fillCorners.insert(fillCorners.end(), p.begin(), p.end());
+    for (const Vec3& p : Inset(c)) outlineCorners.insert(outlineCorners.end(), p.begin(), p.end());
     for (int k : {0, 2, 1, 3})
-      markTickDepths_.insert(markTickDepths_.end(), c[static_cast<std::size_t>(k)].begin(),
-                             c[static_cast<std::size_t>(k)].end());
+      diagonalEnds.insert(diagonalEnds.end(), c[static_cast<std::size_t>(k)].begin(),
+                          c[static_cast<std::size_t>(k)].end());
     ++index;
   }
   const std::size_t count = index;
@@ -488,9 +493,9 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   for (std::size_t k = 0; k < count; ++k)
     for (std::size_t v = 0; v < 4; ++v) {
       const float base = static_cast<float>(3 * k + 1) * step;
-      depths[4 * k + v] = base;                  // fill
-      depths[4 * count + 4 * k + v] = base + step;      // outline
-      depths[8 * count + 4 * k + v] = base + 2 * step;  // diagonals
+      depths[4 * k + v] = base;
+      depths[4 * count + 4 * k + v] = base + step;
+      depths[8 * count + 4 * k + v] = base + 2 * step;
     }
   std::vector<GLint> firsts(count);
   std::vector<GLsizei> counts(count, 4);
@@ -502,15 +507,15 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
   const auto input = static_cast<GLuint>(marksDepthInput_);
   auto fills = [&] {
-    glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
+    glVertexPointer(3, GL_FLOAT, 0, fillCorners.data());
     glMultiDrawArrays(GL_POLYGON, firsts.data(), counts.data(), n);
   };
   auto outlines = [&] {
-    glVertexPointer(3, GL_FLOAT, 0, markTicks_.data());
+    glVertexPointer(3, GL_FLOAT, 0, outlineCorners.data());
     glMultiDrawArrays(GL_LINE_LOOP, firsts.data(), counts.data(), n);
   };
   auto diagonals = [&] {
-    glVertexPointer(3, GL_FLOAT, 0, markTickDepths_.data());
+    glVertexPointer(3, GL_FLOAT, 0, diagonalEnds.data());
     glDrawArrays(GL_LINES, 0, 4 * n);
   };
   glUseProgram(marksProgram_);
@@ -530,7 +535,10 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data() + 8 * count);
   diagonals();
   glDisable(GL_LINE_STIPPLE);
-  // The fills of the areas after those, blended in order.
+  // The fills of the areas after those, blended in order. (The fixed
+  // pipeline rounds the half alpha of a fill's colour across the face its
+  // own way: on a few pixels a channel of a fill's blend may come out one
+  // unit of 255 apart from a fill drawn without the program.)
   glDepthMask(GL_FALSE);
   BlendOn();
   glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
