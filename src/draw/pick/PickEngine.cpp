@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -174,11 +175,13 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
 
 void PickEngine::PickRegion(double cx, double cy, double w, double h, const Pass& pass) {
   // Room for one four-word record per name of the last pass, the record of
-  // the neutral name and one spare; the model may have grown since, so an
-  // overflow runs the pass once more with twice the room. The last pick
-  // pass counts: a paint replayed from its recording names nothing.
+  // the neutral name and one spare, and never less than the buffer has: a
+  // pass that named a few objects only (the marks alone) does not leave the
+  // next pass over the model too little. The model may have grown since,
+  // so an overflow runs the pass once more with twice the room. The last
+  // pick pass counts: a paint replayed from its recording names nothing.
   const std::size_t names = static_cast<std::size_t>(std::max({PickCounter, namesOfLastPickPass, 0}));
-  std::size_t words = std::max(kMinimumHitWords, 4 * (names + 2));
+  std::size_t words = std::max({kMinimumHitWords, 4 * (names + 2), hitBuffer.size()});
   int hits = RunSelection(cx, cy, w, h, pass, words);
   if (hits < 0) {
     // The pass has just counted its names: twice the room they need.
@@ -210,7 +213,9 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
   PickInRectangle(x1, y1, x2, y2, pass);
-  SavePickNames();
+  // The rectangle's names kept aside without a copy of the tables (every
+  // pass names its objects anew into PickNames).
+  std::swap(SavedPickNames, PickNames);
   wantedNames_.clear();
   for (int name = 1; name < SavedPickNames.NameLimit(); ++name)
     if (SavedPickNames.KindOf(name) >= 0) wantedNames_.push_back(name);
@@ -226,7 +231,7 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
   }
   stripPasses = false;
   wantedNames_.clear();
-  PickNames = SavedPickNames;
+  std::swap(PickNames, SavedPickNames);
 }
 
 void PickEngine::TakeStripPicksFromSaved() {

@@ -42,6 +42,12 @@ class PickEngine {
   // found to meet the pick region surely (SegmentInsidePickRegion). What is
   // drawn after it, until the next name, belongs to no object.
   int NameHitObject(int kind, std::string_view tag);
+  // In a pick pass: counts the object named last as hit, for a part of its
+  // drawing that the caller found to meet the pick region surely; the rest
+  // of its drawing may be left out.
+  void CountNamedAsHit() {
+    if (picking && PickCounter > 0) hitUndrawn_.push_back(PickCounter);
+  }
   // Drawing that follows the last named object (highlights, boxes, triads)
   // belongs to no object: in a pick pass it runs under the neutral name 0.
   void EndNamedObjects();

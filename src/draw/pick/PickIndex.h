@@ -37,6 +37,13 @@ class PickIndex {
   // may be null) holds them.
   void KeepReaching(const PickEngine& engine, std::vector<int>& items, const std::vector<int>* always) const;
 
+  // In a pick pass of `engine`: whether item `item`'s box lies wholly
+  // outside the pick region.
+  bool ItemOutside(const PickEngine& engine, int item) const {
+    return item < 0 || static_cast<std::size_t>(item) >= boxes_.size() ||
+           Outside(engine, boxes_[static_cast<std::size_t>(item)]);
+  }
+
   // Merges the sorted lists `a` and `b` into `out` (sorted, without
   // repeats).
   static void MergeSorted(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out);

@@ -52,6 +52,7 @@ void SceneBatches::Want(Setting& s, bool on, float a, float b) {
 
 void SceneBatches::Begin(GLenum mode) {
   if (!recording_) {
+    if (reach_) return;
     glBegin(mode);
     return;
   }
@@ -104,6 +105,10 @@ void SceneBatches::Begin(GLenum mode) {
 
 void SceneBatches::Vertex(float x, float y, float z) {
   if (!recording_) {
+    if (reach_) {
+      reach_->insert(reach_->end(), {x, y, z});
+      return;
+    }
     glVertex3f(x, y, z);
     return;
   }
@@ -146,6 +151,7 @@ void SceneBatches::Vertex(float x, float y, float z) {
 
 void SceneBatches::End() {
   if (!recording_) {
+    if (reach_) return;
     glEnd();
     return;
   }
@@ -199,6 +205,7 @@ void SceneBatches::Optional(bool on) {
 
 void SceneBatches::Color(float r, float g, float b, float a) {
   if (!recording_) {
+    if (reach_) return;
     glColor4f(r, g, b, a);
     return;
   }
@@ -208,6 +215,7 @@ void SceneBatches::Color(float r, float g, float b, float a) {
 
 void SceneBatches::Normal(float x, float y, float z) {
   if (!recording_) {
+    if (reach_) return;
     glNormal3f(x, y, z);
     return;
   }
@@ -218,6 +226,7 @@ void SceneBatches::Normal(float x, float y, float z) {
 
 void SceneBatches::LineWidth(float width) {
   if (!recording_) {
+    if (reach_) return;
     glLineWidth(width);
     return;
   }
@@ -226,6 +235,7 @@ void SceneBatches::LineWidth(float width) {
 
 void SceneBatches::PointSize(float size) {
   if (!recording_) {
+    if (reach_) return;
     glPointSize(size);
     return;
   }
@@ -234,6 +244,7 @@ void SceneBatches::PointSize(float size) {
 
 void SceneBatches::Enable(GLenum cap) {
   if (!recording_) {
+    if (reach_) return;
     glEnable(cap);
     return;
   }
@@ -242,6 +253,7 @@ void SceneBatches::Enable(GLenum cap) {
 
 void SceneBatches::Disable(GLenum cap) {
   if (!recording_) {
+    if (reach_) return;
     glDisable(cap);
     return;
   }
@@ -250,6 +262,7 @@ void SceneBatches::Disable(GLenum cap) {
 
 void SceneBatches::BlendFunc(GLenum source, GLenum destination) {
   if (!recording_) {
+    if (reach_) return;
     glBlendFunc(source, destination);
     return;
   }
@@ -258,6 +271,7 @@ void SceneBatches::BlendFunc(GLenum source, GLenum destination) {
 
 void SceneBatches::FrontFace(GLenum mode) {
   if (!recording_) {
+    if (reach_) return;
     glFrontFace(mode);
     return;
   }
@@ -266,6 +280,10 @@ void SceneBatches::FrontFace(GLenum mode) {
 
 void SceneBatches::DrawArrays(GLenum mode, const float* points, int count) {
   if (!recording_) {
+    if (reach_) {
+      reach_->insert(reach_->end(), points, points + 3 * count);
+      return;
+    }
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, points);
     glDrawArrays(mode, 0, count);
@@ -514,6 +532,10 @@ bool SceneBatches::FillLater(std::size_t bytes) {
 
 void SceneBatches::Label(const BitmapFont* font, float x, float y, float z, int alignment, const std::string& text) {
   if (!recording_) {
+    if (reach_) {
+      reach_->insert(reach_->end(), {x, y, z});
+      return;
+    }
     glRasterPos3f(x, y, z);
     PrintBitmapText(font, alignment, "%s", text.c_str());
     return;

@@ -101,6 +101,11 @@ class SceneBatches {
 
   bool Recording() const { return recording_; }
 
+  // While `points` is set (outside a recording), the drawing calls draw
+  // nothing: the vertices and the labels' positions go into it (x, y, z
+  // each), all that a pick pass of the same calls could hit. Null ends it.
+  void CaptureReach(std::vector<float>* points) { reach_ = points; }
+
   // While on, the primitives recorded go into batches of their own, marked
   // optional: a replay with `leaveOutOptional` on skips their drawing (the
   // state calls among them still run), so a lighter picture of the same
@@ -167,6 +172,7 @@ class SceneBatches {
   std::size_t HeldBytes() const;
 
  private:
+  std::vector<float>* reach_ = nullptr;
   // One switch or value of the state a batch is drawn under: what the
   // drawing asked for last and what the recording has set at its current
   // point.

@@ -206,7 +206,12 @@ bool Scene3D::DrawModelSome(std::chrono::steady_clock::time_point deadline) {
 void Scene3D::DrawSceneMarks() {
   S = static_cast<float>(grid.scale);
   if (modes.StructureMode) {
+    // The search boxes are drawn with the depth test: the depth under the
+    // marks is kept for them.
+    const bool keep = keepDepthUnderMarks;
+    keepDepthUnderMarks = keep || modes.ElementSearchOption != 2 || modes.NodeSearchOption != 2;
     DrawSelectionHighlights();
+    keepDepthUnderMarks = keep;
     if (modes.ElementSearchOption != 2) DrawElementSearchBox();
     if (modes.NodeSearchOption != 2) DrawNodeSearchBox();
   }
@@ -348,10 +353,12 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
   // A pick pass: only the elements whose boxes reach the pick region are
   // named and drawn; every other element's name is taken in one step.
   LinePickIndex& cache = RefreshLineIndex(list);
-  // Load arrows reach beyond the element: such an element is never skipped.
-  FindCandidates(cache.index, cache.elements.size(), display.DisplayElementLoad ? &cache.withLoad : nullptr);
+  // Load arrows reach beyond the element: such an element is drawn for its
+  // load when the load's box reaches the region.
+  FindLineCandidates(cache, display.DisplayElementLoad);
   const int base = engine.PickCounter;
   std::size_t reach = 0;
+  bool dotSize = false;
   for (int k : candidates_) {
     if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
     LineElement* e = cache.elements[static_cast<std::size_t>(k)];
@@ -365,14 +372,14 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
       // Its line is surely hit: it is counted as hit and nothing of it is
       // drawn (symbol, solid, labels and load would change nothing).
       engine.NameHitObject(kPickLineElement, e->Name());
-      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
+      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width), dotSize = true;
       continue;
     }
     engine.NameObject(kPickLineElement, e->Name());
     if (!reaches) {
       // Drawn for its load alone: all else it draws lies in its box, which
       // misses the region, and could hit nothing.
-      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width);
+      if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width), dotSize = true;
       DrawElementLoad(*e);
       gl.LineWidth(width);
       continue;
@@ -384,35 +391,73 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     gl.End();
     if (e->Kind() == kTruss && !sym.empty()) {
       gl.PointSize(3 * width);
+      dotSize = true;
       gl.Begin(GL_POINTS);
       for (std::size_t q = 0; q + 2 < sym.size(); q += 3) gl.Vertex(&sym[q]);
       gl.End();
     }
     DrawLineExtras(*e, width);
   }
+  // The dots' size as when every element with a load was drawn.
+  if (!dotSize && display.DisplayElementLoad && cache.loadedTruss) gl.PointSize(3 * width);
   engine.PickCounter = base + static_cast<int>(cache.elements.size());
 }
 
 template <class List>
 Scene3D::LinePickIndex& Scene3D::RefreshLineIndex(const List& list) {
   LinePickIndex& cache = LineIndexOf(&list);
-  if (cache.revision == ModelRevision() && cache.scale == S) return cache;
+  if (LineIndexCurrent(cache)) return cache;
   cache.index.Clear();
+  cache.loadIndex.Clear();
   cache.elements.clear();
   cache.withLoad.clear();
+  cache.loadedTruss = false;
   std::vector<float> reach;
   for (LineElement* e : list) {
     // An element without both nodes is neither drawn nor named.
     if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-    if (e->GetDisplayedLoad()) cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
-    cache.elements.push_back(e);
-    ElementReach(*e, reach);
-    cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
+    AddToLineIndex(cache, *e, reach);
   }
   cache.index.Build();
+  cache.loadIndex.Build();
   cache.revision = ModelRevision();
   cache.scale = S;
+  cache.loadScales = ElementDB::Instance()->loadScales;
   return cache;
+}
+
+bool Scene3D::LineIndexCurrent(const LinePickIndex& cache) const {
+  return cache.revision == ModelRevision() && cache.scale == static_cast<float>(grid.scale) &&
+         cache.loadScales == ElementDB::Instance()->loadScales;
+}
+
+void Scene3D::AddToLineIndex(LinePickIndex& cache, LineElement& e, std::vector<float>& reach) {
+  if (e.GetDisplayedLoad()) {
+    cache.withLoad.push_back(static_cast<int>(cache.elements.size()));
+    LoadReach(e, reach);
+    cache.loadIndex.Add(reach.data(), static_cast<int>(reach.size() / 3));
+    if (e.Kind() == kTruss) {
+      e.BuildSymbol();
+      if (!SymbolPoints(e).empty()) cache.loadedTruss = true;
+    }
+  }
+  cache.elements.push_back(&e);
+  ElementReach(e, reach);
+  cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
+}
+
+void Scene3D::LoadReach(const LineElement& e, std::vector<float>& points) {
+  points.clear();
+  const ElementLoad* load = e.GetDisplayedLoad();
+  if (!load) return;
+  // The load's drawing, its vertices and its values' places taken instead
+  // of drawn.
+  gl.CaptureReach(&points);
+  if (load->IsAllUserDefined())
+    DrawFixedEndForceLoad(e);
+  else
+    DrawSpanLoad(e);
+  gl.CaptureReach(nullptr);
 }
 
 bool Scene3D::PickIndexesStale() {
@@ -423,7 +468,9 @@ bool Scene3D::PickIndexesStale() {
                            static_cast<const void*>(&elements.braces)}) {
     const auto cache = std::find_if(linePickIndex_.begin(), linePickIndex_.end(),
                                     [list](const LinePickIndex& c) { return c.list == list; });
-    if (cache == linePickIndex_.end() || cache->revision != revision || cache->scale != scale) return true;
+    if (cache == linePickIndex_.end() || cache->revision != revision || cache->scale != scale ||
+        cache->loadScales != elements.loadScales)
+      return true;
   }
   return nodePickIndex_.revision != revision || !areaPickIndex_.built || areaPickIndex_.revision != revision;
 }
@@ -448,11 +495,12 @@ bool Scene3D::RefreshPickIndexesSome(std::chrono::steady_clock::time_point deadl
   ElementDB& elements = *ElementDB::Instance();
   const ElementDB::List<LineElement>* lists[3] = {&elements.columns, &elements.beams, &elements.braces};
   SlicedRefresh& r = sliced_;
-  if (r.revision != ModelRevision() || r.scale != S) r = SlicedRefresh{0, {}, 0, {}, ModelRevision(), S};
+  if (r.revision != ModelRevision() || r.scale != S || r.loadScales != elements.loadScales)
+    r = SlicedRefresh{0, {}, 0, {}, ModelRevision(), S, elements.loadScales};
   std::vector<float> reach;
   while (r.stage < 3) {
     LinePickIndex& cache = LineIndexOf(lists[r.stage]);
-    if (cache.revision == r.revision && cache.scale == r.scale) {
+    if (cache.revision == r.revision && cache.scale == r.scale && cache.loadScales == r.loadScales) {
       // Up to date (a pick pass may have rebuilt it meanwhile).
       r.elements.clear();
       r.next = 0;
@@ -467,15 +515,14 @@ bool Scene3D::RefreshPickIndexesSome(std::chrono::steady_clock::time_point deadl
     while (r.next < r.elements.size()) {
       LineElement* e = r.elements[r.next++];
       if (!e->GetNodeI() || !e->GetNodeJ()) continue;
-      if (e->GetDisplayedLoad()) r.built.withLoad.push_back(static_cast<int>(r.built.elements.size()));
-      r.built.elements.push_back(e);
-      ElementReach(*e, reach);
-      r.built.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
+      AddToLineIndex(r.built, *e, reach);
       if ((r.next & 63) == 0 && std::chrono::steady_clock::now() >= deadline) return false;
     }
     r.built.index.Build();
+    r.built.loadIndex.Build();
     r.built.revision = r.revision;
     r.built.scale = r.scale;
+    r.built.loadScales = r.loadScales;
     r.built.list = cache.list;
     cache = std::move(r.built);
     r.built = LinePickIndex{};
@@ -592,6 +639,36 @@ void Scene3D::FindCandidates(const PickIndex& index, std::size_t count, const st
   }
 }
 
+void Scene3D::FindLineCandidates(const LinePickIndex& cache, bool loads) {
+  const std::vector<int>& withLoad = cache.withLoad;
+  if (pickEveryObject || !loads || withLoad.empty()) {
+    FindCandidates(cache.index, cache.elements.size(), nullptr);
+    return;
+  }
+  loadCandidates_.clear();
+  if (engine.stripPasses) {
+    engine.WantedInRange(engine.PickCounter + 1, static_cast<int>(cache.elements.size()), candidates_);
+    // The wanted elements whose load reaches the region (both lists rise).
+    auto at = withLoad.begin();
+    for (const int item : candidates_) {
+      at = std::lower_bound(at, withLoad.end(), item);
+      if (at == withLoad.end()) break;
+      if (*at == item && !cache.loadIndex.ItemOutside(engine, static_cast<int>(at - withLoad.begin())))
+        loadCandidates_.push_back(item);
+    }
+    reaching_ = candidates_;
+    cache.index.KeepReaching(engine, reaching_, nullptr);
+    PickIndex::MergeSorted(reaching_, loadCandidates_, candidates_);
+    return;
+  }
+  cache.index.Query(engine, candidates_);
+  reaching_ = candidates_;
+  cache.loadIndex.Query(engine, loadCandidates_);
+  // Load items rise with the elements they belong to.
+  for (int& item : loadCandidates_) item = withLoad[static_cast<std::size_t>(item)];
+  AddCandidates(loadCandidates_);
+}
+
 bool Scene3D::NextCandidateReaches(std::size_t& at, int item) const {
   while (at < reaching_.size() && reaching_[at] < item) ++at;
   return at < reaching_.size() && reaching_[at] == item;
@@ -658,8 +735,15 @@ void Scene3D::DrawLineExtras(LineElement& e, float width) {
   if (display.DisplayCrossSection) {
     // In a paint the faces of consecutive elements form one run, closed
     // before anything else of the element is drawn.
+    solidHit_ = false;
     SectionSolidFaces(e);
     if (Picking()) EndSolidRun();
+    // A pick pass found the element hit by a face: the rest would change
+    // nothing (each part below leaves the line width as it found it).
+    if (solidHit_) {
+      solidHit_ = false;
+      return;
+    }
   }
   const bool more = display.DisplayElementTag || display.DisplayElemType || display.DisplayElemSec ||
                     (display.DisplayElementLoad && e.GetDisplayedLoad()) || (display.DisplayREZ && e.GetREZ()) ||
@@ -920,13 +1004,20 @@ void Scene3D::DrawAREAs() {
     const AreaPickIndex& cache = areaPickIndex_;
     FindCandidates(cache.index, cache.areas.size(), nullptr);
     const int base = engine.PickCounter;
+    // Faces that are culled would not hit: then every AREA is drawn.
+    const bool sure = !pickEveryObject && !glIsEnabled(GL_CULL_FACE);
     for (int k : candidates_) {
       if (!pickEveryObject && !engine.Wanted(base + k + 1)) continue;
       const AREA* area = cache.areas[static_cast<std::size_t>(k)];
       engine.PickCounter = base + k;
-      engine.NameObject(kPickArea, area->name);
       float c[12];
       corners(*area, c);
+      if (sure && FaceSurelyHit(*area, c)) {
+        // Its face meets the region surely: counted as hit, nothing drawn.
+        engine.NameHitObject(kPickArea, area->name);
+        continue;
+      }
+      engine.NameObject(kPickArea, area->name);
       DrawArea(*area, c);
     }
     engine.PickCounter = base + static_cast<int>(cache.areas.size());
@@ -938,6 +1029,14 @@ void Scene3D::DrawAREAs() {
     corners(*area, c);
     DrawArea(*area, c);
   }
+}
+
+bool Scene3D::FaceSurelyHit(const AREA& area, const float c[12]) const {
+  float face[12];
+  for (int k = 0; k < 12; ++k) face[k] = display.DisplayShrinkage ? area.insetCorners[k / 3][k % 3] : c[k];
+  for (int k = 0; k < 4; ++k)
+    if (engine.SegmentInsidePickRegion(face + 3 * k, face + 3 * ((k + 1) % 4))) return true;
+  return false;
 }
 
 void Scene3D::DrawArea(const AREA& area, float c[12]) {

@@ -91,8 +91,10 @@ class Scene3D {
   SceneBatches staticScene;
   // Deletes the recording's buffers (context current), or forgets them
   // with a context that has gone.
-  void ReleaseRecordings() { staticScene.Release(); }
-  void ForgetRecordings() { staticScene.Forget(); }
+  // The program of the node marks goes with them (see
+  // HighlightNodesInDepthOrder).
+  void ReleaseRecordings();
+  void ForgetRecordings();
   bool recordStatic = true;
   // A lighter picture from the same recording: the section solids' faces
   // left out, everything else as in the full picture (a paint while the
@@ -209,12 +211,37 @@ class Scene3D {
 
   // The marks of the whole selection, drawn without depth test so that
   // they show through nearer objects: nodes, line elements, panels,
-  // joints, areas. Selected secondary nodes get none.
+  // joints, areas. Selected secondary nodes get none. The depth buffer
+  // may be left changed (see HighlightNodesInDepthOrder) unless
+  // `keepDepthUnderMarks` is on.
   void DrawSelectionHighlights();
+  bool keepDepthUnderMarks = false;
   // From this many marks of a kind (nodes, areas) on, they are drawn in
   // layers of many marks each; fewer are drawn one by one.
   static constexpr std::size_t kMarksLayeredFrom = 32;
   void HighlightNodes();
+  // The marks of many nodes (each a translucent dot, then its opaque
+  // dashed ticks) drawn as three passes over all of them with the same
+  // pixels as one node after the other: on every pixel, the last node
+  // whose ticks cover it leaves their colour, and the dots of the nodes
+  // after it blend over that in order. The depth buffer keeps that order:
+  // each node's marks get depths rising with its place in the list (a
+  // vertex program sets them, the window position as the fixed pipeline
+  // computes it); the depth buffer is first cleared to the nearest depth,
+  // the ticks then write their node's depth, the dots last blend where
+  // their node comes after the ticks there. The depth buffer is left
+  // changed. False, nothing drawn, when this cannot be done here: a
+  // pick pass, lighting, fog or texturing on, no depth buffer or vertex
+  // program, a mark beyond the near or far plane, `keepDepthUnderMarks`.
+  bool HighlightNodesInDepthOrder();
+  // The same for many areas: the outlines and the diagonals, each pixel
+  // keeping the last of those in order, then the fills of the areas after
+  // it blended in order (a fill's blend may round one unit of 255 apart
+  // on a few pixels, see there).
+  bool HighlightAreasInDepthOrder();
+  // Whether the marks can be drawn in depth order here with `steps` depths
+  // (the vertex program made when needed).
+  bool MarksInDepthOrderPossible(std::size_t steps);
   void HighlightLineElements();
   void HighlightPanels();
   void HighlightJoints();
@@ -272,6 +299,8 @@ class Scene3D {
   // scene's batches while it records.
   SceneBatches& gl = staticScene;
   bool solidRunOpen_ = false;
+  // A pick pass found the solid drawn last to hit (SectionSolidFaces).
+  bool solidHit_ = false;
   std::uint64_t solidFacesRevision_ = 0;
   std::size_t solidFaces_ = 0;
   std::array<float, 3> solidRunColour_{};
@@ -288,21 +317,46 @@ class Scene3D {
   // The group colours of the frame, rebuilt by every group display paint.
   GroupColorMap groupColours_;
   std::vector<const LineElement*> symbolElements_;
+  // The vertex program of the node marks in depth order (0: not made in
+  // this context yet), its depth input, and whether the context failed to
+  // make it; the marks' vertices and depths of a paint.
+  void ReleaseMarksProgram();
+  unsigned marksProgram_ = 0;
+  int marksDepthInput_ = -1;
+  bool marksProgramFailed_ = false;
+  std::vector<float> markDots_, markTicks_, markDotDepths_, markTickDepths_;
 
   // The pick indexes of the line-element lists (one per list drawn) and of
   // the prime nodes, rebuilt when the model revision has moved on since. A
   // pick pass draws only the objects whose boxes reach the pick region and
-  // takes the others' names in one step; objects with a displayed load are
-  // always drawn, as their arrows reach beyond their points.
+  // takes the others' names in one step; a prime node with a displayed load
+  // is always drawn, as its arrows reach beyond its point, and an element
+  // with a displayed load whose own box misses the region is drawn for its
+  // load alone when the load's box reaches it.
   struct LinePickIndex {
     std::uint64_t revision = 0;
-    // The grid scale the local-axis tips in the boxes were taken at.
+    // The grid scale the local-axis tips in the boxes were taken at, and
+    // the load scales the loads' boxes were.
     float scale = 0;
+    std::array<float, 3> loadScales{};
     const void* list = nullptr;
     PickIndex index;
     std::vector<LineElement*> elements;  // named ones, in drawing order
     std::vector<int> withLoad;
+    // Item k: the box of the load of elements[withLoad[k]] (its arrows,
+    // lines and values).
+    PickIndex loadIndex;
+    // Whether a truss with its dots has a displayed load (a pick pass sets
+    // the dots' size for it, drawn or not).
+    bool loadedTruss = false;
   };
+  // Adds element `e` (with both nodes) to `cache` as the next item.
+  void AddToLineIndex(LinePickIndex& cache, LineElement& e, std::vector<float>& reach);
+  // Whether the line index was built for the model, grid scale and load
+  // scales of now.
+  bool LineIndexCurrent(const LinePickIndex& cache) const;
+  // The points the drawing of the element's displayed load reaches.
+  void LoadReach(const LineElement& e, std::vector<float>& points);
   struct NodePickIndex {
     std::uint64_t revision = 0;
     PickIndex index;
@@ -333,12 +387,18 @@ class Scene3D {
   // pick only wanted ones (no other can change the pick); those whose boxes
   // reach the pick region and the items of `always`.
   void FindCandidates(const PickIndex& index, std::size_t count, const std::vector<int>* always);
+  // The same for a line list: the elements whose boxes reach the region,
+  // and with `loads` those whose displayed load's box does.
+  void FindLineCandidates(const LinePickIndex& cache, bool loads);
   // Whether candidate `item` is one whose box reaches the pick region (not
   // only one of `always`), for candidates asked in rising order from `at`
   // = 0: the pass then draws all of it, otherwise only its load.
   bool NextCandidateReaches(std::size_t& at, int item) const;
   // One AREA with the corners `c` (x, y, z each): its face and labels.
   void DrawArea(const AREA& area, float c[12]);
+  // In a pick pass: whether an edge of the face DrawArea draws for the AREA
+  // of corners `c` lies surely inside the pick region.
+  bool FaceSurelyHit(const AREA& area, const float c[12]) const;
   std::array<LinePickIndex, 3> linePickIndex_;
   // The rebuild in slices: the index it stands at (the three line lists,
   // the nodes, the AREAs), the elements of a line list taken when its
@@ -350,11 +410,12 @@ class Scene3D {
     LinePickIndex built;
     std::uint64_t revision = 0;
     float scale = 0;
+    std::array<float, 3> loadScales{};
   };
   SlicedRefresh sliced_;
   NodePickIndex nodePickIndex_;
   AreaPickIndex areaPickIndex_;
-  std::vector<int> candidates_, merged_;
+  std::vector<int> candidates_, merged_, loadCandidates_;
   // The candidates of the last FindCandidates whose boxes reach the region
   // (rising).
   std::vector<int> reaching_;

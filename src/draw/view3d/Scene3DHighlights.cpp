@@ -1,4 +1,6 @@
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "model/LineElement.h"
 #include "model/Node.h"
 #include "model/PanelElement.h"
+#include "pick/PickEngine.h"
 #include "plane/HighlightStyle.h"
 #include "plane/PlaneScene.h"
 #include "properties/SectionFlyweight.h"
@@ -178,7 +181,181 @@ void HighlightQuad(const DisplaySettings& d, const Quad& corners, float outlineW
   glDisable(GL_LINE_STIPPLE);
 }
 
+// The vertex program of the marks drawn in depth order: the window
+// position as the fixed pipeline computes it (ftransform), the depth given
+// with each vertex (0 nearest, 1 farthest), the colour as given.
+constexpr const char* kMarkDepthProgram =
+    "#version 120\n"
+    "attribute float markDepth;\n"
+    "void main() {\n"
+    "  gl_Position = ftransform();\n"
+    "  gl_Position.z = (2.0 * markDepth - 1.0) * gl_Position.w;\n"
+    "  gl_FrontColor = gl_Color;\n"
+    "  gl_BackColor = gl_Color;\n"
+    "}\n";
+
+// The whole depth buffer at the nearest depth, the depth mask on: the
+// marks in depth order start from there.
+void ClearDepthToNearest() {
+  GLdouble clearDepth = 1;
+  glGetDoublev(GL_DEPTH_CLEAR_VALUE, &clearDepth);
+  glDepthMask(GL_TRUE);
+  glClearDepth(0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glClearDepth(clearDepth);
+}
+
+// Projection times modelview now (column-major).
+std::array<double, 16> CurrentTransform() {
+  GLdouble projection[16], modelview[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  std::array<double, 16> m{};
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) {
+      double sum = 0;
+      for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
+      m[static_cast<std::size_t>(column * 4 + row)] = sum;
+    }
+  return m;
+}
+
+// Whether the point lies well inside the near and far planes (in front of
+// the eye), where a changed depth cannot change what is clipped.
+bool WithinDepthRange(const std::array<double, 16>& m, const float* p) {
+  const double z = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
+  const double w = m[3] * p[0] + m[7] * p[1] + m[11] * p[2] + m[15];
+  return w > 1e-9 && std::fabs(z) < (1 - 1e-5) * w;
+}
+
 }  // namespace
+
+void Scene3D::ReleaseRecordings() {
+  staticScene.Release();
+  ReleaseMarksProgram();
+}
+
+void Scene3D::ForgetRecordings() {
+  staticScene.Forget();
+  marksProgram_ = 0;
+  marksDepthInput_ = -1;
+  marksProgramFailed_ = false;
+}
+
+void Scene3D::ReleaseMarksProgram() {
+  if (marksProgram_) glDeleteProgram(marksProgram_);
+  marksProgram_ = 0;
+  marksDepthInput_ = -1;
+  marksProgramFailed_ = false;
+}
+
+bool Scene3D::MarksInDepthOrderPossible(std::size_t steps) {
+  // A depth step of at least ten of the buffer's smallest.
+  if (Picking() || keepDepthUnderMarks || steps > (std::size_t{1} << 20)) return false;
+  if (glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_FOG) || glIsEnabled(GL_TEXTURE_2D)) return false;
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  if (depthBits < 24) return false;
+  if (!marksProgram_ && !marksProgramFailed_) {
+    marksProgramFailed_ = true;
+    const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
+    if (!shader) return false;
+    glShaderSource(shader, 1, &kMarkDepthProgram, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    const GLuint program = compiled ? glCreateProgram() : 0;
+    if (program) {
+      glAttachShader(program, shader);
+      // Not input 0, which is the vertex itself.
+      glBindAttribLocation(program, 1, "markDepth");
+      glLinkProgram(program);
+      GLint linked = GL_FALSE;
+      glGetProgramiv(program, GL_LINK_STATUS, &linked);
+      const GLint input = linked ? glGetAttribLocation(program, "markDepth") : -1;
+      if (input > 0) {
+        marksProgram_ = program;
+        marksDepthInput_ = input;
+        marksProgramFailed_ = false;
+      } else {
+        glDeleteProgram(program);
+      }
+    }
+    glDeleteShader(shader);
+  }
+  return marksProgram_ != 0;
+}
+
+bool Scene3D::HighlightNodesInDepthOrder() {
+  const DisplaySettings& d = display;
+  const auto& nodes = selection->whole.nodes;
+  if (!MarksInDepthOrderPossible(2 * nodes.size())) return false;
+  // The vertices, each node's depth (a tick's half a step behind its dot,
+  // so that a dot falls behind its own ticks and those of every node
+  // before it, and the dot of the first behind the cleared depth), every
+  // one well within the near and far planes.
+  const std::array<double, 16> m = CurrentTransform();
+  const std::size_t count = nodes.size();
+  const float step = 1.0f / static_cast<float>(count + 2);
+  markDots_.clear();
+  markTicks_.clear();
+  markDotDepths_.clear();
+  markTickDepths_.clear();
+  markDots_.reserve(3 * count);
+  markDotDepths_.reserve(count);
+  markTicks_.reserve(24 * count);
+  markTickDepths_.reserve(8 * count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Vec3 p = At(nodes[k]);
+    if (!WithinDepthRange(m, p.data())) return false;
+    markDots_.insert(markDots_.end(), p.begin(), p.end());
+    markDotDepths_.push_back(static_cast<float>(k + 1) * step);
+    // The ticks lie in the plane of constant Z through the node.
+    for (const auto& q : PlaneScene::NodeHighlightTicks(p[0], p[1], d.NodePointSize, S)) {
+      const float t[3] = {q[0], q[1], p[2]};
+      if (!WithinDepthRange(m, t)) return false;
+      markTicks_.insert(markTicks_.end(), t, t + 3);
+      markTickDepths_.push_back((static_cast<float>(k) + 1.5f) * step);
+    }
+  }
+  GLint depthFunction = GL_LESS;
+  GLboolean depthMask = GL_TRUE;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  const auto input = static_cast<GLuint>(marksDepthInput_);
+  BlendOn();
+  glPointSize(4 * d.NodePointSize);
+  glLineWidth(2);
+  DashesOn(1);
+  glUseProgram(marksProgram_);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnable(GL_DEPTH_TEST);
+  ClearDepthToNearest();
+  glDepthFunc(GL_ALWAYS);
+  // The ticks in order, each pixel left at the depth of the last node
+  // whose ticks cover it. Opaque: the alpha is given.
+  glEnableVertexAttribArray(input);
+  glColor4f(d.Node[0], d.Node[1], d.Node[2], 1.0f);
+  glVertexPointer(3, GL_FLOAT, 0, markTicks_.data());
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, markTickDepths_.data());
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(markTicks_.size() / 3));
+  // The dots of the nodes after those, blended in order.
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_GREATER);
+  glColor4f(d.Selected_Node[0], d.Selected_Node[1], d.Selected_Node[2], 0.2f);
+  glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, markDotDepths_.data());
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  glDisableVertexAttribArray(input);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glUseProgram(0);
+  glDepthFunc(static_cast<GLenum>(depthFunction));
+  glDepthMask(depthMask);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LINE_STIPPLE);
+  glDisable(GL_BLEND);
+  return true;
+}
 
 void Scene3D::DrawSelectionHighlights() {
   if (!selection) return;
@@ -196,6 +373,7 @@ void Scene3D::HighlightNodes() {
   const DisplaySettings& d = display;
   const auto& nodes = selection->whole.nodes;
   if (nodes.empty()) return;
+  if (nodes.size() >= kLayeredFrom && HighlightNodesInDepthOrder()) return;
   // Each node's translucent dot, then its dashed ticks, all under one
   // state: blending leaves the opaque ticks as drawn without it, the point
   // size touches no line and the stipple no point. The marks of many nodes
@@ -279,8 +457,106 @@ void Scene3D::HighlightJoints() {
   }
 }
 
+bool Scene3D::HighlightAreasInDepthOrder() {
+  const DisplaySettings& d = display;
+  const auto& areas = selection->whole.areas;
+  if (!MarksInDepthOrderPossible(3 * areas.size())) return false;
+  const std::array<double, 16> m = CurrentTransform();
+  // Each area's fill, outline and diagonals at depths rising in that order
+  // and with its place in the list.
+  const float step = 1.0f / static_cast<float>(3 * areas.size() + 4);
+  // The node marks' arrays serve: the fills' corners, the outlines'
+  // corners, the diagonals' ends, and the depths of the fills, then of the
+  // outlines, then of the diagonals.
+  std::vector<float>& fillCorners = markDots_;
+  std::vector<float>& outlineCorners = markTicks_;
+  std::vector<float>& diagonalEnds = markTickDepths_;
+  fillCorners.clear();
+  outlineCorners.clear();
+  diagonalEnds.clear();
+  std::size_t index = 0;
+  for (const AREA* area : areas) {
+    if (!area->node1 || !area->node2 || !area->node3 || !area->node4) continue;
+    const Quad c{At(area->node1), At(area->node2), At(area->node3), At(area->node4)};
+    for (const Vec3& p : c)
+      if (!WithinDepthRange(m, p.data())) return false;
+    for (const Vec3& p : c) fillCorners.insert(fillCorners.end(), p.begin(), p.end());
+    for (const Vec3& p : Inset(c)) outlineCorners.insert(outlineCorners.end(), p.begin(), p.end());
+    for (int k : {0, 2, 1, 3})
+      diagonalEnds.insert(diagonalEnds.end(), c[static_cast<std::size_t>(k)].begin(),
+                          c[static_cast<std::size_t>(k)].end());
+    ++index;
+  }
+  const std::size_t count = index;
+  std::vector<float>& depths = markDotDepths_;
+  depths.resize(12 * count);
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t v = 0; v < 4; ++v) {
+      const float base = static_cast<float>(3 * k + 1) * step;
+      depths[4 * k + v] = base;
+      depths[4 * count + 4 * k + v] = base + step;
+      depths[8 * count + 4 * k + v] = base + 2 * step;
+    }
+  std::vector<GLint> firsts(count);
+  std::vector<GLsizei> counts(count, 4);
+  for (std::size_t k = 0; k < count; ++k) firsts[k] = static_cast<GLint>(4 * k);
+  const auto n = static_cast<GLsizei>(count);
+  GLint depthFunction = GL_LESS;
+  GLboolean depthMask = GL_TRUE;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  const auto input = static_cast<GLuint>(marksDepthInput_);
+  auto fills = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, fillCorners.data());
+    glMultiDrawArrays(GL_POLYGON, firsts.data(), counts.data(), n);
+  };
+  auto outlines = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, outlineCorners.data());
+    glMultiDrawArrays(GL_LINE_LOOP, firsts.data(), counts.data(), n);
+  };
+  auto diagonals = [&] {
+    glVertexPointer(3, GL_FLOAT, 0, diagonalEnds.data());
+    glDrawArrays(GL_LINES, 0, 4 * n);
+  };
+  glUseProgram(marksProgram_);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnable(GL_DEPTH_TEST);
+  ClearDepthToNearest();
+  glDisable(GL_BLEND);
+  glLineWidth(2);
+  DashesOn(3);
+  // The outlines and the diagonals: on each pixel the last in order stays.
+  glDepthFunc(GL_GREATER);
+  glEnableVertexAttribArray(input);
+  glColor3f(d.Node[0], d.Node[1], d.Node[2]);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data() + 4 * count);
+  outlines();
+  glColor3f(kGrey, kGrey, kGrey);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data() + 8 * count);
+  diagonals();
+  glDisable(GL_LINE_STIPPLE);
+  // The fills of the areas after those, blended in order. (The fixed
+  // pipeline rounds the half alpha of a fill's colour across the face its
+  // own way: on a few pixels a channel of a fill's blend may come out one
+  // unit of 255 apart from a fill drawn without the program.)
+  glDepthMask(GL_FALSE);
+  BlendOn();
+  glColor4f(d.Selected_PanelElem[0], d.Selected_PanelElem[1], d.Selected_PanelElem[2], 0.5f);
+  glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data());
+  fills();
+  glDisable(GL_BLEND);
+  glDisableVertexAttribArray(input);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glUseProgram(0);
+  glDepthFunc(static_cast<GLenum>(depthFunction));
+  glDepthMask(depthMask);
+  glDisable(GL_DEPTH_TEST);
+  return true;
+}
+
 void Scene3D::HighlightAreas() {
   const DisplaySettings& d = display;
+  if (selection->whole.areas.size() >= kLayeredFrom && HighlightAreasInDepthOrder()) return;
   // Each area's translucent fill, its dashed inset outline and its dashed
   // grey diagonals: where the marks of several areas overlap, their order
   // shows. They go into layers (see MarkLayers) drawn as the fills, the
@@ -367,6 +643,26 @@ void Scene3D::SectionSolidFaces(const LineElement& element) {
   // Every face is drawn lit, blended and wound clockwise in the section's
   // colour: the state is set once for a run of faces, not around each.
   BeginSolidRun({section->Color[0], section->Color[1], section->Color[2]});
+  if (Picking() && !pickEveryObject) {
+    // A pick pass draws only the faces not wholly beyond one side of the
+    // region; a face with an edge surely inside it hits, and then the
+    // element is counted as hit with nothing more drawn (faces that are
+    // culled would not hit: then every face is drawn).
+    const bool sure = !glIsEnabled(GL_CULL_FACE);
+    for (std::size_t q = 0; q < count; ++q) {
+      const float* c = corners + 12 * q;
+      if (engine.OutsidePickRegion(c, 4)) continue;
+      if (sure)
+        for (int k = 0; k < 4; ++k)
+          if (engine.SegmentInsidePickRegion(c + 3 * k, c + 3 * ((k + 1) % 4))) {
+            engine.CountNamedAsHit();
+            solidHit_ = true;
+            return;
+          }
+      gl.Quads(c, normals + 3 * q, 1);
+    }
+    return;
+  }
   if (later && corners != solidCorners_.data())
     gl.QuadsLater(corners, normals, count);
   else

@@ -197,6 +197,22 @@ TEST_F(PickEngineTest, APickAfterAPaintThatNamedNothingRunsEachPassOnce) {
   EXPECT_EQ(announced.passesRerun, 0);
 }
 
+// A pass that names a few objects only (a view's rehearsal of the marks
+// while idle) leaves the next pass over the whole model room for all its
+// names: that pass runs once.
+TEST_F(PickEngineTest, APassOfAFewNamesLeavesTheNextPassRoomForAll) {
+  SegmentScene scene(engine, 400, 300);
+  AddHorizontalSegments(scene, 300);
+  engine.PickInRectangle(190, 5, 210, 295, scene.pass);
+  ASSERT_EQ(engine.passesRerun, 1);  // the first pass learns the size
+  SegmentScene few(engine, 400, 300);
+  AddHorizontalSegments(few, 2);
+  engine.PickAtPoint(200, 150, 5, few.pass);
+  engine.PickInRectangle(190, 5, 210, 295, scene.pass);
+  EXPECT_EQ(scene.Picked().size(), 300u);
+  EXPECT_EQ(engine.passesRerun, 1);
+}
+
 TEST_F(PickEngineTest, SkippingObjectsOutsideTheRegionKeepsNamesAndAnswers) {
   SegmentScene culled(engine, 400, 300);
   for (int k = 0; k < 40; ++k)
