@@ -563,8 +563,18 @@ std::vector<AREA*> DistributeAreaLoads(const std::string& mode) {
 
 std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName) {
   const std::string twin = AreaLoadTwinName(caseName);
-  const InternedText twinText(twin);
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  // Without areas there is nothing to spread (as in most models, and at
+  // every Open of one): the loads of an earlier distribution go in one walk
+  // over the elements, and the cases are made as a distribution makes them.
+  // The beams are not gathered by level.
+  if (ElementDB::Instance()->areas.empty()) {
+    RemoveTwinLoads(twin);
+    cases->GetLoadCase(twin);
+    cases->GetLoadCase(caseName);
+    return {};
+  }
+  const InternedText twinText(twin);
 
   // The walk that gathers the beams also removes their loads of an earlier
   // distribution (see RemoveTwinLoads), while each beam is at hand.
