@@ -317,7 +317,10 @@ void ReadVORTAN::MarkLoadCasesNotListed() {
 void ReadVORTAN::MarkDampersWithStiffnessBeyondFloat() {
   // A damper given by its stiffness is written with a material whose
   // modulus is its length times the stiffness, kept as a float: ends very
-  // far apart make it "inf", which the file keeps as 0.
+  // far apart make it "inf", which the file keeps as 0. The elements are
+  // read into an empty model: without a damper set among them (as in most
+  // models) there is none to look at.
+  if (!readDamperSets) return;
   NamedElements dampers;
   for (LineElement* element : elementDB->GetLineElements()) {
     const VelocityDepProperties* set = element->GetVelocityDepProperties();
