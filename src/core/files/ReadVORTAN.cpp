@@ -196,7 +196,9 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
     for (const auto& [name, factor] : command->caseFactors) check(name);
   // The area loads are spread as the model holds them once it is open, so
   // that the report can name what does not reach the solver.
-  areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
+  // The registries were empty: only a load this read made can be of a twin
+  // case.
+  areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode, twinLoadsRead);
   MarkLoadLinesNotMadeAgain();
   MarkLoadCasesNotListed();
   MarkElementsWithMissingSection();

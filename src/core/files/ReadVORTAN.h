@@ -262,6 +262,10 @@ class ReadVORTAN : public AbsReader {
   // Whether FileLineElement was given a damper with a property set: the
   // read elements are then looked at for a stiffness beyond a float.
   bool readDamperSets = false;
+  // Whether an element or nodal load this read made is of an area-load twin
+  // case ("GUI_AREA_LOAD_" + name), which the spreading after reading
+  // removes.
+  bool twinLoadsRead = false;
 
   // Elements whose "GUI_Element" line names a property set (damper, joint
   // or panel) the file does not define: those that got a set made from
