@@ -433,9 +433,22 @@ std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {
 bool ReadVORTAN::SameAsLineBefore(int& before, int line) const {
   const int earlier = before;
   before = line;
-  if (earlier < 0 || WordCount(earlier) != WordCount(line)) return false;
-  for (int w = 0; w < WordCount(line); ++w)
-    if (Word(earlier, w) != Word(line, w)) return false;
+  const int n = WordCount(line);
+  if (earlier < 0 || WordCount(earlier) != n) return false;
+  // Lines of one keyword that differ nearly always differ in their names
+  // (word 2 on) and there in the last characters (E11, E12): those are
+  // compared first, byte by byte, which costs nothing more per line.
+  const auto same = [&](int w) {
+    const std::string_view a = Word(earlier, w), b = Word(line, w);
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = a.size(); k-- > 0;)
+      if (a[k] != b[k]) return false;
+    return true;
+  };
+  for (int w = 2; w < n; ++w)
+    if (!same(w)) return false;
+  for (int w = 0; w < 2 && w < n; ++w)
+    if (!same(w)) return false;
   return true;
 }
 
