@@ -542,7 +542,7 @@ std::vector<AREA*> InListOrder(const std::unordered_set<AREA*>& found) {
 
 std::string AreaLoadTwinName(const std::string& caseName) { return "GUI_AREA_LOAD_" + caseName; }
 
-std::vector<AREA*> DistributeAreaLoads(const std::string& mode) {
+std::vector<AREA*> DistributeAreaLoads(const std::string& mode, bool twinLoadsHeld) {
   AnalysisFactory* analyses = AnalysisFactory::Instance();
   analyses->CollectAnalysisLoadCases();
   // A copy: distributing may register load cases, never analyses.
@@ -551,9 +551,9 @@ std::vector<AREA*> DistributeAreaLoads(const std::string& mode) {
   for (const auto& entry : cases) {
     const std::string& caseName = entry.first;
     if (mode == kBeamSpanLoadMode) {
-      for (AREA* area : DistributeBeamSpanLoads(caseName)) reachingNoBeam.insert(area);
+      for (AREA* area : DistributeBeamSpanLoads(caseName, twinLoadsHeld)) reachingNoBeam.insert(area);
     } else if (mode == kNodalLoadMode) {
-      DistributeNodalLoads(caseName);
+      DistributeNodalLoads(caseName, twinLoadsHeld);
     } else {
       UserPort::Current().Notify("error in AREA_LOAD_ASSIGNED_TYPE!");
     }
@@ -561,10 +561,20 @@ std::vector<AREA*> DistributeAreaLoads(const std::string& mode) {
   return InListOrder(reachingNoBeam);
 }
 
-std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName) {
+std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName, bool twinLoadsHeld) {
   const std::string twin = AreaLoadTwinName(caseName);
-  const InternedText twinText(twin);
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
+  // Without areas there is nothing to spread (as in most models, and at
+  // every Open of one): the loads of an earlier distribution go in one walk
+  // over the elements, and the cases are made as a distribution makes them.
+  // The beams are not gathered by level.
+  if (ElementDB::Instance()->areas.empty()) {
+    if (twinLoadsHeld) RemoveTwinLoads(twin);
+    cases->GetLoadCase(twin);
+    cases->GetLoadCase(caseName);
+    return {};
+  }
+  const InternedText twinText(twin);
 
   // The walk that gathers the beams also removes their loads of an earlier
   // distribution (see RemoveTwinLoads), while each beam is at hand.
@@ -627,9 +637,9 @@ std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName) {
   return reachingNoBeam;
 }
 
-void DistributeNodalLoads(const std::string& caseName) {
+void DistributeNodalLoads(const std::string& caseName, bool twinLoadsHeld) {
   const std::string twin = AreaLoadTwinName(caseName);
-  RemoveTwinLoads(twin);
+  if (twinLoadsHeld || !ElementDB::Instance()->areas.empty()) RemoveTwinLoads(twin);
   LoadCaseFactory* cases = LoadCaseFactory::Instance();
   cases->GetLoadCase(twin);
   LoadCase* loadCase = cases->GetLoadCase(caseName);

@@ -15,13 +15,16 @@ class AREA;
 // "error in AREA_LOAD_ASSIGNED_TYPE!" once per case and changes nothing.
 // Gives the areas, in list order, that carry a load other than 0 in a
 // distributed case but reach no beam (beam-span mode only): their loads
-// go nowhere the solver reads.
-std::vector<AREA*> DistributeAreaLoads(const std::string& mode);
+// go nowhere the solver reads. `twinLoadsHeld` false tells that no element
+// or node holds a load of a twin case (a model just read from a file that
+// gave none): a model without areas then has none to remove either, and
+// its elements and nodes are not walked.
+std::vector<AREA*> DistributeAreaLoads(const std::string& mode, bool twinLoadsHeld = true);
 
 // The two modes for one load case. The beam-span mode gives the areas with
 // a load of the case other than 0 and no supporting beam.
-std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName);
-void DistributeNodalLoads(const std::string& caseName);
+std::vector<AREA*> DistributeBeamSpanLoads(const std::string& caseName, bool twinLoadsHeld = true);
+void DistributeNodalLoads(const std::string& caseName, bool twinLoadsHeld = true);
 
 // The areas, in list order, whose loads a distribution in `mode` would
 // bring to no beam: beam-span mode, a load other than 0 in a case of the

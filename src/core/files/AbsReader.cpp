@@ -565,6 +565,8 @@ double AbsReader::StrictDouble(std::string_view word) {
 }
 
 bool AbsReader::LenientFlag(std::string_view word) {
+  // The words a save writes: nothing to convert or note.
+  if (word.size() == 1 && (word[0] == '0' || word[0] == '1')) return word[0] == '1';
   const int value = LenientInt(word);
   if (value != 0 && value != 1) [[unlikely]]
     NoteNumber(notFlags, word);
@@ -684,13 +686,6 @@ std::string AbsReader::Utf8FromUtf16(std::string_view bytes, Utf16Order order) {
 }
 
 // ---- command table --------------------------------------------------------------
-
-std::string_view AbsReader::Word(int lineNumber, int index) const {
-  if (index < 0 || index >= WordCount(lineNumber)) return {};
-  const auto n = static_cast<std::size_t>(lineNumber);
-  const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
-  return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
-}
 
 AbsReader::WholeFile AbsReader::ReadWholeFile(const std::string& path, std::uint64_t limit, std::string& text) {
   text.clear();

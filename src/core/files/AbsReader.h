@@ -165,7 +165,13 @@ class AbsReader {
   }
   // Word `index` of the line, or an empty text when the line is shorter.
   // The view stays valid as long as the reader.
-  std::string_view Word(int lineNumber, int index) const;
+  // (Inline: the readers ask for words many times per line.)
+  std::string_view Word(int lineNumber, int index) const {
+    if (index < 0 || index >= WordCount(lineNumber)) return {};
+    const auto n = static_cast<std::size_t>(lineNumber);
+    const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
+    return std::string_view(fileText.data() + lineBegins[n] + w.offset, w.length);
+  }
   // The same as a text of its own.
   std::string Text(int lineNumber, int index) const { return std::string(Word(lineNumber, index)); }
   // Line numbers whose upper-cased first word is `key`, ascending; empty for

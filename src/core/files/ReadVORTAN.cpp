@@ -196,7 +196,9 @@ ReadStatus ReadVORTAN::ReadFile(const std::string& path) {
     for (const auto& [name, factor] : command->caseFactors) check(name);
   // The area loads are spread as the model holds them once it is open, so
   // that the report can name what does not reach the solver.
-  areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode);
+  // The registries were empty: only a load this read made can be of a twin
+  // case.
+  areasReachingNoBeam = DistributeAreaLoads(loadCaseFactory->areaLoadMode, twinLoadsRead);
   MarkLoadLinesNotMadeAgain();
   MarkLoadCasesNotListed();
   MarkElementsWithMissingSection();
@@ -325,7 +327,10 @@ void ReadVORTAN::MarkLoadCasesNotListed() {
 void ReadVORTAN::MarkDampersWithStiffnessBeyondFloat() {
   // A damper given by its stiffness is written with a material whose
   // modulus is its length times the stiffness, kept as a float: ends very
-  // far apart make it "inf", which the file keeps as 0.
+  // far apart make it "inf", which the file keeps as 0. The elements are
+  // read into an empty model: without a damper set among them (as in most
+  // models) there is none to look at.
+  if (!readDamperSets) return;
   NamedElements dampers;
   for (LineElement* element : elementDB->GetLineElements()) {
     const VelocityDepProperties* set = element->GetVelocityDepProperties();
@@ -436,9 +441,22 @@ std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {
 bool ReadVORTAN::SameAsLineBefore(int& before, int line) const {
   const int earlier = before;
   before = line;
-  if (earlier < 0 || WordCount(earlier) != WordCount(line)) return false;
-  for (int w = 0; w < WordCount(line); ++w)
-    if (Word(earlier, w) != Word(line, w)) return false;
+  const int n = WordCount(line);
+  if (earlier < 0 || WordCount(earlier) != n) return false;
+  // Lines of one keyword that differ nearly always differ in their names
+  // (word 2 on) and there in the last characters (E11, E12): those are
+  // compared first, byte by byte, which costs nothing more per line.
+  const auto same = [&](int w) {
+    const std::string_view a = Word(earlier, w), b = Word(line, w);
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = a.size(); k-- > 0;)
+      if (a[k] != b[k]) return false;
+    return true;
+  };
+  for (int w = 2; w < n; ++w)
+    if (!same(w)) return false;
+  for (int w = 0; w < 2 && w < n; ++w)
+    if (!same(w)) return false;
   return true;
 }
 

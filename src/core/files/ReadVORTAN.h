@@ -212,7 +212,28 @@ class ReadVORTAN : public AbsReader {
   // do not list is made and noted with the line for the report.
   EnergyGroup* Energy(std::string_view name);
   ForceGroup* Force(std::string_view name);
-  AbsGroup* GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key, const char* kind);
+  // The answer of the last lookup of one of these by its word: neighbouring
+  // element lines nearly always name the section, zone and groups of the
+  // line before, which are then not looked up again. Only an answer that
+  // noted nothing is kept; all are forgotten when the elements are read.
+  template <class T>
+  struct LastAnswer {
+    std::string word;
+    T* answer = nullptr;
+    bool held = false;
+    bool Answers(std::string_view asked) const { return held && word == asked; }
+    void Keep(std::string_view asked, T* found) {
+      word.assign(asked);
+      answer = found;
+      held = true;
+    }
+  };
+  LastAnswer<SectionFlyweight> lastSection;
+  LastAnswer<REZ> lastZone;
+  LastAnswer<AbsGroup> lastEnergyGroup;
+  LastAnswer<AbsGroup> lastForceGroup;
+  AbsGroup* GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key, const char* kind,
+                           LastAnswer<AbsGroup>& last);
   NamedElements groupsNotListed;
   // Notes a line element line of a project file whose element-load case
   // words (`word` and the one after it) are not what a save writes for it.
@@ -238,6 +259,13 @@ class ReadVORTAN : public AbsReader {
   // order a save wrote them, so the next save gives them the same numbers.
   void FileInFileOrder();
   std::vector<std::pair<int, LineElement*>> readLineElements;
+  // Whether FileLineElement was given a damper with a property set: the
+  // read elements are then looked at for a stiffness beyond a float.
+  bool readDamperSets = false;
+  // Whether an element or nodal load this read made is of an area-load twin
+  // case ("GUI_AREA_LOAD_" + name), which the spreading after reading
+  // removes.
+  bool twinLoadsRead = false;
 
   // Elements whose "GUI_Element" line names a property set (damper, joint
   // or panel) the file does not define: those that got a set made from

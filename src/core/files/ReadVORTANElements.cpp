@@ -42,6 +42,10 @@
 void ReadVORTAN::ReadElementDB() {
   // Elements are made anew: any index of an earlier read goes.
   lineElementsByName.reset();
+  lastSection = {};
+  lastZone = {};
+  lastEnergyGroup = {};
+  lastForceGroup = {};
   // A project file (one with grid lines) writes its element-load case words
   // from the element loads.
   checkElementCaseWords = !Lines("GUI_GRID").empty();
@@ -129,22 +133,27 @@ void ReadVORTAN::ReadElementDB() {
 
 EnergyGroup* ReadVORTAN::Energy(std::string_view name) {
   if (name.empty()) return nullptr;  // a short line: no group
-  return static_cast<EnergyGroup*>(GroupOfElement(*EnergyGpDB::Instance(), name, "GUI_ENERGYGP", "energy"));
+  return static_cast<EnergyGroup*>(
+      GroupOfElement(*EnergyGpDB::Instance(), name, "GUI_ENERGYGP", "energy", lastEnergyGroup));
 }
 
 ForceGroup* ReadVORTAN::Force(std::string_view name) {
   if (name.empty()) return nullptr;
-  return static_cast<ForceGroup*>(GroupOfElement(*ForceGpDB::Instance(), name, "GUI_FORCEGP", "force"));
+  return static_cast<ForceGroup*>(
+      GroupOfElement(*ForceGpDB::Instance(), name, "GUI_FORCEGP", "force", lastForceGroup));
 }
 
 AbsGroup* ReadVORTAN::GroupOfElement(GroupRegistry& registry, std::string_view name, const std::string& key,
-                                     const char* kind) {
+                                     const char* kind, LastAnswer<AbsGroup>& last) {
+  if (last.Answers(name)) return last.answer;
   const int before = registry.Count();
   AbsGroup* group = registry.GetGroup(std::string(name));
   // A project file lists its groups: an element naming one it does not list
   // has its group made, and the list a save writes gains it.
   if (registry.Count() != before && !Lines(key).empty()) [[unlikely]]
     groupsNotListed.Add(NumberedRecord(currentLine) + ": " + kind + " group \"" + std::string(name) + "\"");
+  // Asked again, the registry answers the same group and makes none.
+  last.Keep(name, group);
   return group;
 }
 
@@ -186,6 +195,7 @@ SectionFlyweight* ReadVORTAN::PlainSection(int line) {
 }
 
 SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
+  if (lastSection.Answers(Word(line, word))) return lastSection.answer;
   const std::string tag = Text(line, word);
   if (tag == "Undefined!") return nullptr;
   SectionFlyweight* section = sectionFactory->GetSection(tag);
@@ -195,14 +205,23 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
       elementsWithMissingSection.Add(Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")");
     else
       ++elementsWithMissingSection.count;
+    return section;
   }
+  lastSection.Keep(tag, section);
   return section;
 }
 
 REZ* ReadVORTAN::ElementZone(int line, int word) {
+  if (lastZone.Answers(Word(line, word))) return lastZone.answer;
   const std::string tag = Text(line, word);
-  if (REZ* zone = rezFactory->GetREZ(tag)) return zone;
-  if (tag.empty() || tag == "0" || tag == "Undefined!") return nullptr;
+  if (REZ* zone = rezFactory->GetREZ(tag)) {
+    lastZone.Keep(tag, zone);
+    return zone;
+  }
+  if (tag.empty() || tag == "0" || tag == "Undefined!") {
+    lastZone.Keep(tag, nullptr);
+    return nullptr;
+  }
   zonesNamingNothing.Add(Text(line, 2) + ": \"" + tag + "\"");
   return rezFactory->ZoneNamingNothing(tag);
 }
@@ -270,6 +289,7 @@ void ReadVORTAN::MarkElementsWithMissingSection() {
 void ReadVORTAN::FileLineElement(LineElement* element, int line) {
   element->solverNumber = ElementNumber(line);
   NoteModelChange();
+  if (element->GetVelocityDepProperties()) readDamperSets = true;
   readLineElements.emplace_back(line, element);
 }
 

@@ -428,6 +428,7 @@ void ReadVORTAN::ReadFEF() {
     byCase[table[k].caseName].push_back(static_cast<std::uint32_t>(k));
   for (const auto& [caseName, entries] : byCase) {
     LoadCase* loadCase = loadCaseFactory->GetLoadCase(std::string(caseName));
+    if (caseName.starts_with(kAreaLoadCasePrefix)) twinLoadsRead = true;
     for (std::uint32_t k : entries) table[k].element->AddElementLoad(loadCase, table[k].load.release());
   }
   CountStep();

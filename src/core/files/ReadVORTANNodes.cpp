@@ -294,8 +294,10 @@ void ReadVORTAN::ReadNodalLoad() {
         // A save writes one "GUI_LoadPattern" line per node and case: the
         // line that adds to an earlier one is named.
         if (fromTwins && node->nodalLoads.find(caseName) != node->nodalLoads.end()) nodalLoadsAddedUp.Add(NumberedRecord(line));
-        if (AddsToFiniteLoad(*node, caseName, values))
+        if (AddsToFiniteLoad(*node, caseName, values)) {
+          if (caseName.starts_with(kAreaLoadCasePrefix)) twinLoadsRead = true;
           node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
+        }
         else
           overflowingNodalLoads.Add(RecordOfLine(line, nullptr));
       }

@@ -79,6 +79,11 @@ TEST_F(OpenAndSaveEdgesTest, OpenNamesTheElementsWhoseSectionIsMissing) {
   std::string many = kPortalHead;
   for (int k = 1; k <= 12; ++k)
     many += "Element  BeamColumn   E" + std::to_string(k) + " N1 N3 GONE 0 0 0  0 0 0  0  0 \n";
+  // Each line is named, whatever the line before it named.
+  std::string alternating = kPortalHead;
+  for (int k = 1; k <= 4; ++k)
+    alternating += "Element  BeamColumn   E" + std::to_string(k) + " N1 N3 " + (k % 2 ? "COL" : "GONE") +
+                   " 0 0 0  0 0 0  0  0 \n";
   const struct {
     const char* name;
     std::string text;
@@ -95,6 +100,9 @@ TEST_F(OpenAndSaveEdgesTest, OpenNamesTheElementsWhoseSectionIsMissing) {
       {"truss", std::string(kPortalHead) + "Element  Truss   T1 N1 N4 M1 0.01  0 0  0 0 0  0  \n" +
                     "GUI_Element  Truss   T1 N1 N4 ROD  0 0  0 0 0  0  \n" + kPortalSections + "STOP\n",
        "\n1 element naming a section that does not exist (saved without a section): T1 (line 12: \"ROD\")\n"},
+      {"alternating", alternating + kPortalSections + "STOP\n",
+       "\n2 elements naming sections that do not exist (saved without a section): E2 (line 12: \"GONE\"), E4 (line "
+       "14: \"GONE\")\n"},
       {"twelve", many + kPortalSections + "STOP\n",
        "\n12 elements naming sections that do not exist (saved without a section); the first 10: E1 (line 11: "
        "\"GONE\"), E2 (line 12: \"GONE\"), E3 (line 13: \"GONE\"), E4 (line 14: \"GONE\"), E5 (line 15: \"GONE\"), "

@@ -96,6 +96,23 @@ TEST_F(ReadNodesTest, NodalLoadsComeFromTheTwinsWhenTheFileHasThem) {
             std::string::npos);
 }
 
+TEST_F(ReadNodesTest, NodalLoadsOfAnAreaLoadTwinCaseGoWithTheSpreadingAfterReading) {
+  // Without areas the spreading after reading has nothing to spread; in
+  // either mode it still removes what a file gives under the twin case.
+  for (const char* mode : {"BY_BEAN_SPAN_LOAD", "BY_NODAL_LOAD"}) {
+    RestoreStartupState();
+    ReadBody(std::string("GUI_AREA_LOAD_ASSIGNED_TYPE  ") + mode +
+             "\n"
+             "GUI_Analysis  Gravity  G1  DL  1  ON\n"
+             "Node N1 0 0 0\n"
+             "GUI_LoadCase  DL\n"
+             "GUI_LoadPattern  NodalLoad  DL N1 1 0 0 0 0 0\n"
+             "GUI_LoadPattern  NodalLoad  GUI_AREA_LOAD_DL N1 0 -4 0 0 0 0\n");
+    EXPECT_EQ(FindNode("N1")->nodalLoads.count("GUI_AREA_LOAD_DL"), 0u) << mode;
+    EXPECT_EQ(FindNode("N1")->nodalLoads.count("DL"), 1u) << mode;
+  }
+}
+
 TEST_F(ReadNodesTest, APlainFileTakesTheSolverLinesAndDropsZeroPlaceholders) {
   ReadBody(
       "Node N1 0 0 0\n"
