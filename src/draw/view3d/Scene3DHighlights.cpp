@@ -228,6 +228,17 @@ bool WithinDepthRange(const std::array<double, 16>& m, const float* p) {
   return w > 1e-9 && std::fabs(z) < (1 - 1e-5) * w;
 }
 
+// Leaves the state the marks drawn in depth order took: the arrays and the
+// program off, the depth test off and its function and mask as they were.
+void EndMarksInDepthOrder(GLuint input, GLint depthFunction, GLboolean depthMask) {
+  glDisableVertexAttribArray(input);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  glUseProgram(0);
+  glDepthFunc(static_cast<GLenum>(depthFunction));
+  glDepthMask(depthMask);
+  glDisable(GL_DEPTH_TEST);
+}
+
 }  // namespace
 
 void Scene3D::ReleaseRecordings() {
@@ -346,12 +357,7 @@ bool Scene3D::HighlightNodesInDepthOrder() {
   glVertexPointer(3, GL_FLOAT, 0, markDots_.data());
   glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, markDotDepths_.data());
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
-  glDisableVertexAttribArray(input);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glUseProgram(0);
-  glDepthFunc(static_cast<GLenum>(depthFunction));
-  glDepthMask(depthMask);
-  glDisable(GL_DEPTH_TEST);
+  EndMarksInDepthOrder(input, depthFunction, depthMask);
   glDisable(GL_LINE_STIPPLE);
   glDisable(GL_BLEND);
   return true;
@@ -545,12 +551,7 @@ bool Scene3D::HighlightAreasInDepthOrder() {
   glVertexAttribPointer(input, 1, GL_FLOAT, GL_FALSE, 0, depths.data());
   fills();
   glDisable(GL_BLEND);
-  glDisableVertexAttribArray(input);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glUseProgram(0);
-  glDepthFunc(static_cast<GLenum>(depthFunction));
-  glDepthMask(depthMask);
-  glDisable(GL_DEPTH_TEST);
+  EndMarksInDepthOrder(input, depthFunction, depthMask);
   return true;
 }
 
