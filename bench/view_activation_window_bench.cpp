@@ -45,8 +45,9 @@
 // over instead): what the window does after a dialog has been shown over it
 // is what the user meets.
 // With KELMIR_BENCH_SHOTS naming a folder, what both views show after the
-// Open, after the first click and after the first Deselect is saved there
-// as PNG files (the views' framebuffers), for comparing two builds.
+// Open, after the first click, after the first window pick and after the
+// first Deselect is saved there as PNG files (the views' framebuffers), for
+// comparing two builds.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -367,6 +368,7 @@ void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
     seen.Add("pick", w.onScreen);
     state.SetIterationTime(ms / 1000);
   }
+  w.Shots(frame, "pick");
   state.counters["selected_elements"] = static_cast<double>(w.form.selection.whole.lineElements.size());
   // The same window picked again once the view is active and the window
   // idle, the selection cleared by Deselect first: what the first pick is
