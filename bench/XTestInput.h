@@ -29,7 +29,10 @@ class XInput {
   }
   bool Usable() const { return display_ != nullptr; }
   void MoveTo(QPoint at, unsigned long delayMs = 0) { motion_(display_, -1, at.x(), at.y(), delayMs); }
-  void Button(bool press, unsigned long delayMs = 0) { button_(display_, 1, press ? 1 : 0, delayMs); }
+  // The left button (1) unless told otherwise (3: the right one).
+  void Button(bool press, unsigned long delayMs = 0, unsigned button = 1) {
+    button_(display_, button, press ? 1 : 0, delayMs);
+  }
   void Escape(bool press, unsigned long delayMs = 0) {
     key_(display_, keycode_(display_, 0xff1b /* XK_Escape */), press ? 1 : 0, delayMs);
   }

@@ -38,6 +38,7 @@
 
 #include "BenchFile.h"
 #include "MainWindowBench.h"
+#include "XTestInput.h"
 #include "app/TMainForm.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
@@ -53,15 +54,14 @@ double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The X server reached at run time (the program does not link X11): the
-// test extension's pointer and keys through one connection, and a second
-// connection that watches the windows mapped on the root window.
+// The X server: the test extension's pointer and keys (XInput), and a
+// second connection, reached at run time as XInput is, that watches the
+// windows mapped on the root window.
 class XServer {
  public:
   XServer() {
     x11_ = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!x11_ || !xtst_) return;
+    if (!x11_ || !input_.Usable()) return;
     open_ = reinterpret_cast<OpenFn>(dlsym(x11_, "XOpenDisplay"));
     close_ = reinterpret_cast<CloseFn>(dlsym(x11_, "XCloseDisplay"));
     flush_ = reinterpret_cast<CloseFn>(dlsym(x11_, "XFlush"));
@@ -69,14 +69,7 @@ class XServer {
     next_ = reinterpret_cast<NextFn>(dlsym(x11_, "XNextEvent"));
     select_ = reinterpret_cast<SelectFn>(dlsym(x11_, "XSelectInput"));
     root_ = reinterpret_cast<RootFn>(dlsym(x11_, "XDefaultRootWindow"));
-    keycode_ = reinterpret_cast<KeycodeFn>(dlsym(x11_, "XKeysymToKeycode"));
-    motion_ = reinterpret_cast<MotionFn>(dlsym(xtst_, "XTestFakeMotionEvent"));
-    button_ = reinterpret_cast<ButtonFn>(dlsym(xtst_, "XTestFakeButtonEvent"));
-    key_ = reinterpret_cast<ButtonFn>(dlsym(xtst_, "XTestFakeKeyEvent"));
-    if (!open_ || !close_ || !flush_ || !pending_ || !next_ || !select_ || !root_ || !keycode_ || !motion_ ||
-        !button_ || !key_)
-      return;
-    input_ = open_(nullptr);
+    if (!open_ || !close_ || !flush_ || !pending_ || !next_ || !select_ || !root_) return;
     watch_ = open_(nullptr);
     if (watch_) {
       select_(watch_, root_(watch_), SubstructureNotifyMask);
@@ -84,28 +77,26 @@ class XServer {
     }
   }
   ~XServer() {
-    if (input_) close_(input_);
     if (watch_) close_(watch_);
   }
-  bool Usable() const { return input_ && watch_; }
+  bool Usable() const { return input_.Usable() && watch_; }
   void MoveTo(QPoint at) {
-    motion_(input_, -1, at.x(), at.y(), 0);
-    flush_(input_);
+    input_.MoveTo(at);
+    input_.Flush();
   }
   // The right button pressed now and released `holdMs` later.
   void RightClick(unsigned long holdMs) { Click(3, holdMs); }
   // The left button the same way.
   void LeftClick(unsigned long holdMs) { Click(1, holdMs); }
   void Click(unsigned button, unsigned long holdMs) {
-    button_(input_, button, 1, 0);
-    button_(input_, button, 0, holdMs);
-    flush_(input_);
+    input_.Button(true, 0, button);
+    input_.Button(false, holdMs, button);
+    input_.Flush();
   }
   void Escape() {
-    const unsigned code = keycode_(input_, 0xff1b);
-    key_(input_, code, 1, 0);
-    key_(input_, code, 0, 0);
-    flush_(input_);
+    input_.Escape(true);
+    input_.Escape(false);
+    input_.Flush();
   }
   // Reads what the watching connection has received: true when an
   // override-redirect window (a pop-up) was mapped, or unmapped when
@@ -128,20 +119,13 @@ class XServer {
   using NextFn = int (*)(Display*, XEvent*);
   using SelectFn = int (*)(Display*, Window, long);
   using RootFn = Window (*)(Display*);
-  using KeycodeFn = unsigned char (*)(Display*, unsigned long);
-  using MotionFn = int (*)(Display*, int, int, int, unsigned long);
-  using ButtonFn = int (*)(Display*, unsigned, int, unsigned long);
+  XInput input_;
   void* x11_ = nullptr;
-  void* xtst_ = nullptr;
   OpenFn open_ = nullptr;
   CloseFn close_ = nullptr, flush_ = nullptr, pending_ = nullptr;
   NextFn next_ = nullptr;
   SelectFn select_ = nullptr;
   RootFn root_ = nullptr;
-  KeycodeFn keycode_ = nullptr;
-  MotionFn motion_ = nullptr;
-  ButtonFn button_ = nullptr, key_ = nullptr;
-  Display* input_ = nullptr;
   Display* watch_ = nullptr;
 };
 

@@ -395,13 +395,8 @@ std::string ReadVORTAN::NumberedRecord(int line) const {
 }
 
 void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
-                              const char* kept) {
-  NoteRepeated(seen, line, nameWord, kept, Word(line, nameWord));
-}
-
-void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
-                              const char* kept, std::string_view key, bool joined) {
-  const auto [it, first] = seen.emplace(key, line);
+                              const char* kept, bool joined) {
+  const auto [it, first] = seen.emplace(Word(line, nameWord), line);
   if (first) return;
   const int earlier = it->second;
   it->second = line;

@@ -444,20 +444,11 @@ class ReadVORTAN : public AbsReader {
  public:
   // Notes line `line` when an earlier line of the same keyword and the same
   // name (word `nameWord`) in `seen` holds other words after the name;
-  // `kept` tells which of them the model keeps ("first" or "last").
-  void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept);
-  // The same for a record named by `key` (one word, or more: WordSpan);
-  // the words after word `nameWord` are compared. A record whose lines are
-  // joined (`joined`: added up, or merged) is noted apart from those of
-  // which one line is kept.
+  // `kept` tells which of them the model keeps ("first" or "last"). A
+  // record whose lines are joined (`joined`: merged) is noted apart from
+  // those of which one line is kept.
   void NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord, const char* kept,
-                    std::string_view key, bool joined = false);
-  // Words `first` to `last` of line `line` as one view into the file text,
-  // with what stands between them.
-  std::string_view WordSpan(int line, int first, int last) const {
-    const std::string_view a = Word(line, first), b = Word(line, last);
-    return {a.data(), static_cast<std::size_t>(b.data() + b.size() - a.data())};
-  }
+                    bool joined = false);
 
  private:
   NamedElements repeatedRecords;

@@ -156,7 +156,7 @@ void ReadVORTAN::ReadGridDB() {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
-    NoteRepeated(seen, line, 1, "union of their grid lines", Word(line, 1), true);
+    NoteRepeated(seen, line, 1, "union of their grid lines", true);
     const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
