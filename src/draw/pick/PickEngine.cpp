@@ -64,6 +64,12 @@ int PickEngine::NameHitObject(int kind, std::string_view tag) {
   return PickCounter;
 }
 
+int PickEngine::NameHitInside(int kind, std::string_view tag) {
+  const int name = NameHitObject(kind, tag);
+  if (NotingInside()) insideNames_.push_back(name);
+  return name;
+}
+
 void PickEngine::EndNamedObjects() {
   if (!picking) return;
   if (nameLoaded) {
@@ -129,9 +135,28 @@ bool PickEngine::SegmentInsidePickRegion(const float* a, const float* b) const {
   return ca[3] + mid * (cb[3] - ca[3]) > 0;
 }
 
+bool PickEngine::PointsInsidePickRegion(const float* xyz, int count) const {
+  if (!picking || count <= 0) return false;
+  const std::array<double, 16>& m = regionTransform;
+  // A pixel of the region is 2 / its size in the clip coordinates divided
+  // by w; at least the relative margin of the other tests.
+  const double kx = 1 - std::max(1e-4, 2 / regionWidth_);
+  const double ky = 1 - std::max(1e-4, 2 / regionHeight_);
+  for (int p = 0; p < count; ++p) {
+    const double x = xyz[3 * p], y = xyz[3 * p + 1], z = xyz[3 * p + 2];
+    const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
+    if (!(w > 1e-9) || !(std::fabs(cx) <= kx * w) || !(std::fabs(cy) <= ky * w)) return false;
+  }
+  return true;
+}
+
 int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pass& pass,
                              std::size_t bufferWords) {
   ++passesRun;
+  regionWidth_ = w;
+  regionHeight_ = h;
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   // OpenGL writes the records from the start; what lies beyond them is
@@ -159,6 +184,7 @@ int PickEngine::RunSelection(double cx, double cy, double w, double h, const Pas
   glInitNames();
   nameLoaded = false;
   hitUndrawn_.clear();
+  insideNames_.clear();
   picking = true;
   if (pass.model) pass.model();
   picking = false;
@@ -212,13 +238,23 @@ void PickEngine::PickInsideWindow(int x1, int y1, int x2, int y2, int width, int
                                   const Pass& pass) {
   const int left = std::min(x1, x2), right = std::max(x1, x2);
   const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  // The objects the scene finds wholly inside the rectangle are hit and no
+  // strip can reach them: the strips are drawn without them.
+  insideNames_.clear();
+  notingInside_ = true;
   PickInRectangle(x1, y1, x2, y2, pass);
+  notingInside_ = false;
+  std::sort(insideNames_.begin(), insideNames_.end());
   // The rectangle's names kept aside without a copy of the tables (every
   // pass names its objects anew into PickNames).
   std::swap(SavedPickNames, PickNames);
   wantedNames_.clear();
-  for (int name = 1; name < SavedPickNames.NameLimit(); ++name)
-    if (SavedPickNames.KindOf(name) >= 0) wantedNames_.push_back(name);
+  auto inside = insideNames_.begin();
+  for (int name = 1; name < SavedPickNames.NameLimit(); ++name) {
+    if (SavedPickNames.KindOf(name) < 0) continue;
+    while (inside != insideNames_.end() && *inside < name) ++inside;
+    if (inside == insideNames_.end() || *inside != name) wantedNames_.push_back(name);
+  }
   stripPasses = true;
   const int strips[4][4] = {
       {0, 0, width, top}, {0, bottom, width, height}, {0, 0, left, height}, {right, 0, width, height}};

@@ -42,6 +42,11 @@ class PickEngine {
   // found to meet the pick region surely (SegmentInsidePickRegion). What is
   // drawn after it, until the next name, belongs to no object.
   int NameHitObject(int kind, std::string_view tag);
+  // As NameHitObject, for an object whose whole drawing the caller found to
+  // lie inside the pick region (BoxInsidePickRegion): in the rectangle's
+  // pass of a window pick no strip around the rectangle can reach it, so
+  // the strip passes leave it out.
+  int NameHitInside(int kind, std::string_view tag);
   // In a pick pass: counts the object named last as hit, for a part of its
   // drawing that the caller found to meet the pick region surely; the rest
   // of its drawing may be left out.
@@ -64,6 +69,14 @@ class PickEngine {
   // drawn to be found; with a == b, a point drawn there. False when not
   // sure, and outside a pick pass.
   bool SegmentInsidePickRegion(const float* a, const float* b) const;
+  // True in the rectangle's pass of a window pick: an object found to lie
+  // wholly inside is named with NameHitInside.
+  bool NotingInside() const { return picking && notingInside_; }
+  // In a pick pass: true when each of the `count` model points lies in front
+  // of the eye and inside the pick region across and up by at least a pixel,
+  // so that whatever is drawn within their convex hull lies inside the
+  // region and outside every region beside it. False outside a pick pass.
+  bool PointsInsidePickRegion(const float* xyz, int count) const;
   // Whether the object that gets pick name `name` has to be drawn. In the
   // strip passes of a window pick only the objects that the rectangle's
   // pass hit can change the result (what a strip hits is taken out of
@@ -138,8 +151,14 @@ class PickEngine {
   bool nameLoaded = false;
   // The names of the pass running that NameHitObject counted as hit.
   std::vector<int> hitUndrawn_;
-  // In the strip passes: the names the saved maps hold, rising.
+  // In the strip passes: the names the saved maps hold, rising, less those
+  // found wholly inside the rectangle.
   std::vector<int> wantedNames_;
+  // The rectangle's pass of a window pick: the names NameHitInside gave.
+  bool notingInside_ = false;
+  std::vector<int> insideNames_;
+  // The size in pixels of the pass running's region.
+  double regionWidth_ = 1, regionHeight_ = 1;
   // Projection (pick matrix included) times modelview of the pass running.
   std::array<double, 16> regionTransform{};
   std::vector<unsigned> hitBuffer;

@@ -98,13 +98,27 @@ void PickIndex::Split(std::vector<Centre>& centres, std::uint32_t branch, std::u
   }
 }
 
-bool PickIndex::Outside(const PickEngine& engine, const Box& b) {
-  // The corners of the box: every point of the box is a convex combination
-  // of them, so all corners beyond one side of the region put the box there.
-  const float corners[8 * 3] = {b[0], b[1], b[2], b[3], b[1], b[2], b[0], b[4], b[2], b[3], b[4], b[2],
-                                b[0], b[1], b[5], b[3], b[1], b[5], b[0], b[4], b[5], b[3], b[4], b[5]};
+int PickIndex::Corners(const Box& b, float corners[8 * 3]) {
+  const float all[8 * 3] = {b[0], b[1], b[2], b[3], b[1], b[2], b[0], b[4], b[2], b[3], b[4], b[2],
+                            b[0], b[1], b[5], b[3], b[1], b[5], b[0], b[4], b[5], b[3], b[4], b[5]};
+  std::copy(std::begin(all), std::end(all), corners);
   // A flat box (a plane view's items) needs only its first four corners.
-  return engine.OutsidePickRegion(corners, b[2] == b[5] ? 4 : 8);
+  return b[2] == b[5] ? 4 : 8;
+}
+
+bool PickIndex::Outside(const PickEngine& engine, const Box& b) {
+  // Every point of the box is a convex combination of its corners, so all
+  // corners beyond one side of the region put the box there.
+  float corners[8 * 3];
+  const int count = Corners(b, corners);
+  return engine.OutsidePickRegion(corners, count);
+}
+
+bool PickIndex::ItemInside(const PickEngine& engine, int item) const {
+  if (item < 0 || static_cast<std::size_t>(item) >= boxes_.size()) return false;
+  float corners[8 * 3];
+  const int count = Corners(boxes_[static_cast<std::size_t>(item)], corners);
+  return engine.PointsInsidePickRegion(corners, count);
 }
 
 void PickIndex::Query(const PickEngine& engine, std::vector<int>& out) const {

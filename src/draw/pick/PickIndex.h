@@ -44,6 +44,10 @@ class PickIndex {
            Outside(engine, boxes_[static_cast<std::size_t>(item)]);
   }
 
+  // In a pick pass of `engine`: whether item `item`'s box lies wholly
+  // inside the pick region (PickEngine::PointsInsidePickRegion).
+  bool ItemInside(const PickEngine& engine, int item) const;
+
   // Merges the sorted lists `a` and `b` into `out` (sorted, without
   // repeats).
   static void MergeSorted(const std::vector<int>& a, const std::vector<int>& b, std::vector<int>& out);
@@ -62,6 +66,8 @@ class PickIndex {
     float at[3];
     std::uint32_t item;
   };
+  // The corners of `box` into `corners` (x, y, z each); returns how many.
+  static int Corners(const Box& box, float corners[8 * 3]);
   static bool Outside(const PickEngine& engine, const Box& box);
   void Split(std::vector<Centre>& centres, std::uint32_t branch, std::uint32_t begin, std::uint32_t end);
 

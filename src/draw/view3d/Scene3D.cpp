@@ -371,7 +371,10 @@ void Scene3D::DrawLinePass(const List& list, float width, const DisplayColor& co
     if (reaches && !pickEveryObject && engine.SegmentInsidePickRegion(p, p + 3)) {
       // Its line is surely hit: it is counted as hit and nothing of it is
       // drawn (symbol, solid, labels and load would change nothing).
-      engine.NameHitObject(kPickLineElement, e->Name());
+      if (LineWhollyInside(cache, k))
+        engine.NameHitInside(kPickLineElement, e->Name());
+      else
+        engine.NameHitObject(kPickLineElement, e->Name());
       if (e->Kind() == kTruss && !sym.empty()) gl.PointSize(3 * width), dotSize = true;
       continue;
     }
@@ -667,6 +670,16 @@ void Scene3D::FindLineCandidates(const LinePickIndex& cache, bool loads) {
   // Load items rise with the elements they belong to.
   for (int& item : loadCandidates_) item = withLoad[static_cast<std::size_t>(item)];
   AddCandidates(loadCandidates_);
+}
+
+bool Scene3D::LineWhollyInside(const LinePickIndex& cache, int item) const {
+  if (!engine.NotingInside() || !cache.index.ItemInside(engine, item)) return false;
+  // A load drawn reaches as far as its own box.
+  if (!display.DisplayElementLoad) return true;
+  const std::vector<int>& withLoad = cache.withLoad;
+  const auto at = std::lower_bound(withLoad.begin(), withLoad.end(), item);
+  return at == withLoad.end() || *at != item ||
+         cache.loadIndex.ItemInside(engine, static_cast<int>(at - withLoad.begin()));
 }
 
 bool Scene3D::NextCandidateReaches(std::size_t& at, int item) const {
@@ -1014,7 +1027,11 @@ void Scene3D::DrawAREAs() {
       corners(*area, c);
       if (sure && FaceSurelyHit(*area, c)) {
         // Its face meets the region surely: counted as hit, nothing drawn.
-        engine.NameHitObject(kPickArea, area->name);
+        // Its face and labels lie within its corners' box.
+        if (engine.NotingInside() && cache.index.ItemInside(engine, k))
+          engine.NameHitInside(kPickArea, area->name);
+        else
+          engine.NameHitObject(kPickArea, area->name);
         continue;
       }
       engine.NameObject(kPickArea, area->name);
@@ -1116,8 +1133,13 @@ void Scene3D::DrawNodes() {
       engine.PickCounter = base + k;
       const bool reaches = NextCandidateReaches(reach, k);
       if (reaches && !pickEveryObject && engine.SegmentInsidePickRegion(p, p)) {
-        // Its point is surely hit.
-        engine.NameHitObject(kPickNode, n->Name());
+        // Its point is surely hit; with no load drawn, all of it lies there.
+        const bool loadDrawn =
+            loads && std::binary_search(cache.withLoad.begin(), cache.withLoad.end(), k);
+        if (engine.NotingInside() && !loadDrawn && engine.PointsInsidePickRegion(p, 1))
+          engine.NameHitInside(kPickNode, n->Name());
+        else
+          engine.NameHitObject(kPickNode, n->Name());
         continue;
       }
       engine.NameObject(kPickNode, n->Name());

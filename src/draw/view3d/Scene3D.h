@@ -394,6 +394,9 @@ class Scene3D {
   // only one of `always`), for candidates asked in rising order from `at`
   // = 0: the pass then draws all of it, otherwise only its load.
   bool NextCandidateReaches(std::size_t& at, int item) const;
+  // In the rectangle's pass of a window pick: whether all that element
+  // `item` of the index draws (its load among it) lies inside the region.
+  bool LineWhollyInside(const LinePickIndex& cache, int item) const;
   // One AREA with the corners `c` (x, y, z each): its face and labels.
   void DrawArea(const AREA& area, float c[12]);
   // In a pick pass: whether an edge of the face DrawArea draws for the AREA

@@ -689,6 +689,13 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
       compare([&] { engine.PickInRectangle(r[2], r[3], r[0], r[1], v.pass); });
       compare([&] { engine.PickInsideWindow(r[0], r[1], r[2], r[3], kWidth, kHeight, v.pass); });
     }
+    // Windows of every size over the whole view, their sides cutting
+    // objects near and far: what a window holds whole is hit without its
+    // strips being drawn over it.
+    for (int size = 4; size <= 256; size *= 4)
+      for (int y = 7; y + size <= kHeight; y += 61)
+        for (int x = 5; x + size <= kWidth; x += 53)
+          compare([&] { engine.PickInsideWindow(x, y, x + size, y + size, kWidth, kHeight, v.pass); });
     EXPECT_GT(hitting, 100);
   }
   EXPECT_FALSE(View3D().PickIndexesStale());
