@@ -40,7 +40,11 @@
 // (ScreenWatch.h); each kind of answer is printed as ratios to the full
 // paint (min, median, max, "..._screen_over_full_paint") with the most
 // changes of the screen one answer took ("..._screen_steps_max", 1 when
-// answered in one update). The file is opened through the program's own
+// answered in one update). The full paint is timed on the screen as well
+// ("full_paint_3d_screen_ms": from the request until the screen showed it,
+// which holds the cost of putting the window together after a paint), and
+// each answer is printed as ratios to that too
+// ("..._screen_over_screen_full_paint"). The file is opened through the program's own
 // file dialog, as a user opens it (KELMIR_BENCH_NO_DIALOG hands the path
 // over instead): what the window does after a dialog has been shown over it
 // is what the user meets.
@@ -212,23 +216,47 @@ struct Window : BenchMainWindow {
   ScreenWatch::Answer onScreen;
 };
 
-// The milliseconds of a full 3D paint (the picture with the solids, from
-// the request to the end of the drawing after a camera step), the median
-// of five; the camera is put back and its full picture drawn after.
-double FullPaint3DMs(Window& w) {
+// A full 3D paint (the picture with the solids after a camera step), the
+// median of five each way: `ms` from the request to the end of the drawing
+// in the process, `screenMs` from the request until the screen showed the
+// new picture (what the answers are timed by). The camera is put back and
+// its full picture drawn after.
+struct FullPaint {
+  double ms = 0;
+  double screenMs = 0;
+};
+
+FullPaint FullPaint3D(Window& w) {
   TOpenGLForm* view = w.form.View3D;
   const Camera3D camera = view->camera;
-  const double median = MedianFullPaint3DMs(view, 5);
+  FullPaint full;
+  full.ms = MedianFullPaint3DMs(view, 5);
+  std::vector<double> onScreen;
+  for (int k = 0; k < 5; ++k) {
+    Idle(300);
+    const long before = view->PaintCount();
+    w.screen.Start();
+    const double from = NowMs();
+    view->camera.RotationY += k % 2 ? -1 : 1;
+    view->update();
+    WaitForPicture(view, before);
+    Idle(400);
+    w.screen.Stop();
+    const ScreenWatch::Answer answer = w.screen.AnswerSince(from);
+    if (!view->LastPictureFull()) std::fprintf(stderr, "a paint of the full picture was a lighter one\n");
+    if (answer.ms > 0) onScreen.push_back(answer.ms);
+  }
+  full.screenMs = onScreen.empty() ? 0 : Median(onScreen);
   view->camera = camera;
   view->camera.RotationY += 0.5f;
   view->update();
-  const long full = view->FullPictureCount();
-  WaitUntil([&] { return view->FullPictureCount() > full; });
+  const long pictures = view->FullPictureCount();
+  WaitUntil([&] { return view->FullPictureCount() > pictures; });
   view->camera = camera;
   view->update();
-  WaitUntil([&] { return view->FullPictureCount() > full + 1; });
+  WaitUntil([&] { return view->FullPictureCount() > pictures + 1; });
   Idle(300);
-  return median;
+  return full;
 }
 
 ModelViewForm* ActiveView(TMainForm& form) {
@@ -269,27 +297,32 @@ struct OnScreen {
       if (name == kind) return answers.push_back(answer);
     kinds.push_back({kind, {answer}});
   }
-  void Count(benchmark::State& state, double full) const {
+  // Also as ratios to the full paint as the screen showed it
+  // ("..._screen_over_screen_full_paint"): both timed the same way.
+  void Count(benchmark::State& state, const FullPaint& full) const {
     for (const auto& [name, answers] : kinds) {
-      std::vector<double> ratios;
       int steps = 0;
-      for (const ScreenWatch::Answer& a : answers) {
-        ratios.push_back(full > 0 ? a.ms / full : 0);
-        steps = std::max(steps, a.steps);
+      for (const ScreenWatch::Answer& a : answers) steps = std::max(steps, a.steps);
+      for (const auto& [over, paint] : {std::pair{"_screen_over_full_paint", full.ms},
+                                        std::pair{"_screen_over_screen_full_paint", full.screenMs}}) {
+        std::vector<double> ratios;
+        for (const ScreenWatch::Answer& a : answers) ratios.push_back(paint > 0 ? a.ms / paint : 0);
+        state.counters[name + over + "_min"] = *std::min_element(ratios.begin(), ratios.end());
+        state.counters[name + over] = Median(ratios);
+        state.counters[name + over + "_max"] = *std::max_element(ratios.begin(), ratios.end());
       }
-      state.counters[name + "_screen_over_full_paint_min"] = *std::min_element(ratios.begin(), ratios.end());
-      state.counters[name + "_screen_over_full_paint"] = Median(ratios);
-      state.counters[name + "_screen_over_full_paint_max"] = *std::max_element(ratios.begin(), ratios.end());
       state.counters[name + "_screen_steps_max"] = steps;
     }
   }
 };
 
-void Ratios(benchmark::State& state, const std::vector<std::pair<const char*, double>>& times, double full) {
-  state.counters["full_paint_3d_ms"] = full;
+void Ratios(benchmark::State& state, const std::vector<std::pair<const char*, double>>& times,
+            const FullPaint& full) {
+  state.counters["full_paint_3d_ms"] = full.ms;
+  state.counters["full_paint_3d_screen_ms"] = full.screenMs;
   for (const auto& [name, ms] : times) {
     state.counters[std::string(name) + "_ms"] = ms;
-    state.counters[std::string(name) + "_over_full_paint"] = full > 0 ? ms / full : 0;
+    state.counters[std::string(name) + "_over_full_paint"] = full.ms > 0 ? ms / full.ms : 0;
   }
 }
 
@@ -336,7 +369,7 @@ void BM_ActivatingClick(benchmark::State& state, Frame frame) {
     seen.Add("later_click", w.onScreen);
     Idle(300);
   }
-  const double full = FullPaint3DMs(w);
+  const FullPaint full = FullPaint3D(w);
   Ratios(state,
          {{"first_click", first},
           {"click_3d", Median(clicks3D)},
@@ -381,7 +414,7 @@ void BM_WindowPickAfterOpen(benchmark::State& state, Frame frame) {
     laterMs = w.HeldClick(from, &to);
     seen.Add("later_pick", w.onScreen);
   }
-  const double full = FullPaint3DMs(w);
+  const FullPaint full = FullPaint3D(w);
   Ratios(state, {{"pick", ms}, {"later_pick", laterMs}}, full);
   seen.Count(state, full);
   state.counters["pick_over_later_pick"] = laterMs > 0 ? ms / laterMs : 0;
@@ -421,7 +454,7 @@ void BM_Deselect(benchmark::State& state, Frame frame) {
     if (times.size() == 1) w.Shots(frame, "deselect");
     Idle(300);
   }
-  const double full = FullPaint3DMs(w);
+  const FullPaint full = FullPaint3D(w);
   Ratios(state, {{"first_deselect", times.empty() ? 0 : times.front()}, {"deselect", Median(times)}}, full);
   seen.Count(state, full);
   before.Count(state, after);

@@ -99,9 +99,9 @@ void PickIndex::Split(std::vector<Centre>& centres, std::uint32_t branch, std::u
 }
 
 int PickIndex::Corners(const Box& b, float corners[8 * 3]) {
-  const float all[8 * 3] = {b[0], b[1], b[2], b[3], b[1], b[2], b[0], b[4], b[2], b[3], b[4], b[2],
-                            b[0], b[1], b[5], b[3], b[1], b[5], b[0], b[4], b[5], b[3], b[4], b[5]};
-  std::copy(std::begin(all), std::end(all), corners);
+  // Corner k takes the low or high x, y and z as bits 0, 1 and 2 of k say.
+  for (std::size_t k = 0; k < 8; ++k)
+    for (std::size_t axis = 0; axis < 3; ++axis) corners[3 * k + axis] = b[((k >> axis) & 1) * 3 + axis];
   // A flat box (a plane view's items) needs only its first four corners.
   return b[2] == b[5] ? 4 : 8;
 }
