@@ -259,15 +259,18 @@ class PlaneScene {
   // its prime nodes, rebuilt when the model revision, the plane kind or the
   // map drawn has changed since. A pick pass draws only the objects whose
   // boxes reach the pick region and takes the others' names in one step;
-  // objects whose drawing reaches beyond their points (sections, loads,
-  // dampers) are always drawn, as the full pass would.
+  // objects whose drawing reaches beyond their points (nodal loads,
+  // dampers) are always drawn, as the full pass would. An element's box
+  // holds its section shape and its displayed load as drawn with the load
+  // scales it was built with.
   struct LinePickIndex {
     std::uint64_t revision = 0;
     int viewType = -1;
     const void* map = nullptr;
+    std::array<float, 3> loadScales{};
     PickIndex index;
     std::vector<LineElement*> elements;  // in drawing order
-    std::vector<int> withSection, withLoad, dampers;
+    std::vector<int> dampers;
   };
   struct NodePickIndex {
     std::uint64_t revision = 0;

@@ -3,6 +3,7 @@
 #include "editing/DisplaySettings.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
+#include "properties/ElementLoad.h"
 #include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
@@ -112,10 +113,8 @@ void PlaneScene::DrawLineElements(Role role) {
     LinePickIndex& cache = linePickIndex_[static_cast<std::size_t>(role)];
     RefreshLinePickIndex(cache, *subset);
     QueryOrAll(cache.index, cache.elements.size());
-    // Section shapes and loads reach beyond the element's line, and the
-    // dashpot stands off it: such elements are drawn in every pass.
-    if (d.DisplayCrossSection) AddCandidates(cache.withSection);
-    if (d.DisplayElementLoad) AddCandidates(cache.withLoad);
+    // The dashpot stands off the element's line: dampers are drawn in every
+    // pass.
     AddCandidates(cache.dampers);
     const int base = pick->PickCounter;
     for (int k : candidates_) {
@@ -192,29 +191,45 @@ void PlaneScene::Segment(const Point2& a, const Point2& b) {
 
 void PlaneScene::RefreshLinePickIndex(LinePickIndex& cache, const ElementDB::LineMap& map) {
   const std::uint64_t now = ModelRevision();
-  if (cache.revision == now && cache.viewType == viewType && cache.map == &map) return;
+  const std::array<float, 3>& loadScales = ElementDB::Instance()->loadScales;
+  if (cache.revision == now && cache.viewType == viewType && cache.map == &map && cache.loadScales == loadScales)
+    return;
   cache.index.Clear();
   cache.elements.clear();
-  cache.withSection.clear();
-  cache.withLoad.clear();
   cache.dampers.clear();
   const int t = viewType;
+  std::vector<float> reach, points;
   for (const auto& [key, list] : map)
     for (LineElement* e : list) {
       const int k = static_cast<int>(cache.elements.size());
       cache.elements.push_back(e);
       const Point2 a = NodePoint(t, e->GetNodeI());
       const Point2 b = NodePoint(t, e->GetNodeJ());
-      const float points[6] = {a[0], a[1], 0, b[0], b[1], 0};
-      cache.index.Add(points, 2);
-      if (e->GetSection()) cache.withSection.push_back(k);
-      if (e->GetDisplayedLoad()) cache.withLoad.push_back(k);
+      reach.assign({a[0], a[1], b[0], b[1]});
+      // The section shape and the displayed load, whether shown now or not
+      // (a box too big only costs a look), their places taken instead of
+      // drawn.
+      if (e->GetSection() || e->GetDisplayedLoad()) {
+        PlaneGl::reach = &reach;
+        if (e->GetSection()) DrawSectionShape(e);
+        if (const ElementLoad* load = e->GetDisplayedLoad()) {
+          if (load->IsAllUserDefined())
+            DrawFixedEndForceLoad(e);
+          else
+            DrawSpanLoad(e);
+        }
+        PlaneGl::reach = nullptr;
+      }
+      points.clear();
+      for (std::size_t p = 0; p + 1 < reach.size(); p += 2) points.insert(points.end(), {reach[p], reach[p + 1], 0});
+      cache.index.Add(points.data(), static_cast<int>(points.size() / 3));
       if (e->Kind() == kDamper) cache.dampers.push_back(k);
     }
   cache.index.Build();
   cache.revision = now;
   cache.viewType = viewType;
   cache.map = &map;
+  cache.loadScales = loadScales;
 }
 
 void PlaneScene::QueryOrAll(const PickIndex& index, std::size_t size) {

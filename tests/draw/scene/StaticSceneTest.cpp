@@ -633,6 +633,16 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
     for (float x : {0.0f, 6.0f})
       for (float z : {0.0f, 6.0f}) store.AddArea(kPlaneStory, {at(x, 3.5f, z), at(x + 6, 3.5f, z), at(x + 6, 3.5f, z + 6), at(x, 3.5f, z + 6)});
     store.AddArea(kPlaneStory, {at(6, 7, 0), at(12, 7, 0), at(12, 7, 6), at(6, 7, 6)});
+    // Sections with shapes deep enough to stand well off the lines: the
+    // solids of the 3D view and the shapes of the plane view hit where the
+    // lines do not.
+    auto* box = new BoxSectionFlyweight("BX", 1.6, 1.6, 0.1, 0.1);
+    auto* beam = new IShapeSectionFlyweight("IB", 1.4, 0.8, 0.1, 0.06, 0.8, 0.1);
+    ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(box));
+    ASSERT_TRUE(SectionFlyweightFactory::Instance()->AddSection(beam));
+    for (LineElement* e : store.columns) e->SetSection(box);
+    for (LineElement* e : store.beams) e->SetSection(beam);
+    NoteSceneChange();
   }
   // The indexes a view rebuilds while idle are those a pick would build.
   EXPECT_TRUE(View3D().PickIndexesStale());
@@ -699,6 +709,21 @@ TEST_F(StaticSceneTest, PicksThroughTheIndexesHitWhatAFullPassHits) {
     EXPECT_GT(hitting, 100);
   }
   EXPECT_FALSE(View3D().PickIndexesStale());
+  // Loads drawn four times as long reach places the indexes built for the
+  // shorter ones do not cover: both views bound them anew.
+  ElementDB::Instance()->loadScales = {4, 4, 4};
+  for (const View& v : views) {
+    SCOPED_TRACE(std::string(v.name) + ", loads scaled");
+    for (int y = 3; y < kHeight; y += 9)
+      for (int x = 3; x < kWidth; x += 9) {
+        v.every(true);
+        engine.PickAtPoint(x, y, 5, v.pass);
+        const Hits full = hitsOf();
+        v.every(false);
+        engine.PickAtPoint(x, y, 5, v.pass);
+        EXPECT_EQ(hitsOf(), full);
+      }
+  }
 }
 
 // The selection's marks of the 3D view drawn one object at a time, each
