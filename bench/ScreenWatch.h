@@ -55,6 +55,10 @@ class ScreenWatch {
     XSync(display_, False);
     // Gone with the last detach, also when the process ends early.
     shmctl(shm_.shmid, IPC_RMID, nullptr);
+    // One reading now: the first one touches every page of the segment, in
+    // the X server and here, and held the server up for tens of
+    // milliseconds, which the first input timed after it would pay.
+    if (attached_) Read();
   }
   ~ScreenWatch() {
     Stop();
