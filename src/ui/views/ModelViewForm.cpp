@@ -11,6 +11,8 @@
 
 #include "app/TMainForm.h"
 #include "editing/PickSelection.h"
+#include "model/ElementDB.h"
+#include "model/NodeDB.h"
 #include "pick/PickedNames.h"
 #include "text/BitmapFont.h"
 #include "util/UserPort.h"
@@ -204,6 +206,25 @@ void ModelViewForm::ReplaceFont(BitmapFont*& font, int height) {
 void ModelViewForm::SetNodeTagFontSize(int height) { ReplaceFont(nodeTagFont_, height); }
 
 void ModelViewForm::SetElementTagFontSize(int height) { ReplaceFont(elementTagFont_, height); }
+
+Selection ModelViewForm::StandInSelection(std::size_t count) {
+  const ElementDB& elements = *ElementDB::Instance();
+  Selection selection;
+  auto take = [count](const auto& list, auto& into) {
+    for (auto* object : list) {
+      if (into.size() == count) break;
+      into.push_back(object);
+    }
+  };
+  take(NodeDB::Instance()->PrimeNodes(), selection.whole.nodes);
+  for (const auto* list : {&elements.columns, &elements.beams, &elements.braces})
+    take(*list, selection.whole.lineElements);
+  take(elements.panels, selection.whole.panelElements);
+  take(elements.joints, selection.whole.jointElements);
+  take(elements.areas, selection.whole.areas);
+  selection.inPlane = selection.whole;
+  return selection;
+}
 
 void ModelViewForm::ApplyPointSelection() {
   if (!mainForm_) return;

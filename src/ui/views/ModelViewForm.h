@@ -3,6 +3,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
+#include "editing/Selection.h"
 #include "pick/PickEngine.h"
 #include "views/KeptFrame.h"
 
@@ -67,6 +68,12 @@ class ModelViewForm : public QOpenGLWidget, protected QOpenGLFunctions {
 
  protected:
   explicit ModelViewForm(TMainForm* mainForm, QWidget* parent = nullptr);
+
+  // The model's first objects of each kind, at most `count` of each, in
+  // both the whole and the in-plane lists: marks drawn ahead of the user's
+  // first selection (a software renderer prepares its drawing of a kind of
+  // mark the first time it meets it).
+  static Selection StandInSelection(std::size_t count);
 
   void initializeGL() override;
   // Paints through DrawView only when the view has a usable context. A

@@ -448,23 +448,6 @@ bool TOpenGLForm::RehearseMarks() {
   return true;
 }
 
-Selection TOpenGLForm::StandInSelection(std::size_t count) const {
-  Selection selection;
-  auto take = [count](const auto& list, auto& into) {
-    for (auto* object : list) {
-      if (into.size() == count) break;
-      into.push_back(object);
-    }
-  };
-  take(nodeDB->PrimeNodes(), selection.whole.nodes);
-  for (const auto* list : {&elementDB->columns, &elementDB->beams, &elementDB->braces})
-    take(*list, selection.whole.lineElements);
-  take(elementDB->panels, selection.whole.panelElements);
-  take(elementDB->joints, selection.whole.jointElements);
-  take(elementDB->areas, selection.whole.areas);
-  return selection;
-}
-
 bool TOpenGLForm::RehearsePickMarks() {
   Scene3D& s = *scene_;
   DropFullParts();

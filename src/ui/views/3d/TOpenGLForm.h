@@ -170,8 +170,6 @@ class TOpenGLForm : public ModelViewForm {
   // The camera moves, a picture waits to be drawn (in either view) or is
   // drawn in parts, or the solids go into the recording.
   bool ViewsBusy() const;
-  // The model's first objects of each kind, at most `count` of each.
-  Selection StandInSelection(std::size_t count) const;
   // A pick pass at the centre drawing only the marks of a stand-in
   // selection, its result dropped: a software renderer prepares its
   // selection drawing of the marks' primitives and state (points, wide and

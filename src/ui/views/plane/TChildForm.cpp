@@ -204,6 +204,16 @@ void TChildForm::PreparePicking() {
   pickPrepared_ = true;
   PickAtPoint(ClientWidth() / 2, ClientHeight() / 2);
   pickEngine.PickNames.Clear();
+  // A pick pass draws the marks of the selection too, and the software
+  // renderer prepared their drawing in the first pick after the user had
+  // selected something (20-40 ms): a few objects of each kind stand in
+  // for any selection.
+  const Selection few = StandInSelection(8);
+  const Selection* shown = Scene.selection;
+  Scene.selection = &few;
+  PickAtPoint(ClientWidth() / 2, ClientHeight() / 2);
+  pickEngine.PickNames.Clear();
+  Scene.selection = shown;
   doneCurrent();
 }
 
