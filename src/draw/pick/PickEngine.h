@@ -43,7 +43,7 @@ class PickEngine {
   // drawn after it, until the next name, belongs to no object.
   int NameHitObject(int kind, std::string_view tag);
   // As NameHitObject, for an object whose whole drawing the caller found to
-  // lie inside the pick region (BoxInsidePickRegion): in the rectangle's
+  // lie inside the pick region (PointsInsidePickRegion): in the rectangle's
   // pass of a window pick no strip around the rectangle can reach it, so
   // the strip passes leave it out.
   int NameHitInside(int kind, std::string_view tag);

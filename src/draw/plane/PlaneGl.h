@@ -13,7 +13,7 @@
 //
 // While `reach` is set, nothing is drawn or recorded: the places the drawing
 // would touch (vertices, rectangle corners, raster positions) are appended
-// to it, x then y, so that a pick index can bound what an object draws.
+// to it as x, y, 0, the points a pick index bounds an object by.
 struct PlaneGl {
   static inline PlaneSceneRecording* target = nullptr;
   static inline std::vector<float>* reach = nullptr;
@@ -60,7 +60,7 @@ struct PlaneGl {
   }
   static void Vertex2f(float x, float y) {
     if (reach) {
-      reach->insert(reach->end(), {x, y});
+      reach->insert(reach->end(), {x, y, 0});
       return;
     }
     if (target) target->Vertex(x, y);
@@ -73,7 +73,7 @@ struct PlaneGl {
   }
   static void Rectf(float x1, float y1, float x2, float y2) {
     if (reach) {
-      reach->insert(reach->end(), {x1, y1, x2, y2});
+      reach->insert(reach->end(), {x1, y1, 0, x2, y2, 0});
       return;
     }
     if (target) target->Rect(x1, y1, x2, y2);
@@ -84,7 +84,7 @@ struct PlaneGl {
   static void DrawArrays(GLenum mode, const float* xy, int count) {
     if (count <= 0) return;
     if (reach) {
-      reach->insert(reach->end(), xy, xy + 2 * count);
+      for (int k = 0; k < count; ++k) reach->insert(reach->end(), {xy[2 * k], xy[2 * k + 1], 0});
       return;
     }
     if (target) {
@@ -98,7 +98,7 @@ struct PlaneGl {
   }
   static void RasterPos2f(float x, float y) {
     if (reach) {
-      reach->insert(reach->end(), {x, y});
+      reach->insert(reach->end(), {x, y, 0});
       return;
     }
     if (target) target->RasterPos(x, y);

@@ -3,13 +3,13 @@
 #include "editing/DisplaySettings.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
-#include "properties/ElementLoad.h"
 #include "model/ModelRevision.h"
 #include "model/Node.h"
 #include "model/ViewPlaneType.h"
 #include "pick/PickEngine.h"
 #include "plane/PlaneGl.h"
 #include "plane/PlaneScene.h"
+#include "properties/ElementLoad.h"
 #include "properties/REZ.h"
 #include "properties/SectionFlyweight.h"
 #include "properties/VelocityDepProperties.h"
@@ -198,14 +198,14 @@ void PlaneScene::RefreshLinePickIndex(LinePickIndex& cache, const ElementDB::Lin
   cache.elements.clear();
   cache.dampers.clear();
   const int t = viewType;
-  std::vector<float> reach, points;
+  std::vector<float> reach;
   for (const auto& [key, list] : map)
     for (LineElement* e : list) {
       const int k = static_cast<int>(cache.elements.size());
       cache.elements.push_back(e);
       const Point2 a = NodePoint(t, e->GetNodeI());
       const Point2 b = NodePoint(t, e->GetNodeJ());
-      reach.assign({a[0], a[1], b[0], b[1]});
+      reach.assign({a[0], a[1], 0, b[0], b[1], 0});
       // The section shape and the displayed load, whether shown now or not
       // (a box too big only costs a look), their places taken instead of
       // drawn.
@@ -220,9 +220,7 @@ void PlaneScene::RefreshLinePickIndex(LinePickIndex& cache, const ElementDB::Lin
         }
         PlaneGl::reach = nullptr;
       }
-      points.clear();
-      for (std::size_t p = 0; p + 1 < reach.size(); p += 2) points.insert(points.end(), {reach[p], reach[p + 1], 0});
-      cache.index.Add(points.data(), static_cast<int>(points.size() / 3));
+      cache.index.Add(reach.data(), static_cast<int>(reach.size() / 3));
       if (e->Kind() == kDamper) cache.dampers.push_back(k);
     }
   cache.index.Build();
