@@ -1,7 +1,12 @@
 // The main window's result commands: the plot functions window and the
-// energy distribution window.
+// energy distribution window. Both show results of the model that is open
+// when they are made (its node and element names, its result files, its
+// energy history), so both close when the model is reset, as the data
+// viewers do: after Close All, Open, Reopen or New Model no window shows
+// the closed model's results.
 #include "app/TMainForm.h"
 #include "dialogs/DialogFocus.h"
+#include "dialogs/ModelResetClose.h"
 #include "results/EnergyLayout.h"
 #include "results/TDisplayResponseTimeHistoryForm.h"
 #include "results/TShowEnergyForm.h"
@@ -12,6 +17,7 @@
 void TMainForm::SpeedButton30Click() {
   auto* form = new TDisplayResponseTimeHistoryForm(this);
   form->SetResultSource(session.resultStem, ResultChunkBudget);
+  CloseOnModelReset(form);
   ShowAbove(form);
 }
 
@@ -28,5 +34,8 @@ void TMainForm::SpeedButton29Click() {
     return;
   }
   ShowEnergyForm = new TShowEnergyForm(this, Results.header.energyRows, reader.ColumnCount(), reader.Columns);
+  // Closed windows free themselves; ShowEnergyForm follows (a guarded
+  // pointer), so it never names a freed window.
+  CloseOnModelReset(ShowEnergyForm);
   ShowAbove(ShowEnergyForm);
 }
