@@ -6,12 +6,25 @@
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "util/UserPort.h"
 
 std::vector<ConstraintItem> ListConstraintItems() {
   std::vector<ConstraintItem> items;
   for (Constraint* c : ConstraintDB::Instance()->Constraints())
     items.push_back({c, c->Name(), c->MemberCount() <= 1});
   return items;
+}
+
+bool OffersAConstraint() {
+  const std::vector<ConstraintItem> items = ListConstraintItems();
+  for (const ConstraintItem& item : items)
+    if (item.enabled) return true;
+  UserPort::Current().Notify(
+      items.empty()
+          ? "No constraint is defined: define one with Define > Define Constraints (Rigid Diaphragms) first."
+          : "No constraint was assigned: every constraint has its members already; define a new one with "
+            "Define > Define Constraints (Rigid Diaphragms) first.");
+  return false;
 }
 
 bool ApplyConstraint(Constraint* chosen, const std::string& masterName, const std::vector<Node*>& candidates) {

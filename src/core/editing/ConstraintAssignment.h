@@ -17,6 +17,12 @@ struct ConstraintItem {
 // The registered constraints in registry order.
 std::vector<ConstraintItem> ListConstraintItems();
 
+// Before the constraint dialog opens: true when it has a constraint to
+// offer (one registered with at most one member). Otherwise the user is
+// told why nothing can be assigned (no constraint is defined, or every
+// constraint has its members already) and false is answered.
+bool OffersAConstraint();
+
 // The constraint dialog's OK: makes the candidates members of `chosen` with
 // the master named `masterName` first, then frees the members' in-plane
 // degrees of freedom (asking whether the master is to be restrained).

@@ -1,5 +1,7 @@
 #include "editing/NodeAndAreaActions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,42 @@ namespace {
 void ExecuteAndRecord(AbsCommand* command) {
   command->Execute();
   CommandHistoryCenter::Instance()->AddCommand(command);
+}
+
+// "no node", "1 node", "3 nodes": how many nodes a refusal found selected.
+std::string NodeCountText(std::size_t count) {
+  if (count == 0) return "no node";
+  return std::to_string(count) + (count == 1 ? " node" : " nodes");
+}
+
+// How many nodes a refusal of the plane view's command found selected, and,
+// when some of them lie outside the working plane, how many lie in it:
+// "3 nodes selected", "4 nodes selected, none of them in this plane".
+std::string PlaneNodeCountText(std::size_t selected, std::size_t inPlane) {
+  if (selected <= inPlane) return NodeCountText(inPlane) + " selected";
+  if (selected == 1) return "1 node selected, not in this plane";
+  return NodeCountText(selected) + " selected, " + (inPlane == 0 ? std::string("none") : std::to_string(inPlane)) +
+         " of them in this plane";
+}
+
+// True when the four corners, in the order an AREA takes them, enclose a
+// plan area (in X-Z) that is not vanishingly small beside the square of
+// their extent. Corners on one line (or all at one place) enclose none: an
+// AREA of no plan area would carry no load to the solver.
+bool EnclosesPlanArea(const std::vector<Node*>& corners) {
+  double twiceArea = 0;
+  double minX = corners[0]->X(), maxX = minX, minZ = corners[0]->Z(), maxZ = minZ;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const Node* p = corners[k];
+    const Node* q = corners[(k + 1) % corners.size()];
+    twiceArea += static_cast<double>(p->X()) * q->Z() - static_cast<double>(q->X()) * p->Z();
+    minX = std::min<double>(minX, p->X());
+    maxX = std::max<double>(maxX, p->X());
+    minZ = std::min<double>(minZ, p->Z());
+    maxZ = std::max<double>(maxZ, p->Z());
+  }
+  const double extent = std::max(maxX - minX, maxZ - minZ);
+  return std::fabs(twiceArea) / 2 > 1e-6 * extent * extent;
 }
 
 }  // namespace
@@ -56,9 +94,7 @@ bool NodeAndAreaActions::AddPanelElement(int viewType) {
   if (corners.size() != 4) {
     const std::size_t count = corners.size();
     UserPort::Current().Notify("No panel element was added: select the four corner nodes in the plane view first (" +
-                               (count == 0 ? std::string("no node") : std::to_string(count) +
-                                                                            (count == 1 ? " node" : " nodes")) +
-                               " selected).");
+                               NodeCountText(count) + " selected).");
     return false;
   }
   ExecuteAndRecord(new AddPanelElementCommand(viewType, corners));
@@ -101,9 +137,19 @@ bool NodeAndAreaActions::AddArea(int viewType) {
                                plane + ".");
     return false;
   }
-  std::vector<Node*>& corners = selection.inPlane.nodes;
+  // A refusal leaves the selection as it was, its order too.
+  std::vector<Node*> corners = selection.inPlane.nodes;
+  if (corners.size() != 4) {
+    UserPort::Current().Notify("No AREA was added: select the four corner nodes in the plane view first (" +
+                               PlaneNodeCountText(selection.whole.nodes.size(), corners.size()) + ").");
+    return false;
+  }
   ElementDB::OrderAreaCorners(corners);
-  if (corners.size() != 4) return false;
+  if (!EnclosesPlanArea(corners)) {
+    UserPort::Current().Notify(
+        "No AREA was added: the four selected nodes enclose no area in plan (they lie on one line).");
+    return false;
+  }
   // Not an edit command: the history is left as it is.
   ElementDB::Instance()->AddArea(viewType, corners);
   selection.DeselectAll();
@@ -124,8 +170,7 @@ std::pair<Node*, Node*> NodeAndAreaActions::RelationshipNodes() const {
   const std::size_t count = whole.nodes.size() + whole.secondaryNodes.size();
   UserPort::Current().Notify(
       "No node-to-element relationship was set: select two nodes at one place, a node and its secondary node (" +
-      (count == 0 ? std::string("no node") : std::to_string(count) + (count == 1 ? " node" : " nodes")) +
-      " selected).");
+      NodeCountText(count) + " selected).");
   return {nullptr, nullptr};
 }
 

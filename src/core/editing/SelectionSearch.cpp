@@ -1,6 +1,10 @@
 #include "editing/SelectionSearch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "model/PanelElement.h"
 #include "properties/EnergyGroup.h"
 #include "properties/ForceGroup.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -63,6 +68,62 @@ Axes PlaneAxes() {
     case kPlaneZ: return {true, true, false};
     default: return kAllAxes;
   }
+}
+
+// Floats in an order-keeping code: a < b exactly when Code(a) < Code(b)
+// (the two zeros apart, which the file writes alike).
+std::uint32_t Code(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+float FromCode(std::uint32_t code) {
+  return std::bit_cast<float>((code & 0x80000000u) ? (code & 0x7fffffffu) : ~code);
+}
+
+// The first float, from `from` up to `to` (codes, `to` passing), that
+// `passes`; the test must hold from some point on and from then on always.
+template <class Test>
+float FirstPassing(std::uint32_t from, std::uint32_t to, Test passes) {
+  while (from < to) {
+    const std::uint32_t mid = from + (to - from) / 2;
+    if (passes(FromCode(mid)))
+      to = mid;
+    else
+      from = mid + 1;
+  }
+  return FromCode(to);
+}
+
+// The box as the project file shows its numbers, six significant digits:
+// a coordinate lies in it when, so written, it lies between the bounds so
+// written. A level summed in single precision (4.2 + 3.6 gives
+// 7.7999997) is then found by the number the plane caption and the file
+// show for it (7.8), as it is after the file is saved and opened again;
+// a coordinate a digit away in the sixth place is still outside. Each
+// bound is moved out once to the last float written as it is, so that the
+// test of a candidate stays two comparisons. A bound that is not finite
+// stays as it is.
+SelectionSearch::Box AsTheFileShows(const SelectionSearch::Box& box) {
+  SelectionSearch::Box shown = box;
+  const std::uint32_t lowest = Code(-std::numeric_limits<float>::max());
+  const std::uint32_t highest = Code(std::numeric_limits<float>::max());
+  for (std::size_t i = 0; i < box.size(); i += 2) {
+    const float low = box[i], high = box[i + 1];
+    if (std::isfinite(low)) {
+      const double written = FileRounded(low);
+      shown[i] = FirstPassing(lowest, Code(low), [written](float v) { return FileRounded(v) >= written; });
+    }
+    if (std::isfinite(high)) {
+      const double written = FileRounded(high);
+      // The last float written at most as the bound: the one before the
+      // first written above it.
+      const std::uint32_t above =
+          Code(FirstPassing(Code(high), highest, [written](float v) { return FileRounded(v) > written; }));
+      shown[i + 1] = FileRounded(FromCode(above)) > written ? FromCode(above - 1) : FromCode(above);
+    }
+  }
+  return shown;
 }
 
 bool InBox(const Node* n, const SelectionSearch::Box& b, Axes axes) {
@@ -124,6 +185,15 @@ void SelectionSearch::SearchNodes(Range range, const NodeCriteria& c) {
     selection.whole.nodes = selection.inPlane.nodes;
     selection.whole.secondaryNodes = selection.inPlane.secondaryNodes;
   }
+}
+
+std::string SelectionSearch::NothingSelectedNotice(bool elementsSearched, bool nodesSearched,
+                                                   const Selection& selection) {
+  if ((!elementsSearched && !nodesSearched) || !selection.whole.Empty()) return {};
+  const char* what = !nodesSearched    ? "no element or AREA meets"
+                     : !elementsSearched ? "no node meets"
+                                         : "no element, AREA or node meets";
+  return std::string("Nothing was selected: ") + what + " the criteria of the search.";
 }
 
 SelectionSearch::NameSet SelectionSearch::CollectConstraintNodeNames(const NameSet& constraints,
@@ -237,7 +307,8 @@ void SelectionSearch::FilterElements(Range range, const ElementTests& t) {
   const Axes axes = AxesOf(range);
   const NameTest tags(t.tags), forceGroups(t.forceGroups), energyGroups(t.energyGroups);
   const SelectionSearch::ElementTypes* types = t.types;
-  const Box* box = t.box;
+  const Box shown = t.box ? AsTheFileShows(*t.box) : Box{};
+  const Box* box = t.box ? &shown : nullptr;
   Selection::Lists& l = ListsOf(range);
 
   // The tests that read only the element come before those that visit its
@@ -275,7 +346,8 @@ void SelectionSearch::FilterElements(Range range, const ElementTests& t) {
 void SelectionSearch::FilterNodes(Range range, const NodeTests& t) {
   const Axes axes = AxesOf(range);
   const NameTest constraintNodes(t.constraintNodes), tags(t.tags);
-  const Box* box = t.box;
+  const Box shown = t.box ? AsTheFileShows(*t.box) : Box{};
+  const Box* box = t.box ? &shown : nullptr;
   Selection::Lists& l = ListsOf(range);
   const auto keep = [&](const Node* n) {
     if (box && !InBox(n, *box, axes)) return false;

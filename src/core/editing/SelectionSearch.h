@@ -23,7 +23,9 @@ class SelectionSearch {
  public:
   // X min, X max, Y min, Y max, Z min, Z max in model units (Y vertical).
   // A point lies in the box when every tested coordinate lies between its
-  // bounds, both bounds included, compared exactly in single precision.
+  // bounds, both bounds included, each compared as the project file writes
+  // it (six significant digits): a level summed in single precision is
+  // found by the number the plane caption and the file show for it.
   using Box = std::array<float, 6>;
   using NameSet = std::set<std::string>;
   // Element kind code (0 Truss, 1 BeamColumn, 2 Joint, 4 Panel, 5 Damper,
@@ -85,6 +87,12 @@ class SelectionSearch {
   // two in-plane node lists to the whole lists and leaves the element lists
   // alone.
   void SearchNodes(Range range, const NodeCriteria& criteria);
+
+  // What the user is told after the searches that ran (`elementsSearched`,
+  // `nodesSearched`) when `selection` holds nothing: which objects no
+  // candidate of them met the criteria. Empty when something is selected
+  // or no search ran.
+  static std::string NothingSelectedNotice(bool elementsSearched, bool nodesSearched, const Selection& selection);
 
   // The names of the nodes the listed constraints stand for, in name order:
   // all members, the first member (the master) or the members after it. A

@@ -8,6 +8,7 @@
 #include "dialogs/assign/TAssignConstraintForm.h"
 #include "dialogs/assign/TAssignNodeLinearSpringForm.h"
 #include "dialogs/assign/TAreaDataForm.h"
+#include "editing/ConstraintAssignment.h"
 #include "editing/DiaphragmNodeFilter.h"
 #include "editing/SelectionNeed.h"
 #include "model/ElementDB.h"
@@ -57,9 +58,11 @@ void TMainForm::AssignRigidDiaphragmExecute() {
     UserPort::Current().Notify("The view plane must be Y Direction!");
     return;
   }
-  // A refusal leaves the selection and the history as they were.
+  // A refusal leaves the selection and the history as they were. Without a
+  // constraint to take the nodes the dialog would open with nothing to
+  // choose: the user is told so instead.
   std::vector<Node*> candidates = selection.inPlane.nodes;
-  if (!DiaphragmNodeFilter::KeepCandidates(candidates)) return;
+  if (!DiaphragmNodeFilter::KeepCandidates(candidates) || !OffersAConstraint()) return;
   ClearCommandHistory();
   selection.inPlane.nodes = candidates;
   AssignConstraintForm = new TAssignConstraintForm(this);

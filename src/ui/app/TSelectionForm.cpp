@@ -30,6 +30,7 @@
 #include "properties/ForceGpDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "util/NumberText.h"
+#include "util/UserPort.h"
 
 namespace {
 
@@ -437,6 +438,11 @@ void TSelectionForm::BitBtn1Click() {
   MainForm->NodeSearchOption = kNone;
   MainForm->RefreshViews();
   hide();
+  // A search that finds nothing says so: an empty selection alone looks
+  // like a command that did not run.
+  const std::string nothing =
+      SelectionSearch::NothingSelectedNotice(elementOption != kNone, nodeOption != kNone, MainForm->selection);
+  if (!nothing.empty()) UserPort::Current().Notify(nothing);
 }
 
 SelectionSearch::ElementCriteria TSelectionForm::ElementCriteria() const {

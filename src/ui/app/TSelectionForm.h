@@ -86,7 +86,8 @@ class TSelectionForm : public QDialog {
   // OK: reads the boxes the searches will use (an edit that is not a number
   // is reported and focused, and nothing changes), empties the selection,
   // runs the element search and then the node search, stops the views
-  // drawing the boxes, repaints and hides.
+  // drawing the boxes, repaints and hides; a search that selected nothing
+  // then says so.
   void BitBtn1Click();
   void SearchAllElements();
   void SearchPlaneElements();

@@ -307,14 +307,15 @@ TEST_F(NodeAndAreaActionsTest, AddAreaOnFourStoryNodesLeavesTheHistoryAlone) {
   EXPECT_TRUE(user.entries.empty());
 }
 
-TEST_F(NodeAndAreaActionsTest, AddAreaDoesNothingOutsideAStoryPlaneOrWithoutFourNodes) {
+TEST_F(NodeAndAreaActionsTest, AddAreaSaysWhyOutsideAStoryPlaneOrWithoutFourNodes) {
   std::vector<Node*> three = PlanCorners();
   three.pop_back();
   SelectNodes(three);
   EXPECT_FALSE(Actions().AddArea(kPlaneStory));
   EXPECT_EQ(selection.whole.nodes.size(), 3u);
-
-  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No AREA was added: select the four corner nodes in the plane "
+                                                     "view first (3 nodes selected)."});
+  user.Reset();
 
   // A wall of the plane Z = 0: the user is told, the four nodes stay.
   ElementDB::Instance()->SetView(kPlaneZ, 1);

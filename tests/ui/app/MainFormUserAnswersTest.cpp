@@ -184,12 +184,10 @@ TEST_F(MainFormUserAnswersTest, AssignConstraintWithoutAConstraintSaysSoAndKeeps
   form->ShowPlaneComboBoxChange();
   Select({}, {corners[0], corners[1]});
   ASSERT_EQ(form->selection.inPlane.nodes.size(), 2u);
-  Popup({"Assign Constraint (Rigid Diaphragm)"})->trigger();
-  TAssignConstraintForm* dialog = form->AssignConstraintForm;
-  ASSERT_TRUE(dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }),
+  // Told before any dialog opens: there is nothing to choose in it.
+  EXPECT_EQ(Answer([&] { Popup({"Assign Constraint (Rigid Diaphragm)"})->trigger(); }),
             Texts{"No constraint is defined: define one with Define > Define Constraints (Rigid Diaphragms) first."});
+  EXPECT_EQ(form->AssignConstraintForm, nullptr);
   EXPECT_EQ(form->selection.whole.nodes, (std::vector<Node*>{corners[0], corners[1]}));
   for (Node* n : corners) EXPECT_EQ(n->GetConstraint(), nullptr);
 }

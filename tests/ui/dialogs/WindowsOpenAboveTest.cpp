@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
@@ -120,6 +121,8 @@ const Case kCases[] = {
        f.ShowPlaneComboBox->setCurrentText(QStringLiteral("Y - 2"));
        f.ShowPlaneComboBoxChange();
        SelectCorners(f, floor);
+       // A constraint to take the nodes: without one the command only says so.
+       ConstraintDB::Instance()->CreateConstraint("D1");
        return ItemAt(f.MainPopupMenu, {"Assign Constraint (Rigid Diaphragm)"});
      }},
     {"Assign Nodal Linear Spring", "Define Force Groups",

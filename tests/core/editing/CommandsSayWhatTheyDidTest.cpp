@@ -1,0 +1,238 @@
+// Commands that make nothing say why: Add AREA without four corner nodes
+// that enclose a plan area, the constraint assignment without a constraint
+// to take nodes, and a search that selects nothing. A search for a level
+// finds it by the number the file and the plane caption show.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EditActionSupport.h"
+#include "EditingFixture.h"
+#include "editing/ConstraintAssignment.h"
+#include "editing/NodeAndAreaActions.h"
+#include "editing/QuickModel.h"
+#include "editing/Selection.h"
+#include "editing/SelectionSearch.h"
+#include "model/Constraint.h"
+#include "model/ConstraintDB.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/LineElement.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------
+// Add AREA
+
+// Three bays of 6 along X and one of 4 along Z on the stories Y = 3 and 6;
+// the story plane Y = 3 is the working plane.
+class AddAreaRefusalTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    GridDB::Instance()->SetXZGrid(3, 6, 1, 4);
+    GridDB::Instance()->SetStoryGrid(2, 3, 3);
+    ElementDB::Instance()->SetView(kPlaneStory, 2);
+  }
+  static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
+
+  Selection selection;
+  RecordingEditHost host;
+};
+
+TEST_F(AddAreaRefusalTest, EachRefusalSaysWhyAndKeepsTheSelection) {
+  const std::string select = "No AREA was added: select the four corner nodes in the plane view first (";
+  struct Case {
+    const char* what;
+    int viewType;
+    std::vector<Node*> nodes;
+    std::string notice;  // empty: the AREA is added
+  };
+  const Case cases[] = {
+      {"no node", kPlaneStory, {}, select + "no node selected)."},
+      {"one node", kPlaneStory, {At(0, 3, 0)}, select + "1 node selected)."},
+      {"three nodes", kPlaneStory, {At(0, 3, 0), At(6, 3, 0), At(6, 3, 4)}, select + "3 nodes selected)."},
+      {"five nodes", kPlaneStory, {At(0, 3, 0), At(6, 3, 0), At(6, 3, 4), At(0, 3, 4), At(12, 3, 0)},
+       select + "5 nodes selected)."},
+      {"four nodes of another story", kPlaneStory, {At(0, 6, 0), At(6, 6, 0), At(6, 6, 4), At(0, 6, 4)},
+       select + "4 nodes selected, none of them in this plane)."},
+      {"three of five in the plane", kPlaneStory, {At(0, 3, 0), At(6, 6, 0), At(6, 3, 4), At(0, 6, 4), At(0, 3, 4)},
+       select + "5 nodes selected, 3 of them in this plane)."},
+      {"one node of another story", kPlaneStory, {At(0, 6, 0)}, select + "1 node selected, not in this plane)."},
+      {"four nodes on one line", kPlaneStory, {At(0, 3, 0), At(18, 3, 0), At(6, 3, 0), At(12, 3, 0)},
+       "No AREA was added: the four selected nodes enclose no area in plan (they lie on one line)."},
+      {"an X plane", kPlaneX, {At(0, 3, 0), At(0, 6, 0), At(0, 6, 4), At(0, 3, 4)},
+       "No AREA was added: AREAs are drawn in a story plane (Y), and the plane view shows an X plane."},
+      {"four corners of a bay, in any order", kPlaneStory, {At(6, 3, 4), At(0, 3, 0), At(0, 3, 4), At(6, 3, 0)},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Reset();
+    ElementDB::Instance()->SetView(c.viewType, c.viewType == kPlaneStory ? 2 : 1);
+    selection.whole.nodes = c.nodes;
+    selection.UpdatePlaneSelection();
+    const std::vector<Node*> inPlane = selection.inPlane.nodes;
+    const std::size_t areas = ElementDB::Instance()->areas.size();
+    const bool added = NodeAndAreaActions(selection, host).AddArea(c.viewType);
+    if (c.notice.empty()) {
+      EXPECT_TRUE(added);
+      EXPECT_EQ(ElementDB::Instance()->areas.size(), areas + 1);
+      EXPECT_TRUE(user.entries.empty());
+      EXPECT_TRUE(selection.whole.Empty());
+      continue;
+    }
+    EXPECT_FALSE(added);
+    EXPECT_EQ(user.Notices(), Texts{c.notice});
+    EXPECT_EQ(ElementDB::Instance()->areas.size(), areas);
+    EXPECT_EQ(selection.whole.nodes, c.nodes);
+    EXPECT_EQ(selection.inPlane.nodes, inPlane);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Constraint assignment
+
+class ConstraintOfferTest : public EditingFixture {
+ protected:
+  void TearDown() override {
+    for (Node* n : members) n->ReleaseConstraint();
+    EditingFixture::TearDown();
+  }
+  // Registers `name` with `count` member nodes.
+  void Define(const std::string& name, int count) {
+    ConstraintDB::Instance()->CreateConstraint(name);
+    Constraint* c = ConstraintDB::Instance()->GetRegistered(name);
+    for (int i = 0; i < count; ++i) {
+      // Far apart: nodes within the duplicate-node tolerance are one node.
+      Node* n = NodeDB::Instance()->FindOrAddNodeAt(1000.0f * static_cast<float>(members.size()), 3, 0);
+      n->SetConstraint(c);
+      members.push_back(n);
+    }
+    ASSERT_EQ(c->MemberCount(), count);
+  }
+
+  std::vector<Node*> members;
+};
+
+TEST_F(ConstraintOfferTest, TheDialogOpensOnlyWithAConstraintThatCanTakeNodes) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, int>> constraints;  // name, members
+    std::optional<std::string> notice;                     // none: the dialog opens
+  };
+  const Case cases[] = {
+      {"none defined", {},
+       "No constraint is defined: define one with Define > Define Constraints (Rigid Diaphragms) first."},
+      {"every one full", {{"D1", 2}, {"D2", 3}},
+       "No constraint was assigned: every constraint has its members already; define a new one with Define > "
+       "Define Constraints (Rigid Diaphragms) first."},
+      {"an empty one", {{"D1", 0}}, std::nullopt},
+      {"one with its master only beside a full one", {{"D1", 2}, {"D2", 1}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Node* n : members) n->ReleaseConstraint();
+    members.clear();
+    ConstraintDB::Instance()->Clear();
+    user.Reset();
+    for (const auto& [name, count] : c.constraints) Define(name, count);
+    EXPECT_EQ(OffersAConstraint(), !c.notice);
+    EXPECT_EQ(user.Notices(), c.notice ? Texts{*c.notice} : Texts{});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Search
+
+// One bay of 6 by 8 on the stories 4.2 and 3.6 high, summed in single
+// precision as the grid is built: the levels 0, 4.2, 7.7999997 (which the
+// file and the plane caption show as 7.8) and 11.4.
+class SearchAtShownLevelsTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    GridDB* grid = GridDB::Instance();
+    grid->clientWidth = 800;
+    grid->clientHeight = 600;
+    grid->SetXZGrid(1, 6, 1, 8);
+    grid->SetStoryGrid(3, 4.2f, 3.6f);
+    QuickModelGeneration();
+  }
+
+  Selection selection;
+  SelectionSearch search{selection};
+};
+
+TEST_F(SearchAtShownLevelsTest, TheLevelTheFileShowsSelectsItsStoryAndNoNeighbour) {
+  const std::vector<float>& levels = GridDB::Instance()->Lines(kPlaneStory);
+  ASSERT_EQ(levels.size(), 4u);
+  ASSERT_NE(levels[2], 7.8f) << "the level is no longer summed apart from the number typed";
+  struct Case {
+    const char* what;
+    float yMin, yMax;
+    std::optional<float> level;  // the level of every node selected; none: no node
+  };
+  const Case cases[] = {
+      {"4.2", 4.2f, 4.2f, levels[1]},
+      {"7.8, the level summed as 7.7999997", 7.8f, 7.8f, levels[2]},
+      {"11.4", 11.4f, 11.4f, levels[3]},
+      {"7.8 typed with more digits", 7.80000019f, 7.8000002f, levels[2]},
+      {"7.799: a digit away in the sixth place", 7.799f, 7.799f, std::nullopt},
+      {"7.80001: a digit away above", 7.80001f, 7.9f, std::nullopt},
+      {"from 7.8 up to 11.3999 leaves 11.4 out", 7.8f, 11.3999f, levels[2]},
+      {"between the stories", 5.0f, 7.0f, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SelectionSearch::NodeCriteria nodes;
+    nodes.byCoordinate = true;
+    nodes.box = {0, 6, c.yMin, c.yMax, 0, 8};
+    selection.ClearLists();
+    search.SearchNodes(SelectionSearch::Range::All, nodes);
+    if (!c.level) {
+      EXPECT_TRUE(selection.whole.nodes.empty());
+      continue;
+    }
+    EXPECT_EQ(selection.whole.nodes.size(), 4u);
+    for (const Node* n : selection.whole.nodes) EXPECT_EQ(n->Y(), *c.level);
+
+    // The elements of that story: its four beams, no column.
+    SelectionSearch::ElementCriteria elements;
+    elements.byCoordinate = true;
+    elements.box = nodes.box;
+    search.SearchElements(SelectionSearch::Range::All, elements);
+    ASSERT_EQ(selection.whole.lineElements.size(), 4u);
+    for (const LineElement* e : selection.whole.lineElements) EXPECT_EQ(e->GetGeometricType(), "BEAM");
+  }
+}
+
+TEST_F(SearchAtShownLevelsTest, ASearchThatSelectsNothingIsToldWhatItLookedFor) {
+  struct Case {
+    const char* what;
+    bool elements, nodes, selected;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"elements only", true, false, false, "Nothing was selected: no element or AREA meets the criteria of the search."},
+      {"nodes only", false, true, false, "Nothing was selected: no node meets the criteria of the search."},
+      {"both", true, true, false, "Nothing was selected: no element, AREA or node meets the criteria of the search."},
+      {"something selected", true, true, true, ""},
+      {"no search ran", false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    selection.ClearLists();
+    if (c.selected) selection.whole.nodes = {NodeDB::Instance()->GetPrimaryNodes().front()};
+    EXPECT_EQ(SelectionSearch::NothingSelectedNotice(c.elements, c.nodes, selection), c.notice);
+  }
+}
+
+}  // namespace
