@@ -7,6 +7,7 @@
 
 #include "editing/DefinitionFields.h"
 #include "editing/DistributeAreaLoads.h"
+#include "editing/NamedFieldRefusal.h"
 #include "editing/NodeBoxNames.h"
 #include "editing/ProjectSession.h"
 #include "editing/StrictNumber.h"
@@ -28,6 +29,16 @@ namespace {
 
 constexpr const char* kCheckInput = "Please check your input data!";
 constexpr const char* kMustSelect = "An analysis must be selected!";
+constexpr const char* kInvalidTag = "Invalid Tag!";
+
+// True when `text` can stand as one word of the project file; otherwise the
+// user is told why after `word`, by the field's name.
+bool WritableWord(const char* word, const std::string& label, const std::string& text) {
+  const std::string why = UnwritableWordSentence(label, text);
+  if (why.empty()) return true;
+  UserPort::Current().Notify(RefusalNamingField(word, why));
+  return false;
+}
 
 template <class T>
 bool ParseField(const std::string& text, T& value) {
@@ -481,12 +492,16 @@ void AnalysisSettingPages::AddCase(int page) {
   const bool all = page == kGravity && c.caseText == "ALL";
   // Every defined load case is accepted, "0" among them; a typed name of no
   // case must survive the project file.
-  if (!all && !LoadCaseFactory::Instance()->HasLoadCase(c.caseText) && !IsWritableLoadCaseTag(c.caseText)) return;
+  if (!all && !LoadCaseFactory::Instance()->HasLoadCase(c.caseText) && c.caseText != "0" &&
+      !WritableWord(kInvalidTag, "Load Case", c.caseText))
+    return;
   float factor = 0;
   if (!c.pickedText.empty() && c.factorText == c.pickedText) {
     factor = c.pickedValue;
-  } else if (!ReadStrictSingle("Scale Factor", c.factorText, factor, kCheckInput)) {
-    return;
+  } else {
+    const std::string notANumber =
+        RefusalNamingField(kCheckInput, NumberFieldSentence("Scale Factor", c.factorText, FieldKind::Single));
+    if (!ReadStrictSingle("Scale Factor", c.factorText, factor, notANumber)) return;
   }
   if (all) {
     for (const std::string& name : c.caseList) c.working[name] = factor;
@@ -497,7 +512,9 @@ void AnalysisSettingPages::AddCase(int page) {
 
 void AnalysisSettingPages::RemoveCase(int page) {
   Combination& c = CombinationOf(page);
-  if (c.working.erase(c.caseText) == 0) UserPort::Current().Notify("Not Found");
+  if (c.working.erase(c.caseText) == 0)
+    UserPort::Current().Notify(
+        RefusalNamingField("Not Found", "The Load Case \"" + c.caseText + "\" is not in the combination."));
   c.caseText.clear();
 }
 
@@ -523,24 +540,26 @@ void AnalysisSettingPages::TakeEigen(bool read, float alpha, float beta) {
 namespace {
 
 // Reads the number fields of a page in the page's order and tells the user
-// of the first that does not convert: a number beyond what a float holds by
-// the field's name, any other text with "Please check your input data!".
+// of the first that does not convert, by the field's name: a number beyond
+// what a float holds in its own sentence, any other text after "Please
+// check your input data!".
 class PageFieldReader {
  public:
-  bool Whole(const AnalysisSettingPages::IntField& field) {
+  bool Whole(const AnalysisSettingPages::IntField& field, const std::string& label) {
     int value = 0;
-    return ok && (field.Read(value) || Refuse({}, field.text));
+    return ok && (field.Read(value) || Refuse(label, field.text, FieldKind::Whole));
   }
   bool Real(const AnalysisSettingPages::RealField& field, const std::string& label) {
     float value = 0;
-    return ok && (field.Read(value) || Refuse(label, field.text));
+    return ok && (field.Read(value) || Refuse(label, field.text, FieldKind::Single));
   }
   bool ok = true;
 
  private:
-  bool Refuse(const std::string& label, const std::string& text) {
-    const std::string why = label.empty() ? std::string() : SingleRangeRefusal(label, text);
-    UserPort::Current().Notify(why.empty() ? std::string(kCheckInput) : why);
+  bool Refuse(const std::string& label, const std::string& text, FieldKind kind) {
+    std::string why = kind == FieldKind::Single ? SingleRangeRefusal(label, text) : std::string();
+    if (why.empty()) why = RefusalNamingField(kCheckInput, NumberFieldSentence(label, text, kind));
+    UserPort::Current().Notify(why);
     ok = false;
     return false;
   }
@@ -552,25 +571,25 @@ bool AnalysisSettingPages::PageNumbersRead(int page) const {
   PageFieldReader read;
   switch (page) {
     case kModal:
-      read.Whole(modal.modes);
-      read.Whole(modal.idM1);
-      read.Whole(modal.idM2);
+      read.Whole(modal.modes, "Modes");
+      read.Whole(modal.idM1, "ID_M1");
+      read.Whole(modal.idM2, "ID_M2");
       read.Real(modal.c1, "C1");
       read.Real(modal.c2, "C2");
       break;
     case kLoadControl:
-      read.Whole(loadControl.loadSteps);
+      read.Whole(loadControl.loadSteps, "Load Steps");
       break;
     case kDispControl:
       read.Real(dispControl.totalDisp, "Total Disp.");
-      read.Whole(dispControl.steps);
+      read.Whole(dispControl.steps, "Steps");
       break;
     case kDynamic: {
       static const char* const kFac[] = {"XFac", "YFac", "ZFac"};
       static const char* const kDirection[] = {" (X)", " (Y)", " (Z)"};
       for (int d = 0; d < 3; ++d) read.Real(dynamic.records[d].fac, kFac[d]);
       read.Real(dynamic.stpLength, "StpLength");
-      read.Whole(dynamic.anaSteps);
+      read.Whole(dynamic.anaSteps, "AnaSteps");
       read.Real(dynamic.alpha, "Alpha");
       read.Real(dynamic.beta, "Beta");
       read.Real(dynamic.beta0, "Beta0");
@@ -596,13 +615,13 @@ bool AnalysisSettingPages::NewTagAccepted() const {
     UserPort::Current().Notify("Duplicate Analysis Tag!");
     return false;
   }
-  return IsWritableTag(tag);
+  return WritableWord(kInvalidTag, "Tag", tag);
 }
 
 void AnalysisSettingPages::AddNewAnalysis() {
   const std::string tag = PageTag(activePage);
   if (!analyses_->IsNameFree(tag)) return;
-  if (!IsWritableTag(tag)) return;
+  if (!IsWritableTagText(tag)) return;
   if (AddAnalysis()) ShowGravityCombination();
 }
 
@@ -674,7 +693,14 @@ void AnalysisSettingPages::WritePage(int page, AnalysisCommand& a) const {
 bool AnalysisSettingPages::AddAnalysis() {
   const int page = activePage;
   if (!PageNumbersRead(page)) return false;
-  if (page == kDispControl && (!IsWritableTag(dispControl.dof) || !IsWritableTag(dispControl.node))) return false;
+  if (page == kDispControl) {
+    const std::string why = MonitorNodeSentence();
+    if (!why.empty()) {
+      UserPort::Current().Notify(RefusalNamingField(kCheckInput, why));
+      return false;
+    }
+    if (!WritableWord(kCheckInput, "Monitor DOF", dispControl.dof)) return false;
+  }
   std::unique_ptr<AnalysisCommand> created;
   switch (page) {
     case kModal: created = std::make_unique<ModalAnalysisCommand>(); break;
@@ -694,6 +720,13 @@ bool AnalysisSettingPages::AddAnalysis() {
   return true;
 }
 
+std::string AnalysisSettingPages::MonitorNodeSentence() const {
+  const std::string& node = dispControl.node;
+  if (node.empty()) return "The Monitor Node is empty.";
+  if (nodes_->FindNode(node) || nodes_->FindSecondaryNode(node)) return {};
+  return "The Monitor Node \"" + node + "\" is no node of the model.";
+}
+
 void AnalysisSettingPages::EditAnalysis() {
   if (!UserPort::Current().Confirm("Edit " + current->Tag() + "?", kPleaseNote)) return;
   EditAnalysisOfPage();
@@ -705,9 +738,11 @@ void AnalysisSettingPages::EditAnalysisOfPage() {
   if (PageOfKind(current->KindName()) != page) return;
   UserPort& user = UserPort::Current();
   if (page == kDispControl) {
-    if (dispControl.node.empty()) return;
-    if (nodes_->IsNewNodeName(dispControl.node)) {
-      user.Notify("error");
+    // An analysis that monitors no node of the model gives the solver a line
+    // it cannot run.
+    const std::string why = MonitorNodeSentence();
+    if (!why.empty()) {
+      user.Notify(RefusalNamingField("error", why));
       return;
     }
   }
@@ -721,9 +756,9 @@ void AnalysisSettingPages::EditAnalysisOfPage() {
     user.Notify("Duplicate Analysis Tag!");
     return;
   }
-  if (renamed && !IsWritableTag(tag)) return;
+  if (renamed && !WritableWord(kInvalidTag, "Tag", tag)) return;
   if (!PageNumbersRead(page)) return;
-  if (page == kDispControl && !IsWritableTag(dispControl.dof)) return;
+  if (page == kDispControl && !WritableWord(kCheckInput, "Monitor DOF", dispControl.dof)) return;
 
   if (renamed) current->SetTag(tag);
   WritePage(page, *current);

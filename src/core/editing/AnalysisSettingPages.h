@@ -13,7 +13,11 @@ class LoadCaseFactory;
 
 // What the analysis settings dialog shows and does, without its widgets.
 //
-// Every action works on the analysis queue at once. The pages hold their
+// Every action works on the analysis queue at once. A refusal names the
+// field it refuses after the dialog's word ("Please check your input
+// data!" when adding, "error" for the monitor node of an edit); the monitor
+// node of a displacement-controlled analysis must be a node of the model,
+// when it is added, copied and edited alike. The pages hold their
 // fields as the texts the widgets show; the form moves text in and out and
 // runs the typing checks (CheckWholeNumber, CheckNonNegative,
 // CheckGravityFactor, FilterTag) on every change of a field. The fields this
@@ -211,10 +215,14 @@ class AnalysisSettingPages {
   void DeleteAnalysis();
   void Move(int step);
   // True when every number field of the page converts to a value its
-  // analysis keeps; otherwise the user is told of the first that does not:
-  // a number beyond a float's range by the field's name, other text with
-  // "Please check your input data!".
+  // analysis keeps; otherwise the user is told of the first that does not,
+  // by the field's name: a number beyond a float's range in a sentence of
+  // its own, other text after "Please check your input data!".
   bool PageNumbersRead(int page) const;
+  // Why the displacement page's "Node" cannot be the monitor node, in a
+  // sentence naming the field: empty, or no prime or secondary node of the
+  // model has that name. Empty when it names a node.
+  std::string MonitorNodeSentence() const;
   void AfterOk();
 
   const std::string* areaLoadMode_;

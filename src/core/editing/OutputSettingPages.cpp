@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "editing/NamedFieldRefusal.h"
 #include "editing/NodeBoxNames.h"
 #include "editing/StrictNumber.h"
 #include "model/NodeDB.h"
 #include "properties/OutputSettings.h"
-#include "properties/WritableTag.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -16,6 +16,9 @@ namespace {
 constexpr int OutputSettings::*kIntervalFields[OutputSettingPages::kIntervalCount] = {
     &OutputSettings::nodeInterval, &OutputSettings::elementInterval, &OutputSettings::envelopeInterval,
     &OutputSettings::energyGroupInterval, &OutputSettings::forceGroupInterval};
+// Their labels, by which a refusal names them.
+constexpr const char* kIntervalLabels[OutputSettingPages::kIntervalCount] = {"NodeIntv", "ElemIntv", "EvlpIntv",
+                                                                             "E_GPIntv", "F_GPIntv"};
 
 // Boxes of one code: 0 the first alone, 2 the second alone, 1 both, any
 // other value none.
@@ -56,7 +59,8 @@ bool OutputSettingPages::SaveSettings() {
   std::array<int, kIntervalCount> values{};
   for (int i = 0; i < kIntervalCount; ++i) {
     if (!ParseStrictInt(intervals[i], values[i])) {
-      UserPort::Current().Notify("Please check your input data!");
+      UserPort::Current().Notify(RefusalNamingField(
+          "Please check your input data!", NumberFieldSentence(kIntervalLabels[i], intervals[i], FieldKind::Whole)));
       return false;
     }
   }
@@ -117,7 +121,10 @@ bool OutputSettingPages::AddRelPair(const std::string& direction, const std::str
   if (direction.empty() || first.empty() || second.empty()) return false;
   // The direction goes into the solver's line as it is: one the file could
   // not carry would give the solver a malformed line.
-  if (!IsWritableTag(direction)) return false;
+  if (const std::string why = UnwritableWordSentence("Direction", direction); !why.empty()) {
+    UserPort::Current().Notify(RefusalNamingField("Invalid Tag!", why));
+    return false;
+  }
   if (first == second || IsRelPairListed(direction, first, second)) return false;
   nodes_->relOutputNodes[direction].emplace_back(first, second);
   LoadRelList();

@@ -46,7 +46,8 @@ class OutputSettingPages {
   // Fills page 1 from the output settings, then reloads pages 2 and 3.
   void LoadSettings();
   // Converts all five interval fields first; a field that is not an integer
-  // shows "Please check your input data!" and nothing is stored. Otherwise
+  // is refused by its label after "Please check your input data!" and
+  // nothing is stored. Otherwise
   // stores the intervals, the "Enabled" box and the two codes. True when
   // stored.
   bool SaveSettings();
@@ -78,8 +79,9 @@ class OutputSettingPages {
   bool IsRelPairListed(const std::string& direction, const std::string& first, const std::string& second) const;
   // Appends (first, second) to the pairs of `direction`, then reloads the
   // page. Nothing happens when a box is empty, the two nodes are equal or
-  // the pair is listed; a direction the project file could not carry shows
-  // "Invalid Tag!" and adds nothing. True when the page was reloaded.
+  // the pair is listed; a direction the project file could not carry is
+  // refused by name after "Invalid Tag!" and adds nothing. True when the
+  // page was reloaded.
   bool AddRelPair(const std::string& direction, const std::string& first, const std::string& second);
   // Removes the first pair of `direction` that is (first, second), then
   // reloads the page; a direction left without pairs stays. Nothing happens

@@ -8,6 +8,7 @@
 #include "editing/AnalysisSettingPages.h"
 #include "editing/ProjectSession.h"
 #include "files/ModelSession.h"
+#include "model/Node.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/DispControlNLSAnalysisCommand.h"
@@ -128,7 +129,9 @@ TEST_F(AnalysisSettingPagesTest, AddRefusesEmptyTakenAndUnwritableTagsBeforeAski
   struct Case {
     const char* tag;
     const char* notice;
-  } cases[] = {{"", "An Analysis Tag must be entered!"}, {"G", "Duplicate Analysis Tag!"}, {"G,1", "Invalid Tag!"}};
+  } cases[] = {{"", "An Analysis Tag must be entered!"},
+               {"G", "Duplicate Analysis Tag!"},
+               {"G,1", "Invalid Tag! The Tag \"G,1\" holds a comma, which the project file cannot read back."}};
   for (const Case& c : cases) {
     user.Reset();
     FillModal(pages, c.tag);
@@ -139,7 +142,7 @@ TEST_F(AnalysisSettingPagesTest, AddRefusesEmptyTakenAndUnwritableTagsBeforeAski
   FillModal(pages, "M");
   pages.modal.c2.Set("");
   pages.Ok();
-  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  EXPECT_EQ(user.Notices().back(), "Please check your input data! The C2 is empty.");
   EXPECT_EQ(pages.modal.tag, "M");  // the page keeps its text
   EXPECT_EQ(Tags(), (Names{"G"}));
 }
@@ -178,14 +181,14 @@ TEST_F(AnalysisSettingPagesTest, EditRefusesEmptyDuplicateAndUnconvertedFieldsCh
   pages.modal.c2.Set("");
   pages.Ok();
   EXPECT_EQ(user.Notices(), (Names{"Duplicate Analysis Tag!", "An Analysis Tag must be entered!",
-                                   "Please check your input data!"}));
+                                   "Please check your input data! The C2 is empty."}));
   EXPECT_EQ(user.Confirmations(), Names(3, "Edit M?"));
   EXPECT_EQ(Tags(), (Names{"M", "G"}));
   EXPECT_FLOAT_EQ(m->C2, 0.05f);
   pages.modal.tag = "M,2";
   pages.modal.c2.Set("0.1");
   pages.Ok();
-  EXPECT_EQ(user.Notices().back(), "Invalid Tag!");
+  EXPECT_EQ(user.Notices().back(), "Invalid Tag! The Tag \"M,2\" holds a comma, which the project file cannot read back.");
   EXPECT_EQ(m->Tag(), "M");
   EXPECT_FLOAT_EQ(m->C2, 0.05f);
 }
@@ -295,16 +298,17 @@ TEST_F(AnalysisSettingPagesTest, CombinationEditorAddsReplacesListsAndRemoves) {
   EXPECT_EQ(c.Factors(), (Names{"1.5", "1.", "1."}));
   c.caseText = "XX";
   pages.RemoveCase(Pages::kGravity);
-  EXPECT_EQ(user.Notices(), (Names{"Not Found"}));
+  EXPECT_EQ(user.Notices(), (Names{"Not Found: the Load Case \"XX\" is not in the combination."}));
   EXPECT_EQ(c.caseText, "");
   c.caseText = "D,L";
   pages.AddCase(Pages::kGravity);
-  EXPECT_EQ(user.Notices().back(), "Invalid Tag!");
+  EXPECT_EQ(user.Notices().back(),
+            "Invalid Tag! The Load Case \"D,L\" holds a comma, which the project file cannot read back.");
   Pages::Combination& lc = pages.loadControl.combination;
   lc.caseText = "DL";
   lc.factorText = "abc";
   pages.AddCase(Pages::kLoadControl);
-  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  EXPECT_EQ(user.Notices().back(), "Please check your input data! The Scale Factor \"abc\" is not a number.");
   EXPECT_TRUE(lc.working.empty());
   pages.PickCase(Pages::kGravity, 1);
   EXPECT_EQ(c.caseText, "LL");
@@ -330,12 +334,13 @@ TEST_F(AnalysisSettingPagesTest, AreaLoadCasesAreLeftOutOfTheCaseBoxes) {
 }
 
 TEST_F(AnalysisSettingPagesTest, DisplacementPageChecksNodeAndDofAndKeepsThePushoverFlag) {
+  const std::string node = NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0)->Name();
   Pages pages;
   EXPECT_EQ(pages.dispControl.dof, "UX");
   pages.activePage = Pages::kDispControl;
   auto fill = [&](const std::string& tag) {
     pages.dispControl.tag = tag;
-    pages.dispControl.node = "N1";
+    pages.dispControl.node = node;
     pages.dispControl.dof = "UX";
     pages.dispControl.totalDisp.Set("0.3");
     pages.dispControl.steps.Set("10");
@@ -344,33 +349,99 @@ TEST_F(AnalysisSettingPagesTest, DisplacementPageChecksNodeAndDofAndKeepsThePush
   pages.dispControl.dof = "";
   pages.Ok();
   fill("D");
-  pages.dispControl.node = "";
+  pages.dispControl.dof = "U X";
   pages.Ok();
   fill("D");
   pages.dispControl.totalDisp.Set("abc");
   pages.Ok();
-  EXPECT_EQ(user.Notices(), (Names{"Invalid Tag!", "Invalid Tag!", "Please check your input data!"}));
+  EXPECT_EQ(user.Notices(),
+            (Names{"Please check your input data! The Monitor DOF is empty.",
+                   "Please check your input data! The Monitor DOF \"U X\" holds a blank, which the project file "
+                   "cannot read back.",
+                   "Please check your input data! The Total Disp. \"abc\" is not a number."}));
   EXPECT_TRUE(queue->IsEmpty());
-  fill("D");  // a node name that names no node is accepted on Add
+  fill("D");
   pages.Ok();
   ASSERT_EQ(Tags(), (Names{"D"}));
   auto* d = static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[0]);
   EXPECT_FALSE(d->pushover);
+  EXPECT_EQ(d->MonitorNode, node);
   EXPECT_EQ(pages.dispControl.dof, "");  // cleared
   d->pushover = true;
-  Pick(pages, Pages::kEditShow, 0);
-  pages.dispControl.node = "";
-  pages.Ok();  // an empty node: nothing at all
-  pages.dispControl.node = "N1";
-  pages.Ok();  // no such node
-  EXPECT_EQ(user.Notices().back(), "error");
   Pick(pages, Pages::kAddCopy, 0);
   EXPECT_EQ(pages.dispControl.tag, "D_1");
-  pages.dispControl.node = "X";
   pages.Ok();
   ASSERT_EQ(Tags(), (Names{"D", "D_1"}));
   EXPECT_TRUE(static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[1])->pushover);
   EXPECT_FLOAT_EQ(static_cast<DispControlNLSAnalysisCommand*>(queue->Queue()[1])->TotalDisp, 0.3f);
+}
+
+// The monitor node must be a node of the model, whichever way the page is
+// filled: Add New, Add Copy and Edit refuse an empty box and a name of no
+// node by the field's name, with the dialog's word for each (Add says
+// "Please check your input data!", Edit "error"), and change nothing.
+TEST_F(AnalysisSettingPagesTest, AMonitorNodeTheModelLacksIsRefusedByNameOnAddCopyAndEdit) {
+  const std::string node = NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0)->Name();
+  Node* secondary = new Node(900, 1, 3, 0);
+  secondary->prime = false;
+  NodeDB::Instance()->AppendSecondaryNode(secondary);
+  auto* d = new DispControlNLSAnalysisCommand();
+  d->SetTag("D");
+  d->MonitorNode = node;
+  d->DOF = "UY";
+  d->TotalDisp = 0.3f;
+  d->Steps = 10;
+  queue->AddAnalysisCommand(d);
+  const std::string before = [&] {
+    std::ostringstream line;
+    d->WriteGUILine(line);
+    return line.str();
+  }();
+  struct Case {
+    int mode;
+    const char* typed;
+    const char* notice;
+  } cases[] = {
+      {Pages::kAddNew, "N99", "Please check your input data! The Monitor Node \"N99\" is no node of the model."},
+      {Pages::kAddNew, "", "Please check your input data! The Monitor Node is empty."},
+      {Pages::kAddCopy, "N99", "Please check your input data! The Monitor Node \"N99\" is no node of the model."},
+      {Pages::kAddCopy, "", "Please check your input data! The Monitor Node is empty."},
+      {Pages::kEditShow, "N99", "error: the Monitor Node \"N99\" is no node of the model."},
+      {Pages::kEditShow, "", "error: the Monitor Node is empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " \"" + c.typed + "\"");
+    user.Reset();
+    Pages pages;
+    if (c.mode == Pages::kAddNew) {
+      pages.activePage = Pages::kDispControl;
+      pages.dispControl.tag = "NEW";
+      pages.dispControl.totalDisp.Set("0.5");
+      pages.dispControl.steps.Set("5");
+      pages.dispControl.dof = "UX";
+    } else {
+      Pick(pages, c.mode, 0);
+      pages.dispControl.enabled = false;
+    }
+    pages.dispControl.node = c.typed;
+    pages.Ok();
+    ASSERT_EQ(user.Notices(), Names{c.notice});
+    EXPECT_EQ(Tags(), Names{"D"});
+    std::ostringstream after;
+    d->WriteGUILine(after);
+    EXPECT_EQ(after.str(), before);
+    EXPECT_EQ(pages.dispControl.node, c.typed);  // the page keeps what was typed
+  }
+  // A prime or a secondary node is taken.
+  user.Reset();
+  for (const std::string& name : {node, secondary->Name()}) {
+    Pages pages;
+    Pick(pages, Pages::kEditShow, 0);
+    pages.dispControl.node = name;
+    pages.Ok();
+    EXPECT_EQ(d->MonitorNode, name);
+  }
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
 }
 
 TEST_F(AnalysisSettingPagesTest, DynamicPageClearsToItsDefaultsAndNeedsAStepCount) {
@@ -390,7 +461,7 @@ TEST_F(AnalysisSettingPagesTest, DynamicPageClearsToItsDefaultsAndNeedsAStepCoun
   pages.activePage = Pages::kDynamic;
   pages.dynamic.tag = "EQ";
   pages.Ok();
-  EXPECT_EQ(user.Notices(), (Names{"Please check your input data!"}));
+  EXPECT_EQ(user.Notices(), (Names{"Please check your input data! The AnaSteps is empty."}));
   pages.dynamic.anaSteps.Set("100");
   pages.dynamic.records[0].fileName = "elcentro.txt";
   pages.dynamic.useOS = true;

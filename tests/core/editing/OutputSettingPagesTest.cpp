@@ -157,7 +157,9 @@ TEST_F(OutputSettingPagesTest, AFieldThatIsNoIntegerStoresNothing) {
     pages.absEnabled = false;
     pages.relEnabled = false;
     EXPECT_FALSE(pages.Ok()) << bad;
-    EXPECT_EQ(user.Notices(), Names{"Please check your input data!"}) << bad;
+    // The refusal names the field after the dialog's word.
+    ASSERT_EQ(user.Notices().size(), 1u) << bad;
+    EXPECT_EQ(user.Notices()[0].rfind("Please check your input data! The ElemIntv ", 0), 0u) << user.Notices()[0];
     EXPECT_EQ(settings->nodeInterval, 1) << bad;
     EXPECT_EQ(settings->elementInterval, 1) << bad;
     EXPECT_EQ(settings->nodeCode, 2) << bad;
@@ -292,7 +294,9 @@ TEST_F(OutputSettingPagesTest, ADirectionTheFileCannotCarryIsRefused) {
   for (const char* direction : {"U X", "U\tX", "U,X", "<UX", "0", "Undefined!"}) {
     user.Reset();
     pages.AddRelPair(direction, "N1", "N2");
-    EXPECT_EQ(user.Notices(), Names{"Invalid Tag!"}) << direction;
+    ASSERT_EQ(user.Notices().size(), 1u) << direction;
+    EXPECT_EQ(user.Notices()[0].rfind("Invalid Tag! The Direction \"" + std::string(direction) + "\" ", 0), 0u)
+        << user.Notices()[0];
   }
   EXPECT_TRUE(nodes->relOutputNodes.empty());
   EXPECT_EQ(pages.grid, std::vector<Row>{Row{}});

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,10 @@
 
 #include "analysis/TAnalysisSettingForm.h"
 #include "files/ModelSession.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
 #include "properties/LoadCaseFactory.h"
 #include "resultgen/ResultGen.h"
 #include "support/ProjectSave.h"
@@ -198,7 +202,14 @@ TEST_F(TAnalysisSettingFormTest, EveryDefinedLoadCaseJoinsACombinationByNameAndB
       page.factor->setText("1.5");
       QTest::mouseClick(page.add, Qt::LeftButton);
       EXPECT_EQ(ListTexts(page.names).contains(c.typed), c.added);
-      EXPECT_EQ(user.Notices(), c.added ? std::vector<std::string>{} : std::vector<std::string>{"Invalid Tag!"});
+      // A refused name is named with the field.
+      if (c.added) {
+        EXPECT_TRUE(user.Notices().empty());
+      } else {
+        ASSERT_EQ(user.Notices().size(), 1u);
+        EXPECT_EQ(user.Notices()[0].rfind(std::string("Invalid Tag! The Load Case \"") + c.typed + "\" ", 0), 0u)
+            << user.Notices()[0];
+      }
     }
     EXPECT_EQ(ListTexts(page.names), (QStringList{"0", "DL", "LL", "W-1"}));
   }
@@ -254,9 +265,89 @@ TEST_F(TAnalysisSettingFormTest, LoadFromEigenFillsAlphaAndBetaOnlyFromAnExistin
   // exact damping values.
   d->LabeledEdit18->setText("EQ");
   d->BitBtn1->click();
-  EXPECT_EQ(user.Notices().back(), "Please check your input data!");
+  EXPECT_EQ(user.Notices().back(), "Please check your input data! The AnaSteps is empty.");
   d->LabeledEdit16->setText("200");
   d->BitBtn1->click();
   EXPECT_EQ(ListTexts(d->CheckListBox1), QStringList{"EQ"});
+  d->close();
+}
+
+namespace {
+
+// The user clicks into the text of `box`, selects it and types `text`; the
+// keys go to the widget that has the focus.
+void TypeIntoBox(QComboBox* box, const QString& text) {
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(focused, Qt::Key_Delete);
+  QTest::keyClicks(focused, text);
+}
+
+}  // namespace
+
+// A monitor node the model does not have, typed into the displacement
+// page's "Node" box, is refused by the field's name on Add New, Add Copy and
+// Edit: nothing is added and the analysis keeps its node. The model's own
+// node is taken.
+TEST_F(TAnalysisSettingFormTest, AMonitorNodeTheModelLacksIsRefusedByNameOnAddCopyAndEdit) {
+  LoadCaseFactory::Instance()->AddLoadCase("WL");
+  const QString node = QString::fromStdString(NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0)->Name());
+  auto* disp = new DispControlNLSAnalysisCommand();
+  disp->SetTag("DISP1");
+  disp->MonitorNode = node.toStdString();
+  disp->DOF = "UX";
+  disp->TotalDisp = 0.3f;
+  disp->Steps = 10;
+  AnalysisFactory::Instance()->AddAnalysisCommand(disp);
+  TAnalysisSettingForm* d = Open(form->AnalysisSetting1);
+  ASSERT_NE(d, nullptr);
+  d->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+  const std::string added = "Please check your input data! The Monitor Node \"N99\" is no node of the model.";
+
+  // Add New.
+  d->PageControl1->setCurrentIndex(AnalysisSettingPages::kDispControl);
+  d->LabeledEdit25->setText("D2");
+  d->LabeledEdit26->setText("0.3");
+  d->LabeledEdit27->setText("10");
+  TypeIntoBox(d->ComboBox5, "N99");
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Add New Analysis"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{added});
+  EXPECT_EQ(ListTexts(d->CheckListBox1), QStringList{"DISP1"});
+  EXPECT_EQ(d->ComboBox5->currentText(), "N99");  // the page keeps what was typed
+
+  // Add Copy.
+  user.Reset();
+  Mode(d, AnalysisSettingPages::kAddCopy);
+  DoubleClick(d, 0);
+  EXPECT_EQ(d->LabeledEdit25->text(), "DISP1_1");
+  EXPECT_EQ(d->ComboBox5->currentText(), node);
+  TypeIntoBox(d->ComboBox5, "N99");
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Add Copy of Analysis"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{added});
+  EXPECT_EQ(ListTexts(d->CheckListBox1), QStringList{"DISP1"});
+
+  // Edit.
+  user.Reset();
+  Mode(d, AnalysisSettingPages::kEditShow);
+  DoubleClick(d, 0);
+  TypeIntoBox(d->ComboBox5, "N99");
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(user.Confirmations(), std::vector<std::string>{"Edit DISP1?"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"error: the Monitor Node \"N99\" is no node of the model."});
+  EXPECT_EQ(disp->MonitorNode, node.toStdString());
+
+  // The model's node: the copy is added.
+  user.Reset();
+  Mode(d, AnalysisSettingPages::kAddCopy);
+  DoubleClick(d, 0);
+  TypeIntoBox(d->ComboBox5, node);
+  QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
+  EXPECT_EQ(ListTexts(d->CheckListBox1), (QStringList{"DISP1", "DISP1_1"}));
   d->close();
 }

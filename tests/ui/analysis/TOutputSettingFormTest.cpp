@@ -189,7 +189,8 @@ TEST_F(TOutputSettingFormTest, RelativePageAddsAndRemovesPairs) {
   EXPECT_EQ(GridRows(dialog->StringGrid1), (QStringList{"RZ N1 N3", "UX N1 N2", "UX N2 N1"}));
 
   add("U X", "N1", "N2");
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Tag!"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Tag! The Direction \"U X\" holds a blank, which the "
+                                                     "project file cannot read back."});
   EXPECT_EQ(dialog->StringGrid1->rowCount(), 3);
 
   // Double-clicking a row copies its cells into the three boxes.
@@ -226,7 +227,8 @@ TEST_F(TOutputSettingFormTest, OkStoresEverythingOrNothing) {
   dialog->CheckBox5->setChecked(false);
   dialog->CheckBox7->setChecked(false);
   dialog->BitBtn1->click();
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Please check your input data!"});
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Please check your input data! The ElemIntv \"abc\" is not a number."});
   DeleteClosed();
   ASSERT_FALSE(guard.isNull());
   EXPECT_TRUE(dialog->isVisible());
