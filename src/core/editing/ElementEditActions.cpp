@@ -7,6 +7,7 @@
 
 #include "editing/ElementEditHost.h"
 #include "editing/MainNumberText.h"
+#include "editing/NamedNodes.h"
 #include "editing/Selection.h"
 #include "editing/SelectionNeed.h"
 #include "editing/DefinitionFields.h"
@@ -133,9 +134,15 @@ bool ElementEditActions::DeleteSelection() {
   const bool hadAreas = ModelHasAreas();
   Selection::Lists& whole = selection.whole;
   bool removedBeamsOrAreas = false;
+  // A node that an analysis, a plot function or an output list names goes
+  // only when the user agrees; Cancel deletes nothing.
+  const NamedNodes named;
 
   if (!whole.lineElements.empty() || !whole.jointElements.empty() || !whole.panelElements.empty()) {
     // Elements first; selected nodes stay unless their elements free them.
+    if (!named.Confirm(named.FreedByDeletion(whole.lineElements, whole.jointElements, whole.panelElements),
+                       "Delete anyway?"))
+      return false;
     removedBeamsOrAreas = !whole.lineElements.empty();
     ExecuteAndRecord(new DeleteElementCommand(whole.lineElements, whole.jointElements, whole.panelElements));
     host.SelectViewPlane();
@@ -150,6 +157,7 @@ bool ElementEditActions::DeleteSelection() {
       user.Notify(kept);
       return false;
     }
+    if (!named.Confirm(named.RemovedWithNodes(whole.nodes, whole.secondaryNodes), "Delete anyway?")) return false;
     ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
     if (!kept.empty()) user.Notify(kept);
     host.SelectViewPlane();
@@ -293,6 +301,10 @@ bool ElementEditActions::MergeSelected() {
     UserPort::Current().Notify(NothingMergedNotice(selection.whole.lineElements));
     return false;
   }
+  // The node two merged elements shared goes with them: one that something
+  // names goes only when the user agrees.
+  const NamedNodes named;
+  if (!named.Confirm(named.FreedByMerge(selection.whole.lineElements), "Merge anyway?")) return false;
   if (!AcceptLoadLosses(ElementDB::Instance()->UncarriedLoadsOfMerge(selection.whole.lineElements))) return false;
   const bool hadAreas = ModelHasAreas();
   ElementDB* elements = ElementDB::Instance();

@@ -27,7 +27,9 @@ class ElementEditActions {
   // selected line elements, joints and panels (undoable), or else the
   // selected nodes (undoable), naming those kept because something still
   // uses them; then the selected AREAs (not undoable, "Delete the AREAs
-  // Successfully!!"). False on Cancel, without the plane view, or when every
+  // Successfully!!"). A node it would remove that an analysis, a plot
+  // function or an output list names is named in a question first (see
+  // NamedNodes). False on Cancel, without the plane view, or when every
   // selected node is still in use: then only the notice, nothing changes.
   bool DeleteSelection();
   // Renames the first selected line element to the text of an input box
@@ -54,9 +56,10 @@ class ElementEditActions {
   // Merges the selected line elements that continue one another; "Done!";
   // the history is cleared afterwards. The merged element carries the loads
   // that go over exactly; any other load of the merged elements is named in
-  // a question first, and Cancel changes nothing. When no two of them
-  // continue one another (or none is selected), says so, names the first
-  // pair and changes nothing.
+  // a question first, and so is a node between two merged elements that an
+  // analysis, a plot function or an output list names (see NamedNodes);
+  // Cancel changes nothing. When no two of them continue one another (or
+  // none is selected), says so, names the first pair and changes nothing.
   bool MergeSelected();
   // Divides every selected line element into `count` pieces, the last
   // `ratio` times as long as the first; the history is cleared afterwards.
