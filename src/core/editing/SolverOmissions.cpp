@@ -12,12 +12,16 @@
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
+#include "model/NodeDB.h"
 #include "model/PanelElement.h"
 #include "properties/AnalysisCommand.h"
 #include "properties/AnalysisFactory.h"
+#include "properties/DispControlNLSAnalysisCommand.h"
 #include "properties/ElementLoad.h"
 #include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/Recorder.h"
+#include "properties/RecorderDB.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
@@ -130,11 +134,16 @@ SolverOmissions SolverOmissions::Find(Run run, const std::string& areaLoadMode) 
 
   // Only the full save writes the lines of the stepped analyses.
   SolverOmissions stepped;
-  if (run == Run::kAll) stepped = FindStepped();
+  SolverOmissions missing;
+  if (run == Run::kAll) {
+    stepped = FindStepped();
+    missing = FindMissingNodes();
+  }
   for (GroupCounter* g : {&panelsWithoutSet, &panelsWithoutMaterial, &jointsWithoutSet, &withoutSection,
                           &dampersWithoutLaw, &areasReachingNoBeam})
     g->MoveTo(found.groups);
   for (Group& g : stepped.groups) found.groups.push_back(std::move(g));
+  for (Group& g : missing.groups) found.groups.push_back(std::move(g));
   bracesBySlope.MoveTo(found.groups);
   return found;
 }
@@ -206,6 +215,39 @@ SolverOmissions SolverOmissions::FindStepped() {
 
   SolverOmissions found;
   for (GroupCounter* g : {&steppedWithoutLine, &steppedElementLoads, &steppedAreaLoads}) g->MoveTo(found.groups);
+  return found;
+}
+
+SolverOmissions SolverOmissions::FindMissingNodes() {
+  const NodeDB* nodes = NodeDB::Instance();
+  auto missing = [nodes](const std::string& name) { return !nodes->FindNode(name) && !nodes->FindSecondaryNode(name); };
+  // The solver line of such an analysis names the node all the same.
+  GroupCounter monitoringNoNode(
+      "displacement-controlled analysis monitoring a node the model does not have (the solver cannot run it)",
+      "displacement-controlled analyses monitoring nodes the model does not have (the solver cannot run them)");
+  for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue()) {
+    const auto* push = dynamic_cast<const DispControlNLSAnalysisCommand*>(a);
+    if (push && push->enabled && missing(push->MonitorNode))
+      monitoringNoNode.Add(push->Tag() + " (" + (push->MonitorNode.empty() ? "no node named" : push->MonitorNode) +
+                           ")");
+  }
+  // A node plot function names its node in its first item.
+  GroupCounter plotsOfNoNode("plot function of a node the model does not have (it plots nothing)",
+                             "plot functions of nodes the model does not have (they plot nothing)");
+  const auto& recorders = RecorderDB::Instance()->RecordersByKind();
+  if (const auto it = recorders.find(kNodeResponse); it != recorders.end())
+    for (const Recorder* r : it->second)
+      if (!r->items.empty() && missing(r->items.front())) plotsOfNoNode.Add(r->Name() + " (" + r->items.front() + ")");
+
+  SolverOmissions found;
+  for (GroupCounter* g : {&monitoringNoNode, &plotsOfNoNode}) g->MoveTo(found.groups);
+  return found;
+}
+
+SolverOmissions SolverOmissions::FindOnOpen() {
+  SolverOmissions found = FindStepped();
+  SolverOmissions missing = FindMissingNodes();
+  for (Group& g : missing.groups) found.groups.push_back(std::move(g));
   return found;
 }
 

@@ -12,8 +12,10 @@ class LineElement;
 // beam-columns and trusses without a section (their line names
 // "Undefined!"), AREAs whose loads reach no beam in beam-span mode, the
 // load- and displacement-controlled analyses without a nodal load (no
-// solver line) and the element and area loads of cases only they run, and,
-// for the gravity run without braces, the line elements it leaves out as
+// solver line) and the element and area loads of cases only they run, the
+// enabled displacement-controlled analyses that monitor a node the model
+// does not have and the plot functions of such a node, and, for the gravity
+// run without braces, the line elements it leaves out as
 // braces only because of their slope (a diagonal between two story levels
 // is a brace the engineer drew, and goes without a word). Found
 // before a save writes the file, so that the user can look before running;
@@ -42,6 +44,13 @@ class SolverOmissions {
   // run. Walks the analysis queue and the elements of those cases alone, so
   // that Open can name them at no cost to a big model.
   static SolverOmissions FindStepped();
+  // Only the groups of the names of nodes the model does not have: the
+  // enabled displacement-controlled analyses whose monitor node, and the
+  // node plot functions whose node, names no prime or secondary node. Looks
+  // each name up in the node store's index.
+  static SolverOmissions FindMissingNodes();
+  // What Open names of these: FindStepped, then FindMissingNodes.
+  static SolverOmissions FindOnOpen();
 
   bool Empty() const { return groups.empty(); }
   const std::vector<Group>& Groups() const { return groups; }

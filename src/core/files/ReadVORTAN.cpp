@@ -527,9 +527,10 @@ void ReadVORTAN::ReportLosses() {
   // solver does not get them, so they do not count as a loss.
   const std::string areas = AreasReachingNoBeamNotice(areasReachingNoBeam);
   // Nor are the load- and displacement-controlled analyses without a nodal
-  // load and the element loads only they run: the file keeps them, and Save
-  // names them in the same words.
-  const std::string stepped = SolverOmissions::FindStepped().Message();
+  // load and the element loads only they run, nor the analyses and plot
+  // functions naming a node the file does not define (kept as written): the
+  // file keeps them, and Save names them in the same words.
+  const std::string stepped = SolverOmissions::FindOnOpen().Message();
   if (session.lostKinds.empty() && areas.empty() && stepped.empty()) return;
   std::string text;
   if (!session.lostKinds.empty()) {

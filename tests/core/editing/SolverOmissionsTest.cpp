@@ -32,6 +32,8 @@
 #include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/PanelElementProperties.h"
 #include "properties/PanelElementPropertiesFactory.h"
+#include "properties/Recorder.h"
+#include "properties/RecorderDB.h"
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/VelocityDepProperties.h"
@@ -308,6 +310,7 @@ TEST_F(SolverOmissionsTest, SteppedAnalysesWithoutNodalLoadsAndTheLoadsOnlyTheyR
   auto* po = new DispControlNLSAnalysisCommand();
   po->SetTag("PO");
   po->caseFactors = {{"EQ", 1.0f}};
+  po->MonitorNode = floor.corners[1]->Name();
   AnalysisFactory::Instance()->AddAnalysisCommand(po);
   auto* off = new LoadControlNLSAnalysisCommand();
   off->SetTag("OFF1");
@@ -343,4 +346,50 @@ TEST_F(SolverOmissionsTest, SteppedAnalysesWithoutNodalLoadsAndTheLoadsOnlyTheyR
                 "1 AREA load of a case that only load- or displacement-controlled analyses run (not spread, no solver "
                 "line): " +
                 names[2] + " (EQ)");
+}
+
+// An enabled displacement-controlled analysis whose monitor node, and a node
+// plot function whose node, the model does not have are named by Save (the
+// full save and Run All Analyses) and by Open, with the name they give; a
+// disabled analysis, a secondary node and the gravity runs (which write no
+// such line) are not.
+TEST_F(SolverOmissionsTest, AnalysesAndPlotFunctionsNamingANodeTheModelLacksAreNamed) {
+  const std::string prime = At(0, 3, 0)->Name();
+  auto* joint = new Node(900, 0, 3, 0);
+  joint->prime = false;
+  NodeDB::Instance()->AppendSecondaryNode(joint);
+  auto monitor = [](const std::string& tag, const std::string& node, bool enabled) {
+    auto* d = new DispControlNLSAnalysisCommand();
+    d->SetTag(tag);
+    d->MonitorNode = node;
+    d->enabled = enabled;
+    AnalysisFactory::Instance()->AddAnalysisCommand(d);
+  };
+  monitor("D1", "N99", true);
+  monitor("D2", prime, true);
+  monitor("D3", joint->Name(), true);
+  monitor("D4", "N98", false);
+  monitor("D5", "", true);
+  auto plot = [](const std::string& name, const char* kind, const std::string& item) {
+    auto* r = new Recorder(name, kind);
+    r->items = {item, "0", "0"};
+    RecorderDB::Instance()->AddRecorder(r);
+  };
+  plot("P1", kNodeResponse, "N97");
+  plot("P2", kNodeResponse, prime);
+  plot("P3", kBeamColumnResponse, "N96");  // an element's name, not looked up
+
+  const std::string named =
+      "2 displacement-controlled analyses monitoring nodes the model does not have (the solver cannot run them): "
+      "D1 (N99), D5 (no node named)\n"
+      "1 plot function of a node the model does not have (it plots nothing): P1 (N97)";
+  EXPECT_EQ(SolverOmissions::FindMissingNodes().Message(),
+            "The solver does not get everything the model shows:\n" + named);
+  const std::string all = SolverOmissions::Find(SaveRun::kAll, kBeamSpanLoadMode).Message();
+  EXPECT_NE(all.find(named), std::string::npos) << all;
+  const std::string opened = SolverOmissions::FindOnOpen().Message();
+  EXPECT_NE(opened.find(named), std::string::npos) << opened;
+  for (SaveRun run : {SaveRun::kGravity, SaveRun::kGravityWithoutBraces})
+    EXPECT_EQ(SolverOmissions::Find(run, kBeamSpanLoadMode).Message().find("does not have"), std::string::npos)
+        << static_cast<int>(run);
 }
