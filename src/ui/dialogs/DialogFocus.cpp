@@ -9,20 +9,26 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
-
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +148,26 @@ void ActivateTopmostSoon() {
   });
 }
 
+// A message box makes itself as wide as its text needs and leaves 50 pixels
+// beside its title for the window manager's icon and buttons; a window
+// manager draws up to four of them (openbox draws minimise and maximise
+// too, greyed where the box does not allow them), and a narrow box's title
+// was cut ("Pleas...note!"). The box is made wide enough for its title in
+// bold beside six squares of the title bar's height (the icon, three
+// buttons, the room around the title and the frame), up to half the screen.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* buttons = box.findChild<QDialogButtonBox*>();
+  if (!buttons || !box.layout()) return;
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int titleBarHeight = metrics.height() + 8;
+  int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * titleBarHeight;
+  if (const QScreen* screen = box.screen()) width = std::min(width, screen->availableGeometry().width() / 2);
+  const QMargins margins = box.layout()->contentsMargins();
+  buttons->setMinimumWidth(std::max(buttons->minimumWidth(), width - margins.left() - margins.right()));
+}
+
 }  // namespace
 
 QWidget* AskingWindow(QWidget* fallback, const QWidget* never) {
@@ -156,8 +182,14 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never) {
 int ExecAbove(QDialog& box, QWidget* asker) {
   QPointer<QWidget> window = asker ? asker->window() : nullptr;
   // In the top layer, where the dialogs kept on top are: the newest window
-  // there, the box lies above them all.
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  // there, the box lies above them all. A title, a menu and a close button,
+  // and no minimise or maximise: a box that waits for its answer is not put
+  // away (a window manager that offers minimise all the same finds the box
+  // brought back, see ModalBoxOnTop).
+  box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) &
+                     ~Qt::WindowMinMaxButtonsHint);
+  if (auto* message = qobject_cast<QMessageBox*>(&box)) MakeRoomForTitle(*message);
   int answer = 0;
   {
     // The box stays above the program's windows the user clicks, and no

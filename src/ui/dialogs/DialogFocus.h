@@ -27,10 +27,13 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 
 // Runs `box` modally above `asker`'s window, even when that window is kept on
 // top of others, and gives that window the keyboard back once the box is
-// answered. While it waits, the box comes back above any window of the
-// program the user clicks (ModalBoxOnTop), and no window of the program is
-// closed or freed (WindowsKeptWhileAsking). `box` must have been made with
-// `asker`'s window as its parent.
+// answered. The box asks the window manager for no minimise or maximise
+// button, and a message box is wide enough for its whole title. While it
+// waits, the box comes back above any window of the program the user
+// clicks, and comes back from minimised as soon as the user turns to the
+// program again (ModalBoxOnTop); no window of the program is closed or
+// freed (WindowsKeptWhileAsking). `box` must have been made with `asker`'s
+// window as its parent.
 int ExecAbove(QDialog& box, QWidget* asker);
 
 // Shows `window`, a window the program opens without waiting for it (a
