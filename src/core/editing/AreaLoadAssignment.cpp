@@ -30,7 +30,8 @@ bool ApplyAreaLoad(const std::vector<AREA*>& areas, const std::string& caseName,
   // The number first, so that a bad one creates no case.
   float value = 0;
   if (option != AreaLoadOption::kDelete && !ParseFieldFloat(loadText, value)) {
-    UserPort::Current().Notify("Invalid Value");
+    UserPort::Current().Notify(
+        WithRefusal("Invalid Value", FieldRefusal("Load", loadText, FieldKind::Single)));
     return false;
   }
   // The load over the whole of each area is spread to its beams or corners:

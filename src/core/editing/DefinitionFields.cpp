@@ -80,6 +80,9 @@ std::string FieldRefusal(const std::string& label, const std::string& text, Fiel
     case FieldKind::Single:
       if (std::fabs(parsed) > static_cast<double>(FLT_MAX))
         return named + "is too large: at most " + StreamNumber(FLT_MAX) + ".";
+      if (!SingleKeeps(parsed))
+        return named + "is too small: a number other than 0 must be at least " + StreamNumber(FLT_MIN) +
+               " in size.";
       return {};
     case FieldKind::Double:
       return {};
@@ -120,11 +123,8 @@ bool ReadStrictSingle(const std::string& label, const std::string& text, float& 
 
 bool ParseFieldFloat(const std::string& text, float& value) {
   double parsed = 0;
-  if (!ParseStrictReal(TrimBlanks(text), parsed)) return false;
-  if (!(std::fabs(parsed) <= static_cast<double>(FLT_MAX))) return false;
-  const float narrowed = static_cast<float>(parsed);
-  if (!std::isfinite(narrowed)) return false;
-  value = narrowed;
+  if (!ParseStrictReal(TrimBlanks(text), parsed) || !SingleKeeps(parsed)) return false;
+  value = static_cast<float>(parsed);
   return true;
 }
 
@@ -184,6 +184,39 @@ bool NumberField::Read(double& value) const {
     return true;
   }
   return ParseFieldDouble(text, value);
+}
+
+std::string NumberField::Refusal(const std::string& label, FieldKind kind) const {
+  if (Unchanged()) return {};
+  float single = 0;
+  double real = 0;
+  int whole = 0;
+  switch (kind) {
+    case FieldKind::Single:
+      if (ParseFieldFloat(text, single)) return {};
+      break;
+    case FieldKind::Double:
+      if (ParseFieldDouble(text, real)) return {};
+      break;
+    case FieldKind::Whole:
+      // A decimal number is taken by its whole part: only a number whose
+      // whole part a 32-bit integer cannot hold is refused for its size.
+      if (ParseFieldTruncated(text, whole)) return {};
+      if (ParseFieldDouble(text, real))
+        return "The " + label + " \"" + text + "\" is out of range: -2147483648 to 2147483647.";
+      kind = FieldKind::Double;
+      break;
+  }
+  const std::string why = FieldRefusal(label, text, kind);
+  return why.empty() ? "The " + label + " \"" + text + "\" is not a number." : why;
+}
+
+std::string WithRefusal(const std::string& word, const std::string& why) {
+  if (why.empty()) return word;
+  if (!word.empty() && (word.back() == '!' || word.back() == '.')) return word + " " + why;
+  std::string sentence = why;
+  if (sentence.compare(0, 4, "The ") == 0) sentence[0] = 't';
+  return word + ": " + sentence;
 }
 
 bool NumberField::ReadWhole(double& value) const {

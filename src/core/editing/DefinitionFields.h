@@ -23,8 +23,9 @@ std::array<int, 3> ColorBytes(const std::array<float, 3>& color);
 std::array<float, 3> ColorOfBytes(const std::array<int, 3>& bytes);
 
 // Reads a number field: the text trimmed of blanks and tabs must form a
-// number in the classic notation that is finite in single precision. False,
-// `value` untouched, otherwise; nothing is shown.
+// number in the classic notation that a float keeps (SingleKeeps: not
+// beyond a float's range, and 0 or not below its smallest normal number).
+// False, `value` untouched, otherwise; nothing is shown.
 bool ParseFieldFloat(const std::string& text, float& value);
 // The same in double precision.
 bool ParseFieldDouble(const std::string& text, double& value);
@@ -39,8 +40,17 @@ bool ParseFieldTruncated(const std::string& text, int& value);
 enum class FieldKind { Single, Double, Whole };
 // Why the text of the field labelled `label` does not convert as a field of
 // `kind`, in a sentence naming the field, its text and the fault, as in
-// "The spacing "1S" is not a number."; empty when it converts.
+// "The spacing "1S" is not a number."; empty when it converts. A Single
+// field refuses a number beyond a float's range ("is too large: at most
+// 3.40282e+38.") and a nonzero one below its smallest normal number ("is
+// too small: a number other than 0 must be at least 1.17549e-38 in size.").
 std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind);
+// The dialog's own word for a refused field, `word`, followed by the
+// sentence `why` that names the field: after a word that ends a sentence
+// ("Please define the properties completely!") as the next sentence, after
+// any other ("Invalid Value", "Error") behind a colon, as in "Invalid Value:
+// the Load "1,5" is not a number.". Just `word` when `why` is empty.
+std::string WithRefusal(const std::string& word, const std::string& why);
 // Reads a field whose whole text must form a finite number (ParseStrictReal)
 // that a field of `kind` holds (Single: one that fits a float). When it does
 // not, the user is told why in a sentence naming the field (FieldRefusal),
@@ -52,12 +62,13 @@ bool ReadNamedReal(const std::string& label, const std::string& text, double& va
 // (no blanks around it) cannot be kept in single precision: a sentence
 // naming the field, its text and the fault (FieldRefusal), as in "The C1
 // "3.5e38" is too large: at most 3.40282e+38.", when the number lies beyond
-// a float's range or a double's; empty when the text fits a float
-// (ParseStrictSingle) or forms no number at all.
+// a float's range or a double's, or is nonzero below a float's smallest
+// normal number ("1e-50"); empty when a float keeps it (ParseStrictSingle)
+// or the text forms no number at all.
 std::string SingleRangeRefusal(const std::string& label, const std::string& text);
 // Reads a field whose value the model keeps in single precision
 // (ParseStrictSingle). When the text does not read, the user is told why:
-// a number beyond a float's range in a sentence naming the field
+// a number a float does not keep in a sentence naming the field
 // (SingleRangeRefusal), any other text with the dialog's own word
 // `notANumber`; `value` is untouched and the answer is false.
 bool ReadStrictSingle(const std::string& label, const std::string& text, float& value,
@@ -90,6 +101,10 @@ class NumberField {
   bool Read(double& value) const;
   // The same for a whole-number field (ParseFieldTruncated).
   bool ReadWhole(double& value) const;
+  // Why the field, labelled `label`, does not read as a field of `kind`
+  // (Single and Double: Read; Whole: ReadWhole), in a sentence naming it, its
+  // text and the fault (FieldRefusal); empty when it reads.
+  std::string Refusal(const std::string& label, FieldKind kind) const;
 
  private:
   bool Unchanged() const { return shown && text == shownText; }

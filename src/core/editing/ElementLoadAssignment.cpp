@@ -19,7 +19,12 @@ namespace {
 const char* const kDirections[7] = {kLoadDirLX, kLoadDirLY, kLoadDirLZ, kLoadDirGX,
                                     kLoadDirGY, kLoadDirGZ, kLoadDirGravity};
 
-void Notify(const char* text) { UserPort::Current().Notify(text); }
+void Notify(const std::string& text) { UserPort::Current().Notify(text); }
+
+constexpr const char* kInvalidValue = "Invalid Value";
+// The fixed-end force fields as the dialog labels them.
+const char* const kFefLabels[12] = {"PXi", "PYi", "PZi", "MXi", "MYi", "MZi",
+                                    "PXj", "PYj", "PZj", "MXj", "MYj", "MZj"};
 
 // Steps 1 and 2 of every OK and the case-name check; true when the OK may
 // go on to read its numbers.
@@ -151,7 +156,7 @@ bool ApplyFixedEndForces(const std::vector<LineElement*>& elements, const std::s
   std::vector<double> values(12, 0.0);
   for (int i = 0; i < 12; ++i)
     if (!ReadField(fields.fef[i], values[i], true)) {
-      Notify("Invalid Value");
+      Notify(WithRefusal(kInvalidValue, fields.fef[i].Refusal(kFefLabels[i], FieldKind::Double)));
       return false;
     }
   LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);
@@ -170,7 +175,7 @@ bool ApplyUniformLoad(const std::vector<LineElement*>& elements, const std::stri
   if (!CheckStart(elements, caseName, false)) return false;
   float value = 0;
   if (option != ElementLoadOption::kDelete && !ReadField(fields.uniform, value)) {
-    Notify("Invalid Value");
+    Notify(WithRefusal(kInvalidValue, fields.uniform.Refusal("Load/Length", FieldKind::Single)));
     return false;
   }
   LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);
@@ -192,14 +197,20 @@ bool ApplyPointLoads(const std::vector<LineElement*>& elements, const std::strin
   std::vector<std::pair<float, float>> rows;
   for (const PointLoadRow& row : fields.points) {
     float position = 0, load = 0;
-    if (!ReadField(row.position, position) || !ReadField(row.load, load)) {
-      Notify("Invalid Value");
+    // A cell is named by its column and its row, counted from 1.
+    const std::string rowName = " of row " + std::to_string(rows.size() + 1);
+    if (!ReadField(row.position, position)) {
+      Notify(WithRefusal(kInvalidValue, row.position.Refusal("Position" + rowName, FieldKind::Single)));
+      return false;
+    }
+    if (!ReadField(row.load, load)) {
+      Notify(WithRefusal(kInvalidValue, row.load.Refusal("Load" + rowName, FieldKind::Single)));
       return false;
     }
     rows.emplace_back(position, load);
   }
   if (rows.empty()) {
-    Notify("Invalid Value");
+    Notify(std::string(kInvalidValue) + ": no point load is listed; add one with \"+\".");
     return false;
   }
   LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);

@@ -62,7 +62,10 @@ void ShowElementLoad(const std::vector<LineElement*>& elements, const std::strin
 // The OK of a page. An empty case text or no element shows the page's
 // message; a case name that is new and that the project file cannot carry
 // (IsWritableTag; "0" is a case name) shows "Invalid Tag!"; a number that
-// does not convert shows "Invalid Value": in each case nothing changes, no
+// does not convert (a float field: one a float does not keep) shows
+// "Invalid Value" with the field's name ("Invalid Value: the Load/Length
+// "1,5" is not a number.", a list cell by its column and row), and an empty
+// point-load list says so: in each case nothing changes, no
 // case is made, and the dialog stays (false). Otherwise the case is found
 // or made and every selected element the store still lists gets the load
 // added or replaced, or loses its load of the case. True when the dialog

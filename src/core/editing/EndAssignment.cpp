@@ -121,8 +121,14 @@ OffsetOutcome ApplyOffsetLengths(const std::vector<LineElement*>& elements, cons
   const bool jTyped = fields.j.Touched();
   if (!iTyped && !jTyped) return OffsetOutcome::kUntouched;
   float li = 0, lj = 0;
-  if ((iTyped && !ParseFieldFloat(fields.i.Text(), li)) || (jTyped && !ParseFieldFloat(fields.j.Text(), lj))) {
-    UserPort::Current().Notify("Incorrect Input!");
+  // A length that does not convert is named after the dialog's own words.
+  std::string why;
+  if (iTyped && !ParseFieldFloat(fields.i.Text(), li))
+    why = fields.i.Refusal("End-I Offset Length", FieldKind::Single);
+  else if (jTyped && !ParseFieldFloat(fields.j.Text(), lj))
+    why = fields.j.Refusal("End-J Offset Length", FieldKind::Single);
+  if (!why.empty()) {
+    UserPort::Current().Notify(WithRefusal("Incorrect Input!", why));
     return OffsetOutcome::kRefused;
   }
   const std::vector<LineElement*> holders = ZoneHolders(elements);
@@ -224,12 +230,17 @@ void ApplyStiffnessPreset(StiffnessPreset preset, StiffnessFields& fields) {
 }
 
 bool ApplyStiffness(const std::vector<LineElement*>& elements, const StiffnessFields& fields) {
+  static const char* const kLabels[6] = {"KZii", "KZjj", "KZij", "KYii", "KYjj", "KYij"};
   float v[6] = {};
   bool typed[6] = {};
   for (int i = 0; i < 6; ++i) {
     typed[i] = fields[i].Touched();
-    // An edit left as shown stands for each element's own value.
-    if (typed[i] && !fields[i].Read(v[i])) return false;
+    // An edit left as shown stands for each element's own value; a typed
+    // one that does not convert is named.
+    if (typed[i] && !fields[i].Read(v[i])) {
+      UserPort::Current().Notify(fields[i].Refusal(kLabels[i], FieldKind::Single));
+      return false;
+    }
   }
   for (LineElement* e : elements) {
     if (!IsListedElement(e)) continue;

@@ -37,13 +37,15 @@ OffsetLengthFields ShowOffsetLengths(const std::vector<LineElement*>& elements);
 enum class OffsetOutcome {
   kApplied,    // the beam-columns got the lengths typed
   kUntouched,  // neither field was changed: nothing changed, nothing said
-  kRefused,    // "Incorrect Input!" was shown; nothing changed
+  kRefused,    // "Incorrect Input!" and the field were shown; nothing changed
   kNothing,    // no beam-column selected; the user was told why
 };
 
 // The first option's OK. A field left as shown keeps every element's own
-// offset vector at that end; a changed field is read (a text that does not
-// convert shows "Incorrect Input!" and changes nothing) and gives the end
+// offset vector at that end; a changed field is read (a text that is not a
+// number a float keeps shows "Incorrect Input!" and the field's name, as in
+// "Incorrect Input! The End-I Offset Length "x" is not a number.", and
+// changes nothing) and gives the end
 // the vector d × L / length, d being the absolute coordinate differences of
 // the element's ends (zero vectors for a zero length). Only the beam-columns
 // the store lists are treated: trusses and dampers name no zone in the
@@ -73,8 +75,9 @@ void ShowStiffness(const std::vector<LineElement*>& elements, StiffnessFields& f
 enum class StiffnessPreset { kPinZI = 0, kPinZJ, kPinYI, kPinYJ, kDefault };
 void ApplyStiffnessPreset(StiffnessPreset preset, StiffnessFields& fields);
 
-// OK: the six edits are read; a text that does not convert changes nothing
-// and shows nothing (false, the dialog stays). Else every listed element,
+// OK: the six edits are read; a text that is not a number a float keeps
+// changes nothing and is named ("The KYij "k" is not a number."; false, the
+// dialog stays). Else every listed element,
 // whatever its kind, gets the coefficients whose edits were changed; an
 // edit left as shown (also blank) keeps each element's own value.
 bool ApplyStiffness(const std::vector<LineElement*>& elements, const StiffnessFields& fields);

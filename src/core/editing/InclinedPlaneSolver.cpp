@@ -1,17 +1,29 @@
 #include "editing/InclinedPlaneSolver.h"
 
+#include <cmath>
 #include <vector>
 
+#include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "model/GridDB.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
+namespace {
+constexpr const char* kError = "Error";
+}  // namespace
+
 bool PlaneThroughPoints(const std::array<std::string, 9>& texts, std::array<float, 4>& abcd) {
+  // The coordinates of the model are floats: each entry must be a number a
+  // float keeps, and is named by its label when it is not.
+  static const char* const kLabels[9] = {"X1", "Y1", "Z1", "X2", "Y2", "Z2", "X3", "Y3", "Z3"};
   double v[9];
-  for (int i = 0; i < 9; ++i) {
-    if (!ParseStrictReal(texts[static_cast<std::size_t>(i)], v[i])) {
-      UserPort::Current().Notify("Error");
+  for (std::size_t i = 0; i < 9; ++i) {
+    float single = 0;
+    if (!ParseFieldFloat(texts[i], single) || !ParseFieldDouble(texts[i], v[i])) {
+      std::string why = FieldRefusal(kLabels[i], texts[i], FieldKind::Single);
+      if (why.empty()) why = std::string("The ") + kLabels[i] + " \"" + texts[i] + "\" is not a number.";
+      UserPort::Current().Notify(WithRefusal(kError, why));
       return false;
     }
   }
@@ -19,14 +31,27 @@ bool PlaneThroughPoints(const std::array<std::string, 9>& texts, std::array<floa
   const double wx = v[6] - v[0], wy = v[7] - v[1], wz = v[8] - v[2];
   const double divisor = ux * wy - uy * wx;
   if (divisor == 0.0) {
-    UserPort::Current().Notify("Error");
+    UserPort::Current().Notify(
+        std::string(kError) +
+        ": the points 1, 2 and 3 give no plane a x + b y + z + d = 0: they lie on one line, "
+        "or in a plane parallel to the Z axis.");
     return false;
   }
   const double a = (uy * wz - uz * wy) / divisor;
   const double b = (uz * wx - ux * wz) / divisor;
   const double c = 1.0;
   const double d = -(a * v[0] + b * v[1] + c * v[2]);
-  abcd = {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c), static_cast<float>(d)};
+  const std::array<float, 4> plane = {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c),
+                                      static_cast<float>(d)};
+  for (float coefficient : plane)
+    if (!std::isfinite(coefficient)) {
+      UserPort::Current().Notify(
+          std::string(kError) +
+          ": the plane through the points 1, 2 and 3 has a coefficient beyond a float's "
+          "range: the points lie too close to one line or too far out.");
+      return false;
+    }
+  abcd = plane;
   return true;
 }
 

@@ -12,8 +12,11 @@
 // and w = P3 - P1:
 //   a = (u_y w_z - u_z w_y) / (u_x w_y - u_y w_x),
 //   b = (u_z w_x - u_x w_z) / (u_x w_y - u_y w_x), d = -(a X1 + b Y1 + Z1).
-// Shows "Error" and gives false when a text does not convert or the divisor
-// is zero (collinear points, or a plane that no c = 1 form describes).
+// Each text must be a number a float keeps, as a coordinate of the model
+// (ParseFieldFloat). Gives false, `abcd` untouched, after "Error" and why:
+// a text that does not convert, named by its label ("Error: the X1 "1,5" is
+// not a number."); a zero divisor (points on one line, or a plane that no
+// c = 1 form describes); a coefficient beyond a float's range.
 bool PlaneThroughPoints(const std::array<std::string, 9>& texts, std::array<float, 4>& abcd);
 
 // The text of a coefficient: the single-precision value in general decimal

@@ -6,6 +6,11 @@
 namespace {
 constexpr const char* kJointType = "JOINT_ELEMENT";
 constexpr const char* kSixDofType = "6DJOINT_ELEMENT";
+// The names of the number fields as the dialog labels them (the position
+// fields within the group "Node K").
+constexpr const char* kFieldLabels[JEPDefinition::kFieldCount] = {
+    "Ki", "Node K X", "Node K Y", "Node K Z", "C1", "C2", "C3", "C4",
+    "C5", "C6",       "η1",       "η2",       "η3", "η4", "η5", "η6"};
 }  // namespace
 
 JEPDefinition::JEPDefinition()
@@ -40,22 +45,30 @@ void JEPDefinition::ShowFields(const JointElementProperties& set) {
   }
 }
 
-bool JEPDefinition::ReadFields(const JointElementProperties* set) {
+std::string JEPDefinition::ReadFields(const JointElementProperties* set) {
   const MaterialFlyweightFactory* materials = MaterialFlyweightFactory::Instance();
   const bool joint = set ? set->GetType() == kJointType : kind == Kind::Joint;
+  // Reads the number field `field`; false, with why it is refused, when it
+  // does not convert.
+  std::string why;
+  auto read = [&](int field) {
+    if (fields[field].Read(readNumbers[field])) return true;
+    why = fields[field].Refusal(kFieldLabels[field], FieldKind::Single);
+    return false;
+  };
   if (joint) {
     readMaterials[kMat] = materials->GetMaterial(materialTexts[kMat]);
     readPosition = axisIndex == 0;
-    if (!fields[kKi].Read(readNumbers[kKi])) return false;
+    if (!read(kKi)) return why;
     for (int i = kPosX; readPosition && i <= kPosZ; ++i)
-      if (!fields[i].Read(readNumbers[i])) return false;
-    return true;
+      if (!read(i)) return why;
+    return {};
   }
   for (int d = 0; d < JointElementProperties::kDirectionCount; ++d) {
     readMaterials[kMatDX + d] = materials->GetMaterial(materialTexts[kMatDX + d]);
-    if (!fields[kC1 + d].Read(readNumbers[kC1 + d]) || !fields[kEta1 + d].Read(readNumbers[kEta1 + d])) return false;
+    if (!read(kC1 + d) || !read(kEta1 + d)) return why;
   }
-  return true;
+  return {};
 }
 
 std::unique_ptr<JointElementProperties> JEPDefinition::MakeSet(const std::string& tag) const {

@@ -40,7 +40,7 @@ class JEPDefinition : public PropertySetDefinition<JointElementPropertiesFactory
  protected:
   void ShowFields(const JointElementProperties& set) override;
   // A new set takes the kind Element Type shows; an edited one keeps its own.
-  bool ReadFields(const JointElementProperties* set) override;
+  std::string ReadFields(const JointElementProperties* set) override;
   std::unique_ptr<JointElementProperties> MakeSet(const std::string& tag) const override;
   void StoreFields(JointElementProperties& set) const override;
 

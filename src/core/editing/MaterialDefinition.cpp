@@ -147,15 +147,17 @@ void MaterialDefinition::Ok() {
   FillMaterialList();
 }
 
-bool MaterialDefinition::ReadValues(int page, std::vector<double>& values) const {
+std::string MaterialDefinition::ReadValues(int page, std::vector<double>& values) const {
   const Page& p = pages[page];
-  const int whole = MaterialPages()[page].wholeIndex;
+  const MaterialPage& table = MaterialPages()[page];
   values.resize(p.fields.size());
   for (std::size_t i = 0; i < p.fields.size(); ++i) {
-    const bool ok = static_cast<int>(i) == whole ? p.fields[i].ReadWhole(values[i]) : p.fields[i].Read(values[i]);
-    if (!ok) return false;
+    const bool isWhole = static_cast<int>(i) == table.wholeIndex;
+    if (isWhole ? p.fields[i].ReadWhole(values[i]) : p.fields[i].Read(values[i])) continue;
+    const std::string label = i < table.labels.size() ? table.labels[i] : "field " + std::to_string(i + 1);
+    return p.fields[i].Refusal(label, isWhole ? FieldKind::Whole : FieldKind::Double);
   }
-  return true;
+  return {};
 }
 
 void MaterialDefinition::AddNewMaterial() {
@@ -172,8 +174,8 @@ void MaterialDefinition::AddNewMaterial() {
   }
   if (!MaterialFlyweightFactory::IsWritableTag(tag)) return;
   std::vector<double> values;
-  if (!ReadValues(index, values)) {
-    user.Notify(kIncomplete);
+  if (const std::string why = ReadValues(index, values); !why.empty()) {
+    user.Notify(WithRefusal(kIncomplete, why));
     return;
   }
   std::unique_ptr<MaterialFlyweight> material = MaterialPages()[index].make(tag);
@@ -210,8 +212,8 @@ bool MaterialDefinition::EditMaterial() {
   // Every field is read before anything changes: a bad one changes nothing,
   // the tag included.
   std::vector<double> values;
-  if (!ReadValues(index, values)) {
-    user.Notify(kIncomplete);
+  if (const std::string why = ReadValues(index, values); !why.empty()) {
+    user.Notify(WithRefusal(kIncomplete, why));
     return false;
   }
   if (rename && !Registry()->RenameMaterial(material, tag)) return true;

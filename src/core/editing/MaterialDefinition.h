@@ -61,7 +61,10 @@ class MaterialDefinition {
   void AddNewMaterial();
   // False when a field did not convert: the rest of OK is skipped then.
   bool EditMaterial();
-  bool ReadValues(int page, std::vector<double>& values) const;
+  // Reads every parameter field of `page`; why the first one that does not
+  // convert is refused, in a sentence naming it by its label; empty when
+  // all read.
+  std::string ReadValues(int page, std::vector<double>& values) const;
   void ShowUnits();
   void ShowMaterialUnits(const MaterialFlyweight& material);
   void ApplyUnits(MaterialFlyweight& material) const;

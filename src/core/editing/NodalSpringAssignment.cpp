@@ -11,26 +11,6 @@ namespace {
 
 const char* const kDofNames[6] = {"ux", "uy", "uz", "rx", "ry", "rz"};
 
-// Row and column of a spring key, either order of the two names for a
-// coupling term; false for a key of no cell.
-bool CellOfKey(const std::string& key, int& row, int& column) {
-  auto dofAt = [&key](std::size_t at) {
-    for (int d = 0; d < 6; ++d)
-      if (key.compare(at, 2, kDofNames[d]) == 0) return d;
-    return -1;
-  };
-  if (key.size() == 3 && key[0] == 'K') {
-    row = column = dofAt(1);
-    return row >= 0;
-  }
-  if (key.size() != 5 || key[0] != 'K') return false;
-  row = dofAt(1);
-  column = dofAt(3);
-  if (row < 0 || column < 0 || row == column) return false;
-  if (row > column) std::swap(row, column);
-  return true;
-}
-
 // The node's spring term of a cell, 0 when it has none; of a coupling term
 // stored under both orders of its names, the later key in key order.
 double OwnTerm(const Node& node, int row, int column) {
@@ -42,11 +22,6 @@ double OwnTerm(const Node& node, int row, int column) {
   const auto b = springs.find(second);
   if (b != springs.end()) return b->second;
   return a != springs.end() ? a->second : 0.0;
-}
-
-bool IsNumber(const std::string& text) {
-  float value = 0;
-  return ParseFieldFloat(text, value);
 }
 
 }  // namespace
@@ -88,19 +63,15 @@ void NodalSpringMatrix::SetBoth(int row, int column, const std::string& text) {
 void NodalSpringMatrix::Edit(int row, int column, const std::string& text) {
   if (row > column) return;  // the lower triangle only mirrors
   cells[row][column].SetText(text);
-  if (row != column && IsNumber(text)) cells[column][row] = cells[row][column];
+  if (row != column) cells[column][row] = cells[row][column];
 }
 
 void NodalSpringMatrix::Finish(int row, int column) {
-  if (row > column) return;
-  // A cell left as shown (blank where the nodes differ) stays so.
-  if (!cells[row][column].Touched()) return;
-  const std::string& text = cells[row][column].Text();
-  if (row == column) {
-    if (!text.empty() && !IsNumber(text)) cells[row][column].SetText("0.0");
-  } else if (!IsNumber(text)) {
-    SetBoth(row, column, "0.0");
-  }
+  if (row >= column) return;
+  // A cell left as shown (blank where the nodes differ) stays so; an
+  // emptied coupling term means no coupling. Any other text stays as typed
+  // for OK to take or refuse: a typo never turns into 0.
+  if (cells[row][column].Touched() && cells[row][column].Text().empty()) SetBoth(row, column, "0.0");
 }
 
 bool NodalSpringMatrix::Read(std::map<std::string, float>& springs) const {
@@ -114,7 +85,9 @@ bool NodalSpringMatrix::Read(std::map<std::string, float>& springs) const {
     float value = 0;
     if (!cells[r][c].Read(value)) {
       springs.clear();
-      UserPort::Current().Notify("Invalid Value");
+      const std::string key = SpringKey(r, c);
+      UserPort::Current().Notify(
+          WithRefusal("Invalid Value", cells[r][c].Refusal("term " + key, FieldKind::Single)));
       return false;
     }
     if (value != 0) springs[SpringKey(r, c)] = value;

@@ -28,22 +28,26 @@ class NodalSpringMatrix {
   // several or none. True for exactly one node.
   bool Show(const std::vector<Node*>& nodes);
 
-  // The user changed the text of a cell on or above the diagonal. A number
-  // above the diagonal is copied into the mirrored cell; a text that is not
-  // yet a number (a lone "-", a half-typed exponent) stays as typed.
+  // The user changed the text of a cell on or above the diagonal; the
+  // mirrored cell below the diagonal shows the same text. Any text stays as
+  // typed (a lone "-", a half-typed exponent, a typo).
   void Edit(int row, int column, const std::string& text);
-  // The user left the cell (Enter or focus): a text that is no number
-  // becomes "0.0" (above the diagonal in both cells); an empty diagonal cell
-  // stays empty, and so does a cell left as shown.
+  // The user left the cell (Enter or focus): an emptied cell above the
+  // diagonal becomes "0.0" in both cells (no coupling). An empty diagonal
+  // cell stays empty, and a text that is no number stays as typed: OK
+  // refuses both by the term's name.
   void Finish(int row, int column);
 
   // The 21 terms on and above the diagonal, each value other than 0 under
-  // its key. A text that does not convert shows "Invalid Value" and answers
-  // false, `springs` empty.
+  // its key. A text that is not a number a float keeps (ParseFieldFloat: no
+  // "1,5", nothing beyond a float's range, no nonzero number below its
+  // smallest) is refused by the term's key, as in "Invalid Value: the term
+  // Kuxuy "1,5" is not a number.", and answers false, `springs` empty.
   bool Read(std::map<std::string, float>& springs) const;
   // The dialog's OK: every node the store still lists gets the terms of the
   // cells the user changed and keeps its own where a cell was left as shown.
-  // False (no node changed) when a text does not convert.
+  // False (no node changed) when a text is refused: every term is read
+  // before any node changes.
   bool Apply(const std::vector<Node*>& nodes) const;
 
   const std::string& Text(int row, int column) const { return cells[row][column].Text(); }

@@ -14,9 +14,10 @@ void PEPDefinition::ShowFields(const PanelElementProperties& set) {
   thickness.Show(set.thickness);
 }
 
-bool PEPDefinition::ReadFields(const PanelElementProperties*) {
+std::string PEPDefinition::ReadFields(const PanelElementProperties*) {
   readMaterial = MaterialFlyweightFactory::Instance()->GetMaterial(materialText);
-  return thickness.Read(readThickness);
+  if (thickness.Read(readThickness)) return {};
+  return thickness.Refusal("Thickness", FieldKind::Single);
 }
 
 std::unique_ptr<PanelElementProperties> PEPDefinition::MakeSet(const std::string& tag) const {

@@ -21,7 +21,7 @@ class PEPDefinition : public PropertySetDefinition<PanelElementPropertiesFactory
 
  protected:
   void ShowFields(const PanelElementProperties& set) override;
-  bool ReadFields(const PanelElementProperties* set) override;
+  std::string ReadFields(const PanelElementProperties* set) override;
   std::unique_ptr<PanelElementProperties> MakeSet(const std::string& tag) const override;
   void StoreFields(PanelElementProperties& set) const override;
 

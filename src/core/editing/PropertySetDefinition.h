@@ -132,8 +132,10 @@ class PropertySetDefinition {
   // Shows the set's own fields (the tag and colour are shown by the caller).
   virtual void ShowFields(const Set& set) = 0;
   // Reads every field a set needs: for `set`, or for a new set when null.
-  // False when a field does not convert (no message).
-  virtual bool ReadFields(const Set* set) = 0;
+  // Why the first field that does not convert is refused, in a sentence
+  // naming it (NumberField::Refusal); empty when every field read. Shows
+  // nothing.
+  virtual std::string ReadFields(const Set* set) = 0;
   virtual std::unique_ptr<Set> MakeSet(const std::string& tag) const = 0;
   // Stores the fields last read into the set.
   virtual void StoreFields(Set& set) const = 0;
@@ -146,9 +148,12 @@ class PropertySetDefinition {
   std::array<float, 3> color{1.0f, 1.0f, 0.0f};
 
  private:
+  // A field that does not convert is named after the dialog's own words:
+  // "Please define the properties completely! The Ki "1,5" is not a number."
   bool ReadAll(const Set* set) {
-    if (ReadFields(set)) return true;
-    UserPort::Current().Notify("Please define the properties completely!");
+    const std::string why = ReadFields(set);
+    if (why.empty()) return true;
+    UserPort::Current().Notify(WithRefusal("Please define the properties completely!", why));
     return false;
   }
 

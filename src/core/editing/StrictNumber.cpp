@@ -28,9 +28,14 @@ bool ParseStrictReal(const std::string& text, double& value) {
   return true;
 }
 
+bool SingleKeeps(double value) {
+  if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) return false;
+  return value == 0 || std::isnormal(static_cast<float>(value));
+}
+
 bool ParseStrictSingle(const std::string& text, float& value) {
   double parsed = 0;
-  if (!ParseStrictReal(text, parsed) || !(std::fabs(parsed) <= static_cast<double>(FLT_MAX))) return false;
+  if (!ParseStrictReal(text, parsed) || !SingleKeeps(parsed)) return false;
   value = static_cast<float>(parsed);
   return true;
 }

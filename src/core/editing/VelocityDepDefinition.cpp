@@ -1,5 +1,7 @@
 #include "editing/VelocityDepDefinition.h"
 
+#include <vector>
+
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 
@@ -10,6 +12,9 @@ constexpr const char* kBySectionCode = "DEFINED_By_SECTION";
 constexpr const char* kByStiffnessCode = "DEFINED_By_STIFFNESS";
 constexpr const char* kByDamperCode = "DEFINED_By_DAMPER";
 constexpr const char* kByBilinearCode = "DEFINED_By_BILINEAR_DAMPER";
+// The names of the number fields as the dialog labels them.
+constexpr const char* kFieldLabels[VelocityDepDefinition::kFieldCount] = {"Stiffness", "C",  "η",
+                                                                          "Fr",        "C1", "C2"};
 }  // namespace
 
 VelocityDepDefinition::VelocityDepDefinition()
@@ -51,20 +56,21 @@ void VelocityDepDefinition::ShowFields(const VelocityDepProperties& set) {
   }
 }
 
-bool VelocityDepDefinition::ReadFields(const VelocityDepProperties* /*set*/) {
-  bool complete = springIndex == kBySection || fields[kStiffness].Read(readNumbers[kStiffness]);
-  if (dampingIndex == kByDamper) {
-    for (int f : {kC, kEta}) complete = complete && fields[f].Read(readNumbers[f]);
-  } else {
-    for (int f : {kFr, kC1, kC2}) complete = complete && fields[f].Read(readNumbers[f]);
-  }
-  if (!complete) return false;
+std::string VelocityDepDefinition::ReadFields(const VelocityDepProperties* /*set*/) {
+  std::vector<int> read;
+  if (springIndex == kByStiffness) read.push_back(kStiffness);
+  if (dampingIndex == kByDamper)
+    read.insert(read.end(), {kC, kEta});
+  else
+    read.insert(read.end(), {kFr, kC1, kC2});
+  for (int f : read)
+    if (!fields[f].Read(readNumbers[f])) return fields[f].Refusal(kFieldLabels[f], FieldKind::Single);
   readSection = nullptr;
   if (springIndex == kBySection) {
     readSection = SectionFlyweightFactory::Instance()->GetSection(sectionText);
     if (!readSection) UserPort::Current().Notify("Undefined Section!");
   }
-  return true;
+  return {};
 }
 
 std::unique_ptr<VelocityDepProperties> VelocityDepDefinition::MakeSet(const std::string& tag) const {

@@ -49,7 +49,7 @@ class VelocityDepDefinition : public PropertySetDefinition<VelocityDepProperties
   // Reads the fields the radios choose; the section is looked up only
   // after every number converted ("Undefined Section!" when it names
   // none: a new set goes on unlinked, an edited one keeps its link).
-  bool ReadFields(const VelocityDepProperties* set) override;
+  std::string ReadFields(const VelocityDepProperties* set) override;
   std::unique_ptr<VelocityDepProperties> MakeSet(const std::string& tag) const override;
   void StoreFields(VelocityDepProperties& set) const override;
   void NotFound(const std::string& text) override;

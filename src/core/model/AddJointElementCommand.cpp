@@ -8,7 +8,8 @@ AddJointElementCommand::AddJointElementCommand(const std::vector<std::pair<Node*
     : pairs(pairs), records(ElementDB::Instance(), NodeDB::Instance()) {}
 
 void AddJointElementCommand::Execute() {
-  if (pairs.empty()) UserPort::Current().Notify("Error");
+  if (pairs.empty())
+    UserPort::Current().Notify("Error: no joint element was added: no pair of nodes at one place was given.");
   records.Elements()->AddJointElements(pairs);
   records.Take();
 }

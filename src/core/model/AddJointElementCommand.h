@@ -8,8 +8,9 @@
 
 class Node;
 
-// Adds one joint element per (node i, node j) pair. Without pairs it shows
-// "Error" and still runs the (empty) creation.
+// Adds one joint element per (node i, node j) pair. Without pairs it says
+// "Error" and what is missing (the pairs of nodes) and still runs the
+// (empty) creation.
 class AddJointElementCommand final : public AbsCommand {
  public:
   explicit AddJointElementCommand(const std::vector<std::pair<Node*, Node*>>& pairs);

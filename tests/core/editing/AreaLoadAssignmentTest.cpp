@@ -68,8 +68,13 @@ TEST_F(AreaLoadAssignmentTest, RefusedInputChangesNothingAndMakesNoCase) {
     const char* notice;
   } table[] = {
       {"", AreaLoadOption::kReplace, "2", "Please select a load case."},
-      {"LL9", AreaLoadOption::kReplace, "abc", "Invalid Value"},
-      {"LL9", AreaLoadOption::kAdd, "", "Invalid Value"},
+      {"LL9", AreaLoadOption::kReplace, "abc", "Invalid Value: the Load \"abc\" is not a number."},
+      {"LL9", AreaLoadOption::kAdd, "", "Invalid Value: the Load is empty."},
+      {"LL9", AreaLoadOption::kAdd, "1e-50",
+       "Invalid Value: the Load \"1e-50\" is too small: a number other than 0 must be at least 1.17549e-38 "
+       "in size."},
+      {"LL9", AreaLoadOption::kReplace, "-1e39",
+       "Invalid Value: the Load \"-1e39\" is too large: at most 3.40282e+38."},
       {"L L", AreaLoadOption::kReplace, "2", "Invalid Tag!"},
       {"<X", AreaLoadOption::kDelete, "", "Invalid Tag!"},
   };

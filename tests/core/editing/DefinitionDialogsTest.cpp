@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ TEST_F(DefinitionFieldsTest, NumberFieldsConvertStrictly) {
                                          {"nan", false, 0},
                                          {"0x10", false, 0},
                                          {"1e39", false, 0},
+                                         {"1e-50", false, 0},
+                                         {"-1e-40", false, 0},
+                                         {"1.2e-38", true, 1.2e-38f},
+                                         {"-0", true, 0},
                                          {"", false, 0},
                                          {"abc", false, 0}}) {
     float value = -7;
@@ -105,7 +110,13 @@ TEST_F(DefinitionFieldsTest, ARefusedFieldIsNamedWithItsTextAndFault) {
       {"2.0", FieldKind::Whole, "\"2.0\" is not written as a whole number."},
       {"4294967296", FieldKind::Whole, "\"4294967296\" is out of range: -2147483648 to 2147483647."},
       {" +12 ", FieldKind::Whole, ""},
-      {"-1e-50", FieldKind::Single, ""},
+      {"-1e-50", FieldKind::Single,
+       "\"-1e-50\" is too small: a number other than 0 must be at least 1.17549e-38 in size."},
+      {"1e-40", FieldKind::Single,
+       "\"1e-40\" is too small: a number other than 0 must be at least 1.17549e-38 in size."},
+      {"-1e-50", FieldKind::Double, ""},
+      {" -0 ", FieldKind::Single, ""},
+      {"1.2e-38", FieldKind::Single, ""},
       {"12.5", FieldKind::Single, ""},
   };
   for (const Case& c : cases) {
@@ -122,9 +133,12 @@ TEST_F(DefinitionFieldsTest, ARefusedFieldIsNamedWithItsTextAndFault) {
 }
 
 // A field whose value the model keeps as a float reads the number its whole
-// text forms when a float holds it; a number beyond that is refused by the
-// field's name, and any other text gets the dialog's own word.
+// text forms when a float keeps it; a number beyond a float's range, or a
+// nonzero one below its smallest normal number, which a float would keep
+// as a denormal or as 0, is refused by the field's name, and any other text
+// gets the dialog's own word.
 TEST_F(DefinitionFieldsTest, ASingleFieldKeepsWhatAFloatHoldsAndNamesTheFieldOfAnyOtherNumber) {
+  const std::string kTiny = "is too small: a number other than 0 must be at least 1.17549e-38 in size.";
   struct Case {
     const char* text;
     bool read;
@@ -137,7 +151,20 @@ TEST_F(DefinitionFieldsTest, ASingleFieldKeepsWhatAFloatHoldsAndNamesTheFieldOfA
       {"+7", true, 7.0f, ""},
       {"3.4028234e38", true, FLT_MAX, ""},
       {"-3.4028234e38", true, -FLT_MAX, ""},
-      {"1e-50", true, 0.0f, ""},
+      {"1.2e-38", true, 1.2e-38f, ""},
+      {"-1.2e-38", true, -1.2e-38f, ""},
+      {"0", true, 0.0f, ""},
+      {"-0", true, -0.0f, ""},
+      {"0e-50", true, 0.0f, ""},
+      // The text nearest a float's smallest normal number reads as it; the
+      // float below it is a denormal, as every nonzero number beneath is.
+      {"1.17549435e-38", true, FLT_MIN, ""},
+      {"1.1754942e-38", false, 0, "\"1.1754942e-38\" " + kTiny},
+      {"1e-40", false, 0, "\"1e-40\" " + kTiny},
+      {"-1e-45", false, 0, "\"-1e-45\" " + kTiny},
+      {"1e-50", false, 0, "\"1e-50\" " + kTiny},
+      {"-1e-300", false, 0, "\"-1e-300\" " + kTiny},
+      {"3.4e38", true, 3.4e38f, ""},
       {"3.5e38", false, 0, "\"3.5e38\" is too large: at most 3.40282e+38."},
       {"-1e39", false, 0, "\"-1e39\" is too large: at most 3.40282e+38."},
       {"1e308", false, 0, "\"1e308\" is too large: at most 3.40282e+38."},
@@ -157,6 +184,7 @@ TEST_F(DefinitionFieldsTest, ASingleFieldKeepsWhatAFloatHoldsAndNamesTheFieldOfA
     float value = -7;
     EXPECT_EQ(ReadStrictSingle("C1", c.text, value, "Invalid Value"), c.read) << c.text;
     EXPECT_EQ(value, c.read ? c.value : -7.0f) << c.text;
+    if (c.read) EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
     EXPECT_EQ(parsed, value) << c.text;
     const bool named = !c.read && c.notice != "Invalid Value";
     EXPECT_EQ(SingleRangeRefusal("C1", c.text), named ? "The C1 " + c.notice : "") << c.text;

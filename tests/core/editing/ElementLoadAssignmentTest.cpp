@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "ElementAssignmentFixture.h"
@@ -88,16 +89,79 @@ TEST_F(ElementLoadAssignmentTest, RefusalsChangeNothingAndMakeNoCase) {
   // No point row: the blank row does not convert.
   EXPECT_FALSE(ApplyPointLoads({a}, "DL", ElementLoadOption::kDelete, fields));
   EXPECT_FALSE(ApplyUniformLoad({a}, "L L", ElementLoadOption::kAdd, fields));
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Invalid Value", "Please select a load case.",
-                                                      "Element_Coll.empty()", "A Load Case must be selected!",
-                                                      "An element must be selected!", "Invalid Value",
-                                                      "Invalid Tag!"}));
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "Invalid Value: the PXi \"abc\" is not a number.", "Please select a load case.",
+                "Element_Coll.empty()", "A Load Case must be selected!", "An element must be selected!",
+                "Invalid Value: no point load is listed; add one with \"+\".", "Invalid Tag!"}));
   EXPECT_FALSE(cases->HasLoadCase("LL3"));
   EXPECT_FALSE(cases->HasLoadCase("DL"));
   EXPECT_FALSE(a->HasElementLoads());
   // "0" is a case name; uniform Delete reads no value.
   fields.uniform.SetText("");
   EXPECT_TRUE(ApplyUniformLoad({a}, "0", ElementLoadOption::kDelete, fields));
+}
+
+// Each page names the field whose number it refuses, a list cell by its
+// column and row; a float field refuses a number a float does not keep.
+TEST_F(ElementLoadAssignmentTest, ARefusedNumberIsNamedByItsField) {
+  LineElement* a = Line(kBeamColumn, 0, 0, 0, 4, 0, 0);
+  const std::string tiny = "is too small: a number other than 0 must be at least 1.17549e-38 in size.";
+  struct Case {
+    ElementLoadPage page;
+    std::function<void(ElementLoadFields&)> type;
+    std::string notice;
+  };
+  auto rows = [](ElementLoadFields& f, std::vector<std::pair<const char*, const char*>> typed) {
+    for (const auto& [position, load] : typed) {
+      f.pointPosition.SetText(position);
+      f.pointLoad.SetText(load);
+      ASSERT_TRUE(f.AddPointRow());
+    }
+  };
+  const Case cases[] = {
+      {ElementLoadPage::kUniform, [](ElementLoadFields& f) { f.uniform.SetText("1,5"); },
+       "Invalid Value: the Load/Length \"1,5\" is not a number."},
+      {ElementLoadPage::kUniform, [](ElementLoadFields& f) { f.uniform.SetText("1e-50"); },
+       "Invalid Value: the Load/Length \"1e-50\" " + tiny},
+      {ElementLoadPage::kUniform, [](ElementLoadFields& f) { f.uniform.SetText("-1e39"); },
+       "Invalid Value: the Load/Length \"-1e39\" is too large: at most 3.40282e+38."},
+      {ElementLoadPage::kUniform, [](ElementLoadFields& f) { f.uniform.SetText(""); },
+       "Invalid Value: the Load/Length is empty."},
+      {ElementLoadPage::kPoint,
+       [&](ElementLoadFields& f) {
+         rows(f, {{"0.5", "1"}, {"1e308", "2"}});
+       },
+       "Invalid Value: the Position of row 2 \"1e308\" is too large: at most 3.40282e+38."},
+      {ElementLoadPage::kPoint,
+       [&](ElementLoadFields& f) {
+         rows(f, {{"0.5", "nan"}});
+       },
+       "Invalid Value: the Load of row 1 \"nan\" is not a finite number."},
+      {ElementLoadPage::kPoint,
+       [&](ElementLoadFields& f) {
+         rows(f, {{"0.5", "1"}, {"0.7", "-1e-45"}});
+       },
+       "Invalid Value: the Load of row 2 \"-1e-45\" " + tiny},
+      {ElementLoadPage::kFEF, [](ElementLoadFields& f) { f.fef[11].SetText("1e400"); },
+       "Invalid Value: the MZj \"1e400\" is too large to hold."},
+      {ElementLoadPage::kFEF, [](ElementLoadFields& f) { f.fef[3].SetText("inf"); },
+       "Invalid Value: the MXi \"inf\" is not a finite number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    user.Reset();
+    ElementLoadFields typed;
+    c.type(typed);
+    const bool applied =
+        c.page == ElementLoadPage::kFEF       ? ApplyFixedEndForces({a}, "L9", ElementLoadOption::kAdd, typed)
+        : c.page == ElementLoadPage::kUniform ? ApplyUniformLoad({a}, "L9", ElementLoadOption::kAdd, typed)
+                                              : ApplyPointLoads({a}, "L9", ElementLoadOption::kAdd, typed);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_FALSE(a->HasElementLoads());
+    EXPECT_FALSE(LoadCaseFactory::Instance()->HasLoadCase("L9"));
+  }
 }
 
 TEST_F(ElementLoadAssignmentTest, PointLoadsAreShownKeyedByPosition) {

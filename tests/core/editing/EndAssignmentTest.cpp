@@ -61,10 +61,22 @@ TEST_F(EndAssignmentTest, SharedZonesStayAndTakenNamesAreAvoided) {
 TEST_F(EndAssignmentTest, BadInputAndTheZoneList) {
   LineElement* e1 = Line(kBeamColumn, 0, 0, 0, 0, 3, 0);
   LineElement* zero = Line(kBeamColumn, 5, 0, 0, 5, 0, 0);
-  EXPECT_FALSE(ApplyOffsetLengths({e1}, "x", "0.3"));
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Incorrect Input!"});
-  EXPECT_EQ(e1->GetREZ(), nullptr);
-  EXPECT_EQ(zones->Count(), 0);
+  // A length that is not a number a float keeps is named by its field.
+  const std::pair<std::pair<const char*, const char*>, std::string> bad[] = {
+      {{"x", "0.3"}, "Incorrect Input! The End-I Offset Length \"x\" is not a number."},
+      {{"0.3", "1,5"}, "Incorrect Input! The End-J Offset Length \"1,5\" is not a number."},
+      {{"1e-50", "0.3"},
+       "Incorrect Input! The End-I Offset Length \"1e-50\" is too small: a number other than 0 must be at least "
+       "1.17549e-38 in size."},
+      {{"0.3", "-1e39"}, "Incorrect Input! The End-J Offset Length \"-1e39\" is too large: at most 3.40282e+38."},
+  };
+  for (const auto& [texts, notice] : bad) {
+    user.Reset();
+    EXPECT_FALSE(ApplyOffsetLengths({e1}, texts.first, texts.second));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{notice});
+    EXPECT_EQ(e1->GetREZ(), nullptr);
+    EXPECT_EQ(zones->Count(), 0);
+  }
   // A zero-length element gets zero vectors.
   ASSERT_TRUE(ApplyOffsetLengths({zero}, "0.5", "0.5"));
   EXPECT_EQ(Record(zero->GetREZ()), "RigidEndZone  E2_REZ  0  0  0  0  0  0\n");
@@ -112,11 +124,21 @@ TEST_F(EndAssignmentTest, StiffnessShownPresetAndApplied) {
     EXPECT_EQ(e->KYii, 1.5f);
     EXPECT_EQ(e->KYjj, 4);
   }
-  // A bad text: nothing changed, nothing shown.
+  // A bad text: nothing changed, the coefficient named.
   fields[5].SetText("k");
   EXPECT_FALSE(ApplyStiffness({a}, fields));
   EXPECT_EQ(a->KYij, 2);
-  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_EQ(a->KZii, 3);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The KYij \"k\" is not a number."});
+  user.Reset();
+  fields[5].SetText("2");
+  fields[1].SetText("1e-50");
+  EXPECT_FALSE(ApplyStiffness({a}, fields));
+  EXPECT_EQ(a->KZjj, 0);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{
+                                "The KZjj \"1e-50\" is too small: a number other than 0 must be at least "
+                                "1.17549e-38 in size."});
+  user.Reset();
   // Values left as shown keep the stored value.
   a->KZii = 1.23456789f;
   StiffnessFields again = DefaultStiffnessFields();

@@ -46,9 +46,14 @@ TEST_F(GridDefinitionTest, LengthsAndFarthestLinesBeyondAFloatAreRefusedByTheFie
       {&GridDefinitionTexts::generalStoryHeight, "1e38",
        "The General Story Height \"1e38\" over 8 stories on a bottom story of 5 is too large: at most 3.40282e+38."},
       {&GridDefinitionTexts::xSpacing, "1e-50",
-       "The Spacing in X Direction \"1e-50\" is too small to hold: give a larger number."},
+       "The Spacing in X Direction \"1e-50\" is too small: a number other than 0 must be at least "
+       "1.17549e-38 in size."},
       {&GridDefinitionTexts::bottomStoryHeight, "-1e-46",
-       "The Bottom Story Height \"-1e-46\" is too small to hold: give a larger number."},
+       "The Bottom Story Height \"-1e-46\" is too small: a number other than 0 must be at least "
+       "1.17549e-38 in size."},
+      {&GridDefinitionTexts::zSpacing, "1e-40",
+       "The Spacing in Z Direction \"1e-40\" is too small: a number other than 0 must be at least "
+       "1.17549e-38 in size."},
       {&GridDefinitionTexts::xSpacing, "abc", "'abc' is not a valid floating point value"},
   };
   for (const Case& c : cases) {
@@ -71,8 +76,8 @@ TEST_F(GridDefinitionTest, TheLargestLinesAFloatHoldsAreBuilt) {
   EXPECT_TRUE(user.entries.empty());
   EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX).back(), 6 * 5e37f);
   EXPECT_EQ(GridDB::Instance()->Lines(kPlaneStory).back(), 3e38f + 4e37f);
-  // A single story takes any general height a float holds, however small.
+  // A single story takes any general height a float keeps, however small.
   texts.stories = "1";
-  texts.generalStoryHeight = "1e-50";
+  texts.generalStoryHeight = "1.2e-38";
   EXPECT_TRUE(DefineGrid(texts));
 }

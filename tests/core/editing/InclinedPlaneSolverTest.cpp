@@ -37,18 +37,41 @@ TEST_F(InclinedPlaneSolverTest, ThreePointsGiveThePlaneWhicheverOrderTheyCome) {
   EXPECT_EQ(PlaneCoefficientText(0.5f), "0.5");
 }
 
-TEST_F(InclinedPlaneSolverTest, CollinearPointsAndBadTextsGiveError) {
-  const std::array<std::string, 9> bad[] = {
-      {"0", "0", "0", "1", "1", "1", "2", "2", "2"},     // collinear
-      {"0", "0", "0", "0", "0", "1", "1", "0", "0"},     // the plane y = 0 has no c = 1 form
-      {"0", "0", "0", "abc", "0", "1", "1", "1", "0"},   // not a number
+// "Error" goes on to say what is wrong: the entry by its label, or the
+// points that give no plane of the c = 1 form; nothing is computed.
+TEST_F(InclinedPlaneSolverTest, ErrorNamesTheEntryOrWhyThePointsGiveNoPlane) {
+  const std::string noPlane =
+      "Error: the points 1, 2 and 3 give no plane a x + b y + z + d = 0: they lie on one line, or in a plane "
+      "parallel to the Z axis.";
+  const std::string tiny = "is too small: a number other than 0 must be at least 1.17549e-38 in size.";
+  struct Case {
+    std::array<std::string, 9> texts;
+    std::string notice;
+  } cases[] = {
+      {{"0", "0", "0", "1", "1", "1", "2", "2", "2"}, noPlane},  // collinear
+      {{"0", "0", "0", "0", "0", "1", "1", "0", "0"}, noPlane},  // the plane y = 0 has no c = 1 form
+      {{"0", "0", "0", "abc", "0", "1", "1", "1", "0"}, "Error: the X2 \"abc\" is not a number."},
+      {{"1,5", "0", "0", "1", "0", "1", "1", "1", "0"}, "Error: the X1 \"1,5\" is not a number."},
+      {{"0", "0", "0", "1", "1e308", "1", "1", "1", "0"},
+       "Error: the Y2 \"1e308\" is too large: at most 3.40282e+38."},
+      {{"0", "0", "0", "1", "0", "1", "1", "1", "-1e39"},
+       "Error: the Z3 \"-1e39\" is too large: at most 3.40282e+38."},
+      {{"0", "0", "1e-50", "1", "0", "1", "1", "1", "0"}, "Error: the Z1 \"1e-50\" " + tiny},
+      {{"0", "nan", "0", "1", "0", "1", "1", "1", "0"}, "Error: the Y1 \"nan\" is not a finite number."},
+      {{"0", "0", "0", "1", "0", "1", "inf", "1", "0"}, "Error: the X3 \"inf\" is not a finite number."},
+      {{"0", "0", "0", "1", "0", "1", "1", "", "0"}, "Error: the Y3 is empty."},
+      // Points a float keeps whose plane a float cannot show.
+      {{"0", "0", "3e38", "1e-30", "0", "-3e38", "0", "1", "0"},
+       "Error: the plane through the points 1, 2 and 3 has a coefficient beyond a float's range: the points "
+       "lie too close to one line or too far out."},
   };
-  for (const auto& texts : bad) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
     user.Reset();
     std::array<float, 4> abcd{7, 7, 7, 7};
-    EXPECT_FALSE(PlaneThroughPoints(texts, abcd));
-    EXPECT_EQ(user.Notices(), std::vector<std::string>{"Error"});
-    EXPECT_EQ(abcd[0], 7);
+    EXPECT_FALSE(PlaneThroughPoints(c.texts, abcd));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_EQ(abcd, (std::array<float, 4>{7, 7, 7, 7}));
   }
 }
 

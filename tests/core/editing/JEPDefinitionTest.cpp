@@ -107,7 +107,7 @@ TEST_F(JEPDefinitionTest, TagChecksAndBadFieldsChangeNothing) {
   d.MaterialChanged(JEPDefinition::kMat, "M");
   d.FieldChanged(JEPDefinition::kKi, "x");
   d.Ok(Action::AddNew);
-  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely! The Ki \"x\" is not a number."});
   EXPECT_EQ(factory()->Count(), 1);
   EXPECT_EQ(m->JointPropertyUserCount(), 0);
   EXPECT_TRUE(MaterialFlyweightFactory::Instance()->RemoveMaterial(m));
@@ -138,7 +138,8 @@ TEST_F(JEPDefinitionTest, EditIsAllOrNothingAndKeepsTheKind) {
   d.FieldChanged(JEPDefinition::kPosY, "y");
   user.Reset();
   d.Ok(Action::Edit);
-  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely!"});
+  EXPECT_EQ(user.Notices(),
+            Texts{"Please define the properties completely! The Node K Y \"y\" is not a number."});
   EXPECT_EQ(set->GetTag(), "J1");
   EXPECT_EQ(set->GetMaterial(), m);
 

@@ -77,12 +77,19 @@ TEST_F(MaterialDefinitionTest, AddRefusesBadTagsAndIncompletePages) {
     Texts values;
     const char* notice;
   };
-  for (const Case& c : std::vector<Case>{{"", {"1", "2"}, "A Material Tag must be entered!"},
-                                         {"Undefined!", {"1", "2"}, "Duplicate Material Tag!"},
-                                         {"S1", {"1", "2"}, "Duplicate Material Tag!"},
-                                         {"S,2", {"1", "2"}, "Invalid Tag!"},
-                                         {"S2", {"1", ""}, "Please define a material completely!"},
-                                         {"S2", {"1", "1,5"}, "Please define a material completely!"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"", {"1", "2"}, "A Material Tag must be entered!"},
+           {"Undefined!", {"1", "2"}, "Duplicate Material Tag!"},
+           {"S1", {"1", "2"}, "Duplicate Material Tag!"},
+           {"S,2", {"1", "2"}, "Invalid Tag!"},
+           {"S2", {"1", ""}, "Please define a material completely! The Nu is empty."},
+           {"S2", {"1,5", "1"}, "Please define a material completely! The E \"1,5\" is not a number."},
+           {"S2",
+            {"1", "nan"},
+            "Please define a material completely! The Nu \"nan\" is not a finite number."},
+           {"S2",
+            {"1e400", "1"},
+            "Please define a material completely! The E \"1e400\" is too large to hold."}}) {
     user.Reset();
     Fill(d, 0, c.tag, c.values);
     d.Ok();
@@ -94,7 +101,7 @@ TEST_F(MaterialDefinitionTest, AddRefusesBadTagsAndIncompletePages) {
   user.Reset();
   Fill(d, 1, "B1", {"2.04e6", "0.01", "2400", "", "0.3"});
   d.Ok();
-  EXPECT_EQ(user.Notices(), Texts{"Please define a material completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define a material completely! The fyc is empty."});
   EXPECT_EQ(Fields(d, 1), (Texts{"2.04e6", "0.01", "2400", "", "0.3"}));
   EXPECT_EQ(d.PageAt(1).tag, "B1");
 }
@@ -118,7 +125,9 @@ TEST_F(MaterialDefinitionTest, WholeNumberFieldsTruncateTowardZero) {
   EXPECT_EQ(registry->GetMaterial("H2")->values[11], -2);
   EXPECT_EQ(registry->GetMaterial("B1")->values[5], 0);
   EXPECT_EQ(registry->GetMaterial("H3"), nullptr);
-  EXPECT_EQ(user.Notices(), Texts{"Please define a material completely!"});
+  EXPECT_EQ(user.Notices(),
+            Texts{"Please define a material completely! The subStep \"4294967296\" is out of range: "
+                  "-2147483648 to 2147483647."});
 }
 
 TEST_F(MaterialDefinitionTest, PickingShowsOnlyTheMaterialsPageWithTheNumberRule) {
@@ -186,7 +195,7 @@ TEST_F(MaterialDefinitionTest, EditIsAllOrNothingAndStoresRetypedFieldsOnly) {
   const int version = d.ListVersion();
   d.Ok();
   EXPECT_EQ(user.Confirmations(), Texts{"Edit S1?"});
-  EXPECT_EQ(user.Notices(), Texts{"Please define a material completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define a material completely! The SHR \"abc\" is not a number."});
   EXPECT_EQ(Line(s1), "Material  Bilinear S1 2.04e+06 0.01234 2400 -2400 0 ");
   EXPECT_EQ(d.CurrentMaterial(), s1);
   EXPECT_EQ(d.ListVersion(), version);

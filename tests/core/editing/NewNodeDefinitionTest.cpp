@@ -94,6 +94,9 @@ TEST_F(NewNodeDefinitionTest, ChoicesGiveCodesAndLinksAndTextsNeedNotNameANode) 
 }
 
 TEST_F(NewNodeDefinitionTest, RefusedTagsAndCoordinatesAddNothing) {
+  // A nonzero coordinate below a float's smallest normal number would be
+  // kept as a denormal or as 0.
+  const std::string tiny = "is too small: a number other than 0 must be at least 1.17549e-38 in size.";
   struct Case {
     const char* tag;
     const char* x;
@@ -105,6 +108,8 @@ TEST_F(NewNodeDefinitionTest, RefusedTagsAndCoordinatesAddNothing) {
       {"N4", "1", {"Duplicatec Tag!"}},   {"N9", "abc", {"The X \"abc\" is not a number."}},
       {"N9", "", {"The X is empty."}},    {"N9", "inf", {"The X \"inf\" is not a finite number."}},
       {"N9", "4e38", {"The X \"4e38\" is too large: at most 3.40282e+38."}},
+      {"N9", "1e-50", {"The X \"1e-50\" " + tiny}},
+      {"N9", "-1e-40", {"The X \"-1e-40\" " + tiny}},
   };
   for (const Case& c : cases) {
     user.Reset();

@@ -51,7 +51,7 @@ TEST_F(NodalSpringAssignmentTest, CouplingMirrorsAndIsStoredUnderTheTableKey) {
   EXPECT_EQ(SpringLine(nodes[0]).rfind("Spring  N1  0  0  0  0  0  0  Kuxuy  5  ", 0), 0u) << SpringLine(nodes[0]);
 }
 
-TEST_F(NodalSpringAssignmentTest, TextIsJudgedWhenTheCellIsLeft) {
+TEST_F(NodalSpringAssignmentTest, TextIsJudgedAtOkAndAnEmptiedCouplingIsNone) {
   NodalSpringMatrix m;
   // Typed through "-": no "0.0" in between, so "-5" stays -5.
   m.Edit(0, 1, "-");
@@ -59,17 +59,77 @@ TEST_F(NodalSpringAssignmentTest, TextIsJudgedWhenTheCellIsLeft) {
   m.Edit(0, 1, "-5");
   EXPECT_EQ(m.Text(1, 0), "-5");
   m.Finish(0, 1);
-  // A letter off the diagonal: both cells "0.0"; on the diagonal only its own.
-  Type(m, 1, 2, "x");
+  // A typo stays as typed in the cell and its mirror, on the diagonal too:
+  // it never becomes a 0 that would erase the term.
+  Type(m, 1, 2, "1,5");
+  EXPECT_EQ(m.Text(1, 2), "1,5");
+  EXPECT_EQ(m.Text(2, 1), "1,5");
+  Type(m, 2, 2, "k");
+  EXPECT_EQ(m.Text(2, 2), "k");
+  // An emptied coupling term is no coupling; an emptied diagonal stays empty.
+  Type(m, 1, 2, "");
   EXPECT_EQ(m.Text(1, 2), "0.0");
   EXPECT_EQ(m.Text(2, 1), "0.0");
+  Type(m, 2, 2, "");
+  EXPECT_EQ(m.Text(2, 2), "");
+  Type(m, 2, 2, "0");
   Type(m, 3, 4, "2");
-  Type(m, 2, 2, "k");
-  EXPECT_EQ(m.Text(2, 2), "0.0");
-  EXPECT_EQ(m.Text(3, 4), "2");
   std::map<std::string, float> read;
   ASSERT_TRUE(m.Read(read));
   EXPECT_EQ(read, (std::map<std::string, float>{{"Kuxuy", -5}, {"Krxry", 2}}));
+  EXPECT_TRUE(user.entries.empty());
+}
+
+// Six nodes with springs of 5000: a term that is no number or that a float
+// does not keep is refused by its key before any node changes, whichever
+// cell it is in; an emptied diagonal is refused the same way.
+TEST_F(NodalSpringAssignmentTest, ATermAFloatDoesNotKeepIsRefusedByItsKeyAndNoNodeChanges) {
+  while (nodes.size() < 6) {
+    nodes.push_back(NodeDB::Instance()->FindOrAddNodeAt(4.0f * static_cast<float>(nodes.size()), 3, 0));
+    nodes.back()->SetName("R" + std::to_string(nodes.size()));
+  }
+  const std::map<std::string, float> springs = {{"Kux", 5000}, {"Kuy", 5000}, {"Kuxuy", 5000}};
+  for (Node* node : nodes) node->springs = springs;
+  const std::string tiny = "is too small: a number other than 0 must be at least 1.17549e-38 in size.";
+  struct Case {
+    int row, column;
+    const char* typed;
+    std::string refusal;  // after "Invalid Value: the term "
+  };
+  const Case cases[] = {
+      {0, 0, "1,5", "Kux \"1,5\" is not a number."},
+      {0, 1, "1e308", "Kuxuy \"1e308\" is too large: at most 3.40282e+38."},
+      {1, 1, "-1e39", "Kuy \"-1e39\" is too large: at most 3.40282e+38."},
+      {0, 1, "1e-50", "Kuxuy \"1e-50\" " + tiny},
+      {4, 5, "-1e-40", "Kryrz \"-1e-40\" " + tiny},
+      {2, 2, "nan", "Kuz \"nan\" is not a finite number."},
+      {3, 5, "inf", "Krxrz \"inf\" is not a finite number."},
+      {1, 1, "", "Kuy is empty."},
+      {5, 5, "1e400", "Krz \"1e400\" is too large to hold."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user.Reset();
+    NodalSpringMatrix m;
+    ASSERT_FALSE(m.Show(nodes));
+    EXPECT_EQ(m.Text(0, 0), "5000.");
+    // Another term typed first, which must not be stored either.
+    Type(m, 2, 2, "7");
+    Type(m, c.row, c.column, c.typed);
+    EXPECT_FALSE(m.Apply(nodes));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the term " + c.refusal});
+    for (const Node* node : nodes) EXPECT_EQ(node->springs, springs) << node->Name();
+  }
+  // The smallest and largest a float keeps are taken, and so is -0.
+  NodalSpringMatrix m;
+  m.Show(nodes);
+  Type(m, 0, 0, "1.2e-38");
+  Type(m, 0, 1, "3.4e38");
+  Type(m, 1, 1, "-0");
+  user.Reset();
+  ASSERT_TRUE(m.Apply(nodes));
+  EXPECT_TRUE(user.entries.empty());
+  EXPECT_EQ(nodes[5]->springs, (std::map<std::string, float>{{"Kux", 1.2e-38f}, {"Kuxuy", 3.4e38f}}));
 }
 
 TEST_F(NodalSpringAssignmentTest, EmptiedDiagonalIsRefusedAndChangesNoNode) {
@@ -79,7 +139,7 @@ TEST_F(NodalSpringAssignmentTest, EmptiedDiagonalIsRefusedAndChangesNoNode) {
   EXPECT_EQ(m.Text(2, 2), "");
   Type(m, 0, 0, "3");
   EXPECT_FALSE(m.Apply(nodes));
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the term Kuz is empty."});
   EXPECT_TRUE(nodes[0]->springs.empty());
   EXPECT_EQ(nodes[1]->springs, (std::map<std::string, float>{{"Kux", 1}}));
 }

@@ -61,7 +61,8 @@ TEST_F(PEPDefinitionTest, EditIsAllOrNothingAndDeleteForgetsTheSet) {
   d.MaterialChanged("");
   d.ThicknessChanged("thick");
   d.Ok(Action::Edit);
-  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely!"});
+  EXPECT_EQ(user.Notices(),
+            Texts{"Please define the properties completely! The Thickness \"thick\" is not a number."});
   EXPECT_EQ(set->GetTag(), "W1");
   EXPECT_EQ(set->GetMaterial(), m);
 

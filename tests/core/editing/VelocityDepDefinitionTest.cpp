@@ -59,7 +59,7 @@ TEST_F(VelocityDepDefinitionTest, OpensOnSectionAndDamperAndATagAloneAddsNothing
   d.TagChanged("D1");
   d.Ok(Action::AddNew);
   EXPECT_EQ(user.Confirmations(), Texts{"Add New Damper Properties"});
-  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely! The C is empty."});
   EXPECT_EQ(factory()->Count(), 0);
 }
 
@@ -128,7 +128,7 @@ TEST_F(VelocityDepDefinitionTest, AnUnknownSectionStillAddsAndAnEditKeepsTheLink
   d.SetSpringIndex(D::kByStiffness);
   d.FieldChanged(D::kStiffness, "");
   d.Ok(Action::Edit);
-  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define the properties completely! The Stiffness is empty."});
   EXPECT_EQ(set->GetTag(), "D1");
   EXPECT_EQ(set->springDefinition, "DEFINED_By_SECTION");
   EXPECT_EQ(set->GetSection(), s1);

@@ -158,7 +158,9 @@ TEST_F(EditCommandTest, ARefusedDuplicateIsStillACompleteCommand) {
 TEST_F(EditCommandTest, EmptyJointAndSmallPanelCommandsTakeEmptyRecords) {
   AddJointElementCommand joints({});
   joints.Execute();
-  EXPECT_EQ(user.Notices(), (std::vector<std::string>{"Error"}));
+  EXPECT_EQ(user.Notices(),
+            (std::vector<std::string>{
+                "Error: no joint element was added: no pair of nodes at one place was given."}));
   ASSERT_NE(joints.Records().GetElementMemento(), nullptr);
   ASSERT_NE(joints.Records().GetNodeMemento(), nullptr);
   EXPECT_TRUE(joints.Records().GetElementMemento()->addedJoints.empty());

@@ -60,7 +60,10 @@ TEST_F(TEditInclinedPlaneFormTest, CountGivesThePlaneInEitherPointOrderAndErrorF
 
   TypePoints(d, {"0", "0", "0", "1", "1", "1", "2", "2", "2"});
   d->Button1->click();
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{
+                "Error: the points 1, 2 and 3 give no plane a x + b y + z + d = 0: they lie on one "
+                "line, or in a plane parallel to the Z axis."});
   EXPECT_EQ(d->AEdit->text(), "1");
 }
 

@@ -27,8 +27,9 @@ class TAssignNodeLinearSpringForm : public TBaseNodeAssignmentForm {
   // One node: captioned with its name, its springs shown; several: "0.".
   void FillControls() override;
   void ApplyToSelection() override;
-  // OK: applies, deselects, redraws and closes; a cell that does not
-  // convert (an emptied diagonal) keeps the dialog open and changes nothing.
+  // OK: applies, deselects, redraws and closes; a term that is not a number
+  // a float keeps (an emptied diagonal, a typo, a number beyond a float) is
+  // named in a box, keeps the dialog open and changes no node.
   bool BitBtn1Click();
   void BitBtn2Click();
 

@@ -234,11 +234,12 @@ TEST_F(ElementAssignFormsTest, ElementLoadsFromTheMenu) {
   d->ComboBox2->setEditText("DL");
   EXPECT_EQ(d->PageControl1->currentIndex(), 2);
   EXPECT_EQ(d->POINT_LOAD_RadioGroup->checkedId(), 3);
-  // No point row: "Invalid Value", the dialog stays.
+  // No point row: "Invalid Value" and what is missing; the dialog stays.
   d->BitBtn5->click();
   FreeClosed();
   ASSERT_NE(form->AssignElementLoadForm, nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Invalid Value: no point load is listed; add one with \"+\"."});
   d->PageControl1->setCurrentIndex(1);
   d->UNIFORM_LOAD_RadioGroup->button(4)->click();
   QTest::keyClicks(d->LabeledEdit13, "2.5");
@@ -297,7 +298,8 @@ TEST_F(ElementAssignFormsTest, EndOffsetsAndStiffness) {
   FreeClosed();
   EXPECT_EQ(column->GetREZ(), zone);
 
-  // "Incorrect Input!": nothing changed, but the dialog closes and deselects.
+  // "Incorrect Input!" and the field: nothing changed, but the dialog closes
+  // and deselects.
   form->selection.whole.lineElements = {column};
   PopupItem({"Edit BeamColumn", "Assign Rigid End Zone"})->trigger();
   d = form->AssignREZForm;
@@ -305,7 +307,8 @@ TEST_F(ElementAssignFormsTest, EndOffsetsAndStiffness) {
   d->BitBtn1->click();
   FreeClosed();
   EXPECT_EQ(form->AssignREZForm, nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Incorrect Input!"});
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{"Incorrect Input! The End-I Offset Length \"x\" is not a number."});
   EXPECT_EQ(column->GetREZ(), zone);
   EXPECT_TRUE(form->selection.whole.lineElements.empty());
 
@@ -320,9 +323,11 @@ TEST_F(ElementAssignFormsTest, EndOffsetsAndStiffness) {
   EXPECT_EQ(s->Edits[0]->text(), "3");
   s->Edits[3]->clear();
   QTest::keyClicks(s->Edits[3], "z");
+  user.Reset();
   s->BitBtn1->click();
   FreeClosed();
   ASSERT_NE(form->ModifyStiffnessForm, nullptr);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The KYii \"z\" is not a number."});
   EXPECT_EQ(column->KZii, 4);
   s->Edits[3]->clear();
   QTest::keyClicks(s->Edits[3], "1.5");

@@ -64,16 +64,27 @@ TEST_F(TAssignNodeLinearSpringFormTest, TypedTermsMirrorAndOkStoresThem) {
   ASSERT_NE(d, nullptr);
   Type(d->Edits[0][1], "-5");
   EXPECT_EQ(d->Edits[1][0]->text(), "-5");
+  // A typo stays as typed, mirrored, for OK to refuse by the term's key.
   Type(d->Edits[1][2], "q");
-  EXPECT_EQ(d->Edits[1][2]->text(), "0.0");
-  EXPECT_EQ(d->Edits[2][1]->text(), "0.0");
+  EXPECT_EQ(d->Edits[1][2]->text(), "q");
+  EXPECT_EQ(d->Edits[2][1]->text(), "q");
   Type(d->Edits[2][2], "");
   d->BitBtn1->click();
   FreeClosed();
   ASSERT_NE(form->AssignNodeLinearSpringForm, nullptr);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value"});
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the term Kuz is empty."});
   EXPECT_FALSE(n1->HasSprings());
   Type(d->Edits[2][2], "0");
+  user.Reset();
+  d->BitBtn1->click();
+  FreeClosed();
+  ASSERT_NE(form->AssignNodeLinearSpringForm, nullptr);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Invalid Value: the term Kuyuz \"q\" is not a number."});
+  EXPECT_FALSE(n1->HasSprings());
+  // An emptied coupling term is none.
+  Type(d->Edits[1][2], "");
+  EXPECT_EQ(d->Edits[1][2]->text(), "0.0");
+  EXPECT_EQ(d->Edits[2][1]->text(), "0.0");
   d->BitBtn1->click();
   FreeClosed();
   EXPECT_EQ(form->AssignNodeLinearSpringForm, nullptr);
