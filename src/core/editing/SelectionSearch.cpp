@@ -95,6 +95,19 @@ float FirstPassing(std::uint32_t from, std::uint32_t to, Test passes) {
   return FromCode(to);
 }
 
+// The code of `value` moved by `share` of its size (down for a negative
+// share) and by 64 floats at least (zero has no size), or of the largest
+// float that way when that is not finite.
+std::uint32_t CodeMovedBy(float value, double share) {
+  const double moved = static_cast<double>(value) + share * std::fabs(static_cast<double>(value));
+  const float limit = std::numeric_limits<float>::max();
+  const std::uint32_t end = Code(share < 0 ? -limit : limit);
+  if (!(std::fabs(moved) < limit)) return end;
+  const std::uint32_t code = Code(static_cast<float>(moved)), at = Code(value);
+  if (share < 0) return std::min({code, at > end + 64 ? at - 64 : end});
+  return std::max({code, at < end - 64 ? at + 64 : end});
+}
+
 // The box as the project file shows its numbers, six significant digits:
 // a coordinate lies in it when, so written, it lies between the bounds so
 // written. A level summed in single precision (4.2 + 3.6 gives
@@ -105,22 +118,32 @@ float FirstPassing(std::uint32_t from, std::uint32_t to, Test passes) {
 // test of a candidate stays two comparisons. A bound that is not finite
 // stays as it is.
 SelectionSearch::Box AsTheFileShows(const SelectionSearch::Box& box) {
-  SelectionSearch::Box shown = box;
+  // Six significant digits move a number by at most half a unit of the
+  // sixth digit, 5e-6 of its size: the floats written as a bound lie
+  // within 2e-5 of its size around it. The search for the last of them
+  // starts there (or, should it not, at the largest floats).
+  constexpr double kReach = 2e-5;
   const std::uint32_t lowest = Code(-std::numeric_limits<float>::max());
   const std::uint32_t highest = Code(std::numeric_limits<float>::max());
+  SelectionSearch::Box shown = box;
   for (std::size_t i = 0; i < box.size(); i += 2) {
     const float low = box[i], high = box[i + 1];
     if (std::isfinite(low)) {
       const double written = FileRounded(low);
-      shown[i] = FirstPassing(lowest, Code(low), [written](float v) { return FileRounded(v) >= written; });
+      const auto atLeast = [written](float v) { return FileRounded(v) >= written; };
+      std::uint32_t from = CodeMovedBy(low, -kReach);
+      if (atLeast(FromCode(from))) from = lowest;
+      shown[i] = FirstPassing(from, Code(low), atLeast);
     }
     if (std::isfinite(high)) {
       const double written = FileRounded(high);
+      const auto above = [written](float v) { return FileRounded(v) > written; };
+      std::uint32_t to = CodeMovedBy(high, kReach);
+      if (!above(FromCode(to))) to = highest;
       // The last float written at most as the bound: the one before the
-      // first written above it.
-      const std::uint32_t above =
-          Code(FirstPassing(Code(high), highest, [written](float v) { return FileRounded(v) > written; }));
-      shown[i + 1] = FileRounded(FromCode(above)) > written ? FromCode(above - 1) : FromCode(above);
+      // first written above it (the largest float, when none is).
+      const std::uint32_t first = Code(FirstPassing(Code(high), to, above));
+      shown[i + 1] = above(FromCode(first)) ? FromCode(first - 1) : FromCode(first);
     }
   }
   return shown;

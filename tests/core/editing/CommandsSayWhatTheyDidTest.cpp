@@ -4,6 +4,10 @@
 // finds it by the number the file and the plane caption show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
+#include "util/NumberText.h"
 
 namespace {
 
@@ -211,6 +216,44 @@ TEST_F(SearchAtShownLevelsTest, TheLevelTheFileShowsSelectsItsStoryAndNoNeighbou
     search.SearchElements(SelectionSearch::Range::All, elements);
     ASSERT_EQ(selection.whole.lineElements.size(), 4u);
     for (const LineElement* e : selection.whole.lineElements) EXPECT_EQ(e->GetGeometricType(), "BEAM");
+  }
+}
+
+// Against the rule itself: a coordinate lies between two bounds when, as
+// the file writes each, it lies between them; checked for the floats on
+// either side of bounds of every size, where six digits round up, down,
+// over a power of ten and at zero.
+TEST_F(SearchAtShownLevelsTest, ABoundTakesExactlyTheFloatsTheFileWritesAsIt) {
+  const float bounds[] = {7.8f,      7.7999997f, 4.2f,      -3.3f,   0.0f,   -0.0f,  1e-3f,   123.456f,
+                          99999.95f, 9.999996f,  1e6f,      -1e-30f, 3e38f,  -3e38f, 0.1f,    1234.5675f};
+  for (const float bound : bounds) {
+    SCOPED_TRACE(bound);
+    std::vector<std::unique_ptr<Node>> nodes;
+    float y = bound;
+    for (int k = 0; k < 400; ++k) y = std::nextafter(y, -std::numeric_limits<float>::infinity());
+    for (int k = 0; k < 800 && std::isfinite(y); ++k) {
+      nodes.push_back(std::make_unique<Node>(k + 1, 0.0f, y, 0.0f));
+      y = std::nextafter(y, std::numeric_limits<float>::infinity());
+    }
+    // Far enough to reach the ends of the floats written as the bound.
+    for (const double share : {1e-5, 3e-6, 1e-6, 4e-7}) {
+      for (const double sign : {-1.0, 1.0}) {
+        const float far = static_cast<float>(bound + sign * share * std::fabs(static_cast<double>(bound)));
+        if (std::isfinite(far)) nodes.push_back(std::make_unique<Node>(0, 0.0f, far, 0.0f));
+      }
+    }
+    selection.ClearLists();
+    for (const auto& n : nodes) selection.whole.nodes.push_back(n.get());
+    search.FilterNodesByCoordinate({0, 0, bound, bound, 0, 0});
+    std::size_t expected = 0;
+    for (const auto& n : nodes) {
+      const bool written = FileRounded(n->Y()) == FileRounded(bound);
+      expected += written;
+      const bool kept =
+          std::find(selection.whole.nodes.begin(), selection.whole.nodes.end(), n.get()) != selection.whole.nodes.end();
+      if (kept != written) ADD_FAILURE() << "y = " << n->Y() << (written ? " is written as the bound" : " is not");
+    }
+    EXPECT_EQ(selection.whole.nodes.size(), expected);
   }
 }
 
