@@ -186,9 +186,10 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   // and no minimise or maximise: a box that waits for its answer is not put
   // away (a window manager that offers minimise all the same finds the box
   // brought back, see ModalBoxOnTop).
-  box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) &
-                     ~Qt::WindowMinMaxButtonsHint);
+  const Qt::WindowFlags titleAndClose = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                        Qt::WindowStaysOnTopHint;
+  box.setWindowFlags((box.windowFlags() | titleAndClose) & ~Qt::WindowMinMaxButtonsHint);
   if (auto* message = qobject_cast<QMessageBox*>(&box)) MakeRoomForTitle(*message);
   int answer = 0;
   {

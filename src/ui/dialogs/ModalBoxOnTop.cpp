@@ -48,7 +48,8 @@ constexpr uint16_t kInputTouchBegin = 18;
 // from behind "show the desktop".
 void ActivateAsTheUser(xcb_connection_t* c, xcb_window_t window) {
   static const char kName[] = "_NET_ACTIVE_WINDOW";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (atom && atom->atom != XCB_ATOM_NONE && screen) {
     xcb_client_message_event_t message;
@@ -59,7 +60,8 @@ void ActivateAsTheUser(xcb_connection_t* c, xcb_window_t window) {
     message.type = atom->atom;
     message.data.data32[0] = 2;  // asked for by the user
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
   }
@@ -99,7 +101,8 @@ class ModalBoxOnTop::Watch final : public QObject, public QAbstractNativeEventFi
     bool userTurnsToTheProgram = false;
     switch (event->response_type & 0x7f) {
       case XCB_MAP_NOTIFY:
-        if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window_) mapped_ = mappedOnce_ = true;
+        if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->window == window_)
+          mapped_ = mappedOnce_ = true;
         break;
       case XCB_UNMAP_NOTIFY:
         if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window_) mapped_ = false;
@@ -110,7 +113,8 @@ class ModalBoxOnTop::Watch final : public QObject, public QAbstractNativeEventFi
         // keyboard of the box it hid. The moves of the keyboard between the
         // pointer's windows say nothing of the user's choice.
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
-        userTurnsToTheProgram = focus->event != window_ && focus->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL;
+        userTurnsToTheProgram =
+            focus->event != window_ && focus->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL;
         break;
       }
       case XCB_BUTTON_PRESS:
@@ -119,8 +123,9 @@ class ModalBoxOnTop::Watch final : public QObject, public QAbstractNativeEventFi
         break;
       case XCB_GE_GENERIC: {
         const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-        userTurnsToTheProgram = inputOpcode_ != 0 && generic->extension == inputOpcode_ &&
-                                (generic->event_type == kInputButtonPress || generic->event_type == kInputTouchBegin);
+        userTurnsToTheProgram =
+            inputOpcode_ != 0 && generic->extension == inputOpcode_ &&
+            (generic->event_type == kInputButtonPress || generic->event_type == kInputTouchBegin);
         break;
       }
       default:

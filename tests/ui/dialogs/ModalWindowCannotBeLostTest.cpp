@@ -146,6 +146,11 @@ class MinimiseWatch final : public QAbstractNativeEventFilter {
   QMetaObject::Connection connection_;
 };
 
+// The kinds of modal window.
+bool IsInputBox(QDialog* d) { return qobject_cast<QInputDialog*>(d) != nullptr; }
+bool IsMessageBox(QDialog* d) { return qobject_cast<QMessageBox*>(d) != nullptr; }
+bool IsFileDialog(QDialog* d) { return qobject_cast<QFileDialog*>(d) != nullptr; }
+
 // The main window over a loaded floor, with the program's own message
 // boxes, file dialogs and input boxes.
 class ModalWindowCannotBeLostTest : public MainFormFixture {
@@ -199,7 +204,8 @@ class ModalWindowCannotBeLostTest : public MainFormFixture {
 
 }  // namespace
 
-TEST_F(ModalWindowCannotBeLostTest, TheMergeNoticeMinimisedComesBackAtAClickInTheMainWindowAndReturnAnswersIt) {
+TEST_F(ModalWindowCannotBeLostTest,
+       TheMergeNoticeMinimisedComesBackAtAClickInTheMainWindowAndReturnAnswersIt) {
   ShowViews();
   form->DeselectAll();
   QAction* merge = ItemAt(MenuOf(*form, "Edit"), {"Edit Line Elements", "Merge"});
@@ -211,23 +217,22 @@ TEST_F(ModalWindowCannotBeLostTest, TheMergeNoticeMinimisedComesBackAtAClickInTh
   bool clicked = false;
   bool back = false;
   bool answeredByReturn = false;
-  const int boxes = WithMessageBoxes([&] { merge->trigger(); },
-                                     [&](QMessageBox* box) {
-                                       text = box->text();
-                                       shown = ShownOnTopAndActive(box);
-                                       MinimiseWatch watch(box);
-                                       if (MinimiseThroughWindowManager(box))
-                                         minimised = WaitFor([&] { return watch.minimised; });
-                                       // A click on the main window's status bar, beside the box.
-                                       clicked = ClickOnScreen(form->statusBar());
-                                       back = ShownOnTopAndActive(box) && OnScreen(box);
-                                       if (const char* shots = std::getenv("KELMIR_SCREENSHOTS"))
-                                         box->screen()->grabWindow(0).save(QString::fromLocal8Bit(shots) +
-                                                                           "/box_back_after_click.png");
-                                       PressKeyOnScreen("Return");
-                                       answeredByReturn = WaitFor([&] { return !box->isVisible(); });
-                                       if (!answeredByReturn) box->done(QMessageBox::Ok);
-                                     });
+  const int boxes = WithMessageBoxes(
+      [&] { merge->trigger(); },
+      [&](QMessageBox* box) {
+        text = box->text();
+        shown = ShownOnTopAndActive(box);
+        MinimiseWatch watch(box);
+        if (MinimiseThroughWindowManager(box)) minimised = WaitFor([&] { return watch.minimised; });
+        // A click on the main window's status bar, beside the box.
+        clicked = ClickOnScreen(form->statusBar());
+        back = ShownOnTopAndActive(box) && OnScreen(box);
+        if (const char* shots = std::getenv("KELMIR_SCREENSHOTS"))
+          box->screen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/box_back_after_click.png");
+        PressKeyOnScreen("Return");
+        answeredByReturn = WaitFor([&] { return !box->isVisible(); });
+        if (!answeredByReturn) box->done(QMessageBox::Ok);
+      });
   EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(text.startsWith("Nothing was merged: ")) << text.toStdString();
   EXPECT_TRUE(shown);
@@ -240,26 +245,23 @@ TEST_F(ModalWindowCannotBeLostTest, TheMergeNoticeMinimisedComesBackAtAClickInTh
   EXPECT_TRUE(WaitUntilActive(form.get()));
 }
 
-TEST_F(ModalWindowCannotBeLostTest, NoKindOfModalWindowAsksForMinimiseAndEachComesBackWhenTheUserTurnsToTheProgram) {
+TEST_F(ModalWindowCannotBeLostTest,
+       NoKindOfModalWindowAsksForMinimiseAndEachComesBackWhenTheUserTurnsToTheProgram) {
   struct Case {
     const char* name;
-    const char* caption;             // the window's title (null: the program's name)
-    bool (*isKind)(QDialog*);        // the kind of modal window
-    bool mayMaximise;                // a file dialog may fill the screen
-    std::vector<const char*> item;   // the menu path that opens it
-    bool needsViews;                 // opened over the floor's views
-    const char* answerKey;           // the key that answers it, changing nothing
+    const char* caption;            // the window's title (null: the program's name)
+    bool (*isKind)(QDialog*);       // the kind of modal window
+    bool mayMaximise;               // a file dialog may fill the screen
+    std::vector<const char*> item;  // the menu path that opens it
+    bool needsViews;                // opened over the floor's views
+    const char* answerKey;          // the key that answers it, changing nothing
   };
   const Case cases[] = {
       // New Model asks the title first; Escape ends it with nothing changed.
-      {"input box", "Analysis Title", [](QDialog* d) { return qobject_cast<QInputDialog*>(d) != nullptr; }, false,
-       {"File", "New Model"}, false, "Escape"},
-      {"message box", nullptr, [](QDialog* d) { return qobject_cast<QMessageBox*>(d) != nullptr; }, false,
-       {"Edit", "Edit Line Elements", "Merge"}, true, "Return"},
-      {"question box", "Please note!", [](QDialog* d) { return qobject_cast<QMessageBox*>(d) != nullptr; }, false,
-       {"File", "Close All"}, true, "Escape"},
-      {"file dialog", "Save as", [](QDialog* d) { return qobject_cast<QFileDialog*>(d) != nullptr; }, true,
-       {"File", "Save as"}, true, "Escape"},
+      {"input box", "Analysis Title", IsInputBox, false, {"File", "New Model"}, false, "Escape"},
+      {"message box", nullptr, IsMessageBox, false, {"Edit", "Edit Line Elements", "Merge"}, true, "Return"},
+      {"question box", "Please note!", IsMessageBox, false, {"File", "Close All"}, true, "Escape"},
+      {"file dialog", "Save as", IsFileDialog, true, {"File", "Save as"}, true, "Escape"},
   };
   // How the user turns to the program again while the box is minimised.
   struct Return {
@@ -268,7 +270,8 @@ TEST_F(ModalWindowCannotBeLostTest, NoKindOfModalWindowAsksForMinimiseAndEachCom
   };
   const Return returns[] = {
       {"a click in the main window", [this] { return ClickOnScreen(form->statusBar()); }},
-      {"the main window activated by the window manager", [this] { return ActivateThroughWindowManager(form.get()); }},
+      {"the main window activated by the window manager",
+       [this] { return ActivateThroughWindowManager(form.get()); }},
   };
 
   for (const Case& c : cases) {
@@ -284,24 +287,24 @@ TEST_F(ModalWindowCannotBeLostTest, NoKindOfModalWindowAsksForMinimiseAndEachCom
     std::vector<bool> minimised;
     std::vector<bool> back;
     bool answered = false;
-    const int opened = WithBoxes<QDialog>(
-        [&] { item->trigger(); },
-        [&](QDialog* box) {
-          caption = box->windowTitle();
-          shown = ShownOnTopAndActive(box);
-          hints = MotifHints(box);
-          for (const Return& r : returns) {
-            SCOPED_TRACE(r.name);
-            MinimiseWatch watch(box);
-            minimised.push_back(MinimiseThroughWindowManager(box) && WaitFor([&] { return watch.minimised; }));
-            EXPECT_TRUE(r.turn());
-            back.push_back(ShownOnTopAndActive(box));
-          }
-          PressKeyOnScreen(c.answerKey);
-          answered = WaitFor([&] { return !box->isVisible(); });
-          if (!answered) box->reject();
-        },
-        [&](QDialog* d) { return d->isModal() && c.isKind(d); });
+    const int opened = WithBoxes<QDialog>([&] { item->trigger(); },
+                                          [&](QDialog* box) {
+                                            caption = box->windowTitle();
+                                            shown = ShownOnTopAndActive(box);
+                                            hints = MotifHints(box);
+                                            for (const Return& r : returns) {
+                                              SCOPED_TRACE(r.name);
+                                              MinimiseWatch watch(box);
+                                              minimised.push_back(MinimiseThroughWindowManager(box) &&
+                                                                  WaitFor([&] { return watch.minimised; }));
+                                              EXPECT_TRUE(r.turn());
+                                              back.push_back(ShownOnTopAndActive(box));
+                                            }
+                                            PressKeyOnScreen(c.answerKey);
+                                            answered = WaitFor([&] { return !box->isVisible(); });
+                                            if (!answered) box->reject();
+                                          },
+                                          [&](QDialog* d) { return d->isModal() && c.isKind(d); });
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(caption, c.caption ? QString::fromLatin1(c.caption) : QApplication::applicationName());
     EXPECT_TRUE(shown);
@@ -332,18 +335,18 @@ TEST_F(ModalWindowCannotBeLostTest, ANarrowBoxIsWideEnoughForItsWholeTitleBeside
   int frameWidth = 0;
   int titleBarHeight = 0;
   QString title;
-  const int boxes = WithMessageBoxes([&] { closeAll->trigger(); },
-                                     [&](QMessageBox* box) {
-                                       title = box->windowTitle();
-                                       ShownOnTopAndActive(box);
-                                       frameWidth = box->frameGeometry().width();
-                                       titleBarHeight = box->geometry().top() - box->frameGeometry().top();
-                                       if (const char* shots = std::getenv("KELMIR_SCREENSHOTS"))
-                                         box->screen()->grabWindow(0).save(QString::fromLocal8Bit(shots) +
-                                                                           "/narrow_box.png");
-                                       PressKeyOnScreen("Escape");
-                                       if (!WaitFor([&] { return !box->isVisible(); })) box->reject();
-                                     });
+  const int boxes = WithMessageBoxes(
+      [&] { closeAll->trigger(); },
+      [&](QMessageBox* box) {
+        title = box->windowTitle();
+        ShownOnTopAndActive(box);
+        frameWidth = box->frameGeometry().width();
+        titleBarHeight = box->geometry().top() - box->frameGeometry().top();
+        if (const char* shots = std::getenv("KELMIR_SCREENSHOTS"))
+          box->screen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/narrow_box.png");
+        PressKeyOnScreen("Escape");
+        if (!WaitFor([&] { return !box->isVisible(); })) box->reject();
+      });
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(title, "Please note!");
   ASSERT_GT(titleBarHeight, 4) << "the window manager drew no title bar";
