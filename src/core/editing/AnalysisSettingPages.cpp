@@ -7,7 +7,6 @@
 
 #include "editing/DefinitionFields.h"
 #include "editing/DistributeAreaLoads.h"
-#include "editing/NamedFieldRefusal.h"
 #include "editing/NodeBoxNames.h"
 #include "editing/ProjectSession.h"
 #include "editing/StrictNumber.h"
@@ -36,7 +35,7 @@ constexpr const char* kInvalidTag = "Invalid Tag!";
 bool WritableWord(const char* word, const std::string& label, const std::string& text) {
   const std::string why = UnwritableWordSentence(label, text);
   if (why.empty()) return true;
-  UserPort::Current().Notify(RefusalNamingField(word, why));
+  UserPort::Current().Notify(WithRefusal(word, why));
   return false;
 }
 
@@ -500,7 +499,7 @@ void AnalysisSettingPages::AddCase(int page) {
     factor = c.pickedValue;
   } else {
     const std::string notANumber =
-        RefusalNamingField(kCheckInput, NumberFieldSentence("Scale Factor", c.factorText, FieldKind::Single));
+        WithRefusal(kCheckInput, NumberFieldSentence("Scale Factor", c.factorText, FieldKind::Single));
     if (!ReadStrictSingle("Scale Factor", c.factorText, factor, notANumber)) return;
   }
   if (all) {
@@ -514,7 +513,7 @@ void AnalysisSettingPages::RemoveCase(int page) {
   Combination& c = CombinationOf(page);
   if (c.working.erase(c.caseText) == 0)
     UserPort::Current().Notify(
-        RefusalNamingField("Not Found", "The Load Case \"" + c.caseText + "\" is not in the combination."));
+        WithRefusal("Not Found", "The Load Case \"" + c.caseText + "\" is not in the combination."));
   c.caseText.clear();
 }
 
@@ -558,7 +557,7 @@ class PageFieldReader {
  private:
   bool Refuse(const std::string& label, const std::string& text, FieldKind kind) {
     std::string why = kind == FieldKind::Single ? SingleRangeRefusal(label, text) : std::string();
-    if (why.empty()) why = RefusalNamingField(kCheckInput, NumberFieldSentence(label, text, kind));
+    if (why.empty()) why = WithRefusal(kCheckInput, NumberFieldSentence(label, text, kind));
     UserPort::Current().Notify(why);
     ok = false;
     return false;
@@ -696,7 +695,7 @@ bool AnalysisSettingPages::AddAnalysis() {
   if (page == kDispControl) {
     const std::string why = MonitorNodeSentence();
     if (!why.empty()) {
-      UserPort::Current().Notify(RefusalNamingField(kCheckInput, why));
+      UserPort::Current().Notify(WithRefusal(kCheckInput, why));
       return false;
     }
     if (!WritableWord(kCheckInput, "Monitor DOF", dispControl.dof)) return false;
@@ -742,7 +741,7 @@ void AnalysisSettingPages::EditAnalysisOfPage() {
     // it cannot run.
     const std::string why = MonitorNodeSentence();
     if (!why.empty()) {
-      user.Notify(RefusalNamingField("error", why));
+      user.Notify(WithRefusal("error", why));
       return;
     }
   }

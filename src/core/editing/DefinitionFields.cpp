@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "editing/StrictNumber.h"
+#include "properties/WritableTag.h"
 #include "util/NumberText.h"
 #include "util/UserPort.h"
 
@@ -45,9 +46,7 @@ bool ReadNamedReal(const std::string& label, const std::string& text, double& va
   double parsed = 0;
   std::string why;
   if (!ParseStrictReal(text, parsed)) {
-    why = FieldRefusal(label, text, kind);
-    // Blanks around a number pass FieldRefusal but not the strict reading.
-    if (why.empty()) why = "The " + label + " \"" + text + "\" is not a number.";
+    why = NumberFieldSentence(label, text, kind);
   } else if (kind != FieldKind::Double) {
     why = FieldRefusal(label, text, kind);
   }
@@ -95,6 +94,11 @@ std::string FieldRefusal(const std::string& label, const std::string& text, Fiel
     }
   }
   return {};
+}
+
+std::string NumberFieldSentence(const std::string& label, const std::string& text, FieldKind kind) {
+  const std::string why = FieldRefusal(label, text, kind);
+  return why.empty() ? "The " + label + " \"" + text + "\" is not a number." : why;
 }
 
 std::string SingleRangeRefusal(const std::string& label, const std::string& text) {
@@ -207,8 +211,7 @@ std::string NumberField::Refusal(const std::string& label, FieldKind kind) const
       kind = FieldKind::Double;
       break;
   }
-  const std::string why = FieldRefusal(label, text, kind);
-  return why.empty() ? "The " + label + " \"" + text + "\" is not a number." : why;
+  return NumberFieldSentence(label, text, kind);
 }
 
 std::string WithRefusal(const std::string& word, const std::string& why) {
@@ -217,6 +220,17 @@ std::string WithRefusal(const std::string& word, const std::string& why) {
   std::string sentence = why;
   if (sentence.compare(0, 4, "The ") == 0) sentence[0] = 't';
   return word + ": " + sentence;
+}
+
+std::string UnwritableWordSentence(const std::string& label, const std::string& text) {
+  if (IsWritableTagText(text)) return {};
+  if (text.empty()) return "The " + label + " is empty.";
+  const std::string named = "The " + label + " \"" + text + "\" ";
+  if (text == "0" || text == "Undefined!") return named + "is the project file's word for no definition.";
+  if (text[0] == '<') return named + "starts with \"<\", which the project file cannot read back.";
+  const char c = text[text.find_first_of(" \t,")];
+  const char* what = c == ' ' ? "a blank" : c == '\t' ? "a tab" : "a comma";
+  return named + "holds " + what + ", which the project file cannot read back.";
 }
 
 bool NumberField::ReadWhole(double& value) const {

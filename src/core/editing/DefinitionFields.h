@@ -45,12 +45,21 @@ enum class FieldKind { Single, Double, Whole };
 // 3.40282e+38.") and a nonzero one below its smallest normal number ("is
 // too small: a number other than 0 must be at least 1.17549e-38 in size.").
 std::string FieldRefusal(const std::string& label, const std::string& text, FieldKind kind);
+// The sentence for a field whose text its dialog's reading has refused:
+// FieldRefusal's, or, for a text FieldRefusal passes (blanks around a
+// number, which a strict reading refuses), "The <label> "<text>" is not a
+// number.". Never empty.
+std::string NumberFieldSentence(const std::string& label, const std::string& text, FieldKind kind);
 // The dialog's own word for a refused field, `word`, followed by the
 // sentence `why` that names the field: after a word that ends a sentence
 // ("Please define the properties completely!") as the next sentence, after
 // any other ("Invalid Value", "Error") behind a colon, as in "Invalid Value:
 // the Load "1,5" is not a number.". Just `word` when `why` is empty.
 std::string WithRefusal(const std::string& word, const std::string& why);
+// Why `text`, typed into the field labelled `label`, cannot stand as one
+// word of the project file (IsWritableTagText), as in "The Tag "G,1" holds a
+// comma, which the project file cannot read back."; empty when it can.
+std::string UnwritableWordSentence(const std::string& label, const std::string& text);
 // Reads a field whose whole text must form a finite number (ParseStrictReal)
 // that a field of `kind` holds (Single: one that fits a float). When it does
 // not, the user is told why in a sentence naming the field (FieldRefusal),

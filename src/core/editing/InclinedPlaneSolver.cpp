@@ -21,8 +21,7 @@ bool PlaneThroughPoints(const std::array<std::string, 9>& texts, std::array<floa
   for (std::size_t i = 0; i < 9; ++i) {
     float single = 0;
     if (!ParseFieldFloat(texts[i], single) || !ParseFieldDouble(texts[i], v[i])) {
-      std::string why = FieldRefusal(kLabels[i], texts[i], FieldKind::Single);
-      if (why.empty()) why = std::string("The ") + kLabels[i] + " \"" + texts[i] + "\" is not a number.";
+      const std::string why = NumberFieldSentence(kLabels[i], texts[i], FieldKind::Single);
       UserPort::Current().Notify(WithRefusal(kError, why));
       return false;
     }

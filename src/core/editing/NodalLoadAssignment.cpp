@@ -24,12 +24,8 @@ bool ReadNodeFields(const NodalLoadFields& fields, const NodeFieldLabels& labels
     values[i] = 0;
     if (fields[i].Text().empty()) continue;
     if (!fields[i].Read(values[i])) {
-      const std::string& text = fields[i].Text();
-      std::string why = FieldRefusal(labels[i], text, FieldKind::Double);
-      if (why.empty()) why = std::string("The ") + labels[i] + " \"" + text + "\" is not a number.";
-      // The sentence goes on after "Invalid Value: ".
-      why[0] = 't';
-      UserPort::Current().Notify("Invalid Value: " + why);
+      const std::string why = NumberFieldSentence(labels[i], fields[i].Text(), FieldKind::Double);
+      UserPort::Current().Notify(WithRefusal("Invalid Value", why));
       return false;
     }
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editing/NamedFieldRefusal.h"
+#include "editing/DefinitionFields.h"
 #include "editing/NodeBoxNames.h"
 #include "editing/StrictNumber.h"
 #include "model/NodeDB.h"
@@ -59,7 +59,7 @@ bool OutputSettingPages::SaveSettings() {
   std::array<int, kIntervalCount> values{};
   for (int i = 0; i < kIntervalCount; ++i) {
     if (!ParseStrictInt(intervals[i], values[i])) {
-      UserPort::Current().Notify(RefusalNamingField(
+      UserPort::Current().Notify(WithRefusal(
           "Please check your input data!", NumberFieldSentence(kIntervalLabels[i], intervals[i], FieldKind::Whole)));
       return false;
     }
@@ -122,7 +122,7 @@ bool OutputSettingPages::AddRelPair(const std::string& direction, const std::str
   // The direction goes into the solver's line as it is: one the file could
   // not carry would give the solver a malformed line.
   if (const std::string why = UnwritableWordSentence("Direction", direction); !why.empty()) {
-    UserPort::Current().Notify(RefusalNamingField("Invalid Tag!", why));
+    UserPort::Current().Notify(WithRefusal("Invalid Tag!", why));
     return false;
   }
   if (first == second || IsRelPairListed(direction, first, second)) return false;

@@ -115,8 +115,7 @@ class PageReader {
  private:
   bool Refuse(std::size_t field, FieldKind kind) {
     const std::string label = table.fieldLabels[field];
-    why = FieldRefusal(label, page.fields[field].Text(), kind);
-    if (why.empty()) why = "The " + label + " \"" + page.fields[field].Text() + "\" is not a number.";
+    why = NumberFieldSentence(label, page.fields[field].Text(), kind);
     return false;
   }
 
