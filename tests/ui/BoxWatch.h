@@ -4,11 +4,13 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Helpers for tests that let the real message boxes of the program open and
@@ -78,6 +80,26 @@ int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>
 
 inline int WithMessageBoxes(const std::function<void()>& body, const std::function<void(QMessageBox*)>& onBox) {
   return WithBoxes<QMessageBox>(body, onBox);
+}
+
+// The user's answer to a message box: a click on its default button; a box
+// without one is closed.
+inline void ClickDefaultButton(QMessageBox* box) {
+  if (box->defaultButton())
+    QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+  else
+    box->reject();
+}
+
+// Runs `body` and answers each message box it opens with ClickDefaultButton;
+// gives the boxes' texts in order.
+inline std::vector<std::string> AnswerWithDefaultButtons(const std::function<void()>& body) {
+  std::vector<std::string> seen;
+  WithMessageBoxes(body, [&](QMessageBox* box) {
+    seen.push_back(box->text().toStdString());
+    ClickDefaultButton(box);
+  });
+  return seen;
 }
 
 // The window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.

@@ -11,13 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +46,7 @@
 #include "support/TempFolder.h"
 #include "ui/BoxWatch.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -61,36 +60,16 @@ class MainFormCommandsNeedASelectionTest : public GeometryDialogFixture {
   void SetUp() override {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     GeometryDialogFixture::SetUp();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
     OpenModel({0, 4, 8}, {0, 3}, {0, 4});
     QuickModelGeneration();
     form->ShowPlaneComboBox->setCurrentText(QStringLiteral("Z - 1"));
     form->ShowPlaneComboBoxChange();
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible() && qobject_cast<QDialog*>(w)) w->close();
-    FreeClosed();
+    CloseWindowsBeside(form.get(), true);
     if (form) form->session.projectClosed = true;
     GeometryDialogFixture::TearDown();
-  }
-
-  // Runs `body` and answers every message box it opens with its default
-  // button; gives their texts in order.
-  static Texts Answer(const std::function<void()>& body) {
-    Texts seen;
-    WithMessageBoxes(body, [&](QMessageBox* box) {
-      seen.push_back(box->text().toStdString());
-      if (box->defaultButton())
-        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-      else
-        box->reject();
-    });
-    return seen;
   }
 
   void Select(std::vector<LineElement*> lines, std::vector<Node*> nodes = {}) {
@@ -234,7 +213,7 @@ TEST_F(MainFormCommandsNeedASelectionTest, CommandsWithoutTheirObjectsSaySoInOne
     Select(c.lines, c.nodes);
     const QString status = form->StatusText(0);
     const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
-    EXPECT_EQ(Answer([&] { c.item->trigger(); }), Texts{c.notice});
+    EXPECT_EQ(AnswerWithDefaultButtons([&] { c.item->trigger(); }), Texts{c.notice});
     FreeClosed();
     EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), windows);
     EXPECT_EQ(form->selection.whole.lineElements, c.lines);
@@ -258,7 +237,7 @@ TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepThe
   auto* move = Shown<TNodeTranslationForm>();
   ASSERT_NE(move, nullptr);
   TypeInto(move->DeltaYEdit, "abc");
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(move->BitBtn1, Qt::LeftButton); }),
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(move->BitBtn1, Qt::LeftButton); }),
             Texts{"The Delta Y \"abc\" is not a number."});
   EXPECT_TRUE(move->isVisible());
   EXPECT_EQ(move->DeltaYEdit->text(), "abc");
@@ -273,7 +252,7 @@ TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepThe
   ASSERT_NE(loads, nullptr);
   TypeInto(loads->ComboBox1->lineEdit(), "LIVE");
   TypeInto(loads->LabeledEdits[0], "abc");
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(loads->BitBtn1, Qt::LeftButton); }),
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(loads->BitBtn1, Qt::LeftButton); }),
             Texts{"Invalid Value: the Force in X direction \"abc\" is not a number."});
   EXPECT_TRUE(loads->isVisible());
   EXPECT_EQ(loads->LabeledEdits[0]->text(), "abc");
@@ -286,7 +265,8 @@ TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepThe
   ItemAt(MenuOf(*form, "Draw"), {"Define New Nodes"})->trigger();
   auto* newNode = Shown<TDefineNewNodeForm>();
   ASSERT_NE(newNode, nullptr);
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(newNode->BitBtn1, Qt::LeftButton); }), Texts{"Invalid Tag!"});
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(newNode->BitBtn1, Qt::LeftButton); }),
+            Texts{"Invalid Tag!"});
   EXPECT_TRUE(newNode->isVisible());
   EXPECT_EQ(form->selection.whole.nodes, std::vector<Node*>{node});
   newNode->close();
@@ -301,11 +281,11 @@ TEST_F(MainFormCommandsNeedASelectionTest, RefusedValuesNameTheirFieldAndKeepThe
   ASSERT_NE(constraints, nullptr);
   ASSERT_NE(constraints->SpeedButton3, nullptr);
   TypeInto(constraints->ComboBox1->lineEdit(), "D1");
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(constraints->SpeedButton3, Qt::LeftButton); }),
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(constraints->SpeedButton3, Qt::LeftButton); }),
             Texts{"No constraint was edited: the constraint D1 has no member nodes, and its membership is edited "
                   "from two member nodes on."});
   TypeInto(constraints->ComboBox1->lineEdit(), "D9");
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(constraints->SpeedButton2, Qt::LeftButton); }),
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(constraints->SpeedButton2, Qt::LeftButton); }),
             Texts{"Nothing was deleted: no constraint is named D9."});
   EXPECT_EQ(constraints->ComboBox1->currentText(), "D9");
   EXPECT_TRUE(constraints->isVisible());
@@ -386,7 +366,7 @@ TEST_F(MainFormCommandsNeedASelectionTest, CertainRefusalsComeBeforeAnyDialogOpe
     const Selection::Lists inPlane = form->selection.inPlane;
     const QString status = form->StatusText(0);
     const int windows = ShownWindows();
-    EXPECT_EQ(Answer([&] { c.item->trigger(); }), Texts{c.notice});
+    EXPECT_EQ(AnswerWithDefaultButtons([&] { c.item->trigger(); }), Texts{c.notice});
     FreeClosed();
     EXPECT_EQ(ShownWindows(), windows);
     EXPECT_EQ(form->selection.whole.lineElements, c.lines);
@@ -399,10 +379,10 @@ TEST_F(MainFormCommandsNeedASelectionTest, CertainRefusalsComeBeforeAnyDialogOpe
   // The same commands with their objects selected open their dialogs.
   ShowPlane("Z - 1");
   Select({damper});
-  EXPECT_TRUE(Answer([&] { cases[6].item->trigger(); }).empty());
+  EXPECT_TRUE(AnswerWithDefaultButtons([&] { cases[6].item->trigger(); }).empty());
   EXPECT_NE(form->AssignVDPForm, nullptr);
   Select({beam});
-  EXPECT_TRUE(Answer([&] { cases[9].item->trigger(); }).empty());
+  EXPECT_TRUE(AnswerWithDefaultButtons([&] { cases[9].item->trigger(); }).empty());
   EXPECT_NE(Shown<TDivideElemForm>(), nullptr);
 }
 
@@ -416,7 +396,8 @@ TEST_F(MainFormCommandsNeedASelectionTest, ReturnInTheSpringMatrixIsOk) {
   ASSERT_NE(springs, nullptr);
   QPointer<TAssignNodeLinearSpringForm> open(springs);
   TypeInto(springs->Edits[0][1], "-5");
-  EXPECT_TRUE(Answer([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }).empty());
+  EXPECT_TRUE(
+      AnswerWithDefaultButtons([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }).empty());
   FreeClosed();
   EXPECT_TRUE(open.isNull() || !open->isVisible());
   EXPECT_EQ(node->springs, (std::map<std::string, float>{{"Kuxuy", -5}}));

@@ -16,7 +16,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,6 +40,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -60,11 +60,7 @@ class MainFormCommandsSayWhatTheyDidTest : public MainFormFixture {
     QuickModelGeneration();
     form->New1Click();
     form->session.projectClosed = false;
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
     for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) n->ReleaseConstraint();
@@ -88,20 +84,6 @@ class MainFormCommandsSayWhatTheyDidTest : public MainFormFixture {
   }
   static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindNodeAt(x, y, z); }
   float Level(int index) const { return GridDB::Instance()->Lines(kPlaneStory)[static_cast<std::size_t>(index)]; }
-
-  // Runs `body` and answers each message box it opens with its default
-  // button; gives the boxes' texts in order.
-  Texts Answer(const std::function<void()>& body) {
-    Texts seen;
-    WithBoxes<QMessageBox>(body, [&](QMessageBox* box) {
-      seen.push_back(box->text().toStdString());
-      if (box->defaultButton())
-        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-      else
-        box->reject();
-    });
-    return seen;
-  }
 
   // Types `text` into `edit` as the user does: a click into it, all of its
   // text selected, the new text typed, all sent to the widget that has the
@@ -256,7 +238,7 @@ TEST_F(MainFormCommandsSayWhatTheyDidTest, EachCommandSaysWhyItMadeOrSelectedNot
     SCOPED_TRACE(row.what);
     row.prepare();
     areasBefore = store->areas.size();
-    EXPECT_EQ(Answer(row.act), row.told);
+    EXPECT_EQ(AnswerWithDefaultButtons(row.act), row.told);
     row.check();
   }
 }

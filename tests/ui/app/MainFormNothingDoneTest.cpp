@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +68,7 @@
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
@@ -82,16 +82,10 @@ class MainFormNothingDoneTest : public GeometryDialogFixture {
   void SetUp() override {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     GeometryDialogFixture::SetUp();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible() && qobject_cast<QDialog*>(w)) w->close();
-    FreeClosed();
+    CloseWindowsBeside(form.get(), true);
     if (form) form->session.projectClosed = true;
     GeometryDialogFixture::TearDown();
   }
@@ -105,20 +99,6 @@ class MainFormNothingDoneTest : public GeometryDialogFixture {
   void ShowPlane(const char* plane) {
     form->ShowPlaneComboBox->setCurrentText(QString::fromLatin1(plane));
     form->ShowPlaneComboBoxChange();
-  }
-
-  // Runs `body` and answers every message box it opens with its default
-  // button; gives their texts in order.
-  static Texts Answer(const std::function<void()>& body) {
-    Texts seen;
-    WithMessageBoxes(body, [&](QMessageBox* box) {
-      seen.push_back(box->text().toStdString());
-      if (box->defaultButton())
-        QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-      else
-        box->reject();
-    });
-    return seen;
   }
 
   void Select(std::vector<LineElement*> lines, std::vector<Node*> nodes = {}, std::vector<PanelElement*> panels = {},
@@ -280,7 +260,7 @@ TEST_F(MainFormNothingDoneTest, ListAssignmentOkWithNothingTickedChangesNothing)
     QDialog* dialog = c.window();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    EXPECT_EQ(Answer([&] { QTest::mouseClick(c.ok(), Qt::LeftButton); }), Texts{c.notice});
+    EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(c.ok(), Qt::LeftButton); }), Texts{c.notice});
     EXPECT_EQ(held(), before);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(form->selection.whole.lineElements, selected.lineElements);
@@ -298,7 +278,7 @@ TEST_F(MainFormNothingDoneTest, ListAssignmentOkWithNothingTickedChangesNothing)
   ASSERT_TRUE(groups && QTest::qWaitForWindowExposed(groups));
   ASSERT_EQ(groups->CheckListBox1->item(0)->checkState(), Qt::Checked);
   groups->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
-  EXPECT_TRUE(Answer([&] { QTest::mouseClick(groups->BitBtn1, Qt::LeftButton); }).empty());
+  EXPECT_TRUE(AnswerWithDefaultButtons([&] { QTest::mouseClick(groups->BitBtn1, Qt::LeftButton); }).empty());
   EXPECT_EQ(b1->GetForceGroup(), nullptr);
   EXPECT_EQ(b2->GetForceGroup(), g1);
 }
@@ -425,7 +405,7 @@ TEST_F(MainFormNothingDoneTest, ActionsThatDoNothingSayWhy) {
     SCOPED_TRACE(c.action);
     c.select();
     const Selection::Lists selected = form->selection.whole;
-    EXPECT_EQ(Answer(c.act), c.notices);
+    EXPECT_EQ(AnswerWithDefaultButtons(c.act), c.notices);
     EXPECT_EQ(store->GetLineElements().size(), lineCount);
     EXPECT_EQ(nodes->GetNodeCount(), nodeCount);
     if (std::string(c.action) != "AREA tool in a vertical plane") {
@@ -444,14 +424,14 @@ TEST_F(MainFormNothingDoneTest, DeleteOfALoadCaseInUseNamesItsUsesAndTheSaveIsAF
   TempFolder folder{"kelmir-ui-case-in-use"};
   const std::string project = folder.Write("frame.ipt", kBracedFrameProject);
   openName = QString::fromStdString(project);
-  EXPECT_TRUE(Answer([&] { form->DataRead->trigger(); }).empty());
+  EXPECT_TRUE(AnswerWithDefaultButtons([&] { form->DataRead->trigger(); }).empty());
   ASSERT_TRUE(form->PlaneView);
 
   ItemAt(MenuOf(*form, "Define"), {"Define Static Load Cases"})->trigger();
   TListDefinitionForm* d = ListWindow("Define Static Load Case");
   ASSERT_TRUE(d);
   TypeTag(d, "DL");
-  EXPECT_EQ(Answer([&] { QTest::mouseClick(d->SpeedButton2, Qt::LeftButton); }),
+  EXPECT_EQ(AnswerWithDefaultButtons([&] { QTest::mouseClick(d->SpeedButton2, Qt::LeftButton); }),
             Texts{"The load case DL was not deleted because it is in use: nodal loads on N3; the analysis G1."});
   EXPECT_TRUE(LoadCaseFactory::Instance()->HasLoadCase("DL"));
   ASSERT_EQ(d->ListBox1->count(), 1);
@@ -459,7 +439,7 @@ TEST_F(MainFormNothingDoneTest, DeleteOfALoadCaseInUseNamesItsUsesAndTheSaveIsAF
   EXPECT_EQ(d->ComboBox1->currentText(), "DL");
   d->close();
 
-  EXPECT_TRUE(Answer([&] { form->Save1->trigger(); }).empty());
+  EXPECT_TRUE(AnswerWithDefaultButtons([&] { form->Save1->trigger(); }).empty());
   const std::string saved = Slurp(project);
   EXPECT_NE(saved.find("GUI_LoadCase  DL"), std::string::npos);
   EXPECT_EQ(saved.find("Virtual Nodal Load"), std::string::npos);

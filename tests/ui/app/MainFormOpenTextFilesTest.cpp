@@ -31,6 +31,7 @@
 #include "support/TextVariants.h"
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
+#include "ui/ShownMainForm.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -50,11 +51,7 @@ class MainFormOpenTextFilesTest : public MainFormFixture {
     MainFormFixture::SetUp();
     ProjectFileWriter::InstallProjectFileIO();
     ModelFileIO::InstallSap2000Reader(&importer);
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
     // The views ask before they close with a project open.

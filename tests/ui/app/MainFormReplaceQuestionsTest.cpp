@@ -32,6 +32,7 @@
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
+#include "ui/ShownMainForm.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -65,11 +66,7 @@ class MainFormReplaceQuestionsTest : public MainFormFixture {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     MainFormFixture::SetUp();
     ProjectFileWriter::InstallProjectFileIO();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
     if (form) form->session.projectClosed = true;

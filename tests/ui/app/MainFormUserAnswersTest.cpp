@@ -37,6 +37,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ class MainFormUserAnswersTest : public MainFormFixture {
   void SetUp() override {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     MainFormFixture::SetUp();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
     // The views ask before they close with a project open.
@@ -98,10 +95,7 @@ class MainFormUserAnswersTest : public MainFormFixture {
           }
           auto* box = static_cast<QMessageBox*>(dialog);
           seen.push_back(box->text().toStdString());
-          if (box->defaultButton())
-            QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-          else
-            box->reject();
+          ClickDefaultButton(box);
         },
         [](QDialog* dialog) { return qobject_cast<QInputDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog); });
     return seen;

@@ -32,6 +32,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -53,12 +54,8 @@ class BoxStaysAboveClickedWindowTest : public MainFormFixture {
     NodeDB* nodes = NodeDB::Instance();
     store->AddPanelElement(kPlaneZ, {nodes->FindOrAddNodeAt(0, 0, 8), nodes->FindOrAddNodeAt(4, 0, 8),
                                      nodes->FindOrAddNodeAt(4, 3, 8), nodes->FindOrAddNodeAt(0, 3, 8)});
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
     form->move(0, 0);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
     form->New1Click();
     form->session.projectClosed = false;
     form->DistributeAreaLoads();
@@ -71,9 +68,7 @@ class BoxStaysAboveClickedWindowTest : public MainFormFixture {
     ASSERT_TRUE(resultgen::Generate(o, error)) << error;
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseWindowsBeside(form.get());
     if (form) form->session.projectClosed = true;
     UserPort::Install(&user);
     MainFormFixture::TearDown();

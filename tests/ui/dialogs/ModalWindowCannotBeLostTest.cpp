@@ -37,6 +37,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 #include "views/plane/TChildForm.h"
 
 namespace {
@@ -163,20 +164,14 @@ class ModalWindowCannotBeLostTest : public MainFormFixture {
     form->AskTitle = programAskTitle;
     LoadedAreaFloor::UseFloorGrid();
     floor = LoadedAreaFloor::Build();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    // As on a laptop's screen.
-    form->resize(1280, 800);
+    // In the screen's top left corner, at a laptop screen's size.
     form->move(0, 0);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
     nodesBefore = NodeDB::Instance()->GetNodeCount();
     elementsBefore = ElementDB::Instance()->GetElementCount();
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseWindowsBeside(form.get());
     if (form) form->session.projectClosed = true;
     UserPort::Install(&user);
     MainFormFixture::TearDown();

@@ -33,6 +33,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -42,17 +43,11 @@ class WindowKeptWhileItsBoxWaitsTest : public MainFormFixture {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     if (!XdotoolPresent()) GTEST_SKIP() << "needs xdotool";
     MainFormFixture::SetUp();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
     NewFloor();
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseWindowsBeside(form.get());
     if (form) form->session.projectClosed = true;
     UserPort::Install(&user);
     MainFormFixture::TearDown();

@@ -54,6 +54,7 @@
 #include "support/TempFolder.h"
 #include "ui/BoxWatch.h"
 #include "ui/MenuItems.h"
+#include "ui/ShownMainForm.h"
 
 namespace {
 
@@ -64,16 +65,10 @@ class UntouchedAssignOkTest : public GeometryDialogFixture {
   void SetUp() override {
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
     GeometryDialogFixture::SetUp();
-    port = std::make_unique<QtUserPort>(form.get());
-    UserPort::Install(port.get());
-    form->resize(1280, 800);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != form.get() && w->isVisible() && qobject_cast<QDialog*>(w)) w->close();
-    FreeClosed();
+    CloseWindowsBeside(form.get(), true);
     if (form) form->session.projectClosed = true;
     GeometryDialogFixture::TearDown();
   }
@@ -158,10 +153,7 @@ class UntouchedAssignOkTest : public GeometryDialogFixture {
           }
           auto* box = static_cast<QMessageBox*>(dialog);
           seen.push_back(box->text().toStdString());
-          if (box->defaultButton())
-            QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
-          else
-            box->reject();
+          ClickDefaultButton(box);
         },
         [](QDialog* dialog) { return qobject_cast<QInputDialog*>(dialog) || qobject_cast<QMessageBox*>(dialog); });
     return seen;
