@@ -29,6 +29,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/SolverFileWrites.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -60,8 +61,6 @@ std::string Frame(const std::string& monitor, const std::string& extra = "") {
          extra + "STOP\n";
 }
 
-const std::string kOmissions = "The solver does not get everything the model shows:";
-
 class MainFormMissingNodeNamesTest : public MainFormFixture {
  protected:
   void SetUp() override {
@@ -86,13 +85,6 @@ class MainFormMissingNodeNamesTest : public MainFormFixture {
   static const DispControlNLSAnalysisCommand* Disp1() {
     const auto& queue = AnalysisFactory::Instance()->Queue();
     return queue.empty() ? nullptr : dynamic_cast<const DispControlNLSAnalysisCommand*>(queue.front());
-  }
-  // The notices that name what the solver does not get.
-  Texts OmissionNotices() const {
-    Texts out;
-    for (const std::string& n : user.Notices())
-      if (n.rfind(kOmissions, 0) == 0) out.push_back(n);
-    return out;
   }
 
   TempFolder folder{"kelmir_ui_missing_node_names"};
@@ -167,7 +159,7 @@ TEST_F(MainFormMissingNodeNamesTest, RemovingTheMonitorNodeAsksCancelKeepsItAndS
     EXPECT_EQ(Disp1()->MonitorNode, r.node);
     user.Reset();
     form->Save1->trigger();
-    const Texts told = OmissionNotices();
+    const Texts told = OmissionNotices(user);
     ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(user.Notices());
     EXPECT_NE(told[0].find("\n1 displacement-controlled analysis monitoring a node the model does not have (the "
                            "solver cannot run it): DISP1 (" +
@@ -238,25 +230,15 @@ TEST_F(MainFormMissingNodeNamesTest, OpenSaveAndRunNameTheNamesOfNodesTheFileLac
       "\n1 displacement-controlled analysis monitoring a node the model does not have (the solver cannot run it): "
       "DISP1 (N99)\n"
       "1 plot function of a node the model does not have (it plots nothing): P1 (N97)";
-  ASSERT_EQ(OmissionNotices(), Texts{kOmissions + named}) << ::testing::PrintToString(user.Notices());
+  ASSERT_EQ(OmissionNotices(user), Texts{kSolverOmissions + named})
+      << ::testing::PrintToString(user.Notices());
   EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
 
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    std::vector<bool> answers;  // OK on "Update this *.ipt file", Cancel on the solver's "FilePath"
-  } cases[] = {
-      {"Save (F12)", [&] { form->Save1->trigger(); }, {}},
-      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    user.Reset();
-    for (bool answer : c.answers) user.answers.push_back(answer);
-    c.act();
-    EXPECT_TRUE(user.answers.empty());
-    ASSERT_EQ(OmissionNotices().size(), 1u) << ::testing::PrintToString(user.Notices());
-    EXPECT_NE(OmissionNotices()[0].find(named), std::string::npos) << OmissionNotices()[0];
+  for (const SolverFileWrite& write : SaveAndRunAll(*form)) {
+    SCOPED_TRACE(write.what);
+    RunWithAnswers(write, user);
+    ASSERT_EQ(OmissionNotices(user).size(), 1u) << ::testing::PrintToString(user.Notices());
+    EXPECT_NE(OmissionNotices(user)[0].find(named), std::string::npos) << OmissionNotices(user)[0];
     const std::string saved = Slurp(project);
     for (const char* line : {"\nGUI_Analysis  AbsDispControl  DISP1  WL  1  0.3  10  N99  UX  ON\n",
                              "\nAnalysis  AbsDispControl  WL  1  0.3  10  N99  UX\n",

@@ -32,6 +32,7 @@
 #include "support/TestFiles.h"
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
+#include "ui/SolverFileWrites.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
 
@@ -125,13 +126,6 @@ class MainFormSolverOmissionsTest : public MainFormFixture {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : form.get(), Qt::Key_F12);
   }
-  // The notices that name what the solver does not get.
-  Texts OmissionNotices() const {
-    Texts out;
-    for (const std::string& n : user.Notices())
-      if (n.rfind("The solver does not get everything the model shows:", 0) == 0) out.push_back(n);
-    return out;
-  }
 
   TempFolder folder{"kelmir_ui_solver_omissions"};
   fs::path project = folder / "roof.ipt";
@@ -167,33 +161,31 @@ TEST_F(MainFormSolverOmissionsTest, SaveNamesThePanelWithoutASetInOneBoxAndStill
 TEST_F(MainFormSolverOmissionsTest, EverySaveForTheSolverNamesWhatItLeavesOut) {
   Open(RoofWith(kPanelAndBrace));
   struct Case {
-    const char* what;
-    std::function<void()> act;
-    std::vector<bool> answers;  // OK on "Update this *.ipt file", Cancel on the solver's "FilePath"
-    bool withoutBraces;         // E9, a diagonal between the two stories, is left out as asked
-  } cases[] = {
-      {"Save", [&] { form->Save1->trigger(); }, {}, false},
-      {"Save as",
-       [&] {
-         saveName = QString::fromStdString(project.string());
-         form->DataSave->trigger();
-       },
-       {}, false},
-      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}, false},
-      {"Run Gravity Analysis", [&] { form->RunGravityAnalysis1->trigger(); }, {false}, false},
-      {"Run Gravity Analysis W/O Braces", [&] { form->RunMRFGravityAnalysis1->trigger(); }, {false}, true},
+    SolverFileWrite write;
+    bool withoutBraces;  // E9, a diagonal between the two stories, is left out as asked
+  };
+  const std::vector<SolverFileWrite> saveAndRunAll = SaveAndRunAll(*form);
+  const Case cases[] = {
+      {saveAndRunAll[0], false},
+      {{"Save as",
+        [&] {
+          saveName = QString::fromStdString(project.string());
+          form->DataSave->trigger();
+        },
+        {}},
+       false},
+      {saveAndRunAll[1], false},
+      {{"Run Gravity Analysis", [&] { form->RunGravityAnalysis1->trigger(); }, {false}}, false},
+      {{"Run Gravity Analysis W/O Braces", [&] { form->RunMRFGravityAnalysis1->trigger(); }, {false}}, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    user.Reset();
-    for (bool answer : c.answers) user.answers.push_back(answer);
-    c.act();
-    EXPECT_TRUE(user.answers.empty());
+    SCOPED_TRACE(c.write.what);
+    RunWithAnswers(c.write, user);
     const std::string elementWithoutSection =
         c.withoutBraces ? "" : "\n1 element without a section (its solver line names \"Undefined!\"): E9";
-    EXPECT_EQ(OmissionNotices(), Texts{"The solver does not get everything the model shows:\n"
-                                       "1 panel without a property set (no solver line): P1" +
-                                       elementWithoutSection});
+    EXPECT_EQ(OmissionNotices(user), Texts{"The solver does not get everything the model shows:\n"
+                                           "1 panel without a property set (no solver line): P1" +
+                                           elementWithoutSection});
   }
 }
 
@@ -222,7 +214,7 @@ TEST_F(MainFormSolverOmissionsTest, RaisingARoofCornerNamesTheAreaAndTwoSavesGiv
 
   user.Reset();
   form->Save1->trigger();
-  EXPECT_EQ(OmissionNotices(),
+  EXPECT_EQ(OmissionNotices(user),
             Texts{"The solver does not get everything the model shows:\n"
                   "1 AREA whose loads reach no beam (no beam-column level with its corners): A_1"});
   const std::string first = Slurp(project);
@@ -249,7 +241,7 @@ TEST_F(MainFormSolverOmissionsTest, TheRunWithoutBracesNamesOnlyTheBeamsItCounts
   user.answers.push_back(false);  // Cancel on the solver's "FilePath"
   form->RunMRFGravityAnalysis1->trigger();
   EXPECT_TRUE(user.answers.empty());
-  EXPECT_EQ(OmissionNotices(), Texts{});
+  EXPECT_EQ(OmissionNotices(user), Texts{});
   EXPECT_EQ(Slurp(project).find("\nElement  BeamColumn  E9 "), std::string::npos);
 
   user.ScriptAnswers({true});
@@ -263,7 +255,7 @@ TEST_F(MainFormSolverOmissionsTest, TheRunWithoutBracesNamesOnlyTheBeamsItCounts
   user.answers.push_back(false);
   form->RunMRFGravityAnalysis1->trigger();
   EXPECT_TRUE(user.answers.empty());
-  EXPECT_EQ(OmissionNotices(),
+  EXPECT_EQ(OmissionNotices(user),
             Texts{"The solver does not get everything the model shows:\n"
                   "1 AREA whose loads reach no beam (no beam-column level with its corners): A_1\n"
                   "2 line elements that the gravity run without braces leaves out because their slope makes them "
@@ -283,21 +275,10 @@ TEST_F(MainFormSolverOmissionsTest, SaveAndRunNameALoadControlledAnalysisWithout
   const auto& loads = ElementDB::Instance()->FindLineElement("E5")->ElementLoads();
   ASSERT_EQ(std::count_if(loads.begin(), loads.end(), [](const ElementLoad* l) { return l->LoadCaseName() == "WL"; }),
             1);
-  struct Case {
-    const char* what;
-    std::function<void()> act;
-    std::vector<bool> answers;
-  } rows[] = {
-      {"Save", [&] { form->Save1->trigger(); }, {}},
-      {"Run All Analyses", [&] { form->RunAnalysis->trigger(); }, {true, false}},
-  };
-  for (const Case& c : rows) {
-    SCOPED_TRACE(c.what);
-    user.Reset();
-    for (bool answer : c.answers) user.answers.push_back(answer);
-    c.act();
-    EXPECT_TRUE(user.answers.empty());
-    EXPECT_EQ(OmissionNotices(),
+  for (const SolverFileWrite& write : SaveAndRunAll(*form)) {
+    SCOPED_TRACE(write.what);
+    RunWithAnswers(write, user);
+    EXPECT_EQ(OmissionNotices(user),
               Texts{"The solver does not get everything the model shows:\n"
                     "1 load- or displacement-controlled analysis whose cases carry no nodal loads (no solver line; "
                     "it runs nodal loads only): LC1\n"
