@@ -16,7 +16,6 @@
 #include "EditingFixture.h"
 #include "editing/ConstraintAssignment.h"
 #include "editing/NodeAndAreaActions.h"
-#include "editing/QuickModel.h"
 #include "editing/Selection.h"
 #include "editing/SelectionSearch.h"
 #include "model/Constraint.h"
@@ -27,6 +26,7 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/ViewPlaneType.h"
+#include "support/GeneratedFrame.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -164,12 +164,7 @@ class SearchAtShownLevelsTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->clientWidth = 800;
-    grid->clientHeight = 600;
-    grid->SetXZGrid(1, 6, 1, 8);
-    grid->SetStoryGrid(3, 4.2f, 3.6f);
-    QuickModelGeneration();
+    GenerateFrame(1, 6, 1, 8, 3, 4.2f, 3.6f);
   }
 
   Selection selection;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "EditingFixture.h"
-#include "editing/QuickModel.h"
 #include "model/AREA.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
@@ -30,6 +29,7 @@
 #include "properties/LoadCase.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/UniformElementLoad.h"
+#include "support/GeneratedFrame.h"
 
 namespace {
 
@@ -42,12 +42,7 @@ class SelectionSearchTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->clientWidth = 800;
-    grid->clientHeight = 600;
-    grid->SetXZGrid(1, 6, 1, 8);
-    grid->SetStoryGrid(2, 3, 3);
-    QuickModelGeneration();
+    GenerateFrame(1, 6, 1, 8, 2, 3, 3);
 
     ElementDB* db = ElementDB::Instance();
     NodeDB* nodes = NodeDB::Instance();
