@@ -94,6 +94,10 @@ const char* const kRoofNodes[] = {"N3", "N4", "N5", "N6", "N7", "N8"};
 const std::string kTinyWrittenOut = "0." + std::string(49, '0') + "1";
 const std::string kDenormalWrittenOut = "0." + std::string(39, '0') + "1";
 
+// True when the dialog opened and the window manager made it the active
+// window, so that the user's clicks and keys reach it.
+bool Ready(QWidget* dialog) { return dialog && WaitUntilActive(dialog); }
+
 class TypedNumbersNamedInEveryDialogTest : public AnsweredBoxesFixture {
  protected:
   void SetUp() override {
@@ -113,6 +117,17 @@ class TypedNumbersNamedInEveryDialogTest : public AnsweredBoxesFixture {
   // F12: the main window's Save, any box answered.
   void Save() {
     Answer([&] { form->Save1->trigger(); });
+  }
+
+  // The definition dialog of type T that the Define menu's `item` opens,
+  // once Ready; none when it did not open.
+  template <class T>
+  T* OpenDefinition(const char* item) {
+    QAction* action = ItemAt(MenuOf(*form, "Define"), {item});
+    EXPECT_NE(action, nullptr) << item;
+    if (action) action->trigger();
+    T* dialog = Shown<T>();
+    return Ready(dialog) ? dialog : nullptr;
   }
 
   // Selects the nodes, line elements and AREAs named, as a pick in the
@@ -180,12 +195,7 @@ T* As(QWidget* w) {
   return static_cast<T*>(w);
 }
 
-// True when the dialog opened and the window manager made it the active
-// window, so that the user's clicks and keys reach it.
-bool Ready(QWidget* dialog) { return dialog && WaitUntilActive(dialog); }
-
 TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKeepAndNothingIsStored) {
-  QMenu* define = MenuOf(*form, "Define");
   QMenu* assign = MenuOf(*form, "Assign");
   // The dialogs' own words before the field's sentence.
   const auto definitionWords = [](const char* word) {
@@ -199,17 +209,22 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(page).center());
     EXPECT_EQ(pages->currentIndex(), page);
   };
-  const auto openDefinition = [&](const char* item) {
-    QAction* action = ItemAt(define, {item});
-    EXPECT_NE(action, nullptr) << item;
-    if (action) action->trigger();
+  // The damper dialog with a new set V9 whose spring has the stiffness 100;
+  // its damping still to choose.
+  const auto openDamper = [&]() -> TDEFINE_VELOCITY_DEP_ELEMENT_FORM* {
+    auto* d =
+        OpenDefinition<TDEFINE_VELOCITY_DEP_ELEMENT_FORM>("Define Velocity-dependent Element Properties");
+    if (!d) return nullptr;
+    typeIn(d->Edit_Tag, "V9");
+    QTest::mouseClick(d->Spring_RadioGroup[1], Qt::LeftButton);
+    typeIn(d->Fields[VelocityDepDefinition::kStiffness], "100");
+    return d;
   };
 
   const Dialog material{"materials",
                         [&]() -> QWidget* {
-                          openDefinition("Define Material Properties");
-                          auto* d = Shown<TMaterialDefineForm>();
-                          if (!Ready(d)) return nullptr;
+                          auto* d = OpenDefinition<TMaterialDefineForm>("Define Material Properties");
+                          if (!d) return nullptr;
                           typeIn(d->TagEdits[0], "M9");
                           typeIn(d->FieldEdits[0][0], "2e8");
                           typeIn(d->FieldEdits[0][1], "0.3");
@@ -220,12 +235,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
                         definitionWords("Please define a material completely!")};
   const Dialog damper{"damper properties",
                       [&]() -> QWidget* {
-                        openDefinition("Define Velocity-dependent Element Properties");
-                        auto* d = Shown<TDEFINE_VELOCITY_DEP_ELEMENT_FORM>();
-                        if (!Ready(d)) return nullptr;
-                        typeIn(d->Edit_Tag, "V9");
-                        QTest::mouseClick(d->Spring_RadioGroup[1], Qt::LeftButton);
-                        typeIn(d->Fields[VelocityDepDefinition::kStiffness], "100");
+                        auto* d = openDamper();
+                        if (!d) return nullptr;
                         typeIn(d->Fields[VelocityDepDefinition::kC], "5");
                         typeIn(d->Fields[VelocityDepDefinition::kEta], "0.5");
                         return d;
@@ -236,12 +247,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
   const Dialog bilinearDamper{
       "bilinear damper properties",
       [&]() -> QWidget* {
-        openDefinition("Define Velocity-dependent Element Properties");
-        auto* d = Shown<TDEFINE_VELOCITY_DEP_ELEMENT_FORM>();
-        if (!Ready(d)) return nullptr;
-        typeIn(d->Edit_Tag, "V9");
-        QTest::mouseClick(d->Spring_RadioGroup[1], Qt::LeftButton);
-        typeIn(d->Fields[VelocityDepDefinition::kStiffness], "100");
+        auto* d = openDamper();
+        if (!d) return nullptr;
         QTest::mouseClick(d->Damping_RadioGroup[1], Qt::LeftButton);
         for (int f : {VelocityDepDefinition::kFr, VelocityDepDefinition::kC1, VelocityDepDefinition::kC2})
           typeIn(d->Fields[f], "1");
@@ -250,10 +257,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
       damper.ok, damper.questions, damper.refusal};
   const Dialog joint{"joint properties",
                      [&]() -> QWidget* {
-                       openDefinition("Define Joint  Element Properties");
-                       auto* d = Shown<TDefineJEPForm>();
-                       if (!Ready(d)) return nullptr;
-                       typeIn(d->Edit_Tag, "J9");
+                       auto* d = OpenDefinition<TDefineJEPForm>("Define Joint  Element Properties");
+                       if (d) typeIn(d->Edit_Tag, "J9");
                        return d;
                      },
                      [](QWidget* d) { return As<TDefineJEPForm>(d)->BitBtn3; },
@@ -268,10 +273,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
                            joint.ok, joint.questions, joint.refusal};
   const Dialog panel{"panel properties",
                      [&]() -> QWidget* {
-                       openDefinition("Define Panel Element Properties");
-                       auto* d = Shown<TDefinePEPForm>();
-                       if (!Ready(d)) return nullptr;
-                       typeIn(d->Edit_Tag, "P9");
+                       auto* d = OpenDefinition<TDefinePEPForm>("Define Panel Element Properties");
+                       if (d) typeIn(d->Edit_Tag, "P9");
                        return d;
                      },
                      [](QWidget* d) { return As<TDefinePEPForm>(d)->BitBtn3; },
@@ -280,9 +283,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
   // Edit/Show of the panel set PP1, picked by typing its tag into the list.
   const Dialog panelEdit{"panel properties edited",
                          [&]() -> QWidget* {
-                           openDefinition("Define Panel Element Properties");
-                           auto* d = Shown<TDefinePEPForm>();
-                           if (!Ready(d)) return nullptr;
+                           auto* d = OpenDefinition<TDefinePEPForm>("Define Panel Element Properties");
+                           if (!d) return nullptr;
                            QTest::mouseClick(d->FunctionRadioGroup[2], Qt::LeftButton);
                            typeIn(d->PEP_ComboBox, "PP1");
                            EXPECT_EQ(d->Thickness_Edit->text(), "0.2");
