@@ -101,8 +101,12 @@ bool FitsInt(std::string_view text) {
   return value <= (negative ? static_cast<std::uint64_t>(INT_MAX) + 1 : static_cast<std::uint64_t>(INT_MAX));
 }
 
+// The UTF-8 byte-order mark, which is no character of a word.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Bits of a block of 64 bytes: bit k tells whether byte k is a separator
-// (blank, tab, comma), and whether it is a "<".
+// (blank, tab, comma), and whether it is a "<" or the first byte of a
+// byte-order mark (bytes that only the split character by character reads).
 struct BlockBits {
   std::uint64_t separators;
   std::uint64_t opens;
@@ -111,32 +115,33 @@ struct BlockBits {
 BlockBits ScanBlock(const char* p) {
 #if defined(__SSE2__)
   const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), comma = _mm_set1_epi8(',');
-  const __m128i open = _mm_set1_epi8('<');
+  const __m128i open = _mm_set1_epi8('<'), mark = _mm_set1_epi8(kByteOrderMark[0]);
   std::uint64_t separators = 0, opens = 0;
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
     const __m128i s =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)), _mm_cmpeq_epi8(v, comma));
     separators |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(s))) << (16 * k);
-    opens |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, open))))
-             << (16 * k);
+    const __m128i o = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, mark));
+    opens |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(o))) << (16 * k);
   }
   return {separators, opens};
 #else
   std::uint64_t separators = 0, opens = 0;
   for (int k = 0; k < 64; ++k) {
     separators |= static_cast<std::uint64_t>(IsSeparator(p[k])) << k;
-    opens |= static_cast<std::uint64_t>(p[k] == '<') << k;
+    opens |= static_cast<std::uint64_t>(p[k] == '<' || p[k] == kByteOrderMark[0]) << k;
   }
   return {separators, opens};
 #endif
 }
 
-// The words of a line without "<", found 64 bytes at a time from the
-// separator bits: a word starts where a separator is followed by another
-// byte and ends at the next separator. Calls push(begin, end) per word and
-// counts it in `count`; false as soon as the line shows a "<" (words pushed
-// until then are the caller's to take back).
+// The words of a line without "<" and byte-order marks, found 64 bytes at
+// a time from the separator bits: a word starts where a separator is
+// followed by another byte and ends at the next separator. Calls
+// push(begin, end) per word and counts it in `count`; false as soon as the
+// line shows a "<" or a byte 0xEF (words pushed until then are the
+// caller's to take back).
 template <class Push>
 bool SplitPlain(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
   const std::size_t n = line.size();
@@ -186,16 +191,26 @@ template <class Push>
 void SplitAny(std::string_view line, std::size_t& count, bool& overflow, Push& push) {
   std::size_t i = 0;
   const std::size_t n = line.size();
+  // A byte-order mark at the start of a word (a name pasted from a text
+  // another editor saved with one) is no character of it, as at the start
+  // of a line; marks alone make no word.
+  const auto skipMarks = [&line](std::size_t at, std::size_t end) {
+    while (end - at >= kByteOrderMark.size() && line.substr(at, kByteOrderMark.size()) == kByteOrderMark)
+      at += kByteOrderMark.size();
+    return at;
+  };
   while (i < n) {
     while (i < n && IsSeparator(line[i])) ++i;
+    i = skipMarks(i, n);
     if (i >= n) break;
+    if (IsSeparator(line[i])) continue;
     std::size_t begin, end;
     if (line[i] == '<') {
       // A bracketed word: a blank belongs to it; ">", tab or comma ends it.
       std::size_t j = i + 1;
       while (j < n && line[j] != '>' && line[j] != '\t' && line[j] != ',') ++j;
       if (j >= n) break;  // still open at the end of the line: dropped
-      begin = i + 1;
+      begin = skipMarks(i + 1, j);
       end = j;
       i = j + 1;
     } else {
@@ -221,8 +236,8 @@ std::size_t SplitWords(std::string_view line, bool& overflow, Push&& push, Undo&
   overflow = false;
   std::size_t count = 0;
   if (SplitPlain(line, count, overflow, push)) return count;
-  // A "<" may open a bracketed word: the words go again, character by
-  // character.
+  // A "<" may open a bracketed word, and a 0xEF byte begin a byte-order
+  // mark: the words go again, character by character.
   undo(count);
   count = 0;
   overflow = false;
@@ -424,9 +439,14 @@ std::string AbsReader::RecordOf(std::string_view word) const {
   return RecordOfLine(static_cast<int>(it - lineBegins.begin()) - 1, at);
 }
 
+int AbsReader::NameWordOf(int) const { return -1; }
+
 std::string AbsReader::RecordOfLine(int line, const char* at) const {
   std::string record;
   const int n = WordCount(line);
+  // The words up to the name are the record's, a name written as a number
+  // too.
+  const int nameWord = std::max(NameWordOf(line), 0);
   for (int w = 0; w < n && w < 4; ++w) {
     const std::string_view part = Word(line, w);
     if (at && at >= part.data() && at <= part.data() + part.size()) break;  // the word itself
@@ -436,7 +456,7 @@ std::string AbsReader::RecordOfLine(int line, const char* at) const {
     const bool number = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' ||
                         (placesSorted && std::binary_search(numberWordPlaces.begin(), numberWordPlaces.end(),
                                                             NumberWordPlace{static_cast<std::uint32_t>(part.data() - fileText.data()), 0}));
-    if (number && w > 0) break;
+    if (number && w > nameWord) break;
     if (!record.empty()) record += ' ';
     record.append(part);
   }

@@ -81,8 +81,9 @@ class AbsReader {
   // Splits one raw line into words: blanks, tabs and commas separate words;
   // a word opened by "<" runs to the next ">", tab or comma (a blank does not
   // end it) and loses its brackets; a bracketed word still open at the end
-  // of the line is dropped. At most kMaxWords words; `overflow` (if given)
-  // tells whether the line had more.
+  // of the line is dropped. A UTF-8 byte-order mark at the start of a word
+  // is no character of it (a word of such marks alone is none). At most
+  // kMaxWords words; `overflow` (if given) tells whether the line had more.
   static Words Tokenize(std::string_view line, bool* overflow = nullptr);
   // The same, appending views into `line` to `out`; returns the number of
   // words appended.
@@ -159,14 +160,15 @@ class AbsReader {
 
   // ---- the command table and its indexes ----------------------------------
   int CommandCount() const { return static_cast<int>(lineStarts.size()) - 1; }
-  int WordCount(int lineNumber) const {
+  [[gnu::always_inline]] int WordCount(int lineNumber) const {
     const auto n = static_cast<std::size_t>(lineNumber);
     return static_cast<int>(lineStarts[n + 1] - lineStarts[n]);
   }
   // Word `index` of the line, or an empty text when the line is shorter.
   // The view stays valid as long as the reader.
-  // (Inline: the readers ask for words many times per line.)
-  std::string_view Word(int lineNumber, int index) const {
+  // (Always inline: the readers ask for words many times per line, and a
+  // call costs as much as the lookup.)
+  [[gnu::always_inline]] std::string_view Word(int lineNumber, int index) const {
     if (index < 0 || index >= WordCount(lineNumber)) return {};
     const auto n = static_cast<std::size_t>(lineNumber);
     const WordSpan w = words[lineStarts[n] + static_cast<std::size_t>(index)];
@@ -174,6 +176,17 @@ class AbsReader {
   }
   // The same as a text of its own.
   std::string Text(int lineNumber, int index) const { return std::string(Word(lineNumber, index)); }
+  // The text of the line from word `index` to the end of its last word, the
+  // blanks between them as the file has them; empty when the line is
+  // shorter. (Two lines a save writes alike compare as one text.)
+  std::string_view TextFrom(int lineNumber, int index) const {
+    if (index < 0 || index >= WordCount(lineNumber)) return {};
+    const auto n = static_cast<std::size_t>(lineNumber);
+    const WordSpan first = words[lineStarts[n] + static_cast<std::size_t>(index)];
+    const WordSpan last = words[lineStarts[n + 1] - 1];
+    return std::string_view(fileText.data() + lineBegins[n] + first.offset,
+                            static_cast<std::size_t>(last.offset + last.length - first.offset));
+  }
   // Line numbers whose upper-cased first word is `key`, ascending; empty for
   // an absent key.
   const std::vector<int>& Lines(const std::string& key) const;
@@ -320,8 +333,13 @@ class AbsReader {
   // four (for example "Node N4" or "GUI_ElementLoad FEF DL E5").
   std::string RecordOf(std::string_view word) const;
   // The same for line `line`, up to the word that begins at or holds `at`
-  // (none: the leading words alone).
+  // (none: the leading words alone). The words up to the record's name
+  // (NameWordOf) are its record whatever their first character: a node
+  // named 23 is "Node 23", as a node named N23 is "Node N23".
   std::string RecordOfLine(int line, const char* at) const;
+  // The word of line `line` that names its record (1 for "Node N4", 2 for
+  // "Element BeamColumn E5"); -1 where the reader does not say.
+  virtual int NameWordOf(int line) const;
   // The noted words as the report gives them: their count, then the first
   // ones, each with its record, one a line; empty when there are none.
   std::string NumberWordReport();

@@ -32,15 +32,17 @@ class FirstByName {
   }
 
   // Keeps `item` under `name` unless an object given before holds the name.
-  void Add(T* item, std::string_view name) {
+  // Gives the ordinal of the object that holds the name: the new one's, or
+  // that of the object given before.
+  std::uint32_t Add(T* item, std::string_view name) {
     const auto next = static_cast<std::uint32_t>(items_.size());
     std::size_t number;
     if (Numbered(name, number)) {
       if (number >= numbered_.size()) numbered_.resize(number + 1, kNone);
-      if (numbered_[number] != kNone) return;
+      if (numbered_[number] != kNone) return numbered_[number];
       numbered_[number] = next;
       items_.push_back(item);
-      return;
+      return next;
     }
     if (2 * (others_ + 1) > slots_.size()) Grow();
     const std::size_t h = std::hash<std::string_view>()(name);
@@ -50,9 +52,9 @@ class FirstByName {
         slot = Slot{h, name, next};
         items_.push_back(item);
         ++others_;
-        return;
+        return next;
       }
-      if (slot.hash == h && slot.name == name) return;
+      if (slot.hash == h && slot.name == name) return slot.ordinal;
     }
   }
 

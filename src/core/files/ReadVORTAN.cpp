@@ -254,6 +254,8 @@ void ReadVORTAN::ReadCommandLines(std::string text) {
     fileLineNumbers.push_back(lineNumber);
     if (first.substr(0, 4) == "STOP") {
       stopped = true;
+      // The file ends with its "STOP" line: a word after it is passed over.
+      CheckLastField(CommandCount() - 1, 1);
       break;
     }
     if (cut) MarkLoss("the ends of lines longer than 1999 characters");
@@ -283,6 +285,9 @@ void ReadVORTAN::MarkUnknownUnitWords() {
   if (NoModelRecordRead()) return;
   const bool force = UnitControlCenter::NamesForceUnit(session.forceUnitWord);
   const bool length = UnitControlCenter::NamesLengthUnit(session.lengthUnitWord);
+  // A unit line is its unit alone: a word after it is passed over.
+  if (force && WordCount(0) > 1) NoteExtraWords(0);
+  if (length && WordCount(1) > 1) NoteExtraWords(1);
   // A file's first line given twice over an empty title reads as a title
   // of that word followed by a blank line: the units still read, so only
   // the title's repeat and the shifted unit lines show it.
@@ -394,19 +399,56 @@ std::string ReadVORTAN::NumberedRecord(int line) const {
   return record.empty() ? text : text + ": " + record;
 }
 
+int ReadVORTAN::NameWordOf(int line) const {
+  // The records named after their kind (and a load after its case) give
+  // their names further on; every other record names itself in word 1.
+  static const std::unordered_map<std::string, int> kNameWords = {
+      {"ELEMENT", 2},         {"GUI_ELEMENT", 2},    {"MATERIAL", 2},
+      {"SECTION", 2},         {"GUI_SECTION", 2},    {"INTERACTIONSURFACE", 2},
+      {"CONSTRAINT", 2},      {"GUI_CONSTRAINT", 2}, {"FIBER", 2},
+      {"GUI_RESPONSE_HISTORY", 2}, {"ELEMENTLOAD", 2}, {"LOADPATTERN", 3},
+      {"GUI_LOADPATTERN", 3}, {"GUI_ELEMENTLOAD", 3}};
+  const std::string key = Upper(Word(line, 0));
+  if (key == "GUI_ANALYSIS") return SameText(Word(line, 1), "Dynamic") ? 3 : 2;
+  const auto it = kNameWords.find(key);
+  return it == kNameWords.end() ? 1 : it->second;
+}
+
+bool ReadVORTAN::SameAfterName(int a, int b, int nameWord) const {
+  if (WordCount(a) != WordCount(b)) return false;
+  for (int w = nameWord + 1; w < WordCount(b); ++w)
+    if (Word(a, w) != Word(b, w)) return false;
+  return true;
+}
+
 void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, int line, int nameWord,
                               const char* kept, bool joined) {
   const auto [it, first] = seen.emplace(Word(line, nameWord), line);
   if (first) return;
   const int earlier = it->second;
   it->second = line;
-  bool same = WordCount(earlier) == WordCount(line);
-  for (int w = nameWord + 1; same && w < WordCount(line); ++w) same = Word(earlier, w) == Word(line, w);
-  if (same) return;
+  if (SameAfterName(earlier, line, nameWord)) return;
   std::string record;
   for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
   (joined ? joinedRecords : repeatedRecords)
       .Add(record + ", " + LineNumberText(earlier) + " and " + LineNumberText(line) + ": the " + kept + " is kept");
+}
+
+void ReadVORTAN::NoteKeptTwice(int earlier, int line, int nameWord) {
+  if (!SameAfterName(earlier, line, nameWord)) NoteKeptTwiceAnyway(earlier, line, nameWord);
+}
+
+void ReadVORTAN::NoteKeptTwiceAnyway(int earlier, int line, int nameWord) {
+  // A file may give thousands (copies pasted together): the report names
+  // the first ones and counts the rest.
+  if (recordsKeptTwice.names.size() >= kReportedElements) {
+    ++recordsKeptTwice.count;
+    return;
+  }
+  std::string record;
+  for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+  recordsKeptTwice.Add(record + ", " + LineNumberText(std::min(earlier, line)) + " and " +
+                       LineNumberText(std::max(earlier, line)));
 }
 
 void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail) {
@@ -520,6 +562,8 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "records given twice with other data, whose lines are joined", true);
   MarkNamedLoss(repeatedRecords, "record given twice with other data (one of them is kept)",
                 "records given twice with other data (one of them is kept)", true);
+  MarkNamedLoss(recordsKeptTwice, "record given twice with other data (both are kept)",
+                "records given twice with other data (both of each are kept)", true);
 }
 
 void ReadVORTAN::ReportLosses() {
@@ -616,6 +660,7 @@ void ReadVORTAN::ReadGeometricNL() {
     currentLine = line;
     NoteRepeated(seen, line, 1, "last");
     if (WordCount(line) < 3) continue;
+    CheckLastField(line, 3);
     session.geometricNL = StrictInt(Word(line, 2));
   }
   EchoBlockHeader(4, "ReadGeometricNL");
@@ -676,6 +721,7 @@ void ReadVORTAN::ReadInteractionSurface() {
       MarkLossAt("interaction surfaces of kinds this program does not keep", line, 2);
       continue;
     }
+    CheckLastField(line, 13);
     const std::string& name = Text(line, 2);
     std::array<double, 10> v{};
     for (int k = 0; k < 4; ++k) v[k] = LenientReal(Word(line, 3 + k));
@@ -845,8 +891,10 @@ void ReadVORTAN::ReadMaterial() {
     }
     const std::string& tag = Text(line, 2);
     if (tag.size() > kDamperMaterialPrefix.size() &&
-        SameText(std::string_view(tag).substr(0, kDamperMaterialPrefix.size()), kDamperMaterialPrefix))
+        SameText(std::string_view(tag).substr(0, kDamperMaterialPrefix.size()), kDamperMaterialPrefix)) {
+      CheckLastField(line, 5);
       continue;  // the elastic material a damper line writes for itself
+    }
     const MaterialKind* kind = nullptr;
     for (const MaterialKind& k : MaterialKinds())
       if (SameText(Word(line, 1), k.type)) {
@@ -862,6 +910,7 @@ void ReadVORTAN::ReadMaterial() {
       continue;
     }
     const std::size_t count = kind->names.size();
+    CheckLastField(line, 3 + static_cast<int>(count));
     const std::size_t present = std::min<std::size_t>(count, static_cast<std::size_t>(n - 3));
     std::vector<double> v(count, 0.0);
     const bool hardening = std::string_view(kind->type) == "Hardening";

@@ -134,6 +134,8 @@ class ReadVORTAN : public AbsReader {
   void Read_JEP_DisplayColor();
   void Read_PEP();
   void Read_PEP_DisplayColor();
+  // Names the colour lines of `keyword` with words after their last field.
+  void CheckColourLines(const std::string& keyword);
   void ReadNodeDB();
   // A node coordinate from its word (lenient), 0 with a loss marked when it
   // is beyond the range of a coordinate.
@@ -144,12 +146,20 @@ class ReadVORTAN : public AbsReader {
   void ReadInclinedPlanes();
   void ReadBuildingProperties();
   void ReadNodalLoad();
+  // Names the "LoadPattern NodalLoad" solver lines of a project file whose
+  // "GUI_LoadPattern" twins (`guiLines`) are gone, and those of kinds no
+  // step reads: a save writes the solver lines from the twins alone.
+  void NoteSolverLoadsWithoutTwin(const std::vector<int>& guiLines);
   void ReadNodalMass();
   void ReadNodalLinearSpring();
   void ResetWorkingDB();
   void ReadElementDB();
   void ReadConstraintDB();
   void ReadAnalysis();
+  // The words of a "GUI_Analysis" line of kind `kind` that hold its
+  // fields: its word count, less the words after its flag where the line
+  // has one, which are named.
+  int FieldsOfAnalysisLine(int line, std::string_view kind);
   void ReadOutputSettingCommand();
   void ReadNodalAbsRespCommand();
   void ReadNodalRelRespCommand();
@@ -358,9 +368,18 @@ class ReadVORTAN : public AbsReader {
   // lines (where it has any) do not list as one loss that names them.
   void MarkLoadCasesNotListed();
   // The first line element of each name, made once the line elements are
-  // read, by the first step that looks them up by name (element loads, and
-  // the load lines a save would not write again).
-  const FirstByName<LineElement>& LineElementsByName();
+  // read (ReadElementDB makes it, to name the elements given twice); the
+  // steps after look elements up by name through it (element loads, and the
+  // load lines a save would not write again). Where it is made, `twice`
+  // gets each element whose name one listed before it has, with that one.
+  const FirstByName<LineElement>& LineElementsByName(
+      std::vector<std::pair<LineElement*, LineElement*>>* twice = nullptr);
+  // Notes the line elements, panels and joints whose names an element of
+  // their kind read before has, with other data (both are kept).
+  void NoteElementsKeptTwice();
+  // The line elements filed by FileInFileOrder with their lines, until
+  // NoteElementsKeptTwice has looked at them.
+  std::vector<std::pair<int, LineElement*>> filedLineElements;
   std::optional<FirstByName<LineElement>> lineElementsByName;
   // The areas whose loads the spreading at the end of the read brought to
   // no beam: the report names them.
@@ -373,6 +392,8 @@ class ReadVORTAN : public AbsReader {
   std::string LineNumberText(int line) const;
   // The same, then ": " and the record of the line (RecordOfLine).
   std::string NumberedRecord(int line) const;
+  // The word that names the record of line `line`, by its keyword.
+  int NameWordOf(int line) const override;
   // Lines whose first word holds a NUL byte, by their numbers in the file.
   NamedElements linesWithNul;
   // Lines whose first word is a keyword and whose second word names no kind
@@ -386,7 +407,13 @@ class ReadVORTAN : public AbsReader {
   NamedElements linesWithExtraWords;
   void CheckLastField(int line, int words) {
     if (WordCount(line) > words) [[unlikely]]
+      NoteExtraWords(line);
+  }
+  void NoteExtraWords(int line) {
+    if (linesWithExtraWords.names.size() < kReportedElements)
       linesWithExtraWords.Add(NumberedRecord(line));
+    else
+      ++linesWithExtraWords.count;
   }
   // Names that point at no record of the model: DOF links to nodes, output
   // nodes, colour lines of property sets.
@@ -453,6 +480,18 @@ class ReadVORTAN : public AbsReader {
  private:
   NamedElements repeatedRecords;
   NamedElements joinedRecords;
+  // Records of a name an earlier record of the same keyword has, with other
+  // data, of which the model keeps both (nodes, elements, analyses): the
+  // file may hold them so, but the solver and the name lookups take the
+  // first, so the user is told.
+  NamedElements recordsKeptTwice;
+  // Whether lines `a` and `b` hold the same words after word `nameWord`.
+  bool SameAfterName(int a, int b, int nameWord) const;
+  // Notes line `line` in recordsKeptTwice when it holds other words after
+  // its name (word `nameWord`) than line `earlier` of the same name.
+  void NoteKeptTwice(int earlier, int line, int nameWord);
+  // The same for records whose caller has told that their data differ.
+  void NoteKeptTwiceAnyway(int earlier, int line, int nameWord);
   // Words a save does not write back as the file gives them (a word where
   // the record keeps a choice, a value the program computes again), each
   // with its line and what becomes of it.

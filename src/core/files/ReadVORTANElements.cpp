@@ -108,19 +108,37 @@ void ReadVORTAN::ReadElementDB() {
                                                  const std::string& kind) {
     std::unordered_set<std::string_view> twins;
     for (int line : GuiElementLines(guiKey)) twins.insert(Word(line, 2));
+    std::vector<int> lines;
     for (const char* key : keys)
       for (int line : ElementLines(key))
-        if (!twins.count(Word(line, 2))) {
-          MarkLoss(kind + " solver lines without their GUI_Element line");
-          return;
-        }
+        if (!twins.count(Word(line, 2))) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    for (int line : lines) MarkLossAt(kind + " solver lines without their GUI_Element line", line, 2);
   };
   if (guiDampers) markSolverLinesWithoutTwin("VD_ELEMENT", {"DAMPER", "BILINEARDAMPER"}, "damper");
   if (guiTrusses) markSolverLinesWithoutTwin("TRUSS", {"TRUSS"}, "truss");
   if (guiPanels) markSolverLinesWithoutTwin("PANEL", {"PANEL"}, "panel");
   if (guiJoints) markSolverLinesWithoutTwin("JOINT", {"JOINT", "6DJOINT"}, "joint");
+  // A project file writes every truss, damper, panel and joint with its
+  // "GUI_Element" twin: where a kind has none at all, its elements are read
+  // from their solver lines alone, as from a plain solver file, with the
+  // section or property set those give; what the twins held is not there.
+  if (checkElementCaseWords) {
+    const auto markReadFromSolverLines = [this](std::initializer_list<const char*> keys, const std::string& kind) {
+      std::vector<int> lines;
+      for (const char* key : keys) lines.insert(lines.end(), ElementLines(key).begin(), ElementLines(key).end());
+      std::sort(lines.begin(), lines.end());
+      for (int line : lines)
+        MarkLossAt(kind + " solver lines without their GUI_Element line (read from the solver line alone)", line, 2);
+    };
+    if (!guiDampers) markReadFromSolverLines({"DAMPER", "BILINEARDAMPER"}, "damper");
+    if (!guiTrusses) markReadFromSolverLines({"TRUSS"}, "truss");
+    if (!guiPanels) markReadFromSolverLines({"PANEL"}, "panel");
+    if (!guiJoints) markReadFromSolverLines({"JOINT"}, "joint");
+  }
 
   FileInFileOrder();
+  NoteElementsKeptTwice();
   LineElement::serialCounter = lineCounter;
   PanelElement::serialCounter = panelCounter;
   JointElement::serialCounter = jointCounter;
@@ -302,7 +320,27 @@ void ReadVORTAN::FileInFileOrder() {
   if (!std::is_sorted(readLineElements.begin(), readLineElements.end(), byLine))
     std::stable_sort(readLineElements.begin(), readLineElements.end(), byLine);
   for (const auto& [line, element] : readLineElements) elementDB->RoleListOf(*element).push_back(element);
+  filedLineElements = std::move(readLineElements);
   readLineElements.clear();
+}
+
+void ReadVORTAN::NoteElementsKeptTwice() {
+  // The index of the first element of each name is made here, where it
+  // tells the names given twice, and serves the steps after.
+  std::vector<std::pair<LineElement*, LineElement*>> twice;
+  LineElementsByName(&twice);
+  if (!twice.empty()) [[unlikely]] {
+    std::unordered_map<const LineElement*, int> lineOf;
+    for (const auto& [line, element] : filedLineElements) lineOf.emplace(element, line);
+    std::vector<std::pair<int, int>> lines;  // the later line first, for the order of the file
+    for (const auto& [first, later] : twice) {
+      const int a = lineOf.at(first), b = lineOf.at(later);
+      lines.emplace_back(std::max(a, b), std::min(a, b));
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const auto& [later, earlier] : lines) NoteKeptTwice(earlier, later, 2);
+  }
+  filedLineElements.clear();
 }
 
 void ReadVORTAN::MarkElementsWithMissingPropertySets() {
@@ -565,6 +603,7 @@ void ReadVORTAN::Read_GUI_Truss() {
       MarkLossAt("GUI_Element Truss lines with too few words", line, 2);
       continue;
     }
+    CheckLastField(line, 12);
     CheckElementCaseWords(line, 8);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
@@ -664,6 +703,7 @@ void ReadVORTAN::Read_GUI_VD_Element() {
       MarkLossAt("GUI_Element VD_Element lines with too few words", line, 2);
       continue;
     }
+    CheckLastField(line, 9);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* e = new LineElement(kDamper, Text(line, 2), nodeI, nodeJ);
@@ -735,6 +775,8 @@ PanelElement* ReadVORTAN::MakePanel(int line) {
 void ReadVORTAN::ReadPanel() {
   const std::vector<int>& list = ElementLines("PANEL");
   RaiseNameCounter(list, 'P', panelCounter);
+  // Both elements of a name given twice are kept; the other data is named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 11) {
@@ -759,18 +801,22 @@ void ReadVORTAN::ReadPanel() {
     panel->SetForceGroup(Force(Word(line, 11)));
     elementDB->panels.push_back(panel);
     elementDB->RenameElement(panel, Text(line, 2));
+    if (const auto [it, first] = seen.emplace(Word(line, 2), line); !first) NoteKeptTwice(it->second, line, 2);
   }
 }
 
 void ReadVORTAN::Read_GUI_Panel() {
   const std::vector<int>& list = GuiElementLines("PANEL");
   RaiseNameCounter(list, 'P', panelCounter);
+  // Both elements of a name given twice are kept; the other data is named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 10) {
       MarkLossAt("GUI_Element Panel lines with too few words", line, 2);
       continue;
     }
+    CheckLastField(line, 11);
     PanelElement* panel = MakePanel(line);
     if (!panel) continue;
     PanelElementProperties* set = panelPropertiesFactory->GetProperties(Text(line, 7));
@@ -786,6 +832,7 @@ void ReadVORTAN::Read_GUI_Panel() {
     panel->SetForceGroup(Force(Word(line, 10)));
     elementDB->panels.push_back(panel);
     elementDB->RenameElement(panel, Text(line, 2));
+    if (const auto [it, first] = seen.emplace(Word(line, 2), line); !first) NoteKeptTwice(it->second, line, 2);
   }
 }
 
@@ -794,6 +841,8 @@ void ReadVORTAN::Read_GUI_Panel() {
 void ReadVORTAN::ReadGUIJointElement() {
   const std::vector<int>& list = GuiElementLines("JOINT");
   RaiseNameCounter(list, 'J', jointCounter);
+  // Both elements of a name given twice are kept; the other data is named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     if (WordCount(line) < 8) {
@@ -801,6 +850,7 @@ void ReadVORTAN::ReadGUIJointElement() {
       MarkLossAt("GUI_Element Joint lines with too few words", line, 2);
       continue;
     }
+    CheckLastField(line, 8);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* joint = new JointElement(nodeI, nodeJ);
@@ -817,12 +867,15 @@ void ReadVORTAN::ReadGUIJointElement() {
     joint->SetEnergyGroup(Energy(Word(line, 7)));
     elementDB->joints.push_back(joint);
     elementDB->RenameElement(joint, Text(line, 2));
+    if (const auto [it, first] = seen.emplace(Word(line, 2), line); !first) NoteKeptTwice(it->second, line, 2);
   }
 }
 
 void ReadVORTAN::ReadJointElement() {
   const std::vector<int>& list = ElementLines("JOINT");
   RaiseNameCounter(list, 'J', jointCounter);
+  // Both elements of a name given twice are kept; the other data is named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -854,6 +907,7 @@ void ReadVORTAN::ReadJointElement() {
     if (n > 9) joint->SetEnergyGroup(Energy(Word(line, 9)));
     elementDB->joints.push_back(joint);
     elementDB->RenameElement(joint, Text(line, 2));
+    if (const auto [it, first] = seen.emplace(Word(line, 2), line); !first) NoteKeptTwice(it->second, line, 2);
   }
 }
 
@@ -918,6 +972,7 @@ void ReadVORTAN::Read_GUI_AREA_LOAD() {
       MarkLossAt("GUI_AREA_LOAD lines with too few words", line, 1);
       continue;
     }
+    CheckLastField(line, 4);
     AREA* area = areaOf.FindItem(Word(line, 1));
     if (!area) {
       MarkLossAt("area loads of areas that do not exist", line, 1);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "files/FirstByName.h"
 #include "files/ReadVORTAN.h"
@@ -51,8 +52,8 @@ void ReadVORTAN::ReadAnalysis() {
   std::unordered_map<std::string_view, int> seenTags;
   for (int line : list) {
     currentLine = line;
-    const int n = WordCount(line);
     const std::string_view kind = Word(line, 1);
+    const int n = FieldsOfAnalysisLine(line, kind);
     const std::string_view last = Word(line, n - 1);
     const bool flagged = last == "ON" || last == "OFF";
     auto lack = [this, line](const char* text) {
@@ -69,17 +70,23 @@ void ReadVORTAN::ReadAnalysis() {
     };
     // A bracketed word may give a name with a blank, which a save would
     // write as two words: a loss like any tag.
-    // An analysis whose name an earlier one has is left out; one that
-    // differs from it is named.
+    // A dynamic analysis whose name an earlier one has is left out; one
+    // that differs from it is named. Analyses of other kinds are both kept
+    // (the queue takes them), and one that differs is named as well.
     const int tagWord = SameText(kind, "Dynamic") ? 3 : 2;
     auto add = [this, queue, line, tagWord, &seenTags](AnalysisCommand* c) {
       CheckWritable(c->Tag(), "analyses");
       const std::size_t before = queue->Queue().size();
       queue->AddAnalysisCommand(c);
-      if (queue->Queue().size() != before)
-        seenTags.emplace(Word(line, tagWord), line);
-      else
+      if (queue->Queue().size() == before) {
         NoteRepeated(seenTags, line, tagWord, "first");
+        return;
+      }
+      const auto [it, first] = seenTags.emplace(Word(line, tagWord), line);
+      if (!first) {
+        NoteKeptTwice(it->second, line, tagWord);
+        it->second = line;
+      }
     };
     if (SameText(kind, "ModeShape")) {
       if (n < 8) {
@@ -188,6 +195,25 @@ void ReadVORTAN::ReadAnalysis() {
   CountStep();
 }
 
+int ReadVORTAN::FieldsOfAnalysisLine(int line, std::string_view kind) {
+  const int n = WordCount(line);
+  const auto flag = [this, line](int w) { return Word(line, w) == "ON" || Word(line, w) == "OFF"; };
+  // The modal and dynamic lines have fields of fixed places: a word after
+  // their flag is one too many. The static kinds list case pairs up to the
+  // flag: a flag followed by one word that is none ends them there.
+  bool extra = false;
+  if (SameText(kind, "ModeShape"))
+    extra = n > 9;
+  else if (SameText(kind, "Dynamic"))
+    extra = (n == 23 && flag(21)) || (n == 17 && flag(15));
+  else if (SameText(kind, "Gravity") || SameText(kind, "LoadControl") || SameText(kind, "AbsDispControl") ||
+           SameText(kind, "Pushover"))
+    extra = n > 4 && !flag(n - 1) && flag(n - 2);
+  if (!extra) return n;
+  NoteExtraWords(line);
+  return SameText(kind, "ModeShape") ? 9 : n - 1;
+}
+
 // ---- response histories ----------------------------------------------------------------------------
 
 void ReadVORTAN::Read_RESPONSE_HISTORY() {
@@ -199,9 +225,23 @@ void ReadVORTAN::Read_RESPONSE_HISTORY() {
       MarkLossAt("GUI_RESPONSE_HISTORY lines with too few words", line, 2);
       continue;
     }
+    // The flag, "TRUE" or "FALSE", ends the line; words after it are
+    // passed over, and named. A line whose last word is no flag reads as
+    // off, and the word is named: a save writes "FALSE" for it.
+    int flag = n - 1;
+    const auto isFlag = [this, line](int w) { return Word(line, w) == "TRUE" || Word(line, w) == "FALSE"; };
+    if (!isFlag(flag)) [[unlikely]] {
+      for (int w = n - 2; w >= 3; --w)
+        if (isFlag(w)) {
+          flag = w;
+          NoteExtraWords(line);
+          break;
+        }
+      if (flag == n - 1) NoteNotWrittenBack(line, Word(line, flag), "saved as FALSE: the flag is TRUE or FALSE");
+    }
     auto* recorder = new Recorder(Text(line, 2), Text(line, 1));
-    for (int w = 3; w < n - 1; ++w) recorder->items.push_back(Text(line, w));
-    recorder->isOn = Word(line, n - 1) == "TRUE";
+    for (int w = 3; w < flag; ++w) recorder->items.push_back(Text(line, w));
+    recorder->isOn = Word(line, flag) == "TRUE";
     recorders->AddRecorder(recorder);
   }
 }
@@ -214,9 +254,18 @@ const char* kDirectionByDigit[8] = {"USER_DEFINED_IN_LOCAL", "LOAD_DIR_LX", "LOA
                                     "LOAD_DIR_GX",           "LOAD_DIR_GY", "LOAD_DIR_GZ", "GRAVITY"};
 
 // The first listed line element of each name (columns, then beams, then
-// braces, each in list order: the element FindLineElement answers).
-FirstByName<LineElement> FirstLineElementByName(const ElementDB& store) {
+// braces, each in list order: the element FindLineElement answers). Each
+// element whose name an element listed before it has goes into `twice`
+// with that element.
+FirstByName<LineElement> FirstLineElementByName(const ElementDB& store,
+                                                std::vector<std::pair<LineElement*, LineElement*>>& twice) {
   FirstByName<LineElement> byName("E", store.columns.size() + store.beams.size() + store.braces.size());
+  const auto add = [&byName, &twice](LineElement* e) {
+    const auto next = static_cast<std::uint32_t>(byName.Count());
+    const std::uint32_t holder = byName.Add(e, e->Name());
+    if (holder != next) [[unlikely]]
+      twice.emplace_back(byName.Item(holder), e);
+  };
   // The elements lie all over memory: each one's name is asked for ahead of
   // its turn, which comes kAhead elements later, in list order.
   constexpr std::size_t kAhead = 8;
@@ -225,19 +274,20 @@ FirstByName<LineElement> FirstLineElementByName(const ElementDB& store) {
   for (const ElementDB::List<LineElement>* list : {&store.columns, &store.beams, &store.braces})
     for (LineElement* e : *list) {
       __builtin_prefetch(&e->Name());
-      if (seen >= kAhead) byName.Add(ahead[seen % kAhead], ahead[seen % kAhead]->Name());
+      if (seen >= kAhead) add(ahead[seen % kAhead]);
       ahead[seen % kAhead] = e;
       ++seen;
     }
-  for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k)
-    byName.Add(ahead[k % kAhead], ahead[k % kAhead]->Name());
+  for (std::size_t k = seen > kAhead ? seen - kAhead : 0; k < seen; ++k) add(ahead[k % kAhead]);
   return byName;
 }
 
 }  // namespace
 
-const FirstByName<LineElement>& ReadVORTAN::LineElementsByName() {
-  if (!lineElementsByName) lineElementsByName.emplace(FirstLineElementByName(*elementDB));
+const FirstByName<LineElement>& ReadVORTAN::LineElementsByName(
+    std::vector<std::pair<LineElement*, LineElement*>>* twice) {
+  std::vector<std::pair<LineElement*, LineElement*>> none;
+  if (!lineElementsByName) lineElementsByName.emplace(FirstLineElementByName(*elementDB, twice ? *twice : none));
   return *lineElementsByName;
 }
 
@@ -332,6 +382,7 @@ void ReadVORTAN::ReadFEF() {
         MarkLossAt("ElementLoad lines with too few words", line, 2);
         continue;
       }
+      CheckLastField(line, 16);
       auto record = caseOfRecord.find(Word(line, 2));
       if (record == caseOfRecord.end()) {
         MarkLossAt("element loads listed by no element-load case", line, 2);
@@ -397,15 +448,18 @@ void ReadVORTAN::ReadFEF() {
     if (!target) continue;
     ElementLoad* part = nullptr;
     if (SameText(kind, "UniformElementLoad")) {
+      CheckLastField(line, 7);
       auto* load = new UniformElementLoad(caseName);
       load->value = LenientFloat(Word(line, 6));
       part = load;
     } else if (SameText(kind, "PointElementLoad")) {
+      CheckLastField(line, 8);
       auto* load = new PointElementLoad(caseName);
       load->value = LenientFloat(Word(line, 6));
       load->position = n >= 8 ? LenientFloat(Word(line, 7)) : 0.5f;
       part = load;
     } else if (SameText(kind, "User_Define_FEF")) {
+      CheckLastField(line, 18);
       auto* load = new UDefineFEFElementLoad(caseName);
       load->fixedEndForces.assign(12, 0.0);
       for (int k = 0; k < 12; ++k) load->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 6 + k));

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "files/ReadVORTAN.h"
 
@@ -66,12 +68,23 @@ void ReadVORTAN::ReadNodeDB() {
 
   repeatedNodeNames.clear();
   nodeDB->ReservePrimeNodes(list.size());
+  // The places in `list` of the lines too short to make a node: the line of
+  // a node follows from its number and these.
+  std::vector<std::size_t> shortLines;
+  const auto lineOfNode = [&list, &shortLines](int number) {
+    std::size_t at = static_cast<std::size_t>(number - 1);
+    for (std::size_t skipped : shortLines)
+      if (skipped <= at) ++at;
+    return list[at];
+  };
   int count = 0;
-  for (int line : list) {
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const int line = list[k];
     currentLine = line;
     const int n = WordCount(line);
     if (n < 4) {
       MarkLossAt("Node lines with too few words", line, 1);
+      shortLines.push_back(k);
       continue;
     }
     ++count;
@@ -84,9 +97,20 @@ void ReadVORTAN::ReadNodeDB() {
     CheckWritable(node->Name(), "nodes");
     ReadDOF(node.get());
     Node* made = node.release();
-    const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;
+    const Node* first = nodeDB->FindNode(made->Name());
     nodeDB->AppendPrimeNode(made);
-    if (repeated) repeatedNodeNames[Word(line, 1)].push_back(made);
+    if (first) [[unlikely]] {
+      // Both nodes are kept, as the file gives them; the elements and loads
+      // naming the node find the first. Nodes of one name at other places
+      // are named (the place is all a node line gives).
+      repeatedNodeNames[Word(line, 1)].push_back(made);
+      if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z()) {
+        // The first node's line is needed only where the report names the
+        // pair; past that, the pairs are counted.
+        const bool named = recordsKeptTwice.names.size() < kReportedElements;
+        NoteKeptTwiceAnyway(named ? lineOfNode(first->number) : line, line, 1);
+      }
+    }
   }
   // A "DOF" line of a node the file does not define restrains nothing.
   std::vector<int> dofLinesOfNoNode;
@@ -194,6 +218,7 @@ void ReadVORTAN::ReadInclinedPlanes() {
       MarkLossAt("GUI_INCLINED_PLANE lines with too few words", line, 1);
       continue;
     }
+    CheckLastField(line, 12);
     // The plane keeps its coefficients and bounds as floats: a number beyond
     // their range reads as 0 and is told, never kept as an infinity that a
     // save would write as "inf".
@@ -218,10 +243,12 @@ void ReadVORTAN::ReadBuildingProperties() {
       continue;
     }
     NoteRepeated(seen, line, 1, "last");
+    // A word after the name is passed over, and named; the name stays.
+    CheckLastField(line, 4);
     const float level = LenientFloat(Word(line, 1));
     gridDB->buildingPropertyValues[level] = LenientFloat(Word(line, 2));
-    gridDB->buildingPropertyNames[level] = n == 4 ? Text(line, 3) : std::string("?");
-    if (n == 4) CheckOneWord(Text(line, 3), "building property names");
+    gridDB->buildingPropertyNames[level] = n >= 4 ? Text(line, 3) : std::string("?");
+    if (n >= 4) CheckOneWord(Text(line, 3), "building property names");
   }
   for (int line : Lines("GUI_AREA_LOAD_ASSIGNED_TYPE")) {
     currentLine = line;
@@ -299,7 +326,7 @@ void ReadVORTAN::ReadNodalLoad() {
           node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
         }
         else
-          overflowingNodalLoads.Add(RecordOfLine(line, nullptr));
+          overflowingNodalLoads.Add(NumberedRecord(line));
       }
     } else {
       MarkLossAt("nodal loads on nodes that do not exist", line, 3);
@@ -326,16 +353,48 @@ void ReadVORTAN::ReadNodalLoad() {
   }
   EchoBlockEnd();
   // The solver lines of a project file are written again from its "GUI_"
-  // lines; one of a kind the writer does not know would be lost.
-  if (fromTwins)
-    for (int line : Lines("LOADPATTERN"))
-      if (!SameText(Word(line, 1), "NodalLoad") && !SameText(Word(line, 1), "GroundAccel"))
-        NoteUnknownKind("LoadPattern", line);
+  // lines; one of a kind the writer does not know would be lost, and so
+  // would the load of a solver line whose "GUI_" twin is gone.
+  if (fromTwins) NoteSolverLoadsWithoutTwin(list);
   const std::string sum = " with the earlier load of the same node and case is too large to keep (left out)";
   MarkNamedLoss(nodalLoadsAddedUp, "nodal-load line of a node and case that an earlier line has (the loads add up)",
                 "nodal-load lines of a node and case that an earlier line has (the loads add up)", true);
   MarkNamedLoss(overflowingNodalLoads, "nodal-load line whose sum" + sum, "nodal-load lines whose sums" + sum, true);
   CountStep();
+}
+
+void ReadVORTAN::NoteSolverLoadsWithoutTwin(const std::vector<int>& guiLines) {
+  // The "GUI_" twins of the nodal loads, by case and node, gathered only
+  // where a solver line is not right before its twin.
+  std::optional<std::unordered_set<std::string>> twins;
+  const auto key = [this](int line) { return Text(line, 2) + '\0' + Text(line, 3); };
+  std::size_t next = 0;  // guiLines[next] is the first twin after the line
+  for (int line : Lines("LOADPATTERN")) {
+    // A save writes a load's solver line right before its twin, which then
+    // reads alike after the keyword.
+    while (next < guiLines.size() && guiLines[next] <= line) ++next;
+    const bool twinAfter = next < guiLines.size() && guiLines[next] == line + 1;
+    if (twinAfter && TextFrom(line, 1) == TextFrom(line + 1, 1)) [[likely]]
+      continue;
+    const std::string_view kind = Word(line, 1);
+    if (!SameText(kind, "NodalLoad")) {
+      if (!SameText(kind, "GroundAccel")) NoteUnknownKind("LoadPattern", line);
+      continue;
+    }
+    if (twinAfter && Word(line + 1, 2) == Word(line, 2) && Word(line + 1, 3) == Word(line, 3)) continue;
+    // A line of zeros is the placeholder a gravity analysis writes for
+    // itself, with no twin.
+    bool zeros = true;
+    for (int w = 4; zeros && w < WordCount(line); ++w) zeros = LeadingReal(Word(line, w)) == 0.0;
+    if (zeros) continue;
+    if (!twins) {
+      twins.emplace();
+      for (int gui : guiLines)
+        if (SameText(Word(gui, 1), "NodalLoad")) twins->insert(key(gui));
+    }
+    if (!twins->count(key(line)))
+      MarkLossAt("LoadPattern NodalLoad lines without their GUI_LoadPattern line (their loads are not read)", line, 3);
+  }
 }
 
 void ReadVORTAN::ReadNodalMass() {
@@ -378,6 +437,8 @@ void ReadVORTAN::ReadNodalLinearSpring() {
       MarkLossAt("Spring lines of nodes that do not exist", line, 1);
       continue;
     }
+    // The coupling terms come in pairs: a word left over is passed over.
+    if (n > 8 && (n - 8) % 2 != 0) NoteExtraWords(line);
     for (int k = 0; k < 6; ++k)
       node->springs[kKeys[k]] = n > 2 + k ? LenientFloat(Word(line, 2 + k)) : 0.0f;
     if (n >= 10)
@@ -412,6 +473,9 @@ void ReadVORTAN::ReadConstraintDB() {
         MarkLossAt("Constraint lines with too few words", line, 2);
         continue;
       }
+      // A "GUI_Constraint" line ends with the name; "Constraint" lines list
+      // their members after it.
+      if (!withMembers) CheckLastField(line, 3);
       const std::string& name = Text(line, 2);
       if (constraintDB->IsRegistered(name)) {
         // Refused before any node joins it, so no node points at a
@@ -458,11 +522,13 @@ void ReadVORTAN::ReadOutputSettingCommand() {
       if (!SameText(Word(line, 1), "OutFlag") && !SameText(Word(line, 1), "NodeAbs") &&
           !SameText(Word(line, 1), "NodeRel"))
         NoteUnknownKind(keyword, line);
+  // Words after the seventh value are passed over, and named.
   std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("OUTPUT")) {
     currentLine = line;
-    if (!SameText(Word(line, 1), "outflag") || WordCount(line) != 9) continue;
+    if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
     NoteRepeated(seen, line, 1, "last");
+    CheckLastField(line, 9);
     take(line);
     settings->solverOutputOn = true;
   }
@@ -472,6 +538,7 @@ void ReadVORTAN::ReadOutputSettingCommand() {
       currentLine = line;
       if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
       NoteRepeated(seen, line, 1, "last");
+      CheckLastField(line, 9);
       take(line);
     }
   }
@@ -514,8 +581,11 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
     for (int line : Lines(key)) {
       currentLine = line;
       const int n = WordCount(line);
-      if (!SameText(Word(line, 1), "NodeRel") || n <= 4 || n % 2 == 0) continue;
+      if (!SameText(Word(line, 1), "NodeRel") || n <= 4) continue;
       if (RepeatsLineBefore(before, line)) continue;
+      // A word left over after the last pair is passed over, and named; the
+      // pairs stay.
+      if (n % 2 == 0) NoteExtraWords(line);
       auto& pairs = nodeDB->relOutputNodes[Text(line, 2)];
       for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Text(line, w), Text(line, w + 1));
       found = true;

@@ -6,8 +6,13 @@
 #include <unordered_map>
 
 #include "evaluation/RCBRICKWALLSection.h"
+#include "evaluation/RCCIRCLESection.h"
+#include "evaluation/RCRectangularSection.h"
+#include "evaluation/RCSHEARWALLSection.h"
+#include "evaluation/RCSWSection.h"
 #include "evaluation/RCSectionFamily.h"
 #include "evaluation/RCSectionReading.h"
+#include "evaluation/RCTeeSection.h"
 #include "files/FiberStore.h"
 #include "files/ReadVORTAN.h"
 #include "model/UnitControlCenter.h"
@@ -115,6 +120,19 @@ bool WritesAddedLine(const SectionFlyweight& section, bool factorLine) {
 // The number of dimension words a shape kind's constructor reads.
 constexpr std::size_t kMaxDimensions = 6;
 
+// The most words a reinforced-concrete "GUI_Section" line of kind `kind`
+// holds (the last names the section it was copied from); 0 for a word that
+// names no such kind.
+std::size_t ConcreteLineWords(const std::string& kind) {
+  if (RCRectangularSection::IsKeyword(kind)) return RCRectangularSection::kWords;
+  if (RCTeeSection::IsKeyword(kind)) return RCTeeSection::kWords;
+  if (RCSWSection::IsKeyword(kind)) return RCSWSection::kWords;
+  if (RCCIRCLESection::IsKeyword(kind)) return RCCIRCLESection::kWords;
+  if (RCBRICKWALLSection::IsKeyword(kind)) return RCBRICKWALLSection::kWords;
+  if (RCSHEARWALLSection::IsKeyword(kind)) return RCSHEARWALLSection::kWords;
+  return 0;
+}
+
 // Widest fiber range a fiber section may list.
 constexpr long long kMaxFiberRange = 100000;
 // Most fiber entries all fiber sections of one file may hold together: a
@@ -184,6 +202,7 @@ void ReadVORTAN::ReadEnteredSection(int line, const std::string& kindWord) {
     return;
   }
   const int p = first ? 5 : second ? 9 : 13;  // the first property word
+  CheckLastField(line, p + 8);
   std::vector<double> v(8, 0.0);
   for (int k = 0; k < 8; ++k) v[k] = n > p + k ? LenientReal(Word(line, p + k)) : 0.0;
 
@@ -224,6 +243,7 @@ void ReadVORTAN::ReadFiberSection(int line) {
     MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
     return;
   }
+  CheckLastField(line, 6);
   const int number = LenientInt(Word(line, 3));
   const int firstFiber = LenientInt(Word(line, 4));
   const int lastFiber = n > 5 ? LenientInt(Word(line, 5)) : 0;
@@ -287,6 +307,8 @@ void ReadVORTAN::ReadGUISection() {
       MarkLossAt("GUI_Section lines with too few words", line, 2);
       continue;
     }
+    // The dimensions end the line.
+    CheckLastField(line, kind->minimumWords);
     const std::string& tag = Text(line, 2);
     if (!sectionFactory->IsValidTag(tag)) {
       MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
@@ -345,7 +367,14 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
 };
 
 bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& messages) {
-  const int n = WordCount(line);
+  int n = WordCount(line);
+  // Words after the last field are passed over, and named: the kinds tell
+  // their fields by the word count.
+  const std::size_t most = ConcreteLineWords(Text(line, 1));
+  if (most > 0 && static_cast<std::size_t>(n) > most) {
+    NoteExtraWords(line);
+    n = static_cast<int>(most);
+  }
   std::vector<AbsReader::Words> lists(1);
   AbsReader::Words& words = lists.front();
   words.reserve(static_cast<std::size_t>(n));
@@ -419,6 +448,7 @@ void ReadVORTAN::ReadDoubleChannel(int line) {
     MarkLossAt("GUI_Section lines with too few words", line, 2);
     return;
   }
+  CheckLastField(line, 10);
   const std::string& tag = Text(line, 2);
   if (!sectionFactory->IsValidTag(tag)) {
     MarkLossAt("Section lines with a tag already defined or invalid", line, 2);
@@ -458,6 +488,7 @@ void ReadVORTAN::ReadGUIRebar() {
     if (n < 6) {
       MarkLossAt("GUI_REBAR lines with too few words", line, 1);
     } else {
+      CheckLastField(line, 9);
       // Only the reinforced-concrete kinds other than the brick wall write
       // their bars back.
       SectionFlyweight* owner = sectionFactory->GetSection(words[1]);
@@ -499,6 +530,7 @@ void ReadVORTAN::ReadGUISectionPropertyFactor() {
       MarkLossAt("GUI_SECTION_PROPERTY_FACTOR lines with too few words", line, 1);
       continue;
     }
+    CheckLastField(line, 10);
     SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_PROPERTY_FACTOR", true);
     if (!section) continue;
     section->Factors.resize(8, 1.0);
@@ -516,6 +548,7 @@ void ReadVORTAN::ReadGUISectionProperty() {
       MarkLossAt("GUI_SECTION_PROPERTY lines with too few words", line, 1);
       continue;
     }
+    CheckLastField(line, 2 + static_cast<int>(SectionProperty::Count));
     // Only the kinds built from dimensions by the "GUI_Section" lines write
     // the line back; for any other section it would be lost on saving.
     SectionFlyweight* section = sectionFactory->GetSection(Text(line, 1));
@@ -542,6 +575,7 @@ void ReadVORTAN::ReadGUISectionDisplayColor() {
       MarkLossAt("GUI_SECTION_DISPLAY_COLOR lines with too few words", line, 1);
       continue;
     }
+    CheckLastField(line, 5);
     SectionFlyweight* section = SectionWritingBack(line, "GUI_SECTION_DISPLAY_COLOR", false);
     if (!section) continue;
     for (int k = 0; k < 3; ++k) section->Color[static_cast<std::size_t>(k)] = LenientFloat(Word(line, 2 + k));
@@ -763,17 +797,26 @@ void ReadColourLines(ReadVORTAN& reader, const std::vector<int>& lines, const st
 
 }  // namespace
 
+void ReadVORTAN::CheckColourLines(const std::string& keyword) {
+  // The three colour values end the line.
+  for (int line : Lines(keyword))
+    if (WordCount(line) >= 5) CheckLastField(line, 5);
+}
+
 void ReadVORTAN::Read_VDP_DisplayColor() {
   const std::string keyword = "GUI_VELOCITY_DEP_PROPERTIES_DISPLAY_COLOR";
+  CheckColourLines(keyword);
   ReadColourLines(*this, Lines(keyword), keyword, damperPropertiesFactory);
 }
 
 void ReadVORTAN::Read_JEP_DisplayColor() {
   const std::string keyword = "GUI_JOINT_ELEMENT_PROPERTIES_DISPLAY_COLOR";
+  CheckColourLines(keyword);
   ReadColourLines(*this, Lines(keyword), keyword, jointPropertiesFactory);
 }
 
 void ReadVORTAN::Read_PEP_DisplayColor() {
   const std::string keyword = "GUI_PANEL_ELEMENT_PROPERTIES_DISPLAY_COLOR";
+  CheckColourLines(keyword);
   ReadColourLines(*this, Lines(keyword), keyword, panelPropertiesFactory);
 }

@@ -14,6 +14,9 @@ enum class MutantKind {
   kNumber,
   kNameNowhere,
   kDoubledChanged,
+  kTwinDeleted,
+  kExtraWord,
+  kBomBeforeName,
 };
 
 // Mutants still neither kept nor named by the reader: the kind, the fixture,

@@ -20,7 +20,15 @@
 //   group ...) replaced by a name the file lacks: the original with the
 //   line naming that name, which its save keeps;
 // - the line doubled with one number changed: both records kept, or, where
-//   the file may hold only one record of that name, the doubling named.
+//   the file may hold only one record of that name, the doubling named;
+// - the "GUI_" line of a record deleted where its solver line (the line
+//   before or after it, of the keyword without "GUI_") stays: the original
+//   itself, read from the solver line, or the solver line named;
+// - a word the file lacks added after the line's last word: the original
+//   with that word kept (a list of names gains it), or the word passed over
+//   and the line named;
+// - a UTF-8 byte-order mark before the line's name word: the original
+//   itself.
 //
 // A mutant passes when its save holds the data meant (and saves to the
 // same bytes once read back), or when the Open names it: the read counts as
@@ -38,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +103,9 @@ const char* KindEnumName(Kind kind) {
     case Kind::kNumber: return "kNumber";
     case Kind::kNameNowhere: return "kNameNowhere";
     case Kind::kDoubledChanged: return "kDoubledChanged";
+    case Kind::kTwinDeleted: return "kTwinDeleted";
+    case Kind::kExtraWord: return "kExtraWord";
+    case Kind::kBomBeforeName: return "kBomBeforeName";
   }
   return "?";
 }
@@ -110,13 +122,17 @@ const char* KindName(Kind kind) {
     case Kind::kNumber: return "number";
     case Kind::kNameNowhere: return "name the file lacks";
     case Kind::kDoubledChanged: return "doubled, number changed";
+    case Kind::kTwinDeleted: return "GUI twin deleted";
+    case Kind::kExtraWord: return "word after the last";
+    case Kind::kBomBeforeName: return "byte-order mark before the name";
   }
   return "?";
 }
 
-constexpr Kind kKinds[] = {Kind::kLoneCR,  Kind::kByteOrderMark, Kind::kNulAfterKeyword, Kind::kWordsSwapped,
-                           Kind::kDoubled, Kind::kCut,           Kind::kDeleted,         Kind::kNumber,
-                           Kind::kNameNowhere, Kind::kDoubledChanged};
+constexpr Kind kKinds[] = {Kind::kLoneCR,      Kind::kByteOrderMark,   Kind::kNulAfterKeyword, Kind::kWordsSwapped,
+                           Kind::kDoubled,     Kind::kCut,             Kind::kDeleted,         Kind::kNumber,
+                           Kind::kNameNowhere, Kind::kDoubledChanged,  Kind::kTwinDeleted,     Kind::kExtraWord,
+                           Kind::kBomBeforeName};
 
 struct Mutant {
   std::string fixture;
@@ -269,6 +285,59 @@ std::string KeyOf(const std::vector<std::string>& words) {
 std::string NameOf(const std::vector<std::string>& words) {
   const std::size_t index = NameIndex(words[0]);
   return index < words.size() && !NumberLike(words[index]) ? words[index] : std::string();
+}
+
+bool WordCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+}
+
+// Whether the report names the record of a line (its words) by its name,
+// whatever the name's first character: as the report lists records, "<name>
+// (line N", or by the record's words up to its name ("Node 23",
+// "GUI_LoadPattern NodalLoad DL 23"), each standing apart from the words
+// around it. A name such as "1" is found as that record, not inside "E1",
+// "line 12" or a count.
+bool NamesRecord(const std::string& notices, const std::vector<std::string>& words) {
+  if (words.empty()) return false;
+  const std::size_t index = NameIndex(words[0]);
+  if (index >= words.size()) return false;
+  std::string record;
+  for (std::size_t i = 0; i <= index; ++i) record += (i == 0 ? "" : " ") + words[i];
+  for (const std::string& form : {words[index] + " (line", record}) {
+    for (std::size_t at = notices.find(form); at != std::string::npos; at = notices.find(form, at + 1)) {
+      const std::size_t after = at + form.size();
+      const bool apart = (at == 0 || !WordCharacter(notices[at - 1])) &&
+                         (after == notices.size() || !WordCharacter(notices[after]));
+      if (apart) return true;
+    }
+  }
+  return false;
+}
+
+// Whether line `n` of a file is the "GUI_" line of a record whose solver
+// line stands beside it: a line of the keyword without "GUI_" and the same
+// name before or after it (an element, a nodal load), or, for a solver line
+// that gives no name (an analysis, the output flags), of the same kind
+// right after it. A section's solver line is left out: alone it is a whole
+// section by its properties, which the model and the solver read the same.
+bool SolverTwinBeside(const std::vector<std::string>& lines, std::size_t n, std::size_t headerLines) {
+  const std::vector<std::string> words = WordsOf(lines[n]);
+  if (words.size() < 2 || !words[0].starts_with("GUI_") || words[0] == "GUI_Section") return false;
+  const auto upper = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::size_t index = NameIndex(words[0]);
+  for (std::size_t m : {n - 1, n + 1}) {
+    if (m < headerLines || m >= lines.size()) continue;
+    const std::vector<std::string> other = WordsOf(lines[m]);
+    if (other.size() < 2 || upper(other[0]) != upper(words[0].substr(4))) continue;
+    const std::size_t otherIndex = NameIndex(other[0]);
+    const bool named = otherIndex > 1;
+    if (named && index < words.size() && otherIndex < other.size() && other[otherIndex] == words[index]) return true;
+    if (!named && m == n + 1 && upper(other[1]) == upper(words[1])) return true;
+  }
+  return false;
 }
 
 // The name a number mutant changed where the word it replaced is the
@@ -465,6 +534,29 @@ std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& tex
             line.substr(0, begin) + lacking + line.substr(stop), lacking, word);
       }
     }
+    // The "GUI_" line of a record deleted, its solver line left beside it.
+    if (n >= kHeaderLines && SolverTwinBeside(lines, n, kHeaderLines)) {
+      std::vector<std::string> without = lines;
+      without.erase(without.begin() + static_cast<long>(n));
+      mutants.push_back(
+          {fixture, Kind::kTwinDeleted, number, where + " deleted (its solver line stays)", Joined(without), {}, {}, {}});
+    }
+    // A word the file lacks after the last word of a command line (the
+    // unit lines too).
+    if (n >= 2 && !spans.empty() && std::isalnum(static_cast<unsigned char>(body[spans[0].first]))) {
+      std::string extra = "xyz";
+      while (inFile(extra)) extra += "Q";
+      add(Kind::kExtraWord, "with \"" + extra + "\" after its last word", body + "  " + extra + end, extra);
+    }
+    // A byte-order mark before the word that names the record.
+    if (n >= kHeaderLines && !spans.empty()) {
+      const std::size_t index = NameIndex(body.substr(spans[0].first, spans[0].second - spans[0].first));
+      if (index < spans.size()) {
+        std::string marked = line;
+        marked.insert(spans[index].first, "\xEF\xBB\xBF");
+        add(Kind::kBomBeforeName, "with a byte-order mark before its name word", marked);
+      }
+    }
     // The line deleted, doubled, and doubled with its last number changed.
     changed.erase(changed.begin() + static_cast<long>(n));
     mutants.push_back({fixture, Kind::kDeleted, number, where + " deleted", Joined(changed), {}, {}, {}});
@@ -530,6 +622,9 @@ enum class MutantKind {
   kNumber,
   kNameNowhere,
   kDoubledChanged,
+  kTwinDeleted,
+  kExtraWord,
+  kBomBeforeName,
 };
 
 // Mutants still neither kept nor named by the reader: the kind, the fixture,
@@ -653,9 +748,13 @@ class ProjectMutantsTest : public ModelFixture {
                                                     mutant.changedLine, mutant.oldWord);
       if (!renamed.empty()) candidates.push_back("\"" + renamed + "\"");
     }
-    const auto addNames = [&candidates](const std::string& line) {
+    bool namedRecord = false;
+    const auto addNames = [&candidates, &namedRecord, &notices](const std::string& line) {
       const std::vector<std::string> words = WordsOf(line);
       if (words.empty()) return;
+      // By its name and line, or by its record, whatever the name's first
+      // character.
+      namedRecord = namedRecord || NamesRecord(notices, words);
       const std::string name = NameOf(words);
       if (!name.empty()) candidates.push_back(name);
       // A record named by a number ("Node 1") is named in quotes, as the
@@ -673,6 +772,7 @@ class ProjectMutantsTest : public ModelFixture {
     }
     if (mutant.kind == Kind::kLoneCR && n + 1 < original.lines.size() && n + 1 >= kHeaderLines)
       addNames(original.lines[n + 1]);
+    if (namedRecord) return true;
     for (const std::string& candidate : candidates)
       if (!candidate.empty() && notices.find(candidate) != std::string::npos) return true;
     return false;
@@ -804,6 +904,8 @@ class ProjectMutantsTest : public ModelFixture {
       case Kind::kByteOrderMark:
       case Kind::kNulAfterKeyword:
       case Kind::kWordsSwapped:
+      case Kind::kTwinDeleted:
+      case Kind::kBomBeforeName:
         for (const std::string& key : keys)
           if (LinesOf(meant, key) != LinesOf(saved, key)) return "the data changed: " + differ(key);
         return {};
@@ -840,6 +942,7 @@ class ProjectMutantsTest : public ModelFixture {
       case Kind::kNumber:
       case Kind::kNameNowhere:
       case Kind::kDoubledChanged:
+      case Kind::kExtraWord:
         break;
     }
     const bool redundant = original.redundant[static_cast<std::size_t>(mutant.line - 1)];

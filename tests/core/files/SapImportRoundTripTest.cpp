@@ -31,11 +31,13 @@ class SapImportRoundTripTest : public ReaderTest {
     EXPECT_TRUE(WriteProjectFile(target.string(), *ProjectFileWriter::Instance(), error)) << error;
     return Slurp(target);
   }
-  void Open(const std::string &name) {
+  // Opens as Open does; `complete` is whether the read should count as
+  // complete.
+  void Open(const std::string &name, bool complete = true) {
     RestoreStartupState();
     const ModelReadOutcome outcome = ProjectFileReader::Instance()->Read((folder / name).string());
     ASSERT_TRUE(outcome.opened);
-    EXPECT_TRUE(outcome.complete) << name;
+    EXPECT_EQ(outcome.complete, complete) << name;
   }
   static bool HasLine(const std::string &text, const std::string &whole) {
     std::istringstream in(text);
@@ -139,10 +141,18 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
   EXPECT_EQ(count(first, "DOF  1 -1 -1 -1 -1 -1 -1 "), 2);
   EXPECT_EQ(count(first, "Mass  3 2 0 3 0 0 0 "), 2);
 
-  Open("first.ipt");
+  // The project keeps both nodes of each label, and its Open names them.
+  user.Reset();
+  Open("first.ipt", false);
+  std::string notices;
+  for (const std::string &notice : user.Notices()) notices += notice + "\n";
+  EXPECT_NE(notices.find("2 records given twice with other data (both of each are kept):\n  Node 1, line "),
+            std::string::npos)
+      << notices;
+  EXPECT_NE(notices.find("\n  Node 3, line "), std::string::npos) << notices;
   const std::string second = Save("second.ipt");
   EXPECT_EQ(count(second, "DOF  1 -1 -1 -1 -1 -1 -1 "), 2);
-  Open("second.ipt");
+  Open("second.ipt", false);
   EXPECT_EQ(Save("third.ipt"), second);
 }
 
