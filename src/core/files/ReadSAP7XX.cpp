@@ -89,6 +89,7 @@ const std::string kNoMaterialKind = "sections left without a material";
 const std::string kNoModuliKind = "sections without section moduli";
 const std::string kRecognisedBlocksKind = "blocks the import recognises but does not bring in";
 const std::string kCarriedShapeKind = "frame-section lines that took the shape of the line before";
+const std::string kJointsElsewhereKind = "joint labels given twice at other places";
 
 // How a recognised block's definitions are named in the report.
 const char* DefinitionsOf(const std::string& block) {
@@ -276,9 +277,20 @@ std::string ReadSAP7XX::ImportReport() const {
                      " sections have no section moduli in the file (S=); they are saved as 0");
   text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
                      " frames are left without a section");
+  if (jointsElsewhere > 0) {
+    std::vector<int> lines;
+    for (const auto& [label, line] : jointsElsewhereLines) lines.push_back(line);
+    const std::vector<int> numbers = FileLineNumbers(lines);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      names.push_back(jointsElsewhereLines[i].first + " (line " + std::to_string(numbers[i]) + ")");
+    text += NamedCount(jointsElsewhere, names, " joint label is given again at another place (both joints are kept)",
+                       " joint labels are given again at other places (both joints of each are kept)");
+  }
   for (const std::string& kind : session.lostKinds)
     if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind &&
-        kind != kNoModuliKind && kind != kRecognisedBlocksKind && kind != kCarriedShapeKind)
+        kind != kNoModuliKind && kind != kRecognisedBlocksKind && kind != kCarriedShapeKind &&
+        kind != kJointsElsewhereKind)
       text += "\n" + kind;
   return text;
 }
@@ -672,6 +684,8 @@ bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
 
 void ReadSAP7XX::ReadNodeDB() {
   repeatedJoints.clear();
+  jointsElsewhere = 0;
+  jointsElsewhereLines.clear();
   const int n = DataLineCount(kJointBlock);
   if (n == 0) return;  // no node; the step is not counted
   const std::vector<int>& list = BlockLines(kJointBlock);
@@ -701,9 +715,19 @@ void ReadSAP7XX::ReadNodeDB() {
     node->SetName(Text(line, 0));
     CheckWritable(node->Name(), "nodes");
     Node* made = node.release();
-    const bool repeated = nodeDB->FindNode(made->Name()) != nullptr;
+    const Node* first = nodeDB->FindNode(made->Name());
     nodeDB->AppendPrimeNode(made);
-    if (repeated) repeatedJoints[made->Name()].push_back(made);
+    if (first) {
+      repeatedJoints[made->Name()].push_back(made);
+      // Both joints are kept, as the project reader keeps two nodes of one
+      // name; a label given again at another place is told, since the
+      // elements, restraints and masses of the label then reach both.
+      if (first->X() != made->X() || first->Y() != made->Y() || first->Z() != made->Z()) {
+        if (jointsElsewhereLines.size() < kReportedItems) jointsElsewhereLines.emplace_back(made->Name(), line);
+        ++jointsElsewhere;
+        MarkLoss(kJointsElsewhereKind);
+      }
+    }
   }
 
   ReadRestraint();

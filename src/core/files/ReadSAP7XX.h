@@ -195,6 +195,10 @@ class ReadSAP7XX : public AbsReader {
   // a restraint or a mass of the label applies to each of them too, as the
   // project reader applies the lines of a repeated node name.
   std::map<std::string, std::vector<Node*>, std::less<>> repeatedJoints;
+  // Joints whose label an earlier joint line gave at another place: how
+  // many, and the first kReportedItems as label and command line.
+  int jointsElsewhere = 0;
+  std::vector<std::pair<std::string, int>> jointsElsewhereLines;
   // The first node of the label and its repeats, or none.
   std::vector<Node*> JointsOfLabel(std::string_view label) const;
 };

@@ -129,6 +129,13 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
   Sap2000FileReader importer;
   const ModelReadOutcome imported = importer.Read(file.string());
   ASSERT_TRUE(imported.opened);
+  // The import tells each label given again at another place, with its line.
+  std::string told;
+  for (const std::string &notice : user.Notices()) told += notice + "\n";
+  EXPECT_NE(told.find("2 joint labels are given again at other places (both joints of each are kept): 1 (line "),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find(", 3 (line "), std::string::npos) << told;
   const std::string first = Save("first.ipt");
   for (const char *line : {"Node  1 9 9 -9", "Node  3 1 3 -2", "Mass  3 2 0 3 0 0 0 "})
     EXPECT_TRUE(HasLine(first, line)) << line;
