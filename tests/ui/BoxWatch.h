@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,8 +51,20 @@ inline bool WaitFor(const std::function<bool()>& ready) {
   return QTest::qWaitFor(ready, 5000);
 }
 
+// True once `box` is as the user sees it: its window is on the screen and
+// its buttons have their places. A box is shown at a first size and laid out
+// again once the window manager has placed it; a button clicked before that
+// (no height yet) misses the click, as a user could not click it either.
+inline bool ReadyForTheUser(const QWidget* box) {
+  const QWindow* window = box->windowHandle();
+  if (!box->isVisible() || !window || !window->isExposed()) return false;
+  for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->rect().isEmpty()) return false;
+  return true;
+}
+
 // Runs `onBox` on each window of type Box (a message box, a file dialog)
-// the program opens while `body` runs, once the window is shown; `onBox`
+// the program opens while `body` runs, once it is ready for the user; `onBox`
 // must answer (close) it. Where `accepts` is given, only the windows it
 // accepts are handled. Returns how many were handled.
 template <class Box>
@@ -64,7 +78,7 @@ int WithBoxes(const std::function<void()>& body, const std::function<void(Box*)>
     if (busy) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<Box*>(w);
-      if (!box || !box->isVisible() || (accepts && !accepts(box))) continue;
+      if (!box || !ReadyForTheUser(box) || (accepts && !accepts(box))) continue;
       busy = true;
       ++handled;
       onBox(box);

@@ -80,7 +80,7 @@ class BoxAnswerer {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible() || seen_.count(box)) continue;
+        if (!box || !ReadyForTheUser(box) || seen_.count(box)) continue;
         seen_.insert(box);
         if (answer_(box)) return;
         seen_.erase(box);
