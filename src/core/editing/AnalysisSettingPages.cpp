@@ -722,7 +722,7 @@ bool AnalysisSettingPages::AddAnalysis() {
 std::string AnalysisSettingPages::MonitorNodeSentence() const {
   const std::string& node = dispControl.node;
   if (node.empty()) return "The Monitor Node is empty.";
-  if (nodes_->FindNode(node) || nodes_->FindSecondaryNode(node)) return {};
+  if (nodes_->HasNodeNamed(node)) return {};
   return "The Monitor Node \"" + node + "\" is no node of the model.";
 }
 

@@ -83,22 +83,15 @@ std::vector<const Node*> NamedNodes::FreedByDeletion(const std::vector<LineEleme
                                                      const std::vector<PanelElement*>& panels) const {
   std::vector<const Node*> freed;
   if (Empty()) return freed;
-  const NodeDB& nodes = *NodeDB::Instance();
-  // Built once a named node of the model is found.
   std::unordered_set<const void*> doomed;
-  bool built = false;
-  for (const auto& [name, what] : uses) {
-    for (const Node* node : NodesNamed(nodes, name)) {
-      if (!built) {
-        doomed.reserve(lines.size() + joints.size() + panels.size());
-        doomed.insert(lines.begin(), lines.end());
-        doomed.insert(joints.begin(), joints.end());
-        doomed.insert(panels.begin(), panels.end());
-        built = true;
-      }
+  doomed.reserve(lines.size() + joints.size() + panels.size());
+  doomed.insert(lines.begin(), lines.end());
+  doomed.insert(joints.begin(), joints.end());
+  doomed.insert(panels.begin(), panels.end());
+  const NodeDB& nodes = *NodeDB::Instance();
+  for (const auto& [name, what] : uses)
+    for (const Node* node : NodesNamed(nodes, name))
       if (UsedOnlyBy(*node, doomed)) freed.push_back(node);
-    }
-  }
   return freed;
 }
 
@@ -106,30 +99,22 @@ std::vector<const Node*> NamedNodes::RemovedWithNodes(const std::vector<Node*>& 
                                                       const std::vector<Node*>& secondaries) const {
   std::vector<const Node*> removed;
   if (Empty()) return removed;
+  std::unordered_set<const Node*> selected(primes.begin(), primes.end());
+  selected.insert(secondaries.begin(), secondaries.end());
   const NodeDB& nodes = *NodeDB::Instance();
-  std::unordered_set<const Node*> selected;
-  bool built = false;
-  for (const auto& [name, what] : uses) {
-    for (const Node* node : NodesNamed(nodes, name)) {
-      if (!built) {
-        selected.insert(primes.begin(), primes.end());
-        selected.insert(secondaries.begin(), secondaries.end());
-        built = true;
-      }
+  for (const auto& [name, what] : uses)
+    for (const Node* node : NodesNamed(nodes, name))
       // The store removes only the nodes nothing uses.
       if (selected.count(node) && node->IsFree()) removed.push_back(node);
-    }
-  }
   return removed;
 }
 
 std::vector<const Node*> NamedNodes::FreedByMerge(const std::vector<LineElement*>& lines) const {
   std::vector<const Node*> freed;
   if (Empty()) return freed;
+  const std::unordered_set<const LineElement*> selected(lines.begin(), lines.end());
   const NodeDB& nodes = *NodeDB::Instance();
   ElementDB* elements = ElementDB::Instance();
-  std::unordered_set<const LineElement*> selected;
-  bool built = false;
   for (const auto& [name, what] : uses) {
     for (const Node* node : NodesNamed(nodes, name)) {
       // Merging leaves a node only where two elements meet that merge
@@ -139,10 +124,6 @@ std::vector<const Node*> NamedNodes::FreedByMerge(const std::vector<LineElement*
       if (attached.size() != 2 || !node->JointElements().empty() || !node->PanelElements().empty() ||
           !node->Areas().empty() || node->GetConstraint())
         continue;
-      if (!built) {
-        selected.insert(lines.begin(), lines.end());
-        built = true;
-      }
       LineElement* a = attached[0];
       LineElement* b = attached[1];
       if (!selected.count(a) || !selected.count(b) || !elements->IsListed(a) || !elements->IsListed(b)) continue;

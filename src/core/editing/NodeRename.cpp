@@ -53,7 +53,7 @@ void RenameNodeAndReferences(Node* node, const std::string& newName) {
 
   NodeDB* store = NodeDB::Instance();
   // The references still find a node of the old name: they are its.
-  if (store->FindNode(oldName) || store->FindSecondaryNode(oldName)) return;
+  if (store->HasNodeNamed(oldName)) return;
 
   RelinkDofs(store->PrimeNodes(), oldName, newName);
   RelinkDofs(store->SecondaryNodes(), oldName, newName);

@@ -220,7 +220,7 @@ SolverOmissions SolverOmissions::FindStepped() {
 
 SolverOmissions SolverOmissions::FindMissingNodes() {
   const NodeDB* nodes = NodeDB::Instance();
-  auto missing = [nodes](const std::string& name) { return !nodes->FindNode(name) && !nodes->FindSecondaryNode(name); };
+  auto missing = [nodes](const std::string& name) { return !nodes->HasNodeNamed(name); };
   // The solver line of such an analysis names the node all the same.
   GroupCounter monitoringNoNode(
       "displacement-controlled analysis monitoring a node the model does not have (the solver cannot run it)",

@@ -12,26 +12,46 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "util/UserPort.h"
 
+namespace {
+
+// A reinforced-concrete kind as the project reader meets it: its keyword
+// test, its line reader and the most words its line holds.
+struct ConcreteKind {
+  bool (*isKeyword)(const std::string&);
+  bool (*read)(const std::vector<std::string>&, int, std::vector<std::string>&);
+  std::size_t words;
+};
+
+// In the order in which the reader tries the kinds.
+constexpr ConcreteKind kConcreteKinds[] = {
+    {&RCRectangularSection::IsKeyword, &RCRectangularSection::ReadGUISectionLine, RCRectangularSection::kWords},
+    {&RCTeeSection::IsKeyword, &RCTeeSection::ReadGUISectionLine, RCTeeSection::kWords},
+    {&RCSWSection::IsKeyword, &RCSWSection::ReadGUISectionLine, RCSWSection::kWords},
+    {&RCCIRCLESection::IsKeyword, &RCCIRCLESection::ReadGUISectionLine, RCCIRCLESection::kWords},
+    {&RCBRICKWALLSection::IsKeyword, &RCBRICKWALLSection::ReadGUISectionLine, RCBRICKWALLSection::kWords},
+    {&RCSHEARWALLSection::IsKeyword, &RCSHEARWALLSection::ReadGUISectionLine, RCSHEARWALLSection::kWords},
+};
+
+const ConcreteKind* ConcreteKindOf(const std::string& word) {
+  for (const ConcreteKind& kind : kConcreteKinds)
+    if (kind.isKeyword(word)) return &kind;
+  return nullptr;
+}
+
+}  // namespace
+
 bool ReadRCGUISectionLine(const std::vector<std::string>& words, int index,
                           std::vector<std::string>& messages) {
   if (words.size() < 2) return false;
-  const std::string& kind = words[1];
-  // The order in which the reader tries the kinds.
-  if (RCRectangularSection::IsKeyword(kind))
-    RCRectangularSection::ReadGUISectionLine(words, index, messages);
-  else if (RCTeeSection::IsKeyword(kind))
-    RCTeeSection::ReadGUISectionLine(words, index, messages);
-  else if (RCSWSection::IsKeyword(kind))
-    RCSWSection::ReadGUISectionLine(words, index, messages);
-  else if (RCCIRCLESection::IsKeyword(kind))
-    RCCIRCLESection::ReadGUISectionLine(words, index, messages);
-  else if (RCBRICKWALLSection::IsKeyword(kind))
-    RCBRICKWALLSection::ReadGUISectionLine(words, index, messages);
-  else if (RCSHEARWALLSection::IsKeyword(kind))
-    RCSHEARWALLSection::ReadGUISectionLine(words, index, messages);
-  else
-    return false;
+  const ConcreteKind* kind = ConcreteKindOf(words[1]);
+  if (!kind) return false;
+  kind->read(words, index, messages);
   return true;
+}
+
+std::size_t RCGUISectionLineWords(const std::string& kind) {
+  const ConcreteKind* found = ConcreteKindOf(kind);
+  return found ? found->words : 0;
 }
 
 void ReadGUIRebar(const std::vector<std::vector<std::string>>& lines) {

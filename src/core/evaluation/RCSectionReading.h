@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 // (the line is left to the other section readers).
 bool ReadRCGUISectionLine(const std::vector<std::string>& words, int index,
                           std::vector<std::string>& messages);
+// The most words a "GUI_Section" line of the reinforced-concrete kind `kind`
+// (word 1) holds (the last names the section it was copied from); 0 for a
+// word that names no such kind.
+std::size_t RCGUISectionLineWords(const std::string& kind);
 
 // Reads the "GUI_REBAR" lines in order: a line of fewer than six words shows
 // "GUI_REBAR Command is lack!"; a line whose tag names no section is

@@ -441,27 +441,22 @@ void ReadVORTAN::NoteKeptTwice(int earlier, int line, int nameWord) {
 void ReadVORTAN::NoteKeptTwiceAnyway(int earlier, int line, int nameWord) {
   // A file may give thousands (copies pasted together): the report names
   // the first ones and counts the rest.
-  if (recordsKeptTwice.names.size() >= kReportedElements) {
-    ++recordsKeptTwice.count;
-    return;
-  }
-  std::string record;
-  for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-  recordsKeptTwice.Add(record + ", " + LineNumberText(std::min(earlier, line)) + " and " +
-                       LineNumberText(std::max(earlier, line)));
+  recordsKeptTwice.AddMade([&] {
+    std::string record;
+    for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+    return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
+  });
 }
 
 void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail) {
   MarkLoss(kind);
-  NamedElements& records = lossRecords[kind];
-  if (records.names.size() < kReportedElements) {
+  lossRecords[kind].AddMade([&] {
     std::string name = Text(line, nameWord);
     if (name.empty()) name = RecordOfLine(line, nullptr);
     name += " (" + LineNumberText(line);
     if (!detail.empty()) name.append(": ").append(detail);
-    records.names.push_back(name + ")");
-  }
-  ++records.count;
+    return name + ")";
+  });
 }
 
 std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {

@@ -211,6 +211,14 @@ class ReadVORTAN : public AbsReader {
       if (names.size() < kReportedElements) names.push_back(std::move(name));
       ++count;
     }
+    // The same with the name made by `make` only where it is kept: a file
+    // may give thousands of one kind, which are counted.
+    template <class Make>
+    void AddMade(Make&& make) {
+      if (names.size() < kReportedElements) names.push_back(make());
+      ++count;
+    }
+    bool Full() const { return names.size() >= kReportedElements; }
   };
   // Marks the records of `list` as one loss: their count, `one` or `many`
   // by the count, then the names, on the line (comma-separated) or each on
@@ -410,10 +418,7 @@ class ReadVORTAN : public AbsReader {
       NoteExtraWords(line);
   }
   void NoteExtraWords(int line) {
-    if (linesWithExtraWords.names.size() < kReportedElements)
-      linesWithExtraWords.Add(NumberedRecord(line));
-    else
-      ++linesWithExtraWords.count;
+    linesWithExtraWords.AddMade([&] { return NumberedRecord(line); });
   }
   // Names that point at no record of the model: DOF links to nodes, output
   // nodes, colour lines of property sets.

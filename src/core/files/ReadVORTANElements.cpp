@@ -219,10 +219,8 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   SectionFlyweight* section = sectionFactory->GetSection(tag);
   if (!section) {
     // Named with its line and the word that names no section.
-    if (elementsWithMissingSection.names.size() < kReportedElements)
-      elementsWithMissingSection.Add(Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")");
-    else
-      ++elementsWithMissingSection.count;
+    elementsWithMissingSection.AddMade(
+        [&] { return Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")"; });
     return section;
   }
   lastSection.Keep(tag, section);

@@ -107,8 +107,7 @@ void ReadVORTAN::ReadNodeDB() {
       if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z()) {
         // The first node's line is needed only where the report names the
         // pair; past that, the pairs are counted.
-        const bool named = recordsKeptTwice.names.size() < kReportedElements;
-        NoteKeptTwiceAnyway(named ? lineOfNode(first->number) : line, line, 1);
+        NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
       }
     }
   }

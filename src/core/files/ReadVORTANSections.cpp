@@ -6,13 +6,8 @@
 #include <unordered_map>
 
 #include "evaluation/RCBRICKWALLSection.h"
-#include "evaluation/RCCIRCLESection.h"
-#include "evaluation/RCRectangularSection.h"
-#include "evaluation/RCSHEARWALLSection.h"
-#include "evaluation/RCSWSection.h"
 #include "evaluation/RCSectionFamily.h"
 #include "evaluation/RCSectionReading.h"
-#include "evaluation/RCTeeSection.h"
 #include "files/FiberStore.h"
 #include "files/ReadVORTAN.h"
 #include "model/UnitControlCenter.h"
@@ -119,19 +114,6 @@ bool WritesAddedLine(const SectionFlyweight& section, bool factorLine) {
 
 // The number of dimension words a shape kind's constructor reads.
 constexpr std::size_t kMaxDimensions = 6;
-
-// The most words a reinforced-concrete "GUI_Section" line of kind `kind`
-// holds (the last names the section it was copied from); 0 for a word that
-// names no such kind.
-std::size_t ConcreteLineWords(const std::string& kind) {
-  if (RCRectangularSection::IsKeyword(kind)) return RCRectangularSection::kWords;
-  if (RCTeeSection::IsKeyword(kind)) return RCTeeSection::kWords;
-  if (RCSWSection::IsKeyword(kind)) return RCSWSection::kWords;
-  if (RCCIRCLESection::IsKeyword(kind)) return RCCIRCLESection::kWords;
-  if (RCBRICKWALLSection::IsKeyword(kind)) return RCBRICKWALLSection::kWords;
-  if (RCSHEARWALLSection::IsKeyword(kind)) return RCSHEARWALLSection::kWords;
-  return 0;
-}
 
 // Widest fiber range a fiber section may list.
 constexpr long long kMaxFiberRange = 100000;
@@ -370,7 +352,7 @@ bool ReadVORTAN::ReadConcreteSection(int line, std::vector<std::string>& message
   int n = WordCount(line);
   // Words after the last field are passed over, and named: the kinds tell
   // their fields by the word count.
-  const std::size_t most = ConcreteLineWords(Text(line, 1));
+  const std::size_t most = RCGUISectionLineWords(Text(line, 1));
   if (most > 0 && static_cast<std::size_t>(n) > most) {
     NoteExtraWords(line);
     n = static_cast<int>(most);

@@ -53,6 +53,8 @@ class NodeDB {
   Node* FindNode(const std::string& name) const;
   Node* FindPrimaryNode(const std::string& name) const { return FindNode(name); }
   Node* FindSecondaryNode(const std::string& name) const;
+  // True when a prime or a secondary node has the name `name`.
+  bool HasNodeNamed(const std::string& name) const { return FindNode(name) || FindSecondaryNode(name); }
   std::vector<Node*> FindNodes(const std::map<int, std::string>& names) const;
   bool IsNewNodeName(const std::string& name) const;
   // The name of the first prime node, or "GUI_EMPTY_NODE".
