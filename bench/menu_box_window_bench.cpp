@@ -16,6 +16,10 @@
 // - DefineMaterials: the Define menu opened, its "Define Material
 //   Properties" item clicked; timed from the release until the dialog is
 //   drawn, then from Escape until it is gone.
+// - DefineSections: the same with "Define Frame Sections", the section
+//   dialog of every section of the frame.
+// - AnalysisSetting: the Analyze menu opened, its "Analysis Setting" item
+//   clicked; the same timing.
 // With KELMIR_BENCH_SHOTS naming a folder, the screen after the Open and
 // with the first answer drawn is saved there as PNG files.
 // Each case five times; counters: open_ms and close_ms (min, median, max)
@@ -51,7 +55,7 @@ constexpr int kHoldMs = 100;
 constexpr int kShownMs = 900;  // from an answer's input to the Escape
 constexpr int kRepeats = 5;
 
-enum class Case { FileMenu, DefineMenu, CloseAllBox, DefineMaterials };
+enum class Case { FileMenu, DefineMenu, CloseAllBox, DefineMaterials, DefineSections, AnalysisSetting };
 
 struct Window : BenchMainWindow {
   std::unique_ptr<BenchFile> file;
@@ -182,6 +186,7 @@ void BM_MenuBox(benchmark::State& state, Case what) {
   }
   QMenu* fileMenu = w.MenuOf(QStringLiteral("File"));
   QMenu* defineMenu = w.MenuOf(QStringLiteral("Define"));
+  QMenu* analyzeMenu = w.MenuOf(QStringLiteral("Analyze"));
   std::vector<double> open, close;
   int stepsMax = 0;
   for (auto _ : state) {
@@ -198,6 +203,16 @@ void BM_MenuBox(benchmark::State& state, Case what) {
           w.OpenMenu(defineMenu);
           t = w.Answer(Window::ItemOf(defineMenu, QStringLiteral("Define Material Properties")), true,
                        k == 0 ? "define_materials" : "");
+          break;
+        case Case::DefineSections:
+          w.OpenMenu(defineMenu);
+          t = w.Answer(Window::ItemOf(defineMenu, QStringLiteral("Define Frame Sections")), true,
+                       k == 0 ? "define_sections" : "");
+          break;
+        case Case::AnalysisSetting:
+          w.OpenMenu(analyzeMenu);
+          t = w.Answer(Window::ItemOf(analyzeMenu, QStringLiteral("Analysis Setting")), true,
+                       k == 0 ? "analysis_setting" : "");
           break;
       }
       open.push_back(t.open.ms);
@@ -216,7 +231,9 @@ void Register() {
   const std::pair<const char*, Case> cases[] = {{"FileMenu", Case::FileMenu},
                                                 {"DefineMenu", Case::DefineMenu},
                                                 {"CloseAllBox", Case::CloseAllBox},
-                                                {"DefineMaterials", Case::DefineMaterials}};
+                                                {"DefineMaterials", Case::DefineMaterials},
+                                                {"DefineSections", Case::DefineSections},
+                                                {"AnalysisSetting", Case::AnalysisSetting}};
   for (const auto& [name, what] : cases) {
     const std::string full = std::string(name) + "/shaped";
     benchmark::RegisterBenchmark(full.c_str(), [what = what](benchmark::State& s) { BM_MenuBox(s, what); })
