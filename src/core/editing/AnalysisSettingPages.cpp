@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <utility>
 
 #include "editing/DefinitionFields.h"
@@ -48,8 +47,9 @@ bool ParseField(const std::string& text, T& value) {
   }
 }
 
-// Fills a field from an analysis value and runs the field's typing check on
-// the text, as the widget would.
+// Fills a field from an analysis value; a value outside the field's range
+// (a count not above 0, a negative value of a field not below 0) shows an
+// empty field.
 void ShowReal(AnalysisSettingPages::RealField& field, float value, bool nonNegative = false) {
   std::string text = AnalysisSettingPages::FormatValue(value);
   if (nonNegative && AnalysisSettingPages::CheckNonNegative(text) != text) {
@@ -158,13 +158,6 @@ std::string AnalysisSettingPages::CheckNonNegative(const std::string& text) {
   if (text.empty()) return text;
   double value = 0;
   return ParseStrictReal(text, value) && value >= 0 ? text : std::string();
-}
-
-std::string AnalysisSettingPages::CheckGravityFactor(const std::string& text) {
-  // A number, or the start of one: a sign, a point, a mantissa waiting for
-  // its exponent.
-  static const std::regex partial(R"(^[+-]?((\d+\.?\d*|\.\d+)([eE][+-]?\d*)?|\.)?$)");
-  return std::regex_match(text, partial) ? text : std::string("0");
 }
 
 std::string AnalysisSettingPages::FilterTag(const std::string& text) {
@@ -539,18 +532,24 @@ void AnalysisSettingPages::TakeEigen(bool read, float alpha, float beta) {
 namespace {
 
 // Reads the number fields of a page in the page's order and tells the user
-// of the first that does not convert, by the field's name: a number beyond
-// what a float holds in its own sentence, any other text after "Please
-// check your input data!".
+// of the first that does not convert, or whose number lies outside the
+// field's range, by the field's name: a number beyond what a float holds in
+// its own sentence, any other text after "Please check your input data!".
 class PageFieldReader {
  public:
+  // A count: a whole number above 0.
   bool Whole(const AnalysisSettingPages::IntField& field, const std::string& label) {
     int value = 0;
-    return ok && (field.Read(value) || Refuse(label, field.text, FieldKind::Whole));
+    if (!ok) return false;
+    if (!field.Read(value)) return Refuse(label, field.text, FieldKind::Whole);
+    return value > 0 || Tell(WithRefusal(kCheckInput, NotAboveZeroSentence(label, field.text)));
   }
-  bool Real(const AnalysisSettingPages::RealField& field, const std::string& label) {
+  // A real value; with `nonNegative`, one not below 0.
+  bool Real(const AnalysisSettingPages::RealField& field, const std::string& label, bool nonNegative = false) {
     float value = 0;
-    return ok && (field.Read(value) || Refuse(label, field.text, FieldKind::Single));
+    if (!ok) return false;
+    if (!field.Read(value)) return Refuse(label, field.text, FieldKind::Single);
+    return !nonNegative || value >= 0 || Tell(WithRefusal(kCheckInput, BelowZeroSentence(label, field.text)));
   }
   bool ok = true;
 
@@ -558,6 +557,9 @@ class PageFieldReader {
   bool Refuse(const std::string& label, const std::string& text, FieldKind kind) {
     std::string why = kind == FieldKind::Single ? SingleRangeRefusal(label, text) : std::string();
     if (why.empty()) why = WithRefusal(kCheckInput, NumberFieldSentence(label, text, kind));
+    return Tell(why);
+  }
+  bool Tell(const std::string& why) {
     UserPort::Current().Notify(why);
     ok = false;
     return false;
@@ -573,8 +575,8 @@ bool AnalysisSettingPages::PageNumbersRead(int page) const {
       read.Whole(modal.modes, "Modes");
       read.Whole(modal.idM1, "ID_M1");
       read.Whole(modal.idM2, "ID_M2");
-      read.Real(modal.c1, "C1");
-      read.Real(modal.c2, "C2");
+      read.Real(modal.c1, "C1", true);
+      read.Real(modal.c2, "C2", true);
       break;
     case kLoadControl:
       read.Whole(loadControl.loadSteps, "Load Steps");
@@ -587,11 +589,11 @@ bool AnalysisSettingPages::PageNumbersRead(int page) const {
       static const char* const kFac[] = {"XFac", "YFac", "ZFac"};
       static const char* const kDirection[] = {" (X)", " (Y)", " (Z)"};
       for (int d = 0; d < 3; ++d) read.Real(dynamic.records[d].fac, kFac[d]);
-      read.Real(dynamic.stpLength, "StpLength");
+      read.Real(dynamic.stpLength, "StpLength", true);
       read.Whole(dynamic.anaSteps, "AnaSteps");
-      read.Real(dynamic.alpha, "Alpha");
-      read.Real(dynamic.beta, "Beta");
-      read.Real(dynamic.beta0, "Beta0");
+      read.Real(dynamic.alpha, "Alpha", true);
+      read.Real(dynamic.beta, "Beta", true);
+      read.Real(dynamic.beta0, "Beta0", true);
       for (int d = 0; d < 3; ++d) {
         read.Real(dynamic.records[d].timeFactor, std::string("Time Factor") + kDirection[d]);
         read.Real(dynamic.records[d].magnitudeFactor, std::string("Magnitude Factor") + kDirection[d]);

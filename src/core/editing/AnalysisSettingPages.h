@@ -19,9 +19,11 @@ class LoadCaseFactory;
 // node of a displacement-controlled analysis must be a node of the model,
 // when it is added, copied and edited alike. The pages hold their
 // fields as the texts the widgets show; the form moves text in and out and
-// runs the typing checks (CheckWholeNumber, CheckNonNegative,
-// CheckGravityFactor, FilterTag) on every change of a field. The fields this
-// class fills are checked here already.
+// runs FilterTag on every change of a tag field. A number field keeps what
+// the user types, partly typed numbers ("-", "2.5e", "1e-") among them:
+// Add, Edit and the combination's add button read it and refuse, by the
+// field's name, a text that is not a number of the field's kind and range
+// (counts above 0; C1, C2, StpLength, Alpha, Beta and Beta0 not below 0).
 class AnalysisSettingPages {
  public:
   enum Page { kModal, kGravity, kDynamic, kLoadControl, kDispControl, kPageCount };
@@ -118,16 +120,17 @@ class AnalysisSettingPages {
   // beam-span mode when null).
   explicit AnalysisSettingPages(const std::string* areaLoadMode = nullptr);
 
-  // --- number text and typing checks ------------------------------------------
+  // --- number text and tag filter -----------------------------------------------
   // 0 gives "0."; magnitudes below 0.00999 or above 1e10 "0.0000E+00";
   // others "0.00000" with trailing zeros cut.
   static std::string FormatValue(float value);
-  // Empty text stays; text that is an integer above 0 stays; else "".
+  // What a count field shows of a value the dialog writes into it: empty
+  // text stays; text that is an integer above 0 stays; else "" (an analysis
+  // of 0 steps shows an empty field).
   static std::string CheckWholeNumber(const std::string& text);
-  // Empty text stays; text that is a number not below 0 stays; else "".
+  // The same for a field of a value not below 0: empty text and a number
+  // not below 0 stay; else "".
   static std::string CheckNonNegative(const std::string& text);
-  // Text that is or can still become a number stays; other text gives "0".
-  static std::string CheckGravityFactor(const std::string& text);
   // The text without its blanks; each blank shows "Incorrect Format".
   static std::string FilterTag(const std::string& text);
 
@@ -215,9 +218,10 @@ class AnalysisSettingPages {
   void DeleteAnalysis();
   void Move(int step);
   // True when every number field of the page converts to a value its
-  // analysis keeps; otherwise the user is told of the first that does not,
-  // by the field's name: a number beyond a float's range in a sentence of
-  // its own, other text after "Please check your input data!".
+  // analysis keeps, within the field's range; otherwise the user is told of
+  // the first that does not, by the field's name: a number beyond a float's
+  // range in a sentence of its own, other text and a number out of range
+  // after "Please check your input data!".
   bool PageNumbersRead(int page) const;
   // Why the displacement page's "Node" cannot be the monitor node, in a
   // sentence naming the field: empty, or no prime or secondary node of the

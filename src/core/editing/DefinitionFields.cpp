@@ -101,6 +101,14 @@ std::string NumberFieldSentence(const std::string& label, const std::string& tex
   return why.empty() ? "The " + label + " \"" + text + "\" is not a number." : why;
 }
 
+std::string NotAboveZeroSentence(const std::string& label, const std::string& text) {
+  return "The " + label + " \"" + text + "\" is not a whole number above 0.";
+}
+
+std::string BelowZeroSentence(const std::string& label, const std::string& text) {
+  return "The " + label + " \"" + text + "\" is below 0.";
+}
+
 std::string SingleRangeRefusal(const std::string& label, const std::string& text) {
   float single = 0;
   if (ParseStrictSingle(text, single)) return {};

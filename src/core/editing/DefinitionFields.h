@@ -50,6 +50,11 @@ std::string FieldRefusal(const std::string& label, const std::string& text, Fiel
 // number, which a strict reading refuses), "The <label> "<text>" is not a
 // number.". Never empty.
 std::string NumberFieldSentence(const std::string& label, const std::string& text, FieldKind kind);
+// The sentences for a number that converts but lies outside its field's
+// range: "The Load Steps "-3" is not a whole number above 0." for a count,
+// "The C1 "-0.5" is below 0." for a value that may be 0 but not negative.
+std::string NotAboveZeroSentence(const std::string& label, const std::string& text);
+std::string BelowZeroSentence(const std::string& label, const std::string& text);
 // The dialog's own word for a refused field, `word`, followed by the
 // sentence `why` that names the field: after a word that ends a sentence
 // ("Please define the properties completely!") as the next sentence, after

@@ -42,11 +42,11 @@ QStringList ToQStrings(const std::vector<std::string>& items) {
   return list;
 }
 
-// Runs `check` on every change of the field, also on changes the dialog
+// Runs `filter` on every change of the field, also on changes the dialog
 // makes, and puts back what it keeps.
-void CheckWhileTyping(QLineEdit* edit, std::string (*check)(const std::string&)) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, check](const QString& text) {
-    const QString kept = Q(check(S(text)));
+void FilterWhileTyping(QLineEdit* edit, std::string (*filter)(const std::string&)) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, filter](const QString& text) {
+    const QString kept = Q(filter(S(text)));
     if (kept != text) edit->setText(kept);
   });
 }
@@ -392,13 +392,11 @@ void TAnalysisSettingForm::Run(Action action) {
 }
 
 void TAnalysisSettingForm::Connect() {
+  // Tags lose their blanks while typed. Number fields keep what is typed, a
+  // number on its way ("-", "2.5e", "1e-") among it: OK and the add buttons
+  // take it or refuse it by the field's name.
   for (QLineEdit* tag : {LabeledEdit17, LabeledEdit20, LabeledEdit18, LabeledEdit22, LabeledEdit25})
-    CheckWhileTyping(tag, &Pages::FilterTag);
-  for (QLineEdit* whole : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit23, LabeledEdit27, LabeledEdit16})
-    CheckWhileTyping(whole, &Pages::CheckWholeNumber);
-  for (QLineEdit* real : {LabeledEdit4, LabeledEdit5, LabeledEdit15, LabeledEdit6, LabeledEdit7, LabeledEdit8})
-    CheckWhileTyping(real, &Pages::CheckNonNegative);
-  CheckWhileTyping(LabeledEdit19, &Pages::CheckGravityFactor);
+    FilterWhileTyping(tag, &Pages::FilterTag);
 
   connect(modeButtons, &QButtonGroup::idClicked, this, [this](int id) { Run([&] { pages_.SetMode(id); }); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([&] { pages_.Ok(); }); });

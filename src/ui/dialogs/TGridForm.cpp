@@ -9,48 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "app/TMainForm.h"
 #include "dialogs/ModelResetClose.h"
 #include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
-#include "editing/StrictNumber.h"
 #include "editing/UnitText.h"
 #include "util/UserPort.h"
 #include "views/3d/TOpenGLForm.h"
 #include "views/plane/TChildForm.h"
-
-namespace {
-
-// A sign alone is the start of a number being typed, like an empty text: a
-// correction of it would turn "-2" typed key by key into "12" instead of
-// letting the rule see the negative count.
-bool IsSignAlone(const QString& text) { return text == QLatin1String("-") || text == QLatin1String("+"); }
-
-// Installs a correction that runs whenever the text changes; an empty text
-// and a sign alone are left alone.
-void Correct(QLineEdit* edit, std::function<QString(const QString&)> rule) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, rule](const QString& text) {
-    if (text.isEmpty() || IsSignAlone(text)) return;
-    const QString corrected = rule(text);
-    if (corrected != text) edit->setText(corrected);
-  });
-}
-
-QString CountRule(const QString& text) {
-  int value = 0;
-  if (!ParseStrictInt(text.toStdString(), value) || value <= 0) return QStringLiteral("1");
-  return text;
-}
-
-QString RealRule(const QString& text, const QString& replacement) {
-  double value = 0;
-  if (!ParseStrictReal(text.toStdString(), value) || value < 0) return replacement;
-  return text;
-}
-
-}  // namespace
 
 TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -108,16 +75,9 @@ TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   layout->addWidget(options);
   layout->addLayout(buttons);
 
-  Correct(XBaysEdit, CountRule);
-  Correct(ZBaysEdit, CountRule);
-  Correct(XSpacingEdit, [](const QString& t) { return RealRule(t, QString()); });
-  Correct(ZSpacingEdit, [](const QString& t) { return RealRule(t, QString()); });
-  Correct(GeneralStoryHeightEdit, [](const QString& t) { return RealRule(t, QStringLiteral("0")); });
-  Correct(BottomStoryHeightEdit, [](const QString& t) { return RealRule(t, QString()); });
-  Correct(StoryNumberEdit, [](const QString& t) {
-    int value = 0;
-    return ParseStrictInt(t.toStdString(), value) ? t : QStringLiteral("1");
-  });
+  // The fields keep what the user types, a number on its way ("-", "2.5e")
+  // among it: OK reads them and refuses a text that is no number of the
+  // field's kind and range by the field's name.
   connect(StoryNumberEdit, &QLineEdit::textChanged, this, [this] { GeneralStoryHeightEdit->setEnabled(true); });
 
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

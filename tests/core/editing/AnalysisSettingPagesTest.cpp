@@ -76,19 +76,125 @@ TEST_F(AnalysisSettingPagesTest, FormatValueShowsSmallAndLargeValuesWithExponent
   for (const auto& [value, text] : cases) EXPECT_EQ(Pages::FormatValue(value), text) << value;
 }
 
-TEST_F(AnalysisSettingPagesTest, TypingChecksKeepOnlyWhatTheFieldAccepts) {
+TEST_F(AnalysisSettingPagesTest, ShownValuesOutsideAFieldsRangeShowEmptyAndTagsLoseTheirBlanks) {
   for (const char* text : {"-", "0", "2.5", "abc"}) EXPECT_EQ(Pages::CheckWholeNumber(text), "") << text;
   EXPECT_EQ(Pages::CheckWholeNumber("3"), "3");
   EXPECT_EQ(Pages::CheckWholeNumber(""), "");
   EXPECT_EQ(Pages::CheckNonNegative("-1"), "");
   EXPECT_EQ(Pages::CheckNonNegative("0"), "0");
   EXPECT_EQ(Pages::CheckNonNegative("0.5"), "0.5");
-  EXPECT_EQ(Pages::CheckGravityFactor("abc"), "0");
-  EXPECT_EQ(Pages::CheckGravityFactor("1x"), "0");
-  for (const char* text : {"-", "+", ".", "-.", "1e", "1e-", "-1.5", "", "2.5E+3"})
-    EXPECT_EQ(Pages::CheckGravityFactor(text), text) << text;
   EXPECT_EQ(Pages::FilterTag("A B C"), "ABC");
   EXPECT_EQ(user.Notices(), (Names{"Incorrect Format", "Incorrect Format"}));
+}
+
+// A number field keeps what the user typed; Add New and Edit read it and
+// refuse, by the field's name after "Please check your input data!", a text
+// that is no number of the field's kind (a count is whole) or lies outside
+// its range (a count above 0; C1, C2, StpLength, Alpha, Beta, Beta0 not
+// below 0). Nothing is added or changed and the page keeps the text.
+TEST_F(AnalysisSettingPagesTest, ATextThatIsNoNumberOfTheFieldsKindAndRangeIsRefusedByTheFieldsName) {
+  const std::string node = NodeDB::Instance()->FindOrAddNodeAt(0, 3, 0)->Name();
+  using Set = void (*)(Pages&, const std::string&);
+  struct Case {
+    int page;
+    Set set;
+    const char* label;
+    const char* typed;
+    const char* fault;  // none: taken
+  };
+  const Case cases[] = {
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.modes.Set(t); }, "Modes", "-", "is not a number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.modes.Set(t); }, "Modes", "0",
+       "is not a whole number above 0."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.modes.Set(t); }, "Modes", "-3",
+       "is not a whole number above 0."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.idM1.Set(t); }, "ID_M1", "10.7",
+       "is not a whole number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.idM2.Set(t); }, "ID_M2", "1e2",
+       "is not written as a whole number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c1.Set(t); }, "C1", "1,5", "is not a number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c1.Set(t); }, "C1", "-0.5", "is below 0."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c2.Set(t); }, "C2", "2.5e", "is not a number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c2.Set(t); }, "C2", ".", "is not a number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c2.Set(t); }, "C2", "1e-", "is not a number."},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c2.Set(t); }, "C2", "2.5e-3", nullptr},
+      {Pages::kModal, [](Pages& p, const std::string& t) { p.modal.c1.Set(t); }, "C1", "0", nullptr},
+      {Pages::kLoadControl, [](Pages& p, const std::string& t) { p.loadControl.loadSteps.Set(t); }, "Load Steps",
+       "10.7", "is not a whole number."},
+      {Pages::kLoadControl, [](Pages& p, const std::string& t) { p.loadControl.loadSteps.Set(t); }, "Load Steps",
+       "-3", "is not a whole number above 0."},
+      {Pages::kDispControl, [](Pages& p, const std::string& t) { p.dispControl.steps.Set(t); }, "Steps", "0",
+       "is not a whole number above 0."},
+      {Pages::kDispControl, [](Pages& p, const std::string& t) { p.dispControl.totalDisp.Set(t); }, "Total Disp.",
+       "-", "is not a number."},
+      {Pages::kDispControl, [](Pages& p, const std::string& t) { p.dispControl.totalDisp.Set(t); }, "Total Disp.",
+       "-2.5e-2", nullptr},
+      {Pages::kDynamic, [](Pages& p, const std::string& t) { p.dynamic.anaSteps.Set(t); }, "AnaSteps", "-1",
+       "is not a whole number above 0."},
+      {Pages::kDynamic, [](Pages& p, const std::string& t) { p.dynamic.stpLength.Set(t); }, "StpLength", "-1e-3",
+       "is below 0."},
+      {Pages::kDynamic, [](Pages& p, const std::string& t) { p.dynamic.alpha.Set(t); }, "Alpha", "+", "is not a number."},
+      {Pages::kDynamic, [](Pages& p, const std::string& t) { p.dynamic.beta0.Set(t); }, "Beta0", "-2", "is below 0."},
+      {Pages::kDynamic, [](Pages& p, const std::string& t) { p.dynamic.records[0].timeFactor.Set(t); },
+       "Time Factor (X)", "-1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " \"" + c.typed + "\"");
+    queue->Clear();
+    user.Reset();
+    Pages pages;
+    pages.activePage = c.page;
+    switch (c.page) {
+      case Pages::kModal:
+        FillModal(pages, "A");
+        break;
+      case Pages::kLoadControl:
+        pages.loadControl.tag = "A";
+        pages.loadControl.loadSteps.Set("10");
+        break;
+      case Pages::kDispControl:
+        pages.dispControl.tag = "A";
+        pages.dispControl.totalDisp.Set("0.3");
+        pages.dispControl.steps.Set("10");
+        pages.dispControl.node = node;
+        pages.dispControl.dof = "UX";
+        break;
+      default:
+        pages.dynamic.tag = "A";
+        pages.dynamic.anaSteps.Set("100");
+        break;
+    }
+    c.set(pages, c.typed);
+    pages.Ok();
+    EXPECT_EQ(user.Confirmations(), Names{"Add New Analysis"});
+    if (!c.fault) {
+      EXPECT_TRUE(user.Notices().empty());
+      EXPECT_EQ(Tags(), Names{"A"});
+      continue;
+    }
+    const std::string refusal =
+        std::string("Please check your input data! The ") + c.label + " \"" + c.typed + "\" " + c.fault;
+    EXPECT_EQ(user.Notices(), Names{refusal});
+    EXPECT_TRUE(Tags().empty());
+
+    // The same text in an Edit of the analysis the page adds.
+    user.Reset();
+    c.set(pages, c.page == Pages::kModal ? "1" : "2");
+    if (c.page == Pages::kModal) pages.modal.c1.Set("0.05");
+    pages.Ok();
+    ASSERT_EQ(Tags(), Names{"A"});
+    AnalysisCommand* added = queue->Queue().front();
+    std::ostringstream before;
+    added->WriteGUILine(before);
+    Pick(pages, Pages::kEditShow, 0);
+    c.set(pages, c.typed);
+    pages.Ok();
+    EXPECT_EQ(user.Notices(), Names{refusal});
+    EXPECT_EQ(user.Confirmations().back(), "Edit A?");
+    std::ostringstream after;
+    added->WriteGUILine(after);
+    EXPECT_EQ(after.str(), before.str());
+  }
 }
 
 TEST_F(AnalysisSettingPagesTest, AnEmptyQueueGivesEmptyListsAndOkNeedsASelection) {

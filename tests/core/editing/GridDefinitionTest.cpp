@@ -54,7 +54,7 @@ TEST_F(GridDefinitionTest, LengthsAndFarthestLinesBeyondAFloatAreRefusedByTheFie
       {&GridDefinitionTexts::zSpacing, "1e-40",
        "The Spacing in Z Direction \"1e-40\" is too small: a number other than 0 must be at least "
        "1.17549e-38 in size."},
-      {&GridDefinitionTexts::xSpacing, "abc", "'abc' is not a valid floating point value"},
+      {&GridDefinitionTexts::xSpacing, "abc", "The Spacing in X Direction \"abc\" is not a number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -80,4 +80,43 @@ TEST_F(GridDefinitionTest, TheLargestLinesAFloatHoldsAreBuilt) {
   texts.stories = "1";
   texts.generalStoryHeight = "1.2e-38";
   EXPECT_TRUE(DefineGrid(texts));
+}
+
+// The fields keep what the user typed; a count that is not a whole number
+// above 0, and a spacing or height below 0, are refused by the field's name
+// and nothing is built. A number typed with an exponent is the number typed.
+TEST_F(GridDefinitionTest, CountsAndLengthsOutsideTheirRangeAreRefusedByTheFieldsName) {
+  struct Case {
+    std::string GridDefinitionTexts::*field;
+    const char* typed;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {&GridDefinitionTexts::xBays, "10.7", "The Number of Bays in X Direction \"10.7\" is not a whole number."},
+      {&GridDefinitionTexts::xBays, "0", "The Number of Bays in X Direction \"0\" is not a whole number above 0."},
+      {&GridDefinitionTexts::zBays, "-3", "The Number of Bays in Z Direction \"-3\" is not a whole number above 0."},
+      {&GridDefinitionTexts::zBays, "-", "The Number of Bays in Z Direction \"-\" is not a number."},
+      {&GridDefinitionTexts::stories, "1,5", "The Story Number \"1,5\" is not a number."},
+      {&GridDefinitionTexts::stories, "0", "The Story Number \"0\" is not a whole number above 0."},
+      {&GridDefinitionTexts::stories, "", "The Story Number is empty."},
+      {&GridDefinitionTexts::xSpacing, "-6", "The Spacing in X Direction \"-6\" is below 0."},
+      {&GridDefinitionTexts::zSpacing, "2.5e", "The Spacing in Z Direction \"2.5e\" is not a number."},
+      {&GridDefinitionTexts::bottomStoryHeight, "-5", "The Bottom Story Height \"-5\" is below 0."},
+      {&GridDefinitionTexts::generalStoryHeight, "-3.8", "The General Story Height \"-3.8\" is below 0."},
+      {&GridDefinitionTexts::generalStoryHeight, ".", "The General Story Height \".\" is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    user.Reset();
+    GridDefinitionTexts typed = texts;
+    typed.*c.field = c.typed;
+    EXPECT_FALSE(DefineGrid(typed));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+    EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+  }
+  texts.xSpacing = "2.5e-3";
+  texts.generalStoryHeight = "3.5e0";
+  ASSERT_TRUE(DefineGrid(texts));
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneX)[1], 2.5e-3f);
+  EXPECT_EQ(GridDB::Instance()->Lines(kPlaneStory)[2], 5.0f + 3.5f);
 }

@@ -96,13 +96,18 @@ TEST_F(TAnalysisSettingFormTest, OpensFromTheMenuAndTheToolButton) {
   EXPECT_EQ(dialog->ComboBox4->currentText(), "UX");
   EXPECT_EQ(dialog->LabeledEdit16->text(), "");
   EXPECT_EQ(dialog->fileEdits[0]->text(), "none");
-  // Typing checks run on the widgets.
+  // Number fields keep what is typed (OK and the add buttons read it); tag
+  // fields lose their blanks.
   dialog->LabeledEdit1->setText("-");
-  EXPECT_EQ(dialog->LabeledEdit1->text(), "");
+  EXPECT_EQ(dialog->LabeledEdit1->text(), "-");
   dialog->LabeledEdit19->setText("abc");
-  EXPECT_EQ(dialog->LabeledEdit19->text(), "0");
+  EXPECT_EQ(dialog->LabeledEdit19->text(), "abc");
   dialog->LabeledEdit21->setText("abc");
   EXPECT_EQ(dialog->LabeledEdit21->text(), "abc");
+  dialog->LabeledEdit17->setText("M 1");
+  EXPECT_EQ(dialog->LabeledEdit17->text(), "M1");
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"Incorrect Format"});
+  user.Reset();
   dialog->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(form->AnalysisSettingForm, nullptr);

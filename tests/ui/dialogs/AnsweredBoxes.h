@@ -90,6 +90,28 @@ class AnsweredBoxesFixture : public MainFormFixture {
     QTest::keyClick(focused, Qt::Key_Delete);
     QTest::keyClicks(focused, text);
   }
+  // As TypeInto, one key at a time: the texts the field shows after each
+  // key, so that a test sees every partly typed text ("-", "2.5e", "1e-").
+  static std::vector<QString> TypeKeyByKey(QWidget* w, const QString& text) {
+    auto* box = qobject_cast<QComboBox*>(w);
+    QLineEdit* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
+    TypeInto(w, QString());
+    std::vector<QString> shown;
+    QWidget* focused = QApplication::focusWidget();
+    if (!edit || !focused) return shown;
+    for (const QChar key : text) {
+      QTest::keyClicks(focused, QString(key));
+      shown.push_back(edit->text());
+    }
+    return shown;
+  }
+  // Checks that the field showed each start of `text` as typed.
+  static void ExpectEveryKeyKept(const std::vector<QString>& shown, const QString& text) {
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(text.size()));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(shown[i].toStdString(), text.left(static_cast<qsizetype>(i + 1)).toStdString())
+          << "after key " << i + 1 << " of \"" << text.toStdString() << "\"";
+  }
   static void TypeInto(QWidget* dialog, const char* name, const char* text) {
     QWidget* w = dialog->findChild<QComboBox*>(QString::fromLatin1(name));
     if (!w) w = Child<QLineEdit>(dialog, name);

@@ -44,46 +44,17 @@ TEST_F(TGridFormTest, CaptionAndStartTexts) {
   EXPECT_TRUE(grid->testAttribute(Qt::WA_DeleteOnClose));
 }
 
-TEST_F(TGridFormTest, TypingCorrections) {
-  struct Case {
-    QLineEdit* edit;
-    const char* typed;
-    const char* shown;
-  } cases[] = {
-      {grid->XBaysEdit, "-2", "1"},          {grid->XBaysEdit, "abc", "1"},
-      {grid->XBaysEdit, "0", "1"},           {grid->XBaysEdit, "4", "4"},
-      {grid->ZBaysEdit, "x", "1"},           {grid->ZBaysEdit, "-1", "1"},
-      {grid->XSpacingEdit, "-3", ""},        {grid->XSpacingEdit, "x", ""},
-      {grid->XSpacingEdit, "2.5", "2.5"},    {grid->ZSpacingEdit, "-0.5", ""},
-      {grid->GeneralStoryHeightEdit, "-1", "0"}, {grid->GeneralStoryHeightEdit, "q", "0"},
-      {grid->BottomStoryHeightEdit, "-4", ""},   {grid->BottomStoryHeightEdit, "4.2", "4.2"},
-      {grid->StoryNumberEdit, "z", "1"},     {grid->StoryNumberEdit, "-5", "-5"},
-      {grid->XBaysEdit, "", ""},
-  };
-  for (const Case& c : cases) {
-    c.edit->setText(c.typed);
-    EXPECT_EQ(c.edit->text().toStdString(), c.shown) << c.typed;
-  }
-}
-
-TEST_F(TGridFormTest, TypingKeyByKeyEndsAsTypingTheWholeText) {
-  // A sign alone waits for its digits: "-2" typed key by key is a negative
-  // count, corrected to "1", and not "-" corrected to "1" followed by "2".
-  struct Case {
-    QLineEdit* edit;
-    const char* typed;
-    const char* shown;
-  } cases[] = {
-      {grid->XBaysEdit, "-2", "1"},  {grid->ZBaysEdit, "-2", "1"},   {grid->XBaysEdit, "12", "12"},
-      {grid->XBaysEdit, "0", "1"},   {grid->XBaysEdit, "-", "-"},    {grid->StoryNumberEdit, "-5", "-5"},
-      {grid->GeneralStoryHeightEdit, "-2", "0"}, {grid->XSpacingEdit, "-2", ""},
-      {grid->BottomStoryHeightEdit, "-2", ""},  {grid->ZSpacingEdit, "2.5", "2.5"},
-  };
+// The fields keep every text as typed, a number on its way among them; OK
+// reads them.
+TEST_F(TGridFormTest, EveryFieldKeepsItsTextAsTypedKeyByKey) {
   grid->show();
-  for (const Case& c : cases) {
-    c.edit->clear();
-    QTest::keyClicks(c.edit, c.typed);
-    EXPECT_EQ(c.edit->text().toStdString(), c.shown) << c.typed;
+  for (QLineEdit* edit : {grid->XBaysEdit, grid->ZBaysEdit, grid->XSpacingEdit, grid->ZSpacingEdit,
+                          grid->GeneralStoryHeightEdit, grid->BottomStoryHeightEdit, grid->StoryNumberEdit}) {
+    for (const char* typed : {"-2", "abc", "0", "10.7", "2.5e-3", "1,5", "."}) {
+      edit->clear();
+      QTest::keyClicks(edit, typed);
+      EXPECT_EQ(edit->text().toStdString(), typed);
+    }
   }
 }
 
@@ -154,11 +125,10 @@ TEST_F(TGridFormTest, ZeroSpacingsHeightsAndStoryNumbersBelowOneAreRefusedNaming
   EXPECT_EQ(GridDB::Instance()->Lines(kPlaneStory).size(), 2u);
 }
 
-TEST_F(TGridFormTest, AFieldThatDoesNotConvertStopsTheOk) {
+TEST_F(TGridFormTest, AFieldThatDoesNotConvertStopsTheOkNamingTheField) {
   grid->XSpacingEdit->setText("");
   EXPECT_FALSE(grid->BitBtn2Click());
-  ASSERT_EQ(user.Notices().size(), 1u);
-  EXPECT_NE(user.Notices()[0].find("is not a valid"), std::string::npos);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The Spacing in X Direction is empty."});
   EXPECT_TRUE(GridDB::Instance()->IsEmpty());
 }
 

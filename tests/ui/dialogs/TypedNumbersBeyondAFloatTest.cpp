@@ -54,8 +54,7 @@ const char* const kProject =
     "GUI_LoadCase  DL  GUI_AREA_LOAD_DL\n"
     "STOP\n";
 
-// 4e38 written out: the fields that keep only numbers not below 0 empty a
-// text while typing as soon as it is no number, as "4e" is.
+// 4e38 written out.
 const char* const kBeyond = "400000000000000000000000000000000000000";
 
 using Pages = AnalysisSettingPages;
@@ -335,8 +334,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, NewModelRefusesLengthsBeyondAFloatByNameAnd
     std::string typed;
     std::string named;
   };
-  // Written out, as the fields empty a text that is no number while it is
-  // typed ("3e" is none).
+  // Written out.
   const std::string zeros38(38, '0');
   const std::string x = "3" + zeros38, z = "1" + zeros38 + "0", bottom = "5" + zeros38, general = "1" + zeros38;
   const Case cases[] = {

@@ -88,9 +88,8 @@ const char* const kProject =
 
 const char* const kRoofNodes[] = {"N3", "N4", "N5", "N6", "N7", "N8"};
 
-// 1e-50 and 1e-40 written out: the analysis pages keep only numbers not
-// below 0 and empty a text while typing as soon as it is no number, as
-// "1e" is.
+// 1e-50 and 1e-40 written out, beside the same numbers typed with an
+// exponent.
 const std::string kTinyWrittenOut = "0." + std::string(49, '0') + "1";
 const std::string kDenormalWrittenOut = "0." + std::string(39, '0') + "1";
 
@@ -398,6 +397,10 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
                      {QStringLiteral("Add New Analysis")},
                      [](const std::string& why) { return Sentence(why); }};
 
+  // The same page, a text that is no number: the dialog's own words first.
+  const Dialog modalNoNumber{"modal analysis", modal.open, modal.ok, modal.questions,
+                             definitionWords("Please check your input data!")};
+
   using VDD = VelocityDepDefinition;
   const auto damperField = [](int f) {
     return [f](QWidget* d) { return As<TDEFINE_VELOCITY_DEP_ELEMENT_FORM>(d)->Fields[f]; };
@@ -478,6 +481,10 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
       {&newNode, "Z", nodeCoordinate(&TDefineNewNodeForm::ZEdit), "-1e-40"},
       {&modal, "C1", modalField(&TAnalysisSettingForm::LabeledEdit4), kTinyWrittenOut.c_str()},
       {&modal, "C2", modalField(&TAnalysisSettingForm::LabeledEdit5), kDenormalWrittenOut.c_str()},
+      {&modal, "C1", modalField(&TAnalysisSettingForm::LabeledEdit4), "1e-50"},
+      {&modal, "C2", modalField(&TAnalysisSettingForm::LabeledEdit5), "-1e-40"},
+      {&modalNoNumber, "C1", modalField(&TAnalysisSettingForm::LabeledEdit4), "1,5"},
+      {&modalNoNumber, "C2", modalField(&TAnalysisSettingForm::LabeledEdit5), "nan"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.dialog->name) + ": " + row.label + " \"" + row.typed + "\"");
