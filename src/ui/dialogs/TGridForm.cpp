@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
 #include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
 #include "editing/StrictNumber.h"
@@ -56,9 +55,6 @@ TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("Building Plan Grid System & Story Data Definition"));
-  // Open, Reopen and Close All replace the empty model this dialog was
-  // opened for: it closes with every other model dialog.
-  CloseOnModelReset(this);
 
   XBaysEdit = new QLineEdit(QStringLiteral("6"));
   XSpacingEdit = new QLineEdit(QStringLiteral("6"));
