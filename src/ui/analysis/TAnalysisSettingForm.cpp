@@ -23,7 +23,6 @@
 
 #include "app/NameText.h"
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
 #include "dialogs/StandardBoxes.h"
 #include "files/ModelSession.h"
 
@@ -91,7 +90,6 @@ TAnalysisSettingForm::TAnalysisSettingForm(TMainForm* mainForm, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("Set Analysis Options"));
-  CloseOnModelReset(this);
 
   // The queue and the OK mode at the left.
   RadioGroup2 = new QGroupBox(QStringLiteral("Click to:"));

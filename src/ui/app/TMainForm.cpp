@@ -154,6 +154,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), userPort_(this) {
   trimAfterClose_.setSingleShot(true);
   trimAfterClose_.setInterval(0);
   connect(&trimAfterClose_, &QTimer::timeout, [] { malloc_trim(0); });
+  connect(this, &TMainForm::ModelReset, this, &TMainForm::CloseModelWindows);
   BuildToolBars();
   BuildMenus();
   BuildSchoolActions();
@@ -779,12 +780,14 @@ void TMainForm::FreeResultReaders() {
 }
 
 void TMainForm::ResetModel() {
+  // Every window beside this one shows or edits the model that goes now:
+  // they close first, while what they show is still there.
+  emit ModelReset();
   // The reset frees the groups: the group display must not keep them.
   ShownGroups.clear();
   // Elements and areas hang on nodes: without nodes the model is small.
   const bool bigFree = !nodeDB_->IsEmpty();
   session.ResetModel();
-  emit ModelReset();
   // The model was freed piece by piece; the heap hands its free pages back
   // to the system, or the process would keep the closed model's memory.
   // (Walking the heap costs time: a reset of an empty model, as before a

@@ -254,6 +254,10 @@ class TMainForm : public QMainWindow {
   // "Search and Select": makes the window when there is none, shows it and
   // refreshes it.
   void SearchAndSelectClick();
+  // On ModelReset: closes every window of the program beside this one, and
+  // frees the search window (closing only hides it), whose offers and
+  // chosen names are the closed model's; both search options := 2.
+  void CloseModelWindows();
 
   // --- units -----------------------------------------------------------------
   void UnitComboBoxChange();
@@ -669,9 +673,9 @@ class TMainForm : public QMainWindow {
   void HingeProperties1Click();
 
  signals:
-  // The model has been reset (open, new model, Close All): the modeless
-  // dialogs that edit model objects close, so that none acts on a destroyed
-  // object.
+  // The model is being reset (Close All, Open, New Model, Reopen), sent
+  // while it is still there: every window beside the main window closes
+  // (CloseModelWindows), so that none shows the closed model or acts on it.
   void ModelReset();
 
  protected:

@@ -6,7 +6,6 @@
 // the closed model's results.
 #include "app/TMainForm.h"
 #include "dialogs/DialogFocus.h"
-#include "dialogs/ModelResetClose.h"
 #include "results/EnergyLayout.h"
 #include "results/TDisplayResponseTimeHistoryForm.h"
 #include "results/TShowEnergyForm.h"
@@ -17,7 +16,6 @@
 void TMainForm::SpeedButton30Click() {
   auto* form = new TDisplayResponseTimeHistoryForm(this);
   form->SetResultSource(session.resultStem, ResultChunkBudget);
-  CloseOnModelReset(form);
   ShowAbove(form);
 }
 
@@ -36,6 +34,5 @@ void TMainForm::SpeedButton29Click() {
   ShowEnergyForm = new TShowEnergyForm(this, Results.header.energyRows, reader.ColumnCount(), reader.Columns);
   // Closed windows free themselves; ShowEnergyForm follows (a guarded
   // pointer), so it never names a freed window.
-  CloseOnModelReset(ShowEnergyForm);
   ShowAbove(ShowEnergyForm);
 }

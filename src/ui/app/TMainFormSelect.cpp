@@ -2,6 +2,7 @@
 // the merging of picks and the search window.
 #include "app/TMainForm.h"
 #include "dialogs/DialogFocus.h"
+#include "dialogs/ModelResetClose.h"
 
 #include "app/TSelectionForm.h"
 
@@ -34,6 +35,15 @@ void TMainForm::RenewSearchWindow() {
   NodeSearchOption = 2;
   SelectionForm = new TSelectionForm(this);
   SelectionForm->MainForm = this;
+}
+
+void TMainForm::CloseModelWindows() {
+  ::CloseModelWindows(this);
+  // The next model's views make their own search window.
+  if (SelectionForm) SelectionForm->deleteLater();
+  SelectionForm = nullptr;
+  ElementSearchOption = 2;
+  NodeSearchOption = 2;
 }
 
 void TMainForm::SearchAndSelectClick() {

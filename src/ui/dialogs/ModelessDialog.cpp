@@ -4,13 +4,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "dialogs/ModelResetClose.h"
-
 void SetUpModelessDialog(QDialog* dialog, const QString& caption) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(false);
   dialog->setWindowTitle(caption);
-  CloseOnModelReset(dialog);
 }
 
 QHBoxLayout* OkCancelRow(QDialog* parent, QPushButton*& ok, QPushButton*& cancel) {

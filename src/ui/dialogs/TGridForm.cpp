@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
-#include "dialogs/ModelResetClose.h"
 #include "editing/GridDefinition.h"
 #include "editing/QuickModel.h"
 #include "editing/UnitText.h"
@@ -23,9 +22,6 @@ TGridForm::TGridForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowS
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("Building Plan Grid System & Story Data Definition"));
-  // Open, Reopen and Close All replace the empty model this dialog was
-  // opened for: it closes with every other model dialog.
-  CloseOnModelReset(this);
 
   XBaysEdit = new QLineEdit(QStringLiteral("6"));
   XSpacingEdit = new QLineEdit(QStringLiteral("6"));
