@@ -105,12 +105,11 @@ void ReadVORTAN::ReadNodeDB() {
     if (first) [[unlikely]] {
       // Both nodes are kept, as the file gives them; the elements and loads
       // naming the node find the first. Nodes of one name at other places
-      // are named (the place is all a node line gives).
-      // A node given twice at one place is a second node there for the
-      // solver all the same: it is named too.
+      // are named (the place is all a node line gives), and so are nodes
+      // given twice at one place: the second is a node of its own for the
+      // solver all the same. The first node's line is needed only where
+      // the report names the pair; past that, the pairs are counted.
       repeatedNodeNames[Word(line, 1)].push_back(made);
-      // The first node's line is needed only where the report names the
-      // pair; past that, the pairs are counted.
       if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z())
         NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
       else
