@@ -74,11 +74,14 @@ void ReadVORTAN::ReadAnalysis() {
     // that differs from it is named. Analyses of other kinds are both kept
     // (the queue takes them), and one that differs is named as well. An
     // analysis given again with the same data (a line pasted twice) would
-    // run twice: it is kept once, and named.
-    const int tagWord = SameText(kind, "Dynamic") ? 3 : 2;
-    auto add = [this, queue, line, tagWord, &seenTags](AnalysisCommand* c) {
+    // run twice: it is kept once, and named (a dynamic one after the
+    // queue's "Duplicate!").
+    const bool dynamic = SameText(kind, "Dynamic");
+    const int tagWord = dynamic ? 3 : 2;
+    auto add = [this, queue, line, tagWord, dynamic, &seenTags](AnalysisCommand* c) {
       const auto seen = seenTags.find(Word(line, tagWord));
-      if (seen != seenTags.end() && SameRecordData(seen->second, line, tagWord)) [[unlikely]] {
+      const bool alike = seen != seenTags.end() && SameRecordData(seen->second, line, tagWord);
+      if (alike && !dynamic) [[unlikely]] {
         delete c;
         NoteTwiceAlike(recordsTwiceAlikeOnce, seen->second, line, tagWord);
         return;
@@ -87,7 +90,10 @@ void ReadVORTAN::ReadAnalysis() {
       const std::size_t before = queue->Queue().size();
       queue->AddAnalysisCommand(c);
       if (queue->Queue().size() == before) {
-        NoteRepeated(seenTags, line, tagWord, "first");
+        if (alike)
+          NoteTwiceAlike(recordsTwiceAlikeOnce, seen->second, line, tagWord);
+        else
+          NoteRepeated(seenTags, line, tagWord, "first");
         return;
       }
       const auto [it, first] = seenTags.emplace(Word(line, tagWord), line);
