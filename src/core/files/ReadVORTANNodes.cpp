@@ -624,11 +624,12 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
         std::string pairKey(Word(line, 2));
         pairKey.append(1, '\0').append(Word(line, w)).append(1, '\0').append(Word(line, w + 1));
         if (const auto [it, fresh] = pairLines.try_emplace(std::move(pairKey), line); !fresh) [[unlikely]] {
+          const int earlier = it->second;
           recordsTwiceAlikeOnce.AddMade([&] {
             const std::string record = Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + " " +
                                        Text(line, w) + " " + Text(line, w + 1) + ", ";
-            return record + (it->second == line ? LineNumberText(line)
-                                                 : LineNumberText(it->second) + " and " + LineNumberText(line));
+            return record + (earlier == line ? LineNumberText(line)
+                                              : LineNumberText(earlier) + " and " + LineNumberText(line));
           });
           continue;
         }
