@@ -435,13 +435,31 @@ void ReadVORTAN::NoteRepeated(std::unordered_map<std::string_view, int>& seen, i
 }
 
 void ReadVORTAN::NoteKeptTwice(int earlier, int line, int nameWord) {
-  if (!SameAfterName(earlier, line, nameWord)) NoteKeptTwiceAnyway(earlier, line, nameWord);
+  if (SameRecordData(earlier, line, nameWord))
+    NoteTwiceAlike(recordsTwiceAlikeKept, earlier, line, nameWord);
+  else
+    NoteKeptTwiceAnyway(earlier, line, nameWord);
 }
 
 void ReadVORTAN::NoteKeptTwiceAnyway(int earlier, int line, int nameWord) {
   // A file may give thousands (copies pasted together): the report names
   // the first ones and counts the rest.
   recordsKeptTwice.AddMade([&] {
+    std::string record;
+    for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+    return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
+  });
+}
+
+bool ReadVORTAN::SameRecordData(int a, int b, int nameWord) const {
+  if (!SameAfterName(a, b, nameWord)) return false;
+  for (int w = 0; w < nameWord; ++w)
+    if (!SameText(Word(a, w), Word(b, w))) return false;
+  return true;
+}
+
+void ReadVORTAN::NoteTwiceAlike(NamedElements& list, int earlier, int line, int nameWord) {
+  list.AddMade([&] {
     std::string record;
     for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
     return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
@@ -559,6 +577,16 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
                 "records given twice with other data (one of them is kept)", true);
   MarkNamedLoss(recordsKeptTwice, "record given twice with other data (both are kept)",
                 "records given twice with other data (both of each are kept)", true);
+  MarkNamedLoss(recordsTwiceAlikeKept, "record given twice with the same data (both are kept)",
+                "records given twice with the same data (both of each are kept)", true);
+  MarkNamedLoss(recordsTwiceAlikeOnce, "record given twice with the same data (kept once)",
+                "records given twice with the same data (each kept once)", true);
+  MarkNamedLoss(twinsContradicted,
+                "GUI_Output line whose Output line gives other values (the GUI_Output line is kept, as every "
+                "record's GUI_ line is, and a save writes the Output line from it)",
+                "GUI_Output lines whose Output lines give other values (the GUI_Output lines are kept, as every "
+                "record's GUI_ line is, and a save writes the Output lines from them)",
+                true);
 }
 
 void ReadVORTAN::ReportLosses() {

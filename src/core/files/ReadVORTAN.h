@@ -161,6 +161,9 @@ class ReadVORTAN : public AbsReader {
   // has one, which are named.
   int FieldsOfAnalysisLine(int line, std::string_view kind);
   void ReadOutputSettingCommand();
+  // Notes a "GUI_Output" line (the last or first of its kind that the
+  // step takes) whose "Output" twin gives other values.
+  void NoteTwinContradicted(int guiLine, int solverLine);
   void ReadNodalAbsRespCommand();
   void ReadNodalRelRespCommand();
   void ReadFEF();
@@ -389,6 +392,8 @@ class ReadVORTAN : public AbsReader {
   // NoteElementsKeptTwice has looked at them.
   std::vector<std::pair<int, LineElement*>> filedLineElements;
   std::optional<FirstByName<LineElement>> lineElementsByName;
+  // The first area of each name, made by Read_GUI_AREA for the area loads.
+  std::optional<FirstByName<AREA>> areasByName;
   // The areas whose loads the spreading at the end of the read brought to
   // no beam: the report names them.
   std::vector<AREA*> areasReachingNoBeam;
@@ -490,10 +495,31 @@ class ReadVORTAN : public AbsReader {
   // file may hold them so, but the solver and the name lookups take the
   // first, so the user is told.
   NamedElements recordsKeptTwice;
+  // Records given twice with the same data, of which the model keeps both
+  // (nodes, elements, panels, areas: the file may hold them so, but a node
+  // or an element given twice is a second one for the solver) or one
+  // (analyses and response histories: the solver would run an analysis
+  // twice). Named with the lines of both.
+  NamedElements recordsTwiceAlikeKept;
+  NamedElements recordsTwiceAlikeOnce;
+  // Whether lines `a` and `b` give one record the same data: the same
+  // words, those before the name (word `nameWord`: the keyword and kind,
+  // which the reader takes in any case) in any case.
+  bool SameRecordData(int a, int b, int nameWord) const;
+  // Notes line `line`, given before as line `earlier` with the same data,
+  // in `list` (the record: its words up to its name, word `nameWord`).
+  void NoteTwiceAlike(NamedElements& list, int earlier, int line, int nameWord);
+  // "GUI_Output" lines whose "Output" twin gives other values: the model
+  // keeps the "GUI_Output" line's, as it keeps every record's "GUI_" line,
+  // and a save writes the "Output" line from them, so that what the solver
+  // line held is named.
+  NamedElements twinsContradicted;
   // Whether lines `a` and `b` hold the same words after word `nameWord`.
   bool SameAfterName(int a, int b, int nameWord) const;
-  // Notes line `line` in recordsKeptTwice when it holds other words after
-  // its name (word `nameWord`) than line `earlier` of the same name.
+  // Notes line `line`, a record whose name (word `nameWord`) line
+  // `earlier` gives too and of which the model keeps both: in
+  // recordsKeptTwice when its data differ, in recordsTwiceAlikeKept when
+  // they do not (SameRecordData).
   void NoteKeptTwice(int earlier, int line, int nameWord);
   // The same for records whose caller has told that their data differ.
   void NoteKeptTwiceAnyway(int earlier, int line, int nameWord);

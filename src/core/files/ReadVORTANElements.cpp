@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -922,6 +923,12 @@ void ReadVORTAN::Read_GUI_AREA() {
   AREA::nameCounter = counter;
 
   std::vector<Node*> corners;
+  // The first area of each name, for the loads (Read_GUI_AREA_LOAD), with
+  // its line: an area whose name an earlier one has is kept as well, and
+  // named, with the same data or with other data.
+  areasByName.emplace("A_", list.size());
+  std::vector<int> lineOfArea;
+  lineOfArea.reserve(list.size());
   // An area line pasted twice would make a second area of the name.
   int before = -1;
   for (int line : list) {
@@ -949,6 +956,12 @@ void ReadVORTAN::Read_GUI_AREA() {
       [[unlikely]]
       NoteNotWrittenBack(line, Word(line, 2), "the plan area its corners give is saved");
     elementDB->areas.push_back(area);
+    const auto next = static_cast<std::uint32_t>(lineOfArea.size());
+    const std::uint32_t holder = areasByName->Add(area, area->name);
+    if (holder == next)
+      lineOfArea.push_back(line);
+    else [[unlikely]]
+      NoteKeptTwice(lineOfArea[holder], line, 1);
   }
   MarkAreasTooLarge();
   CountStep();
@@ -956,10 +969,10 @@ void ReadVORTAN::Read_GUI_AREA() {
 
 void ReadVORTAN::Read_GUI_AREA_LOAD() {
   const std::vector<int>& list = Lines("GUI_AREA_LOAD");
-  // The first listed area of each name (the area FindArea answers).
-  FirstByName<AREA> areaOf("A_", list.empty() ? 0 : elementDB->areas.size());
-  if (!list.empty())
-    for (AREA* a : elementDB->areas) areaOf.Add(a, a->name);
+  // The first listed area of each name (the area FindArea answers), as
+  // Read_GUI_AREA listed them.
+  if (!areasByName) areasByName.emplace("A_", 0);
+  const FirstByName<AREA>& areaOf = *areasByName;
   LoadCase* loadCase = nullptr;
   std::string_view caseWord;
   int before = -1;

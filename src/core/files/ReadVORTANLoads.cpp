@@ -72,14 +72,28 @@ void ReadVORTAN::ReadAnalysis() {
     // write as two words: a loss like any tag.
     // A dynamic analysis whose name an earlier one has is left out; one
     // that differs from it is named. Analyses of other kinds are both kept
-    // (the queue takes them), and one that differs is named as well.
-    const int tagWord = SameText(kind, "Dynamic") ? 3 : 2;
-    auto add = [this, queue, line, tagWord, &seenTags](AnalysisCommand* c) {
+    // (the queue takes them), and one that differs is named as well. An
+    // analysis given again with the same data (a line pasted twice) would
+    // run twice: it is kept once, and named (a dynamic one after the
+    // queue's "Duplicate!").
+    const bool dynamic = SameText(kind, "Dynamic");
+    const int tagWord = dynamic ? 3 : 2;
+    auto add = [this, queue, line, tagWord, dynamic, &seenTags](AnalysisCommand* c) {
+      const auto seen = seenTags.find(Word(line, tagWord));
+      const bool alike = seen != seenTags.end() && SameRecordData(seen->second, line, tagWord);
+      if (alike && !dynamic) [[unlikely]] {
+        delete c;
+        NoteTwiceAlike(recordsTwiceAlikeOnce, seen->second, line, tagWord);
+        return;
+      }
       CheckWritable(c->Tag(), "analyses");
       const std::size_t before = queue->Queue().size();
       queue->AddAnalysisCommand(c);
       if (queue->Queue().size() == before) {
-        NoteRepeated(seenTags, line, tagWord, "first");
+        if (alike)
+          NoteTwiceAlike(recordsTwiceAlikeOnce, seen->second, line, tagWord);
+        else
+          NoteRepeated(seenTags, line, tagWord, "first");
         return;
       }
       const auto [it, first] = seenTags.emplace(Word(line, tagWord), line);
@@ -218,12 +232,26 @@ int ReadVORTAN::FieldsOfAnalysisLine(int line, std::string_view kind) {
 
 void ReadVORTAN::Read_RESPONSE_HISTORY() {
   RecorderDB* recorders = RecorderDB::Instance();
+  // The line of each kind and name read so far (the kind word as written,
+  // a NUL, then the name). A response history given again with the same
+  // data is kept once, and named; one of a kind and name an earlier one
+  // has, with other data, is kept as well, and named.
+  std::unordered_map<std::string, int> seen;
   for (int line : Lines("GUI_RESPONSE_HISTORY")) {
     currentLine = line;
     const int n = WordCount(line);
     if (n < 4) {
       MarkLossAt("GUI_RESPONSE_HISTORY lines with too few words", line, 2);
       continue;
+    }
+    std::string key(Word(line, 1));
+    key.append(1, '\0').append(Word(line, 2));
+    if (const auto [it, first] = seen.try_emplace(std::move(key), line); !first) [[unlikely]] {
+      if (SameRecordData(it->second, line, 2)) {
+        NoteTwiceAlike(recordsTwiceAlikeOnce, it->second, line, 2);
+        continue;
+      }
+      NoteKeptTwiceAnyway(it->second, line, 2);
     }
     // The flag, "TRUE" or "FALSE", ends the line; words after it are
     // passed over, and named. A line whose last word is no flag reads as
@@ -303,7 +331,28 @@ void ReadVORTAN::ReadFEF() {
     std::unique_ptr<CompositeElementLoad> load;
     // The element's entry made before this one, kNone for its first.
     std::uint32_t previous;
+    // The last line read into the entry, as a place in `loadLines`.
+    std::uint32_t lastLine = kNone;
   };
+  // The lines read into the entries, each with the place of the line read
+  // into its entry before it (kNone for the first).
+  std::vector<std::pair<int, std::uint32_t>> loadLines;
+  // Notes line `line` (its record named by word `nameWord`) when a line read
+  // into the same entry gives the same load: both are kept (the loads add
+  // up), and named.
+  const auto noteTwice = [this, &loadLines](std::uint32_t& last, int line, int nameWord) {
+    for (std::uint32_t k = last; k != kNone; k = loadLines[k].second) {
+      const int earlier = loadLines[k].first;
+      if (SameRecordData(earlier, line, nameWord) && Word(earlier, nameWord) == Word(line, nameWord)) [[unlikely]] {
+        NoteTwiceAlike(recordsTwiceAlikeKept, earlier, line, nameWord);
+        break;
+      }
+    }
+    loadLines.emplace_back(line, last);
+    last = static_cast<std::uint32_t>(loadLines.size() - 1);
+  };
+  // The entry of the last composite handed out.
+  std::uint32_t* entryLines = nullptr;
   std::vector<Entry> table;
   const std::vector<int>& guiLines = Lines("GUI_ELEMENTLOAD");
   const std::vector<int>& plainLines = Lines("ELEMENTLOAD");
@@ -326,16 +375,23 @@ void ReadVORTAN::ReadFEF() {
     }
     LineElement* element = elementOf.Item(ordinal);
     // The lines of one element and case usually follow each other.
-    if (!table.empty() && table.back().element == element && table.back().caseName == caseName)
+    if (!table.empty() && table.back().element == element && table.back().caseName == caseName) {
+      entryLines = &table.back().lastLine;
       return table.back().load.get();
+    }
     for (std::uint32_t k = latestEntry[ordinal]; k != kNone; k = table[k].previous)
-      if (table[k].caseName == caseName) return table[k].load.get();
+      if (table[k].caseName == caseName) {
+        entryLines = &table[k].lastLine;
+        return table[k].load.get();
+      }
     table.push_back(Entry{caseName, element, std::make_unique<CompositeElementLoad>(std::string(caseName)),
                           latestEntry[ordinal]});
     latestEntry[ordinal] = static_cast<std::uint32_t>(table.size() - 1);
+    entryLines = &table.back().lastLine;
     return table.back().load.get();
   };
   table.reserve(guiLines.size() + plainLines.size());
+  loadLines.reserve(guiLines.size() + plainLines.size());
 
   if (guiLines.empty() && !plainLines.empty()) {
     // Plain solver lines. The record name leads to the first element-load
@@ -402,6 +458,7 @@ void ReadVORTAN::ReadFEF() {
       auto* part = new UDefineFEFElementLoad("Default_Load_Case");
       part->fixedEndForces.assign(12, 0.0);
       for (int k = 0; k < 12; ++k) part->fixedEndForces[static_cast<std::size_t>(k)] = LenientReal(Word(line, 4 + k));
+      noteTwice(*entryLines, line, 2);
       part->direction = Word(line, 3) == "0" ? "USER_DEFINED_IN_LOCAL" : "USER_DEFINED_IN_GLOBAL";
       if (Word(line, 3) != "0" && Word(line, 3) != "1")
         MarkLossAt("ElementLoad lines whose axes word is neither 0 nor 1 (read as global axes)", line, 2,
@@ -468,6 +525,7 @@ void ReadVORTAN::ReadFEF() {
       MarkLossAt("GUI_ElementLoad lines of kinds this program does not keep", line, 3);
       continue;
     }
+    noteTwice(*entryLines, line, 3);
     part->direction = direction;
     target->AddLoad(part);
   }

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,13 +105,15 @@ void ReadVORTAN::ReadNodeDB() {
     if (first) [[unlikely]] {
       // Both nodes are kept, as the file gives them; the elements and loads
       // naming the node find the first. Nodes of one name at other places
-      // are named (the place is all a node line gives).
+      // are named (the place is all a node line gives), and so are nodes
+      // given twice at one place: the second is a node of its own for the
+      // solver all the same. The first node's line is needed only where
+      // the report names the pair; past that, the pairs are counted.
       repeatedNodeNames[Word(line, 1)].push_back(made);
-      if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z()) {
-        // The first node's line is needed only where the report names the
-        // pair; past that, the pairs are counted.
+      if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z())
         NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
-      }
+      else
+        NoteTwiceAlike(recordsTwiceAlikeKept, recordsTwiceAlikeKept.Full() ? line : lineOfNode(first->number), line, 1);
     }
   }
   // A "DOF" line of a node the file does not define restrains nothing.
@@ -211,12 +216,15 @@ void ReadVORTAN::ReadGridDB() {
 }
 
 void ReadVORTAN::ReadInclinedPlanes() {
+  // A plane whose name an earlier plane has is kept as well, and named.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_INCLINED_PLANE")) {
     currentLine = line;
     if (WordCount(line) <= 11) {
       MarkLossAt("GUI_INCLINED_PLANE lines with too few words", line, 1);
       continue;
     }
+    if (const auto [it, first] = seen.emplace(Word(line, 1), line); !first) NoteKeptTwice(it->second, line, 1);
     CheckLastField(line, 12);
     // The plane keeps its coefficients and bounds as floats: a number beyond
     // their range reads as 0 and is told, never kept as an infinity that a
@@ -318,8 +326,9 @@ void ReadVORTAN::ReadNodalLoad() {
         // beyond the range of a double would be saved as "inf". The line is
         // left out and named, and the load stays as the lines before made it.
         // A save writes one "GUI_LoadPattern" line per node and case: the
-        // line that adds to an earlier one is named.
-        if (fromTwins && node->nodalLoads.find(caseName) != node->nodalLoads.end()) nodalLoadsAddedUp.Add(NumberedRecord(line));
+        // line that adds to an earlier one is named (in a plain solver file
+        // too, where a line given twice is most often pasted twice).
+        if (node->nodalLoads.find(caseName) != node->nodalLoads.end()) nodalLoadsAddedUp.Add(NumberedRecord(line));
         if (AddsToFiniteLoad(*node, caseName, values)) {
           if (caseName.starts_with(kAreaLoadCasePrefix)) twinLoadsRead = true;
           node->AddNodalLoad(loadCaseFactory->GetLoadCase(caseName), values);
@@ -506,63 +515,81 @@ void ReadVORTAN::ReadOutputSettingCommand() {
   OutputSettings* settings = OutputSettings::Instance();
   settings->Reset();
   settings->solverOutputOn = false;
-  auto take = [this, settings](int line) {
-    settings->nodeInterval = LenientInt(Word(line, 2));
-    settings->elementInterval = LenientInt(Word(line, 3));
-    settings->envelopeInterval = LenientInt(Word(line, 4));
-    settings->nodeCode = LenientInt(Word(line, 5));
-    settings->elementCode = LenientInt(Word(line, 6));
-    settings->energyGroupInterval = LenientInt(Word(line, 7));
-    settings->forceGroupInterval = LenientInt(Word(line, 8));
-  };
   // Lines of kinds no step reads are named here, once.
   for (const char* keyword : {"Output", "GUI_Output"})
     for (int line : Lines(Upper(keyword)))
       if (!SameText(Word(line, 1), "OutFlag") && !SameText(Word(line, 1), "NodeAbs") &&
           !SameText(Word(line, 1), "NodeRel"))
         NoteUnknownKind(keyword, line);
-  // Words after the seventh value are passed over, and named.
-  std::unordered_map<std::string_view, int> seen;
-  for (int line : Lines("OUTPUT")) {
-    currentLine = line;
-    if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
-    NoteRepeated(seen, line, 1, "last");
-    CheckLastField(line, 9);
-    take(line);
-    settings->solverOutputOn = true;
-  }
-  if (!settings->solverOutputOn) {
-    seen.clear();
-    for (int line : Lines("GUI_OUTPUT")) {
+  // The seven values of the last "OutFlag" line of `key` with all seven;
+  // words after the seventh value are passed over, and named. -1 where
+  // there is none.
+  using Values = std::array<int, 7>;
+  const auto lastOutFlag = [this](const std::string& key, Values& values) {
+    std::unordered_map<std::string_view, int> seen;
+    int taken = -1;
+    for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "outflag") || WordCount(line) < 9) continue;
       NoteRepeated(seen, line, 1, "last");
       CheckLastField(line, 9);
-      take(line);
+      for (int k = 0; k < 7; ++k) values[static_cast<std::size_t>(k)] = LenientInt(Word(line, 2 + k));
+      taken = line;
     }
+    return taken;
+  };
+  // As for every record written twice, the "GUI_" line holds what the model
+  // keeps and the solver line is written from it; the solver line tells
+  // that solver output is on. A file without the "GUI_" line (a plain
+  // solver file) gives its values in the solver line.
+  Values gui{}, solver{};
+  const int guiLine = lastOutFlag("GUI_OUTPUT", gui);
+  const int solverLine = lastOutFlag("OUTPUT", solver);
+  settings->solverOutputOn = solverLine >= 0;
+  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
+  const Values& values = guiLine >= 0 ? gui : solver;
+  if (guiLine >= 0 || solverLine >= 0) {
+    settings->nodeInterval = values[0];
+    settings->elementInterval = values[1];
+    settings->envelopeInterval = values[2];
+    settings->nodeCode = values[3];
+    settings->elementCode = values[4];
+    settings->energyGroupInterval = values[5];
+    settings->forceGroupInterval = values[6];
   }
   CountStep();
+}
+
+void ReadVORTAN::NoteTwinContradicted(int guiLine, int solverLine) {
+  twinsContradicted.Add(Text(guiLine, 0) + " " + Text(guiLine, 1) + ", " + LineNumberText(guiLine) + " and " +
+                        LineNumberText(solverLine));
 }
 
 void ReadVORTAN::ReadNodalAbsRespCommand() {
   nodeDB->absOutputNodes.clear();
   nodeDB->absOutputOn = false;
-  auto take = [this](const std::string& key) {
-    bool found = false;
+  // The names of the "NodeAbs" lines of `key`, and the first such line
+  // (-1 for none).
+  auto take = [this](const std::string& key, std::set<std::string>& names) {
+    int first = -1;
     for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "NodeAbs") || WordCount(line) <= 2) continue;
-      for (int w = 2; w < WordCount(line); ++w) nodeDB->absOutputNodes.insert(Text(line, w));
-      found = true;
+      for (int w = 2; w < WordCount(line); ++w) names.insert(Text(line, w));
+      if (first < 0) first = line;
     }
-    return found;
+    return first;
   };
-  const bool solver = take("OUTPUT");
-  if (solver)
-    nodeDB->absOutputOn = true;
-  else
-    take("GUI_OUTPUT");
-  const std::string record = solver ? "Output NodeAbs: \"" : "GUI_Output NodeAbs: \"";
+  // The "GUI_" lines hold the list, as for OutFlag; the solver lines tell
+  // that the solver writes it.
+  std::set<std::string> gui, solver;
+  const int guiLine = take("GUI_OUTPUT", gui);
+  const int solverLine = take("OUTPUT", solver);
+  nodeDB->absOutputOn = solverLine >= 0;
+  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
+  const bool fromGui = guiLine >= 0;
+  nodeDB->absOutputNodes = std::move(fromGui ? gui : solver);
+  const std::string record = fromGui || solverLine < 0 ? "GUI_Output NodeAbs: \"" : "Output NodeAbs: \"";
   std::erase_if(nodeDB->absOutputNodes, [&](const std::string& name) {
     if (nodeDB->FindNode(name)) return false;
     outputNodesNamingNothing.Add(record + name + "\"");
@@ -574,9 +601,16 @@ void ReadVORTAN::ReadNodalAbsRespCommand() {
 void ReadVORTAN::ReadNodalRelRespCommand() {
   nodeDB->relOutputNodes.clear();
   nodeDB->relOutputOn = false;
-  auto take = [this](const std::string& key) {
-    bool found = false;
+  using Pairs = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+  // The pairs of the "NodeRel" lines of `key`, and the first such line (-1
+  // for none).
+  auto take = [this](const std::string& key, Pairs& map) {
+    int first = -1;
     int before = -1;
+    // The line of each pair read (direction, first and second name, NUL
+    // between them): a pair given again is read once, and named, as the
+    // Output Setting window lists a pair once.
+    std::unordered_map<std::string, int> pairLines;
     for (int line : Lines(key)) {
       currentLine = line;
       const int n = WordCount(line);
@@ -585,18 +619,36 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
       // A word left over after the last pair is passed over, and named; the
       // pairs stay.
       if (n % 2 == 0) NoteExtraWords(line);
-      auto& pairs = nodeDB->relOutputNodes[Text(line, 2)];
-      for (int w = 3; w + 1 < n; w += 2) pairs.emplace_back(Text(line, w), Text(line, w + 1));
-      found = true;
+      auto& pairs = map[Text(line, 2)];
+      for (int w = 3; w + 1 < n; w += 2) {
+        std::string pairKey(Word(line, 2));
+        pairKey.append(1, '\0').append(Word(line, w)).append(1, '\0').append(Word(line, w + 1));
+        if (const auto [it, fresh] = pairLines.try_emplace(std::move(pairKey), line); !fresh) [[unlikely]] {
+          const int earlier = it->second;
+          recordsTwiceAlikeOnce.AddMade([&] {
+            const std::string record = Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + " " +
+                                       Text(line, w) + " " + Text(line, w + 1) + ", ";
+            return record + (earlier == line ? LineNumberText(line)
+                                              : LineNumberText(earlier) + " and " + LineNumberText(line));
+          });
+          continue;
+        }
+        pairs.emplace_back(Text(line, w), Text(line, w + 1));
+      }
+      if (first < 0) first = line;
     }
-    return found;
+    return first;
   };
-  const bool solver = take("OUTPUT");
-  if (solver)
-    nodeDB->relOutputOn = true;
-  else
-    take("GUI_OUTPUT");
-  const std::string record = solver ? "Output NodeRel: \"" : "GUI_Output NodeRel: \"";
+  // The "GUI_" lines hold the pairs, as for OutFlag; the solver lines tell
+  // that the solver writes them.
+  Pairs gui, solver;
+  const int guiLine = take("GUI_OUTPUT", gui);
+  const int solverLine = take("OUTPUT", solver);
+  nodeDB->relOutputOn = solverLine >= 0;
+  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
+  const bool fromGui = guiLine >= 0;
+  nodeDB->relOutputNodes = std::move(fromGui ? gui : solver);
+  const std::string record = fromGui || solverLine < 0 ? "GUI_Output NodeRel: \"" : "Output NodeRel: \"";
   for (auto& [dof, pairs] : nodeDB->relOutputNodes)
     std::erase_if(pairs, [&](const auto& p) {
       bool missing = false;

@@ -461,6 +461,9 @@ void ReadVORTAN::ReadGUIRebar() {
   const std::vector<int>& list = Lines("GUI_REBAR");
   std::vector<AbsReader::Words> lines;
   lines.reserve(list.size());
+  // The bar lines read of each section: a bar given again with the same
+  // data is a second bar at its place; both are kept, and named.
+  std::unordered_map<std::string_view, std::vector<int>> barLines;
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -479,6 +482,13 @@ void ReadVORTAN::ReadGUIRebar() {
         MarkLossAt("reinforcing bars of sections that do not write them back", line, 1);
       else if (owner)
         NoteBarWordsNotKept(line);
+      std::vector<int>& earlier = barLines[Word(line, 1)];
+      for (int other : earlier)
+        if (SameRecordData(other, line, 1)) {
+          NoteTwiceAlike(recordsTwiceAlikeKept, other, line, 1);
+          break;
+        }
+      earlier.push_back(line);
     }
     lines.push_back(std::move(words));
   }
@@ -584,6 +594,9 @@ void ReadVORTAN::Read_VDP() {
   echo << "  a.Get COMMANDs of [GUI_DAPMER_PROPERTIES]\n";
   int ordinal = 0;
   const std::vector<int>& list = Lines("GUI_DAPMER_PROPERTIES");
+  // A set whose tag an earlier set has is kept as well (above), and named
+  // with the lines of both.
+  std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
     ++ordinal;
@@ -598,6 +611,7 @@ void ReadVORTAN::Read_VDP() {
     }
     const std::string& tag = Text(line, 1);
     NoteSharedDamperTag(tag);
+    if (const auto [it, first] = seen.emplace(Word(line, 1), line); !first) NoteKeptTwice(it->second, line, 1);
     const bool bySection = Text(line, 3) == "DEFINED_By_SECTION";
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);
     if (bySection) {

@@ -17,6 +17,8 @@ enum class MutantKind {
   kTwinDeleted,
   kExtraWord,
   kBomBeforeName,
+  kTwinEdited,
+  kCopiedFurtherOn,
 };
 
 // Mutants still neither kept nor named by the reader: the kind, the fixture,

@@ -28,7 +28,16 @@
 //   with that word kept (a list of names gains it), or the word passed over
 //   and the line named;
 // - a UTF-8 byte-order mark before the line's name word: the original
-//   itself.
+//   itself;
+// - the "GUI_" line of a record edited where its solver line (beside it)
+//   stays as it was: its last number changed, or, where it has none, its
+//   last node name made another node's: the original with the "GUI_" line's
+//   change, as the model keeps every record's "GUI_" line and writes the
+//   solver line from it (the two lines' contradiction may be named too);
+// - the line given again, as it is, just before the file's STOP line (a
+//   block pasted twice, two files joined): the original, with an analysis
+//   or a response history once (the solver would run an analysis twice);
+//   a record the save holds twice must be named with the lines of both.
 //
 // A mutant passes when its save holds the data meant (and saves to the
 // same bytes once read back), or when the Open names it: the read counts as
@@ -106,6 +115,8 @@ const char* KindEnumName(Kind kind) {
     case Kind::kTwinDeleted: return "kTwinDeleted";
     case Kind::kExtraWord: return "kExtraWord";
     case Kind::kBomBeforeName: return "kBomBeforeName";
+    case Kind::kTwinEdited: return "kTwinEdited";
+    case Kind::kCopiedFurtherOn: return "kCopiedFurtherOn";
   }
   return "?";
 }
@@ -125,6 +136,8 @@ const char* KindName(Kind kind) {
     case Kind::kTwinDeleted: return "GUI twin deleted";
     case Kind::kExtraWord: return "word after the last";
     case Kind::kBomBeforeName: return "byte-order mark before the name";
+    case Kind::kTwinEdited: return "GUI line edited against its solver line";
+    case Kind::kCopiedFurtherOn: return "given again further on";
   }
   return "?";
 }
@@ -132,7 +145,7 @@ const char* KindName(Kind kind) {
 constexpr Kind kKinds[] = {Kind::kLoneCR,      Kind::kByteOrderMark,   Kind::kNulAfterKeyword, Kind::kWordsSwapped,
                            Kind::kDoubled,     Kind::kCut,             Kind::kDeleted,         Kind::kNumber,
                            Kind::kNameNowhere, Kind::kDoubledChanged,  Kind::kTwinDeleted,     Kind::kExtraWord,
-                           Kind::kBomBeforeName};
+                           Kind::kBomBeforeName, Kind::kTwinEdited,   Kind::kCopiedFurtherOn};
 
 struct Mutant {
   std::string fixture;
@@ -143,6 +156,7 @@ struct Mutant {
   std::string typed;  // the number or name typed into the line
   std::string oldWord;  // the word it replaced
   std::string changedLine;  // the changed line as it stands in the mutant
+  int otherLine = 0;  // where the line stands again (doubled, given again), counted from 1 in the mutant
 };
 
 // KELMIR_MUTANTS_LIST_ALL=1 lists every failing mutant, the known ones too;
@@ -465,6 +479,14 @@ std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& tex
     for (std::size_t i = 1; i < std::min<std::size_t>(words.size(), 3); ++i)
       if (!NumberLike(words[i])) namedBy[words[i]].insert(words[0]);
   }
+  // The names of the nodes, in file order, and where the STOP line stands.
+  std::vector<std::string> nodeNames;
+  std::size_t stopLine = lines.size();
+  for (std::size_t n = kHeaderLines; n < lines.size(); ++n) {
+    const std::vector<std::string> words = WordsOf(lines[n]);
+    if (words.size() > 1 && words[0] == "Node") nodeNames.push_back(words[1]);
+    if (!words.empty() && words[0] == "STOP" && stopLine == lines.size()) stopLine = n;
+  }
   const auto inFile = [&text](const std::string& word) {
     for (const auto& [begin, end] : WordSpans(text))
       if (text.compare(begin, end - begin, word) == 0) return true;
@@ -541,6 +563,40 @@ std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& tex
       mutants.push_back(
           {fixture, Kind::kTwinDeleted, number, where + " deleted (its solver line stays)", Joined(without), {}, {}, {}});
     }
+    // The "GUI_" line edited, its solver line beside it left as it was:
+    // its last number changed, or, without one, its last node name made
+    // another node's.
+    if (n >= kHeaderLines && SolverTwinBeside(lines, n, kHeaderLines)) {
+      std::size_t at = spans.size();
+      std::string other;
+      for (std::size_t w = spans.size(); w-- > 2 && at == spans.size();) {
+        const std::string word = body.substr(spans[w].first, spans[w].second - spans[w].first);
+        double value = 0;
+        if (NumberLike(word)) {
+          at = w;
+          other = WholeNumber(word, value) && SameNumber(value, 7) ? "8" : "7";
+        }
+      }
+      if (at == spans.size() && spans.size() > 2) {
+        const std::size_t w = spans.size() - 1;
+        const std::string word = body.substr(spans[w].first, spans[w].second - spans[w].first);
+        const auto named = namedBy.find(word);
+        const std::vector<std::string> bodyWords = WordsOf(body);
+        if (named != namedBy.end() && named->second.count("Node"))
+          for (const std::string& node : nodeNames)
+            if (std::find(bodyWords.begin(), bodyWords.end(), node) == bodyWords.end()) {
+              at = w;
+              other = node;
+              break;
+            }
+      }
+      if (at < spans.size()) {
+        const auto& [begin, stop] = spans[at];
+        const std::string word = body.substr(begin, stop - begin);
+        add(Kind::kTwinEdited, "word \"" + word + "\" made " + other + " (its solver line stays)",
+            line.substr(0, begin) + other + line.substr(stop), other, word);
+      }
+    }
     // A word the file lacks after the last word of a command line (the
     // unit lines too).
     if (n >= 2 && !spans.empty() && std::isalnum(static_cast<unsigned char>(body[spans[0].first]))) {
@@ -562,8 +618,18 @@ std::vector<Mutant> MutantsOf(const std::string& fixture, const std::string& tex
     mutants.push_back({fixture, Kind::kDeleted, number, where + " deleted", Joined(changed), {}, {}, {}});
     changed = lines;
     changed.insert(changed.begin() + static_cast<long>(n), line);
-    mutants.push_back({fixture, Kind::kDoubled, number, where + " doubled", Joined(changed), {}, {}, line});
+    mutants.push_back({fixture, Kind::kDoubled, number, where + " doubled", Joined(changed), {}, {}, line, number + 1});
     changed = lines;
+    // The command line given again just before the STOP line (not the line
+    // right before it, which the doubling gives).
+    if (n >= kHeaderLines && stopLine < lines.size() && n + 1 < stopLine && !spans.empty() &&
+        std::isalnum(static_cast<unsigned char>(body[spans[0].first]))) {
+      changed.insert(changed.begin() + static_cast<long>(stopLine), end.empty() ? line + "\n" : line);
+      mutants.push_back({fixture, Kind::kCopiedFurtherOn, number,
+                         where + " given again as line " + std::to_string(stopLine + 1), Joined(changed), {}, {},
+                         line, static_cast<int>(stopLine) + 1});
+      changed = lines;
+    }
     if (n >= kHeaderLines && lastNumber < spans.size()) {
       const auto& [begin, stop] = spans[lastNumber];
       const std::string word = body.substr(begin, stop - begin);
@@ -595,6 +661,8 @@ std::string WhyOf(const std::string& fault) {
     why = "the save reads back otherwise";
   else if (fault.starts_with("the data before the cut"))
     why = "the data before the cut changes";
+  else if (fault.starts_with("the record is kept twice"))
+    why = "a record given twice is kept twice";
   else
     why = "the typed word is not kept";
   return why + (fault.find("(the Open told only") != std::string::npos ? ", named only by the kind of loss"
@@ -625,6 +693,8 @@ enum class MutantKind {
   kTwinDeleted,
   kExtraWord,
   kBomBeforeName,
+  kTwinEdited,
+  kCopiedFurtherOn,
 };
 
 // Mutants still neither kept nor named by the reader: the kind, the fixture,
@@ -735,12 +805,21 @@ class ProjectMutantsTest : public ModelFixture {
   // Whether the Open's report names the mutant's line: its record's name,
   // its line number or the word typed into it. A file cut short has no
   // line to name; its report may name what it misses.
-  static bool NamesTheLine(const Mutant& mutant, const Original& original, const std::string& notices) {
+  static bool NamesTheLine(const Mutant& mutant, const Original& original, const std::string& notices,
+                           bool keptTwice) {
     if (mutant.kind == Kind::kCut) return true;
+    // A record the save holds twice is named with the lines of both.
+    if (keptTwice) {
+      const std::string both = "line " + std::to_string(mutant.line) + " and line " + std::to_string(mutant.otherLine);
+      return notices.find(both + "\n") != std::string::npos;
+    }
     std::vector<std::string> candidates = {"line " + std::to_string(mutant.line)};
     if (mutant.kind == Kind::kDoubled || mutant.kind == Kind::kDoubledChanged)
       candidates.push_back("line " + std::to_string(mutant.line + 1));
-    if (!mutant.typed.empty()) candidates.push_back(mutant.typed);
+    if (mutant.kind == Kind::kCopiedFurtherOn) candidates.push_back("line " + std::to_string(mutant.otherLine));
+    // A number typed into a line (7) stands in many a report for other
+    // things: the edited "GUI_" line is named by its line.
+    if (!mutant.typed.empty() && mutant.kind != Kind::kTwinEdited) candidates.push_back(mutant.typed);
     // A record renamed from a number is named by that number in quotes, as
     // the records that still point at it show it.
     if (mutant.kind == Kind::kNumber && static_cast<std::size_t>(mutant.line) <= original.lines.size()) {
@@ -909,19 +988,31 @@ class ProjectMutantsTest : public ModelFixture {
         for (const std::string& key : keys)
           if (LinesOf(meant, key) != LinesOf(saved, key)) return "the data changed: " + differ(key);
         return {};
-      case Kind::kDoubled: {
+      case Kind::kDoubled:
+      case Kind::kCopiedFurtherOn: {
         // A "GUI_" line given twice holds its load twice: the solver lines
         // the save writes from it add both up.
         const std::vector<std::string> doubled = WordsOf(original.lines[static_cast<std::size_t>(mutant.line - 1)]);
         const bool guiLine = mutant.line > static_cast<int>(kHeaderLines) && !doubled.empty() &&
                              doubled.front().starts_with("GUI_");
+        std::string twice;
         for (const std::string& key : keys) {
           if (guiLine && !original.ownKeys.count(key) && SolverLineKind(Keyword(key))) continue;
           const auto& was = LinesOf(meant, key);
           const auto& is = LinesOf(saved, key);
           const std::set<std::string> a(was.begin(), was.end()), b(is.begin(), is.end());
           if (a != b || is.size() < was.size()) return "the data changed: " + differ(key);
+          // An analysis or a response history given twice would run or
+          // plot twice: it is kept once.
+          const std::string keyword = Keyword(key);
+          if (is.size() > was.size() &&
+              (keyword == "GUI_Analysis" || keyword == "Analysis" || keyword == "GUI_RESPONSE_HISTORY"))
+            return "the data changed: kept twice: " + differ(key);
+          if (is.size() > was.size() && twice.empty()) twice = key;
         }
+        // Any other record the save holds twice, as the file gives it, is
+        // named with the lines of both.
+        if (!twice.empty()) return std::string(kKeptTwice) + twice;
         return {};
       }
       case Kind::kCut: {
@@ -943,6 +1034,7 @@ class ProjectMutantsTest : public ModelFixture {
       case Kind::kNameNowhere:
       case Kind::kDoubledChanged:
       case Kind::kExtraWord:
+      case Kind::kTwinEdited:
         break;
     }
     const bool redundant = original.redundant[static_cast<std::size_t>(mutant.line - 1)];
@@ -957,7 +1049,9 @@ class ProjectMutantsTest : public ModelFixture {
       return same ? std::string() : std::string("the same number changed the data");
     // A line whose record the save writes from other lines carries nothing
     // of its own: its change may leave the save as it was.
-    if (redundant && same && mutant.kind != Kind::kDeleted) return {};
+    // The edited "GUI_" line of a record is never redundant: its solver line
+    // is written from it.
+    if (redundant && same && mutant.kind != Kind::kDeleted && mutant.kind != Kind::kTwinEdited) return {};
     std::vector<std::string> wasChanging, isChanging;
     // A name typed as a number is kept only in that spelling.
     const bool asName = mutant.kind == Kind::kNumber &&
@@ -1011,6 +1105,9 @@ class ProjectMutantsTest : public ModelFixture {
   }
 
   enum class Verdict { kKept, kNamed, kFailed };
+  // The fault of a record the save holds twice, which the Open must name
+  // with the lines of both.
+  static constexpr const char* kKeptTwice = "the record is kept twice: ";
 
   Verdict Check(const Mutant& mutant, const Original& original, std::string& fault) {
     const Opened opened = OpenAndSave(mutant.text);
@@ -1021,7 +1118,8 @@ class ProjectMutantsTest : public ModelFixture {
       if (again.saved == opened.saved) return reliedOnReport ? Verdict::kNamed : Verdict::kKept;
       fault = "the save is not a fixpoint";
     }
-    if (opened.named && NamesTheLine(mutant, original, opened.notices)) return Verdict::kNamed;
+    if (opened.named && NamesTheLine(mutant, original, opened.notices, fault.starts_with(kKeptTwice)))
+      return Verdict::kNamed;
     if (opened.named) {
       std::string told = opened.notices.substr(0, 300);
       std::replace(told.begin(), told.end(), '\n', '|');

@@ -220,18 +220,47 @@ std::array<int, 7> OutputValues() {
 }
 }  // namespace
 
-TEST_F(ReadNodesTest, OutputSettingsPreferTheSolverLine) {
+// The "GUI_Output" lines hold what the model keeps, as every record's
+// "GUI_" line does; their "Output" twins tell that the solver writes it. A
+// twin that gives other values is named, and a save writes it from the
+// "GUI_" line. A plain solver file gives its values in the "Output" lines.
+TEST_F(ReadNodesTest, OutputSettingsPreferTheGuiLineAndNameAContradictingSolverLine) {
+  const auto contradictions = [this] {
+    int count = 0;
+    for (const std::string& kind : reader->Session().lostKinds)
+      if (kind.find("whose Output line") != std::string::npos || kind.find("whose Output lines") != std::string::npos)
+        count = std::stoi(kind);
+    return count;
+  };
   ReadBody(
       "Node N1 0 0 0\nNode N2 1 0 0\n"
       "GUI_Output  OutFlag  5  5  5  5  5  5  5\n"
       "Output  OutFlag  2  3  1  0  1  4  6\n"
-      "GUI_Output  NodeAbs  N1  N404\n"
-      "GUI_Output  NodeRel  UX  N1  N2  N1  N404\n");
+      "GUI_Output  NodeAbs  N1  N2\n"
+      "Output  NodeAbs  N1\n"
+      "GUI_Output  NodeRel  UX  N1  N2  N1  N404\n"
+      "Output  NodeRel  UX  N1  N2  N1  N404\n");
+  EXPECT_EQ(OutputValues(), (std::array<int, 7>{5, 5, 5, 5, 5, 5, 5}));
+  EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
+  EXPECT_EQ(NodeDB::Instance()->absOutputNodes, (std::set<std::string>{"N1", "N2"}));
+  EXPECT_TRUE(NodeDB::Instance()->absOutputOn);
+  ASSERT_EQ(NodeDB::Instance()->relOutputNodes.at("UX").size(), 1u);
+  EXPECT_TRUE(NodeDB::Instance()->relOutputOn);
+  EXPECT_EQ(contradictions(), 2);  // OutFlag and NodeAbs; the NodeRel lines agree
+
+  // Without the "GUI_" lines the solver lines give the values.
+  RestoreStartupState();
+  ReadBody("Node N1 0 0 0\nOutput  OutFlag  2  3  1  0  1  4  6\nOutput  NodeAbs  N1  N404\n");
   EXPECT_EQ(OutputValues(), (std::array<int, 7>{2, 3, 1, 0, 1, 4, 6}));
   EXPECT_TRUE(OutputSettings::Instance()->solverOutputOn);
   EXPECT_EQ(NodeDB::Instance()->absOutputNodes, (std::set<std::string>{"N1"}));
-  EXPECT_FALSE(NodeDB::Instance()->absOutputOn);
-  ASSERT_EQ(NodeDB::Instance()->relOutputNodes.at("UX").size(), 1u);
+  EXPECT_EQ(contradictions(), 0);
+
+  // Twins that agree, the numbers written otherwise, name nothing.
+  RestoreStartupState();
+  ReadBody("GUI_Output  OutFlag  2  3  1  0  1  4  6\nOutput  OutFlag  2  3  1  0  1  4  6.0\n");
+  EXPECT_EQ(OutputValues(), (std::array<int, 7>{2, 3, 1, 0, 1, 4, 6}));
+  EXPECT_EQ(contradictions(), 0);
 
   RestoreStartupState();
   ReadBody("GUI_Output  OutFlag  5  5  5  5  5  5  5\n");
