@@ -19,6 +19,7 @@
 #include "editing/NodeAndAreaActions.h"
 #include "editing/NodeRename.h"
 #include "editing/ProjectSession.h"
+#include "editing/Selection.h"
 #include "editing/QuickModel.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
@@ -26,6 +27,7 @@
 #include "model/ModelReset.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
 #include "properties/AnalysisFactory.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/OneStepNLSAnalysisCommand.h"
@@ -134,6 +136,33 @@ void BM_RenameLinkedNode(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(NodeDB::Instance()->GetNodeCount());
 }
 BENCHMARK(BM_RenameLinkedNode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Add AREA on the four corners of an AREA of the top story, refused as a
+// second AREA on them: the time of one Add AREA, which should stay flat
+// from 10 000 to 100 000 elements (the AREAs on the corners are asked, not
+// the list of all AREAs).
+void BM_AddAreaOnTheCornersOfAnArea(benchmark::State& state) {
+  BuildingOf(static_cast<int>(state.range(0)));
+  const std::vector<float>& ys = GridDB::Instance()->Lines(kPlaneStory);
+  ElementDB* db = ElementDB::Instance();
+  db->SetView(kPlaneStory, static_cast<int>(ys.size()));
+  NodeDB* nodes = NodeDB::Instance();
+  const float y = ys.back();
+  const std::vector<Node*> taken = {nodes->FindNodeAt(0, y, 0), nodes->FindNodeAt(5, y, 0),
+                                    nodes->FindNodeAt(5, y, 4), nodes->FindNodeAt(0, y, 4)};
+  ProjectSession session;
+  SessionHost host(session);
+  Selection selection;
+  const std::size_t areas = db->areas.size();
+  for (auto _ : state) {
+    selection.whole.nodes = taken;
+    selection.UpdatePlaneSelection();
+    benchmark::DoNotOptimize(NodeAndAreaActions(selection, host).AddArea(kPlaneStory));
+  }
+  if (db->areas.size() != areas) state.SkipWithError("a second AREA was added on the corners of an AREA");
+  state.counters["areas"] = static_cast<double>(areas);
+}
+BENCHMARK(BM_AddAreaOnTheCornersOfAnArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

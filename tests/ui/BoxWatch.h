@@ -142,16 +142,17 @@ inline bool XdotoolPresent() {
   return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
 
-// A click of the left mouse button at the centre of `w` on the screen: it
-// reaches whichever window the window manager has stacked there.
-inline bool ClickOnScreen(const QWidget* w) {
+// A click of the left mouse button at `point` of `w` (in `w`'s own
+// coordinates) on the screen: it reaches whichever window the window manager
+// has stacked there.
+inline bool ClickOnScreenAt(const QWidget* w, QPoint point) {
   // The point is given relative to `w`'s window as the X server has it
   // placed now: a box just shown may still be on its way to where the
   // window manager puts it, and the application learns its new place only
   // after the move, so a point taken from the application's idea of it
   // could lie where the box was a moment before.
   const QWidget* window = w->window();
-  const QPoint at = w->mapTo(window, w->rect().center());
+  const QPoint at = w->mapTo(window, point);
   QProcess xdotool;
   // The requests reach the server in order: the click lands where the
   // pointer was moved (no --sync, which waits for ever when the pointer is
@@ -161,6 +162,9 @@ inline bool ClickOnScreen(const QWidget* w) {
                  QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
   return xdotool.waitForFinished(5000) && xdotool.exitCode() == 0;
 }
+
+// A click of the left mouse button at the centre of `w` on the screen.
+inline bool ClickOnScreen(const QWidget* w) { return ClickOnScreenAt(w, w->rect().center()); }
 
 // A key (an X key name: "Return", "KP_Enter", "Escape") pressed on the
 // keyboard: it reaches the window that has the X input focus.

@@ -1,5 +1,7 @@
 #include "editing/ConstraintAssignment.h"
 
+#include <string>
+
 #include "editing/DiaphragmNodeFilter.h"
 #include "editing/ListedNodes.h"
 #include "model/Constraint.h"
@@ -27,9 +29,22 @@ bool OffersAConstraint() {
   return false;
 }
 
+namespace {
+
+// Tells the user why OK assigned nothing; gives false.
+bool NoConstraintAssigned(const std::string& why) {
+  UserPort::Current().Notify("No constraint was assigned: " + why + ".");
+  return false;
+}
+
+}  // namespace
+
 bool ApplyConstraint(Constraint* chosen, const std::string& masterName, const std::vector<Node*>& candidates) {
-  if (!chosen || ConstraintDB::Instance()->GetRegistered(chosen->Name()) != chosen) return false;
-  if (chosen->MemberCount() > 1) return false;
+  if (!chosen) return NoConstraintAssigned("no constraint is ticked");
+  if (ConstraintDB::Instance()->GetRegistered(chosen->Name()) != chosen)
+    return NoConstraintAssigned("the constraint " + chosen->Name() + " is no longer defined");
+  if (chosen->MemberCount() > 1)
+    return NoConstraintAssigned("the constraint " + chosen->Name() + " has its members already");
   // A node may join only when it is still in the model and in no other
   // diaphragm.
   auto mayJoin = [chosen](const Node* node) {
@@ -41,14 +56,19 @@ bool ApplyConstraint(Constraint* chosen, const std::string& masterName, const st
       master = node;
       break;
     }
-  if (!master || NodeDB::Instance()->FindNode(masterName) != master) return false;
+  if (!master || NodeDB::Instance()->FindNode(masterName) != master) {
+    if (masterName.empty()) return NoConstraintAssigned("no master node is named");
+    return NoConstraintAssigned("the master node \"" + masterName + "\" is none of the nodes the list offers");
+  }
 
   if (candidates.size() > 1) {
     master->SetConstraint(chosen);
     for (Node* node : candidates)
       if (mayJoin(node)) node->SetConstraint(chosen);
   } else {
-    if (!DiaphragmNodeFilter::PlaneHasTwoDistinctX()) return false;
+    if (!DiaphragmNodeFilter::PlaneHasTwoDistinctX())
+      return NoConstraintAssigned(
+          "the nodes of this story plane all stand at one X coordinate, and a rigid diaphragm spans a floor");
     master->SetConstraint(chosen);
     // The plane's table orders its nodes by X.
     for (Node* node : NodeDB::Instance()->GetPrimaryNodesInView())

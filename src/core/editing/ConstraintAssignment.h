@@ -27,13 +27,15 @@ bool OffersAConstraint();
 // the master named `masterName` first, then frees the members' in-plane
 // degrees of freedom (asking whether the master is to be restrained).
 //
-// Nothing happens, and false is answered, when `chosen` is null, no longer
-// registered or has more than one member by now; when the master is not one
-// of the candidates (a typed name of another node could pull it out of its
-// diaphragm); or, with a single candidate, when the working plane's prime
-// nodes stand at fewer than two X coordinates. With several candidates the
-// members become the master, then the other candidates in order; with one,
-// the master, then every prime node of the working plane that belongs to no
-// constraint, by increasing X. Candidates the store no longer lists, or that
-// have joined another constraint since, are left out.
+// Nothing happens, the user is told why ("No constraint was assigned: no
+// constraint is ticked.") and false is answered, when `chosen` is null (no
+// constraint ticked), no longer registered or has more than one member by
+// now; when the master is not one of the candidates (a typed name of another
+// node could pull it out of its diaphragm); or, with a single candidate,
+// when the working plane's prime nodes stand at fewer than two X
+// coordinates. With several candidates the members become the master, then
+// the other candidates in order; with one, the master, then every prime node
+// of the working plane that belongs to no constraint, by increasing X.
+// Candidates the store no longer lists, or that have joined another
+// constraint since, are left out.
 bool ApplyConstraint(Constraint* chosen, const std::string& masterName, const std::vector<Node*>& candidates);

@@ -10,6 +10,7 @@
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 #include "editing/SelectionNeed.h"
+#include "model/AREA.h"
 #include "model/AddJointElementCommand.h"
 #include "model/AddPanelElementCommand.h"
 #include "model/CommandHistoryCenter.h"
@@ -148,6 +149,13 @@ bool NodeAndAreaActions::AddArea(int viewType) {
   if (!EnclosesPlanArea(corners)) {
     UserPort::Current().Notify(
         "No AREA was added: the four selected nodes enclose no area in plan (they lie on one line).");
+    return false;
+  }
+  // A second AREA on the same corners would be drawn over the first and
+  // carry its floor's load a second time.
+  if (const AREA* twin = ElementDB::Instance()->FindAreaOnCorners(corners)) {
+    UserPort::Current().Notify("No AREA was added: the AREA " + twin->name +
+                               " already stands on these four corner nodes.");
     return false;
   }
   // Not an edit command: the history is left as it is.

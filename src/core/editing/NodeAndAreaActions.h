@@ -39,9 +39,10 @@ class NodeAndAreaActions {
   bool RenameNode();
   // A load area "A_" + number on the four in-plane selected nodes, ordered
   // in plan. Only in a story plane (`viewType`), from exactly four nodes
-  // that enclose an area in plan (not on one line); otherwise the user is
-  // told why and the selection stays. Not undoable, the history is left
-  // alone.
+  // that enclose an area in plan (not on one line) and that are not the
+  // corners of an AREA already (a second AREA there would carry the floor's
+  // load twice); otherwise the user is told why and the selection stays.
+  // Not undoable, the history is left alone.
   bool AddArea(int viewType);
   // Move Nodes' check before its dialog opens: true when a prime or
   // secondary node is selected; otherwise the user is told.

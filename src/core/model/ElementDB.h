@@ -176,6 +176,11 @@ class ElementDB {
   // Detaches each area from its corners and its load cases and takes it out
   // of the list; the areas stay alive until Clear().
   void DeleteAreas(const std::vector<AREA*>& doomed);
+  // The listed area whose four corners are exactly the nodes of `corners`,
+  // in any order, or null (also for other than four distinct nodes). Only
+  // the areas the corners carry (every node keeps its own) are looked at,
+  // never the whole list.
+  AREA* FindAreaOnCorners(const std::vector<Node*>& corners) const;
 
   // --- names --------------------------------------------------------------
   // Renames an element or an area and keeps the name index true. Use these

@@ -544,6 +544,25 @@ void ElementDB::AddArea(int t, std::vector<Node*> nodes) {
   areas.push_back(area);
 }
 
+AREA* ElementDB::FindAreaOnCorners(const std::vector<Node*>& corners) const {
+  if (corners.size() != 4) return nullptr;
+  std::vector<Node*> wanted = corners;
+  std::sort(wanted.begin(), wanted.end());
+  if (!wanted.front() || std::adjacent_find(wanted.begin(), wanted.end()) != wanted.end()) return nullptr;
+  // An area on these corners is among the areas of each of them: the
+  // corner that carries the fewest is asked.
+  const Node* fewest = *std::min_element(wanted.begin(), wanted.end(), [](const Node* a, const Node* b) {
+    return a->Areas().size() < b->Areas().size();
+  });
+  for (AREA* area : fewest->Areas()) {
+    if (!areas.Contains(area)) continue;
+    std::vector<Node*> own = {area->node1, area->node2, area->node3, area->node4};
+    std::sort(own.begin(), own.end());
+    if (own == wanted) return area;
+  }
+  return nullptr;
+}
+
 void ElementDB::DeleteAreas(const std::vector<AREA*>& doomed) {
   if (doomed.empty()) return;
   for (AREA* a : doomed) {

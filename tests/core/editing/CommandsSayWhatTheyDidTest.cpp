@@ -18,6 +18,7 @@
 #include "editing/NodeAndAreaActions.h"
 #include "editing/Selection.h"
 #include "editing/SelectionSearch.h"
+#include "model/AREA.h"
 #include "model/Constraint.h"
 #include "model/ConstraintDB.h"
 #include "model/ElementDB.h"
@@ -100,6 +101,73 @@ TEST_F(AddAreaRefusalTest, EachRefusalSaysWhyAndKeepsTheSelection) {
     EXPECT_EQ(selection.whole.nodes, c.nodes);
     EXPECT_EQ(selection.inPlane.nodes, inPlane);
   }
+}
+
+// An AREA on the corners of an AREA already there would be drawn over it
+// and carry its floor's load twice: it is refused by the name of the one
+// there, in whatever order the corners are picked and whether that AREA was
+// added here or read from a file. An AREA sharing two or three corners, or
+// on the corners of a deleted AREA, is added.
+TEST_F(AddAreaRefusalTest, AnAreaOnTheCornersOfAnotherIsRefused) {
+  ElementDB* store = ElementDB::Instance();
+  Node* a = At(0, 3, 0);
+  Node* b = At(6, 3, 0);
+  Node* c = At(6, 3, 4);
+  Node* d = At(0, 3, 4);
+  Node* e = At(12, 3, 0);
+  Node* f = At(12, 3, 4);
+  // A file's AREA on the third bay, made as the reader makes it.
+  store->areas.push_back(new AREA("A_READ", e, At(18, 3, 0), At(18, 3, 4), f));
+  auto add = [&](const std::vector<Node*>& nodes) {
+    user.Reset();
+    selection.whole.nodes = nodes;
+    selection.UpdatePlaneSelection();
+    return NodeAndAreaActions(selection, host).AddArea(kPlaneStory);
+  };
+  ASSERT_TRUE(add({a, b, c, d}));
+  AREA* first = store->areas.back();
+  const auto refusal = [](const std::string& name) {
+    return "No AREA was added: the AREA " + name + " already stands on these four corner nodes.";
+  };
+  struct Case {
+    const char* what;
+    std::vector<Node*> nodes;
+    std::string notice;  // empty: the AREA is added
+  };
+  const Case cases[] = {
+      {"the same corners", {a, b, c, d}, refusal(first->name)},
+      {"the same corners in another order", {c, a, d, b}, refusal(first->name)},
+      {"the corners of the AREA read from the file", {f, At(18, 3, 4), e, At(18, 3, 0)}, refusal("A_READ")},
+      {"three corners shared", {a, b, f, d}, ""},
+      {"the next bay, two corners shared", {b, e, f, c}, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::size_t areas = store->areas.size();
+    const bool added = add(k.nodes);
+    if (k.notice.empty()) {
+      EXPECT_TRUE(added);
+      EXPECT_EQ(store->areas.size(), areas + 1);
+      EXPECT_TRUE(user.entries.empty());
+      continue;
+    }
+    EXPECT_FALSE(added);
+    EXPECT_EQ(user.Notices(), Texts{k.notice});
+    EXPECT_EQ(store->areas.size(), areas);
+    EXPECT_EQ(selection.whole.nodes, k.nodes);
+  }
+  // The next bay's AREA, just added, refuses its corners in turn.
+  const AREA* next = store->areas.back();
+  EXPECT_FALSE(add({f, c, b, e}));
+  EXPECT_EQ(user.Notices(), Texts{refusal(next->name)});
+  // Once the first AREA is deleted its corners take a new one.
+  store->DeleteAreas({first});
+  EXPECT_TRUE(add({a, b, c, d}));
+  EXPECT_EQ(store->FindAreaOnCorners({d, c, b, a}), store->areas.back());
+  // Other than four distinct nodes name no AREA.
+  EXPECT_EQ(store->FindAreaOnCorners({a, b, c}), nullptr);
+  EXPECT_EQ(store->FindAreaOnCorners({a, a, b, c}), nullptr);
+  EXPECT_EQ(store->FindAreaOnCorners({a, b, c, nullptr}), nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -78,6 +78,9 @@ TEST_F(ConstraintAssignmentTest, OneCandidateOnAPlaneAtOneXDoesNothing) {
   EXPECT_FALSE(ApplyConstraint(d1, "A", {n[0]}));
   EXPECT_FALSE(d1->HasMembers());
   EXPECT_TRUE(user.Confirmations().empty());
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No constraint was assigned: the nodes of this story plane all "
+                                                     "stand at one X coordinate, and a rigid diaphragm spans a "
+                                                     "floor."});
 }
 
 TEST_F(ConstraintAssignmentTest, RefusedChoicesChangeNothing) {
@@ -89,13 +92,20 @@ TEST_F(ConstraintAssignmentTest, RefusedChoicesChangeNothing) {
   Constraint* d2 = db->GetRegistered("D2");
   n9->SetConstraint(d2);
   n[3]->SetConstraint(d2);
-  EXPECT_FALSE(ApplyConstraint(d1, "N9", {n[0], n[1]}));
-  EXPECT_FALSE(ApplyConstraint(d1, "", {n[0], n[1]}));
-  // A diaphragm of two members already, none chosen, a removed one.
-  EXPECT_FALSE(ApplyConstraint(d2, "A", {n[0], n[1]}));
-  EXPECT_FALSE(ApplyConstraint(nullptr, "A", {n[0], n[1]}));
+  // Each refusal tells the user why nothing was assigned.
+  auto refused = [this](Constraint* chosen, const std::string& master, const std::string& why) {
+    SCOPED_TRACE(why);
+    user.Reset();
+    EXPECT_FALSE(ApplyConstraint(chosen, master, {n[0], n[1]}));
+    EXPECT_EQ(user.Notices(), std::vector<std::string>{"No constraint was assigned: " + why + "."});
+  };
+  refused(d1, "N9", "the master node \"N9\" is none of the nodes the list offers");
+  refused(d1, "", "no master node is named");
+  // A diaphragm of two members already, none ticked, a removed one.
+  refused(d2, "A", "the constraint D2 has its members already");
+  refused(nullptr, "A", "no constraint is ticked");
   db->DeleteConstraint("D1");
-  EXPECT_FALSE(ApplyConstraint(d1, "A", {n[0], n[1]}));
+  refused(d1, "A", "the constraint D1 is no longer defined");
   EXPECT_EQ(n9->GetConstraint(), d2);
   EXPECT_FALSE(d1->HasMembers());
   EXPECT_EQ(d2->MemberCount(), 2);

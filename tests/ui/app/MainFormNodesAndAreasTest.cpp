@@ -99,12 +99,25 @@ TEST_F(MainFormNodesAndAreasTest, PopupAddsAPanelAndAnAreaOnFourPlaneNodes) {
   EXPECT_TRUE(form->selection.whole.Empty());
 
   const std::size_t historySize = CommandHistoryCenter::Instance()->Size();
+  // The floor's AREA stands on these corners: a second would carry its load
+  // twice, and nothing is added.
+  const std::string floorArea = floor.area->name;
   SelectNodes(corners);
   addArea->trigger();
-  ASSERT_EQ(ElementDB::Instance()->areas.size(), 2u);
+  EXPECT_EQ(ElementDB::Instance()->areas.size(), 1u);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No AREA was added: the AREA " + floorArea +
+                                                     " already stands on these four corner nodes."});
+  EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
+  // Once it is deleted, the corners take a new AREA.
+  ElementDB::Instance()->DeleteAreas({floor.area});
+  user.Reset();
+  SelectNodes(corners);
+  addArea->trigger();
+  ASSERT_EQ(ElementDB::Instance()->areas.size(), 1u);
   EXPECT_EQ(ElementDB::Instance()->areas.back()->name, "A_2");
   EXPECT_EQ(CommandHistoryCenter::Instance()->Size(), historySize);
   EXPECT_TRUE(form->selection.whole.Empty());
+  EXPECT_TRUE(user.Notices().empty());
 
   // In the plane X = 0 neither the panel nor the AREA item makes anything of
   // its four nodes; the AREA item says why.
@@ -114,7 +127,7 @@ TEST_F(MainFormNodesAndAreasTest, PopupAddsAPanelAndAnAreaOnFourPlaneNodes) {
   SelectNodes({low, lowBack, floor.corners[0], floor.corners[3]});
   ASSERT_EQ(form->selection.inPlane.nodes.size(), 4u);
   addArea->trigger();
-  EXPECT_EQ(ElementDB::Instance()->areas.size(), 2u);
+  EXPECT_EQ(ElementDB::Instance()->areas.size(), 1u);
   EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"No AREA was added: AREAs are drawn in a story plane (Y), and "
                                                      "the plane view shows an X plane."});

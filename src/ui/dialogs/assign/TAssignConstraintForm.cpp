@@ -74,13 +74,15 @@ void TAssignConstraintForm::CheckListBox1Click() {
   }
 }
 
-void TAssignConstraintForm::ApplyConstraint() {
+bool TAssignConstraintForm::ApplyConstraint() {
+  // The ticked item, none when nothing is ticked.
+  Constraint* chosen = nullptr;
   for (int i = 0; i < CheckListBox1->count(); ++i)
     if (CheckListBox1->item(i)->checkState() == Qt::Checked && items[static_cast<std::size_t>(i)].enabled) {
-      ::ApplyConstraint(items[static_cast<std::size_t>(i)].constraint, NameText::Bytes(ComboBox1->currentText()),
-                        candidates);
-      return;
+      chosen = items[static_cast<std::size_t>(i)].constraint;
+      break;
     }
+  return ::ApplyConstraint(chosen, NameText::Bytes(ComboBox1->currentText()), candidates);
 }
 
 void TAssignConstraintForm::BitBtn1Click() {
@@ -91,7 +93,9 @@ void TAssignConstraintForm::BitBtn1Click() {
     close();
     return;
   }
-  ApplyConstraint();
+  // Nothing assigned: the user has been told why and may tick a
+  // constraint or name another master.
+  if (!ApplyConstraint()) return;
   ConstraintDB::Instance()->UpdateVisibleConstraints();
   if (MainForm) {
     MainForm->UpdateSaveButton();

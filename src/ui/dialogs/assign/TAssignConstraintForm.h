@@ -30,11 +30,14 @@ class TAssignConstraintForm : public TBaseNodeAssignmentForm {
   void SetMasterNodeCandidates(std::vector<Node*> nodes);
   // At most one item checked: the clicked one, when it is not greyed.
   void CheckListBox1Click();
-  // Applies the checked constraint with the named master.
-  virtual void ApplyConstraint();
+  // Applies the checked constraint with the named master; false, and the
+  // user told why, when nothing was assigned (no constraint ticked, a master
+  // the list does not offer).
+  virtual bool ApplyConstraint();
   // OK: applies, refreshes the visible constraints, the Save button and the
-  // views, deselects and closes. With no constraint defined it says so and
-  // closes, the selection kept.
+  // views, deselects and closes. When nothing was assigned the user has
+  // been told why, and the dialog and the selection stay. With no constraint
+  // defined it says so and closes, the selection kept.
   void BitBtn1Click();
   void BitBtn2Click();
 
