@@ -236,6 +236,7 @@ std::string SectionShapeFault(const SectionFlyweight& section) {
   } else if (auto* s = dynamic_cast<const RCSHEARWALLSection*>(&section)) {
     dims = {s->lw, s->t2, s->tf, s->tw, s->t2b, s->tfb};
   }
+  if (dims.size() < DimensionCount(page)) return {};
   const Sentences say(page, dims, {});
   if (std::string why = OutlineRefusal(page, say); !why.empty()) return why;
   const std::string cause = say.FieldsGive(DimensionCount(page));
