@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,21 +156,37 @@ TEST_F(SectionShapeRefusalsTest, EveryPageRefusesAShapeThatIsNoneByTheFieldsName
   EXPECT_EQ(Slurp(project), before);
 }
 
-// "Add Copy of Section": the copy's tag is in the List's drop-down as soon
-// as Apply has added it, and choosing it shows the copy.
-TEST_F(SectionShapeRefusalsTest, ACopyAddedShowsInTheListAtOnce) {
+// "Add Copy of Section": the copy just added is the List's current item, as
+// if the user had picked it, so that its drop-down opens on it; and opening
+// the drop-down takes nothing for a new pick (it used to fill the emptied
+// page with a copy of the copy).
+TEST_F(SectionShapeRefusalsTest, ACopyAddedIsTheListsItemAtOnce) {
   TSectionDefineForm* dialog = OpenSections();
   ASSERT_NE(dialog, nullptr);
+  QComboBox* list = dialog->SectionComboBox;
   for (const char* source : {"C1", "D1"}) {
     SCOPED_TRACE(source);
     Choose(dialog, 1, source);
-    const QString copy = dialog->TagEdits[dialog->PageControl1->currentIndex()]->text();
+    const int page = dialog->PageControl1->currentIndex();
+    const QString copy = dialog->TagEdits[page]->text();
     ASSERT_FALSE(copy.isEmpty());
     ExpectBoxes(Answer([&] { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }),
                 {QStringLiteral("Add Copy of Section")}, dialog);
     ASSERT_NE(sections->GetSection(copy.toStdString()), nullptr);
-    EXPECT_TRUE(ListItems(dialog->SectionComboBox).contains(copy)) << ListItems(dialog->SectionComboBox).join(' ').toStdString();
-    EXPECT_EQ(dialog->SectionComboBox->findText(copy), dialog->SectionComboBox->model()->rowCount() - 1);
+    EXPECT_TRUE(ListItems(list).contains(copy)) << ListItems(list).join(' ').toStdString();
+    EXPECT_EQ(list->currentText(), copy);
+    EXPECT_EQ(list->currentIndex(), list->findText(copy));
+    EXPECT_EQ(dialog->TagEdits[page]->text(), QString());
+
+    // The user opens the drop-down with a click on its arrow, then closes it.
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+    QWidget* popup = list->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_EQ(list->view()->currentIndex().row(), list->findText(copy));
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !popup->isVisible(); }));
+    EXPECT_EQ(dialog->TagEdits[page]->text(), QString());
+    EXPECT_EQ(list->currentText(), copy);
   }
 }
 
