@@ -208,13 +208,14 @@ void TSectionDefineForm::ShowState() {
     // the one just modified) is its current item, as if the user had picked
     // it: its drop-down opens on it, and leaving the List does not take the
     // text for a new pick (which in "Add Copy of Section" would fill the
-    // page with a copy of the copy just added). Found alongside the refill,
-    // which walks the whole list anyway.
+    // page with a copy of the copy just added). Sought from the end, where
+    // an added section stands, alongside the refill, which walks the whole
+    // list anyway.
     const std::vector<std::string>& tags = definition.ListTags();
-    const auto named = std::find(tags.begin(), tags.end(), definition.ListText());
-    if (!definition.ListText().empty() && named != tags.end()) {
+    const auto named = std::find(tags.rbegin(), tags.rend(), definition.ListText());
+    if (!definition.ListText().empty() && named != tags.rend()) {
       const QSignalBlocker block(SectionComboBox);
-      SectionComboBox->setCurrentIndex(static_cast<int>(named - tags.begin()));
+      SectionComboBox->setCurrentIndex(static_cast<int>(tags.rend() - named) - 1);
     }
   }
   SetText(SectionComboBox, definition.ListText());
