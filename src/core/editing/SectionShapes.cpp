@@ -109,8 +109,7 @@ std::string OutlineRefusal(int page, const Sentences& say) {
     if (part <= room) continue;
     const std::string outline = (fit.half ? "half the " : "the ") + say.Field(fit.outline) + ".";
     if (fit.second >= 0)
-      return "The " + say.Field(fit.part) + " and the " + say.Field(fit.second) + " together are more than " +
-             outline;
+      return "The " + say.Field(fit.part) + " and the " + say.Field(fit.second) + " together are more than " + outline;
     return "The " + say.Field(fit.part) + " is more than " + outline;
   }
   return {};
@@ -124,10 +123,9 @@ const char* const kPropertyNames[] = {"A", "Iz", "Iy", "J", "Sz", "Sy", "Avy", "
 // float keeps. `cause` names what gives the property, with its verb ("The
 // t3 "1" and the t2 "2" give").
 std::string PropertyRefusal(const std::string& cause, std::size_t k, double value, double factor) {
-  const std::string gives = cause + " the section " + (k == SectionProperty::J ? "a " : "an ") + kPropertyNames[k] + " of " +
-                            StreamNumber(value);
-  if (!(std::fabs(value) <= FLT_MAX))
-    return gives + ", which is too large: at most " + StreamNumber(FLT_MAX) + ".";
+  const std::string gives = cause + " the section " + (k == SectionProperty::J ? "a " : "an ") + kPropertyNames[k] +
+                            " of " + StreamNumber(value);
+  if (!(std::fabs(value) <= FLT_MAX)) return gives + ", which is too large: at most " + StreamNumber(FLT_MAX) + ".";
   if (!(std::fabs(value * factor) <= FLT_MAX))
     return gives + ", which times its factor " + StreamNumber(factor) + " is too large: at most " +
            StreamNumber(FLT_MAX) + ".";
@@ -155,8 +153,8 @@ std::string PropertiesRefusal(const std::string& cause, const std::vector<double
 // solver lines) may give Iz, Iy and J all as 0.
 std::string EnteredRefusal(const Sentences& say, const std::vector<double>& factors) {
   const std::vector<double>& v = say.values;
-  const bool axialOnly = v.size() > SectionProperty::J && v[SectionProperty::Iz] == 0 &&
-                         v[SectionProperty::Iy] == 0 && v[SectionProperty::J] == 0;
+  const bool axialOnly = v.size() > SectionProperty::J && v[SectionProperty::Iz] == 0 && v[SectionProperty::Iy] == 0 &&
+                         v[SectionProperty::J] == 0;
   for (std::size_t k = 0; k < SectionProperty::Count && k < say.values.size(); ++k) {
     const double value = say.values[k];
     const std::string field = "The " + say.Field(k);
@@ -166,13 +164,13 @@ std::string EnteredRefusal(const Sentences& say, const std::vector<double>& fact
              StreamNumber(FLT_MAX) + ".";
     if (k <= SectionProperty::J && !(value > 0) && !(axialOnly && k != SectionProperty::A)) {
       if (value == 0 && k != SectionProperty::A)
-        return field + " is not above 0 (only a section for trusses and dampers alone may give Iz, Iy and J all "
-                       "as 0).";
+        return field +
+               " is not above 0 (only a section for trusses and dampers alone may give Iz, Iy and J all "
+               "as 0).";
       return field + " is not above 0.";
     }
     if (value != 0 && std::fabs(value) < FLT_MIN)
-      return field + " is too small: a number other than 0 must be at least " + StreamNumber(FLT_MIN) +
-             " in size.";
+      return field + " is too small: a number other than 0 must be at least " + StreamNumber(FLT_MIN) + " in size.";
   }
   return {};
 }

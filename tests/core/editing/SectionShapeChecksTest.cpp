@@ -3,8 +3,6 @@
 // its outline, properties that are not positive or that a float does not
 // keep. The refusal comes after "Please define a section completely!",
 // names the field, and nothing is built: no section, no hinge material.
-#include "editing/SectionShapes.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "editing/SectionDefinition.h"
+#include "editing/SectionShapes.h"
 #include "properties/BoxSectionFlyweight.h"
 #include "properties/CircleSectionFlyweight.h"
 #include "properties/MaterialFlyweightFactory.h"
@@ -64,20 +63,22 @@ TEST_F(SectionShapeChecksTest, AddRefusesOneBadShapeOnEveryPageByTheFieldsName) 
   const Case cases[] = {
       {0, {"0", "1", "1", "1", "1", "1", "1", "1"}, "The Area \"0\" is not above 0."},
       {1, {"10", "-5", "1", "1", "1", "1", "1", "1"}, "The Iz \"-5\" is not above 0."},
-      {1, {"10", "1", "0", "1", "1", "1", "1", "1"},
+      {1,
+       {"10", "1", "0", "1", "1", "1", "1", "1"},
        "The Iy \"0\" is not above 0 (only a section for trusses and dampers alone may give Iz, Iy and J all as 0)."},
       {2, {"10", "1", "1", "1e39", "1", "1", "1", "1"}, "The J \"1e39\" is too large: at most 3.40282e+38."},
-      {3, {"10", "6", "6", "0.5", "6", "5"},
+      {3,
+       {"10", "6", "6", "0.5", "6", "5"},
        "The Top Flange Thickness (tf) \"6\" and the Bottom Flange Thickness (tfb) \"5\" together are more than "
        "the Outside Height (t3) \"10\"."},
-      {4, {"10", "6", "1", "3.5"},
-       "The Web Thickness (tw) \"3.5\" is more than half the Outside Width (t2) \"6\"."},
-      {5, {"16.5", "20"},
-       "The Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) \"16.5\"."},
-      {6, {"10", "6", "1", "7"},
+      {4, {"10", "6", "1", "3.5"}, "The Web Thickness (tw) \"3.5\" is more than half the Outside Width (t2) \"6\"."},
+      {5, {"16.5", "20"}, "The Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) \"16.5\"."},
+      {6,
+       {"10", "6", "1", "7"},
        "The Vertical Leg Thickness (tw) \"7\" is more than the Outside Horizontal Leg (t2) \"6\"."},
       {7, {"10", "-3"}, "The Width (t2) \"-3\" is not above 0."},
-      {8, {"10", "6", "5.5", "1"},
+      {8,
+       {"10", "6", "5.5", "1"},
        "The Flange Thickness (tf) \"5.5\" is more than half the Outside Depth (t3) \"10\"."},
       {9, {"0"}, "The Diameter (t3) \"0\" is not above 0."},
       {10, {"10", "6", "11", "1"}, "The Flange Thickness (tf) \"11\" is more than the Outside Stem (t3) \"10\"."},
@@ -122,13 +123,16 @@ TEST_F(SectionShapeChecksTest, ThePropertiesAShapeGivesMustBePositiveAndKeptByAF
   const Case cases[] = {
       {5, {16.5, 20}, "The Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) \"16.5\"."},
       {5, {16.5, 1e38}, "The Wall Thickness (tw) \"1e+38\" is more than half the Outside Diameter (t3) \"16.5\"."},
-      {5, {16.5, 1e-50},
+      {5,
+       {16.5, 1e-50},
        "The Outside Diameter (t3) \"16.5\" and the Wall Thickness (tw) \"1e-50\" give the section an A of 0, which "
        "is not above 0."},
-      {7, {1e20, 1e20},
+      {7,
+       {1e20, 1e20},
        "The Depth (t3) \"1e+20\" and the Width (t2) \"1e+20\" give the section an A of 1e+40, which is too large: "
        "at most 3.40282e+38."},
-      {9, {1e-20},
+      {9,
+       {1e-20},
        "The Diameter (t3) \"1e-20\" gives the section an A of 7.85398e-41, which is too small: at least "
        "1.17549e-38."},
   };
@@ -179,7 +183,8 @@ TEST_F(SectionShapeChecksTest, WallsThatFillTheOutlineExactlyAreSolidShapesAndAr
   }
   const SectionFlyweight* bar = sections->GetSection("S1");
   CircleSectionFlyweight circle("C", 16.5);
-  for (std::size_t k : {0u, 1u, 2u, 3u}) EXPECT_NEAR(bar->Properties[k], circle.Properties[k], 1e-9 * circle.Properties[k]);
+  for (std::size_t k : {0u, 1u, 2u, 3u})
+    EXPECT_NEAR(bar->Properties[k], circle.Properties[k], 1e-9 * circle.Properties[k]);
 }
 
 // Edit/Show refuses the same, before anything changes: new dimensions that
@@ -197,9 +202,9 @@ TEST_F(SectionShapeChecksTest, ModifyRefusesNoShapeAndChangesNothing) {
     d.ListChanged("P1");
     d.FieldChanged(5, 1, "20");
     EXPECT_EQ(Apply(d), D::ApplyEnd::ConversionFailed);
-    EXPECT_EQ(user.Notices(), Texts{kIncomplete +
-                                    "The Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) "
-                                    "\"16.5\"."});
+    EXPECT_EQ(user.Notices(),
+              Texts{kIncomplete + "The Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) "
+                                  "\"16.5\"."});
     EXPECT_EQ(pipe->tw, 2);
     EXPECT_EQ(pipe->Properties, before);
   }
