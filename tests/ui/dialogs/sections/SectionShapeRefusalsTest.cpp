@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "dialogs/sections/TSectionDefineForm.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/TestFiles.h"
@@ -68,6 +70,10 @@ class SectionShapeRefusalsTest : public AnsweredBoxesFixture {
     MultiRowTabBar* tabs = dialog->PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
+  }
+  static ino_t InodeOf(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
   }
   static QStringList ListItems(QComboBox* list) {
     QStringList items;
@@ -171,12 +177,15 @@ TEST_F(SectionShapeRefusalsTest, EveryPageRefusesAShapeThatIsNoneByTheFieldsName
     EXPECT_EQ(dialog->FieldEdits[c.page][c.typed.back().field]->text().toStdString(), c.typed.back().text);
     CloseDefinitionForms();
   }
-  // F12 writes the project as it was.
+  // F12 writes the project (a new file put in its place) as it was.
   ASSERT_TRUE(WaitUntilActive(form.get()));
-  Answer([&] {
+  const ino_t read = InodeOf(project);
+  const auto seenSave = Answer([&] {
     QWidget* focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : form.get(), Qt::Key_F12);
   });
+  EXPECT_TRUE(seenSave.empty());
+  EXPECT_NE(InodeOf(project), read);
   EXPECT_EQ(Slurp(project), before);
 }
 
