@@ -164,7 +164,9 @@ class SectionDefinition {
   // it renames the section (`rename`), free and writable; tells the user
   // why not.
   bool TagAllowsModify(const std::string& tag, const SectionFlyweight& section, bool& rename) const;
-  bool ReadValues(int page, std::vector<double>& values) const;
+  // Reads the number fields of `page`; why the first that does not convert
+  // is refused (a sentence naming it), or empty when all convert.
+  std::string ReadValues(int page, std::vector<double>& values) const;
   // Whether every material box of `page` is empty, "Undefined!" or the tag
   // of a material; tells the user of the first that names none, with what
   // became of the Apply (`outcome`).

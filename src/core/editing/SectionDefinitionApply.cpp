@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editing/SectionDefinition.h"
+#include "editing/SectionShapes.h"
 #include "properties/BCSectionSecondFlyweight.h"
 #include "properties/InteractionSurfaceDB.h"
 #include "properties/MaterialFlyweight.h"
@@ -53,6 +54,24 @@ bool RefusedForProperties(const SectionFlyweight& trial) {
   if (trial.HasFiniteProperties()) return false;
   UserPort::Current().Notify("The dimensions give section properties too large to keep (" +
                              NotFiniteProperties(trial) + "); nothing was changed.");
+  return true;
+}
+
+// The texts of the page's number fields, for the sentences that name them.
+std::vector<std::string> FieldTexts(const SectionDefinition::Page& page) {
+  std::vector<std::string> texts;
+  for (const NumberField& field : page.fields) texts.push_back(field.Text());
+  return texts;
+}
+
+// Tells the user why the values of `page` give no section the solver can
+// use, after "Please define a section completely!"; true when they do not
+// (the page is then refused and nothing is stored).
+bool RefusedForShape(int page, const std::vector<double>& values, const SectionDefinition::Page& fields,
+                     const std::vector<double>& factors) {
+  const std::string why = SectionShapeRefusal(page, values, FieldTexts(fields), factors);
+  if (why.empty()) return false;
+  UserPort::Current().Notify(WithRefusal(kIncomplete, why));
   return true;
 }
 
@@ -142,17 +161,18 @@ bool SectionDefinition::MaterialsNamed(int index, const char* outcome) const {
   return true;
 }
 
-bool SectionDefinition::ReadValues(int index, std::vector<double>& values) const {
+std::string SectionDefinition::ReadValues(int index, std::vector<double>& values) const {
   const Page& page = pages[index];
+  const SectionPage& table = SectionPages()[static_cast<std::size_t>(index)];
   values.assign(page.fields.size(), 0.0);
   for (std::size_t i = 0; i < page.fields.size(); ++i)
-    if (!page.fields[i].Read(values[i])) return false;
+    if (!page.fields[i].Read(values[i])) return page.fields[i].Refusal(table.fieldLabels[i], FieldKind::Double);
   // A shape's dimensions are held as a saved file keeps them (six
   // significant digits), so that the properties computed from them now are
   // the ones the saved file gives back.
-  if (SectionPages()[static_cast<std::size_t>(index)].family == SectionFamily::Steel)
+  if (table.family == SectionFamily::Steel)
     for (double& v : values) v = FileRounded(v);
-  return true;
+  return {};
 }
 
 void SectionDefinition::AddPage(int index) {
@@ -184,16 +204,17 @@ void SectionDefinition::AddPage(int index) {
     return;
   }
   std::vector<double> values;
-  if (!ReadValues(index, values)) {
-    user.Notify(kIncomplete);
+  if (const std::string why = ReadValues(index, values); !why.empty()) {
+    user.Notify(WithRefusal(kIncomplete, why));
     return;
   }
+  if (!steel && RefusedForShape(index, values, page, {})) return;
   if (!MaterialsNamed(index, "nothing was added")) return;
   std::unique_ptr<SectionFlyweight> section = table.make(tag, values);
   if (steel) section->Factors = registry->DefaultFactors;
   // Nothing links to the section yet: a refused one is simply dropped, and
   // the page keeps its fields for the user to mend.
-  if (steel && RefusedForProperties(*section)) return;
+  if (steel && (RefusedForProperties(*section) || RefusedForShape(index, values, page, section->Factors))) return;
   section->Color = color;
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i)
     if (!page.materials[i].empty()) table.materialSlots[i].set(*section, MaterialNamed(page.materials[i]));
@@ -274,13 +295,14 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section, bool& d
   // Every number is read before anything changes: a bad one changes
   // nothing, the tag, materials and surface included.
   std::vector<double> values;
-  if (!ReadValues(index, values)) {
-    user.Notify(kInputError);
+  if (const std::string why = ReadValues(index, values); !why.empty()) {
+    user.Notify(WithRefusal(kInputError, why));
     return false;
   }
   // So is every material name: one that names no material would empty its
   // slot without a word.
   if (!MaterialsNamed(index, "nothing was changed")) return false;
+  if (table.family == SectionFamily::Entered && RefusedForShape(index, values, page, section.Factors)) return false;
   if (table.family == SectionFamily::Steel) {
     dimensionsChanged = values != table.values(section);
     // New dimensions are tried on a copy first: properties they make too
@@ -290,6 +312,12 @@ bool SectionDefinition::ModifyPage(int index, SectionFlyweight& section, bool& d
       trial->Factors = section.Factors;
       if (RefusedForProperties(*trial)) return false;
     }
+    // Dimensions the properties are computed from must make the page's
+    // shape, also when they are the section's own (a file's); properties
+    // given with the section stand while its dimensions do.
+    if ((dimensionsChanged || !section.EnteredProperties) &&
+        RefusedForShape(index, values, page, section.Factors))
+      return false;
   }
   if (rename) registry->RenameSection(&section, tag);
   for (std::size_t i = 0; i < table.materialSlots.size(); ++i) {

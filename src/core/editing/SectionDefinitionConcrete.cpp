@@ -12,6 +12,7 @@
 #include "editing/FileReplacement.h"
 #include "editing/ReportFile.h"
 #include "editing/SectionDefinition.h"
+#include "editing/SectionShapes.h"
 #include "evaluation/RCBRICKWALLSection.h"
 #include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCRectangularSection.h"
@@ -291,19 +292,21 @@ std::string ReadConcretePage(const SectionDefinition::Page& page, int index, int
   return read.why;
 }
 
+// The dimensions read from a concrete page, in the page's order.
+std::vector<double> ConcreteDims(int index, const ColumnInput& column, const BrickInput& brick,
+                                 const ShearWallInput& wall) {
+  if (IsColumnPage(index)) return column.dims;
+  if (index == BrickWall) return {brick.values[0]};
+  return std::vector<double>(std::begin(wall.dims), std::end(wall.dims));
+}
+
 // Why the dimensions read from a concrete page are refused: one whose fourth
 // power (the order of a second moment of area or a torsion constant) is
 // not a finite number gives properties the project file cannot hold. Empty
 // when they are kept.
 std::string TooLargeDimension(const SectionDefinition::Page& page, int index, const ColumnInput& column,
                               const BrickInput& brick, const ShearWallInput& wall) {
-  std::vector<double> dims;
-  if (IsColumnPage(index))
-    dims = column.dims;
-  else if (index == BrickWall)
-    dims = {brick.values[0]};
-  else
-    dims.assign(std::begin(wall.dims), std::end(wall.dims));
+  const std::vector<double> dims = ConcreteDims(index, column, brick, wall);
   const SectionPage& table = SectionPages()[index];
   for (std::size_t i = 0; i < dims.size(); ++i) {
     const double d = dims[i];
@@ -312,6 +315,17 @@ std::string TooLargeDimension(const SectionDefinition::Page& page, int index, co
            "\" gives section properties too large to keep; nothing was changed.";
   }
   return {};
+}
+
+// Why the dimensions read from a concrete page give no section the solver
+// can use (SectionShapeRefusal), after "Please define a section
+// completely!"; empty when they do.
+std::string ShapeRefusal(const SectionDefinition::Page& page, int index, const ColumnInput& column,
+                         const BrickInput& brick, const ShearWallInput& wall) {
+  std::vector<std::string> texts;
+  for (const NumberField& field : page.fields) texts.push_back(field.Text());
+  const std::string why = SectionShapeRefusal(index, ConcreteDims(index, column, brick, wall), texts);
+  return why.empty() ? why : WithRefusal(kIncomplete, why);
 }
 
 // The preview dimensions of a concrete page's section from its dimensions
@@ -453,6 +467,10 @@ void SectionDefinition::AddConcrete(int index) {
     user.Notify(big);
     return;
   }
+  if (const std::string why = ShapeRefusal(page, index, column, brick, wall); !why.empty()) {
+    user.Notify(why);
+    return;
+  }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
     user.Notify(Joined(kBarsDoNotFit, bad));
     return;
@@ -517,6 +535,10 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
   }
   if (const std::string big = TooLargeDimension(page, index, column, brick, wall); !big.empty()) {
     user.Notify(big);
+    return false;
+  }
+  if (const std::string why = ShapeRefusal(page, index, column, brick, wall); !why.empty()) {
+    user.Notify(why);
     return false;
   }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {

@@ -598,7 +598,10 @@ void ReadVORTAN::ReportLosses() {
   // functions naming a node the file does not define (kept as written): the
   // file keeps them, and Save names them in the same words.
   const std::string stepped = SolverOmissions::FindOnOpen().Message();
-  if (session.lostKinds.empty() && areas.empty() && stepped.empty()) return;
+  // Nor are the sections the solver cannot use: the file keeps them as
+  // they are, for the user to mend.
+  const std::string& shapes = sectionsOfNoShape;
+  if (session.lostKinds.empty() && areas.empty() && stepped.empty() && shapes.empty()) return;
   std::string text;
   if (!session.lostKinds.empty()) {
     text = "Some records of this file were not read into the model or are not kept when it is saved:";
@@ -606,6 +609,7 @@ void ReadVORTAN::ReportLosses() {
   }
   if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
   if (!stepped.empty()) text += (text.empty() ? "" : "\n\n") + stepped;
+  if (!shapes.empty()) text += (text.empty() ? "" : "\n\n") + shapes;
   UserPort::Current().Notify(text);
 }
 

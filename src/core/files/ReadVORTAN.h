@@ -397,6 +397,10 @@ class ReadVORTAN : public AbsReader {
   // The areas whose loads the spreading at the end of the read brought to
   // no beam: the report names them.
   std::vector<AREA*> areasReachingNoBeam;
+  // The sections the solver cannot use (dimensions that make no shape, or
+  // properties that are not positive numbers a float keeps), as the report
+  // names them; kept as the file gives them.
+  std::string sectionsOfNoShape;
   // ---- lines read otherwise than they stand ---------------------------------
   // The number of each command line in the file (from 1, counting the first
   // line and the title), taken while the lines are read.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "editing/SectionShapes.h"
 #include "evaluation/RCBRICKWALLSection.h"
 #include "evaluation/RCSectionFamily.h"
 #include "evaluation/RCSectionReading.h"
@@ -162,6 +163,7 @@ void ReadVORTAN::ReadSection() {
   ReadGUISectionProperty();
   ReadGUISectionDisplayColor();
   NameSectionsWithoutFiniteProperties();
+  sectionsOfNoShape = SectionsOfNoShapeNotice(sectionFactory->Sections());
   CountStep();
 }
 

@@ -113,7 +113,7 @@ TEST_F(SectionDefinitionTest, EnteredSectionIsAddedTrimmedAndATakenTagOrMissingV
   user.Reset();
   Fill(d, 0, "B2", {"1", "2", "3", "4", "5", "6", "7", ""});
   Add(d);
-  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely!"});
+  EXPECT_EQ(user.Notices(), Texts{"Please define a section completely! The Avz is empty."});
   EXPECT_EQ(sections->Count(), 1);
   EXPECT_EQ(d.PageAt(0).tag, "B2");
 }
@@ -275,7 +275,7 @@ TEST_F(SectionDefinitionTest, ModifyRefusesBadTagsAndChangesNothingOnANumberThat
   d.FieldChanged(kIShape, 4, "abc");
   user.ScriptAnswers({true});
   EXPECT_EQ(d.Apply(), End::ConversionFailed);
-  EXPECT_EQ(user.Notices(), Texts{"Input error!"});
+  EXPECT_EQ(user.Notices(), Texts{"Input error! The Bottom Flange Width (t2b) \"abc\" is not a number."});
   EXPECT_EQ(w1->GetTag(), "W1");
   EXPECT_EQ(w1->GetMaterialMzI(), materials->GetMaterial("M1"));
   EXPECT_EQ(static_cast<IShapeSectionFlyweight*>(w1)->t2b, 4);

@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStringListModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/NameText.h"
 #include "app/TMainForm.h"
@@ -202,6 +204,19 @@ void TSectionDefineForm::ShowState() {
   if (definition.ListVersion() != listVersion) {
     listVersion = definition.ListVersion();
     SetItems(SectionComboBox, definition.ListTags());
+    // The section the List names after the refill (the one just added, or
+    // the one just modified) is its current item, as if the user had picked
+    // it: its drop-down opens on it, and leaving the List does not take the
+    // text for a new pick (which in "Add Copy of Section" would fill the
+    // page with a copy of the copy just added). Sought from the end, where
+    // an added section stands, alongside the refill, which walks the whole
+    // list anyway.
+    const std::vector<std::string>& tags = definition.ListTags();
+    const auto named = std::find(tags.rbegin(), tags.rend(), definition.ListText());
+    if (!definition.ListText().empty() && named != tags.rend()) {
+      const QSignalBlocker block(SectionComboBox);
+      SectionComboBox->setCurrentIndex(static_cast<int>(tags.rend() - named) - 1);
+    }
   }
   SetText(SectionComboBox, definition.ListText());
   SectionComboBox->setEnabled(definition.ListEnabled());
