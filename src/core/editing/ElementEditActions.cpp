@@ -73,7 +73,7 @@ std::string NodeUse(const Node& node, std::size_t shown) {
   if (!areas.empty()) parts.push_back(counted(areas, "the load area", "load areas"));
   if (const Constraint* c = node.GetConstraint())
     parts.push_back("the constraint " + (shown > 0 ? CutName(c->Name()) : c->Name()));
-  return ListedNames(parts);
+  return ListedParts(parts);
 }
 
 // True when no node of `nodes` can be deleted.

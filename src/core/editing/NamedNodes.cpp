@@ -158,7 +158,7 @@ std::string NamedNodes::Said(const std::vector<Use>& what, std::size_t shown) co
                                : (count == 1 ? use->one + " " : std::to_string(count) + " " + use->many + ": ") +
                                      ListedNames(names)));
   }
-  return ListedNames(parts);
+  return ListedParts(parts);
 }
 
 std::string NamedNodes::Question(const std::vector<const Node*>& named, const std::string& ask) const {

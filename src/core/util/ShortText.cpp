@@ -25,6 +25,15 @@ std::string ListedNames(const std::vector<std::string>& names) {
   return text;
 }
 
+std::string ListedParts(const std::vector<std::string>& parts) {
+  const bool inner = std::any_of(parts.begin(), parts.end(),
+                                 [](const std::string& part) { return part.find(" and ") != std::string::npos; });
+  if (!inner || parts.size() < 2) return ListedNames(parts);
+  std::string text;
+  for (std::size_t k = 0; k < parts.size(); ++k) text += (k == 0 ? "" : k + 1 == parts.size() ? ", and " : ", ") + parts[k];
+  return text;
+}
+
 std::string CountedNames(std::size_t count, std::string_view one, std::string_view many,
                          const std::vector<std::string>& names, std::size_t shown) {
   if (count == 0) return "no " + std::string(many);

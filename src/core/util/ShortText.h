@@ -28,6 +28,11 @@ std::string CutName(std::string_view name, std::size_t most = kShortNameChars);
 // "D1, M1 and M2"; each name as it is.
 std::string ListedNames(const std::vector<std::string>& names);
 
+// Parts of a sentence joined as ListedNames does, but with ", and" before
+// the last when a part has an "and" of its own: "2 elements: E1 and E2,
+// and the load area A1".
+std::string ListedParts(const std::vector<std::string>& parts);
+
 // `count` things of one kind and their first names, each cut with
 // CutName: "analysis D1" for one, "3 analyses: D1, M1 and M2",
 // "81 analyses: D1, M1, M2 and 78 more"; "no analyses" for none. `names`

@@ -278,13 +278,14 @@ TEST_F(NamedNodeRemovalTest, TheQuestionCountsWhatNamesANodeAndTheDetailsNameAll
   EXPECT_FALSE(ElementEditActions(selection, host).DeleteSelection());
   ASSERT_EQ(user.Confirmations().size(), 2u);
   EXPECT_EQ(user.Confirmations()[1], "Node " + node +
-                                         " is the monitor node of 81 analyses: D1, M1, M2 and 78 more and the node "
-                                         "of 2 plot functions: P1 and P2.\n" +
+                                         " is the monitor node of 81 analyses: D1, M1, M2 and 78 more, and the "
+                                         "node of 2 plot functions: P1 and P2.\n" +
                                          kKeptNames + "Delete anyway?");
   const std::string details = user.Details()[1];
   EXPECT_EQ(details.rfind("Node " + node + " is the monitor node of 81 analyses: D1, M1, M2, M3, ", 0), 0u)
       << details;
-  EXPECT_NE(details.find(", M79 and M80 and the node of 2 plot functions: P1 and P2."), std::string::npos) << details;
+  EXPECT_NE(details.find(", M79 and M80, and the node of 2 plot functions: P1 and P2."), std::string::npos)
+      << details;
   EXPECT_TRUE(Listed(f.loose));
 
   // One analysis: the question says it all, with nothing to unfold.

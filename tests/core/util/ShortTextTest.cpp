@@ -57,6 +57,9 @@ TEST(ShortTextTest, ANameIsCutAtAWholeCharacter) {
   EXPECT_EQ(ListedNames({}), "");
   EXPECT_EQ(ListedNames({"A"}), "A");
   EXPECT_EQ(ListedNames({"A", "B", "C"}), "A, B and C");
+  EXPECT_EQ(ListedParts({"the element E1", "the constraint D1"}), "the element E1 and the constraint D1");
+  EXPECT_EQ(ListedParts({"2 elements: E1 and E2", "the load area A1"}), "2 elements: E1 and E2, and the load area A1");
+  EXPECT_EQ(ListedParts({"2 elements: E1 and E2"}), "2 elements: E1 and E2");
 }
 
 TEST(ShortTextTest, ALongTextKeepsItsFirstLinesEachCutAndCountsTheRest) {

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
@@ -218,8 +220,13 @@ TEST_F(MainFormBoxesFitTheScreenTest, TheDeleteQuestionAboutANodeMonitoredBy81An
       QStringLiteral("Node N9 is the monitor node of 81 analyses: D1, M1, M2 and 78 more.\n")))
       << question.text.toStdString();
   EXPECT_TRUE(question.text.endsWith(QStringLiteral("Delete anyway?"))) << question.text.toStdString();
+  QStringList missing;
   for (int k = 1; k <= 80; ++k)
-    EXPECT_TRUE(question.details.contains(QStringLiteral("M%1").arg(k))) << k;
+    if (!question.details.contains(QRegularExpression(QStringLiteral("\\bM%1\\b").arg(k))))
+      missing << QStringLiteral("M%1").arg(k);
+  EXPECT_TRUE(question.details.startsWith(QStringLiteral("Node N9 is the monitor node of 81 analyses: D1, M1")))
+      << question.details.toStdString();
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" ")).toStdString();
   EXPECT_TRUE(question.unfolded);
   EXPECT_EQ(question.unfoldedMisfit, "");
   EXPECT_NE(NodeDB::Instance()->FindNode("N9"), nullptr);
