@@ -96,8 +96,13 @@ class KeptOnScreen final : public QObject {
   void MoveIntoArea() {
     if (!box_ || !box_->isVisible()) return;
     const QRect area = FreeScreenArea(box_);
+    if (area.isEmpty()) return;
+    // A box well inside the area needs no look at its frame, which asks the
+    // X server.
+    static const int kFrame = FrameHeight();
+    if (area.adjusted(kFrame, kFrame, -kFrame, -kFrame).contains(box_->geometry())) return;
     const QRect frame = box_->frameGeometry();
-    if (area.isEmpty() || area.contains(frame)) return;
+    if (area.contains(frame)) return;
     QPoint to = frame.topLeft();
     // A frame larger than the area keeps its title bar and left edge in it.
     to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
