@@ -12,6 +12,17 @@ bool RecordingUserPort::Confirm(const std::string& text, const std::string& titl
   return answer;
 }
 
+void RecordingUserPort::NotifyWithDetails(const std::string& text, const std::string& details) {
+  entries.push_back({Entry::kNotice, text, "", "", details});
+}
+
+bool RecordingUserPort::ConfirmWithDetails(const std::string& text, const std::string& title,
+                                           const std::string& details) {
+  const bool answer = Confirm(text, title);
+  entries.back().details = details;
+  return answer;
+}
+
 UserPort::SaveAnswer RecordingUserPort::AskToSave(const std::string& text, const std::string& title) {
   entries.push_back({Entry::kSaveQuestion, text, title});
   if (saveAnswers.empty()) return SaveAnswer::kDiscard;
@@ -82,5 +93,12 @@ std::vector<RecordingUserPort::Entry> RecordingUserPort::Inputs() const {
   std::vector<Entry> out;
   for (const Entry& e : entries)
     if (e.kind == Entry::kInput) out.push_back(e);
+  return out;
+}
+
+std::vector<std::string> RecordingUserPort::Details() const {
+  std::vector<std::string> out;
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kNotice || e.kind == Entry::kConfirm) out.push_back(e.details);
   return out;
 }

@@ -21,10 +21,14 @@ class RecordingUserPort final : public UserPort {
     std::string title;
     // The input box's default text.
     std::string defaultText = {};
+    // The whole list a notice or a confirmation lets the user unfold.
+    std::string details = {};
   };
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  void NotifyWithDetails(const std::string& text, const std::string& details) override;
+  bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
@@ -47,6 +51,9 @@ class RecordingUserPort final : public UserPort {
   std::vector<std::string> Notices() const;
   // Texts of all confirmations, in order.
   std::vector<std::string> Confirmations() const;
+  // The parts to unfold of all notices and confirmations, in order (empty
+  // for a box without one).
+  std::vector<std::string> Details() const;
   // Texts of the "save first?" questions, in order.
   std::vector<std::string> SaveQuestions() const;
   // The input boxes asked, in order (caption, prompt, default text).

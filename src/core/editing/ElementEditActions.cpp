@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/ElementEditHost.h"
@@ -13,6 +14,7 @@
 #include "editing/DefinitionFields.h"
 #include "editing/StrictNumber.h"
 #include "model/CommandHistoryCenter.h"
+#include "model/AREA.h"
 #include "model/Constraint.h"
 #include "model/DeleteElementCommand.h"
 #include "model/DeleteNodeCommand.h"
@@ -26,6 +28,7 @@
 #include "model/NodeDB.h"
 #include "model/PanelElement.h"
 #include "properties/WritableTag.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -38,18 +41,41 @@ void ExecuteAndRecord(AbsCommand* command) {
   CommandHistoryCenter::Instance()->AddCommand(command);
 }
 
-// What keeps a node that Delete could not remove.
-std::string NodeUse(const Node* node) {
-  if (!node->LineElements().empty() || !node->JointElements().empty() || !node->PanelElements().empty())
-    return "elements";
-  if (!node->Areas().empty()) return "a load area";
-  if (const Constraint* c = node->GetConstraint()) return "the constraint " + c->Name();
-  return "the model";
+// What keeps `node` in the model, things of one kind counted with their
+// first names when `shown` is not 0 ("2 elements: E1 and E2", "the load
+// area A1", "the constraint D1"), else every name; empty when nothing
+// does.
+std::string NodeUse(const Node& node, std::size_t shown) {
+  // An element with both ends at the node is attached to it twice.
+  std::vector<const void*> seen;
+  auto once = [&seen](const void* user) {
+    if (std::find(seen.begin(), seen.end(), user) != seen.end()) return false;
+    seen.push_back(user);
+    return true;
+  };
+  std::vector<std::string> elements;
+  for (const LineElement* e : node.LineElements())
+    if (once(e)) elements.push_back(e->Name());
+  for (const JointElement* e : node.JointElements())
+    if (once(e)) elements.push_back(e->Name());
+  for (const PanelElement* e : node.PanelElements())
+    if (once(e)) elements.push_back(e->Name());
+  std::vector<std::string> areas;
+  for (const AREA* a : node.Areas())
+    if (once(a)) areas.push_back(a->name);
+  auto counted = [shown](const std::vector<std::string>& names, const char* one, const char* many) {
+    if (shown > 0) return CountedNames(names.size(), one, many, names, shown);
+    return (names.size() == 1 ? std::string(one) + " " : std::to_string(names.size()) + " " + many + ": ") +
+           ListedNames(names);
+  };
+  std::vector<std::string> parts;
+  if (!elements.empty()) parts.push_back(counted(elements, "the element", "elements"));
+  if (!areas.empty()) parts.push_back(counted(areas, "the load area", "load areas"));
+  if (const Constraint* c = node.GetConstraint())
+    parts.push_back("the constraint " + (shown > 0 ? CutName(c->Name()) : c->Name()));
+  return ListedParts(parts);
 }
 
-// "2 of the 3 selected nodes were not deleted because they are still in
-// use: N3 by elements, N7 by a load area." for the nodes of `selected` that
-// are in use; empty when every one is free. At most ten are named.
 // True when no node of `nodes` can be deleted.
 bool AllInUse(const std::vector<Node*>& nodes) {
   for (const Node* node : nodes)
@@ -57,29 +83,75 @@ bool AllInUse(const std::vector<Node*>& nodes) {
   return true;
 }
 
-std::string NodesInUseNotice(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries) {
-  constexpr std::size_t kNamed = 10;
-  std::size_t kept = 0;
-  std::string names;
+// The notice naming the `kept` nodes of the `selected` that Delete left in
+// the model, with what keeps each: a head ("1 of the 3 selected nodes was
+// not deleted"), then the first nodes one a line (a single node on the
+// head's line), each kind of user counted with its first names, the rest
+// of the nodes counted; `whole` gives every node with every name. Selected
+// with elements (`withElements`), a node stays also when nothing uses it.
+ShortText KeptNodesNotice(const std::vector<const Node*>& kept, std::size_t selected, bool withElements) {
+  constexpr std::size_t kNodesNamed = 10;
+  if (kept.empty()) return {};
+  auto line = [withElements](const Node& node, std::size_t shown) {
+    const std::string name = shown > 0 ? CutName(node.Name()) : node.Name();
+    const std::string use = NodeUse(node, shown);
+    if (!use.empty()) return name + " by " + use;
+    // Only a Delete of elements keeps a node nothing uses.
+    return name + (withElements ? " (nothing uses it: Delete removes the selected nodes only when no element is "
+                                  "selected)"
+                                : "");
+  };
+  const std::size_t n = kept.size();
+  const std::string which = n == 1 && selected == 1 ? "The selected node"
+                            : n == selected        ? "The " + std::to_string(selected) + " selected nodes"
+                                                   : std::to_string(n) + " of the " + std::to_string(selected) +
+                                                  " selected nodes";
+  std::string head = which + (n == 1 ? " was not deleted" : " were not deleted");
+  if (!withElements) head += n == 1 ? " because it is still in use" : " because they are still in use";
+  ShortText notice;
+  notice.shown = head + ":";
+  notice.whole = head + ":";
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k < kNodesNamed) notice.shown += (n == 1 ? " " : "\n") + line(*kept[k], kNamesInCount) + ".";
+    notice.whole += (n == 1 ? " " : "\n") + line(*kept[k], 0) + ".";
+  }
+  if (n > kNodesNamed) notice.shown += "\nAnd " + std::to_string(n - kNodesNamed) + " more nodes.";
+  return notice;
+}
+
+// The nodes of `primes` and `secondaries`, each once, in their order.
+std::vector<const Node*> EachOnce(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries) {
+  std::vector<const Node*> nodes;
+  std::unordered_set<const Node*> seen;
   for (const std::vector<Node*>* list : {&primes, &secondaries})
-    for (const Node* node : *list) {
-      if (node->IsFree()) continue;
-      if (++kept > kNamed) continue;
-      if (kept > 1) names += ", ";
-      names += node->Name() + " by " + NodeUse(node);
-    }
-  if (kept == 0) return {};
-  const std::size_t selected = primes.size() + secondaries.size();
-  std::string text = kept == 1 && selected == 1 ? "The selected node was not deleted because it is still in use: "
-                     : kept == 1 ? "1 of the " + std::to_string(selected) +
-                                       " selected nodes was not deleted because it is still in use: "
-                     : kept == selected ? "The " + std::to_string(selected) +
-                                              " selected nodes were not deleted because they are still in use: "
-                                        : std::to_string(kept) + " of the " + std::to_string(selected) +
-                                              " selected nodes were not deleted because they are still in use: ";
-  text += names;
-  if (kept > kNamed) text += ", and " + std::to_string(kept - kNamed) + " more";
-  return text + ".";
+    for (const Node* node : *list)
+      if (seen.insert(node).second) nodes.push_back(node);
+  return nodes;
+}
+
+// The nodes of `nodes` that the node store still lists.
+std::vector<const Node*> StillListed(const std::vector<const Node*>& nodes) {
+  const NodeDB* store = NodeDB::Instance();
+  std::vector<const Node*> listed;
+  for (const Node* n : nodes)
+    if (store->PrimeNodes().Contains(n) || store->SecondaryNodes().Contains(n)) listed.push_back(n);
+  return listed;
+}
+
+// The nodes of `nodes` that Delete of nodes keeps because something uses
+// them.
+std::vector<const Node*> InUse(const std::vector<const Node*>& nodes) {
+  std::vector<const Node*> used;
+  for (const Node* node : nodes)
+    if (!node->IsFree()) used.push_back(node);
+  return used;
+}
+
+// Shows `notice`, with the whole list to unfold when the notice leaves
+// something out.
+void Tell(const ShortText& notice) {
+  if (!notice.shown.empty())
+    UserPort::Current().NotifyWithDetails(notice.shown, notice.whole == notice.shown ? "" : notice.whole);
 }
 
 // "Nothing was merged: E3 and E7 do not continue one another (4 line
@@ -138,28 +210,33 @@ bool ElementEditActions::DeleteSelection() {
   // only when the user agrees; Cancel deletes nothing.
   const NamedNodes named;
 
+  // Selected with elements, nodes stay unless their elements free them;
+  // those left are named once everything has gone.
+  std::vector<const Node*> nodesWithElements;
   if (!whole.lineElements.empty() || !whole.jointElements.empty() || !whole.panelElements.empty()) {
     // Elements first; selected nodes stay unless their elements free them.
     if (!named.Confirm(named.FreedByDeletion(whole.lineElements, whole.jointElements, whole.panelElements),
                        "Delete anyway?"))
       return false;
     removedBeamsOrAreas = !whole.lineElements.empty();
+    nodesWithElements = EachOnce(whole.nodes, whole.secondaryNodes);
     ExecuteAndRecord(new DeleteElementCommand(whole.lineElements, whole.jointElements, whole.panelElements));
     host.SelectViewPlane();
     DropRemovedFromSelection();
     host.UpdateButtons();
   } else if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) {
     // Only free nodes go; the user is told which stay and what uses them.
-    const std::string kept = NodesInUseNotice(whole.nodes, whole.secondaryNodes);
-    if (!kept.empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
+    const std::vector<const Node*> selected = EachOnce(whole.nodes, whole.secondaryNodes);
+    const ShortText kept = KeptNodesNotice(InUse(selected), selected.size(), false);
+    if (!kept.shown.empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
       // Nothing goes: the notice says why, and the selection, the history
       // and the status stay as they were.
-      user.Notify(kept);
+      Tell(kept);
       return false;
     }
     if (!named.Confirm(named.RemovedWithNodes(whole.nodes, whole.secondaryNodes), "Delete anyway?")) return false;
     ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
-    if (!kept.empty()) user.Notify(kept);
+    Tell(kept);
     host.SelectViewPlane();
     for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
       lists->nodes.clear();
@@ -181,6 +258,7 @@ bool ElementEditActions::DeleteSelection() {
   }
 
   if (removedBeamsOrAreas && hadAreas) host.DistributeAreaLoads();
+  Tell(KeptNodesNotice(StillListed(nodesWithElements), nodesWithElements.size(), true));
   return true;
 }
 

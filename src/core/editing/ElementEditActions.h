@@ -27,10 +27,14 @@ class ElementEditActions {
   // selected line elements, joints and panels (undoable), or else the
   // selected nodes (undoable), naming those kept because something still
   // uses them; then the selected AREAs (not undoable, "Delete the AREAs
-  // Successfully!!"). A node it would remove that an analysis, a plot
-  // function or an output list names is named in a question first (see
-  // NamedNodes). False on Cancel, without the plane view, or when every
-  // selected node is still in use: then only the notice, nothing changes.
+  // Successfully!!"). Selected with elements, nodes go only where the
+  // elements free them; the selected nodes left are named at the end. Each
+  // kept node is named with what keeps it (elements, load areas, the
+  // constraint), counted with the first names, every name in the part the
+  // user unfolds. A node it would remove that an analysis, a plot function
+  // or an output list names is named in a question first (see NamedNodes).
+  // False on Cancel, without the plane view, or when every selected node is
+  // still in use: then only the notice, nothing changes.
   bool DeleteSelection();
   // Renames the first selected line element to the text of an input box
   // (default its name). Refuses a name the project file cannot carry and a

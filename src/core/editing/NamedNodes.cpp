@@ -15,6 +15,7 @@
 #include "properties/DispControlNLSAnalysisCommand.h"
 #include "properties/Recorder.h"
 #include "properties/RecorderDB.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -49,19 +50,21 @@ NamedNodes::NamedNodes() {
   for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue()) {
     const auto* push = dynamic_cast<const DispControlNLSAnalysisCommand*>(a);
     if (push && !push->MonitorNode.empty())
-      Add(push->MonitorNode, {"the monitor node of analysis " + push->Tag() + (push->enabled ? "" : " (disabled)")});
+      Add(push->MonitorNode,
+          {"the monitor node of", "analysis", "analyses", push->Tag() + (push->enabled ? "" : " (disabled)")});
   }
   // A node plot function names its node in its first item.
   const auto& recorders = RecorderDB::Instance()->RecordersByKind();
   if (const auto it = recorders.find(kNodeResponse); it != recorders.end())
     for (const Recorder* r : it->second)
-      if (!r->items.empty()) Add(r->items.front(), {"the node of plot function " + r->Name()});
+      if (!r->items.empty()) Add(r->items.front(), {"the node of", "plot function", "plot functions", r->Name()});
   // The output lists drop a name of no node when the project is written.
   const NodeDB* nodes = NodeDB::Instance();
-  for (const std::string& name : nodes->absOutputNodes) Add(name, {"in the absolute response output list", false});
+  for (const std::string& name : nodes->absOutputNodes)
+    Add(name, {"in the absolute response output list", "", "", "", false});
   for (const auto& [direction, pairs] : nodes->relOutputNodes)
     for (const auto& [first, second] : pairs) {
-      const Use use{"in the relative response output list (" + direction + ")", false};
+      const Use use{"in the relative response output list (" + direction + ")", "", "", "", false};
       Add(first, use);
       Add(second, use);
     }
@@ -133,24 +136,48 @@ std::vector<const Node*> NamedNodes::FreedByMerge(const std::vector<LineElement*
   return freed;
 }
 
+std::string NamedNodes::Said(const std::vector<Use>& what, std::size_t shown) const {
+  // The kinds in the order first met, each with its names.
+  std::vector<std::pair<const Use*, std::vector<std::string>>> kinds;
+  for (const Use& use : what) {
+    auto kind = std::find_if(kinds.begin(), kinds.end(), [&use](const auto& k) {
+      return k.first->as == use.as && k.first->one == use.one;
+    });
+    if (kind == kinds.end()) kind = kinds.insert(kinds.end(), {&use, {}});
+    if (!use.name.empty()) kind->second.push_back(use.name);
+  }
+  std::vector<std::string> parts;
+  for (const auto& [use, names] : kinds) {
+    if (use->one.empty()) {
+      parts.push_back(use->as);
+      continue;
+    }
+    const std::size_t count = names.size();
+    parts.push_back(use->as + " " +
+                    (shown > 0 ? CountedNames(count, use->one, use->many, names, shown)
+                               : (count == 1 ? use->one + " " : std::to_string(count) + " " + use->many + ": ") +
+                                     ListedNames(names)));
+  }
+  return ListedParts(parts);
+}
+
 std::string NamedNodes::Question(const std::vector<const Node*>& named, const std::string& ask) const {
   std::string text;
   std::size_t shown = 0;
+  std::size_t listed = 0;
   bool kept = false;
   bool dropped = false;
   for (const Node* node : named) {
     const std::vector<Use>* what = UsesOf(node->Name());
     if (!what) continue;
+    ++listed;
     for (const Use& use : *what) (use.keepsName ? kept : dropped) = true;
     if (shown == kNodesShown) continue;
     ++shown;
-    text += "Node " + node->Name() + " is ";
-    for (std::size_t k = 0; k < what->size(); ++k)
-      text += (k == 0 ? "" : k + 1 == what->size() ? " and " : ", ") + (*what)[k].text;
-    text += ".\n";
+    text += "Node " + CutName(node->Name()) + " is " + Said(*what, kNamesInCount) + ".\n";
   }
-  if (named.size() > shown) {
-    const std::size_t more = named.size() - shown;
+  if (listed > shown) {
+    const std::size_t more = listed - shown;
     text += "And " + std::to_string(more) + (more == 1 ? " more node.\n" : " more nodes.\n");
   }
   if (kept)
@@ -160,6 +187,25 @@ std::string NamedNodes::Question(const std::vector<const Node*>& named, const st
   return text + ask;
 }
 
+std::string NamedNodes::Details(const std::vector<const Node*>& named) const {
+  std::string text;
+  for (const Node* node : named)
+    if (const std::vector<Use>* what = UsesOf(node->Name()))
+      text += (text.empty() ? "" : "\n") + ("Node " + node->Name() + " is " + Said(*what, 0) + ".");
+  return text;
+}
+
 bool NamedNodes::Confirm(const std::vector<const Node*>& named, const std::string& ask) const {
-  return named.empty() || UserPort::Current().Confirm(Question(named, ask), kPleaseNote);
+  if (named.empty()) return true;
+  const std::string question = Question(named, ask);
+  std::string details = Details(named);
+  // A question that names every node with everything that names it needs
+  // nothing to unfold.
+  bool whole = named.size() <= kNodesShown;
+  for (std::size_t start = 0; whole && start < details.size();) {
+    const std::size_t end = std::min(details.find('\n', start), details.size());
+    whole = question.find(details.substr(start, end - start)) != std::string::npos;
+    start = end + 1;
+  }
+  return UserPort::Current().ConfirmWithDetails(question, kPleaseNote, whole ? std::string() : details);
 }

@@ -27,12 +27,16 @@ class NamedNodes {
   NamedNodes();
 
   bool Empty() const { return uses.empty(); }
-  // One thing that names a node: the words after "Node N5 is" ("the monitor
-  // node of analysis DISP1"), and whether it keeps the name once the node
-  // is gone (an analysis, a plot function) or drops it at the next save (an
-  // output list).
+  // One thing that names a node: what it names the node as ("the monitor
+  // node of"), its kind ("analysis", "analyses") and name ("DISP1"), and
+  // whether it keeps the name once the node is gone (an analysis, a plot
+  // function) or drops it at the next save (an output list). An output list
+  // has no kind or name: "in the absolute response output list".
   struct Use {
-    std::string text;
+    std::string as;
+    std::string one;
+    std::string many;
+    std::string name;
     bool keepsName = true;
     bool operator==(const Use&) const = default;
   };
@@ -55,11 +59,16 @@ class NamedNodes {
   std::vector<const Node*> FreedByMerge(const std::vector<LineElement*>& lines) const;
 
   // The question before an edit removes `named` (nodes something names):
-  // one line per node saying what names it, what becomes of the names, then
-  // `ask` ("Delete anyway?").
+  // one line per node saying what names it, things of one kind counted
+  // with their first names ("Node N5 is the monitor node of 81 analyses:
+  // D1, M1, M2 and 78 more."), what becomes of the names, then `ask`
+  // ("Delete anyway?").
   std::string Question(const std::vector<const Node*>& named, const std::string& ask) const;
-  // True when `named` is empty, else the answer to Question in a "Please
-  // note!" box (OK true).
+  // Every node of `named` with everything that names it, one line per
+  // node: the part of the question the user unfolds.
+  std::string Details(const std::vector<const Node*>& named) const;
+  // True when `named` is empty, else the answer to Question (with Details)
+  // in a "Please note!" box (OK true).
   bool Confirm(const std::vector<const Node*>& named, const std::string& ask) const;
 
   // Nodes listed by name in the question before "and N more".
@@ -67,6 +76,9 @@ class NamedNodes {
 
  private:
   void Add(const std::string& name, Use use);
+  // What names `node`, each kind once: counted with its first names
+  // (`shown`), or every name when `shown` is 0.
+  std::string Said(const std::vector<Use>& what, std::size_t shown) const;
 
   // By node name, in byte order.
   std::map<std::string, std::vector<Use>> uses;

@@ -23,6 +23,7 @@
 #include "properties/Recorder.h"
 #include "properties/RecorderDB.h"
 #include "util/NumberText.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -35,7 +36,7 @@ class GroupCounter {
     group.many = std::move(many);
   }
   void Add(const std::string& name) {
-    if (++group.count <= SolverOmissions::kNamesShown) group.names.push_back(name);
+    if (++group.count <= SolverOmissions::kNamesKept) group.names.push_back(name);
   }
   void MoveTo(std::vector<SolverOmissions::Group>& groups) {
     if (group.count > 0) groups.push_back(std::move(group));
@@ -251,17 +252,25 @@ SolverOmissions SolverOmissions::FindOnOpen() {
   return found;
 }
 
-std::string SolverOmissions::Message() const {
+std::string SolverOmissions::Text(std::size_t names, bool cut) const {
   if (groups.empty()) return {};
   std::string text = "The solver does not get everything the model shows:";
   for (const Group& g : groups) {
     text += "\n" + std::to_string(g.count) + " " + (g.count == 1 ? g.one : g.many) + ":";
-    for (std::size_t k = 0; k < g.names.size(); ++k) text += (k == 0 ? " " : ", ") + g.names[k];
-    if (g.count > g.names.size()) text += " and " + std::to_string(g.count - g.names.size()) + " more";
+    const std::size_t given = std::min(names, g.names.size());
+    for (std::size_t k = 0; k < given; ++k) text += (k == 0 ? " " : ", ") + (cut ? CutName(g.names[k]) : g.names[k]);
+    if (g.count > given) text += " and " + std::to_string(g.count - given) + " more";
   }
   return text;
 }
 
+std::string SolverOmissions::Message() const { return Text(kNamesShown, true); }
+
+std::string SolverOmissions::Details() const {
+  const std::string whole = Text(kNamesKept, false);
+  return whole == Message() ? std::string() : whole;
+}
+
 void SolverOmissions::Tell() const {
-  if (!groups.empty()) UserPort::Current().Notify(Message());
+  if (!groups.empty()) UserPort::Current().NotifyWithDetails(Message(), Details());
 }

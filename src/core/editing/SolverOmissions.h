@@ -54,10 +54,15 @@ class SolverOmissions {
 
   bool Empty() const { return groups.empty(); }
   const std::vector<Group>& Groups() const { return groups; }
-  // The one message naming every group with its count and first names;
-  // empty when nothing is left out.
+  // The one message naming every group with its count and first names
+  // (kNamesShown, each cut to a short length); empty when nothing is left
+  // out.
   std::string Message() const;
-  // Shows Message() through the user port when something is left out.
+  // The same with every name kept (up to kNamesKept a group) as it is, the
+  // part of the box the user unfolds; empty when Message() says it all.
+  std::string Details() const;
+  // Shows Message() and Details() through the user port when something is
+  // left out.
   void Tell() const;
 
   // Why `element`, filed as a brace, counts as one only by its slope, or
@@ -69,7 +74,12 @@ class SolverOmissions {
 
   // Names listed per group before "and N more".
   static constexpr std::size_t kNamesShown = 10;
+  // Names kept per group for the details.
+  static constexpr std::size_t kNamesKept = 1000;
 
  private:
+  // The message with the first `names` names of each group, cut or not.
+  std::string Text(std::size_t names, bool cut) const;
+
   std::vector<Group> groups;
 };

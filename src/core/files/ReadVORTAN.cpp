@@ -597,7 +597,8 @@ void ReadVORTAN::ReportLosses() {
   // load and the element loads only they run, nor the analyses and plot
   // functions naming a node the file does not define (kept as written): the
   // file keeps them, and Save names them in the same words.
-  const std::string stepped = SolverOmissions::FindOnOpen().Message();
+  const SolverOmissions omissions = SolverOmissions::FindOnOpen();
+  const std::string stepped = omissions.Message();
   // Nor are the sections the solver cannot use: the file keeps them as
   // they are, for the user to mend.
   const std::string& shapes = sectionsOfNoShape;
@@ -608,9 +609,16 @@ void ReadVORTAN::ReportLosses() {
     for (const std::string& kind : session.lostKinds) text += "\n" + kind + LossRecordsText(kind);
   }
   if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
+  // The box shows the omissions with short names; the part the user
+  // unfolds has every name in full.
+  std::string details;
+  if (const std::string whole = omissions.Details(); !whole.empty()) details = text + (text.empty() ? "" : "\n\n") + whole;
   if (!stepped.empty()) text += (text.empty() ? "" : "\n\n") + stepped;
-  if (!shapes.empty()) text += (text.empty() ? "" : "\n\n") + shapes;
-  UserPort::Current().Notify(text);
+  if (!shapes.empty()) {
+    text += (text.empty() ? "" : "\n\n") + shapes;
+    if (!details.empty()) details += "\n\n" + shapes;
+  }
+  UserPort::Current().NotifyWithDetails(text, details);
 }
 
 // ---- indexes -----------------------------------------------------------------------

@@ -20,6 +20,12 @@ UserPort* currentPort = &silentPort;
 
 }  // namespace
 
+void UserPort::NotifyWithDetails(const std::string& text, const std::string&) { Notify(text); }
+
+bool UserPort::ConfirmWithDetails(const std::string& text, const std::string& title, const std::string&) {
+  return Confirm(text, title);
+}
+
 UserPort::SaveAnswer UserPort::AskToSave(const std::string&, const std::string&) { return SaveAnswer::kDiscard; }
 
 UserPort& UserPort::Current() { return *currentPort; }

@@ -17,6 +17,12 @@ class UserPort {
   virtual void Notify(const std::string& text) = 0;
   // A box titled `title` with OK and Cancel; true on OK.
   virtual bool Confirm(const std::string& text, const std::string& title) = 0;
+  // The same boxes for a text that names many things: `text` says how many
+  // and names the first (see ShortText.h), `details` is the whole list,
+  // which the user unfolds and scrolls in the box. Without an override the
+  // box shows `text` alone.
+  virtual void NotifyWithDetails(const std::string& text, const std::string& details);
+  virtual bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details);
   // What the user chose when asked whether to save the model first.
   enum class SaveAnswer { kSave, kDiscard, kCancel };
   // A box titled `title` with Save, Discard and Cancel. Without an override

@@ -14,11 +14,15 @@ QWidget* QtUserPort::AskingWindow() const {
 
 QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                        QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton) {
+                                       QMessageBox::StandardButton defaultButton, const QString& details) {
   // A progress window left open would sit over the box and take its input.
   ProgressEnd();
   QWidget* asker = AskingWindow();
-  QMessageBox box(icon, title, text, buttons, asker);
+  QMessageBox box(icon, title, QString(), buttons, asker);
+  // The model's texts are plain: a name such as "<b>" is shown as it is.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  if (!details.isEmpty()) box.setDetailedText(details);
   box.setDefaultButton(defaultButton);
   return static_cast<QMessageBox::StandardButton>(ExecAbove(box, asker));
 }
@@ -31,6 +35,16 @@ void QtUserPort::Notify(const std::string& text) {
 bool QtUserPort::Confirm(const std::string& text, const std::string& title) {
   return ShowBox(QMessageBox::Question, QString::fromStdString(title), NameText::Shown(text),
                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void QtUserPort::NotifyWithDetails(const std::string& text, const std::string& details) {
+  ShowBox(QMessageBox::Information, QApplication::applicationName(), NameText::Shown(text), QMessageBox::Ok,
+          QMessageBox::Ok, NameText::Shown(details));
+}
+
+bool QtUserPort::ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) {
+  return ShowBox(QMessageBox::Question, QString::fromStdString(title), NameText::Shown(text),
+                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, NameText::Shown(details)) == QMessageBox::Ok;
 }
 
 bool QtUserPort::ConfirmCancelFirst(const std::string& text, const std::string& title) {

@@ -18,6 +18,8 @@ class QtUserPort final : public UserPort, public CancelFirstQuestion {
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
+  void NotifyWithDetails(const std::string& text, const std::string& details) override;
+  bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) override;
   bool ConfirmCancelFirst(const std::string& text, const std::string& title) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
@@ -29,8 +31,10 @@ class QtUserPort final : public UserPort, public CancelFirstQuestion {
  private:
   using Answer = QMessageBox::StandardButton;
   QWidget* AskingWindow() const;
+  // `details` (when not empty) is the part of the box the user unfolds.
   Answer ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                 const QString& details = QString());
 
   QWidget* parent_;
   QPointer<QProgressDialog> progress_;

@@ -97,6 +97,14 @@ class ReadingTime final : public UserPort {
     Waiting wait(*this);
     return user_.Confirm(text, title);
   }
+  void NotifyWithDetails(const std::string& text, const std::string& details) override {
+    Waiting wait(*this);
+    user_.NotifyWithDetails(text, details);
+  }
+  bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) override {
+    Waiting wait(*this);
+    return user_.ConfirmWithDetails(text, title, details);
+  }
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override {
     Waiting wait(*this);
     return user_.AskToSave(text, title);

@@ -1,4 +1,6 @@
 #include "dialogs/DialogFocus.h"
+
+#include "dialogs/BoxFitsScreen.h"
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModalBoxOnTop.h"
 #include "dialogs/WindowStacking.h"
@@ -190,7 +192,10 @@ int ExecAbove(QDialog& box, QWidget* asker) {
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                         Qt::WindowStaysOnTopHint;
   box.setWindowFlags((box.windowFlags() | titleAndClose) & ~Qt::WindowMinMaxButtonsHint);
-  if (auto* message = qobject_cast<QMessageBox*>(&box)) MakeRoomForTitle(*message);
+  if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+    MakeRoomForTitle(*message);
+    FitBoxToScreen(*message);
+  }
   int answer = 0;
   {
     // The box stays above the program's windows the user clicks, and no

@@ -107,7 +107,10 @@ TEST_F(ElementEditActionsTest, DeleteTakesTheSelectedBeamAndLeavesTheUnrelatedNo
   EXPECT_TRUE(selection.inPlane.Empty());
   EXPECT_TRUE(CommandHistoryCenter::Instance()->CanUndo());
   EXPECT_EQ(host.calls, (std::vector<std::string>{"SelectViewPlane", "UpdateButtons"}));
-  EXPECT_TRUE(user.Notices().empty());
+  // The node left is named.
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"The selected node was not deleted: " + loose->Name() +
+                                                     " (nothing uses it: Delete removes the selected nodes only "
+                                                     "when no element is selected)."});
 }
 
 TEST_F(ElementEditActionsTest, DeleteWithOnlyNodesRemovesTheFreeOnesAndDeselectsAll) {
@@ -121,7 +124,7 @@ TEST_F(ElementEditActionsTest, DeleteWithOnlyNodesRemovesTheFreeOnesAndDeselects
   EXPECT_FALSE(Listed(loose));
   EXPECT_EQ(user.Notices(),
             std::vector<std::string>{"1 of the 2 selected nodes was not deleted because it is still in use: " +
-                                     used->Name() + " by elements."});
+                                     used->Name() + " by the element " + beam->Name() + "."});
   EXPECT_TRUE(selection.whole.Empty());
   EXPECT_TRUE(CommandHistoryCenter::Instance()->CanUndo());
   CommandHistoryCenter::Instance()->Undo();
@@ -627,16 +630,17 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
   std::vector<Node*> loose;
   for (int k = 0; k < 12; ++k) loose.push_back(nodes->FindOrAddNodeAt(10 + static_cast<float>(k), 3, 30));
 
+  const std::string area = ElementDB::Instance()->areas.back()->name;
   struct Case {
     std::vector<Node*> selected;
     std::string notice;
   } cases[] = {
       {{beam->GetNodeI()}, "The selected node was not deleted because it is still in use: " +
-                               beam->GetNodeI()->Name() + " by elements."},
+                               beam->GetNodeI()->Name() + " by the element " + beam->Name() + "."},
       {{corner[0], member, beam->GetNodeJ()},
-       "The 3 selected nodes were not deleted because they are still in use: " + corner[0]->Name() +
-           " by a load area, " + member->Name() + " by the constraint D1, " + beam->GetNodeJ()->Name() +
-           " by elements."},
+       "The 3 selected nodes were not deleted because they are still in use:\n" + corner[0]->Name() +
+           " by the load area " + area + ".\n" + member->Name() + " by the constraint D1.\n" +
+           beam->GetNodeJ()->Name() + " by the element " + beam->Name() + "."},
       {loose, ""},
   };
   for (const Case& c : cases) {
@@ -647,14 +651,17 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
     EXPECT_EQ(user.Notices(), c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
     if (!c.notice.empty()) {
       EXPECT_EQ(selection.whole.nodes, c.selected);
+      // The notice says it all.
+      EXPECT_EQ(user.Details().back(), "");
     }
   }
   for (const Node* n : loose) EXPECT_FALSE(Listed(n));
 
-  // Only the first ten are named.
+  // Only the first ten are named, one a line; the part the user unfolds
+  // names all twelve.
   std::vector<Node*> used;
   for (int k = 0; k < 12; ++k) {
-    LineElement* e = Make(20, 3, static_cast<float>(k), 21, 3, static_cast<float>(k));
+    LineElement* e = Make(20, 3, 10 * static_cast<float>(k), 30, 3, 10 * static_cast<float>(k));
     used.push_back(e->GetNodeI());
   }
   user.Reset();
@@ -662,9 +669,73 @@ TEST_F(ElementEditActionsTest, DeleteOfNodesInUseNamesThemAndWhatUsesThem) {
   EXPECT_FALSE(Actions().DeleteSelection());
   ASSERT_EQ(user.Notices().size(), 1u);
   const std::string notice = user.Notices()[0];
-  EXPECT_EQ(notice.rfind("The 12 selected nodes were not deleted because they are still in use: ", 0), 0u) << notice;
-  EXPECT_NE(notice.find(used[9]->Name() + " by elements, and 2 more."), std::string::npos) << notice;
+  EXPECT_EQ(notice.rfind("The 12 selected nodes were not deleted because they are still in use:\n" + used[0]->Name() +
+                             " by the element " + used[0]->LineElements()[0]->Name() + ".\n",
+                         0),
+            0u)
+      << notice;
+  EXPECT_NE(notice.find("\n" + used[9]->Name() + " by the element " + used[9]->LineElements()[0]->Name() +
+                        ".\nAnd 2 more nodes."),
+            std::string::npos)
+      << notice;
   EXPECT_EQ(notice.find(used[10]->Name() + " "), std::string::npos) << notice;
+  const std::string details = user.Details().back();
+  EXPECT_NE(details.find("\n" + used[11]->Name() + " by the element " + used[11]->LineElements()[0]->Name() + "."),
+            std::string::npos)
+      << details;
+}
+
+// Delete of elements with nodes selected: the elements go, and with them
+// the end nodes nothing else uses; every selected node left is named with
+// what keeps it (other elements, a load area, a constraint), a node many
+// elements use with their count and first names. What is deleted does not
+// change.
+TEST_F(ElementEditActionsTest, DeleteOfElementsNamesTheSelectedNodesItKeepsAndWhatKeepsThem) {
+  NodeDB* nodes = NodeDB::Instance();
+  LineElement* doomed = Make(0, 3, 0, 6, 3, 0);
+  Node* shared = doomed->GetNodeJ();
+  Node* freed = doomed->GetNodeI();
+  // Five more beams meet at the far end.
+  std::vector<LineElement*> others;
+  for (int k = 1; k <= 5; ++k) others.push_back(Make(6, 3, 0, 6 + static_cast<float>(k), 3, 4));
+  // A second beam whose end is in a constraint and carries a load.
+  LineElement* braced = Make(0, 3, 8, 6, 3, 8);
+  Node* member = braced->GetNodeI();
+  ConstraintDB::Instance()->CreateConstraint("D1");
+  member->SetConstraint(ConstraintDB::Instance()->LastCreated());
+  member->AddLoadByName("DL", {0, -10, 0, 0, 0, 0});
+  Node* loose = nodes->FindOrAddNodeAt(0, 3, 20);
+  Settle();
+
+  selection.whole.lineElements = {doomed, braced};
+  selection.whole.nodes = {freed, shared, member, loose};
+  selection.UpdatePlaneSelection();
+  EXPECT_TRUE(Actions().DeleteSelection());
+  EXPECT_FALSE(Listed(doomed));
+  EXPECT_FALSE(Listed(braced));
+  EXPECT_FALSE(Listed(freed));
+  EXPECT_FALSE(Listed(braced->GetNodeJ()));
+  for (const Node* n : {shared, member, loose}) EXPECT_TRUE(Listed(n));
+  ASSERT_EQ(user.Notices().size(), 1u);
+  EXPECT_EQ(user.Notices()[0], "3 of the 4 selected nodes were not deleted:\n" + shared->Name() + " by 5 elements: " +
+                                   others[0]->Name() + ", " + others[1]->Name() + ", " + others[2]->Name() +
+                                   " and 2 more.\n" + member->Name() + " by the constraint D1.\n" + loose->Name() +
+                                   " (nothing uses it: Delete removes the selected nodes only when no element is "
+                                   "selected).");
+  EXPECT_NE(user.Details().back().find(shared->Name() + " by 5 elements: " + others[0]->Name() + ", " +
+                                   others[1]->Name() + ", " + others[2]->Name() + ", " + others[3]->Name() + " and " +
+                                   others[4]->Name() + ".\n"),
+            std::string::npos)
+      << user.Details().back();
+  EXPECT_TRUE(selection.whole.Empty());
+
+  // The same Delete without nodes selected says nothing more.
+  CommandHistoryCenter::Instance()->Undo();
+  ASSERT_TRUE(Listed(doomed));
+  user.Reset();
+  selection.whole.lineElements = {doomed};
+  EXPECT_TRUE(Actions().DeleteSelection());
+  EXPECT_TRUE(user.Notices().empty()) << user.Notices()[0];
 }
 
 // ---------------------------------------------------------------------------

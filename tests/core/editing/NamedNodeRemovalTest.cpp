@@ -260,3 +260,41 @@ TEST_F(NamedNodeRemovalTest, TheQuestionNamesTheFirstTenNodesAndCountsTheRest) {
   EXPECT_NE(question.find(std::string(kKeptNames) + kDroppedNames + "Delete anyway?"), std::string::npos) << question;
   for (const Node* n : loose) EXPECT_TRUE(Listed(n));
 }
+
+// A node that 81 analyses monitor and two plot functions plot: the question
+// gives one line for it, each kind counted with its first names, and the
+// part the user unfolds names all of them.
+TEST_F(NamedNodeRemovalTest, TheQuestionCountsWhatNamesANodeAndTheDetailsNameAll) {
+  const Frame f = Build();
+  const std::string node = f.loose->Name();
+  Monitor("D1", node);
+  for (int k = 1; k <= 80; ++k) Monitor("M" + std::to_string(k), node);
+  Plot("P1", node);
+  Plot("P2", node);
+  Selection selection;
+  selection.whole.nodes = {f.loose};
+  RecordingEditHost host;
+  user.ScriptAnswers({true, false});
+  EXPECT_FALSE(ElementEditActions(selection, host).DeleteSelection());
+  ASSERT_EQ(user.Confirmations().size(), 2u);
+  EXPECT_EQ(user.Confirmations()[1], "Node " + node +
+                                         " is the monitor node of 81 analyses: D1, M1, M2 and 78 more, and the "
+                                         "node of 2 plot functions: P1 and P2.\n" +
+                                         kKeptNames + "Delete anyway?");
+  const std::string details = user.Details()[1];
+  EXPECT_EQ(details.rfind("Node " + node + " is the monitor node of 81 analyses: D1, M1, M2, M3, ", 0), 0u)
+      << details;
+  EXPECT_NE(details.find(", M79 and M80, and the node of 2 plot functions: P1 and P2."), std::string::npos)
+      << details;
+  EXPECT_TRUE(Listed(f.loose));
+
+  // One analysis: the question says it all, with nothing to unfold.
+  const Frame g = Build();
+  Monitor("D1", g.loose->Name());
+  selection.whole.nodes = {g.loose};
+  user.Reset();
+  user.ScriptAnswers({true, false});
+  EXPECT_FALSE(ElementEditActions(selection, host).DeleteSelection());
+  ASSERT_EQ(user.Details().size(), 2u);
+  EXPECT_EQ(user.Details()[1], "");
+}

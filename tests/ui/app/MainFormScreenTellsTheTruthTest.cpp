@@ -160,7 +160,8 @@ TEST_F(MainFormScreenTellsTheTruthTest, ADeleteThatKeepsEveryNodeDoesNotSayErase
   user.ScriptAnswers({true});
   remove->trigger();
   ASSERT_EQ(user.Notices().size(), 1u);
-  EXPECT_EQ(user.Notices()[0].rfind("The 2 selected nodes were not deleted because they are still in use: ", 0), 0u);
+  EXPECT_EQ(user.Notices()[0].rfind("The 2 selected nodes were not deleted because they are still in use:\n", 0), 0u)
+      << user.Notices()[0];
   EXPECT_EQ(form->StatusText(0).toStdString(), summary.toStdString());
   EXPECT_EQ(form->selection.whole.nodes, (std::vector<Node*>{a, b}));
   EXPECT_TRUE(NodeDB::Instance()->PrimeNodes().Contains(a));

@@ -25,6 +25,7 @@
 #include "app/QtUserPort.h"
 #include "dialogs/TGridForm.h"
 #include "dialogs/assign/TAssignConstraintForm.h"
+#include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/Node.h"
@@ -167,7 +168,8 @@ TEST_F(MainFormUserAnswersTest, DeleteOfANodeInUseNamesIt) {
   EXPECT_EQ(Answer([&] { remove->trigger(); }),
             (Texts{"Delete Areas, Nodes or Elements?",
                    "The selected node was not deleted because it is still in use: " + corners[0]->Name() +
-                       " by elements."}));
+                       " by 2 elements: " + beams[0]->Name() + " and " + beams[3]->Name() + ", and the load area " +
+                       ElementDB::Instance()->areas.front()->name + "."}));
   EXPECT_TRUE(NodeDB::Instance()->PrimeNodes().Contains(corners[0]));
 }
 
