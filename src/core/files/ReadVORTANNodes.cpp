@@ -30,6 +30,30 @@ namespace {
 
 const std::string kDashes22(22, '-');
 
+// What the "GUI_Output" and "Output" lines of one kind give: the "GUI_"
+// lines hold what the model keeps, and the solver lines are written from
+// them; a file without "GUI_" lines (a plain solver file) gives its values
+// in the solver lines. The first or last line of each that `take` read, -1
+// for none.
+template <class T>
+struct OutputTwins {
+  T values;
+  int guiLine;
+  int solverLine;
+};
+
+// The values `take` reads from the "GUI_OUTPUT" lines, or from the
+// "OUTPUT" lines where there are none; `contradicted` is told of a "GUI_"
+// line whose solver twin gives other values.
+template <class T, class Take, class Note>
+OutputTwins<T> ReadOutputTwins(const Take& take, const Note& contradicted) {
+  T gui{}, solver{};
+  const int guiLine = take("GUI_OUTPUT", gui);
+  const int solverLine = take("OUTPUT", solver);
+  if (guiLine >= 0 && solverLine >= 0 && gui != solver) contradicted(guiLine, solverLine);
+  return {std::move(guiLine >= 0 ? gui : solver), guiLine, solverLine};
+}
+
 }  // namespace
 
 // ---- nodes --------------------------------------------------------------------------------
@@ -539,15 +563,10 @@ void ReadVORTAN::ReadOutputSettingCommand() {
     return taken;
   };
   // As for every record written twice, the "GUI_" line holds what the model
-  // keeps and the solver line is written from it; the solver line tells
-  // that solver output is on. A file without the "GUI_" line (a plain
-  // solver file) gives its values in the solver line.
-  Values gui{}, solver{};
-  const int guiLine = lastOutFlag("GUI_OUTPUT", gui);
-  const int solverLine = lastOutFlag("OUTPUT", solver);
+  // keeps; the solver line tells that solver output is on.
+  const auto [values, guiLine, solverLine] =
+      ReadOutputTwins<Values>(lastOutFlag, [this](int gui, int solver) { NoteTwinContradicted(gui, solver); });
   settings->solverOutputOn = solverLine >= 0;
-  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
-  const Values& values = guiLine >= 0 ? gui : solver;
   if (guiLine >= 0 || solverLine >= 0) {
     settings->nodeInterval = values[0];
     settings->elementInterval = values[1];
@@ -582,14 +601,11 @@ void ReadVORTAN::ReadNodalAbsRespCommand() {
   };
   // The "GUI_" lines hold the list, as for OutFlag; the solver lines tell
   // that the solver writes it.
-  std::set<std::string> gui, solver;
-  const int guiLine = take("GUI_OUTPUT", gui);
-  const int solverLine = take("OUTPUT", solver);
+  auto [names, guiLine, solverLine] = ReadOutputTwins<std::set<std::string>>(
+      take, [this](int gui, int solver) { NoteTwinContradicted(gui, solver); });
   nodeDB->absOutputOn = solverLine >= 0;
-  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
-  const bool fromGui = guiLine >= 0;
-  nodeDB->absOutputNodes = std::move(fromGui ? gui : solver);
-  const std::string record = fromGui || solverLine < 0 ? "GUI_Output NodeAbs: \"" : "Output NodeAbs: \"";
+  nodeDB->absOutputNodes = std::move(names);
+  const std::string record = guiLine >= 0 || solverLine < 0 ? "GUI_Output NodeAbs: \"" : "Output NodeAbs: \"";
   std::erase_if(nodeDB->absOutputNodes, [&](const std::string& name) {
     if (nodeDB->FindNode(name)) return false;
     outputNodesNamingNothing.Add(record + name + "\"");
@@ -641,14 +657,11 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
   };
   // The "GUI_" lines hold the pairs, as for OutFlag; the solver lines tell
   // that the solver writes them.
-  Pairs gui, solver;
-  const int guiLine = take("GUI_OUTPUT", gui);
-  const int solverLine = take("OUTPUT", solver);
+  auto [given, guiLine, solverLine] =
+      ReadOutputTwins<Pairs>(take, [this](int gui, int solver) { NoteTwinContradicted(gui, solver); });
   nodeDB->relOutputOn = solverLine >= 0;
-  if (guiLine >= 0 && solverLine >= 0 && gui != solver) NoteTwinContradicted(guiLine, solverLine);
-  const bool fromGui = guiLine >= 0;
-  nodeDB->relOutputNodes = std::move(fromGui ? gui : solver);
-  const std::string record = fromGui || solverLine < 0 ? "GUI_Output NodeRel: \"" : "Output NodeRel: \"";
+  nodeDB->relOutputNodes = std::move(given);
+  const std::string record = guiLine >= 0 || solverLine < 0 ? "GUI_Output NodeRel: \"" : "Output NodeRel: \"";
   for (auto& [dof, pairs] : nodeDB->relOutputNodes)
     std::erase_if(pairs, [&](const auto& p) {
       bool missing = false;
