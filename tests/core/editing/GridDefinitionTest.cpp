@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,32 @@
 
 namespace {
 
+// A text typed into one field of the start texts, and the notice that
+// refuses it.
+struct Refusal {
+  std::string GridDefinitionTexts::*field;
+  const char* typed;
+  const char* notice;
+};
+
 class GridDefinitionTest : public EditingFixture {
  protected:
   void SetUp() override {
     EditingFixture::SetUp();
     GridDB::Instance()->Clear();
+  }
+  // Each of `cases` typed alone into the start texts is refused by its
+  // notice and builds nothing.
+  void ExpectEachRefused(std::span<const Refusal> cases) {
+    for (const Refusal& c : cases) {
+      SCOPED_TRACE(c.typed);
+      user.Reset();
+      GridDefinitionTexts typed = texts;
+      typed.*c.field = c.typed;
+      EXPECT_FALSE(DefineGrid(typed));
+      EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
+      EXPECT_TRUE(GridDB::Instance()->IsEmpty());
+    }
   }
   // The new-model dialog's start texts.
   GridDefinitionTexts texts{"8", "6", "3", "6", "13", "5", "3.8"};
@@ -26,12 +48,7 @@ class GridDefinitionTest : public EditingFixture {
 // field's name and nothing is built; a nonzero one a float holds only as 0
 // would stack the lines and is refused too.
 TEST_F(GridDefinitionTest, LengthsAndFarthestLinesBeyondAFloatAreRefusedByTheFieldsName) {
-  struct Case {
-    std::string GridDefinitionTexts::*field;
-    const char* typed;
-    const char* notice;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {&GridDefinitionTexts::xSpacing, "1e39",
        "The Spacing in X Direction \"1e39\" is too large: at most 3.40282e+38."},
       {&GridDefinitionTexts::xSpacing, "3e38",
@@ -56,15 +73,7 @@ TEST_F(GridDefinitionTest, LengthsAndFarthestLinesBeyondAFloatAreRefusedByTheFie
        "1.17549e-38 in size."},
       {&GridDefinitionTexts::xSpacing, "abc", "The Spacing in X Direction \"abc\" is not a number."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    user.Reset();
-    GridDefinitionTexts typed = texts;
-    typed.*c.field = c.typed;
-    EXPECT_FALSE(DefineGrid(typed));
-    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
-    EXPECT_TRUE(GridDB::Instance()->IsEmpty());
-  }
+  ExpectEachRefused(cases);
 }
 
 TEST_F(GridDefinitionTest, TheLargestLinesAFloatHoldsAreBuilt) {
@@ -86,12 +95,7 @@ TEST_F(GridDefinitionTest, TheLargestLinesAFloatHoldsAreBuilt) {
 // above 0, and a spacing or height below 0, are refused by the field's name
 // and nothing is built. A number typed with an exponent is the number typed.
 TEST_F(GridDefinitionTest, CountsAndLengthsOutsideTheirRangeAreRefusedByTheFieldsName) {
-  struct Case {
-    std::string GridDefinitionTexts::*field;
-    const char* typed;
-    const char* notice;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {&GridDefinitionTexts::xBays, "10.7", "The Number of Bays in X Direction \"10.7\" is not a whole number."},
       {&GridDefinitionTexts::xBays, "0", "The Number of Bays in X Direction \"0\" is not a whole number above 0."},
       {&GridDefinitionTexts::zBays, "-3", "The Number of Bays in Z Direction \"-3\" is not a whole number above 0."},
@@ -105,15 +109,7 @@ TEST_F(GridDefinitionTest, CountsAndLengthsOutsideTheirRangeAreRefusedByTheField
       {&GridDefinitionTexts::generalStoryHeight, "-3.8", "The General Story Height \"-3.8\" is below 0."},
       {&GridDefinitionTexts::generalStoryHeight, ".", "The General Story Height \".\" is not a number."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    user.Reset();
-    GridDefinitionTexts typed = texts;
-    typed.*c.field = c.typed;
-    EXPECT_FALSE(DefineGrid(typed));
-    EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
-    EXPECT_TRUE(GridDB::Instance()->IsEmpty());
-  }
+  ExpectEachRefused(cases);
   texts.xSpacing = "2.5e-3";
   texts.generalStoryHeight = "3.5e0";
   ASSERT_TRUE(DefineGrid(texts));

@@ -26,6 +26,7 @@
 #include "properties/IShapeSectionFlyweight.h"
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
+#include "SectionPageTexts.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ class SectionDefinitionRefusalsTest : public SectionFixture {
     const Texts values{"10", "6", "1", "0.5", "4", "1", "2", "3"};
     for (std::size_t i = 0; i < d.PageAt(page).fields.size(); ++i)
       d.FieldChanged(page, static_cast<int>(i), values[i]);
-  }
-  static Texts Fields(const D& d, int page) {
-    Texts out;
-    for (const NumberField& f : d.PageAt(page).fields) out.push_back(f.Text());
-    return out;
   }
   End Apply(D& d) {
     user.ScriptAnswers({true});
@@ -96,7 +92,7 @@ TEST_F(SectionDefinitionRefusalsTest, ATakenTagIsNamedAndThePageKeptOnEveryPage)
       if (!d.PageAt(page).materials.empty()) d.MaterialChanged(page, 0, "M1");
     }
     d.TagChanged(page, taken);
-    const Texts typed = Fields(d, page);
+    const Texts typed = SectionPageTexts(d, page);
     const SectionDefinition::Page kept = d.PageAt(page);
 
     EXPECT_EQ(Apply(d), End::Tail);
@@ -110,7 +106,7 @@ TEST_F(SectionDefinitionRefusalsTest, ATakenTagIsNamedAndThePageKeptOnEveryPage)
     EXPECT_EQ(m1->SectionUserCount(), 0);
     EXPECT_EQ(d.PageAt(page).tag, taken);
     EXPECT_EQ(d.PageAt(page).materials, kept.materials);
-    EXPECT_EQ(Fields(d, page), typed);
+    EXPECT_EQ(SectionPageTexts(d, page), typed);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "properties/RectSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
+#include "SectionPageTexts.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ constexpr int kPipe = 5;
 
 class SectionDefinitionTest : public ModelFixture {
  protected:
-  static void Fill(D& d, int page, const std::string& tag, const Texts& values) {
-    d.ChoosePage(page);
-    d.TagChanged(page, tag);
-    for (std::size_t i = 0; i < values.size(); ++i) d.FieldChanged(page, static_cast<int>(i), values[i]);
-  }
-  static Texts Fields(const D& d, int page) {
-    Texts out;
-    for (const NumberField& f : d.PageAt(page).fields) out.push_back(f.Text());
-    return out;
-  }
   static std::string Written(const SectionFlyweight* s) {
     std::ostringstream os;
     s->Write(os);
@@ -90,7 +81,7 @@ TEST_F(SectionDefinitionTest, OpeningEmptyShowsTheOrdinaryTabsAndEndsEditAndDele
 TEST_F(SectionDefinitionTest, EnteredSectionIsAddedTrimmedAndATakenTagOrMissingValueBuildsNothing) {
   Material("STEEL");
   D d;
-  Fill(d, 0, " B1 ", {"1", "2", "3", "4", "5", "6", "7", "8"});
+  FillSectionPage(d, 0, " B1 ", {"1", "2", "3", "4", "5", "6", "7", "8"});
   d.MaterialChanged(0, 0, "STEEL");
   EXPECT_EQ(Add(d), End::Tail);
   EXPECT_EQ(user.Confirmations(), Texts{"Add New Section "});
@@ -98,20 +89,20 @@ TEST_F(SectionDefinitionTest, EnteredSectionIsAddedTrimmedAndATakenTagOrMissingV
   ASSERT_NE(b1, nullptr);
   EXPECT_EQ(Written(b1), "Section BCSection B1 STEEL 0 1 2 3 4 5 6 7 8 \n");
   EXPECT_EQ(d.ListTags(), Texts{"B1"});
-  EXPECT_EQ(Fields(d, 0), Texts(8, ""));
+  EXPECT_EQ(SectionPageTexts(d, 0), Texts(8, ""));
 
   // The same tag again: nothing built, the tag named, the fields kept.
   user.Reset();
-  Fill(d, 0, "B1", {"1", "2", "3", "4", "5", "6", "7", "8"});
+  FillSectionPage(d, 0, "B1", {"1", "2", "3", "4", "5", "6", "7", "8"});
   EXPECT_EQ(Add(d), End::Tail);
   EXPECT_EQ(user.Notices(), Texts{D::DuplicateAddText("B1")});
   EXPECT_EQ(sections->Count(), 1);
   EXPECT_EQ(d.PageAt(0).tag, "B1");
-  EXPECT_EQ(Fields(d, 0)[7], "8");
+  EXPECT_EQ(SectionPageTexts(d, 0)[7], "8");
 
   // Avz empty.
   user.Reset();
-  Fill(d, 0, "B2", {"1", "2", "3", "4", "5", "6", "7", ""});
+  FillSectionPage(d, 0, "B2", {"1", "2", "3", "4", "5", "6", "7", ""});
   Add(d);
   EXPECT_EQ(user.Notices(), Texts{"Please define a section completely! The Avz is empty."});
   EXPECT_EQ(sections->Count(), 1);
@@ -164,7 +155,7 @@ TEST_F(SectionDefinitionTest, CopyTagsTakeTheFirstFreeNumberAndASteelCopyCarries
 TEST_F(SectionDefinitionTest, RectangleTakesTheDefaultFactorsAndAModeClickRestoresThem) {
   D d;
   sections->DefaultFactors[1] = 0.5;
-  Fill(d, kRect, "R1", {"9", "5"});
+  FillSectionPage(d, kRect, "R1", {"9", "5"});
   Add(d);
   SectionFlyweight* r1 = sections->GetSection("R1");
   ASSERT_NE(r1, nullptr);
@@ -182,7 +173,7 @@ TEST_F(SectionDefinitionTest, RectangleTakesTheDefaultFactorsAndAModeClickRestor
 // reading of the saved file computes again.
 TEST_F(SectionDefinitionTest, ShapeDimensionsAreHeldAsAFileKeepsThem) {
   D d;
-  Fill(d, kRect, "R1", {"0.123456789", "0.0555555555"});
+  FillSectionPage(d, kRect, "R1", {"0.123456789", "0.0555555555"});
   Add(d);
   auto* r1 = dynamic_cast<RectSectionFlyweight*>(sections->GetSection("R1"));
   ASSERT_NE(r1, nullptr);
@@ -195,7 +186,7 @@ TEST_F(SectionDefinitionTest, SectionsGetTheUnitOfTheOpening) {
   D d;
   EXPECT_EQ(d.UnitName(), "cm");
   UnitControlCenter::Instance()->SetUnitsByName("kgf", "m");
-  Fill(d, kPipe, "P1", {"10", "1"});
+  FillSectionPage(d, kPipe, "P1", {"10", "1"});
   Add(d);
   ASSERT_NE(sections->GetSection("P1"), nullptr);
   EXPECT_EQ(sections->GetSection("P1")->GetLengthUnit()->GetName(), "cm");
@@ -205,7 +196,7 @@ TEST_F(SectionDefinitionTest, SteelAddWithATakenTagBuildsNothingAndKeepsItsMater
   Material("M1");
   SectionFlyweight* old = Section(new IShapeSectionFlyweight("W1", 10, 6, 2, 0.5, 4, 1));
   D d;
-  Fill(d, kIShape, "W1", {"1", "2", "3", "4", "5", "6"});
+  FillSectionPage(d, kIShape, "W1", {"1", "2", "3", "4", "5", "6"});
   d.MaterialChanged(kIShape, 0, "M1");
   Add(d);
   EXPECT_EQ(user.Notices(), Texts{D::DuplicateAddText("W1")});
@@ -213,7 +204,7 @@ TEST_F(SectionDefinitionTest, SteelAddWithATakenTagBuildsNothingAndKeepsItsMater
   EXPECT_EQ(sections->GetSection("W1"), old);
   EXPECT_EQ(d.PageAt(kIShape).tag, "W1");
   EXPECT_EQ(d.PageAt(kIShape).materials[0], "M1");
-  EXPECT_EQ(Fields(d, kIShape), (Texts{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(SectionPageTexts(d, kIShape), (Texts{"1", "2", "3", "4", "5", "6"}));
   EXPECT_TRUE(materials->RemoveMaterial(materials->GetMaterial("M1")));
 
   // Tags refused before anything is built, the fields kept.
@@ -223,11 +214,11 @@ TEST_F(SectionDefinitionTest, SteelAddWithATakenTagBuildsNothingAndKeepsItsMater
   };
   for (const Case& c : std::vector<Case>{{"   ", {"Input error!"}}, {"Undefined!", {"Invalid Tag!"}}}) {
     user.Reset();
-    Fill(d, kIShape, c.tag, {"1", "2", "3", "4", "5", "6"});
+    FillSectionPage(d, kIShape, c.tag, {"1", "2", "3", "4", "5", "6"});
     Add(d);
     EXPECT_EQ(user.Notices(), c.notices) << c.tag;
     EXPECT_EQ(sections->Count(), 1);
-    EXPECT_EQ(Fields(d, kIShape)[0], "1");
+    EXPECT_EQ(SectionPageTexts(d, kIShape)[0], "1");
   }
 }
 
@@ -244,7 +235,7 @@ TEST_F(SectionDefinitionTest, ModifyRefusesBadTagsAndChangesNothingOnANumberThat
   EXPECT_EQ(d.PageAt(kIShape).materials[0], "M1");
   EXPECT_EQ(d.PageAt(kIShape).materials[1], "Undefined!");
   EXPECT_EQ(d.PageAt(kIShape).surface, "Undefined!");
-  EXPECT_EQ(Fields(d, kIShape), (Texts{"10.", "6.", "2.", "0.5", "4.", "1."}));
+  EXPECT_EQ(SectionPageTexts(d, kIShape), (Texts{"10.", "6.", "2.", "0.5", "4.", "1."}));
 
   const struct {
     std::string tag;
@@ -410,7 +401,7 @@ TEST_F(SectionDefinitionTest, PreviewRulesAndDimensionReading) {
   EXPECT_TRUE(d.FieldRedraws(9, "x"));
   EXPECT_FALSE(d.FieldRedraws(0, "3"));
 
-  Fill(d, kIShape, "", {"10", "6", "x", "0.5", "4", "1"});
+  FillSectionPage(d, kIShape, "", {"10", "6", "x", "0.5", "4", "1"});
   EXPECT_FALSE(d.ReadPreviewDimensions());
   EXPECT_EQ(d.Dimensions()[PreviewDimension::t3], 10);
   EXPECT_EQ(d.Dimensions()[PreviewDimension::t2], 6);

@@ -17,6 +17,7 @@
 #include "properties/PipeSectionFlyweight.h"
 #include "properties/SectionFlyweightFactory.h"
 #include "support/ModelFixture.h"
+#include "SectionPageTexts.h"
 
 namespace {
 
@@ -35,16 +36,6 @@ Texts Column(Texts dims) {
 
 class SectionShapeChecksTest : public ModelFixture {
  protected:
-  static void Fill(D& d, int page, const std::string& tag, const Texts& values) {
-    d.ChoosePage(page);
-    d.TagChanged(page, tag);
-    for (std::size_t i = 0; i < values.size(); ++i) d.FieldChanged(page, static_cast<int>(i), values[i]);
-  }
-  static Texts Fields(const D& d, int page) {
-    Texts out;
-    for (const NumberField& f : d.PageAt(page).fields) out.push_back(f.Text());
-    return out;
-  }
   D::ApplyEnd Apply(D& d) {
     user.ScriptAnswers({true});
     return d.Apply();
@@ -99,7 +90,7 @@ TEST_F(SectionShapeChecksTest, AddRefusesOneBadShapeOnEveryPageByTheFieldsName) 
     SCOPED_TRACE(SectionPages()[c.page].tab);
     user.Reset();
     D d;
-    Fill(d, c.page, "S1", c.fields);
+    FillSectionPage(d, c.page, "S1", c.fields);
     const int materialsBefore = materials->Count();
     EXPECT_EQ(Apply(d), D::ApplyEnd::Tail);
     EXPECT_EQ(user.Notices(), Texts{kIncomplete + c.why});
@@ -107,7 +98,7 @@ TEST_F(SectionShapeChecksTest, AddRefusesOneBadShapeOnEveryPageByTheFieldsName) 
     EXPECT_EQ(materials->Count(), materialsBefore);
     // The page keeps what the user typed, to be mended.
     EXPECT_EQ(d.PageAt(c.page).tag, "S1");
-    const Texts kept = Fields(d, c.page);
+    const Texts kept = SectionPageTexts(d, c.page);
     EXPECT_EQ(Texts(kept.begin(), kept.begin() + static_cast<long>(c.fields.size())), c.fields);
   }
 }
@@ -172,7 +163,7 @@ TEST_F(SectionShapeChecksTest, WallsThatFillTheOutlineExactlyAreSolidShapesAndAr
     user.Reset();
     D d;
     const std::string tag = "S" + std::to_string(++added);
-    Fill(d, c.page, tag, c.fields);
+    FillSectionPage(d, c.page, tag, c.fields);
     Apply(d);
     EXPECT_TRUE(user.Notices().empty()) << user.Notices().front();
     SectionFlyweight* s = sections->GetSection(tag);
@@ -231,7 +222,7 @@ TEST_F(SectionShapeChecksTest, ModifyRefusesNoShapeAndChangesNothing) {
 // A number that does not convert is named as well.
 TEST_F(SectionShapeChecksTest, AFieldThatIsNoNumberIsNamedAfterTheRefusal) {
   D d;
-  Fill(d, 5, "P1", {"16.5", "2,0"});
+  FillSectionPage(d, 5, "P1", {"16.5", "2,0"});
   Apply(d);
   EXPECT_EQ(user.Notices(), Texts{kIncomplete + "The Wall Thickness (tw) \"2,0\" is not a number."});
   EXPECT_EQ(sections->Count(), 0);
