@@ -1,10 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QTest>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -32,4 +36,14 @@ inline void CloseWindowsBeside(const QWidget* main, bool dialogsOnly = false) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != main && w->isVisible() && (!dialogsOnly || qobject_cast<QDialog*>(w))) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The plane `name` chosen in the plane selector of `form`, as the user
+// picks it.
+inline void ChoosePlane(TMainForm& form, const char* name) {
+  QComboBox* planes = form.ShowPlaneComboBox;
+  const int index = planes->findText(QString::fromLatin1(name));
+  ASSERT_GE(index, 0) << name;
+  planes->setCurrentIndex(index);
+  emit planes->activated(index);
 }

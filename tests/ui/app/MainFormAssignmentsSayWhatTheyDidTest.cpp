@@ -90,7 +90,7 @@ class MainFormAssignmentsSayWhatTheyDidTest : public MainFormFixture {
     ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
     form->New1Click();
     form->session.projectClosed = false;
-    ChoosePlane("Y - 2");
+    ChoosePlane(*form, "Y - 2");
   }
   void TearDown() override {
     if (form) {
@@ -102,14 +102,6 @@ class MainFormAssignmentsSayWhatTheyDidTest : public MainFormFixture {
     MainFormFixture::TearDown();
   }
 
-  // The plane chosen in the plane selector, as the user picks it.
-  void ChoosePlane(const char* name) {
-    QComboBox* planes = form->ShowPlaneComboBox;
-    const int index = planes->findText(QString::fromLatin1(name));
-    ASSERT_GE(index, 0) << name;
-    planes->setCurrentIndex(index);
-    emit planes->activated(index);
-  }
   void Select(std::vector<Node*> nodes, std::vector<LineElement*> lines = {}, std::vector<PanelElement*> panels = {},
               std::vector<JointElement*> joints = {}) {
     form->selection.ClearLists();

@@ -69,14 +69,6 @@ class MainFormCommandsSayWhatTheyDidTest : public MainFormFixture {
     MainFormFixture::TearDown();
   }
 
-  // The plane chosen in the plane selector, as the user picks it.
-  void ChoosePlane(const char* name) {
-    QComboBox* planes = form->ShowPlaneComboBox;
-    const int index = planes->findText(QString::fromLatin1(name));
-    ASSERT_GE(index, 0) << name;
-    planes->setCurrentIndex(index);
-    emit planes->activated(index);
-  }
   void SelectNodes(std::vector<Node*> nodes) {
     form->selection.ClearLists();
     form->selection.whole.nodes = std::move(nodes);
@@ -174,7 +166,7 @@ TEST_F(MainFormCommandsSayWhatTheyDidTest, EachCommandSaysWhyItMadeOrSelectedNot
        {"No AREA was added: the four selected nodes enclose no area in plan (they lie on one line)."}, noArea},
       {"Add AREA in an X plane",
        [&] {
-         ChoosePlane("X - 1");
+         ChoosePlane(*form, "X - 1");
          SelectNodes({At(0, 0, 0), At(0, Level(1), 0), At(0, Level(1), 8), At(0, 0, 8)});
        },
        [&] { addArea->trigger(); },
@@ -182,7 +174,7 @@ TEST_F(MainFormCommandsSayWhatTheyDidTest, EachCommandSaysWhyItMadeOrSelectedNot
        [&] {
          noArea();
          EXPECT_EQ(form->selection.whole.nodes.size(), 4u);
-         ChoosePlane("Y - 3");
+         ChoosePlane(*form, "Y - 3");
        }},
       {"Add AREA on the four corners of a bay",
        [&] { SelectNodes({At(6, y, 8), At(0, y, 0), At(0, y, 8), At(6, y, 0)}); }, [&] { addArea->trigger(); }, {},
@@ -233,7 +225,7 @@ TEST_F(MainFormCommandsSayWhatTheyDidTest, EachCommandSaysWhyItMadeOrSelectedNot
          EXPECT_FALSE(form->SelectionForm->isVisible());
        }},
   };
-  ChoosePlane("Y - 3");
+  ChoosePlane(*form, "Y - 3");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     row.prepare();

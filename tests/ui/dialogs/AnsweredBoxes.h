@@ -10,14 +10,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/TAnalysisSettingForm.h"
 #include "app/QtUserPort.h"
+#include "app/TMainForm.h"
 #include "dialogs/define/TBaseDefinitionForm.h"
 #include "files/ProjectFileWriter.h"
 #include "support/TempFolder.h"
@@ -116,6 +121,32 @@ class AnsweredBoxesFixture : public MainFormFixture {
     QWidget* w = dialog->findChild<QComboBox*>(QString::fromLatin1(name));
     if (!w) w = Child<QLineEdit>(dialog, name);
     if (w) TypeInto(w, QString::fromUtf8(text));
+  }
+
+  // Clicks the tab `page` of `pages` and expects it to be the current one.
+  static void ClickTab(QTabWidget* pages, int page) {
+    QTabBar* tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    EXPECT_EQ(pages->currentIndex(), page);
+  }
+  // The user clicks the list line `line` twice.
+  static void DoubleClickLine(QListWidget* list, int line) {
+    const QPoint at = list->visualItemRect(list->item(line)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  // F12: the main window's Save, any box answered.
+  void Save() {
+    Answer([&] { form->Save1->trigger(); });
+  }
+  // Analyze > "Analysis Setting", ready for the user.
+  TAnalysisSettingForm* OpenAnalyses() {
+    form->AnalysisSetting1->trigger();
+    TAnalysisSettingForm* dialog = form->AnalysisSettingForm;
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog && WaitUntilActive(dialog));
+    return dialog;
   }
 
   // Runs `body`, looks at every message box it shows and answers it with a

@@ -32,6 +32,7 @@
 #include "ui/BoxWatch.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
+#include "ui/dialogs/sections/SectionListChoice.h"
 
 namespace {
 
@@ -105,13 +106,6 @@ class BoxAfterQuestionTest : public MainFormFixture {
     EXPECT_TRUE(dialog && WaitUntilActive(dialog));
     return dialog;
   }
-  // The "Click to:" item `mode`, then `tag` picked from the section list.
-  static void Choose(TSectionDefineForm* dialog, int mode, const char* tag) {
-    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
-    QComboBox* list = dialog->SectionComboBox;
-    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
-    emit list->textActivated(QString::fromLatin1(tag));
-  }
 
   // What was seen of one box while it was open.
   struct Seen {
@@ -182,7 +176,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
       {"Modify with the bars outside",
        [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
-         Choose(d, 2, "C50");
+         ChooseSection(d, 2, "C50");
          Type(d, "Edit_11_t3", "30");
          Type(d, "Edit_11_t2", "30");
          return d;
@@ -193,7 +187,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
       {"Copy with the bars outside, answered by keys",
        [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
-         Choose(d, 1, "C50");
+         ChooseSection(d, 1, "C50");
          Type(d, "Edit_11_Tag", "C30");
          Type(d, "Edit_11_t3", "30");
          Type(d, "Edit_11_t2", "30");
@@ -205,7 +199,7 @@ TEST_F(BoxAfterQuestionTest, EveryBoxOfASequenceIsOnTopActiveAndAnsweredByAClick
       {"Modify with a spacing of 1S",
        [](BoxAfterQuestionTest& t) -> QWidget* {
          TSectionDefineForm* d = t.OpenSections();
-         Choose(d, 2, "C50");
+         ChooseSection(d, 2, "C50");
          Type(d, "LabeledEdit_spacing", "1S");
          return d;
        },

@@ -74,34 +74,10 @@ class TypedNumbersBeyondAFloatTest : public AnsweredBoxesFixture {
     ASSERT_NE(saved.find("GUI_Analysis  ModeShape  M1"), std::string::npos) << saved;
   }
 
-  // F12: the main window's Save, any box answered.
-  void Save() {
-    Answer([&] { form->Save1->trigger(); });
-  }
   // What F12 saves now is what it saved before anything was typed.
   void ExpectSavedAsBefore() {
     Save();
     EXPECT_EQ(Slurp(project), saved);
-  }
-
-  // Analyze > "Analysis Setting", ready for the user.
-  Dialog* OpenAnalyses() {
-    form->AnalysisSetting1->trigger();
-    Dialog* dialog = form->AnalysisSettingForm;
-    EXPECT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog && WaitUntilActive(dialog));
-    return dialog;
-  }
-  static void ClickTab(QTabWidget* pages, int page) {
-    QTabBar* tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-    EXPECT_EQ(pages->currentIndex(), page);
-  }
-  // The user clicks the queue line `line` twice.
-  static void DoubleClickLine(QListWidget* list, int line) {
-    const QPoint at = list->visualItemRect(list->item(line)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   }
   // Presses `button` and expects the boxes `texts` above `dialog`; the
   // dialog stays open.

@@ -113,11 +113,6 @@ class TypedNumbersNamedInEveryDialogTest : public AnsweredBoxesFixture {
     ASSERT_NE(saved.find("GUI_PANEL_ELEMENT_PROPERTIES  PP1"), std::string::npos) << saved;
   }
 
-  // F12: the main window's Save, any box answered.
-  void Save() {
-    Answer([&] { form->Save1->trigger(); });
-  }
-
   // The definition dialog of type T that the Define menu's `item` opens,
   // once Ready; none when it did not open.
   template <class T>

@@ -23,6 +23,7 @@
 #include "support/TestFiles.h"
 #include "ui/MenuItems.h"
 #include "ui/dialogs/AnsweredBoxes.h"
+#include "ui/dialogs/sections/SectionListChoice.h"
 #include "widgets/MultiRowTabBar.h"
 
 namespace {
@@ -57,13 +58,6 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
     EXPECT_TRUE(dialog && WaitUntilActive(dialog));
     return dialog;
   }
-  // The "Click to:" item `mode`, then `tag` picked from the section list.
-  static void Choose(TSectionDefineForm* dialog, int mode, const char* tag) {
-    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
-    QComboBox* list = dialog->SectionComboBox;
-    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
-    emit list->textActivated(QString::fromLatin1(tag));
-  }
   // "Add New Section", then a click on the tab of `page`.
   static void AddNewOn(TSectionDefineForm* dialog, int page) {
     QTest::mouseClick(dialog->RadioGroup1[0], Qt::LeftButton);
@@ -97,7 +91,7 @@ TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatW
     ASSERT_NE(dialog, nullptr);
     const bool concrete = page >= Rectangle;
     if (concrete) {
-      Choose(dialog, 1, concreteSources[page - Rectangle]);
+      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
       ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
     } else {
       AddNewOn(dialog, page);
@@ -126,7 +120,7 @@ TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatW
 TEST_F(SectionApplyRefusalsTest, ARefusedCountSaysOnlyWhyAndKeepsTheReportOfTheLastCount) {
   TSectionDefineForm* dialog = OpenSections();
   ASSERT_NE(dialog, nullptr);
-  Choose(dialog, 2, "C1");
+  ChooseSection(dialog, 2, "C1");
   TypeInto(dialog->LoadEdits[Rectangle], QStringLiteral("0"));
   ExpectBoxes(Answer([&] { QTest::mouseClick(dialog->CountButtons[Rectangle], Qt::LeftButton); }),
               {QStringLiteral("The report of the evaluation of C1 was written to ")}, dialog);
@@ -134,7 +128,7 @@ TEST_F(SectionApplyRefusalsTest, ARefusedCountSaysOnlyWhyAndKeepsTheReportOfTheL
   const std::string report = Slurp(reportPath);
   ASSERT_GT(report.size(), 1000u);
 
-  Choose(dialog, 2, "D1");
+  ChooseSection(dialog, 2, "D1");
   ASSERT_EQ(dialog->PageControl1->currentIndex(), Circle);
   TypeInto(dialog->LoadEdits[Circle], QStringLiteral("0"));
   const auto hinges = sections->GetSection("D1")->GetHingeMaterials();

@@ -25,6 +25,7 @@
 #include "support/TestFiles.h"
 #include "ui/MenuItems.h"
 #include "ui/dialogs/AnsweredBoxes.h"
+#include "ui/dialogs/sections/SectionListChoice.h"
 #include "widgets/MultiRowTabBar.h"
 
 namespace {
@@ -58,13 +59,6 @@ class SectionShapeRefusalsTest : public AnsweredBoxesFixture {
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog && WaitUntilActive(dialog));
     return dialog;
-  }
-  // The "Click to:" item `mode`, then `tag` picked from the List's drop-down.
-  static void Choose(TSectionDefineForm* dialog, int mode, const char* tag) {
-    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
-    QComboBox* list = dialog->SectionComboBox;
-    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
-    emit list->textActivated(QString::fromLatin1(tag));
   }
   static void ClickTab(TSectionDefineForm* dialog, int page) {
     MultiRowTabBar* tabs = dialog->PageControl1->tabBar();
@@ -158,7 +152,7 @@ TEST_F(SectionShapeRefusalsTest, EveryPageRefusesAShapeThatIsNoneByTheFieldsName
     TSectionDefineForm* dialog = OpenSections();
     ASSERT_NE(dialog, nullptr);
     if (c.source) {
-      Choose(dialog, 1, c.source);
+      ChooseSection(dialog, 1, c.source);
       ASSERT_EQ(dialog->PageControl1->currentIndex(), c.page);
     } else {
       QTest::mouseClick(dialog->RadioGroup1[0], Qt::LeftButton);
@@ -199,7 +193,7 @@ TEST_F(SectionShapeRefusalsTest, ACopyAddedIsTheListsItemAtOnce) {
   QComboBox* list = dialog->SectionComboBox;
   for (const char* source : {"C1", "D1"}) {
     SCOPED_TRACE(source);
-    Choose(dialog, 1, source);
+    ChooseSection(dialog, 1, source);
     const int page = dialog->PageControl1->currentIndex();
     const QString copy = dialog->TagEdits[page]->text();
     ASSERT_FALSE(copy.isEmpty());

@@ -34,6 +34,7 @@
 #include "support/TempFolder.h"
 #include "support/TestFiles.h"
 #include "ui/MainFormFixture.h"
+#include "ui/dialogs/sections/SectionListChoice.h"
 
 namespace {
 
@@ -123,12 +124,7 @@ class TSectionDefineFormBarsTest : public MainFormFixture {
   }
   void Click(const char* name) { QTest::mouseClick(Child<QPushButton>(name), Qt::LeftButton); }
   // The "Click to:" mode, then `tag` chosen from the section list.
-  void Choose(int mode, const char* tag) {
-    QTest::mouseClick(dialog->RadioGroup1[mode], Qt::LeftButton);
-    QComboBox* list = dialog->SectionComboBox;
-    list->setCurrentIndex(list->findText(QString::fromLatin1(tag)));
-    emit list->textActivated(QString::fromLatin1(tag));
-  }
+  void Choose(int mode, const char* tag) { ChooseSection(dialog, mode, tag); }
   QTableWidget* Grid() const { return Child<QTableWidget>("Bar_StringGrid"); }
   // A click on the grid's row of the bar at `top`, `left` as the grid shows
   // them ("6.", "19.").
