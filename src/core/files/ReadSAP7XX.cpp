@@ -90,6 +90,7 @@ const std::string kNoModuliKind = "sections without section moduli";
 const std::string kRecognisedBlocksKind = "blocks the import recognises but does not bring in";
 const std::string kCarriedShapeKind = "frame-section lines that took the shape of the line before";
 const std::string kJointsElsewhereKind = "joint labels given twice at other places";
+const std::string kJointsAlikeKind = "joint labels given twice at the same place";
 
 // How a recognised block's definitions are named in the report.
 const char* DefinitionsOf(const std::string& block) {
@@ -277,22 +278,27 @@ std::string ReadSAP7XX::ImportReport() const {
                      " sections have no section moduli in the file (S=); they are saved as 0");
   text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
                      " frames are left without a section");
-  if (jointsElsewhere > 0) {
-    std::vector<int> lines;
-    for (const auto& [label, line] : jointsElsewhereLines) lines.push_back(line);
-    const std::vector<int> numbers = FileLineNumbers(lines);
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      names.push_back(jointsElsewhereLines[i].first + " (line " + std::to_string(numbers[i]) + ")");
-    text += NamedCount(jointsElsewhere, names, " joint label is given again at another place (both joints are kept)",
-                       " joint labels are given again at other places (both joints of each are kept)");
-  }
+  text += RepeatedLabelsText(jointsElsewhere, " joint label is given again at another place (both joints are kept)",
+                             " joint labels are given again at other places (both joints of each are kept)");
+  text += RepeatedLabelsText(jointsAlike, " joint label is given again at the same place (both joints are kept)",
+                             " joint labels are given again at the same places (both joints of each are kept)");
   for (const std::string& kind : session.lostKinds)
     if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind &&
         kind != kNoModuliKind && kind != kRecognisedBlocksKind && kind != kCarriedShapeKind &&
-        kind != kJointsElsewhereKind)
+        kind != kJointsElsewhereKind && kind != kJointsAlikeKind)
       text += "\n" + kind;
   return text;
+}
+
+std::string ReadSAP7XX::RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const {
+  if (labels.count == 0) return std::string();
+  std::vector<int> lines;
+  for (const auto& [label, line] : labels.lines) lines.push_back(line);
+  const std::vector<int> numbers = FileLineNumbers(lines);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    names.push_back(labels.lines[i].first + " (line " + std::to_string(numbers[i]) + ")");
+  return NamedCount(labels.count, names, one, many);
 }
 
 std::string ReadSAP7XX::RecognisedBlocksReport() const {
@@ -684,8 +690,8 @@ bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
 
 void ReadSAP7XX::ReadNodeDB() {
   repeatedJoints.clear();
-  jointsElsewhere = 0;
-  jointsElsewhereLines.clear();
+  jointsElsewhere = {};
+  jointsAlike = {};
   const int n = DataLineCount(kJointBlock);
   if (n == 0) return;  // no node; the step is not counted
   const std::vector<int>& list = BlockLines(kJointBlock);
@@ -720,13 +726,14 @@ void ReadSAP7XX::ReadNodeDB() {
     if (first) {
       repeatedJoints[made->Name()].push_back(made);
       // Both joints are kept, as the project reader keeps two nodes of one
-      // name; a label given again at another place is told, since the
-      // elements, restraints and masses of the label then reach both.
-      if (first->X() != made->X() || first->Y() != made->Y() || first->Z() != made->Z()) {
-        if (jointsElsewhereLines.size() < kReportedItems) jointsElsewhereLines.emplace_back(made->Name(), line);
-        ++jointsElsewhere;
-        MarkLoss(kJointsElsewhereKind);
-      }
+      // name, and told as it tells them: the elements, restraints and
+      // masses of the label reach both, and at one place the solver gets
+      // two nodes where the user drew one.
+      const bool elsewhere = first->X() != made->X() || first->Y() != made->Y() || first->Z() != made->Z();
+      RepeatedLabels& labels = elsewhere ? jointsElsewhere : jointsAlike;
+      if (labels.lines.size() < kReportedItems) labels.lines.emplace_back(made->Name(), line);
+      ++labels.count;
+      MarkLoss(elsewhere ? kJointsElsewhereKind : kJointsAlikeKind);
     }
   }
 

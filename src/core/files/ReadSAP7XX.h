@@ -195,10 +195,17 @@ class ReadSAP7XX : public AbsReader {
   // a restraint or a mass of the label applies to each of them too, as the
   // project reader applies the lines of a repeated node name.
   std::map<std::string, std::vector<Node*>, std::less<>> repeatedJoints;
-  // Joints whose label an earlier joint line gave at another place: how
-  // many, and the first kReportedItems as label and command line.
-  int jointsElsewhere = 0;
-  std::vector<std::pair<std::string, int>> jointsElsewhereLines;
+  // Joints whose label an earlier joint line gave: how many, and the first
+  // kReportedItems as label and command line.
+  struct RepeatedLabels {
+    int count = 0;
+    std::vector<std::pair<std::string, int>> lines;
+  };
+  // Given again at another place, and at the same place.
+  RepeatedLabels jointsElsewhere, jointsAlike;
+  // The report's paragraph of `labels`: the count, then each label with its
+  // line; empty when there is none.
+  std::string RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const;
   // The first node of the label and its repeats, or none.
   std::vector<Node*> JointsOfLabel(std::string_view label) const;
 };

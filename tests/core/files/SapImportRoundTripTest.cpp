@@ -163,6 +163,36 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
   EXPECT_EQ(Save("third.ipt"), second);
 }
 
+// A joint label given again at the same place also makes two nodes at one
+// place: the import tells it with its line, as Open tells the two alike
+// Node lines of its save, so that neither is taken for a whole model.
+TEST_F(SapImportRoundTripTest, AJointLabelGivenAgainAtTheSamePlaceIsTold) {
+  std::ifstream in(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string sixth = "  6  X=6  Y=-5  Z=4\r\n";
+  ASSERT_NE(text.find(sixth), std::string::npos);
+  text.insert(text.find(sixth) + sixth.size(), sixth);
+  const fs::path file = folder / "alike.s2k";
+  std::ofstream(file, std::ios::binary) << text;
+
+  Sap2000FileReader importer;
+  ASSERT_TRUE(importer.Read(file.string()).opened);
+  std::string told;
+  for (const std::string &notice : user.Notices()) told += notice + "\n";
+  EXPECT_NE(told.find("1 joint label is given again at the same place (both joints are kept): 6 (line "),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("at another place"), std::string::npos) << told;
+
+  Save("alike.ipt");
+  user.Reset();
+  Open("alike.ipt", false);
+  std::string notices;
+  for (const std::string &notice : user.Notices()) notices += notice + "\n";
+  EXPECT_NE(notices.find("record given twice with the same data (both are kept):\n  Node 6, line "), std::string::npos)
+      << notices;
+}
+
 
 // ---- through kelmir-roundtrip, as Open and Save do -------------------------------
 
