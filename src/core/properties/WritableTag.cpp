@@ -3,7 +3,8 @@
 #include "util/UserPort.h"
 
 bool IsOneWordText(const std::string& text) {
-  return !text.empty() && text[0] != '<' && text.find_first_of(" \t,") == std::string::npos;
+  // A line break inside would end the line it is written on.
+  return !text.empty() && text[0] != '<' && text.find_first_of(" \t,\r\n") == std::string::npos;
 }
 
 bool IsWritableTagText(const std::string& tag) { return tag != "Undefined!" && tag != "0" && IsOneWordText(tag); }

@@ -14,8 +14,9 @@ bool IsWritableTag(const std::string& tag);
 bool IsWritableTagText(const std::string& tag);
 
 // True when a text the project file holds as one word (a tag, a name, an
-// axis) reads back as that word: not empty, no blank, tab or comma inside,
-// not starting with "<". Unlike a tag it may be "0" or "Undefined!".
+// axis) reads back as that word: not empty, no blank, tab, comma or line
+// break inside, not starting with "<". Unlike a tag it may be "0" or
+// "Undefined!".
 bool IsOneWordText(const std::string& text);
 
 // The tag of a load case a load dialog is to make: a writable tag, or "0",

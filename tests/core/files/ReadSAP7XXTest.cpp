@@ -326,6 +326,13 @@ TEST_F(ReadSAP7XXTest, AJointLabelThatCannotBeWrittenBackIsALoss) {
   EXPECT_EQ(reader->Session().lostKinds.count("nodes whose name cannot be written back"), 1u);
 }
 
+// A carriage return inside a label (not before a line feed, so the import
+// keeps it in the word) would end the Node line a save writes.
+TEST_F(ReadSAP7XXTest, AJointLabelHoldingALineBreakIsALoss) {
+  ImportBody(std::string("JOINT\n1 X=0 Y=0 Z=0\n6\r") + '\0' + "7 X=1 Y=0 Z=0\n");
+  EXPECT_EQ(reader->Session().lostKinds.count("nodes whose name cannot be written back"), 1u);
+}
+
 TEST_F(ReadSAP7XXTest, AMaterialValueThatIsNoNumberFailsTheStep) {
   EXPECT_EQ(ImportBody(kJoints + "MATERIAL\nNAME=S IDES=S\nT=0 E=x U=.1 A=1\n"), ReadStatus::kIncomplete);
   EXPECT_EQ(user.Notices(), std::vector<std::string>{"ReadMaterial"});
