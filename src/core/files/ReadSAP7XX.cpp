@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "editing/ModelFileIO.h"
+#include "editing/SectionShapes.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/JointElement.h"
@@ -178,7 +179,11 @@ ReadStatus ReadSAP7XX::ReadFile(const std::string& path) {
   // One report: the skipped lines, the frames left without a section, the
   // words that are not numbers and every other loss.
   MarkNumberWordLoss();
-  const std::string report = ImportReport();
+  std::string report = ImportReport();
+  // The sections the solver cannot use are kept as the file gives them and
+  // named, as Open names them in the project the import is saved as.
+  if (const std::string shapes = SectionsOfNoShapeNotice(sectionFactory->Sections()); !shapes.empty())
+    report += (report.empty() ? "" : "\n\n") + shapes;
   if (!report.empty()) UserPort::Current().Notify(report);
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }

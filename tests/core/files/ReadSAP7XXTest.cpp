@@ -343,6 +343,22 @@ TEST_F(ReadSAP7XXTest, AMaterialValueThatIsNoNumberFailsTheStep) {
 
 // ---- frame sections -----------------------------------------------------------------
 
+// A section whose properties the solver cannot use (an angle given J=0) is
+// kept as the file gives it and named, as Open names it in the saved project.
+TEST_F(ReadSAP7XXTest, ASectionTheSolverCannotUseIsKeptAndNamed) {
+  ImportBody(
+      "MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\n"
+      "FRAME SECTION\n"
+      "NAME=L1 MAT=STEEL SH=L T=0.1,0.1,0.01,0.01 J=0\n"
+      "NAME=L2 MAT=STEEL SH=L T=0.1,0.1,0.01,0.01\n");
+  EXPECT_NE(FindSection("L1"), nullptr);
+  std::string told;
+  for (const std::string& notice : user.Notices()) told += notice + "\n";
+  EXPECT_NE(told.find("1 section the solver cannot use"), std::string::npos) << told;
+  EXPECT_NE(told.find("L1: "), std::string::npos) << told;
+  EXPECT_EQ(told.find("L2"), std::string::npos) << told;
+}
+
 TEST_F(ReadSAP7XXTest, PipeCircleOrNothingByWordCount) {
   ImportBody(
       "MATERIAL\nNAME=STEEL IDES=S\nT=0 E=1 U=.3 A=1\n"
@@ -450,9 +466,16 @@ TEST_F(ReadSAP7XXTest, SectionModuliComeFromTheLineOrTheShapeAndAreNeverTheMomen
   }
   EXPECT_EQ(FindSection("C1")->Properties[Iz], 0.00520833);  // the line's moment of inertia stays
   EXPECT_EQ(reader->SectionsWithoutModuli(), 2);
-  EXPECT_EQ(user.Notices(), std::vector<std::string>{std::string(kReportHead) +
-                                                     "\n2 sections have no section moduli in the file (S=); they "
-                                                     "are saved as 0: G2, G3"});
+  // The general sections give no J: kept as 0, and named as sections the
+  // solver cannot use, as Open names them in the saved project.
+  const std::string noJ = ": the J \"0\" is not above 0 (only a section for trusses and dampers alone may give Iz, "
+                          "Iy and J all as 0).";
+  EXPECT_EQ(user.Notices(),
+            std::vector<std::string>{std::string(kReportHead) +
+                                     "\n2 sections have no section moduli in the file (S=); they are saved as 0: G2, "
+                                     "G3\n\n3 sections the solver cannot use (kept as the file gives them; mend them "
+                                     "in Define Frame Sections):\n  G1" +
+                                     noJ + "\n  G2" + noJ + "\n  G3" + noJ});
   EXPECT_TRUE(reader->Session().readWithLosses);
 }
 
