@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include "evaluation/RCRectangularSection.h"
 #include "evaluation/RCSHEARWALLSection.h"
 #include "evaluation/RCWingColumnSection.h"
+#include "properties/DbChannelSectionFlyweight.h"
+#include "properties/FiberSectionFlyweight.h"
 #include "properties/SectionFlyweight.h"
 #include "properties/SectionProperties.h"
 #include "util/NumberText.h"
@@ -20,6 +23,9 @@
 namespace {
 
 using namespace ConcretePage;
+
+// The page of the steel rectangle.
+constexpr int kRectanglePage = 7;
 
 // One part of an outline that must fit in another: `part` (plus `second`,
 // when there is one) at most `outline`, or at most half of it (`half`: the
@@ -72,15 +78,38 @@ std::size_t DimensionCount(int page) {
   }
 }
 
+// A number as a sentence quotes it: six significant digits when they read
+// back as the number itself, else as many as it takes.
+std::string ExactNumber(double value) {
+  const std::string six = StreamNumber(value);
+  double back = 0;
+  if (!std::isfinite(value) || (ParseFieldDouble(six, back) && back == value)) return six;
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
 class Sentences {
  public:
+  Sentences(const std::vector<const char*>& labels, const std::vector<double>& values,
+            const std::vector<std::string>& texts)
+      : labels(labels), values(values), texts(texts) {}
   Sentences(int page, const std::vector<double>& values, const std::vector<std::string>& texts)
-      : table(SectionPages()[static_cast<std::size_t>(page)]), values(values), texts(texts) {}
+      : Sentences(SectionPages()[static_cast<std::size_t>(page)].fieldLabels, values, texts) {}
 
   // The field as a sentence names it: its label and its text in quotes.
+  // The number compared is the one quoted: a text that reads as another
+  // number (a dimension is kept to six significant digits) is followed by
+  // the number kept.
   std::string Field(std::size_t i) const {
-    const std::string text = i < texts.size() ? texts[i] : StreamNumber(values[i]);
-    return std::string(table.fieldLabels[i]) + " \"" + text + "\"";
+    if (i >= texts.size()) return std::string(labels[i]) + " \"" + ExactNumber(values[i]) + "\"";
+    double typed = 0;
+    const std::string quoted = std::string(labels[i]) + " \"" + texts[i] + "\"";
+    // A field read in single precision (the brick wall's) holds the text's
+    // nearest float.
+    if (!ParseFieldDouble(texts[i], typed) || typed == values[i] || static_cast<float>(typed) == values[i])
+      return quoted;
+    return quoted + " (kept as " + ExactNumber(values[i]) + ")";
   }
   // "The t3 "1", the t2 "2" and the tf "3" give" for the first `count`
   // fields ("The t3 "1" gives" for one).
@@ -93,10 +122,17 @@ class Sentences {
     return list + (count == 1 ? " gives" : " give");
   }
 
-  const SectionPage& table;
+  const std::vector<const char*>& labels;
   const std::vector<double> values;
   const std::vector<std::string> texts;
 };
+
+// Whether `part` is at most `room`, allowing for the rounding of the binary
+// sums and halves that gave them: parts typed to fill an outline exactly
+// ("0.1" and "0.2" in "0.3") fit, as the numbers written say.
+bool Within(double part, double room) {
+  return part <= room + 4 * DBL_EPSILON * std::max(std::fabs(part), std::fabs(room));
+}
 
 std::string OutlineRefusal(int page, const Sentences& say) {
   const std::vector<double>& v = say.values;
@@ -106,7 +142,7 @@ std::string OutlineRefusal(int page, const Sentences& say) {
   for (const Fit& fit : FitsOf(page)) {
     const double part = v[fit.part] + (fit.second >= 0 ? v[fit.second] : 0.0);
     const double room = fit.half ? v[fit.outline] / 2 : v[fit.outline];
-    if (part <= room) continue;
+    if (Within(part, room)) continue;
     const std::string outline = (fit.half ? "half the " : "the ") + say.Field(fit.outline) + ".";
     if (fit.second >= 0)
       return "The " + say.Field(fit.part) + " and the " + say.Field(fit.second) + " together are more than " + outline;
@@ -193,6 +229,27 @@ double ConcreteArea(int page, const std::vector<double>& d) {
   }
 }
 
+// The double channel, which no page makes: two channels back to back, a gap
+// (dis) between their webs. Each channel is (t2 - dis) / 2 wide, with a
+// flange at the top and one at the bottom of the depth and its web beside
+// the gap. Its dimensions are checked whatever properties it carries, as
+// the record it is saved as gives them again on Open.
+std::string DoubleChannelFault(const DbChannelSectionFlyweight& section) {
+  static const std::vector<const char*> kLabels{"Outside Depth (t3)", "Outside Width (t2)", "Flange Thickness (tf)",
+                                                "Web Thickness (tw)", "Gap between the Webs (dis)"};
+  const Sentences say(kLabels, {section.t3, section.t2, section.tf, section.tw, section.dis}, {});
+  const std::vector<double>& v = say.values;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!(v[i] > 0)) return "The " + say.Field(i) + " is not above 0.";
+  // Channels back to back without a gap are a shape.
+  if (!(v[4] >= 0)) return "The " + say.Field(4) + (std::isnan(v[4]) ? " is not a number." : " is below 0.");
+  if (!Within(2 * v[2], v[0])) return "The " + say.Field(2) + " is more than half the " + say.Field(0) + ".";
+  if (!Within(2 * v[3] + v[4], v[1]))
+    return "The " + say.Field(3) + " is more than the width of each channel: half the " + say.Field(1) +
+           " less the " + say.Field(4) + ".";
+  return PropertiesRefusal(say.FieldsGive(kLabels.size()), section.Properties, section.Factors);
+}
+
 }  // namespace
 
 std::string SectionShapeRefusal(int page, const std::vector<double>& values, const std::vector<std::string>& texts,
@@ -213,7 +270,11 @@ std::string SectionShapeRefusal(int page, const std::vector<double>& values, con
 }
 
 std::string SectionShapeFault(const SectionFlyweight& section) {
-  const int page = SectionPageOf(section);
+  if (auto* channels = dynamic_cast<const DbChannelSectionFlyweight*>(&section)) return DoubleChannelFault(*channels);
+  // A fiber section stands in the model as its rectangle, whose dimensions
+  // a project file gives.
+  auto* fiber = dynamic_cast<const FiberSectionFlyweight*>(&section);
+  const int page = fiber ? kRectanglePage : SectionPageOf(section);
   if (page < 0) return {};
   const SectionPage& table = SectionPages()[static_cast<std::size_t>(page)];
   const std::vector<double>& factors = section.Factors;
@@ -222,7 +283,7 @@ std::string SectionShapeFault(const SectionFlyweight& section) {
   if (table.family == SectionFamily::Steel) {
     // Properties given with the section stand whatever its dimensions.
     if (section.EnteredProperties) return PropertiesRefusal("Its properties give", section.Properties, factors);
-    dims = table.values(section);
+    dims = fiber ? std::vector<double>{fiber->t3, fiber->t2} : table.values(section);
   } else if (auto* r = dynamic_cast<const RCRectangularSection*>(&section)) {
     dims = {r->t3, r->t2};
   } else if (auto* w = dynamic_cast<const RCWingColumnSection*>(&section)) {

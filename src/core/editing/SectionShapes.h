@@ -20,7 +20,12 @@ class SectionFlyweight;
 // one sentence naming the field, its text and the fault, for example
 // "The Wall Thickness (tw) "20" is more than half the Outside Diameter (t3)
 // "16.5"."; empty when they do. `texts` are the texts the values were read
-// from (shorter or empty: the values written as a save writes them).
+// from (shorter or empty: the values themselves). The sentence quotes the
+// numbers it compared: a text that reads as another number than its value
+// (a steel dimension is kept to six significant digits) is followed by the
+// number kept, as in "The Wall Thickness (tw) "0.1666667" (kept as
+// 0.166667) is more than half ...". Parts that fill their outline exactly
+// as written ("0.1" and "0.2" in "0.3") fit, whatever the binary sum.
 // `factors` are the modification factors the properties will be carried
 // with (empty: all 1). A steel page's properties are computed by its
 // section kind, on a section that is built and dropped; a concrete page's
@@ -31,8 +36,11 @@ std::string SectionShapeRefusal(int page, const std::vector<double>& values, con
 
 // The same for a section as the model keeps it (read from a file): the
 // dimensions of its kind's page when its properties are computed from
-// them, then the properties it carries. Empty for a usable section and for
-// kinds without a page (fiber and double-channel sections).
+// them, then the properties it carries; empty for a usable section. The
+// kinds without a page are checked as well: a fiber section as the
+// rectangle it stands as, a double channel by its five dimensions (each
+// above 0 but the gap, which may be 0; its flanges within half the depth;
+// its webs and gap within the width) and its properties.
 std::string SectionShapeFault(const SectionFlyweight& section);
 
 // What Open tells of the sections of `sections` that give the solver no

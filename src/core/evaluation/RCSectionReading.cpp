@@ -17,6 +17,7 @@ namespace {
 // A reinforced-concrete kind as the project reader meets it: its keyword
 // test, its line reader and the most words its line holds.
 struct ConcreteKind {
+  const char* keyword;
   bool (*isKeyword)(const std::string&);
   bool (*read)(const std::vector<std::string>&, int, std::vector<std::string>&);
   std::size_t words;
@@ -24,12 +25,12 @@ struct ConcreteKind {
 
 // In the order in which the reader tries the kinds.
 constexpr ConcreteKind kConcreteKinds[] = {
-    {&RCRectangularSection::IsKeyword, &RCRectangularSection::ReadGUISectionLine, RCRectangularSection::kWords},
-    {&RCTeeSection::IsKeyword, &RCTeeSection::ReadGUISectionLine, RCTeeSection::kWords},
-    {&RCSWSection::IsKeyword, &RCSWSection::ReadGUISectionLine, RCSWSection::kWords},
-    {&RCCIRCLESection::IsKeyword, &RCCIRCLESection::ReadGUISectionLine, RCCIRCLESection::kWords},
-    {&RCBRICKWALLSection::IsKeyword, &RCBRICKWALLSection::ReadGUISectionLine, RCBRICKWALLSection::kWords},
-    {&RCSHEARWALLSection::IsKeyword, &RCSHEARWALLSection::ReadGUISectionLine, RCSHEARWALLSection::kWords},
+    {RCRectangularSection::kKeyword, &RCRectangularSection::IsKeyword, &RCRectangularSection::ReadGUISectionLine, RCRectangularSection::kWords},
+    {RCTeeSection::kKeyword, &RCTeeSection::IsKeyword, &RCTeeSection::ReadGUISectionLine, RCTeeSection::kWords},
+    {RCSWSection::kKeyword, &RCSWSection::IsKeyword, &RCSWSection::ReadGUISectionLine, RCSWSection::kWords},
+    {RCCIRCLESection::kKeyword, &RCCIRCLESection::IsKeyword, &RCCIRCLESection::ReadGUISectionLine, RCCIRCLESection::kWords},
+    {RCBRICKWALLSection::kKeyword, &RCBRICKWALLSection::IsKeyword, &RCBRICKWALLSection::ReadGUISectionLine, RCBRICKWALLSection::kWords},
+    {RCSHEARWALLSection::kKeyword, &RCSHEARWALLSection::IsKeyword, &RCSHEARWALLSection::ReadGUISectionLine, RCSHEARWALLSection::kWords},
 };
 
 const ConcreteKind* ConcreteKindOf(const std::string& word) {
@@ -47,6 +48,12 @@ bool ReadRCGUISectionLine(const std::vector<std::string>& words, int index,
   if (!kind) return false;
   kind->read(words, index, messages);
   return true;
+}
+
+std::vector<std::string> RCGUISectionKeywords() {
+  std::vector<std::string> words;
+  for (const ConcreteKind& kind : kConcreteKinds) words.emplace_back(kind.keyword);
+  return words;
 }
 
 std::size_t RCGUISectionLineWords(const std::string& kind) {

@@ -20,6 +20,9 @@ bool ReadRCGUISectionLine(const std::vector<std::string>& words, int index,
 // (word 1) holds (the last names the section it was copied from); 0 for a
 // word that names no such kind.
 std::size_t RCGUISectionLineWords(const std::string& kind);
+// The keyword of every reinforced-concrete kind the reader makes, as a save
+// writes it, in the order the reader tries them.
+std::vector<std::string> RCGUISectionKeywords();
 
 // Reads the "GUI_REBAR" lines in order: a line of fewer than six words shows
 // "GUI_REBAR Command is lack!"; a line whose tag names no section is

@@ -655,8 +655,9 @@ bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
   section->SetMaterialVzI(material);
   section->SetMaterialVzJ(material);
   section->SetMaterialPT(material);
-  // The general section's file line names only its main material.
-  if (general) section->SetMaterial(material);
+  // The general section's and the double channel's lines name only their
+  // main material: it is the line's material.
+  if (general || SameText(shape, "2C")) section->SetMaterial(material);
 
   if (!sectionFactory->AddSection(section.get())) {
     section->DetachAll();

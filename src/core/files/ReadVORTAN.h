@@ -80,6 +80,11 @@ class ReadVORTAN : public AbsReader {
   // record was read; the read counts as incomplete, so that a save asks
   // before it replaces the file.
   static std::string NoModelRecordNotice(const std::string& path);
+  // The kind word of every section the reader makes, as a save writes it:
+  // the shape kinds and the double channel of the "GUI_Section" lines, the
+  // reinforced-concrete kinds, the entered kinds of the "Section" lines and
+  // the solver's fiber section.
+  static std::vector<std::string> SectionKindWords();
   // Marks a loss when a command line holds a bracketed word that a save
   // would not write back as that word: one with a blank, an empty one, or
   // one opening with "<".

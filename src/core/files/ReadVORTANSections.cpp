@@ -96,6 +96,12 @@ const std::vector<ShapeKind>& ShapeKinds() {
   return kinds;
 }
 
+// The kinds of the "Section" lines that give the eight properties.
+constexpr const char* kEnteredKinds[] = {BCSectionFlyweight::kKeyword, BCSectionSecondFlyweight::kKeyword,
+                                         BCSectionThirdFlyweight::kKeyword};
+// The solver's fiber section record.
+constexpr const char* kFiberRecordKind = "FiberSection";
+
 // Whether a save writes the "GUI_SECTION_PROPERTY_FACTOR" line
 // (`factorLine`) or the "GUI_SECTION_DISPLAY_COLOR" line of `section`: the
 // kinds built from dimensions write both, the reinforced-concrete kinds
@@ -137,6 +143,16 @@ void ReadVORTAN::LinkHingeMaterials(SectionFlyweight& section, int line) {
   LinkSurfaceWord(section, line, 12);
 }
 
+std::vector<std::string> ReadVORTAN::SectionKindWords() {
+  std::vector<std::string> words;
+  for (const ShapeKind& kind : ShapeKinds()) words.emplace_back(kind.type);
+  words.emplace_back(DbChannelSectionFlyweight::kKeyword);
+  for (const std::string& word : RCGUISectionKeywords()) words.push_back(word);
+  for (const char* word : kEnteredKinds) words.emplace_back(word);
+  words.emplace_back(kFiberRecordKind);
+  return words;
+}
+
 void ReadVORTAN::ReadSection() {
   firstSectionLine.clear();
   for (int line : Lines("SECTION")) firstSectionLine.emplace(Word(line, 2), line);
@@ -148,9 +164,10 @@ void ReadVORTAN::ReadSection() {
   for (int line : Lines("SECTION")) {
     currentLine = line;
     const std::string& kind = Text(line, 1);
-    if (SameText(kind, "BCSection") || SameText(kind, "BCSection02") || SameText(kind, "BCSection03"))
+    if (std::any_of(std::begin(kEnteredKinds), std::end(kEnteredKinds),
+                    [&](const char* entered) { return SameText(kind, entered); }))
       ReadEnteredSection(line, kind);
-    else if (SameText(kind, "FiberSection"))
+    else if (SameText(kind, kFiberRecordKind))
       ReadFiberSection(line);
     else
       MarkLossAt("sections of kinds this program does not keep", line, 2);
