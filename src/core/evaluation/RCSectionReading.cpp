@@ -14,8 +14,9 @@
 
 namespace {
 
-// A reinforced-concrete kind as the project reader meets it: its keyword
-// test, its line reader and the most words its line holds.
+// A reinforced-concrete kind as the project reader meets it: its keyword as
+// a save writes it, its keyword test, its line reader and the most words its
+// line holds.
 struct ConcreteKind {
   const char* keyword;
   bool (*isKeyword)(const std::string&);
@@ -25,12 +26,16 @@ struct ConcreteKind {
 
 // In the order in which the reader tries the kinds.
 constexpr ConcreteKind kConcreteKinds[] = {
-    {RCRectangularSection::kKeyword, &RCRectangularSection::IsKeyword, &RCRectangularSection::ReadGUISectionLine, RCRectangularSection::kWords},
+    {RCRectangularSection::kKeyword, &RCRectangularSection::IsKeyword, &RCRectangularSection::ReadGUISectionLine,
+     RCRectangularSection::kWords},
     {RCTeeSection::kKeyword, &RCTeeSection::IsKeyword, &RCTeeSection::ReadGUISectionLine, RCTeeSection::kWords},
     {RCSWSection::kKeyword, &RCSWSection::IsKeyword, &RCSWSection::ReadGUISectionLine, RCSWSection::kWords},
-    {RCCIRCLESection::kKeyword, &RCCIRCLESection::IsKeyword, &RCCIRCLESection::ReadGUISectionLine, RCCIRCLESection::kWords},
-    {RCBRICKWALLSection::kKeyword, &RCBRICKWALLSection::IsKeyword, &RCBRICKWALLSection::ReadGUISectionLine, RCBRICKWALLSection::kWords},
-    {RCSHEARWALLSection::kKeyword, &RCSHEARWALLSection::IsKeyword, &RCSHEARWALLSection::ReadGUISectionLine, RCSHEARWALLSection::kWords},
+    {RCCIRCLESection::kKeyword, &RCCIRCLESection::IsKeyword, &RCCIRCLESection::ReadGUISectionLine,
+     RCCIRCLESection::kWords},
+    {RCBRICKWALLSection::kKeyword, &RCBRICKWALLSection::IsKeyword, &RCBRICKWALLSection::ReadGUISectionLine,
+     RCBRICKWALLSection::kWords},
+    {RCSHEARWALLSection::kKeyword, &RCSHEARWALLSection::IsKeyword, &RCSHEARWALLSection::ReadGUISectionLine,
+     RCSHEARWALLSection::kWords},
 };
 
 const ConcreteKind* ConcreteKindOf(const std::string& word) {
