@@ -79,7 +79,8 @@ TEST_F(TorsionConstantTest, EveryPieceTakesItsLongerSideAsB) {
        2 * TC(8, 0.5) * 8 * 0.5 * 0.5 * 0.5 + 4 * TC(2, 1) * 2 * 1 * 1 * 1},
       // Channel (t3, t2, tf, tw): its own thin-plate sum,
       // (2·b·t³ of a flange + 0.91·b·t³ of the web) / 3.
-      {"channel", Make<ChannelSectionFlyweight>("C", 10.0, 6.0, 1.0, 1.0), (2 * 5 * 1.0 * 1 * 1 + 0.91 * 10 * 1.0 * 1 * 1) / 3},
+      {"channel", Make<ChannelSectionFlyweight>("C", 10.0, 6.0, 1.0, 1.0),
+       (2 * 5 * 1.0 * 1 * 1 + 0.91 * 10 * 1.0 * 1 * 1) / 3},
       {"channel, flanges 2 long and 3 thick", Make<ChannelSectionFlyweight>("C", 20.0, 5.0, 3.0, 3.0),
        (2 * 3 * 2.0 * 2 * 2 + 0.91 * 20 * 3.0 * 3 * 3) / 3},
       {"channel, web 10 high and 12 thick", Make<ChannelSectionFlyweight>("C", 10.0, 20.0, 2.0, 12.0),
@@ -94,13 +95,15 @@ TEST_F(TorsionConstantTest, EveryPieceTakesItsLongerSideAsB) {
       // wall (t2 − tw) × tf.
       {"one-wing column", Make<RCSWSection>("W", 60.0, 200.0, 15.0, 40.0, 210.0, 0),
        Concrete(60, 40) + Concrete(160, 15)},
-      {"one-wing column, column 40 deep and 60 wide", Make<RCSWSection>("W", 40.0, 200.0, 15.0, 60.0, 210.0, 1),
+      {"one-wing column, column 40 deep and 60 wide",
+       Make<RCSWSection>("W", 40.0, 200.0, 15.0, 60.0, 210.0, 1),
        Concrete(60, 40) + Concrete(140, 15)},
       // Shear wall (lw, t2, tf, tw, t2b, tfb, fc'): boundary elements t2 × tf
       // and t2b × tfb, web (lw − tf − tfb) × tw.
       {"shear wall", Make<RCSHEARWALLSection>("S", 300.0, 60.0, 40.0, 20.0, 50.0, 30.0, 280.0),
        Concrete(60, 40) + Concrete(230, 20) + Concrete(50, 30)},
-      {"shear wall, boundary elements longer than wide", Make<RCSHEARWALLSection>("S", 300.0, 40.0, 60.0, 20.0, 30.0, 50.0, 280.0),
+      {"shear wall, boundary elements longer than wide",
+       Make<RCSHEARWALLSection>("S", 300.0, 40.0, 60.0, 20.0, 30.0, 50.0, 280.0),
        Concrete(60, 40) + Concrete(190, 20) + Concrete(50, 30)},
       // Rectangular column: the rectangle's one piece.
       {"rectangular column", Make<RCRectangularSection>("C", 30.0, 50.0, 210.0), Steel(50, 30)},
