@@ -61,10 +61,7 @@ void RCSHEARWALLSection::ComputeProperties() {
                     (L - tf / 2 - yBar) * (L - tf / 2 - yBar) * t2 * tf + t2b * Cube(tfb) / 12 +
                     (yBar - tfb / 2) * (yBar - tfb / 2) * t2b * tfb;
   const double Iy = tf * Cube(t2) / 12 + tfb * Cube(t2b) / 12 + web * Cube(tw) / 12;
-  const double J =
-      TorsionCoefficient(static_cast<float>(t2), static_cast<float>(tf)) * t2 * Cube(tf) +
-      TorsionCoefficient(static_cast<float>(web), static_cast<float>(tw)) * web * Cube(tw) +
-      TorsionCoefficient(static_cast<float>(t2b), static_cast<float>(tfb)) * t2b * Cube(tfb);
+  const double J = PieceTorsion(t2, tf) + PieceTorsion(web, tw) + PieceTorsion(t2b, tfb);
   const double Sz = Quotient(Iz, std::max(yBar, L - yBar));
   const double Sy = Quotient(Iy, std::max(t2, t2b) / 2);
   const double Avy = L * tw;

@@ -31,9 +31,7 @@ void RCSWSection::BuildOutline() {
 void RCSWSection::ComputeProperties() {
   const double wall = t2 - tw;  // wall length
   const double A = t3 * tw + wall * tf;
-  const double J =
-      TorsionCoefficient(static_cast<float>(t3), static_cast<float>(tw)) * t3 * Cube(tw) +
-      TorsionCoefficient(static_cast<float>(wall), static_cast<float>(tf)) * wall * Cube(tf);
+  const double J = PieceTorsion(t3, tw) + PieceTorsion(wall, tf);
   // Centroid from the column face opposite the wall face, and from the
   // column's outer side.
   const double yBar = Quotient(t3 * tw * t3 / 2 + wall * tf * (t3 - tf / 2), A);

@@ -55,6 +55,11 @@ void RCSectionFamily::BuildFamily(const std::array<double, 8>& factors) {
   DisplayProperties = Properties;
 }
 
+double RCSectionFamily::PieceTorsion(double length, double thickness) {
+  const auto [b, t] = OrderedTorsionSides(length, thickness);
+  return TorsionCoefficient(static_cast<float>(b), static_cast<float>(t)) * b * (t * t * t);
+}
+
 void RCSectionFamily::AttachHingeMaterials(unsigned fractureSlots, float E, float fy, double nu) {
   MaterialFlyweightFactory* registry = MaterialFlyweightFactory::Instance();
   for (std::size_t k = 0; k < SlotCount; ++k) {

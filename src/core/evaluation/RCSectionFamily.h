@@ -130,6 +130,10 @@ class RCSectionFamily : public SectionFlyweight {
   // eight zero properties, the kind's factors, the preset, the computed
   // properties and their copy into the second list.
   void BuildFamily(const std::array<double, 8>& factors);
+  // TC(b, t)·b·t³ of one rectangle piece of a wing column's or a wall's
+  // torsion sum, its sides ordered as RectangleTorsion orders them; these
+  // kinds take the cube of t before multiplying, (TC·b)·t³.
+  static double PieceTorsion(double length, double thickness);
   // Finds or creates the nine hinge materials named after the tag and links
   // them. A slot whose bit is set in `fractureSlots` is created as
   // Fracture02 [E, fy, nu, 1.0, placeholders], the others as Elastic

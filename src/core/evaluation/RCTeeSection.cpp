@@ -32,9 +32,7 @@ void RCTeeSection::ComputeProperties() {
   const double yBar = Quotient(t2 * tf * (t3 - tf / 2) + tw * stem * stem / 2, A);
   const double Iz = (tw * Cube(yBar) + t2 * Cube(t3 - yBar) - (t2 - tw) * Cube(t3 - yBar - tf)) / 3;
   const double Iy = tf * Cube(t2) / 12 + stem * Cube(tw) / 12;
-  const double J =
-      TorsionCoefficient(static_cast<float>(t2), static_cast<float>(tf)) * t2 * Cube(tf) +
-      TorsionCoefficient(static_cast<float>(stem), static_cast<float>(tw)) * stem * Cube(tw);
+  const double J = PieceTorsion(t2, tf) + PieceTorsion(stem, tw);
   const double Sz = Quotient(Iz, std::max(yBar, t3 - yBar));
   const double Sy = Quotient(Iy, t2 / 2);
   const double Avy = t3 * tw;

@@ -30,8 +30,7 @@ void AngleSectionFlyweight::ComputeProperties() {
   const double Iy = t3 * tw * tw * tw / 12 + tw * t3 * (tw / 2 - cz) * (tw / 2 - cz) +
                     tf * leg * leg * leg / 12 +
                     leg * tf * (t2 / 2 + tw / 2 - cz) * (t2 / 2 + tw / 2 - cz);
-  const double J = TorsionCoefficient(t3, tw) * t3 * tw * tw * tw +
-                   TorsionCoefficient(leg, tf) * leg * tf * tf * tf;
+  const double J = RectangleTorsion(t3, tw) + RectangleTorsion(leg, tf);
   // Farther fibre; a tie divides by the centroid distance.
   const double zDistance = (t3 - cy > cy) ? t3 - cy : cy;
   const double yDistance = (t2 - cz > cz) ? t2 - cz : cz;

@@ -30,7 +30,11 @@ void ChannelSectionFlyweight::ComputeProperties() {
   const double Iy = t3 * tw * tw * tw / 12 + t3 * tw * (c - tw / 2) * (c - tw / 2) +
                     2 * (flange * flange * flange * tf / 12 +
                          flange * tf * (t2 / 2 + tw / 2 - c) * (t2 / 2 + tw / 2 - c));
-  const double J = (2 * flange * tf * tf * tf + 0.91 * t3 * tw * tw * tw) / 3;
+  // Thin-plate sums of the two flanges and the web, each piece with its
+  // longer side as b and its shorter as t.
+  const auto [fb, ft] = OrderedTorsionSides(flange, tf);
+  const auto [wb, wt] = OrderedTorsionSides(t3, tw);
+  const double J = (2 * fb * ft * ft * ft + 0.91 * wb * wt * wt * wt) / 3;
   // Farther fibre; a tie divides by c.
   const double yDistance = (t2 - c > c) ? t2 - c : c;
   Properties = {A, Iz, Iy, J, Quotient(Iz, t3 / 2), Quotient(Iy, yDistance), t3 * tw, 2 * t2 * tf};

@@ -22,8 +22,8 @@ void DbChannelSectionFlyweight::ComputeProperties() {
   const double Iy = 2 * tf * (t2 * t2 * t2 - dis * dis * dis) / 12 +
                     clear * (outerWebs * outerWebs * outerWebs - dis * dis * dis) / 12;
   const double half = width / 2;  // flange of one channel
-  const double J = 2 * TorsionCoefficient(t3 - tf, tw) * (t3 - tf) * tw * tw * tw +
-                   4 * TorsionCoefficient(half, tf) * half * tf * tf * tf;
+  // Doubling is exact, so 2·(TC·b·t³) is the product 2·TC·b·t³ to the bit.
+  const double J = 2 * RectangleTorsion(t3 - tf, tw) + 4 * RectangleTorsion(half, tf);
   Properties = {
       A, Iz, Iy, J, Quotient(Iz, t3 / 2), Quotient(Iy, t2 / 2), 2 * t3 * tw, 2 * width * tf};
 }

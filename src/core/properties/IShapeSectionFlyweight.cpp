@@ -42,9 +42,7 @@ void IShapeSectionFlyweight::ComputeProperties() {
                     t2 * tf * (t3 - tf / 2 - c) * (t3 - tf / 2 - c) + t2 * tf * tf * tf / 12 +
                     tw * below * below * below / 3 + tw * above * above * above / 3;
   const double Iy = tf * t2 * t2 * t2 / 12 + tfb * t2b * t2b * t2b / 12 + hw * tw * tw * tw / 12;
-  const double J = TorsionCoefficient(t2, tf) * t2 * tf * tf * tf +
-                   TorsionCoefficient(hw, tw) * hw * tw * tw * tw +
-                   TorsionCoefficient(t2b, tfb) * t2b * tfb * tfb * tfb;
+  const double J = RectangleTorsion(t2, tf) + RectangleTorsion(hw, tw) + RectangleTorsion(t2b, tfb);
   // Farther fibre; a tie divides by c (and by t2b/2 for the width).
   const double zDistance = (t3 - c > c) ? t3 - c : c;
   const double yDistance = (t2 / 2 > t2b / 2) ? t2 / 2 : t2b / 2;

@@ -11,8 +11,7 @@ SectionProperties RectSectionFlyweight::RectangleProperties(double t3, double t2
   const double Iz = t2 * t3 * t3 * t3 / 12;
   const double Iy = t3 * t2 * t2 * t2 / 12;
   // The longer side is b, the shorter t.
-  const double J = (t3 <= t2) ? TorsionCoefficient(t2, t3) * t2 * t3 * t3 * t3
-                              : TorsionCoefficient(t3, t2) * t3 * t2 * t2 * t2;
+  const double J = RectangleTorsion(t2, t3);
   const double Av = 5.0 / 6.0 * t2 * t3;
   return {A, Iz, Iy, J, Quotient(Iz, t3 / 2), Quotient(Iy, t2 / 2), Av, Av};
 }

@@ -269,6 +269,17 @@ float SectionFlyweight::TorsionCoefficient(float b, float t) {
   return std::isfinite(tc) ? tc : 0.0f;
 }
 
+SectionFlyweight::TorsionSides SectionFlyweight::OrderedTorsionSides(double length,
+                                                                     double thickness) {
+  if (std::fabs(thickness) > std::fabs(length)) return {thickness, length};
+  return {length, thickness};
+}
+
+double SectionFlyweight::RectangleTorsion(double length, double thickness) {
+  const auto [b, t] = OrderedTorsionSides(length, thickness);
+  return TorsionCoefficient(static_cast<float>(b), static_cast<float>(t)) * b * t * t * t;
+}
+
 float SectionFlyweight::BarDiameter(int n) {
   if (n <= 8) return static_cast<float>(n) * kInch * 0.125f;
   float side = SquareBarSide(n);

@@ -181,6 +181,22 @@ class SectionFlyweight {
   // (1 - 0.63 r + 0.052 r^5) / 3 with r = t / b; 0 when b is 0 or when t / b
   // is so large that the value overflows.
   static float TorsionCoefficient(float b, float t);
+  // The sides of one rectangle piece of a torsion sum, `length` along the
+  // section's outline and `thickness` across it, ordered as
+  // TorsionCoefficient wants them: b the longer side, t the shorter.
+  // Sides are compared by size, so that a piece with a negative side (parts
+  // that overlap) keeps t / b within -1 and 1: its coefficient stays in
+  // range and the piece adds to J with the sign of length x thickness, as
+  // it adds to the area. A tie keeps the given order.
+  struct TorsionSides {
+    double b;
+    double t;
+  };
+  static TorsionSides OrderedTorsionSides(double length, double thickness);
+  // TC(b, t)·b·t³ of one rectangle piece, its sides ordered as above; the
+  // product is taken from the left, one factor at a time. A rectangle
+  // section is one such piece.
+  static double RectangleTorsion(double length, double thickness);
   static float MaxOf(float a, float b) { return a > b ? a : b; }
   static float MinOf(float a, float b) { return a < b ? a : b; }
   // Bar area (cm^2) and diameter (cm) of bar number n; 0 for numbers

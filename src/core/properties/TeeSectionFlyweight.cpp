@@ -28,8 +28,7 @@ void TeeSectionFlyweight::ComputeProperties() {
   const double c = Quotient(overhang * tf * (t3 - tf / 2) + t3 * tw * t3 / 2, A);
   const double Iz = t2 * t3 * t3 * t3 / 3 - overhang * stem * stem * stem / 3 - A * c * c;
   const double Iy = tf * t2 * t2 * t2 / 12 + stem * tw * tw * tw / 12;
-  const double J = TorsionCoefficient(t2, tf) * t2 * tf * tf * tf +
-                   TorsionCoefficient(stem, tw) * stem * tw * tw * tw;
+  const double J = RectangleTorsion(t2, tf) + RectangleTorsion(stem, tw);
   // Farther fibre; a tie divides by c.
   const double zDistance = (t3 - c > c) ? t3 - c : c;
   Properties = {
