@@ -12,6 +12,7 @@
 #include "files/ReadVORTAN.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
+#include "model/ElementDBMemento.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/ModelRevision.h"
@@ -354,6 +355,9 @@ void ReadVORTAN::NoteElementsKeptTwice() {
     if (!alike.empty()) {
       lineElementsByName.reset();
       elementDB->DeleteLineElements(alike);
+      // The store logs them as removed, as an edit's removals: the log is
+      // emptied, so that no undo of a later edit gives them back.
+      delete elementDB->CreateMemento();
     }
   }
   filedLineElements.clear();
