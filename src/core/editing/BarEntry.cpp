@@ -71,15 +71,26 @@ bool InsideConcreteSection(int page, const PreviewDimensions& d, int wingDirecti
   }
 }
 
+namespace {
+
+// Why a bar's number field is refused: "is not a number", or, for a
+// number a float does not keep, why, as every other number field says.
+std::string BarFieldRefusal(const std::string& label, const std::string& text) {
+  if (Trimmed(text).empty()) return "The " + label + " \"" + text + "\" is not a number.";
+  return NumberFieldSentence(label, text, FieldKind::Single);
+}
+
+}  // namespace
+
 std::optional<Rebar> ReadBarEntry(const BarEntryText& text, int page, const PreviewDimensions& dims,
                                   bool dimsRead, int wingDirection, std::string& message) {
   float top = 0, left = 0, fy = 0;
   if (!ParseFieldFloat(text.top, top)) {
-    message = "The bar's Top \"" + text.top + "\" is not a number.";
+    message = BarFieldRefusal("bar's Top", text.top);
     return std::nullopt;
   }
   if (!ParseFieldFloat(text.left, left)) {
-    message = "The bar's Left \"" + text.left + "\" is not a number.";
+    message = BarFieldRefusal("bar's Left", text.left);
     return std::nullopt;
   }
   const std::string size = Trimmed(text.size);
@@ -90,7 +101,7 @@ std::optional<Rebar> ReadBarEntry(const BarEntryText& text, int page, const Prev
     return std::nullopt;
   }
   if (!ParseFieldFloat(text.fy, fy)) {
-    message = "The bar's fy \"" + text.fy + "\" is not a number.";
+    message = BarFieldRefusal("bar's fy", text.fy);
     return std::nullopt;
   }
   if (!(fy > 0.0f)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/AreaPlaces.h"
 #include "editing/ElementEditHost.h"
 #include "editing/NodeRename.h"
 #include "editing/ProjectSession.h"
@@ -156,6 +157,12 @@ bool NodeAndAreaActions::AddArea(int viewType) {
   if (const AREA* twin = ElementDB::Instance()->FindAreaOnCorners(corners)) {
     UserPort::Current().Notify("No AREA was added: the AREA " + twin->name +
                                " already stands on these four corner nodes.");
+    return false;
+  }
+  // Nor on other nodes at the same four places.
+  if (const AREA* twin = AreaAtPlacesOf(corners)) {
+    UserPort::Current().Notify("No AREA was added: the AREA " + twin->name +
+                               " already stands at the places of these four corner nodes.");
     return false;
   }
   // Not an edit command: the history is left as it is.

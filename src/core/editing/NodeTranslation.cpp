@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "editing/AreaPlaces.h"
 #include "editing/DefinitionFields.h"
 #include "editing/DistributeAreaLoads.h"
 #include "editing/StrictNumber.h"
@@ -48,6 +49,16 @@ bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secon
         UserPort::Current().Notify(why);
         return false;
       }
+
+  // Two load areas on the same four places would load their floor twice:
+  // a move that brings one onto another is refused, and nothing moves.
+  std::vector<Node*> moving = primes;
+  moving.insert(moving.end(), secondaries.begin(), secondaries.end());
+  if (const auto [still, moved] = AreasMovedOntoOneAnother(moving, fx, fy, fz); still) {
+    UserPort::Current().Notify("No node was moved: the AREA " + moved->name + " would stand on the corners of the AREA " +
+                               still->name + ", and their floor would carry its load twice.");
+    return false;
+  }
 
   std::unordered_set<LineElement*> lines;
   std::vector<LineElement*> attached;

@@ -13,6 +13,7 @@
 #include "editing/ReportFile.h"
 #include "editing/SectionDefinition.h"
 #include "editing/SectionShapes.h"
+#include "editing/StrictNumber.h"
 #include "evaluation/RCBRICKWALLSection.h"
 #include "evaluation/RCCIRCLESection.h"
 #include "evaluation/RCRectangularSection.h"
@@ -85,8 +86,13 @@ class PageReader {
   bool Number(std::size_t field, float& value) {
     return page.fields[field].Read(value) || Refuse(field, FieldKind::Single);
   }
+  // The dimensions are kept in double precision, but a section file's
+  // reader keeps every number of a concrete line in single precision: a
+  // number a float does not keep (1e-50, 1e39) is refused as in a float
+  // field, so that no saved section reads back as another.
   bool Number(std::size_t field, double& value) {
-    return page.fields[field].Read(value) || Refuse(field, FieldKind::Double);
+    if (!page.fields[field].Read(value)) return Refuse(field, FieldKind::Double);
+    return SingleKeeps(value) || Refuse(field, FieldKind::Single);
   }
   // A whole-number field: the page's own integer text stands for its value;
   // a typed one must be a plain integer.

@@ -207,12 +207,20 @@ double RCSectionFamily::RealWord(const std::string& word) {
   (void)ptr;
   // Out of range (from_chars then leaves the value), or beyond what a float
   // holds, which would be saved as "inf": 0, as the other readers keep it.
-  // A number too small for a double (a negative exponent) is 0 as it is.
+  // A nonzero number too small for a double (a negative exponent), or one a
+  // float holds only as 0, is 0 as well, and named as the other readers
+  // name it: the fields are kept in single precision.
   const std::size_t e = word.find_first_of("eE");
-  if (ec == std::errc::result_out_of_range && e != std::string::npos && e + 1 < word.size() && word[e + 1] == '-')
+  if (ec == std::errc::result_out_of_range && e != std::string::npos && e + 1 < word.size() && word[e + 1] == '-') {
+    if (wordListener) wordListener->TooSmall(word);
     return 0.0;
+  }
   if (ec == std::errc::result_out_of_range || !std::isfinite(static_cast<float>(value))) {
     if (wordListener) wordListener->TooLarge(word);
+    return 0.0;
+  }
+  if (value != 0.0 && static_cast<float>(value) == 0.0f) {
+    if (wordListener) wordListener->TooSmall(word);
     return 0.0;
   }
   // Held as a saved file keeps it (six significant digits), so that what is

@@ -108,6 +108,8 @@ class RCSectionFamily : public SectionFlyweight {
       virtual ~Listener() = default;
       virtual void Read(const std::string& word) = 0;
       virtual void TooLarge(const std::string& word) = 0;
+      // A nonzero number a float holds only as 0: read as 0.
+      virtual void TooSmall(const std::string& word) = 0;
       // A real number read where an integer is kept that is not a whole
       // number in the range of an int: its leading digits are kept.
       virtual void ReadByLeadingDigits(const std::string& word) = 0;

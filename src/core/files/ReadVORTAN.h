@@ -518,6 +518,27 @@ class ReadVORTAN : public AbsReader {
   // Notes line `line`, given before as line `earlier` with the same data,
   // in `list` (the record: its words up to its name, word `nameWord`).
   void NoteTwiceAlike(NamedElements& list, int earlier, int line, int nameWord);
+  // Whether line `line`, written as a save writes a list (two blanks
+  // between words; after each word when `trailing`), holds no room for the
+  // word `next` within what a reader takes whole: a save then goes on with
+  // the list on a line of the same head.
+  bool FullBefore(int line, std::string_view next, bool trailing) const {
+    const int n = WordCount(line);
+    std::size_t size = 2 * static_cast<std::size_t>(trailing ? n : n - 1);
+    for (int w = 0; w < n; ++w) size += Word(line, w).size();
+    return size + next.size() + 2 > kFileLineCharacters || static_cast<std::size_t>(n) + 1 > kFileLineWords;
+  }
+  // Whether `line` gives again, with the same data, the record of its name
+  // (word `nameWord`) whose line `seen` holds: such a line is read once,
+  // wherever it stands, and named in recordsTwiceAlikeOnce, so that the
+  // save holds the record once and reads back to itself.
+  bool GivenAgainAlike(const std::unordered_map<std::string_view, int>& seen, int line, int nameWord) {
+    const auto it = seen.find(Word(line, nameWord));
+    if (it == seen.end() || !SameRecordData(it->second, line, nameWord)) [[likely]]
+      return false;
+    NoteTwiceAlike(recordsTwiceAlikeOnce, it->second, line, nameWord);
+    return true;
+  }
   // "GUI_Output" lines whose "Output" twin gives other values: the model
   // keeps the "GUI_Output" line's, as it keeps every record's "GUI_" line,
   // and a save writes the "Output" line from them, so that what the solver

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "files/ReadVORTAN.h"
 #include "model/AREA.h"
 #include "model/ElementDB.h"
+#include "model/ElementDBMemento.h"
 #include "model/JointElement.h"
 #include "model/LineElement.h"
 #include "model/ModelRevision.h"
@@ -331,13 +333,32 @@ void ReadVORTAN::NoteElementsKeptTwice() {
   if (!twice.empty()) [[unlikely]] {
     std::unordered_map<const LineElement*, int> lineOf;
     for (const auto& [line, element] : filedLineElements) lineOf.emplace(element, line);
-    std::vector<std::pair<int, int>> lines;  // the later line first, for the order of the file
+    // The later line first, for the order of the file, then the earlier
+    // line, and the element the index does not hold.
+    std::vector<std::tuple<int, int, LineElement*>> lines;
     for (const auto& [first, later] : twice) {
       const int a = lineOf.at(first), b = lineOf.at(later);
-      lines.emplace_back(std::max(a, b), std::min(a, b));
+      lines.emplace_back(std::max(a, b), std::min(a, b), later);
     }
     std::sort(lines.begin(), lines.end());
-    for (const auto& [later, earlier] : lines) NoteKeptTwice(earlier, later, 2);
+    // An element given again further on with the same data is read once,
+    // as one right after it is: the element of the later line goes.
+    std::vector<LineElement*> alike;
+    for (const auto& [later, earlier, element] : lines) {
+      if (lineOf.at(element) == later && SameRecordData(earlier, later, 2)) {
+        NoteTwiceAlike(recordsTwiceAlikeOnce, earlier, later, 2);
+        alike.push_back(element);
+      } else {
+        NoteKeptTwice(earlier, later, 2);
+      }
+    }
+    if (!alike.empty()) {
+      lineElementsByName.reset();
+      elementDB->DeleteLineElements(alike);
+      // The store logs them as removed, as an edit's removals: the log is
+      // emptied, so that no undo of a later edit gives them back.
+      delete elementDB->CreateMemento();
+    }
   }
   filedLineElements.clear();
 }
@@ -774,7 +795,8 @@ PanelElement* ReadVORTAN::MakePanel(int line) {
 void ReadVORTAN::ReadPanel() {
   const std::vector<int>& list = ElementLines("PANEL");
   RaiseNameCounter(list, 'P', panelCounter);
-  // Both elements of a name given twice are kept; the other data is named.
+  // Both elements of a name given twice with other data are kept, and
+  // named; one given again with the same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
@@ -782,6 +804,8 @@ void ReadVORTAN::ReadPanel() {
       MarkLossAt("Element Panel lines with too few words", line, 2);
       continue;
     }
+    if (GivenAgainAlike(seen, line, 2)) [[unlikely]]
+      continue;
     PanelElement* panel = MakePanel(line);
     if (!panel) continue;
     auto set = std::make_unique<PanelElementProperties>(Text(line, 2) + "_PEP");
@@ -807,7 +831,8 @@ void ReadVORTAN::ReadPanel() {
 void ReadVORTAN::Read_GUI_Panel() {
   const std::vector<int>& list = GuiElementLines("PANEL");
   RaiseNameCounter(list, 'P', panelCounter);
-  // Both elements of a name given twice are kept; the other data is named.
+  // Both elements of a name given twice with other data are kept, and
+  // named; one given again with the same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
@@ -815,6 +840,8 @@ void ReadVORTAN::Read_GUI_Panel() {
       MarkLossAt("GUI_Element Panel lines with too few words", line, 2);
       continue;
     }
+    if (GivenAgainAlike(seen, line, 2)) [[unlikely]]
+      continue;
     CheckLastField(line, 11);
     PanelElement* panel = MakePanel(line);
     if (!panel) continue;
@@ -840,7 +867,8 @@ void ReadVORTAN::Read_GUI_Panel() {
 void ReadVORTAN::ReadGUIJointElement() {
   const std::vector<int>& list = GuiElementLines("JOINT");
   RaiseNameCounter(list, 'J', jointCounter);
-  // Both elements of a name given twice are kept; the other data is named.
+  // Both elements of a name given twice with other data are kept, and
+  // named; one given again with the same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
@@ -849,6 +877,8 @@ void ReadVORTAN::ReadGUIJointElement() {
       MarkLossAt("GUI_Element Joint lines with too few words", line, 2);
       continue;
     }
+    if (GivenAgainAlike(seen, line, 2)) [[unlikely]]
+      continue;
     CheckLastField(line, 8);
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
@@ -873,7 +903,8 @@ void ReadVORTAN::ReadGUIJointElement() {
 void ReadVORTAN::ReadJointElement() {
   const std::vector<int>& list = ElementLines("JOINT");
   RaiseNameCounter(list, 'J', jointCounter);
-  // Both elements of a name given twice are kept; the other data is named.
+  // Both elements of a name given twice with other data are kept, and
+  // named; one given again with the same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
@@ -883,6 +914,8 @@ void ReadVORTAN::ReadJointElement() {
       MarkLossAt("Element Joint lines with too few words", line, 2);
       continue;
     }
+    if (GivenAgainAlike(seen, line, 2)) [[unlikely]]
+      continue;
     Node *nodeI, *nodeJ;
     if (!FindLineNodes(line, nodeI, nodeJ)) continue;
     auto* joint = new JointElement(nodeI, nodeJ);
@@ -924,8 +957,8 @@ void ReadVORTAN::Read_GUI_AREA() {
 
   std::vector<Node*> corners;
   // The first area of each name, for the loads (Read_GUI_AREA_LOAD), with
-  // its line: an area whose name an earlier one has is kept as well, and
-  // named, with the same data or with other data.
+  // its line: an area whose name an earlier one has with other data is
+  // kept as well, and named.
   areasByName.emplace("A_", list.size());
   std::vector<int> lineOfArea;
   lineOfArea.reserve(list.size());
@@ -934,6 +967,14 @@ void ReadVORTAN::Read_GUI_AREA() {
   for (int line : list) {
     currentLine = line;
     if (RepeatsLineBefore(before, line)) continue;
+    // An area given again further on with the same data is read once, as
+    // one right after it is.
+    if (const std::uint32_t held = areasByName->Find(Word(line, 1)); held != FirstByName<AREA>::kNone) [[unlikely]] {
+      if (SameRecordData(lineOfArea[held], line, 1)) {
+        NoteTwiceAlike(recordsTwiceAlikeOnce, lineOfArea[held], line, 1);
+        continue;
+      }
+    }
     corners.clear();
     std::string missing;
     for (int w = 3; w < WordCount(line); ++w) {

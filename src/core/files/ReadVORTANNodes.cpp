@@ -119,25 +119,31 @@ void ReadVORTAN::ReadNodeDB() {
     const float x = Coordinate(Word(line, 2));
     const float y = Coordinate(Word(line, 3));
     const float z = n >= 5 ? Coordinate(Word(line, 4)) : 0.0f;
+    const Node* first = nodeDB->FindNode(Text(line, 1));
+    if (first && x == first->X() && y == first->Y() && z == first->Z()) [[unlikely]] {
+      // A node given again at the same place (written alike or otherwise)
+      // is read once, wherever its line stands, and named: a second node
+      // of the name would be a node of its own for the solver, which the
+      // elements and loads naming the name never reach. The first node's
+      // line is needed only where the report names the pair.
+      NoteTwiceAlike(recordsTwiceAlikeOnce, recordsTwiceAlikeOnce.Full() ? line : lineOfNode(first->number), line, 1);
+      --count;
+      shortLines.push_back(k);
+      continue;
+    }
     auto node = std::make_unique<Node>(count, x, y, z);
     node->SetName(Text(line, 1));
     CheckWritable(node->Name(), "nodes");
     ReadDOF(node.get());
     Node* made = node.release();
-    const Node* first = nodeDB->FindNode(made->Name());
     nodeDB->AppendPrimeNode(made);
     if (first) [[unlikely]] {
-      // Both nodes are kept, as the file gives them; the elements and loads
-      // naming the node find the first. Nodes of one name at other places
-      // are named (the place is all a node line gives), and so are nodes
-      // given twice at one place: the second is a node of its own for the
-      // solver all the same. The first node's line is needed only where
-      // the report names the pair; past that, the pairs are counted.
+      // Both nodes of one name at other places are kept, as the file gives
+      // them, and named (the place is all a node line gives); the elements
+      // and loads naming the node find the first. Past the first ones the
+      // report names, the pairs are counted.
       repeatedNodeNames[Word(line, 1)].push_back(made);
-      if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z())
-        NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
-      else
-        NoteTwiceAlike(recordsTwiceAlikeKept, recordsTwiceAlikeKept.Full() ? line : lineOfNode(first->number), line, 1);
+      NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
     }
   }
   // A "DOF" line of a node the file does not define restrains nothing.
@@ -201,14 +207,20 @@ void ReadVORTAN::ReadNodeLoadDB() {
 // ---- grids, inclined planes, building properties ------------------------------------------
 
 void ReadVORTAN::ReadGridDB() {
-  // A save writes one line per direction; the lines of a direction given
-  // twice with other numbers are joined, and named.
+  // A save writes the grid lines of a direction on one line, or on lines
+  // one after the other where one line does not hold them (each but the
+  // last full); the lines of a direction given again otherwise with other
+  // numbers are joined, and named.
   std::unordered_map<std::string_view, int> seen;
+  int before = -1;
   for (int line : Lines("GUI_GRID")) {
     currentLine = line;
     const int n = WordCount(line);
     if (n <= 2) continue;
-    NoteRepeated(seen, line, 1, "union of their grid lines", true);
+    const bool goesOn = before >= 0 && line == before + 1 && SameText(Word(before, 1), Word(line, 1)) &&
+                        FullBefore(before, Word(line, 2), false);
+    before = line;
+    if (!goesOn) NoteRepeated(seen, line, 1, "union of their grid lines", true);
     const std::string& direction = Text(line, 1);
     void (AbsReader::*add)(double, std::string_view) = nullptr;
     if (SameText(direction, "XDIR"))
@@ -240,7 +252,8 @@ void ReadVORTAN::ReadGridDB() {
 }
 
 void ReadVORTAN::ReadInclinedPlanes() {
-  // A plane whose name an earlier plane has is kept as well, and named.
+  // A plane whose name an earlier plane has with other data is kept as
+  // well, and named; one given again with the same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : Lines("GUI_INCLINED_PLANE")) {
     currentLine = line;
@@ -248,6 +261,8 @@ void ReadVORTAN::ReadInclinedPlanes() {
       MarkLossAt("GUI_INCLINED_PLANE lines with too few words", line, 1);
       continue;
     }
+    if (GivenAgainAlike(seen, line, 1)) [[unlikely]]
+      continue;
     if (const auto [it, first] = seen.emplace(Word(line, 1), line); !first) NoteKeptTwice(it->second, line, 1);
     CheckLastField(line, 12);
     // The plane keeps its coefficients and bounds as floats: a number beyond
@@ -493,6 +508,12 @@ void ReadVORTAN::ReadConstraintDB() {
   // lines list the member nodes from word 3 on, "GUI_Constraint" lines only
   // define the diaphragm.
   auto read = [this](const std::string& key, int minimumWords, bool withMembers) {
+    // The constraint of the "Constraint" line read just before, and its
+    // line: a diaphragm of more nodes than one line holds is saved on lines
+    // of its name one after the other (each but the last full, each
+    // beginning with the master), which make one constraint.
+    Constraint* before = nullptr;
+    int beforeLine = -1;
     for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "Diaphragm")) {
@@ -509,6 +530,18 @@ void ReadVORTAN::ReadConstraintDB() {
       // their members after it.
       if (!withMembers) CheckLastField(line, 3);
       const std::string& name = Text(line, 2);
+      if (withMembers && before && line == beforeLine + 1 && before->Name() == name &&
+          FullBefore(beforeLine, Word(line, 4), true)) {
+        beforeLine = line;
+        for (int w = 3; w < n; ++w) {
+          Node* node = nodeDB->FindNode(Text(line, w));
+          if (node)
+            node->SetConstraint(before);
+          else
+            MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
+        }
+        continue;
+      }
       if (constraintDB->IsRegistered(name)) {
         // Refused before any node joins it, so no node points at a
         // constraint the registry does not hold.
@@ -523,6 +556,8 @@ void ReadVORTAN::ReadConstraintDB() {
         else
           MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
       }
+      before = constraint.get();
+      beforeLine = line;
       constraintDB->AddConstraint(constraint.release());
     }
   };

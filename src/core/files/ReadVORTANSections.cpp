@@ -347,6 +347,7 @@ class ReadVORTAN::ConcreteWordListener final : public RCSectionFamily::WordWatch
     if (!IsPlainNumber(word)) reader_.NoteNumberWord(InFile(word));
   }
   void TooLarge(const std::string& word) override { reader_.NoteTooLarge(InFile(word)); }
+  void TooSmall(const std::string& word) override { reader_.NoteTooSmall(InFile(word)); }
   // A real number where an integer is kept ("2.5", "1e308"): named as a
   // word read by the number it begins with.
   void ReadByLeadingDigits(const std::string& word) override { reader_.NoteNumberWord(InFile(word)); }
@@ -481,8 +482,12 @@ void ReadVORTAN::ReadGUIRebar() {
   std::vector<AbsReader::Words> lines;
   lines.reserve(list.size());
   // The bar lines read of each section: a bar given again with the same
-  // data is a second bar at its place; both are kept, and named.
+  // data, further on or right after, is read once, and named (a second bar
+  // at its place would double its steel). The lines read, for the words'
+  // listener.
   std::unordered_map<std::string_view, std::vector<int>> barLines;
+  std::vector<int> readLines;
+  readLines.reserve(list.size());
   for (int line : list) {
     currentLine = line;
     const int n = WordCount(line);
@@ -493,6 +498,16 @@ void ReadVORTAN::ReadGUIRebar() {
       MarkLossAt("GUI_REBAR lines with too few words", line, 1);
     } else {
       CheckLastField(line, 9);
+      std::vector<int>& earlier = barLines[Word(line, 1)];
+      bool again = false;
+      for (int other : earlier)
+        if (SameRecordData(other, line, 1)) {
+          NoteTwiceAlike(recordsTwiceAlikeOnce, other, line, 1);
+          again = true;
+          break;
+        }
+      if (again) continue;
+      earlier.push_back(line);
       // Only the reinforced-concrete kinds other than the brick wall write
       // their bars back.
       SectionFlyweight* owner = sectionFactory->GetSection(words[1]);
@@ -501,17 +516,11 @@ void ReadVORTAN::ReadGUIRebar() {
         MarkLossAt("reinforcing bars of sections that do not write them back", line, 1);
       else if (owner)
         NoteBarWordsNotKept(line);
-      std::vector<int>& earlier = barLines[Word(line, 1)];
-      for (int other : earlier)
-        if (SameRecordData(other, line, 1)) {
-          NoteTwiceAlike(recordsTwiceAlikeKept, other, line, 1);
-          break;
-        }
-      earlier.push_back(line);
     }
+    readLines.push_back(line);
     lines.push_back(std::move(words));
   }
-  ConcreteWordListener listener(*this, list, lines);
+  ConcreteWordListener listener(*this, readLines, lines);
   const RCSectionFamily::WordWatch watch(listener);
   ::ReadGUIRebar(lines);
 }
@@ -613,8 +622,9 @@ void ReadVORTAN::Read_VDP() {
   echo << "  a.Get COMMANDs of [GUI_DAPMER_PROPERTIES]\n";
   int ordinal = 0;
   const std::vector<int>& list = Lines("GUI_DAPMER_PROPERTIES");
-  // A set whose tag an earlier set has is kept as well (above), and named
-  // with the lines of both.
+  // A set whose tag an earlier set has with other data is kept as well
+  // (above), and named with the lines of both; one given again with the
+  // same data is read once.
   std::unordered_map<std::string_view, int> seen;
   for (int line : list) {
     currentLine = line;
@@ -630,6 +640,8 @@ void ReadVORTAN::Read_VDP() {
     }
     const std::string& tag = Text(line, 1);
     NoteSharedDamperTag(tag);
+    if (GivenAgainAlike(seen, line, 1)) [[unlikely]]
+      continue;
     if (const auto [it, first] = seen.emplace(Word(line, 1), line); !first) NoteKeptTwice(it->second, line, 1);
     const bool bySection = Text(line, 3) == "DEFINED_By_SECTION";
     auto set = std::make_unique<VelocityDepProperties>(tag, Text(line, 2), Text(line, 3), damping);

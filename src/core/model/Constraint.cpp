@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "model/Node.h"
-#include "util/FileLineLimits.h"
+#include "util/ListLines.h"
 #include "util/UserPort.h"
 
 Constraint::Constraint(std::string name) : name(std::move(name)) {}
@@ -57,18 +57,17 @@ void Constraint::ApplyDiaphragmRestraints() {
 void Constraint::Write(std::ostream& os) const {
   if (members.size() > 1) {
     // Two blanks after each word; a line that would then be longer than a
-    // reader takes whole (1999 characters) gets one blank between words,
-    // which reads the same.
-    std::size_t length = std::string_view("Constraint  Diaphragm  ").size() + name.size() + 2;
-    for (const Node* node : members) length += node->Name().size() + 2;
-    if (length <= kFileLineCharacters) {
-      os << "Constraint  Diaphragm  " << name << "  ";
-      for (Node* node : members) os << node->Name() << "  ";
-    } else {
-      os << "Constraint Diaphragm " << name;
-      for (Node* node : members) os << ' ' << node->Name();
-    }
-    os << "\n";
+    // reader takes whole gets one blank between words, which reads the
+    // same. A floor of more nodes than one line holds even so goes on
+    // several lines of its name, each beginning with the master: read as
+    // one diaphragm, and, taken line by line, each line ties its nodes to
+    // the same master.
+    auto member = members.begin();
+    const std::string& master = (*member)->Name();
+    ListLines lines("Constraint  Diaphragm  " + name + "  " + master + "  ", 4, true,
+                    "Constraint Diaphragm " + name + " " + master);
+    for (++member; member != members.end(); ++member) lines.Add((*member)->Name());
+    lines.Write(os);
   } else {
     os << "GUI_Constraint  Diaphragm  " << name << "\n";
   }

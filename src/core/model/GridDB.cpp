@@ -3,8 +3,11 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/Tolerances.h"
+#include "util/ListLines.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -294,13 +297,26 @@ void GridDB::Write(std::ostream& os) const {
     int type;
     const char* keyword;
   } directions[3] = {{kPlaneX, "XDIR"}, {kPlaneStory, "YDIR"}, {kPlaneZ, "ZDIR"}};
+  // A direction of more grid lines than one line of the file holds goes on
+  // several lines of its keyword, whose grid lines the reader joins.
+  std::ostringstream number;
+  number.imbue(FileLocale());
+  std::vector<std::string> numbers;
   for (const auto& direction : directions) {
     const std::vector<float>& lines = Lines(direction.type);
-    if (!lines.empty()) {
-      out << "GUI_GRID  " << direction.keyword;
-      for (float line : lines) out << "  " << line;
+    if (lines.empty()) {
+      out << '\n';
+      continue;
     }
-    out << '\n';
+    numbers.clear();
+    for (float line : lines) {
+      number.str({});
+      number << line;
+      numbers.push_back(number.str());
+    }
+    ListLines written(std::string("GUI_GRID  ") + direction.keyword, 2, false);
+    for (const std::string& text : numbers) written.Add(text);
+    written.Write(out);
   }
 
   for (const auto& plane : inclinedPlanes) {

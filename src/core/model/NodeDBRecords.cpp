@@ -5,9 +5,9 @@
 #include "model/ModelRevision.h"
 #include "model/NodeDB.h"
 #include "properties/AnalysisFactory.h"
-#include "util/FileLineLimits.h"
 #include "util/FileNumberFormat.h"
 #include "util/LineText.h"
+#include "util/ListLines.h"
 #include "util/NumberText.h"
 #include "util/WalkAhead.h"
 
@@ -105,34 +105,30 @@ void NodeDB::WriteAbsOutputNodes(std::ostream& os) {
   ValidateAbsOutputNodes();
   // A list emptied by the validation gives no line without names.
   if (absOutputNodes.empty()) return;
-  // Two blanks before each name; a line that would then be longer than a
-  // reader takes whole (1999 characters) gets one, which reads the same.
-  std::size_t length = 0;
-  for (const std::string& name : absOutputNodes) length += name.size() + 2;
-  auto writeLine = [&](const char* keyword) {
-    const char* gap = std::string_view(keyword).size() + length <= kFileLineCharacters ? "  " : " ";
-    os << keyword;
-    for (const std::string& name : absOutputNodes) os << gap << name;
-    os << '\n';
+  // Two blanks before each name, one where two would make the line longer
+  // than a reader takes whole; a list too long for one line even so goes
+  // on several, whose names the reader joins.
+  auto writeLines = [&](const char* keyword) {
+    ListLines lines(keyword, 2, false, keyword);
+    for (const std::string& name : absOutputNodes) lines.Add(name);
+    lines.Write(os);
   };
-  writeLine("GUI_Output  NodeAbs");
-  if (absOutputOn) writeLine("Output  NodeAbs");
+  writeLines("GUI_Output  NodeAbs");
+  if (absOutputOn) writeLines("Output  NodeAbs");
 }
 
 void NodeDB::WriteRelOutputNodes(std::ostream& os) {
   if (relOutputNodes.empty()) return;
   ValidateRelOutputNodes();
-  // As the absolute list: one blank between names where two would make the
-  // line longer than a reader takes whole.
+  // As the absolute list, a pair never cut between two lines: the reader
+  // adds the pairs of every line of a direction.
   auto writeLines = [&](const char* keyword) {
     for (const auto& [group, pairs] : relOutputNodes) {
       if (pairs.empty()) continue;
-      std::size_t length = std::string_view(keyword).size() + group.size();
-      for (const auto& [first, second] : pairs) length += first.size() + second.size() + 4;
-      const char* gap = length <= kFileLineCharacters ? "  " : " ";
-      os << keyword << group;
-      for (const auto& [first, second] : pairs) os << gap << first << gap << second;
-      os << '\n';
+      const std::string head = keyword + group;
+      ListLines lines(head, 3, false, head);
+      for (const auto& [first, second] : pairs) lines.Add({first, second});
+      lines.Write(os);
     }
   };
   writeLines("GUI_Output  NodeRel  ");

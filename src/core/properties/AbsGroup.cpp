@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "util/ListLines.h"
 #include "util/UserPort.h"
 
 AbsGroup::AbsGroup(std::string name) : name(std::move(name)) {}
@@ -74,7 +75,9 @@ void GroupRegistry::DestroyUnlisted() {
 }
 
 void GroupRegistry::Write(std::ostream& os) const {
-  os << keyword;
-  for (const AbsGroup* group : groups.Items()) os << group->Name() << "  ";
-  os << "\n";
+  // As many lines as a reader takes whole: the reader adds the groups of
+  // every line of the keyword.
+  ListLines lines(keyword, 1, true);
+  for (const AbsGroup* group : groups.Items()) lines.Add(group->Name());
+  lines.Write(os);
 }

@@ -84,7 +84,8 @@ class GroupRegistry {
   // reset after all registries were cleared.
   void DestroyUnlisted();
 
-  // One line: the keyword, then every name followed by two blanks.
+  // The keyword, then every name followed by two blanks, on as many lines
+  // as a reader takes whole.
   void Write(std::ostream& os) const;
 
   const std::vector<AbsGroup*>& Groups() const { return groups.Items(); }

@@ -92,6 +92,13 @@ TEST_F(SectionDefinitionBarsTest, BadEntriesAreRefusedAndChangeNothing) {
       {{"2O", "6", "#8", "4200"}, "The bar's Top \"2O\" is not a number."},
       {{"20", "", "#8", "4200"}, "The bar's Left \"\" is not a number."},
       {{"20", "6", "#8", "42OO"}, "The bar's fy \"42OO\" is not a number."},
+      // Numbers the bar's floats do not keep are named as every field names them.
+      {{"1e-50", "6", "#8", "4200"},
+       "The bar's Top \"1e-50\" is too small: a number other than 0 must be at least 1.17549e-38 in size."},
+      {{"20", "-1e-40", "#8", "4200"},
+       "The bar's Left \"-1e-40\" is too small: a number other than 0 must be at least 1.17549e-38 in size."},
+      {{"20", "6", "#8", "1e39"}, "The bar's fy \"1e39\" is too large: at most 3.40282e+38."},
+      {{"20", "6", "#8", "inf"}, "The bar's fy \"inf\" is not a finite number."},
       {{"20", "6", "#12", "4200"},
        "The bar size \"#12\" is not one of #3, #4, #5, #6, #7, #8, #9, #10, #11, #14, #18."},
       {{"20", "6", "8", "4200"}, "The bar size \"8\" is not one of #3, #4, #5, #6, #7, #8, #9, #10, #11, #14, #18."},

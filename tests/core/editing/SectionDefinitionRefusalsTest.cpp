@@ -265,3 +265,43 @@ TEST_F(RefusedCountTest, ARefusedCountSaysOnlyWhyAndKeepsTheLastReport) {
 }
 
 }  // namespace
+
+// A number a concrete page's field cannot keep (below a float's smallest
+// normal number but not 0, beyond its largest, "nan", "inf") is refused by
+// the field's name on every concrete page and in every number field, as
+// every other field refuses it: Apply builds nothing, and no such number is
+// kept as 0.
+TEST_F(SectionDefinitionRefusalsTest, ANumberAConcreteFieldCannotKeepIsRefusedByItsName) {
+  sections->AddSection(new RCRectangularSection("RR", 50, 40, 280));
+  sections->AddSection(new RCTeeSection("RT", 60, 200, 15, 40, 280));
+  sections->AddSection(new RCSWSection("RS", 60, 200, 15, 40, 280, 0));
+  sections->AddSection(new RCCIRCLESection("RC", 50, 280));
+  sections->AddSection(new RCBRICKWALLSection("RB", 20, 100, 150, 2, 1, 2, 0, 0));
+  sections->AddSection(new RCSHEARWALLSection("RW", 300, 40, 40, 15, 40, 40, 280));
+  const Texts before = sections->GetSectionTags();
+  const char* kinds[] = {"RR", "RT", "RS", "RC", "RB", "RW"};
+  for (int page = Rectangle; page <= ShearWall; ++page) {
+    const std::size_t fields = SectionPages()[page].fieldLabels.size();
+    for (std::size_t field = 0; field < fields; ++field) {
+      for (const char* value : {"1e-50", "-1e-40", "1e39", "nan", "inf"}) {
+        SCOPED_TRACE(std::string(SectionPages()[page].tab) + " " + SectionPages()[page].fieldLabels[field] + " " +
+                     value);
+        user.Reset();
+        D d;
+        d.ChooseClickTo(D::AddCopy);
+        ASSERT_TRUE(d.ListChanged(kinds[page - Rectangle]));
+        ASSERT_EQ(d.ActivePage(), page);
+        d.TagChanged(page, "NEW");
+        d.FieldChanged(page, static_cast<int>(field), value);
+        EXPECT_EQ(Apply(d), End::Tail);
+        const Texts notices = user.Notices();
+        ASSERT_FALSE(notices.empty());
+        EXPECT_NE(notices.back().find(std::string("The ") + SectionPages()[page].fieldLabels[field] + " \"" + value +
+                                      "\""),
+                  std::string::npos)
+            << notices.back();
+        EXPECT_EQ(sections->GetSectionTags(), before);
+      }
+    }
+  }
+}

@@ -13,6 +13,9 @@
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
 #include "model/NodeDB.h"
+#include "properties/AnalysisFactory.h"
+#include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
 #include "support/InstalledProjectFileIO.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
@@ -110,9 +113,12 @@ class SaveOverlongLinesTest : public ModelFixture {
   ProjectSession session;
 };
 
-// A floor diaphragm of 500 nodes needs a solver line of some 2400
-// characters, more than a reader takes. The save writes it whole and says
-// so; opening the file reports the cut line.
+// A floor diaphragm of 500 nodes needs some 2400 characters: the save puts
+// it on lines Open reads whole, each beginning with the master, and says
+// nothing; the reopened diaphragm has every node, the master first. A
+// record that cannot go on several lines (a gravity analysis of 300 load
+// cases is one line of some 2700 characters) is written whole, and the
+// save says so; opening the file reports the cut line.
 TEST_F(SaveOverlongLinesTest, ASaveTellsOfALineThatOpeningTheFileWouldCut) {
   NodeDB* nodes = NodeDB::Instance();
   ConstraintDB* constraints = ConstraintDB::Instance();
@@ -128,13 +134,36 @@ TEST_F(SaveOverlongLinesTest, ASaveTellsOfALineThatOpeningTheFileWouldCut) {
   for (int k = 1; k <= 500; ++k) nodes->FindNode("N" + std::to_string(k))->SetConstraint(floor);
   constraints->AddConstraint(floor);
   ASSERT_TRUE(SaveProjectFile(file, session));
+  EXPECT_TRUE(user.Notices().empty());
+  const std::string saved = Slurp(file);
+  EXPECT_NE(saved.find("\nConstraint  Diaphragm  FLOOR1  N1  N2  "), std::string::npos);
+  EXPECT_NE(saved.find("\nConstraint  Diaphragm  FLOOR1  N1  N"), saved.rfind("\nConstraint  Diaphragm  FLOOR1  N1  N"));
+  session.ResetModel();
+  ModelFileIO::ProjectReader()->Read(file);
+  EXPECT_TRUE(ModelSession::Instance()->state.lostKinds.empty());
+  floor = constraints->FindConstraint("FLOOR1");
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->MemberCount(), 500);
+  EXPECT_EQ(floor->Members().Front()->Name(), "N1");
+
+  // The analysis made as the Analysis Setting window makes it.
+  session.ResetModel();
+  user.Reset();
+  const std::string loaded = dir.Write("loaded.ipt", text + "GUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\nSTOP\n");
+  ModelFileIO::ProjectReader()->Read(loaded);
+  auto* gravity = new OneStepNLSAnalysisCommand();
+  gravity->SetTag("G1");
+  for (int k = 1; k <= 300; ++k) {
+    LoadCaseFactory::Instance()->GetLoadCase("CASE" + std::to_string(k));
+    gravity->caseFactors["CASE" + std::to_string(k)] = 1.0f;
+  }
+  AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  ASSERT_TRUE(SaveProjectFile(loaded, session));
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_EQ(user.Notices()[0],
             "The project was saved, but some of its lines are longer than a model file's line may be (1999 "
-            "characters or 500 words). Opening the file will cut them:\nConstraint Diaphragm FLOOR1");
-  EXPECT_NE(Slurp(file).find(" N499 N500\n"), std::string::npos);
-
+            "characters or 500 words). Opening the file will cut them:\nGUI_Analysis Gravity G1");
   session.ResetModel();
-  ModelFileIO::ProjectReader()->Read(file);
+  ModelFileIO::ProjectReader()->Read(loaded);
   EXPECT_EQ(ModelSession::Instance()->state.lostKinds.count("the ends of lines longer than 1999 characters"), 1u);
 }

@@ -83,10 +83,10 @@ TEST_F(ReadNumberWordsTest, PlainNumbersAndMissingFieldsNameNothing) {
   EXPECT_FLOAT_EQ(n1->Z(), 0.5f);
 }
 
-// A concrete strength that is no number, or one too large for the float a
-// section keeps, is 0, as every reader keeps such words: never an infinity
-// that the hinge materials computed from it would turn into "nan" in the
-// saved file.
+// A concrete strength that is no number, or one too large or too small for
+// the float a section keeps, is 0, and named, as every reader keeps such
+// words: never an infinity that the hinge materials computed from it would
+// turn into "nan" in the saved file.
 TEST_F(ReadNumberWordsTest, AConcreteSectionKeepsNoInfinityFromItsLine) {
   struct Case {
     const char* strength;
@@ -98,7 +98,8 @@ TEST_F(ReadNumberWordsTest, AConcreteSectionKeepsNoInfinityFromItsLine) {
       {"2.8e2O", 280.0f, "not a number"},
       {"1e39", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e39\""},
       {"1e999", 0.0f, "1 number too large to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e999\""},
-      {"1e-999", 0.0f, nullptr},
+      {"1e-999", 0.0f, "1 number too small to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e-999\""},
+      {"1e-50", 0.0f, "1 number too small to keep (read as 0):\n  GUI_Section RC_RECTANGULAR_SECTION RC1 RC1_Mat_Mz_i: \"1e-50\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strength);

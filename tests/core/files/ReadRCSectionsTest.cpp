@@ -370,3 +370,35 @@ TEST_F(ReadRCSectionsTest, ARenamedSectionTakesBackTheHingeMaterialsItsLineNames
     }
   }
 }
+
+// A number no field of a reinforced-concrete section keeps (a float holds
+// none beyond 3.4e38, none but 0 below 1.4e-45, and no "nan" or "inf") is
+// named in the Open report with its record, in every real and whole field
+// of every kind, as every other reader names it: it is not saved as 0
+// without a word. A nonzero number a float keeps only as a denormal is
+// kept, as everywhere else on Open.
+TEST_F(ReadRCSectionsTest, ANumberAFieldCannotKeepIsNamedInEveryField) {
+  for (const KindLine& k : EveryKind()) {
+    const std::vector<std::string> words = Words(k.line);
+    // Words 13 onward are the kind's fields; the last names the parent and
+    // the shear wall's bar sizes are words.
+    for (std::size_t w = 13; w + 1 < words.size(); ++w) {
+      if (words[w][0] == '#') continue;
+      for (const char* value : {"1e-50", "-1e-50", "1e39", "-1e39", "nan", "inf", "-1e-40"}) {
+        SCOPED_TRACE(k.type + " word " + std::to_string(w) + " " + value);
+        RestoreStartupState();
+        user.Reset();
+        std::vector<std::string> changed = words;
+        changed[w] = value;
+        std::string line;
+        for (const std::string& word : changed) line += (line.empty() ? "" : " ") + word;
+        ReadBody(line + "\n");
+        std::string notices;
+        for (const std::string& notice : user.Notices()) notices += notice + "\n";
+        if (std::string(value) == "-1e-40" && !reader->Session().readWithLosses) continue;
+        EXPECT_NE(notices.find("\"" + std::string(value) + "\""), std::string::npos) << notices;
+        EXPECT_TRUE(reader->Session().readWithLosses);
+      }
+    }
+  }
+}

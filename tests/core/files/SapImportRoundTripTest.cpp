@@ -165,7 +165,8 @@ TEST_F(SapImportRoundTripTest, AJointLabelUsedTwiceKeepsItsRestraintAndMassThrou
 
 // A joint label given again at the same place also makes two nodes at one
 // place: the import tells it with its line, as Open tells the two alike
-// Node lines of its save, so that neither is taken for a whole model.
+// Node lines of its save (which it reads once), so that neither is taken
+// for a whole model.
 TEST_F(SapImportRoundTripTest, AJointLabelGivenAgainAtTheSamePlaceIsTold) {
   std::ifstream in(fs::path(KELMIR_FILES_TEST_DATA) / "two_bay_frame.s2k", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -189,7 +190,7 @@ TEST_F(SapImportRoundTripTest, AJointLabelGivenAgainAtTheSamePlaceIsTold) {
   Open("alike.ipt", false);
   std::string notices;
   for (const std::string &notice : user.Notices()) notices += notice + "\n";
-  EXPECT_NE(notices.find("record given twice with the same data (both are kept):\n  Node 6, line "), std::string::npos)
+  EXPECT_NE(notices.find("record given twice with the same data (kept once):\n  Node 6, line "), std::string::npos)
       << notices;
 }
 

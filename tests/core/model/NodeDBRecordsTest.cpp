@@ -187,7 +187,8 @@ TEST_F(NodeDBRecordsTest, RelativeOutputGroupsKeepPairsOfPrimeNodes) {
 }
 
 // Lists that two blanks between names would make longer than a reader
-// takes whole (1999 characters) are written with one blank.
+// takes whole (1999 characters) are written with one blank; a list of more
+// words than a line holds (500) goes on several lines, a pair never cut.
 TEST_F(NodeDBRecordsTest, OutputListsTooLongForTwoBlanksAreWrittenWithOne) {
   std::string names, pairs;
   for (int k = 1; k <= 400; ++k) {
@@ -202,8 +203,27 @@ TEST_F(NodeDBRecordsTest, OutputListsTooLongForTwoBlanksAreWrittenWithOne) {
   nodes->WriteAbsOutputNodes(abs);
   nodes->WriteRelOutputNodes(rel);
   EXPECT_EQ(abs.str(), "GUI_Output  NodeAbs" + names + "\n");
-  EXPECT_EQ(rel.str(), "GUI_Output  NodeRel  S" + pairs + "\n");
   EXPECT_LE(abs.str().size(), 2000u);  // the line and its end
+  // 400 pairs are 803 words on one line: two lines of at most 500 words.
+  std::istringstream lines(rel.str());
+  std::string line, joined;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    ASSERT_EQ(line.rfind("GUI_Output  NodeRel  S  ", 0), 0u) << line;
+    EXPECT_LE(line.size(), 1999u);
+    std::istringstream words(line);
+    std::size_t n = 0;
+    for (std::string word; words >> word;) ++n;
+    EXPECT_LE(n, 500u);
+    EXPECT_EQ(n % 2, 1u);  // whole pairs
+    for (std::size_t at = line.find("  ", 20); at != std::string::npos; at = line.find("  ", at + 2)) {
+      const std::size_t end = line.find("  ", at + 2);
+      joined += " " + line.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+    }
+  }
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(joined, pairs);
 }
 
 TEST_F(NodeDBRecordsTest, FirstNodeNameForTheAnalyses) {

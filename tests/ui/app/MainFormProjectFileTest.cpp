@@ -18,7 +18,9 @@
 #include "model/Node.h"
 #include "model/NodeDB.h"
 #include "model/UnitControlCenter.h"
+#include "properties/AnalysisFactory.h"
 #include "properties/LoadCaseFactory.h"
+#include "properties/OneStepNLSAnalysisCommand.h"
 #include "properties/OutputSettings.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestFiles.h"
@@ -417,8 +419,13 @@ TEST_F(MainFormProjectFileTest, SaveAndSaveAsKeepLinksAndRefuseAReadOnlyFile) {
 
 // A floor diaphragm of 500 nodes: its solver line is longer than a reader
 // takes. Save writes it whole and tells the user which line an Open would cut.
+// A floor diaphragm of 500 nodes (some 2400 characters) is saved on lines
+// Open reads whole, each beginning with the master: Save says nothing and
+// File > Open of the save gives the diaphragm every node, the master first,
+// without a word. A record a save cannot cut (a gravity analysis of 300
+// load cases) is written whole, and Save tells of the line Open would cut.
 TEST_F(MainFormProjectFileTest, SaveTellsOfALineThatOpeningTheFileWouldCut) {
-  std::string text = "VORTAN\nfloor\nkN\nm\n";
+  std::string text = "VORTAN\nfloor\nkN\nm\nGUI_AREA_LOAD_ASSIGNED_TYPE  BY_BEAN_SPAN_LOAD\n";
   for (int k = 1; k <= 500; ++k)
     text += "Node  N" + std::to_string(k) + "  " + std::to_string(k % 25) + "  " + std::to_string(k / 25) + "  3\n";
   Spit(dir / "floor.ipt", text + "STOP\n");
@@ -430,11 +437,29 @@ TEST_F(MainFormProjectFileTest, SaveTellsOfALineThatOpeningTheFileWouldCut) {
 
   user.Reset();
   form->Save1->trigger();
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_NE(Slurp(dir / "floor.ipt").find("\nConstraint  Diaphragm  FLOOR1  N1  N"), std::string::npos);
+  Open("floor.ipt");
+  ASSERT_TRUE(form->PlaneView);
+  EXPECT_FALSE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
+  floor = ConstraintDB::Instance()->FindConstraint("FLOOR1");
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->MemberCount(), 500);
+  EXPECT_EQ(floor->Members().Front()->Name(), "N1");
+
+  auto* gravity = new OneStepNLSAnalysisCommand();
+  gravity->SetTag("G1");
+  for (int k = 1; k <= 300; ++k) {
+    LoadCaseFactory::Instance()->GetLoadCase("CASE" + std::to_string(k));
+    gravity->caseFactors["CASE" + std::to_string(k)] = 1.0f;
+  }
+  AnalysisFactory::Instance()->AddAnalysisCommand(gravity);
+  user.Reset();
+  form->Save1->trigger();
   ASSERT_EQ(user.Notices().size(), 1u);
   EXPECT_EQ(user.Notices()[0],
             "The project was saved, but some of its lines are longer than a model file's line may be (1999 "
-            "characters or 500 words). Opening the file will cut them:\nConstraint Diaphragm FLOOR1");
-  EXPECT_NE(Slurp(dir / "floor.ipt").find(" N499 N500\n"), std::string::npos);
+            "characters or 500 words). Opening the file will cut them:\nGUI_Analysis Gravity G1");
 }
 
 TEST_F(MainFormProjectFileTest, FiberSectionsAreToldAndLossesAskBeforeSavingOverTheFile) {

@@ -1,9 +1,11 @@
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <sstream>
 
 #include "GeometryDialogFixture.h"
 #include "dialogs/TNodeTranslationForm.h"
+#include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
@@ -106,4 +108,39 @@ TEST_F(TNodeTranslationFormTest, MovingABeamEndRecomputesItsEndForcesAndClearsTh
             std::string::npos)
       << os.str();
   EXPECT_FALSE(CommandHistoryCenter::Instance()->CanUndo());
+}
+
+// Move Nodes through its window: the four nodes of one load area moved onto
+// the four corner places of another would load that floor twice. OK is
+// refused with both AREAs named, the window stays with what was typed and
+// no node moves; a move to other places goes on.
+TEST_F(TNodeTranslationFormTest, AMoveThatBringsAnAreaOntoAnotherIsRefused) {
+  ElementDB* store = ElementDB::Instance();
+  std::vector<Node*> first = {nodes->FindOrAddNodeAt(0, 3, 0), nodes->FindOrAddNodeAt(4, 3, 0),
+                              nodes->FindOrAddNodeAt(4, 3, 4), nodes->FindOrAddNodeAt(0, 3, 4)};
+  std::vector<Node*> second = {nodes->FindOrAddNodeAt(8, 3, 0), nodes->FindOrAddNodeAt(12, 3, 0),
+                               nodes->FindOrAddNodeAt(12, 3, 4), nodes->FindOrAddNodeAt(8, 3, 4)};
+  store->areas.push_back(new AREA("A_1", first[0], first[1], first[2], first[3]));
+  store->areas.push_back(new AREA("A_2", second[0], second[1], second[2], second[3]));
+
+  TNodeTranslationForm* d = Open(second, {});
+  ASSERT_NE(d, nullptr);
+  Type(d, "-8", "0", "0");
+  QPointer<TNodeTranslationForm> alive(d);
+  user.Reset();
+  d->BitBtn1->click();
+  FreeClosed();
+  ASSERT_TRUE(alive);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No node was moved: the AREA A_2 would stand on the corners of "
+                                                     "the AREA A_1, and their floor would carry its load twice."});
+  EXPECT_FLOAT_EQ(second[0]->X(), 8);
+  EXPECT_EQ(d->DeltaXEdit->text(), "-8");
+
+  Type(d, "-4", "0", "0");
+  user.Reset();
+  d->BitBtn1->click();
+  FreeClosed();
+  EXPECT_FALSE(alive);
+  EXPECT_TRUE(user.Notices().empty());
+  EXPECT_FLOAT_EQ(second[0]->X(), 4);
 }

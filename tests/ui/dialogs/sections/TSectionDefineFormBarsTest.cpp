@@ -692,7 +692,9 @@ TEST_F(TSectionDefineFormBarsTest, DimensionsWhosePropertiesOverflowAreRefused) 
   EXPECT_EQ(saved.find("inf"), std::string::npos) << saved;
   EXPECT_NE(saved.find("RECTANGULAR_SECTION R1 M1 M1 M1 M1 M1 M1 M1 M1 M1 0 0.5 0.3"), std::string::npos) << saved;
 
-  // A concrete column the same, on Modify and on a copy.
+  // A concrete column the same, on Modify and on a copy: its dimensions are
+  // read back in single precision, so a depth beyond a float is refused by
+  // the field's name before its properties are computed.
   OpenProject(folder.Write("c50.ipt", Project(true)));
   SectionFlyweight* c50 = sections->GetSection("C50");
   std::ostringstream c50Before;
@@ -703,8 +705,8 @@ TEST_F(TSectionDefineFormBarsTest, DimensionsWhosePropertiesOverflowAreRefused) 
     Type("Edit_11_t3", "1e100");
     user.ScriptAnswers({true});
     QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(user.Notices(),
-              Texts{"The Depth (t3) \"1e100\" gives section properties too large to keep; nothing was changed."});
+    EXPECT_EQ(user.Notices(), Texts{std::string(mode == 2 ? "Input error!" : "Please define a section completely!") +
+                                    " The Depth (t3) \"1e100\" is too large: at most 3.40282e+38."});
     user.Reset();
   }
   std::ostringstream c50After;

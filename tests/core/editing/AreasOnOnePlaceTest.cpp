@@ -1,0 +1,110 @@
+// Two load areas on the same four corner places load their floor twice: no
+// command brings one there. Add AREA refuses four corners at the places of
+// another AREA's corners (coincident nodes as well as the same nodes), and
+// Move Nodes refuses a move that brings an AREA onto another, naming both;
+// nothing changes. Moves that leave every AREA on places of its own go on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EditActionSupport.h"
+#include "EditingFixture.h"
+#include "editing/NodeAndAreaActions.h"
+#include "editing/NodeTranslation.h"
+#include "editing/Selection.h"
+#include "model/AREA.h"
+#include "model/ElementDB.h"
+#include "model/GridDB.h"
+#include "model/Node.h"
+#include "model/NodeDB.h"
+#include "model/ViewPlaneType.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Bays of 6 along X and 4 along Z on the story Y = 3: A_1 on the first bay,
+// A_2 on the third.
+class AreasOnOnePlaceTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    GridDB::Instance()->SetXZGrid(3, 6, 1, 4);
+    GridDB::Instance()->SetStoryGrid(2, 3, 3);
+    ElementDB::Instance()->SetView(kPlaneStory, 2);
+    first = {At(0, 3, 0), At(6, 3, 0), At(6, 3, 4), At(0, 3, 4)};
+    third = {At(12, 3, 0), At(18, 3, 0), At(18, 3, 4), At(12, 3, 4)};
+    ElementDB* store = ElementDB::Instance();
+    store->areas.push_back(new AREA("A_1", first[0], first[1], first[2], first[3]));
+    store->areas.push_back(new AREA("A_2", third[0], third[1], third[2], third[3]));
+  }
+  static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
+  // A node of its own at a place where another may stand, as a file may
+  // give one.
+  static Node* NewAt(float x, float y, float z) {
+    auto* node = new Node(99, x, y, z);
+    node->SetName("N99");
+    NodeDB::Instance()->AppendPrimeNode(node);
+    return node;
+  }
+  std::vector<Node*> first, third;
+  Selection selection;
+  RecordingEditHost host;
+};
+
+}  // namespace
+
+TEST_F(AreasOnOnePlaceTest, MoveNodesRefusesToBringAnAreaOntoAnother) {
+  const std::string refused = "No node was moved: the AREA ";
+  struct Case {
+    const char* what;
+    std::vector<Node*> nodes;
+    const char *dx, *dy, *dz;
+    std::string notice;  // empty: the nodes move
+  };
+  const Case cases[] = {
+      {"the third bay's AREA onto the first's", third, "-12", "0", "0",
+       refused + "A_2 would stand on the corners of the AREA A_1, and their floor would carry its load twice."},
+      {"the first bay's AREA onto the third's", first, "12", "0", "0",
+       refused + "A_1 would stand on the corners of the AREA A_2, and their floor would carry its load twice."},
+      {"half a bay over: other places", third, "-9", "0", "0", ""},
+      {"both AREAs a story up together", {first[0], first[1], first[2], first[3], third[0], third[1], third[2], third[3]},
+       "0", "3", "0", ""},
+      {"back down", {first[0], first[1], first[2], first[3], third[0], third[1], third[2], third[3]}, "0", "-3", "0",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    user.Reset();
+    std::vector<float> before;
+    for (const Node* node : c.nodes) before.push_back(node->X() + node->Y() + node->Z());
+    const bool moved = MoveNodes(c.nodes, {}, c.dx, c.dy, c.dz, "BY_BEAN_SPAN_LOAD");
+    if (c.notice.empty()) {
+      EXPECT_TRUE(moved);
+      EXPECT_EQ(user.Notices(), Texts{});
+      continue;
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(user.Notices(), Texts{c.notice});
+    for (std::size_t k = 0; k < c.nodes.size(); ++k)
+      EXPECT_EQ(c.nodes[k]->X() + c.nodes[k]->Y() + c.nodes[k]->Z(), before[k]);
+  }
+  // The third bay's AREA, half a bay on from the first's, is refused the
+  // other half; one of its corners alone moves there.
+  EXPECT_FALSE(MoveNodes(third, {}, "-3", "0", "0", "BY_BEAN_SPAN_LOAD"));
+  EXPECT_TRUE(MoveNodes({third[0]}, {}, "-3", "0", "0", "BY_BEAN_SPAN_LOAD"));
+}
+
+TEST_F(AreasOnOnePlaceTest, AddAreaRefusesCornersAtThePlacesOfAnAreasCorners) {
+  // A node of its own at the place of A_1's fourth corner.
+  Node* twin = NewAt(0, 3, 4);
+  ASSERT_NE(twin, first[3]);
+  selection.whole.nodes = {first[0], first[1], first[2], twin};
+  selection.UpdatePlaneSelection();
+  EXPECT_FALSE(NodeAndAreaActions(selection, host).AddArea(kPlaneStory));
+  EXPECT_EQ(user.Notices(),
+            Texts{"No AREA was added: the AREA A_1 already stands at the places of these four corner nodes."});
+  EXPECT_EQ(ElementDB::Instance()->areas.size(), 2u);
+  EXPECT_EQ(selection.whole.nodes.size(), 4u);
+}
