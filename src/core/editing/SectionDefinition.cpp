@@ -110,6 +110,7 @@ void SectionDefinition::ResetPages() {
   for (Page& page : pages) {
     page.tag.clear();
     for (std::string& text : page.materials) text.clear();
+    page.filledFromPT.clear();
     page.surface.clear();
     for (NumberField& field : page.fields) field.SetText("");
   }
@@ -187,6 +188,7 @@ void SectionDefinition::ShowSection(SectionFlyweight& section, int index, bool c
     const MaterialFlyweight* material = table.materialSlots[i].get(section);
     page.materials[i] = material ? material->GetTag() : "Undefined!";
   }
+  page.filledFromPT.clear();
   const InteractionSurface* surface = section.GetInteractionSurface();
   page.surface = surface ? surface->GetName() : "Undefined!";
   const std::vector<double> values = table.values(section);
@@ -198,10 +200,22 @@ void SectionDefinition::ShowSection(SectionFlyweight& section, int index, bool c
 void SectionDefinition::MaterialChanged(int index, int slot, const std::string& text) {
   Page& page = pages[index];
   page.materials[slot] = text;
+  page.filledFromPT.resize(page.materials.size(), false);
   const int last = static_cast<int>(page.materials.size()) - 1;
-  if (!SectionPages()[index].fillsFromPT || slot != last || text.empty()) return;
-  for (int i = 0; i < last; ++i)
-    if (page.materials[i].empty()) page.materials[i] = text;
+  if (!SectionPages()[index].fillsFromPT) return;
+  if (slot != last) {
+    page.filledFromPT[static_cast<std::size_t>(slot)] = false;
+    return;
+  }
+  // The first letter of a tag being typed names no material: only a whole
+  // name of one is passed on.
+  if (text.empty() || !MaterialFlyweightFactory::Instance()->GetMaterial(text)) return;
+  for (int i = 0; i < last; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (!page.materials[at].empty() && !page.filledFromPT[at]) continue;
+    page.materials[at] = text;
+    page.filledFromPT[at] = true;
+  }
 }
 
 SectionFlyweight* SectionDefinition::PropertySection(int page) const {

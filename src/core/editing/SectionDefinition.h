@@ -31,6 +31,9 @@ class SectionDefinition {
   struct Page {
     std::string tag;
     std::vector<std::string> materials;  // one text per slot
+    // The slots the "Mat-P-T" fill wrote and the user has not changed
+    // since: they follow the next material "Mat-P-T" names.
+    std::vector<bool> filledFromPT;
     std::string surface;
     std::vector<NumberField> fields;
     bool tabVisible = true;
@@ -76,7 +79,9 @@ class SectionDefinition {
   bool ListChanged(const std::string& text);
   void TagChanged(int page, const std::string& text) { pages[page].tag = text; }
   // A material combo's text changed by the user; the "Mat-P-T" combo of a
-  // page that has the fill passes its text on to the empty other eight.
+  // page that has the fill passes its text on to the empty other eight
+  // (and to those it filled before), once the text names a registered
+  // material: a tag typed key by key passes on nothing until it is whole.
   void MaterialChanged(int page, int slot, const std::string& text);
   void SurfaceChanged(int page, const std::string& text) { pages[page].surface = text; }
   void FieldChanged(int page, int index, const std::string& text) { pages[page].fields[index].SetText(text); }

@@ -23,6 +23,7 @@
 
 #include "app/NameText.h"
 #include "app/TMainForm.h"
+#include "dialogs/RefusedField.h"
 #include "dialogs/StandardBoxes.h"
 #include "files/ModelSession.h"
 
@@ -234,6 +235,8 @@ QWidget* TAnalysisSettingForm::BuildCombination(int page, CombinationWidgets& w)
   grid->addWidget(w.box, 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("Scale Factor")), 2, 0);
   grid->addWidget(w.factor, 3, 0);
+  // Refused by this name, the field takes the keyboard back.
+  NameField(w.factor, {QStringLiteral("Scale Factor")});
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(w.add);
   buttons->addWidget(w.remove);
@@ -351,6 +354,11 @@ QWidget* TAnalysisSettingForm::BuildDynamicPage() {
     facRow->addWidget(new QLabel(QString::fromLatin1(facNames[d])));
     facRow->addWidget(facEdits[d], 1);
     motions->addLayout(facRow, 4, column);
+    // The names the page's refusals give these fields.
+    const QString axis = QString(QLatin1Char("XYZ"[d]));
+    NameField(timeEdits[d], {QStringLiteral("Time Factor (%1)").arg(axis)});
+    NameField(magnitudeEdits[d], {QStringLiteral("Magnitude Factor (%1)").arg(axis)});
+    NameField(facEdits[d], {QString::fromLatin1(facNames[d])});
     motions->setColumnStretch(column, 1);
   }
   layout->addWidget(motion);

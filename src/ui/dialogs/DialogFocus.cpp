@@ -3,6 +3,7 @@
 #include "dialogs/BoxFitsScreen.h"
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModalBoxOnTop.h"
+#include "dialogs/RefusedField.h"
 #include "dialogs/WindowStacking.h"
 #include "dialogs/WindowsKeptWhileAsking.h"
 
@@ -206,7 +207,11 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   }
   // The window manager hands the keyboard to whichever window it likes once
   // the box has gone (often the main window); the window that asked goes on.
-  if (window && window->isVisible()) Activate(window, true);
+  if (window && window->isVisible()) {
+    Activate(window, true);
+    // A box that refused a field by its name leaves the keyboard there.
+    if (auto* message = qobject_cast<QMessageBox*>(&box)) FocusNamedField(window, message->text());
+  }
   return answer;
 }
 

@@ -32,7 +32,9 @@ QWidget* AskingWindow(QWidget* fallback, const QWidget* never = nullptr);
 // waits, the box comes back above any window of the program the user
 // clicks, and comes back from minimised as soon as the user turns to the
 // program again (ModalBoxOnTop); no window of the program is closed or
-// freed (WindowsKeptWhileAsking). `box` must have been made with `asker`'s
+// freed (WindowsKeptWhileAsking). A message box that refused a field of
+// that window by its name leaves the keyboard in that field, its text
+// selected (FocusNamedField). `box` must have been made with `asker`'s
 // window as its parent.
 int ExecAbove(QDialog& box, QWidget* asker);
 

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "dialogs/RefusedField.h"
+
 GridValueGroup::GridValueGroup(const QString& title, const QString& keyTitle, const QString& editLabel,
                                GridValueList values, QWidget* parent)
     : QGroupBox(title, parent), list(std::move(values)) {
@@ -32,6 +34,10 @@ GridValueGroup::GridValueGroup(const QString& title, const QString& keyTitle, co
   row->addWidget(AddButton);
   form->addRow(editLabel, row);
   layout->addLayout(form);
+  // A refusal names the edit by its label and a row by its key ("the value
+  // of X3"): the keyboard goes back there.
+  NameField(ValueEdit, {editLabel});
+  NameTableRows(Table, QStringLiteral("value of %1"), 0, 1);
 
   connect(AddButton, &QToolButton::clicked, this, &GridValueGroup::AddValue);
   connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { emit RowDoubleClicked(r); });

@@ -123,11 +123,10 @@ TEST_F(SectionDefinitionRefusalsTest, AMaterialBoxThatNamesNoMaterialRefusesTheA
   const std::vector<Case> cases{
       {"the main material", 0, {{0, "STEL"}}, "The Material \"STEL\" names no material; nothing was added."},
       {"Mat-Vz on page 2", 1, {{3, "X"}}, "The Mat-Vz \"X\" names no material; nothing was added."},
-      // The fill passes the first keystroke to the eight empty boxes.
-      {"CONC typed into Mat-P-T of page 3", 2, {{8, "C"}, {8, "CO"}, {8, "CON"}, {8, "CONC"}},
-       "The Mat-Mz-i \"C\" names no material; nothing was added."},
-      {"CONC typed into Mat-P-T of a steel page", kIShape, {{8, "C"}, {8, "CO"}, {8, "CON"}, {8, "CONC"}},
-       "The Mat-Mz-i \"C\" names no material; nothing was added."},
+      // The fill passes on the whole name only, not the first keystroke:
+      // the eight empty boxes name CONC and the section is added.
+      {"CONC typed into Mat-P-T of page 3", 2, {{8, "C"}, {8, "CO"}, {8, "CON"}, {8, "CONC"}}, ""},
+      {"CONC typed into Mat-P-T of a steel page", kIShape, {{8, "C"}, {8, "CO"}, {8, "CON"}, {8, "CONC"}}, ""},
       {"a wrong Mat-Vz-j after good ones", 10, {{8, "CONC"}, {7, "CONCR"}},
        "The Mat-Vz-j \"CONCR\" names no material; nothing was added."},
       {"CONC chosen from the list", kIShape, {{8, "CONC"}}, ""},

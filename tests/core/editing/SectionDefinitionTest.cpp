@@ -290,6 +290,7 @@ TEST_F(SectionDefinitionTest, ModifyRefusesBadTagsAndChangesNothingOnANumberThat
 }
 
 TEST_F(SectionDefinitionTest, MatPTFillsOnlyTheEmptyCombosAndEnteredPagesKeepOrEmptySlots) {
+  MaterialFlyweight* m1 = Material("M1");
   D d;
   d.MaterialChanged(kIShape, 4, "M2");
   d.MaterialChanged(kIShape, 8, "M1");
@@ -304,7 +305,6 @@ TEST_F(SectionDefinitionTest, MatPTFillsOnlyTheEmptyCombosAndEnteredPagesKeepOrE
   EXPECT_EQ(d.PageAt(1).materials, (Texts{"", "", "", "", "M1"}));
 
   // Page 1: a cleared combo keeps its slot, "Undefined!" empties it.
-  MaterialFlyweight* m1 = Material("M1");
   auto* s = static_cast<BCSectionSecondFlyweight*>(Section(new BCSectionSecondFlyweight("S", 1, 1, 1, 1, 1, 1, 1, 1)));
   s->SetMaterialMz(m1);
   s->SetMaterialMy(m1);
@@ -317,6 +317,42 @@ TEST_F(SectionDefinitionTest, MatPTFillsOnlyTheEmptyCombosAndEnteredPagesKeepOrE
   d.Apply();
   EXPECT_EQ(s->GetMaterialMz(), m1);
   EXPECT_EQ(s->GetMaterialMy(), nullptr);
+}
+
+// A tag typed into "Mat-P-T" key by key passes on nothing until it names a
+// material; the boxes it filled follow a longer tag that names another,
+// and a box the user changed keeps what the user gave it.
+TEST_F(SectionDefinitionTest, MatPTPassesOnOnlyAWholeMaterialName) {
+  Material("ST");
+  Material("STEEL");
+  D d;
+  const auto typeKeys = [&](int slot, const std::string& tag) {
+    for (std::size_t n = 1; n <= tag.size(); ++n) d.MaterialChanged(kIShape, slot, tag.substr(0, n));
+  };
+  d.MaterialChanged(kIShape, 8, "S");
+  EXPECT_EQ(d.PageAt(kIShape).materials, (Texts{"", "", "", "", "", "", "", "", "S"}));
+  typeKeys(8, "ST");
+  Texts expected(9, "ST");
+  EXPECT_EQ(d.PageAt(kIShape).materials, expected);
+  // The user's own choice in Mat-Vy-i stays; the filled boxes follow.
+  typeKeys(4, "STEEL");
+  d.MaterialChanged(kIShape, 8, "");
+  typeKeys(8, "STEEL");
+  expected = Texts(9, "STEEL");
+  EXPECT_EQ(d.PageAt(kIShape).materials, expected);
+  d.MaterialChanged(kIShape, 4, "ST");
+  d.MaterialChanged(kIShape, 8, "STE");
+  d.MaterialChanged(kIShape, 8, "ST");
+  expected = Texts(9, "ST");
+  EXPECT_EQ(d.PageAt(kIShape).materials, expected);
+  typeKeys(8, "STEEL");
+  expected = Texts(9, "STEEL");
+  expected[4] = "ST";
+  EXPECT_EQ(d.PageAt(kIShape).materials, expected);
+  // "Undefined!" names no material.
+  D fresh;
+  fresh.MaterialChanged(kIShape, 8, "Undefined!");
+  EXPECT_EQ(fresh.PageAt(kIShape).materials, (Texts{"", "", "", "", "", "", "", "", "Undefined!"}));
 }
 
 TEST_F(SectionDefinitionTest, DeleteRefusesAUsedSectionAndRemovesUnusedMaterialsOnlyWhenAsked) {

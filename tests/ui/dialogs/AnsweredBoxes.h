@@ -187,6 +187,28 @@ class AnsweredBoxesFixture : public MainFormFixture {
     EXPECT_TRUE(WaitUntilActive(asker));
   }
 
+  // After a box that refused `field` by its name: the field's window has
+  // the keyboard again, in the field, with the field's whole text selected,
+  // so that the mended value replaces what was refused.
+  static void ExpectKeyboardInField(QWidget* field) {
+    auto* box = qobject_cast<QComboBox*>(field);
+    QLineEdit* edit = box ? box->lineEdit() : qobject_cast<QLineEdit*>(field);
+    ASSERT_TRUE(WaitUntilActive(field->window()));
+    const auto inField = [&] {
+      const QWidget* focused = QApplication::focusWidget();
+      return focused && (focused == field || focused == edit);
+    };
+    EXPECT_TRUE(WaitFor(inField)) << "the keyboard is in "
+                                  << (QApplication::focusWidget()
+                                          ? QApplication::focusWidget()->metaObject()->className()
+                                          : "no widget");
+    if (!edit) return;
+    // The window manager hands the keyboard round once the box has gone;
+    // the field shows its text selected when the user sees it again.
+    WaitFor([edit] { return edit->selectedText() == edit->text(); });
+    EXPECT_EQ(edit->selectedText().toStdString(), edit->text().toStdString());
+  }
+
   TempFolder folder{"kelmir-ui-answered-boxes"};
   std::unique_ptr<QtUserPort> port;
 };

@@ -1,6 +1,7 @@
 // A number typed into a dialog field whose value the model keeps as a float
 // is kept, or refused in a box above the dialog that names the field: the
-// dialog stays open with the text as typed, and the project saves as it did.
+// dialog stays open with the text as typed, the keyboard in the field with
+// its text selected, and the project saves as it did.
 // The user types into the field that has the focus and presses the dialog's
 // own button; the boxes are answered with a click under the window manager.
 #include <gtest/gtest.h>
@@ -158,6 +159,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, AnalysisFieldsRefuseANumberBeyondAFloatByNa
     else
       Press(dialog->BitBtn1, dialog, {QStringLiteral("Add New Analysis"), named});
     EXPECT_EQ(field->text().toStdString(), c.typed);
+    ExpectKeyboardInField(field);
     EXPECT_EQ(dialog->PageControl1->currentIndex(), c.page);
     EXPECT_EQ(dialog->CheckListBox1->count(), 2);
     // Nothing reached the combination's lists.
@@ -183,6 +185,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, AnEditRefusesByNameAndKeepsTheAnalysisAndTh
         {QStringLiteral("Edit M1?"),
          QStringLiteral("The C1 \"%1\" is too large: at most 3.40282e+38.").arg(QString::fromLatin1(kBeyond))});
   EXPECT_EQ(dialog->LabeledEdit4->text().toStdString(), kBeyond);
+  ExpectKeyboardInField(dialog->LabeledEdit4);
   EXPECT_EQ(dialog->LabeledEdit2->text(), "2");
   EXPECT_EQ(dialog->CheckListBox1->currentRow(), 0);
   QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
@@ -218,6 +221,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, GridValuesBeyondAFloatAreRefusedByNameAndTh
     TypeInto(group->ValueEdit, QString::fromLatin1(c.typed));
     Press(group->AddButton, dialog, {QString::fromLatin1(c.named)});
     EXPECT_EQ(group->ValueEdit->text().toStdString(), c.typed);
+    ExpectKeyboardInField(group->ValueEdit);
     EXPECT_EQ(group->Table->rowCount(), rows);
 
     // The same number typed over the last row's value, then OK.
@@ -240,6 +244,13 @@ TEST_F(TypedNumbersBeyondAFloatTest, GridValuesBeyondAFloatAreRefusedByNameAndTh
     QAbstractButton* ok = c.story ? form->EditStoryGridDataForm->BitBtn1 : form->EditGridXZForm->BitBtn1;
     Press(ok, dialog, {QStringLiteral("The value of %1 \"%2\" is too large").arg(key, QString::fromLatin1(c.typed))});
     EXPECT_EQ(table->item(last, 1)->text().toStdString(), c.typed);
+    // The keyboard is in the row named, its value's editor open with the
+    // text selected.
+    EXPECT_TRUE(WaitFor([&] {
+      const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      return editor && table->isAncestorOf(editor) && editor->selectedText() == QLatin1String(c.typed);
+    }));
+    EXPECT_EQ(table->currentRow(), last);
     QTest::mouseClick(c.story ? form->EditStoryGridDataForm->BitBtn2 : form->EditGridXZForm->BitBtn2, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ExpectSavedAsBefore();
@@ -291,6 +302,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, PrecisionRefusesACountBeyondAFloatByNameAnd
     ASSERT_TRUE(ok && cancel);
     Press(ok, dialog, {QStringLiteral("The %1 \"%2\" is too large").arg(c.label, c.typed)});
     EXPECT_EQ((dialog->*c.field)->text().toStdString(), c.typed);
+    ExpectKeyboardInField(dialog->*c.field);
     EXPECT_EQ((dialog->*c.other)->text(), "7");
     EXPECT_EQ(tolerances(), before);
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -330,6 +342,7 @@ TEST_F(TypedNumbersBeyondAFloatTest, NewModelRefusesLengthsBeyondAFloatByNameAnd
     TypeInto(field, QString::fromStdString(c.typed));
     Press(grid->BitBtn2, grid, {QString::fromStdString(c.named)});
     EXPECT_EQ(field->text().toStdString(), c.typed);
+    ExpectKeyboardInField(field);
     EXPECT_TRUE(GridDB::Instance()->IsEmpty());
     EXPECT_FALSE(form->PlaneView || form->View3D);
     QTest::mouseClick(grid->BitBtn3, Qt::LeftButton);

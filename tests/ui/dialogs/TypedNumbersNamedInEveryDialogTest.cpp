@@ -5,7 +5,8 @@
 // no number, or that the model cannot keep (a float field: beyond a float's
 // range, or nonzero below its smallest normal number), is refused in a box
 // above the dialog that names the field; the dialog stays open with the
-// text as typed and the project saves as it did. The user opens each dialog
+// text as typed, the keyboard in the field with its text selected, and the
+// project saves as it did. The user opens each dialog
 // from the main window, types into the field that has the focus and presses
 // OK, or Return; the boxes are answered with a click under the window
 // manager.
@@ -500,6 +501,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(typed->text(), QString::fromUtf8(row.typed));
+    // The keyboard is back in the field named, its text selected.
+    ExpectKeyboardInField(typed);
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Nothing was stored: the project saves as it did.

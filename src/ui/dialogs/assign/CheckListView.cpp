@@ -19,7 +19,7 @@ CheckListView::CheckListView(Rule rule, QWidget* parent) : QListWidget(parent), 
   connect(this, &QListWidget::itemDoubleClicked, this, &CheckListView::OnDoubleClicked);
 }
 
-void CheckListView::Show(const AssignmentList& shown) {
+void CheckListView::Show(const AssignmentList& shown, const std::vector<bool>& greyed) {
   list = shown;
   list.current = -1;
   mirroring = true;
@@ -28,8 +28,9 @@ void CheckListView::Show(const AssignmentList& shown) {
     // Made whole before it joins the list, so that the list reports one
     // insertion per item and no changes.
     auto* item = new QListWidgetItem(NameText::Shown(list.items[i]));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(list.checked[i] ? Qt::Checked : Qt::Unchecked);
+    const bool grey = static_cast<std::size_t>(i) < greyed.size() && greyed[static_cast<std::size_t>(i)];
+    item->setFlags(grey ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     addItem(item);
   }
   setCurrentRow(-1);
@@ -49,25 +50,43 @@ void CheckListView::Mirror() {
   mirroring = false;
 }
 
+bool CheckListView::Greyed(int at) const {
+  const QListWidgetItem* shown = item(at);
+  return !shown || !(shown->flags() & Qt::ItemIsEnabled);
+}
+
+void CheckListView::Click(int at) {
+  if (at < 0 || at >= list.Count() || Greyed(at)) return;
+  if (rule == Rule::kClickOnly)
+    list.ClickOnly(at);
+  else
+    list.current = at;
+  Mirror();
+}
+
 void CheckListView::OnClicked(QListWidgetItem* clicked) {
   const int index = row(clicked);
+  // The view reports a click on a greyed item too: it ticks nothing, and
+  // the item the view has made current (the first it can take, once it has
+  // the keyboard) is not the one clicked.
+  if (index < 0 || Greyed(index)) return;
   // The click that toggled a check box has been handled as a check-box
   // change: it must not make an item current that the rule left none.
   if (index == toggledRow) {
     toggledRow = -1;
     if (rule != Rule::kClickOnly) return;
   }
-  if (rule == Rule::kClickOnly)
-    list.ClickOnly(index);
-  else if (index >= 0)
-    list.current = index;
-  Mirror();
+  Click(index);
 }
 
 void CheckListView::OnChanged(QListWidgetItem* changed) {
   if (mirroring) return;
   const int index = row(changed);
   if (index < 0 || index >= list.Count()) return;
+  if (Greyed(index)) {
+    Mirror();
+    return;
+  }
   list.checked[index] = changed->checkState() == Qt::Checked;
   toggledRow = index;
   QTimer::singleShot(0, this, [this] { toggledRow = -1; });
@@ -79,7 +98,9 @@ void CheckListView::OnChanged(QListWidgetItem* changed) {
 
 void CheckListView::OnDoubleClicked(QListWidgetItem* clicked) {
   if (rule != Rule::kDoubleClickRule) return;
-  list.current = row(clicked);
+  const int index = row(clicked);
+  if (index < 0 || Greyed(index)) return;
+  list.current = index;
   list.ApplyCheckRule();
   Mirror();
 }

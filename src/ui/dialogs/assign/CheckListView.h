@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <vector>
 
 #include "editing/ElementListAssignment.h"
 
@@ -11,6 +12,13 @@ class QPushButton;
 // A list of check boxes that shows an AssignmentList and applies the list's
 // rule to the user's clicks, check-box changes and double clicks. The
 // AssignmentList is the truth; the widget mirrors it.
+//
+// An item may be greyed: it can be neither ticked nor made current, and a
+// click, a check-box change or a double click on it changes nothing. Every
+// rule works on the item the user's click hit, never on the list's current
+// item: the view makes the first item it can take current as soon as it
+// gets the keyboard, so that a click on a greyed item above it would
+// otherwise tick that neighbour.
 class CheckListView : public QListWidget {
   Q_OBJECT
 
@@ -24,8 +32,14 @@ class CheckListView : public QListWidget {
 
   CheckListView(Rule rule, QWidget* parent);
 
-  // Fills the widget from `list`; no item is current.
-  void Show(const AssignmentList& list);
+  // Fills the widget from `list`; no item is current. The items whose
+  // `greyed` flag is set (by index; missing flags are false) are greyed.
+  void Show(const AssignmentList& list, const std::vector<bool>& greyed = {});
+  // True when the item at `row` is greyed.
+  bool Greyed(int row) const;
+  // Applies the list's rule as a click on the item at `row` does; a greyed
+  // item, or none, changes nothing.
+  void Click(int row);
   AssignmentList list;
 
  private:

@@ -10,6 +10,7 @@
 
 #include "app/NameText.h"
 #include "app/TMainForm.h"
+#include "dialogs/assign/CheckListView.h"
 #include "dialogs/ModelessDialog.h"
 #include "model/ConstraintDB.h"
 #include "model/Node.h"
@@ -19,7 +20,9 @@ TAssignConstraintForm::TAssignConstraintForm(QWidget* parent) : TBaseNodeAssignm
   setWindowFlag(Qt::Tool, true);
   setWindowTitle(QStringLiteral("Assign Constraint"));
   auto* constraints = new QGroupBox(QStringLiteral("Constraints"), this);
-  CheckListBox1 = new QListWidget(constraints);
+  // A click chooses the constraint clicked alone; a greyed one takes no
+  // tick and leaves the others as they are.
+  CheckListBox1 = new CheckListView(CheckListView::Rule::kClickOnly, constraints);
   (new QVBoxLayout(constraints))->addWidget(CheckListBox1);
   auto* masterBox = new QGroupBox(QStringLiteral("Master Node"), this);
   ComboBox1 = new QComboBox(masterBox);
@@ -31,31 +34,21 @@ TAssignConstraintForm::TAssignConstraintForm(QWidget* parent) : TBaseNodeAssignm
   layout->addWidget(constraints, 1);
   layout->addWidget(masterBox);
   layout->addLayout(okRow);
-  connect(CheckListBox1, &QListWidget::itemClicked, this, [this] { CheckListBox1Click(); });
-  // Ticking the box of an item is a click on it too.
-  connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (item->checkState() == Qt::Checked) {
-      const QSignalBlocker quiet(CheckListBox1);
-      CheckListBox1->setCurrentItem(item);
-      CheckListBox1Click();
-    }
-  });
   connect(BitBtn1, &QPushButton::clicked, this, &TAssignConstraintForm::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TAssignConstraintForm::BitBtn2Click);
   FormCreate();
 }
 
 void TAssignConstraintForm::FormCreate() {
-  const QSignalBlocker quiet(CheckListBox1);
-  CheckListBox1->clear();
   items = ListConstraintItems();
+  AssignmentList shown;
+  // A greyed item can be neither chosen nor ticked.
+  std::vector<bool> greyed;
   for (const ConstraintItem& entry : items) {
-    auto* item = new QListWidgetItem(NameText::Shown(entry.name), CheckListBox1);
-    item->setCheckState(Qt::Unchecked);
-    // A greyed item can be neither chosen nor ticked.
-    item->setFlags(entry.enabled ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable)
-                                 : Qt::NoItemFlags);
+    shown.Append(entry.name, entry.constraint, false);
+    greyed.push_back(!entry.enabled);
   }
+  CheckListBox1->Show(shown, greyed);
 }
 
 void TAssignConstraintForm::SetMasterNodeCandidates(std::vector<Node*> nodes) {
@@ -65,20 +58,14 @@ void TAssignConstraintForm::SetMasterNodeCandidates(std::vector<Node*> nodes) {
   ComboBox1->setEditText(candidates.empty() ? QString() : NameText::Shown(candidates.front()->Name()));
 }
 
-void TAssignConstraintForm::CheckListBox1Click() {
-  const QSignalBlocker quiet(CheckListBox1);
-  const int current = CheckListBox1->currentRow();
-  for (int i = 0; i < CheckListBox1->count(); ++i) {
-    const bool check = i == current && items[static_cast<std::size_t>(i)].enabled;
-    CheckListBox1->item(i)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
-  }
-}
+void TAssignConstraintForm::CheckListBox1Click() { CheckListBox1->Click(CheckListBox1->currentRow()); }
 
 bool TAssignConstraintForm::ApplyConstraint() {
   // The ticked item, none when nothing is ticked.
   Constraint* chosen = nullptr;
-  for (int i = 0; i < CheckListBox1->count(); ++i)
-    if (CheckListBox1->item(i)->checkState() == Qt::Checked && items[static_cast<std::size_t>(i)].enabled) {
+  const AssignmentList& list = CheckListBox1->list;
+  for (int i = 0; i < list.Count() && static_cast<std::size_t>(i) < items.size(); ++i)
+    if (list.checked[static_cast<std::size_t>(i)] && items[static_cast<std::size_t>(i)].enabled) {
       chosen = items[static_cast<std::size_t>(i)].constraint;
       break;
     }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "dialogs/assign/CheckListView.h"
 #include "dialogs/assign/TBaseNodeAssignmentForm.h"
 #include "editing/ConstraintAssignment.h"
 
 class QComboBox;
-class QListWidget;
 class QPushButton;
 
 // "Assign Constraint": makes selected nodes of a story plane members of one
@@ -19,7 +19,7 @@ class TAssignConstraintForm : public TBaseNodeAssignmentForm {
  public:
   explicit TAssignConstraintForm(QWidget* parent = nullptr);
 
-  QListWidget* CheckListBox1;  // one item per constraint
+  CheckListView* CheckListBox1;  // one item per constraint
   QComboBox* ComboBox1;        // the master node
   QPushButton* BitBtn1;        // OK
   QPushButton* BitBtn2;        // Cancel
@@ -28,7 +28,9 @@ class TAssignConstraintForm : public TBaseNodeAssignmentForm {
   void FormCreate();
   // Keeps the candidates and offers their names as master, the first shown.
   void SetMasterNodeCandidates(std::vector<Node*> nodes);
-  // At most one item checked: the clicked one, when it is not greyed.
+  // At most one item checked: the list's current one, when it is not
+  // greyed; a greyed one changes nothing. A click on an item does the same
+  // for the item clicked, whichever item is current.
   void CheckListBox1Click();
   // Applies the checked constraint with the named master; false, and the
   // user told why, when nothing was assigned (no constraint ticked, a master

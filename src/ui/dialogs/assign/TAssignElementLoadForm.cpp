@@ -19,6 +19,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/RefusedField.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
@@ -125,6 +126,10 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
   positionRow->addWidget(BitBtn8);
   pointForm->addRow(QStringLiteral("Point load"), loadRow);
   pointForm->addRow(QStringLiteral("Relative Position From I node"), positionRow);
+  // A listed load refused by its column ("the Load of row 2") sends the
+  // keyboard to the edit it is typed in.
+  NameField(LabeledEdit14, {QStringLiteral("Load")});
+  NameField(LabeledEdit15, {QStringLiteral("Position")});
   pointLayout->addLayout(pointForm);
   ValueListEditor1 = new QTableWidget(0, 2, point);
   ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Load")});

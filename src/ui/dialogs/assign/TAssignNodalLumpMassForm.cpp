@@ -10,6 +10,7 @@
 #include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/RefusedField.h"
 #include "model/Node.h"
 
 TAssignNodalLumpMassForm::TAssignNodalLumpMassForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
@@ -25,6 +26,8 @@ TAssignNodalLumpMassForm::TAssignNodalLumpMassForm(QWidget* parent) : TBaseNodeA
     fields[i].SetText("0");
     LabeledEdits[i] = new QLineEdit(QStringLiteral("0"), i < 3 ? masses : inertia);
     (i < 3 ? massForm : inertiaForm)->addRow(QString::fromLatin1(labels[i]), LabeledEdits[i]);
+    // A refused field is named with its frame's word ("the mass UX").
+    NameField(LabeledEdits[i], {QString::fromLatin1(kNodalMassLabels[static_cast<std::size_t>(i)])});
     connect(LabeledEdits[i], &QLineEdit::textEdited, this,
             [this, i](const QString& text) { fields[i].SetText(text.toStdString()); });
   }

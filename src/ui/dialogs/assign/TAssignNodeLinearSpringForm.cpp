@@ -11,6 +11,7 @@
 #include "app/NameText.h"
 #include "app/TMainForm.h"
 #include "dialogs/ModelessDialog.h"
+#include "dialogs/RefusedField.h"
 #include "model/Node.h"
 
 TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBaseNodeAssignmentForm(parent) {
@@ -33,6 +34,8 @@ TAssignNodeLinearSpringForm::TAssignNodeLinearSpringForm(QWidget* parent) : TBas
         edit->setEnabled(false);
         continue;
       }
+      // A refused cell is named by its term ("the term Kuxuy").
+      NameField(edit, {QStringLiteral("term ") + QString::fromStdString(SpringKey(r, c))});
       connect(edit, &QLineEdit::textEdited, this, [this, r, c](const QString& text) {
         matrix.Edit(r, c, text.toStdString());
         ShowCell(c, r);

@@ -92,7 +92,14 @@ void TAssignREZForm::ApplyToSelection() {
 }
 
 void TAssignREZForm::ApplyOffsetLengths() {
-  NothingAssigned = ::ApplyOffsetLengths(SelectedLineElements, offsets) == OffsetOutcome::kNothing;
+  const OffsetOutcome outcome = ::ApplyOffsetLengths(SelectedLineElements, offsets);
+  // Both lengths left as the dialog showed them: there is nothing to give,
+  // and the user is told so, as an OK with nothing ticked is.
+  if (outcome == OffsetOutcome::kUntouched)
+    ::NothingAssigned("neither the End-I nor the End-J Offset Length was changed");
+  // A refused length (named in its box) keeps the dialog, the text typed and
+  // the selection, so that the user can mend the field.
+  NothingAssigned = outcome != OffsetOutcome::kApplied;
 }
 
 void TAssignREZForm::BitBtn1Click() {

@@ -32,9 +32,11 @@ class TAssignREZForm : public TBaseElementAssignmentForm {
   void ApplyToSelection() override;
   virtual void ApplyOffsetLengths();
   void OptionRadioGroupClick();
-  // OK: applies (a bad length shows "Incorrect Input!"), then updates the
-  // Save button, deselects, repaints and closes; with no beam-column to
-  // take a zone it says so and stays open.
+  // OK: applies, then updates the Save button, deselects, repaints and
+  // closes. A bad length ("Incorrect Input!" and the field's name), both
+  // lengths left as shown, no beam-column to take a zone, or nothing ticked
+  // on the list page: the user is told why, and the dialog and the
+  // selection stay.
   void BitBtn1Click();
   void BitBtn2Click() { close(); }
 

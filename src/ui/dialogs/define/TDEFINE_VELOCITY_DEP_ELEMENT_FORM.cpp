@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/TMainForm.h"
+#include "dialogs/RefusedField.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ TDEFINE_VELOCITY_DEP_ELEMENT_FORM::TDEFINE_VELOCITY_DEP_ELEMENT_FORM(QWidget* ow
   (new QVBoxLayout(sectionPage))->addWidget(SectionComboBox);
   auto* stiffnessPage = new QWidget;
   (new QFormLayout(stiffnessPage))->addRow(QStringLiteral("K"), newField(D::kStiffness, stiffnessPage));
+  // A refusal names the field by its page ("the Stiffness").
+  NameField(Fields[D::kStiffness], {QStringLiteral("Stiffness")});
   Spring_PageControl->addTab(sectionPage, QStringLiteral("Section"));
   Spring_PageControl->addTab(stiffnessPage, QStringLiteral("Stiffness"));
   springLayout->addWidget(Spring_PageControl);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/RefusedField.h"
 
 TDefineJEPForm::TDefineJEPForm(QWidget* owner)
     : TBaseDefinitionForm(owner, QStringLiteral("Define Joint Element Properties")) {
@@ -67,8 +68,11 @@ TDefineJEPForm::TDefineJEPForm(QWidget* owner)
   Node_K_GroupBox = new QGroupBox(QStringLiteral("Node K"), JOINT_GroupBox);
   auto* nodeK = new QFormLayout(Node_K_GroupBox);
   const char* axes[] = {"X", "Y", "Z"};
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     nodeK->addRow(QString::fromLatin1(axes[i]), newField(JEPDefinition::kPosX + i, Node_K_GroupBox));
+    // A refusal names the field with its frame ("the Node K Y").
+    NameField(Fields[JEPDefinition::kPosX + i], {QStringLiteral("Node K ") + QString::fromLatin1(axes[i])});
+  }
   for (QWidget* w : {static_cast<QWidget*>(matGroup), static_cast<QWidget*>(kiGroup),
                      static_cast<QWidget*>(axisGroup), static_cast<QWidget*>(Node_K_GroupBox)})
     joint->addWidget(w);

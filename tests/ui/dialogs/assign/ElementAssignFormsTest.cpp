@@ -298,19 +298,23 @@ TEST_F(ElementAssignFormsTest, EndOffsetsAndStiffness) {
   FreeClosed();
   EXPECT_EQ(column->GetREZ(), zone);
 
-  // "Incorrect Input!" and the field: nothing changed, but the dialog closes
-  // and deselects.
+  // "Incorrect Input!" and the field: nothing changed; the dialog, the text
+  // typed and the selection stay for the user to mend the field.
   form->selection.whole.lineElements = {column};
   PopupItem({"Edit BeamColumn", "Assign Rigid End Zone"})->trigger();
   d = form->AssignREZForm;
   d->END_I_LabeledEdit->setText("x");
   d->BitBtn1->click();
   FreeClosed();
-  EXPECT_EQ(form->AssignREZForm, nullptr);
+  ASSERT_EQ(form->AssignREZForm, d);
   EXPECT_EQ(user.Notices(),
             std::vector<std::string>{"Incorrect Input! The End-I Offset Length \"x\" is not a number."});
   EXPECT_EQ(column->GetREZ(), zone);
-  EXPECT_TRUE(form->selection.whole.lineElements.empty());
+  EXPECT_EQ(d->END_I_LabeledEdit->text(), "x");
+  EXPECT_EQ(form->selection.whole.lineElements, std::vector<LineElement*>{column});
+  d->close();
+  FreeClosed();
+  user.Reset();
 
   form->selection.whole.lineElements = {column};
   AssignItem({"Assign Line Element ", "Edit BeamColumn", "Modify Flexural Stiffness"})->trigger();

@@ -6,6 +6,7 @@
 // running; the user's clicks and keys go where the user puts them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,10 +140,12 @@ TEST_F(SectionApplyRefusalsTest, ARefusedCountSaysOnlyWhyAndKeepsTheReportOfTheL
   EXPECT_EQ(hinges[0]->values, before);
 }
 
-// "CONC" typed key by key into the Mat-P-T box passes its first keystroke
-// "C" to the eight empty hinge boxes, as the page always did; Apply then
-// refuses, naming the first box that names no material, and adds nothing.
-TEST_F(SectionApplyRefusalsTest, ApplyRefusesAHingeMaterialThatNamesNoMaterialAndNamesTheBox) {
+// "CONC" typed key by key into the Mat-P-T box passes nothing on to the
+// eight empty hinge boxes until it names the material, then passes on the
+// whole name; a hinge box the user then sets to a text that names no
+// material makes Apply refuse, naming the box, which has the keyboard with
+// its text selected; nothing is added.
+TEST_F(SectionApplyRefusalsTest, MatPTFillsTheHingeBoxesWithAWholeMaterialNameOnly) {
   auto* conc = new ElasticFlyweight("CONC", 250000, 0.2);
   conc->SetUnits(UnitControlCenter::Instance()->GetForceUnit(), UnitControlCenter::Instance()->GetLengthUnit());
   MaterialFlyweightFactory::Instance()->AddMaterial(conc);
@@ -161,17 +164,65 @@ TEST_F(SectionApplyRefusalsTest, ApplyRefusesAHingeMaterialThatNamesNoMaterialAn
       TypeInto(dialog->FieldEdits[c.page][i], QString::fromLatin1(values[i]));
     const std::vector<QComboBox*>& boxes = dialog->MaterialCombos[c.page];
     ASSERT_EQ(boxes.size(), 9u);
-    TypeInto(boxes[8], QStringLiteral("CONC"));
-    EXPECT_EQ(boxes[8]->currentText().toStdString(), "CONC");
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(boxes[i]->currentText().toStdString(), "C") << i;
+    // Key by key into the focused Mat-P-T box: the others stay empty while
+    // the text names no material.
+    TypeInto(boxes[8], QString());
+    const QString name = QStringLiteral("CONC");
+    for (qsizetype n = 1; n <= name.size(); ++n) {
+      QTest::keyClicks(QApplication::focusWidget(), name.mid(n - 1, 1));
+      // The box may propose a longer tag after the keys typed.
+      ASSERT_TRUE(boxes[8]->lineEdit()->text().startsWith(name.left(n)));
+      for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(boxes[i]->currentText(), n < name.size() ? QString() : name) << "after key " << n << ", box " << i;
+    }
 
+    EXPECT_EQ(boxes[8]->currentText(), name);
+    // A text no material tag starts with, which the box cannot complete.
+    TypeInto(boxes[0], QStringLiteral("XCON"));
     ExpectBoxes(Answer([&] { Apply(dialog); }),
                 {QStringLiteral("Add New Section "),
-                 QStringLiteral("The Mat-Mz-i \"C\" names no material; nothing was added.")},
+                 QStringLiteral("The Mat-Mz-i \"XCON\" names no material; nothing was added.")},
                 dialog);
+    ExpectKeyboardInField(boxes[0]);
     EXPECT_EQ(sections->GetSection(c.tag), nullptr);
     EXPECT_EQ(dialog->TagEdits[c.page]->text().toStdString(), c.tag);
     EXPECT_EQ(conc->SectionUserCount(), 0);
+    CloseDefinitionForms();
+  }
+}
+
+// A number box that Apply refuses by its name, on every page (the ordinary
+// pages through "Add New Section", the concrete pages through a copy of a
+// section of their kind): once the box is answered the keyboard is in that
+// box with its text selected, and nothing was added.
+TEST_F(SectionApplyRefusalsTest, ARefusedBoxOnEveryPageHasTheKeyboard) {
+  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
+  const std::vector<std::string> before = sections->GetSectionTags();
+  for (int page = 0; page < kSectionPageCount; ++page) {
+    SCOPED_TRACE(SectionPages()[page].tab);
+    TSectionDefineForm* dialog = OpenSections();
+    ASSERT_NE(dialog, nullptr);
+    const bool concrete = page >= Rectangle;
+    if (concrete) {
+      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
+      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
+    } else {
+      AddNewOn(dialog, page);
+      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
+      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
+        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
+    }
+    TypeInto(dialog->TagEdits[page], QStringLiteral("NEW9"));
+    ASSERT_FALSE(dialog->FieldEdits[page].empty());
+    // The last box of the page, which the user filled last.
+    QLineEdit* refused = dialog->FieldEdits[page].back();
+    TypeInto(refused, QStringLiteral("1,5"));
+    const auto seen = Answer([&] { Apply(dialog); });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1].text.contains(QStringLiteral("\"1,5\""))) << seen[1].text.toStdString();
+    ExpectKeyboardInField(refused);
+    EXPECT_EQ(refused->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(sections->GetSectionTags(), before);
     CloseDefinitionForms();
   }
 }
