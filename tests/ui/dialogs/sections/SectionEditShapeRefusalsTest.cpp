@@ -95,7 +95,10 @@ TEST_F(SectionEditShapeRefusalsTest, EditShowOfAnEnteredOrConcreteSectionRefuses
       {SingleWing, "W1", {{2, "70"}}, "The Flange Thickness (tf) \"70\" is more than the Outside Stem (t3) \"60"},
       {Circle, "D1", {{0, "-40"}}, "The Diameter (t3) \"-40\" is not above 0."},
       {BrickWall, "B1", {{0, "0"}}, "The Thickness \"0\" is not above 0."},
-      {ShearWall, "S1", {{2, "200"}, {5, "150"}}, "The tf \"200\" and the tfb \"150\" together are more than the lw \"300"},
+      {ShearWall,
+       "S1",
+       {{2, "200"}, {5, "150"}},
+       "The tf \"200\" and the tfb \"150\" together are more than the lw \"300"},
   };
   // The project as the program writes it, before anything is tried.
   Save();
