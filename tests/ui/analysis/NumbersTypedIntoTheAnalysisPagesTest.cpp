@@ -132,6 +132,12 @@ TEST_F(NumbersTypedIntoTheAnalysisPagesTest, EveryPartlyTypedNumberStaysAndOkTak
       addNew(Pages::kDynamic, dynamic, "AnaSteps", &Dialog::LabeledEdit16, "1e-",
              "The AnaSteps \"1e-\" is not a number."),
       addNew(Pages::kDynamic, dynamic, "Alpha", &Dialog::LabeledEdit6, "-0.5", "The Alpha \"-0.5\" is below 0."),
+      // The Rayleigh coefficients of the modal page are not below 0, typed
+      // with an exponent or not, on Add New as on Edit/Show.
+      addNew(Pages::kModal, modal, "C2", &Dialog::LabeledEdit5, "-2.5e-3", "The C2 \"-2.5e-3\" is below 0."),
+      addNew(Pages::kModal, modal, "C1", &Dialog::LabeledEdit4, "-1", "The C1 \"-1\" is below 0."),
+      {Pages::kEditShow, 0, Pages::kModal, {}, "C2", &Dialog::LabeledEdit5, "-0.05", nullptr,
+       "The C2 \"-0.05\" is below 0.", nullptr},
       addNew(Pages::kDynamic, dynamic, "StpLength", &Dialog::LabeledEdit15, ".",
              "The StpLength \".\" is not a number."),
       addNew(Pages::kDispControl, disp, "Steps", &Dialog::LabeledEdit27, "2.5",
