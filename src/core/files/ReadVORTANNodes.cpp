@@ -131,13 +131,12 @@ void ReadVORTAN::ReadNodeDB() {
       // naming the node find the first. Nodes of one name at other places
       // are named (the place is all a node line gives), and so are nodes
       // given twice at one place: the second is a node of its own for the
-      // solver all the same. The first node's line is needed only where
-      // the report names the pair; past that, the pairs are counted.
+      // solver all the same. The report names each pair with both lines.
       repeatedNodeNames[Word(line, 1)].push_back(made);
       if (made->X() != first->X() || made->Y() != first->Y() || made->Z() != first->Z())
-        NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
+        NoteKeptTwiceAnyway(lineOfNode(first->number), line, 1);
       else
-        NoteTwiceAlike(recordsTwiceAlikeKept, recordsTwiceAlikeKept.Full() ? line : lineOfNode(first->number), line, 1);
+        NoteTwiceAlike(recordsTwiceAlikeKept, lineOfNode(first->number), line, 1);
     }
   }
   // A "DOF" line of a node the file does not define restrains nothing.
