@@ -87,7 +87,7 @@ bool AllInUse(const std::vector<Node*>& nodes) {
 // the model, with what keeps each: a head ("1 of the 3 selected nodes was
 // not deleted"), then the first nodes one a line (a single node on the
 // head's line), each kind of user counted with its first names, the rest
-// of the nodes counted; `whole` gives every node with every name. Selected
+// of the nodes counted; the details give every node with every name. Selected
 // with elements (`withElements`), a node stays also when nothing uses it.
 ListedText KeptNodesNotice(const std::vector<const Node*>& kept, std::size_t selected, bool withElements) {
   constexpr std::size_t kNodesNamed = 10;
