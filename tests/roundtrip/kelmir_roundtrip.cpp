@@ -117,12 +117,12 @@ int main(int argc, char* argv[]) {
   }
   if (ReplacesFileRead(target, session) && !ConfirmSaveOfIncompleteRead(target)) return 3;
   std::string error;
-  std::string overlong;
+  ListedText overlong;
   if (!WriteProjectFile(out, *writer, error, &overlong)) {
     port.Notify("The project was not saved. " + error);
     return 3;
   }
-  if (!overlong.empty()) port.Notify(overlong);
+  if (!overlong.Empty()) port.NotifyWithDetails(overlong.Shown(), overlong.Details());
   ModelSession::Instance()->ClearReadMarks();
   UserPort::Install(nullptr);
   return 0;

@@ -124,9 +124,7 @@ std::optional<Rebar> ReadBarEntry(const BarEntryText& text, int page, const Prev
 
 std::vector<std::string> BarsNotFitting(int page, const PreviewDimensions& dims, int wingDirection,
                                         const std::vector<Rebar>& bars) {
-  constexpr std::size_t kNamed = 10;
   std::vector<std::string> lines;
-  std::size_t unfit = 0;
   std::map<std::pair<float, float>, std::size_t> firstAt;  // centre -> number of the first bar there
   // A section without positive dimensions holds no bar.
   bool sized = true;
@@ -141,9 +139,7 @@ std::vector<std::string> BarsNotFitting(int page, const PreviewDimensions& dims,
       line = name + " lies outside the section.";
     else if (!fresh)
       line = name + " has the centre of bar No. " + std::to_string(at->second) + ".";
-    if (line.empty()) continue;
-    if (++unfit <= kNamed) lines.push_back(line);
+    if (!line.empty()) lines.push_back(line);
   }
-  if (unfit > kNamed) lines.push_back("… and " + std::to_string(unfit - kNamed) + " more bars.");
   return lines;
 }

@@ -44,7 +44,6 @@ bool InsideConcreteSection(int page, const PreviewDimensions& dims, int wingDire
 // dimensions `dims`: one line for each bar whose centre lies outside the
 // section or on the centre of a bar before it, naming the bar by its number
 // in `bars` (as a reinforcement grid numbers the sorted list) and its
-// centre; the first ten lines, then one that counts the rest. Empty when
-// every bar fits.
+// centre. Empty when every bar fits.
 std::vector<std::string> BarsNotFitting(int page, const PreviewDimensions& dims, int wingDirection,
                                         const std::vector<Rebar>& bars);

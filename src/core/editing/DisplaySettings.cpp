@@ -240,7 +240,7 @@ void DisplaySettings::SetDefaultColors() {
 
 void DisplaySettings::UnreadWords::Note(const char* key, std::string_view word, std::string taken) {
   if (taken.empty()) stoppedAt = key;
-  if (count++ >= kNamed) return;
+  ++count;
   // A word is shown whole unless it is long.
   constexpr std::size_t kShown = 40;
   std::string shown(word.substr(0, kShown));
@@ -248,18 +248,17 @@ void DisplaySettings::UnreadWords::Note(const char* key, std::string_view word, 
   named.push_back({key, std::move(shown), std::move(taken)});
 }
 
-std::string DisplaySettings::UnreadWords::Report(const std::string& path) const {
+ListedText DisplaySettings::UnreadWords::Report(const std::string& path) const {
   if (count == 0) return {};
-  std::string report = "The display preference file \"" + path + "\" has " + std::to_string(count) +
-                       (count == 1 ? " value that could not be read as written:"
-                                   : " values that could not be read as written:");
+  ListedText report("The display preference file \"" + path + "\" has " + std::to_string(count) +
+                    (count == 1 ? " value that could not be read as written:"
+                                : " values that could not be read as written:"));
+  std::vector<std::string> names;
   for (const Word& w : named) {
-    report += "\n  ";
-    report += w.key;
-    report += ": \"" + w.word + '"';
-    if (!w.taken.empty()) report += " (" + w.taken + ")";
+    names.push_back(std::string(w.key) + ": \"" + w.word + '"');
+    if (!w.taken.empty()) names.back() += " (" + w.taken + ")";
   }
-  if (count > named.size()) report += "\n  and " + std::to_string(count - named.size()) + " more";
+  report.AddNames(names, kNamed, kLineList);
   if (stoppedAt) {
     report += "\nThe reading stopped at ";
     report += stoppedAt;

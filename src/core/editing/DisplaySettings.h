@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/DisplayColor.h"
+#include "util/ShortText.h"
 
 class ElementDB;
 class GridDB;
@@ -90,7 +91,7 @@ class DisplaySettings {
       std::string word;   // as the file has it (a long one cut)
       std::string taken;  // what the reader made of it; empty when it stopped there
     };
-    std::vector<Word> named;  // the first kNamed, in file order
+    std::vector<Word> named;  // every one, in file order; the box names the first kNamed
     std::size_t count = 0;
     const char* stoppedAt = nullptr;
 
@@ -99,7 +100,7 @@ class DisplaySettings {
     // The message naming the file at `path`, the first words with their
     // entries, the count and what the program did; empty when no word was
     // noted.
-    std::string Report(const std::string& path) const;
+    ListedText Report(const std::string& path) const;
   };
 
   // Each reads whitespace-separated words in table order: a key word (only

@@ -678,24 +678,27 @@ std::vector<AREA*> AreasReachingNoBeam(const std::string& mode) {
   return found;
 }
 
-std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas) {
+ListedText AreasReachingNoBeamText(const std::vector<AREA*>& areas) {
   if (areas.empty()) return {};
   constexpr std::size_t kNamesShown = 10;
-  std::string text = areas.size() == 1 ? "1 AREA whose loads reach no beam" : std::to_string(areas.size()) +
-                                                                                 " AREAs whose loads reach no beam";
+  ListedText text(areas.size() == 1 ? "1 AREA whose loads reach no beam"
+                                    : std::to_string(areas.size()) + " AREAs whose loads reach no beam");
   text += " (no beam-column level with the corners):";
-  for (std::size_t k = 0; k < areas.size() && k < kNamesShown; ++k) text += (k == 0 ? " " : ", ") + areas[k]->name;
-  if (areas.size() > kNamesShown) text += " and " + std::to_string(areas.size() - kNamesShown) + " more";
-  return text;
+  std::vector<std::string> names;
+  names.reserve(areas.size());
+  for (const AREA* area : areas) names.push_back(area->name);
+  return text.AddNames(names, kNamesShown, kCommaList);
 }
 
-std::string AreasReachingNoBeamNotice(const std::vector<AREA*>& areas) {
+ListedText AreasReachingNoBeamNotice(const std::vector<AREA*>& areas) {
   if (areas.empty()) return {};
-  return AreasReachingNoBeamText(areas) +
-         ". The solver does not get these loads: give the AREA beams level with its corners, "
-         "or spread the loads by nodal load.";
+  ListedText text = AreasReachingNoBeamText(areas);
+  // After a list given one name a line, the sentence goes on a line of its own.
+  text.Add(". ", text.Cut() ? "\n" : ". ");
+  return text += "The solver does not get these loads: give the AREA beams level with its corners, or spread the "
+                 "loads by nodal load.";
 }
 
 void NameAreasReachingNoBeam(const std::vector<AREA*>& areas) {
-  if (!areas.empty()) UserPort::Current().Notify(AreasReachingNoBeamNotice(areas));
+  AreasReachingNoBeamNotice(areas).Notify();
 }

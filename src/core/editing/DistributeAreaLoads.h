@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "util/ShortText.h"
+
 class AREA;
 
 // Turns the area loads into loads the solver reads, for every load case of
@@ -34,11 +36,12 @@ void DistributeNodalLoads(const std::string& caseName, bool twinLoadsHeld = true
 // only on the beams of its level near it in plan.
 std::vector<AREA*> AreasReachingNoBeam(const std::string& mode);
 // "1 AREA whose loads reach no beam (no beam-column level with the
-// corners): A_3" (up to ten names, then how many more); empty for none.
-std::string AreasReachingNoBeamText(const std::vector<AREA*>& areas);
+// corners): A_3" (in the box up to ten names, then how many more; in its
+// details every name); empty for none.
+ListedText AreasReachingNoBeamText(const std::vector<AREA*>& areas);
 // What the user is told of the areas (empty when there are none): their
 // loads do not reach the solver, and what to do about it.
-std::string AreasReachingNoBeamNotice(const std::vector<AREA*>& areas);
+ListedText AreasReachingNoBeamNotice(const std::vector<AREA*>& areas);
 // Tells the user of the areas (AreasReachingNoBeamNotice; nothing when
 // there are none).
 void NameAreasReachingNoBeam(const std::vector<AREA*>& areas);

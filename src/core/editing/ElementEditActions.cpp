@@ -87,9 +87,9 @@ bool AllInUse(const std::vector<Node*>& nodes) {
 // the model, with what keeps each: a head ("1 of the 3 selected nodes was
 // not deleted"), then the first nodes one a line (a single node on the
 // head's line), each kind of user counted with its first names, the rest
-// of the nodes counted; `whole` gives every node with every name. Selected
+// of the nodes counted; the details give every node with every name. Selected
 // with elements (`withElements`), a node stays also when nothing uses it.
-ShortText KeptNodesNotice(const std::vector<const Node*>& kept, std::size_t selected, bool withElements) {
+ListedText KeptNodesNotice(const std::vector<const Node*>& kept, std::size_t selected, bool withElements) {
   constexpr std::size_t kNodesNamed = 10;
   if (kept.empty()) return {};
   auto line = [withElements](const Node& node, std::size_t shown) {
@@ -108,14 +108,13 @@ ShortText KeptNodesNotice(const std::vector<const Node*>& kept, std::size_t sele
                                                   " selected nodes";
   std::string head = which + (n == 1 ? " was not deleted" : " were not deleted");
   if (!withElements) head += n == 1 ? " because it is still in use" : " because they are still in use";
-  ShortText notice;
-  notice.shown = head + ":";
-  notice.whole = head + ":";
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k < kNodesNamed) notice.shown += (n == 1 ? " " : "\n") + line(*kept[k], kNamesInCount) + ".";
-    notice.whole += (n == 1 ? " " : "\n") + line(*kept[k], 0) + ".";
-  }
-  if (n > kNodesNamed) notice.shown += "\nAnd " + std::to_string(n - kNodesNamed) + " more nodes.";
+  // The box's line of a node is made only for the nodes it names.
+  std::vector<ListedText> lines(n);
+  for (std::size_t k = 0; k < n; ++k)
+    lines[k].Add(k < kNodesNamed ? line(*kept[k], kNamesInCount) + "." : std::string(), line(*kept[k], 0) + ".");
+  ListedText notice(head + ":");
+  notice.AddItems(lines, kNodesNamed, ListStyle{n == 1 ? " " : "\n", "\n", "\n", "\nAnd "});
+  if (ListedText::Cuts(n, kNodesNamed)) notice.Add(" nodes.", "");
   return notice;
 }
 
@@ -149,10 +148,7 @@ std::vector<const Node*> InUse(const std::vector<const Node*>& nodes) {
 
 // Shows `notice`, with the whole list to unfold when the notice leaves
 // something out.
-void Tell(const ShortText& notice) {
-  if (!notice.shown.empty())
-    UserPort::Current().NotifyWithDetails(notice.shown, notice.whole == notice.shown ? "" : notice.whole);
-}
+void Tell(const ListedText& notice) { notice.Notify(); }
 
 // "Nothing was merged: E3 and E7 do not continue one another (4 line
 // elements selected)." for a merge of `selected` that merged nothing.
@@ -176,8 +172,8 @@ void KeepListedSecondaryNodes(std::vector<Node*>& nodes) {
 // Names the element loads an edit cannot carry over to the elements it
 // makes and asks whether to go on; true when there are none or on OK.
 bool AcceptLoadLosses(const LoadCarryOver::Losses& losses) {
-  const std::string question = LoadCarryOver::Question(losses);
-  return question.empty() || UserPort::Current().Confirm(question, kPleaseNote);
+  const ListedText question = LoadCarryOver::Question(losses);
+  return question.Empty() || question.Confirm(kPleaseNote);
 }
 
 }  // namespace
@@ -227,8 +223,8 @@ bool ElementEditActions::DeleteSelection() {
   } else if (!whole.nodes.empty() || !whole.secondaryNodes.empty()) {
     // Only free nodes go; the user is told which stay and what uses them.
     const std::vector<const Node*> selected = EachOnce(whole.nodes, whole.secondaryNodes);
-    const ShortText kept = KeptNodesNotice(InUse(selected), selected.size(), false);
-    if (!kept.shown.empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
+    const ListedText kept = KeptNodesNotice(InUse(selected), selected.size(), false);
+    if (!kept.Empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
       // Nothing goes: the notice says why, and the selection, the history
       // and the status stay as they were.
       Tell(kept);

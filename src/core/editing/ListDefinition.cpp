@@ -1,6 +1,7 @@
 #include "editing/ListDefinition.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "editing/DefinitionFields.h"
 #include "model/Constraint.h"
@@ -14,6 +15,7 @@
 #include "properties/ForceGpDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 ListDefinition::ListDefinition(ListDefinitionKind kind) : kind(kind) { FillLists(); }
@@ -94,45 +96,40 @@ bool Registered(ListDefinitionKind kind, const std::string& tag) {
 }
 
 // "N1, N2, N3, N4, N5, and 7 more": the names of `objects`, each once, at
-// most five.
+// most five in the box and every one in its details.
 template <class Objects, class NameOf>
-std::string FewNames(const Objects& objects, NameOf nameOf) {
+ListedText FewNames(const Objects& objects, NameOf nameOf) {
   constexpr std::size_t kNamed = 5;
-  std::string text;
-  std::size_t count = 0;
-  std::set<const void*> seen;
-  for (const auto* object : objects) {
-    if (!seen.insert(object).second) continue;
-    if (++count > kNamed) continue;
-    if (count > 1) text += ", ";
-    text += nameOf(object);
-  }
-  if (count > kNamed) text += ", and " + std::to_string(count - kNamed) + " more";
-  return text;
+  constexpr ListStyle kInSentence{"", ", ", ", ", ", and "};
+  std::vector<std::string> names;
+  std::unordered_set<const void*> seen;
+  for (const auto* object : objects)
+    if (seen.insert(object).second) names.push_back(nameOf(object));
+  return ListedText().AddNames(names, kNamed, kInSentence);
 }
 
 // What uses the load case `name`: "nodal loads on N1, N2; element loads on
 // E3; the analysis G" (loads of the case, and the analyses that combine
 // it); empty when nothing does.
-std::string LoadCaseUses(const std::string& name) {
-  std::vector<std::string> uses;
+ListedText LoadCaseUses(const std::string& name) {
+  ListedText text;
+  auto use = [&text](const char* what, const ListedText& names) {
+    if (!text.Empty()) text += "; ";
+    text += what;
+    text += names;
+  };
   if (const LoadCase* c = LoadCaseFactory::Instance()->FindLoadCase(name)) {
-    if (!c->Nodes().empty())
-      uses.push_back("nodal loads on " + FewNames(c->Nodes(), [](const Node* n) { return n->Name(); }));
+    if (!c->Nodes().empty()) use("nodal loads on ", FewNames(c->Nodes(), [](const Node* n) { return n->Name(); }));
     if (!c->LineElements().empty())
-      uses.push_back("element loads on " +
-                     FewNames(c->LineElements(), [](const LineElement* e) { return e->Name(); }));
-    if (!c->Areas().empty())
-      uses.push_back("area loads on " + FewNames(c->Areas(), [](const AREA* a) { return a->name; }));
+      use("element loads on ", FewNames(c->LineElements(), [](const LineElement* e) { return e->Name(); }));
+    if (!c->Areas().empty()) use("area loads on ", FewNames(c->Areas(), [](const AREA* a) { return a->name; }));
   }
   std::vector<const AnalysisCommand*> analyses;
   for (const AnalysisCommand* a : AnalysisFactory::Instance()->Queue())
     if (a->caseFactors.count(name)) analyses.push_back(a);
   if (!analyses.empty())
-    uses.push_back((analyses.size() == 1 ? "the analysis " : "the analyses ") +
-                   FewNames(analyses, [](const AnalysisCommand* a) { return a->Tag(); }));
-  std::string text;
-  for (const std::string& use : uses) text += (text.empty() ? "" : "; ") + use;
+    use(analyses.size() == 1 ? "the analysis " : "the analyses ",
+        FewNames(analyses, [](const AnalysisCommand* a) { return a->Tag(); }));
   return text;
 }
 
@@ -165,15 +162,20 @@ bool ListDefinition::Delete() {
       return false;
     }
     if (c->HasMembers()) {
-      UserPort::Current().Notify("The constraint " + tag + " was not deleted because it has member nodes: " +
-                                 FewNames(c->Members(), [](const Node* n) { return n->Name(); }) + ".");
+      ListedText notice("The constraint " + tag + " was not deleted because it has member nodes: ");
+      notice += FewNames(c->Members(), [](const Node* n) { return n->Name(); });
+      notice += ".";
+      notice.Notify();
       return false;
     }
   }
   if (kind == ListDefinitionKind::StaticLoadCases) {
-    const std::string uses = LoadCaseUses(tag);
-    if (!uses.empty()) {
-      UserPort::Current().Notify("The load case " + tag + " was not deleted because it is in use: " + uses + ".");
+    const ListedText uses = LoadCaseUses(tag);
+    if (!uses.Empty()) {
+      ListedText notice("The load case " + tag + " was not deleted because it is in use: ");
+      notice += uses;
+      notice += ".";
+      notice.Notify();
       return false;
     }
   }

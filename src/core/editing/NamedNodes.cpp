@@ -162,24 +162,23 @@ std::string NamedNodes::Said(const std::vector<Use>& what, std::size_t shown) co
 }
 
 std::string NamedNodes::Question(const std::vector<const Node*>& named, const std::string& ask) const {
-  std::string text;
-  std::size_t shown = 0;
-  std::size_t listed = 0;
+  // The question names the first nodes; Details names every one.
+  std::vector<ListedText> lines;
   bool kept = false;
   bool dropped = false;
   for (const Node* node : named) {
     const std::vector<Use>* what = UsesOf(node->Name());
     if (!what) continue;
-    ++listed;
     for (const Use& use : *what) (use.keepsName ? kept : dropped) = true;
-    if (shown == kNodesShown) continue;
-    ++shown;
-    text += "Node " + CutName(node->Name()) + " is " + Said(*what, kNamesInCount) + ".\n";
+    lines.emplace_back(lines.size() < kNodesShown
+                           ? "Node " + CutName(node->Name()) + " is " + Said(*what, kNamesInCount) + ".\n"
+                           : std::string());
   }
-  if (listed > shown) {
-    const std::size_t more = listed - shown;
-    text += "And " + std::to_string(more) + (more == 1 ? " more node.\n" : " more nodes.\n");
-  }
+  ListedText listed;
+  listed.AddItems(lines, kNodesShown, ListStyle{"", "", "", "And "});
+  std::string text = listed.Shown();
+  if (ListedText::Cuts(lines.size(), kNodesShown))
+    text += lines.size() - kNodesShown == 1 ? " node.\n" : " nodes.\n";
   if (kept)
     text += "An analysis or plot function keeps the name of a node that is gone: the solver cannot run an analysis "
             "whose monitor node is gone, and a plot function of it plots nothing.\n";

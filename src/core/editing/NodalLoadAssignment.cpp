@@ -8,6 +8,7 @@
 #include "model/NodeDB.h"
 #include "properties/LoadCaseFactory.h"
 #include "properties/WritableTag.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 bool AddsToFiniteLoad(const Node& node, const std::string& caseName, const std::array<double, 6>& values) {
@@ -60,17 +61,17 @@ bool ApplyNodalLoad(const std::vector<Node*>& nodes, const std::string& caseName
   if (option == NodalLoadOption::kAdd) {
     // A sum beyond the range of a double would be kept and saved as "inf":
     // the addition is refused as a whole, and every load stays as it was.
-    std::size_t refused = 0;
-    std::string names;
-    for (Node* node : nodes) {
-      if (!IsListedNode(node) || AddsToFiniteLoad(*node, caseName, values)) continue;
-      if (++refused <= 10) names += (refused == 1 ? " " : ", ") + node->Name();
-    }
-    if (refused > 0) {
-      if (refused > 10) names += " and " + std::to_string(refused - 10) + " more";
-      UserPort::Current().Notify("The loads added to the existing loads of case " + caseName +
-                                 " would be too large to keep at " + std::to_string(refused) +
-                                 (refused == 1 ? " node:" : " nodes:") + names + ". No load was added.");
+    std::vector<std::string> refused;
+    for (Node* node : nodes)
+      if (IsListedNode(node) && !AddsToFiniteLoad(*node, caseName, values)) refused.push_back(node->Name());
+    if (!refused.empty()) {
+      ListedText notice("The loads added to the existing loads of case " + caseName +
+                        " would be too large to keep at " + std::to_string(refused.size()) +
+                        (refused.size() == 1 ? " node:" : " nodes:"));
+      notice.AddNames(refused, 10, kCommaList);
+      // After a list given one name a line, the sentence goes on a line of its own.
+      notice.Add(". No load was added.", notice.Cut() ? "\nNo load was added." : ". No load was added.");
+      notice.Notify();
       return false;
     }
   }

@@ -142,15 +142,13 @@ std::string NoRoomForCompanionFilesNotice(const std::string& path, ModelFileKind
 }
 
 // What a save tells of the lines a reader would cut: their first words.
-static std::string OverlongLinesNotice(const FileLineWatch& watch) {
+static ListedText OverlongLinesNotice(const FileLineWatch& watch) {
   if (watch.OverlongCount() == 0) return {};
-  std::string text =
+  ListedText text(
       "The project was saved, but some of its lines are longer than a model file's line may be (1999 characters "
-      "or 500 words). Opening the file will cut them:";
-  for (const std::string& name : watch.NamedLines()) text += "\n" + name;
-  if (watch.OverlongCount() > watch.NamedLines().size())
-    text += "\nand " + std::to_string(watch.OverlongCount() - watch.NamedLines().size()) + " more";
-  return text;
+      "or 500 words). Opening the file will cut them:");
+  constexpr ListStyle kLinesUnindented{"\n", "\n", "\n", "\nand "};
+  return text.AddNames(watch.NamedLines(), FileLineWatch::kNamedLines, kLinesUnindented);
 }
 
 std::string WithIptExtension(const std::string& name) {
@@ -163,8 +161,8 @@ std::string ImportedProjectPath(const std::string& s2kPath) {
 }
 
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error,
-                      std::string* overlong) {
-  if (overlong) overlong->clear();
+                      ListedText* overlong) {
+  if (overlong) *overlong = ListedText();
   return WriteFileReplacing(
       path,
       [&](std::ostream& out) {
@@ -180,7 +178,7 @@ bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::str
       error);
 }
 
-std::string WriteWatchingLines(std::ostream& out, ModelFileWriter& writer, const std::string& path) {
+ListedText WriteWatchingLines(std::ostream& out, ModelFileWriter& writer, const std::string& path) {
   FileLineWatch watch(out.rdbuf());
   std::ostream watched(&watch);
   UseFileLocale(watched);
@@ -199,12 +197,12 @@ bool SaveProjectFile(const std::string& path, ProjectSession& session) {
     UserPort::Current().Notify("Fiber sections are written as their rectangular stand-in.");
   SolverOmissions::Find(SolverOmissions::Run::kAll, session.areaLoadMode).Tell();
   std::string error;
-  std::string overlong;
+  ListedText overlong;
   if (!WriteProjectFile(path, *writer, error, &overlong)) {
     UserPort::Current().Notify("The project was not saved. " + error);
     return false;
   }
-  if (!overlong.empty()) UserPort::Current().Notify(overlong);
+  overlong.Notify();
   ModelSession::Instance()->ClearReadMarks();
   ProjectFileStamp::Take(path);
   session.importedFrom.clear();

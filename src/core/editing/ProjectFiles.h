@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "util/ShortText.h"
+
 class ModelFileWriter;
 
 // Which reader a chosen file goes to, by the last three characters of its
@@ -58,13 +60,13 @@ struct ProjectSession;
 // of command lines too long for a reader to take whole (empty when there
 // are none): the file keeps them as written, and opening it would cut them.
 bool WriteProjectFile(const std::string& path, ModelFileWriter& writer, std::string& error,
-                      std::string* overlong = nullptr);
+                      ListedText* overlong = nullptr);
 
 // Writes the model by `writer` to `out`, which has a buffer, in the file
 // number format and through a FileLineWatch; `out` goes bad when the buffer
 // did not take everything. Returns what to tell the user of the lines a
 // reader would cut (empty when there are none), as WriteProjectFile does.
-std::string WriteWatchingLines(std::ostream& out, ModelFileWriter& writer, const std::string& path);
+ListedText WriteWatchingLines(std::ostream& out, ModelFileWriter& writer, const std::string& path);
 
 // Save and Save as: writes the model to `path` through the installed writer.
 // On success the model counts as read completely and no longer imported, and

@@ -25,6 +25,7 @@
 #include "properties/SectionFlyweightFactory.h"
 #include "properties/WritableTag.h"
 #include "util/NumberText.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
 
 namespace {
@@ -354,9 +355,14 @@ std::vector<std::string> RefusedBars(int index, int direction, const ColumnInput
   return BarsNotFitting(index, dims, direction, bars);
 }
 
-std::string Joined(const std::string& head, const std::vector<std::string>& lines) {
-  std::string text = head;
-  for (const std::string& line : lines) text += "\n" + line;
+// `head`, then the first ten `lines` and how many more bars (every line in
+// the box's details).
+ListedText Joined(const std::string& head, const std::vector<std::string>& lines) {
+  constexpr std::size_t kNamed = 10;
+  constexpr ListStyle kBarLines{"\n", "\n", "\n", "\n… and "};
+  ListedText text(head);
+  text.AddNames(lines, kNamed, kBarLines);
+  if (ListedText::Cuts(lines.size(), kNamed)) text.Add(" bars.", "");
   return text;
 }
 
@@ -478,7 +484,7 @@ void SectionDefinition::AddConcrete(int index) {
     return;
   }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
-    user.Notify(Joined(kBarsDoNotFit, bad));
+    Joined(kBarsDoNotFit, bad).Notify();
     return;
   }
   // Hinge materials belong to one section: where the tag's names are taken
@@ -548,7 +554,7 @@ bool SectionDefinition::ModifyConcrete(int index, SectionFlyweight& section) {
     return false;
   }
   if (const auto bad = RefusedBars(index, wingDirection, column, wall, workingBars); !bad.empty()) {
-    user.Notify(Joined(kBarsDoNotFit, bad));
+    Joined(kBarsDoNotFit, bad).Notify();
     return false;
   }
   if (rename) registry->RenameSection(&section, tag);
@@ -627,7 +633,7 @@ void SectionDefinition::Count(int index) {
   SortRebars(bars);
   const std::vector<double> stored = ColumnDims(*section);
   if (const auto bad = BarsNotFitting(index, PageDimensions(index, stored.data()), 0, bars); !bad.empty()) {
-    user.Notify(Joined("The section " + section->GetTag() + " cannot be evaluated:", bad));
+    Joined("The section " + section->GetTag() + " cannot be evaluated:", bad).Notify();
     return;
   }
   // A section the evaluation refuses is refused here, before the report is

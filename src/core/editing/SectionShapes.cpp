@@ -304,23 +304,22 @@ std::string SectionShapeFault(const SectionFlyweight& section) {
   return PropertyRefusal(cause, SectionProperty::A, ConcreteArea(page, dims), FactorOf(factors, 0));
 }
 
-std::string SectionsOfNoShapeNotice(const std::vector<SectionFlyweight*>& sections) {
+ListedText SectionsOfNoShapeNotice(const std::vector<SectionFlyweight*>& sections) {
   constexpr std::size_t kNamesShown = 10;
-  std::size_t count = 0;
-  std::string names;
+  std::vector<std::string> names;
   for (const SectionFlyweight* section : sections) {
     if (!section->HasFiniteProperties()) continue;
     std::string why = SectionShapeFault(*section);
     if (why.empty()) continue;
-    if (++count > kNamesShown) continue;
     why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));  // within the line
-    names += "\n  " + section->GetTag() + ": " + why;
+    names.push_back(section->GetTag() + ": " + why);
   }
+  const std::size_t count = names.size();
   if (count == 0) return {};
-  if (count > kNamesShown) names += "\n  and " + std::to_string(count - kNamesShown) + " more";
-  return std::to_string(count) +
-         (count == 1 ? " section the solver cannot use (kept as the file gives it; mend it in Define Frame Sections):"
-                     : " sections the solver cannot use (kept as the file gives them; mend them in Define Frame "
-                       "Sections):") +
-         names;
+  ListedText text(std::to_string(count) +
+                  (count == 1 ? " section the solver cannot use (kept as the file gives it; mend it in Define Frame "
+                                "Sections):"
+                              : " sections the solver cannot use (kept as the file gives them; mend them in Define "
+                                "Frame Sections):"));
+  return text.AddNames(names, kNamesShown, kLineList);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "util/ShortText.h"
+
 class SectionFlyweight;
 
 // Whether the numbers of a section page make a section the solver can use.
@@ -44,8 +46,9 @@ std::string SectionShapeRefusal(int page, const std::vector<double>& values, con
 std::string SectionShapeFault(const SectionFlyweight& section);
 
 // What Open tells of the sections of `sections` that give the solver no
-// section it can use (SectionShapeFault): their count, then the first ten,
-// each with its fault, and how many more; empty when there are none.
+// section it can use (SectionShapeFault): their count, then each with its
+// fault (the box the first ten and how many more, its details every one);
+// empty when there are none.
 // Sections whose properties are not finite numbers are told apart (saved as
 // 0) and left out here. The sections stay as the file gives them.
-std::string SectionsOfNoShapeNotice(const std::vector<SectionFlyweight*>& sections);
+ListedText SectionsOfNoShapeNotice(const std::vector<SectionFlyweight*>& sections);

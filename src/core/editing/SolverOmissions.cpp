@@ -28,6 +28,9 @@
 
 namespace {
 
+// The names of a group as a comma list, each cut short in the box.
+constexpr ListStyle kCutCommaList{" ", ", ", ", ", " and ", true};
+
 // Collects one group; kept only when something was counted.
 class GroupCounter {
  public:
@@ -36,7 +39,8 @@ class GroupCounter {
     group.many = std::move(many);
   }
   void Add(const std::string& name) {
-    if (++group.count <= SolverOmissions::kNamesKept) group.names.push_back(name);
+    ++group.count;
+    group.names.push_back(name);
   }
   void MoveTo(std::vector<SolverOmissions::Group>& groups) {
     if (group.count > 0) groups.push_back(std::move(group));
@@ -252,25 +256,20 @@ SolverOmissions SolverOmissions::FindOnOpen() {
   return found;
 }
 
-std::string SolverOmissions::Text(std::size_t names, bool cut) const {
+ListedText SolverOmissions::Text() const {
   if (groups.empty()) return {};
-  std::string text = "The solver does not get everything the model shows:";
+  ListedText text("The solver does not get everything the model shows:");
   for (const Group& g : groups) {
     text += "\n" + std::to_string(g.count) + " " + (g.count == 1 ? g.one : g.many) + ":";
-    const std::size_t given = std::min(names, g.names.size());
-    for (std::size_t k = 0; k < given; ++k) text += (k == 0 ? " " : ", ") + (cut ? CutName(g.names[k]) : g.names[k]);
-    if (g.count > given) text += " and " + std::to_string(g.count - given) + " more";
+    text.AddNames(g.names, kNamesShown, kCutCommaList);
   }
   return text;
 }
 
-std::string SolverOmissions::Message() const { return Text(kNamesShown, true); }
+std::string SolverOmissions::Message() const { return Text().Shown(); }
 
-std::string SolverOmissions::Details() const {
-  const std::string whole = Text(kNamesKept, false);
-  return whole == Message() ? std::string() : whole;
-}
+std::string SolverOmissions::Details() const { return Text().Details(); }
 
 void SolverOmissions::Tell() const {
-  if (!groups.empty()) UserPort::Current().NotifyWithDetails(Message(), Details());
+  Text().Notify();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "util/ShortText.h"
+
 class LineElement;
 
 // What the solver lines of a project file leave out or cannot carry,
@@ -26,7 +28,7 @@ class SolverOmissions {
   // saves), the gravity run, the gravity run without braces.
   enum class Run { kAll, kGravity, kGravityWithoutBraces };
 
-  // One kind of omission: how many, what they are, the first names.
+  // One kind of omission: how many, what they are, every name.
   struct Group {
     std::size_t count = 0;
     // The kind, singular and plural ("panel without a property set").
@@ -54,15 +56,14 @@ class SolverOmissions {
 
   bool Empty() const { return groups.empty(); }
   const std::vector<Group>& Groups() const { return groups; }
-  // The one message naming every group with its count and first names
-  // (kNamesShown, each cut to a short length); empty when nothing is left
-  // out.
+  // The one message naming every group with its count: the box names the
+  // first kNamesShown of each (each cut to a short length), its details
+  // every name as it is; empty when nothing is left out.
+  ListedText Text() const;
+  // The box's text and its details (empty when the box says it all).
   std::string Message() const;
-  // The same with every name kept (up to kNamesKept a group) as it is, the
-  // part of the box the user unfolds; empty when Message() says it all.
   std::string Details() const;
-  // Shows Message() and Details() through the user port when something is
-  // left out.
+  // Shows Text() through the user port when something is left out.
   void Tell() const;
 
   // Why `element`, filed as a brace, counts as one only by its slope, or
@@ -74,12 +75,7 @@ class SolverOmissions {
 
   // Names listed per group before "and N more".
   static constexpr std::size_t kNamesShown = 10;
-  // Names kept per group for the details.
-  static constexpr std::size_t kNamesKept = 1000;
 
  private:
-  // The message with the first `names` names of each group, cut or not.
-  std::string Text(std::size_t names, bool cut) const;
-
   std::vector<Group> groups;
 };

@@ -409,7 +409,7 @@ void AbsReader::NoteNumberWord(std::string_view word) {
     return;
   }
   // A copy of a word: the line the step is on gives its record.
-  if (++numberWordsElsewhereCount > kNotedNumberWords) return;
+  ++numberWordsElsewhereCount;
   const bool onLine = currentLine >= 0 && currentLine < CommandCount();
   const std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
   numberWordsElsewhere.push_back(record);
@@ -419,7 +419,7 @@ void AbsReader::NoteNumberWord(std::string_view word) {
 
 void AbsReader::NoteNumber(NotedNumbers& noted, std::string_view word) {
   if (NotePlace(word, fileText, noted.places)) return;
-  if (++noted.elsewhereCount > kNotedNumberWords) return;
+  ++noted.elsewhereCount;
   const bool onLine = currentLine >= 0 && currentLine < CommandCount();
   std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
   record.push_back('\0');
@@ -464,17 +464,11 @@ std::string AbsReader::RecordOfLine(int line, const char* at) const {
 }
 
 void AbsReader::MarkNumberWordLoss() {
-  const std::string report = NumberWordReport();
-  if (!report.empty()) MarkLoss(report);
-  const std::string tooLarge = TooLargeReport();
-  if (!tooLarge.empty()) MarkLoss(tooLarge);
-  const std::string tooSmall = TooSmallReport();
-  if (!tooSmall.empty()) MarkLoss(tooSmall);
-  const std::string notFlags = NotFlagsReport();
-  if (!notFlags.empty()) MarkLoss(notFlags);
+  for (const ListedText& report : {NumberWordReport(), TooLargeReport(), TooSmallReport(), NotFlagsReport()})
+    if (!report.Empty()) MarkLoss(report);
 }
 
-std::string AbsReader::NumberWordReport() {
+ListedText AbsReader::NumberWordReport() {
   // Counted once the places are unique.
   std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
   numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
@@ -487,7 +481,7 @@ std::string AbsReader::NumberWordReport() {
                           numberWordPlaces, numberWordsElsewhere, numberWordsElsewhereCount);
 }
 
-std::string AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what) {
+ListedText AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what) {
   if (noted.places.empty() && noted.elsewhereCount == 0) return {};
   std::sort(noted.places.begin(), noted.places.end());
   noted.places.erase(std::unique(noted.places.begin(), noted.places.end()), noted.places.end());
@@ -496,11 +490,11 @@ std::string AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what)
                           noted.places, noted.elsewhere, noted.elsewhereCount);
 }
 
-std::string AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "too large to keep"); }
+ListedText AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "too large to keep"); }
 
-std::string AbsReader::TooSmallReport() { return NotedNumbersReport(tooSmall, "too small to keep"); }
+ListedText AbsReader::TooSmallReport() { return NotedNumbersReport(tooSmall, "too small to keep"); }
 
-std::string AbsReader::NotFlagsReport() {
+ListedText AbsReader::NotFlagsReport() {
   if (notFlags.places.empty() && notFlags.elsewhereCount == 0) return {};
   std::sort(notFlags.places.begin(), notFlags.places.end());
   notFlags.places.erase(std::unique(notFlags.places.begin(), notFlags.places.end()), notFlags.places.end());
@@ -510,40 +504,35 @@ std::string AbsReader::NotFlagsReport() {
                           notFlags.places, notFlags.elsewhere, notFlags.elsewhereCount);
 }
 
-std::string AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
-                                        const std::vector<std::string>& elsewhere, std::size_t elsewhereCount) {
+ListedText AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
+                                       const std::vector<std::string>& elsewhere, std::size_t) {
   // The records are told once the words that are not numbers are in order.
   if (!placesSorted) {
     std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
     numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
     placesSorted = true;
   }
-  const std::size_t count = places.size() + elsewhereCount;
-  std::string report = heading;
   // A word is shown whole unless it is long.
   constexpr std::size_t kShown = 40;
-  auto line = [&report](const std::string& record, std::string_view word) {
-    report += "\n  ";
-    if (!record.empty()) report += record + ": ";
-    report += '"';
-    report.append(word.substr(0, kShown));
-    if (word.size() > kShown) report += "...";
-    report += '"';
+  std::vector<std::string> names;
+  names.reserve(places.size() + elsewhere.size());
+  auto name = [&names](const std::string& record, std::string_view word) {
+    std::string text = record.empty() ? std::string() : record + ": ";
+    text += '"';
+    text.append(word.substr(0, kShown));
+    if (word.size() > kShown) text += "...";
+    names.push_back(text + '"');
   };
-  std::size_t named = 0;
   for (const NumberWordPlace& place : places) {
-    if (named == kNotedNumberWords) break;
     const std::string_view word(fileText.data() + place.offset, place.length);
-    line(RecordOf(word), word);
-    ++named;
+    name(RecordOf(word), word);
   }
   for (const std::string& noted : elsewhere) {
-    if (named == kNotedNumberWords) break;
     const std::size_t split = noted.find('\0');
-    line(noted.substr(0, split), std::string_view(noted).substr(split + 1));
-    ++named;
+    name(noted.substr(0, split), std::string_view(noted).substr(split + 1));
   }
-  if (count > named) report += "\n  and " + std::to_string(count - named) + " more";
+  ListedText report(heading);
+  report.AddNames(names, kNotedNumberWords, kLineList);
   return report;
 }
 
@@ -1006,17 +995,25 @@ void AbsReader::MarkLoss(const std::string& kind) {
   session.lostKinds.insert(kind);
 }
 
+void AbsReader::MarkLoss(const ListedText& kind) {
+  MarkLoss(kind.Shown());
+  if (kind.Cut()) wholeLosses[kind.Shown()] = kind.Whole();
+}
+
+ListedText AbsReader::LostKind(const std::string& kind) const {
+  const auto whole = wholeLosses.find(kind);
+  if (whole == wholeLosses.end()) return kind;
+  return ListedText().Add(kind, whole->second);
+}
+
 void AbsReader::NameSectionsWithoutFiniteProperties() {
-  std::size_t count = 0;
-  std::string names;
-  for (const SectionFlyweight* section : sectionFactory->Sections()) {
-    if (section->HasFiniteProperties()) continue;
-    if (++count <= kNotedNumberWords) names += "\n  " + section->GetTag();
-  }
-  if (count == 0) return;
-  if (count > kNotedNumberWords) names += "\n  and " + std::to_string(count - kNotedNumberWords) + " more";
-  MarkLoss(std::to_string(count) + (count == 1 ? " section" : " sections") +
-           " whose properties are too large to keep (saved as 0):" + names);
+  std::vector<std::string> names;
+  for (const SectionFlyweight* section : sectionFactory->Sections())
+    if (!section->HasFiniteProperties()) names.push_back(section->GetTag());
+  if (names.empty()) return;
+  ListedText text(std::to_string(names.size()) + (names.size() == 1 ? " section" : " sections") +
+                  " whose properties are too large to keep (saved as 0):");
+  MarkLoss(text.AddNames(names, kNotedNumberWords, kLineList));
 }
 
 void AbsReader::CheckWritable(const std::string& tag, const std::string& kind) {

@@ -15,6 +15,7 @@
 
 #include "files/SessionState.h"
 #include "util/FileLineLimits.h"
+#include "util/ShortText.h"
 
 class NodeDB;
 class ElementDB;
@@ -294,8 +295,8 @@ class AbsReader {
 
   // Words read as numbers that are not plain numbers, as places in the file
   // text (a step that reads a word again notes it again: the report counts
-  // each place once); the report names the first kNotedNumberWords in file
-  // order. A word that is not part of the file text is kept as a text: its
+  // each place once); the report's box names the first kNotedNumberWords in
+  // file order, and its details every one. A word that is not part of the file text is kept as a text: its
   // record (from the line the step is on), a '\0' and the word.
   static constexpr std::size_t kNotedNumberWords = 10;
   struct NumberWordPlace {
@@ -308,6 +309,9 @@ class AbsReader {
   bool placesSorted = true;
   std::vector<std::string> numberWordsElsewhere;
   std::size_t numberWordsElsewhereCount = 0;
+  // The whole texts of the lost kinds whose box text cuts a list, by that
+  // text.
+  std::map<std::string, std::string> wholeLosses;
   // Notes a word that is not a plain number.
   void NoteNumberWord(std::string_view word);
   // Numbers the reader could not keep, read as 0, noted as the words that
@@ -342,22 +346,22 @@ class AbsReader {
   virtual int NameWordOf(int line) const;
   // The noted words as the report gives them: their count, then the first
   // ones, each with its record, one a line; empty when there are none.
-  std::string NumberWordReport();
+  ListedText NumberWordReport();
   // The numbers noted as too large, told the same way: their count, then
   // the first ones with their records.
-  std::string TooLargeReport();
+  ListedText TooLargeReport();
   // The same for the numbers too small to keep.
-  std::string TooSmallReport();
+  ListedText TooSmallReport();
   // The numbers given for flags that are neither 0 nor 1.
-  std::string NotFlagsReport();
+  ListedText NotFlagsReport();
   // The report of one list of numbers that could not be kept, headed by
   // their count and `what` ("too large to keep").
-  std::string NotedNumbersReport(NotedNumbers& noted, const char* what);
+  ListedText NotedNumbersReport(NotedNumbers& noted, const char* what);
   // The report of one such list: `heading` (with its count), then the
   // first kNotedNumberWords words of `places` (sorted and unique, so in
   // file order), each with its record, then those kept as texts.
-  std::string NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
-                               const std::vector<std::string>& elsewhere, std::size_t elsewhereCount);
+  ListedText NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
+                              const std::vector<std::string>& elsewhere, std::size_t elsewhereCount);
   // Marks the noted words as one loss, told as NumberWordReport gives them,
   // and the numbers too large to keep as another (TooLargeReport).
   void MarkNumberWordLoss();
@@ -366,6 +370,13 @@ class AbsReader {
   // definition whose tag cannot be written back, or a record the model does
   // not keep. `kind` names it in the message after reading.
   void MarkLoss(const std::string& kind);
+  void MarkLoss(const char* kind) { MarkLoss(std::string(kind)); }
+  // The same for a kind whose text names a list that the box cuts: the
+  // box names it as `kind.Shown()`, and its details give the whole list.
+  void MarkLoss(const ListedText& kind);
+  // A lost kind as the report gives it: with its whole list where the box
+  // cuts one.
+  ListedText LostKind(const std::string& kind) const;
   // Marks the sections whose properties are not all finite numbers (see
   // SectionFlyweight::HasFiniteProperties) as one loss that names them.
   void NameSectionsWithoutFiniteProperties();

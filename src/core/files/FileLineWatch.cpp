@@ -66,12 +66,10 @@ void FileLineWatch::EndLine() {
   if (command && !tooLong && lineLength > 2 * kFileLineWords) AbsReader::TokenizeInto(line, words, &tooLong);
   if (tooLong) {
     ++overlong;
-    if (named.size() < kNamedLines) {
-      if (words.empty()) AbsReader::TokenizeInto(std::string_view(line).substr(0, 200), words);
-      std::string name;
-      for (std::size_t w = 0; w < words.size() && w < 3; ++w) name += (w ? " " : "") + std::string(words[w]);
-      named.push_back(name);
-    }
+    if (words.empty()) AbsReader::TokenizeInto(std::string_view(line).substr(0, 200), words);
+    std::string name;
+    for (std::size_t w = 0; w < words.size() && w < 3; ++w) name += (w ? " " : "") + std::string(words[w]);
+    named.push_back(name);
   }
   line.clear();
   lineLength = 0;

@@ -24,8 +24,8 @@ class FileLineWatch : public std::streambuf {
   // False when the file did not take everything.
   bool Finish();
 
-  // The first three words of each line too long for a reader, in file order
-  // (at most kNamedLines of them), and how many there were in all.
+  // The first three words of each line too long for a reader, in file order,
+  // and how many there were in all; a box names the first kNamedLines.
   const std::vector<std::string>& NamedLines() const { return named; }
   std::size_t OverlongCount() const { return overlong; }
   static constexpr std::size_t kNamedLines = 10;

@@ -107,15 +107,22 @@ bool IsShapeWord(const std::string& word) {
   return false;
 }
 
+// The head of a list of the import report, "; the first 10:" where the
+// box names only the first.
+ListedText FirstOf(std::size_t total, std::size_t shown) {
+  if (!ListedText::Cuts(total, shown)) return ":";
+  return ListedText().Add("; the first " + std::to_string(shown) + ":", ":");
+}
+
 // A line of the import report: the count of what `one` or `many` says and
-// the first names; empty when there are none.
-std::string NamedCount(int count, const std::vector<std::string>& names, const char* one, const char* many) {
-  if (count <= 0) return std::string();
-  const auto total = static_cast<std::size_t>(count);
-  std::string text = "\n" + std::to_string(total) + (total == 1 ? one : many);
-  text += total > names.size() ? "; the first " + std::to_string(names.size()) + ":" : ":";
-  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " " : ", ") + names[i];
-  return text;
+// the names (every one; the box the first kReportedItems); empty when there
+// are none.
+ListedText NamedCount(const std::vector<std::string>& names, const char* one, const char* many) {
+  const std::size_t total = names.size();
+  if (total == 0) return {};
+  ListedText text("\n" + std::to_string(total) + (total == 1 ? one : many));
+  text += FirstOf(total, ReadSAP7XX::kReportedItems);
+  return text.AddNames(names, ReadSAP7XX::kReportedItems, kFirstCommaList);
 }
 
 }  // namespace
@@ -179,12 +186,15 @@ ReadStatus ReadSAP7XX::ReadFile(const std::string& path) {
   // One report: the skipped lines, the frames left without a section, the
   // words that are not numbers and every other loss.
   MarkNumberWordLoss();
-  std::string report = ImportReport();
+  ListedText report = ImportReport();
   // The sections the solver cannot use are kept as the file gives them and
   // named, as Open names them in the project the import is saved as.
-  if (const std::string shapes = SectionsOfNoShapeNotice(sectionFactory->Sections()); !shapes.empty())
-    report += (report.empty() ? "" : "\n\n") + shapes;
-  if (!report.empty()) UserPort::Current().Notify(report);
+  if (const ListedText shapes = SectionsOfNoShapeNotice(sectionFactory->Sections()); !shapes.Empty()) {
+    if (!report.Empty()) report += "\n\n";
+    report += shapes;
+  }
+  // The box names the first few of each list, its details every one.
+  report.Notify();
   return session.readIncompletely ? ReadStatus::kIncomplete : ReadStatus::kComplete;
 }
 
@@ -247,42 +257,43 @@ std::string ReadSAP7XX::BlockOf(int line) const {
   return std::string();
 }
 
-std::string ReadSAP7XX::ImportReport() const {
-  if (session.lostKinds.empty()) return std::string();
-  std::string text = "Some records of this file were not read into the model or are not kept when it is saved:";
+ListedText ReadSAP7XX::ImportReport() const {
+  if (session.lostKinds.empty()) return {};
+  ListedText text("Some records of this file were not read into the model or are not kept when it is saved:");
   if (!skipped.empty()) {
-    // The first lines in file order, whichever step met them, each with
-    // the first reason a step gave.
+    // The lines in file order, whichever step met them, each with the
+    // first reason a step gave.
     std::vector<std::pair<int, std::string>> lines = skipped;
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     lines.erase(std::unique(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
                 lines.end());
     const std::size_t total = lines.size();
-    if (lines.size() > kReportedItems) lines.resize(kReportedItems);
     text += "\n" + std::to_string(total) + (total == 1 ? " line of the file was skipped" : " lines of the file were skipped");
-    text += total > lines.size() ? "; the first " + std::to_string(lines.size()) + ":" : ":";
-    std::vector<int> first;
-    for (const auto& [line, why] : lines) first.push_back(line);
-    const std::vector<int> numbers = FileLineNumbers(first);
-    for (std::size_t i = 0; i < first.size(); ++i) {
-      const std::string block = BlockOf(first[i]);
-      text += "\n  line " + std::to_string(numbers[i]) + (block.empty() ? std::string() : " (" + block + ")") +
-              ": " + std::string(Word(first[i], 0));
-      if (!lines[i].second.empty()) text += ": " + lines[i].second;
+    text += FirstOf(total, kReportedItems);
+    std::vector<int> all;
+    for (const auto& [line, why] : lines) all.push_back(line);
+    const std::vector<int> numbers = FileLineNumbers(all);
+    std::vector<std::string> names;
+    names.reserve(total);
+    for (std::size_t i = 0; i < total; ++i) {
+      const std::string block = BlockOf(all[i]);
+      names.push_back("line " + std::to_string(numbers[i]) + (block.empty() ? std::string() : " (" + block + ")") +
+                      ": " + std::string(Word(all[i], 0)));
+      if (!lines[i].second.empty()) names.back() += ": " + lines[i].second;
     }
+    text.AddNames(names, kReportedItems, kFirstLineList);
   }
   text += RecognisedBlocksReport();
   text += UnreadBlocksReport();
-  text += NamedCount(sectionsWithoutMaterial, sectionsWithoutMaterialNames, " section is left without a material",
+  text += NamedCount(sectionsWithoutMaterialNames, " section is left without a material",
                      " sections are left without a material");
-  text += NamedCount(sectionsWithCarriedShape, sectionsWithCarriedShapeNames,
+  text += NamedCount(sectionsWithCarriedShapeNames,
                      " frame-section line has no SH= and took the shape of the line before it",
                      " frame-section lines have no SH= and took the shape of the line before them");
-  text += NamedCount(sectionsWithoutModuli, sectionsWithoutModuliNames,
+  text += NamedCount(sectionsWithoutModuliNames,
                      " section has no section moduli in the file (S=); they are saved as 0",
                      " sections have no section moduli in the file (S=); they are saved as 0");
-  text += NamedCount(framesWithoutSection, framesWithoutSectionNames, " frame is left without a section",
-                     " frames are left without a section");
+  text += NamedCount(framesWithoutSectionNames, " frame is left without a section", " frames are left without a section");
   text += RepeatedLabelsText(jointsElsewhere, " joint label is given again at another place (both joints are kept)",
                              " joint labels are given again at other places (both joints of each are kept)");
   text += RepeatedLabelsText(jointsAlike, " joint label is given again at the same place (both joints are kept)",
@@ -290,72 +301,85 @@ std::string ReadSAP7XX::ImportReport() const {
   for (const std::string& kind : session.lostKinds)
     if (kind != kSkippedKind && kind != kNoSectionKind && kind != kNoMaterialKind && kind != kUnreadBlocksKind &&
         kind != kNoModuliKind && kind != kRecognisedBlocksKind && kind != kCarriedShapeKind &&
-        kind != kJointsElsewhereKind && kind != kJointsAlikeKind)
-      text += "\n" + kind;
+        kind != kJointsElsewhereKind && kind != kJointsAlikeKind) {
+      text += "\n";
+      text += LostKind(kind);
+    }
   return text;
 }
 
-std::string ReadSAP7XX::RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const {
-  if (labels.count == 0) return std::string();
+ListedText ReadSAP7XX::RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const {
+  if (labels.count == 0) return {};
   std::vector<int> lines;
   for (const auto& [label, line] : labels.lines) lines.push_back(line);
   const std::vector<int> numbers = FileLineNumbers(lines);
   std::vector<std::string> names;
   for (std::size_t i = 0; i < lines.size(); ++i)
     names.push_back(labels.lines[i].first + " (line " + std::to_string(numbers[i]) + ")");
-  return NamedCount(labels.count, names, one, many);
+  return NamedCount(names, one, many);
 }
 
-std::string ReadSAP7XX::RecognisedBlocksReport() const {
-  if (recognisedBlocks.empty()) return std::string();
+ListedText ReadSAP7XX::RecognisedBlocksReport() const {
+  if (recognisedBlocks.empty()) return {};
   int lines = 0;
   for (const UnreadBlock& block : recognisedBlocks) lines += block.lines;
   const std::size_t total = recognisedBlocks.size();
-  std::string text = "\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
-                     (total == 1 ? " block that the import recognises but brings nothing in from:"
-                                 : " blocks that the import recognises but brings nothing in from:");
+  ListedText text("\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
+                  (total == 1 ? " block that the import recognises but brings nothing in from:"
+                              : " blocks that the import recognises but brings nothing in from:"));
   for (const UnreadBlock& block : recognisedBlocks) {
     text += "\n  " + block.name + " (" + std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
     if (block.definitions == 0) continue;
     text += ": " + std::string(DefinitionsOf(block.name));
-    for (std::size_t i = 0; i < block.definitionNames.size(); ++i)
-      text += (i == 0 ? " " : ", ") + block.definitionNames[i];
-    const auto shown = static_cast<int>(block.definitionNames.size());
-    if (block.definitions > shown) text += " and " + std::to_string(block.definitions - shown) + " more";
+    text.AddNames(block.definitionNames, kReportedItems, kCommaList);
   }
-  // What the engineer makes again in the program for the model to carry
-  // what these blocks held.
+  // What the engineer makes again in the program, and with which command,
+  // for the model to carry what these blocks held.
   std::vector<std::string> again;
   for (const UnreadBlock& block : recognisedBlocks) {
-    if (block.name == "LOAD")
+    if (block.name == "CONSTRAINT") {
       again.push_back(
-          "the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node > Assign "
-          "Nodal Loads");
-    else if (block.name == "CONSTRAINT")
-      again.push_back("the rigid diaphragms with Define > Define Constraints (Rigid Diaphragms)");
+          "the rigid diaphragms with Define > Define Constraints (Rigid Diaphragms), and their nodes with Assign "
+          "Constraint (Rigid Diaphragm) on the pop-up menu of the plane view of their story");
+    } else if (block.name == "LOAD") {
+      std::string loads = "the load cases with Define > Define Static Load Cases";
+      const auto gives = [&block](std::initializer_list<const char*> types) {
+        return std::any_of(types.begin(), types.end(), [&block](const char* t) { return block.types.count(t) > 0; });
+      };
+      if (gives({"FORCE"})) loads += ", the joint loads with Assign > Assign Node > Assign Nodal Loads";
+      if (gives({"CONCENTRATED", "DISTRIBUTED", "TRAPEZOIDAL"}))
+        loads += ", the frame span loads with Assign > Assign Line Element > Assign Element Load";
+      if (gives({"UNIFORM", "PRESSURE"}))
+        loads += ", the shell loads with Assign Area Load on the pop-up menu of the plane view";
+      again.push_back(loads);
+    }
   }
   if (!again.empty()) {
     text += "\nDefine them again in the program: " + again[0];
     for (std::size_t i = 1; i < again.size(); ++i) text += "; " + again[i];
     text += ".";
   }
+  const bool shellSections = std::any_of(recognisedBlocks.begin(), recognisedBlocks.end(),
+                                         [](const UnreadBlock& block) { return block.name == "SHELL SECTION"; });
+  if (shellSections)
+    text += "\nShell sections have no counterpart in the program: the shells come in as AREAs, which carry loads "
+            "and take no section.";
   return text;
 }
 
-std::string ReadSAP7XX::UnreadBlocksReport() const {
-  if (unreadBlocks.empty()) return std::string();
+ListedText ReadSAP7XX::UnreadBlocksReport() const {
+  if (unreadBlocks.empty()) return {};
   int lines = 0;
   for (const UnreadBlock& block : unreadBlocks) lines += block.lines;
   const std::size_t total = unreadBlocks.size();
-  std::string text = "\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
-                     (total == 1 ? " block that the import does not read" : " blocks that the import does not read");
-  const std::size_t named = std::min(total, kReportedItems);
-  text += total > named ? "; the first " + std::to_string(named) + ":" : ":";
-  for (std::size_t i = 0; i < named; ++i) {
-    const UnreadBlock& block = unreadBlocks[i];
-    text += "\n  " + (block.name.empty() ? std::string("(before the first block)") : block.name) + " (" +
-            std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
-  }
+  ListedText text("\n" + std::to_string(lines) + (lines == 1 ? " line in " : " lines in ") + std::to_string(total) +
+                  (total == 1 ? " block that the import does not read" : " blocks that the import does not read"));
+  text += FirstOf(total, kReportedItems);
+  std::vector<std::string> names;
+  for (const UnreadBlock& block : unreadBlocks)
+    names.push_back((block.name.empty() ? std::string("(before the first block)") : block.name) + " (" +
+                    std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)"));
+  text.AddNames(names, kReportedItems, kFirstLineList);
   // A block the import reads, named in small letters.
   const std::vector<std::string>& known = BlockNames();
   for (const UnreadBlock& block : unreadBlocks) {
@@ -411,7 +435,7 @@ void ReadSAP7XX::SetCommandIndex() {
   std::vector<std::pair<int, UnreadBlock>> found;
   for (const char* name : {"CONSTRAINT", "LOAD", "SHELL SECTION"}) {
     const std::vector<int>& list = BlockLines(name);
-    UnreadBlock block{name, 0, 0, {}};
+    UnreadBlock block{name, 0, 0, {}, {}};
     for (int line : list) {
       if (IsHeader(line)) continue;
       ++block.lines;
@@ -419,8 +443,10 @@ void ReadSAP7XX::SetCommandIndex() {
       // sections.
       for (int w = 0; w < WordCount(line); ++w) {
         const std::string_view word = Word(line, w);
+        // The kinds of loads a load block gives ("TYPE=FORCE").
+        if (word.starts_with("TYPE=") && word.size() > 5) block.types.insert(Upper(std::string(After(word, 5))));
         if (!word.starts_with("NAME=") || word.size() == 5) continue;
-        if (block.definitionNames.size() < kReportedItems) block.definitionNames.emplace_back(After(word, 5));
+        block.definitionNames.emplace_back(After(word, 5));
         ++block.definitions;
       }
     }
@@ -670,22 +696,21 @@ bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
   section.release();
   CheckWritable(tag, "sections");
   if (carried) {
-    if (sectionsWithCarriedShapeNames.size() < kReportedItems)
-      sectionsWithCarriedShapeNames.push_back(tag + " (SH=" + shapeWord + ")");
+    sectionsWithCarriedShapeNames.push_back(tag + " (SH=" + shapeWord + ")");
     ++sectionsWithCarriedShape;
     MarkLoss(kCarriedShapeKind);
   }
   if (!material) {
     // Its solver line gets material "0": the material the line named (one
     // the import skipped, or none of the file) is lost.
-    if (sectionsWithoutMaterialNames.size() < kReportedItems) sectionsWithoutMaterialNames.push_back(tag);
+    sectionsWithoutMaterialNames.push_back(tag);
     ++sectionsWithoutMaterial;
     MarkLoss(kNoMaterialKind);
   }
   if (general && (!given[Sz] || !given[Sy])) {
     // A general section has no shape to compute them from: they are saved
     // as the file gives them, or 0.
-    if (sectionsWithoutModuliNames.size() < kReportedItems) sectionsWithoutModuliNames.push_back(tag);
+    sectionsWithoutModuliNames.push_back(tag);
     ++sectionsWithoutModuli;
     MarkLoss(kNoModuliKind);
   }
@@ -737,7 +762,7 @@ void ReadSAP7XX::ReadNodeDB() {
       // two nodes where the user drew one.
       const bool elsewhere = first->X() != made->X() || first->Y() != made->Y() || first->Z() != made->Z();
       RepeatedLabels& labels = elsewhere ? jointsElsewhere : jointsAlike;
-      if (labels.lines.size() < kReportedItems) labels.lines.emplace_back(made->Name(), line);
+      labels.lines.emplace_back(made->Name(), line);
       ++labels.count;
       MarkLoss(elsewhere ? kJointsElsewhereKind : kJointsAlikeKind);
     }
@@ -914,7 +939,7 @@ void ReadSAP7XX::ReadFrameElements() {
     } else {
       // Saved as "Undefined!": the solver cannot run it, and the section the
       // line named (if any) is lost.
-      if (framesWithoutSectionNames.size() < kReportedItems) framesWithoutSectionNames.push_back(label);
+      framesWithoutSectionNames.push_back(label);
       ++framesWithoutSection;
       MarkLoss(kNoSectionKind);
     }

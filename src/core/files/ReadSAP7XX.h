@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,10 +86,11 @@ class ReadSAP7XX : public AbsReader {
   int FramesWithoutSection() const { return framesWithoutSection; }
   // Sections made without a material.
   int SectionsWithoutMaterial() const { return sectionsWithoutMaterial; }
-  // How many skipped lines, section names and frame names the report lists.
+  // How many skipped lines, section names and frame names the report's box
+  // lists; its details list every one.
   static constexpr std::size_t kReportedItems = 10;
   // The report Read shows at the end; empty when the import lost nothing.
-  std::string ImportReport() const;
+  ListedText ImportReport() const;
   // The blocks whose headers are none of the eleven names, whose lines no
   // step reads, in file order with the count of their lines (headers not
   // counted; a block that comes twice is one); the lines before the first
@@ -98,9 +100,10 @@ class ReadSAP7XX : public AbsReader {
     std::string name;
     int lines = 0;
     // For a recognised block: how many "NAME=" words its lines hold, and
-    // the first kReportedItems of them.
+    // their names; the kinds its "TYPE=" words give (in capitals).
     int definitions = 0;
     std::vector<std::string> definitionNames;
+    std::set<std::string> types;
   };
   const std::vector<UnreadBlock>& UnreadBlocks() const { return unreadBlocks; }
   // The blocks the import knows but takes nothing from ("CONSTRAINT",
@@ -156,10 +159,11 @@ class ReadSAP7XX : public AbsReader {
   // lines, the first kReportedItems with their own counts) and, when one of
   // them is a block the import reads named in small letters, says that
   // block names are matched in capitals; empty when there are none.
-  std::string UnreadBlocksReport() const;
+  ListedText UnreadBlocksReport() const;
   // The part of the report that names the recognised blocks nothing is
-  // taken from, with their line counts; empty when there are none.
-  std::string RecognisedBlocksReport() const;
+  // taken from, with their line counts, and the commands that make again
+  // what they held; empty when there are none.
+  ListedText RecognisedBlocksReport() const;
 
   // Block name to its line numbers.
   std::map<std::string, std::vector<int>> blockIndex;
@@ -178,25 +182,25 @@ class ReadSAP7XX : public AbsReader {
   std::vector<std::pair<int, std::string>> skipped;
   int framesWithoutSection = 0;
   // Sections made without a material (their line names none, or one the
-  // import does not have: a material line it skipped), and the names of
-  // the first kReportedItems of them, in file order.
+  // import does not have: a material line it skipped), and their names, in
+  // file order.
   int sectionsWithoutMaterial = 0;
   std::vector<std::string> sectionsWithoutMaterialNames;
-  // Frame-section lines that took the shape of the line before, and the
-  // first of them as "tag (SH=shape)".
+  // Frame-section lines that took the shape of the line before, and each
+  // of them as "tag (SH=shape)".
   int sectionsWithCarriedShape = 0;
   std::vector<std::string> sectionsWithCarriedShapeNames;
-  // General sections without section moduli, and the first names.
+  // General sections without section moduli, and their names.
   int sectionsWithoutModuli = 0;
   std::vector<std::string> sectionsWithoutModuliNames;
-  // The names of the first kReportedItems of them, in file order.
+  // The names of the frames without a section, in file order.
   std::vector<std::string> framesWithoutSectionNames;
   // The joints after the first of a label used more than once, by label:
   // a restraint or a mass of the label applies to each of them too, as the
   // project reader applies the lines of a repeated node name.
   std::map<std::string, std::vector<Node*>, std::less<>> repeatedJoints;
-  // Joints whose label an earlier joint line gave: how many, and the first
-  // kReportedItems as label and command line.
+  // Joints whose label an earlier joint line gave: how many, and each as
+  // label and command line.
   struct RepeatedLabels {
     int count = 0;
     std::vector<std::pair<std::string, int>> lines;
@@ -205,7 +209,7 @@ class ReadSAP7XX : public AbsReader {
   RepeatedLabels jointsElsewhere, jointsAlike;
   // The report's paragraph of `labels`: the count, then each label with its
   // line; empty when there is none.
-  std::string RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const;
+  ListedText RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const;
   // The first node of the label and its repeats, or none.
   std::vector<Node*> JointsOfLabel(std::string_view label) const;
 };

@@ -477,15 +477,11 @@ void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std
   });
 }
 
-std::string ReadVORTAN::LossRecordsText(const std::string& kind) const {
+ListedText ReadVORTAN::LossRecordsText(const std::string& kind) const {
   const auto it = lossRecords.find(kind);
-  if (it == lossRecords.end()) return std::string();
-  const NamedElements& records = it->second;
-  std::string text = ":";
-  for (std::size_t i = 0; i < records.names.size(); ++i) text += (i == 0 ? " " : ", ") + records.names[i];
-  if (records.count > records.names.size())
-    text += " and " + std::to_string(records.count - records.names.size()) + " more";
-  return text;
+  if (it == lossRecords.end()) return {};
+  ListedText text(":");
+  return text.AddNames(it->second.names, kReportedElements, kCommaList);
 }
 
 bool ReadVORTAN::SameAsLineBefore(int& before, int line) const {
@@ -592,33 +588,33 @@ void ReadVORTAN::MarkLinesReadOtherwise() {
 void ReadVORTAN::ReportLosses() {
   // The areas whose loads reach no beam keep them in the file; only the
   // solver does not get them, so they do not count as a loss.
-  const std::string areas = AreasReachingNoBeamNotice(areasReachingNoBeam);
+  const ListedText areas = AreasReachingNoBeamNotice(areasReachingNoBeam);
   // Nor are the load- and displacement-controlled analyses without a nodal
   // load and the element loads only they run, nor the analyses and plot
   // functions naming a node the file does not define (kept as written): the
   // file keeps them, and Save names them in the same words.
-  const SolverOmissions omissions = SolverOmissions::FindOnOpen();
-  const std::string stepped = omissions.Message();
+  const ListedText stepped = SolverOmissions::FindOnOpen().Text();
   // Nor are the sections the solver cannot use: the file keeps them as
   // they are, for the user to mend.
-  const std::string& shapes = sectionsOfNoShape;
-  if (session.lostKinds.empty() && areas.empty() && stepped.empty() && shapes.empty()) return;
-  std::string text;
+  const ListedText& shapes = sectionsOfNoShape;
+  if (session.lostKinds.empty() && areas.Empty() && stepped.Empty() && shapes.Empty()) return;
+  // The box names the first few of each list; the part the user unfolds
+  // has every one.
+  ListedText text;
   if (!session.lostKinds.empty()) {
-    text = "Some records of this file were not read into the model or are not kept when it is saved:";
-    for (const std::string& kind : session.lostKinds) text += "\n" + kind + LossRecordsText(kind);
+    text += "Some records of this file were not read into the model or are not kept when it is saved:";
+    for (const std::string& kind : session.lostKinds) {
+      text += "\n";
+      text += LostKind(kind);
+      text += LossRecordsText(kind);
+    }
   }
-  if (!areas.empty()) text += (text.empty() ? "" : "\n\n") + areas;
-  // The box shows the omissions with short names; the part the user
-  // unfolds has every name in full.
-  std::string details;
-  if (const std::string whole = omissions.Details(); !whole.empty()) details = text + (text.empty() ? "" : "\n\n") + whole;
-  if (!stepped.empty()) text += (text.empty() ? "" : "\n\n") + stepped;
-  if (!shapes.empty()) {
-    text += (text.empty() ? "" : "\n\n") + shapes;
-    if (!details.empty()) details += "\n\n" + shapes;
+  for (const ListedText* part : {&areas, &stepped, &shapes}) {
+    if (part->Empty()) continue;
+    if (!text.Empty()) text += "\n\n";
+    text += *part;
   }
-  UserPort::Current().NotifyWithDetails(text, details);
+  text.Notify();
 }
 
 // ---- indexes -----------------------------------------------------------------------

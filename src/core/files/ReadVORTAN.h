@@ -210,23 +210,23 @@ class ReadVORTAN : public AbsReader {
   // the tag back as the file had it.
   REZ* ElementZone(int line, int word);
   static constexpr std::size_t kReportedElements = 10;
-  // Records named in the report after reading: how many, and the names of
-  // the first kReportedElements in reading order.
+  // Records named in the report after reading, in reading order: the box
+  // names the first kReportedElements and counts the rest, its details
+  // name every one. Only records that are named are added, so a file
+  // without them costs nothing.
   struct NamedElements {
     std::size_t count = 0;
     std::vector<std::string> names;
     void Add(std::string name) {
-      if (names.size() < kReportedElements) names.push_back(std::move(name));
+      names.push_back(std::move(name));
       ++count;
     }
-    // The same with the name made by `make` only where it is kept: a file
-    // may give thousands of one kind, which are counted.
+    // The same with the name made by `make`.
     template <class Make>
     void AddMade(Make&& make) {
-      if (names.size() < kReportedElements) names.push_back(make());
+      names.push_back(make());
       ++count;
     }
-    bool Full() const { return names.size() >= kReportedElements; }
   };
   // Marks the records of `list` as one loss: their count, `one` or `many`
   // by the count, then the names, on the line (comma-separated) or each on
@@ -405,7 +405,7 @@ class ReadVORTAN : public AbsReader {
   // The sections the solver cannot use (dimensions that make no shape, or
   // properties that are not positive numbers a float keeps), as the report
   // names them; kept as the file gives them.
-  std::string sectionsOfNoShape;
+  ListedText sectionsOfNoShape;
   // ---- lines read otherwise than they stand ---------------------------------
   // The number of each command line in the file (from 1, counting the first
   // line and the title), taken while the lines are read.
@@ -471,12 +471,11 @@ class ReadVORTAN : public AbsReader {
   NamedElements linesOfNoKeyword;
   void MarkLinesReadOtherwise();
   // The records of each kind of loss that the report names after the kind,
-  // each by its name and line number: the first kReportedElements, then how
-  // many more.
+  // each by its name and line number.
   std::map<std::string, NamedElements> lossRecords;
-  // The report's text of the records of `kind`: ": " and the names, or
-  // nothing when none are noted.
-  std::string LossRecordsText(const std::string& kind) const;
+  // The report's text of the records of `kind`: ": " and the names (the
+  // first kReportedElements in the box), or nothing when none are noted.
+  ListedText LossRecordsText(const std::string& kind) const;
 
  public:
   // Marks a loss of kind `kind` (as MarkLoss does) at the record of command

@@ -293,10 +293,12 @@ void ReadVORTAN::MarkElementsWithMissingZones() {
 void ReadVORTAN::MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                                bool namesOnLines) {
   if (list.count == 0) return;
-  std::string text = std::to_string(list.count) + " " + (list.count == 1 ? one : many);
-  text += list.count > list.names.size() ? "; the first " + std::to_string(list.names.size()) + ":" : ":";
-  for (std::size_t i = 0; i < list.names.size(); ++i)
-    text += (namesOnLines ? "\n  " : i == 0 ? " " : ", ") + list.names[i];
+  ListedText text(std::to_string(list.count) + " " + (list.count == 1 ? one : many));
+  if (ListedText::Cuts(list.names.size(), kReportedElements))
+    text.Add("; the first " + std::to_string(kReportedElements) + ":", ":");
+  else
+    text += ":";
+  text.AddNames(list.names, kReportedElements, namesOnLines ? kFirstLineList : kFirstCommaList);
   MarkLoss(text);
 }
 

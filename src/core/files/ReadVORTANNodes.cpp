@@ -95,14 +95,13 @@ void ReadVORTAN::ReadNodeDB() {
 
   repeatedNodeNames.clear();
   nodeDB->ReservePrimeNodes(list.size());
-  // The places in `list` of the lines too short to make a node: the line of
-  // a node follows from its number and these.
-  std::vector<std::size_t> shortLines;
-  const auto lineOfNode = [&list, &shortLines](int number) {
-    std::size_t at = static_cast<std::size_t>(number - 1);
-    for (std::size_t skipped : shortLines)
-      if (skipped <= at) ++at;
-    return list[at];
+  // The line of each node made, by its number less one: the report names
+  // a node given again with the line of the first.
+  std::vector<int> lineOfNumber;
+  lineOfNumber.reserve(list.size());
+  const auto lineOfNode = [&lineOfNumber](int number) {
+    const auto at = static_cast<std::size_t>(number - 1);
+    return at < lineOfNumber.size() ? lineOfNumber[at] : 0;
   };
   int count = 0;
   for (std::size_t k = 0; k < list.size(); ++k) {
@@ -111,7 +110,6 @@ void ReadVORTAN::ReadNodeDB() {
     const int n = WordCount(line);
     if (n < 4) {
       MarkLossAt("Node lines with too few words", line, 1);
-      shortLines.push_back(k);
       continue;
     }
     ++count;
@@ -124,13 +122,12 @@ void ReadVORTAN::ReadNodeDB() {
       // A node given again at the same place (written alike or otherwise)
       // is read once, wherever its line stands, and named: a second node
       // of the name would be a node of its own for the solver, which the
-      // elements and loads naming the name never reach. The first node's
-      // line is needed only where the report names the pair.
-      NoteTwiceAlike(recordsTwiceAlikeOnce, recordsTwiceAlikeOnce.Full() ? line : lineOfNode(first->number), line, 1);
+      // elements and loads naming the name never reach.
+      NoteTwiceAlike(recordsTwiceAlikeOnce, lineOfNode(first->number), line, 1);
       --count;
-      shortLines.push_back(k);
       continue;
     }
+    lineOfNumber.push_back(line);
     auto node = std::make_unique<Node>(count, x, y, z);
     node->SetName(Text(line, 1));
     CheckWritable(node->Name(), "nodes");
@@ -139,11 +136,10 @@ void ReadVORTAN::ReadNodeDB() {
     nodeDB->AppendPrimeNode(made);
     if (first) [[unlikely]] {
       // Both nodes of one name at other places are kept, as the file gives
-      // them, and named (the place is all a node line gives); the elements
-      // and loads naming the node find the first. Past the first ones the
-      // report names, the pairs are counted.
+      // them, and named with both lines (the place is all a node line
+      // gives); the elements and loads naming the node find the first.
       repeatedNodeNames[Word(line, 1)].push_back(made);
-      NoteKeptTwiceAnyway(recordsKeptTwice.Full() ? line : lineOfNode(first->number), line, 1);
+      NoteKeptTwiceAnyway(lineOfNode(first->number), line, 1);
     }
   }
   // A "DOF" line of a node the file does not define restrains nothing.

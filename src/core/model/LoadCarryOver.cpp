@@ -66,13 +66,10 @@ void AddLoss(LoadCarryOver::Losses* losses, const std::vector<std::string>& from
   if (!losses) return;
   // A few names say which elements are meant; a long run is counted.
   constexpr std::size_t kNamed = 4;
-  std::string elements;
-  for (std::size_t k = 0; k < from.size() && k < kNamed; ++k) {
-    if (k > 0) elements += ", ";
-    elements += from[k];
-  }
-  if (from.size() > kNamed) elements += " and " + std::to_string(from.size() - kNamed) + " more";
-  LoadCarryOver::Loss loss{elements, caseName.str(), reason};
+  constexpr ListStyle kWithinLine{"", ", ", ", ", " and ", false, false};
+  ListedText elements;
+  elements.AddNames(from, kNamed, kWithinLine);
+  LoadCarryOver::Loss loss{elements.Shown(), caseName.str(), reason, elements.Whole()};
   // The parts of one load come one after another: a loss already named
   // among the last few is not named again.
   const auto recent = losses->size() > 8 ? losses->end() - 8 : losses->begin();
@@ -281,15 +278,17 @@ void LoadCarryOver::Give(LineElement& element, const Loads& loads) {
   }
 }
 
-std::string LoadCarryOver::Question(const Losses& losses) {
+ListedText LoadCarryOver::Question(const Losses& losses) {
   if (losses.empty()) return {};
   constexpr std::size_t kShown = 10;
-  std::string text = "These element loads cannot be carried over to the new elements and will be removed:\n";
-  for (std::size_t k = 0; k < losses.size() && k < kShown; ++k) {
-    const Loss& loss = losses[k];
-    text += loss.elements + ", load case " + loss.caseName + ": " + loss.reason + "\n";
+  ListedText text("These element loads cannot be carried over to the new elements and will be removed:");
+  std::vector<ListedText> lines;
+  for (const Loss& loss : losses) {
+    const std::string rest = ", load case " + loss.caseName + ": " + loss.reason;
+    lines.push_back(ListedText().Add(loss.elements + rest, loss.allElements + rest));
   }
-  if (losses.size() > kShown) text += "and " + std::to_string(losses.size() - kShown) + " more\n";
-  text += "Go on?";
+  constexpr ListStyle kOnLines{"\n", "\n", "\n", "\nand "};
+  text.AddItems(lines, kShown, kOnLines);
+  text += "\nGo on?";
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include "model/LineElement.h"
 #include "util/InternedText.h"
+#include "util/ShortText.h"
 
 class LoadCase;
 class Node;
@@ -53,11 +54,13 @@ class LoadCarryOver {
     double length = 0;
     LocalAxes axes;
   };
-  // A load that does not go over: the elements it lies on, its case and why.
+  // A load that does not go over: the elements it lies on (the first few
+  // and how many more), its case and why, and every element it lies on.
   struct Loss {
     std::string elements;
     std::string caseName;
     std::string reason;
+    std::string allElements;
     bool operator==(const Loss&) const = default;
   };
   using Losses = std::vector<Loss>;
@@ -82,6 +85,7 @@ class LoadCarryOver {
   static void Give(LineElement& element, const Loads& loads);
 
   // The question the editing actions ask before they remove the loads of
-  // `losses`; empty when there are none.
-  static std::string Question(const Losses& losses);
+  // `losses` (the box names the first few, its details every one); empty
+  // when there are none.
+  static ListedText Question(const Losses& losses);
 };

@@ -114,7 +114,7 @@ void TextResultReader::SplitLine(const std::string& line, std::vector<std::strin
 }
 
 void TextResultReader::NoteNumberWord(const std::string& word, std::size_t column, float value) {
-  if (numberWordCount++ >= kNamedWords) return;
+  if (numberWordCount++ >= kKeptWords) return;
   // A word is shown whole unless it is long.
   constexpr std::size_t kShown = 40;
   std::string named = "line " + std::to_string(lineNumber) + ", column " + std::to_string(column) + ": \"" +
@@ -123,24 +123,28 @@ void TextResultReader::NoteNumberWord(const std::string& word, std::size_t colum
   namedWords.push_back(std::move(named));
 }
 
-std::string TextResultReader::NumberWordLines() const {
+ListedText TextResultReader::NumberWordLines() const {
   if (numberWordCount == 0) return {};
-  std::string lines = std::to_string(numberWordCount) +
-                      (numberWordCount == 1 ? " word that is not a number:" : " words that are not numbers:");
-  for (const std::string& named : namedWords) lines += "\n  " + named;
-  if (numberWordCount > namedWords.size())
-    lines += "\n  and " + std::to_string(numberWordCount - namedWords.size()) + " more";
-  return lines;
+  ListedText lines(std::to_string(numberWordCount) +
+                   (numberWordCount == 1 ? " word that is not a number:" : " words that are not numbers:"));
+  return lines.AddNames(namedWords, kNamedWords, kLineList, numberWordCount);
 }
 
 void TextResultReader::ReportIncomplete() {
   usable = false;
-  const std::string words = NumberWordLines();
-  UserPort::Current().Notify(IsIncompleteMessage(fileName) + (words.empty() ? "" : "\n" + words));
+  ListedText text(IsIncompleteMessage(fileName));
+  if (const ListedText words = NumberWordLines(); !words.Empty()) {
+    text += "\n";
+    text += words;
+  }
+  text.Notify();
 }
 
 void TextResultReader::ReportNumberWords() {
-  if (numberWordCount > 0) UserPort::Current().Notify(fileName + "  holds " + NumberWordLines());
+  if (numberWordCount == 0) return;
+  ListedText text(fileName + "  holds ");
+  text += NumberWordLines();
+  text.Notify();
 }
 
 void TextResultReader::CloseFile() {

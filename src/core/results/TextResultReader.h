@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "util/DecimalNumber.h"
+#include "util/ShortText.h"
 
 // The number of a word of a text result: the longest leading number the C
 // library's text-to-double conversion finds in the "C" locale (0 when the
@@ -101,9 +102,13 @@ class TextResultReader {
   bool FillBuffer();
   void NoteNumberWord(const std::string& word, std::size_t column, float value);
   // The noted words, their count first; empty when there are none.
-  std::string NumberWordLines() const;
+  ListedText NumberWordLines() const;
 
+  // Words a box names; words kept for its details (a result file of
+  // millions of values may hold millions of such words: past these, the
+  // details count them).
   static constexpr std::size_t kNamedWords = 10;
+  static constexpr std::size_t kKeptWords = 100000;
   // The line ReadLine gave last, from 1.
   std::uint64_t lineNumber = 0;
   std::vector<std::string> namedWords;

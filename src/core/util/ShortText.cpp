@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/UserPort.h"
+
 namespace {
 
 constexpr std::string_view kCutMark = "...";
@@ -48,6 +50,78 @@ std::string CountedNames(std::size_t count, std::string_view one, std::string_vi
   }
   if (count > given) text += " and " + std::to_string(count - given) + " more";
   return text;
+}
+
+ListedText& ListedText::operator+=(const ListedText& text) {
+  shown_ += text.shown_;
+  whole_ += text.whole_;
+  cut_ = cut_ || text.cut_;
+  return *this;
+}
+
+ListedText& ListedText::Add(std::string_view shown, std::string_view whole) {
+  shown_ += shown;
+  whole_ += whole;
+  cut_ = cut_ || shown != whole;
+  return *this;
+}
+
+ListedText& ListedText::AddNames(const std::vector<std::string>& names, std::size_t most, const ListStyle& style,
+                                 std::size_t count) {
+  const std::size_t kept = names.size();
+  count = std::max(count, kept);
+  const bool cut = Cuts(count, most);
+  const std::size_t given = std::min(cut ? most : count, kept);
+  for (std::size_t k = 0; k < given; ++k) {
+    shown_ += k == 0 ? style.first : k + 1 == count ? style.last : style.between;
+    if (style.cutNames) {
+      const std::string name = CutName(names[k]);
+      cut_ = cut_ || name.size() != names[k].size();
+      shown_ += name;
+    } else {
+      shown_ += names[k];
+    }
+  }
+  if (cut) {
+    if (!style.more.empty()) shown_.append(style.more).append(std::to_string(count - given)).append(" more");
+    cut_ = true;
+  }
+  // The whole list: as the box gives it when it is not cut, else one name
+  // a line.
+  for (std::size_t k = 0; k < kept; ++k) {
+    whole_ += cut && style.wholeOnLines ? kLineList.between
+              : k == 0                      ? style.first
+              : k + 1 == count              ? style.last
+                                            : style.between;
+    whole_ += names[k];
+  }
+  if (count > kept) whole_.append(kLineList.more).append(std::to_string(count - kept)).append(" more");
+  return *this;
+}
+
+ListedText& ListedText::AddItems(const std::vector<ListedText>& items, std::size_t most, const ListStyle& style) {
+  const std::size_t count = items.size();
+  const bool cut = Cuts(count, most);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string_view before = k == 0 ? style.first : k + 1 == count ? style.last : style.between;
+    whole_.append(before).append(items[k].whole_);
+    if (k >= most) continue;
+    shown_.append(before).append(items[k].shown_);
+    cut_ = cut_ || items[k].cut_;
+  }
+  if (cut) {
+    shown_.append(style.more).append(std::to_string(count - most)).append(" more");
+    cut_ = true;
+  }
+  return *this;
+}
+
+void ListedText::Notify() const {
+  if (!Empty()) UserPort::Current().NotifyWithDetails(shown_, Details());
+}
+
+bool ListedText::Confirm(const std::string& title) const {
+  return UserPort::Current().ConfirmWithDetails(shown_, title, Details());
 }
 
 ShortText Shortened(const std::string& text, std::size_t lineChars, std::size_t lines) {

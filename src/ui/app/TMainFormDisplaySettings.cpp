@@ -27,7 +27,7 @@ void ReadPreferenceFile(TMainForm* form, const PreferenceFiles& files, const cha
   DisplaySettings::UnreadWords unread;
   read(in, &unread);
   if (unread.Empty()) return;
-  QTimer::singleShot(0, form, [report = unread.Report(path)] { UserPort::Current().Notify(report); });
+  QTimer::singleShot(0, form, [report = unread.Report(path)] { report.Notify(); });
 }
 
 }  // namespace

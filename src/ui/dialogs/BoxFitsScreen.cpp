@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
@@ -122,8 +123,22 @@ QRect FreeScreenArea(const QWidget* widget) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-void FitBoxToScreen(QMessageBox& box) {
-  new KeptOnScreen(box);
+namespace {
+
+// Return answers the box with its default button, whether its details are
+// unfolded or not. The "Show Details..." button is a push button of the
+// box's button row; as an auto-default button of a dialog it would become
+// the default as soon as it has the keyboard (after a click on it), and
+// Return would fold the details instead of answering. Made no auto-default
+// (as is every button of the box that is not one of its answers), it lets
+// Return go on to the box, which presses its default button.
+void KeepReturnOnDefaultButton(QMessageBox& box) {
+  for (QPushButton* button : box.findChildren<QPushButton*>())
+    if (box.standardButton(button) == QMessageBox::NoButton) button->setAutoDefault(false);
+}
+
+// Cuts a text taller than the screen's free area (see FitBoxToScreen).
+void CutTextToScreen(QMessageBox& box) {
   auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   const QRect area = FreeScreenArea(box.parentWidget() ? box.parentWidget() : &box);
   if (!label || area.isEmpty() || !box.layout()) return;
@@ -170,4 +185,12 @@ void FitBoxToScreen(QMessageBox& box) {
   }
   box.setText(shownWith(fewest));
   box.setDetailedText(hadDetails ? text + QStringLiteral("\n\n") + box.detailedText() : text);
+}
+
+}  // namespace
+
+void FitBoxToScreen(QMessageBox& box) {
+  new KeptOnScreen(box);
+  CutTextToScreen(box);
+  KeepReturnOnDefaultButton(box);
 }

@@ -17,7 +17,8 @@ class QWidget;
 // counting those left out; the whole text then goes at the head of the
 // box's details, which the user unfolds with "Show Details..." and scrolls.
 // While the box is open, it is moved back into the free area whenever it
-// reaches past it (when the user unfolds the details, say).
+// reaches past it (when the user unfolds the details, say). Return answers
+// the box with its default button whether the details are unfolded or not.
 void FitBoxToScreen(QMessageBox& box);
 
 // The free area of the screen `widget` is on (the primary screen's for

@@ -409,7 +409,7 @@ TEST(DisplaySettingsTest, TheReportNamesTheFileTheFirstTenWordsTheCountAndWhereT
   }
   const DisplaySettings::UnreadWords unread = Unread(&DisplaySettings::ReadColors, file);
   EXPECT_EQ(unread.count, 12u);
-  EXPECT_EQ(unread.Report("/home/u/.config/kelmir/DisplayColor.txt"),
+  EXPECT_EQ(unread.Report("/home/u/.config/kelmir/DisplayColor.txt").Shown(),
             "The display preference file \"/home/u/.config/kelmir/DisplayColor.txt\" has 12 values that "
             "could not be read as written:\n"
             "  Background: \"0O\" (read as 0)\n  RefWord: \"1O\" (read as 1)\n  Grid: \"2O\" (read as 2)\n"
@@ -425,5 +425,5 @@ TEST(DisplaySettingsTest, TheReportNamesTheFileTheFirstTenWordsTheCountAndWhereT
   EXPECT_TRUE(Unread(&DisplaySettings::ReadSizes, chosen.SizesText()).Empty());
   EXPECT_TRUE(Unread(&DisplaySettings::ReadColors, chosen.ColorsText()).Empty());
   EXPECT_TRUE(Unread(&DisplaySettings::ReadItems, chosen.ItemsText()).Empty());
-  EXPECT_EQ(DisplaySettings::UnreadWords().Report("x"), "");
+  EXPECT_TRUE(DisplaySettings::UnreadWords().Report("x").Empty());
 }

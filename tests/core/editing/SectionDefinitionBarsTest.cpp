@@ -212,13 +212,13 @@ TEST_F(SectionDefinitionBarsTest, BarsNotFittingAreNamedByTheirNumberAndCentre) 
                    "Bar No. 3 (Top 6., Left 6.) has the centre of bar No. 1.",
                    "Bar No. 4 (Top 44., Left 44.) lies outside the section.",
                    "Bar No. 5 (Top 44., Left 44.) lies outside the section."}));
-  // Ten are named, the rest counted.
+  // Every bar is named (a box names the first ten and counts the rest).
   std::vector<Rebar> many;
   for (int i = 0; i < 13; ++i) many.emplace_back("#6", 40.0f + static_cast<float>(i), 6.0f, 4200.0f);
   const Texts lines = BarsNotFitting(Rectangle, dims, 0, many);
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[9], "Bar No. 10 (Top 49., Left 6.) lies outside the section.");
-  EXPECT_EQ(lines[10], "… and 3 more bars.");
+  EXPECT_EQ(lines[12], "Bar No. 13 (Top 52., Left 6.) lies outside the section.");
   // A section without positive dimensions holds no bar.
   EXPECT_EQ(BarsNotFitting(Circle, PreviewDimensions{}, 0, bars({{0, 0}})).size(), 1u);
 }

@@ -236,11 +236,11 @@ TEST_F(SectionShapeChecksTest, TheNoticeNamesEachSectionWithItsFault) {
   auto* box = new BoxSectionFlyweight("B1", 10, 6, 1, 3.5);
   auto* huge = new PipeSectionFlyweight("P3", 16.5, 1e120);
   for (SectionFlyweight* s : std::vector<SectionFlyweight*>{good, bad, box, huge}) sections->AddSection(s);
-  EXPECT_EQ(SectionsOfNoShapeNotice(sections->Sections()),
+  EXPECT_EQ(SectionsOfNoShapeNotice(sections->Sections()).Shown(),
             "2 sections the solver cannot use (kept as the file gives them; mend them in Define Frame Sections):\n"
             "  P2: the Wall Thickness (tw) \"20\" is more than half the Outside Diameter (t3) \"16.5\".\n"
             "  B1: the Web Thickness (tw) \"3.5\" is more than half the Outside Width (t2) \"6\".");
-  EXPECT_EQ(SectionsOfNoShapeNotice({good}), "");
+  EXPECT_TRUE(SectionsOfNoShapeNotice({good}).Empty());
 }
 
 }  // namespace

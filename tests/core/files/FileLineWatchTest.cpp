@@ -93,17 +93,19 @@ TEST(FileLineWatchTest, LinesBeyondWhatAReaderTakesWholeAreNamedByTheirFirstWord
 }
 
 // The first word and the title are not command lines; a last line without
-// its end is still judged; only the first lines are named.
-TEST(FileLineWatchTest, TheHeaderIsNotWatchedTheLastLineIsAndTheNamesStopAtTen) {
+// its end is still judged; every such line is named (a box names the
+// first ten, its details all).
+TEST(FileLineWatchTest, TheHeaderIsNotWatchedTheLastLineIsAndEveryLongLineIsNamed) {
   std::string text = std::string(3000, 'V') + "\n" + std::string(3000, 'T') + "\n";
   for (int k = 0; k < 12; ++k) text += "GUI_ForceGp  G" + std::to_string(k) + "  " + WordsLine(600) + "\n";
   text += "Constraint  Diaphragm  D9  " + WordsLine(700, "  ");
   const Watched w = Watch(text);
   EXPECT_EQ(w.passed, text);
   EXPECT_EQ(w.count, 13u);
-  ASSERT_EQ(w.named.size(), FileLineWatch::kNamedLines);
+  ASSERT_EQ(w.named.size(), 13u);
   EXPECT_EQ(w.named[0], "GUI_ForceGp G0 W0");
   EXPECT_EQ(w.named[9], "GUI_ForceGp G9 W0");
+  EXPECT_EQ(w.named[12], "Constraint Diaphragm D9");
 }
 
 class SaveOverlongLinesTest : public ModelFixture {

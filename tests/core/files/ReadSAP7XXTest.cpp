@@ -90,17 +90,24 @@ const char* const kFixtureBlocks =
     "\n5 lines in 3 blocks that the import recognises but brings nothing in from:"
     "\n  CONSTRAINT (1 line): constraints DIAPH1\n  SHELL SECTION (1 line): shell sections SSEC1"
     "\n  LOAD (3 lines): load cases DEAD";
-// What the report says to define again after the fixture's blocks.
-const char* const kDefineAgain =
+// What the report says to define again after the fixture's blocks, with
+// the command that makes each kind (the fixture's loads are joint loads).
+const char* const kShellSections =
+    "\nShell sections have no counterpart in the program: the shells come in as AREAs, which carry loads and take "
+    "no section.";
+const std::string kDefineAgain =
     "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
-    "Diaphragms); the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node "
-    "> Assign Nodal Loads.";
+    "Diaphragms), and their nodes with Assign Constraint (Rigid Diaphragm) on the pop-up menu of the plane view of "
+    "their story; the load cases with Define > Define Static Load Cases, the joint loads with Assign > Assign Node "
+    "> Assign Nodal Loads." +
+    std::string(kShellSections);
 const char* const kDefineLoadsAgain =
-    "\nDefine them again in the program: the load cases with Define > Define Static Load Cases and their loads "
+    "\nDefine them again in the program: the load cases with Define > Define Static Load Cases, the joint loads "
     "with Assign > Assign Node > Assign Nodal Loads.";
 const char* const kDefineDiaphragmsAgain =
     "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
-    "Diaphragms).";
+    "Diaphragms), and their nodes with Assign Constraint (Rigid Diaphragm) on the pop-up menu of the plane view of "
+    "their story.";
 
 // ---- the hand-written fixture, read whole ------------------------------------------
 
@@ -831,7 +838,7 @@ TEST_F(ReadSAP7XXTest, TheReportNamesTheLoadConstraintAndShellSectionBlocksWithT
        "LOAD\nNAME=LIVE CSYS=0\nTYPE=FORCE\nADD=1 UZ=-5\nADD=2 UZ=-5\n",
        "\n8 lines in 2 blocks that the import recognises but brings nothing in from:"
        "\n  LOAD (7 lines): load cases DEAD, LIVE\n  SHELL SECTION (1 line): shell sections S1" +
-           std::string(kDefineLoadsAgain)},
+           std::string(kDefineLoadsAgain) + kShellSections},
       // A load case named on a line of its own stays in the block, as
       // "TYPE=" and "ADD=" lines do: it is no block of its own.
       {"load cases on lines of their own",

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
@@ -281,6 +282,97 @@ TEST_F(MainFormBoxesFitTheScreenTest, TheOpenReportAndTheSaveNoticeOfManyLongMis
   EXPECT_TRUE(told);
   // The file keeps the names as they were.
   EXPECT_NE(Slurp(project).find(Analysis("A12", LongName(12))), std::string::npos);
+}
+
+// Presses Return on the widget of `box` that has the keyboard, as the user
+// does; false when the box is still open after it. The button the box was
+// answered with goes to `answer`.
+bool ReturnAnswers(QMessageBox* box, QAbstractButton** answer) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused->window() != box) return false;
+  QTest::keyClick(focused, Qt::Key_Return);
+  const bool closed = WaitFor([&] { return !box->isVisible(); });
+  *answer = box->clickedButton();
+  return closed;
+}
+
+// File > Open of a file with 200 elements naming a section it does not
+// define: the report on a laptop's screen names the first ten, and its
+// details, unfolded with a click on "Show Details...", hold all 200 and
+// scroll; Return then answers the box (OK) and does not fold the details.
+// Toolbar Delete of a node 81 analyses monitor: Return answers both
+// questions with their default OK, the details never unfolded, and the node
+// goes.
+TEST_F(MainFormBoxesFitTheScreenTest, ReturnAnswersABoxWhetherItsDetailsAreUnfoldedOrNot) {
+  if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
+  const LaptopScreen laptop;
+  ASSERT_TRUE(laptop.Ready());
+  ShowOnTheLaptop();
+  std::string text = Frame(MonitoredBy81());
+  std::string elements;
+  for (int k = 1; k <= 200; ++k)
+    elements += "Element  BeamColumn  G" + std::to_string(k) + "  N1  N2  GONE  0  0  0  0  0  0  0  0\n";
+  text.insert(text.rfind("STOP"), elements);
+
+  struct Report {
+    Seen seen;
+    int scrollRange = 0;
+    bool focusOnBox = false;
+    bool answered = false;
+    bool byOk = false;
+  };
+  std::vector<Report> reports;
+  WithMessageBoxes([&] { Open(text); },
+                   [&](QMessageBox* box) {
+                     Report r;
+                     r.seen = LookAt(box, LaptopScreen::Area());  // clicks "Show Details..."
+                     if (auto* field = box->findChild<QTextEdit*>()) r.scrollRange = field->verticalScrollBar()->maximum();
+                     r.focusOnBox = QApplication::focusWidget() && QApplication::focusWidget()->window() == box;
+                     QAbstractButton* answer = nullptr;
+                     r.answered = ReturnAnswers(box, &answer);
+                     r.byOk = answer == box->button(QMessageBox::Ok);
+                     if (!r.answered) box->reject();
+                     reports.push_back(r);
+                   });
+  ASSERT_EQ(reports.size(), 1u);
+  const Report& report = reports[0];
+  EXPECT_TRUE(report.seen.text.contains(
+      QStringLiteral("200 elements naming sections that do not exist (saved without a section); the first 10:")))
+      << report.seen.text.toStdString();
+  EXPECT_FALSE(report.seen.text.contains(QStringLiteral("G11 ("))) << report.seen.text.toStdString();
+  QStringList missing;
+  for (int k = 1; k <= 200; ++k)
+    if (!report.seen.details.contains(QRegularExpression(QStringLiteral("\\bG%1 \\(line").arg(k))))
+      missing << QStringLiteral("G%1").arg(k);
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(" ")).toStdString();
+  EXPECT_TRUE(report.seen.unfolded);
+  EXPECT_EQ(report.seen.misfit, "");
+  EXPECT_EQ(report.seen.unfoldedMisfit, "");
+  EXPECT_GT(report.scrollRange, 0);
+  EXPECT_TRUE(report.focusOnBox);
+  EXPECT_TRUE(report.answered) << "Return left the box open";
+  EXPECT_TRUE(report.byOk);
+
+  // The questions of a Delete, answered with Return, the details folded.
+  form->selection.whole.nodes = {NodeDB::Instance()->FindNode("N9")};
+  std::vector<std::pair<bool, bool>> questions;  // answered, by OK
+  std::vector<bool> withDetails;
+  WithMessageBoxes([&] { ToolAction(*form, "Delete")->trigger(); },
+                   [&](QMessageBox* box) {
+                     (void)WaitUntilFits(box, LaptopScreen::Area());
+                     withDetails.push_back(ShowDetailsButton(box) != nullptr);
+                     QAbstractButton* answer = nullptr;
+                     const bool answered = ReturnAnswers(box, &answer);
+                     questions.emplace_back(answered, answer == box->button(QMessageBox::Ok));
+                     if (!answered) box->reject();
+                   });
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(withDetails, (std::vector<bool>{false, true}));
+  for (const auto& [answered, byOk] : questions) {
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(byOk);
+  }
+  EXPECT_EQ(NodeDB::Instance()->FindNode("N9"), nullptr);
 }
 
 // Any text the program shows, however long, leaves the box on the screen:

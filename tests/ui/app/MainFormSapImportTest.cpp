@@ -29,8 +29,11 @@ const char* const kFixtureBlocks =
     "\n  CONSTRAINT (1 line): constraints DIAPH1\n  SHELL SECTION (1 line): shell sections SSEC1"
     "\n  LOAD (3 lines): load cases DEAD"
     "\nDefine them again in the program: the rigid diaphragms with Define > Define Constraints (Rigid "
-    "Diaphragms); the load cases with Define > Define Static Load Cases and their loads with Assign > Assign Node "
-    "> Assign Nodal Loads.";
+    "Diaphragms), and their nodes with Assign Constraint (Rigid Diaphragm) on the pop-up menu of the plane view of "
+    "their story; the load cases with Define > Define Static Load Cases, the joint loads with Assign > Assign Node "
+    "> Assign Nodal Loads."
+    "\nShell sections have no counterpart in the program: the shells come in as AREAs, which carry loads and take "
+    "no section.";
 
 class MainFormSapImportTest : public MainFormFixture {
  protected:
@@ -124,9 +127,11 @@ TEST_F(MainFormSapImportTest, OpenNamesTheLoadsItDidNotBringInAndGivesShapedSect
                                                      "nothing in from:\n  CONSTRAINT (2 lines): constraints "
                                                      "DIAPH1\n  LOAD (7 lines): load cases DEAD, LIVE"
                                                      "\nDefine them again in the program: the rigid diaphragms "
-                                                     "with Define > Define Constraints (Rigid Diaphragms); the load "
-                                                     "cases with Define > Define Static Load Cases and their loads "
-                                                     "with Assign > Assign Node > Assign Nodal Loads."
+                                                     "with Define > Define Constraints (Rigid Diaphragms), and their "
+                                                     "nodes with Assign Constraint (Rigid Diaphragm) on the pop-up "
+                                                     "menu of the plane view of their story; the load cases with "
+                                                     "Define > Define Static Load Cases, the joint loads with Assign "
+                                                     "> Assign Node > Assign Nodal Loads."
                                                      "\n1 section has no section moduli in the file (S=); they are "
                                                      "saved as 0: G1"});
   EXPECT_TRUE(ModelSession::Instance()->ReadIncompleteOrWithLosses());
