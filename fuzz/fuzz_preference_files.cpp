@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Table& table : kTables) {
     DisplaySettings::UnreadWords unread, unreadAgain;
     const std::string written = ReadThenWrite(table, file, unread);
-    if (unread.Report(table.name).empty() != unread.Empty()) __builtin_trap();
+    if (unread.Report(table.name).Empty() != unread.Empty()) __builtin_trap();
     const std::string again = ReadThenWrite(table, written, unreadAgain);
     if (!unreadAgain.Empty()) {
       std::fprintf(stderr, "%s written:\n%s\nholds words not read as written:\n%s\n", table.name, written.c_str(),
-                   unreadAgain.Report(table.name).c_str());
+                   unreadAgain.Report(table.name).Whole().c_str());
       __builtin_trap();
     }
     if (again != written) {
