@@ -66,6 +66,25 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
   }
+  // "Define Sections" ready for an Add on `page`: a concrete page shows a
+  // section of its kind from the project, to be added as a copy; any other
+  // page is chosen through "Add New Section" and its numbers typed. Null,
+  // and a failure, when the page is not shown.
+  TSectionDefineForm* OpenToAdd(int page) {
+    const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
+    TSectionDefineForm* dialog = OpenSections();
+    if (!dialog) return nullptr;
+    if (page >= Rectangle) {
+      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
+    } else {
+      AddNewOn(dialog, page);
+      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
+      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
+        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
+    }
+    EXPECT_EQ(dialog->PageControl1->currentIndex(), page);
+    return dialog->PageControl1->currentIndex() == page ? dialog : nullptr;
+  }
   static void Apply(TSectionDefineForm* dialog) { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }
   // Every text of the page's tag, material and number boxes.
   static std::vector<std::string> PageTexts(TSectionDefineForm* dialog, int page) {
@@ -84,24 +103,14 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
 // section of its kind. After the question the box names the tag, and the
 // page keeps every text the user typed.
 TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatWasTyped) {
-  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
   const std::vector<std::string> before = sections->GetSectionTags();
   for (int page = 0; page < kSectionPageCount; ++page) {
     SCOPED_TRACE(SectionPages()[page].tab);
-    TSectionDefineForm* dialog = OpenSections();
+    TSectionDefineForm* dialog = OpenToAdd(page);
     ASSERT_NE(dialog, nullptr);
     const bool concrete = page >= Rectangle;
-    if (concrete) {
-      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
-      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
-    } else {
-      AddNewOn(dialog, page);
-      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
-      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
-        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
-      if (!dialog->MaterialCombos[page].empty())
-        TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
-    }
+    if (!concrete && !dialog->MaterialCombos[page].empty())
+      TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
     TypeInto(dialog->TagEdits[page], QStringLiteral("C1"));
     const std::vector<std::string> typed = PageTexts(dialog, page);
 
@@ -196,22 +205,11 @@ TEST_F(SectionApplyRefusalsTest, MatPTFillsTheHingeBoxesWithAWholeMaterialNameOn
 // section of their kind): once the box is answered the keyboard is in that
 // box with its text selected, and nothing was added.
 TEST_F(SectionApplyRefusalsTest, ARefusedBoxOnEveryPageHasTheKeyboard) {
-  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
   const std::vector<std::string> before = sections->GetSectionTags();
   for (int page = 0; page < kSectionPageCount; ++page) {
     SCOPED_TRACE(SectionPages()[page].tab);
-    TSectionDefineForm* dialog = OpenSections();
+    TSectionDefineForm* dialog = OpenToAdd(page);
     ASSERT_NE(dialog, nullptr);
-    const bool concrete = page >= Rectangle;
-    if (concrete) {
-      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
-      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
-    } else {
-      AddNewOn(dialog, page);
-      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
-      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
-        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
-    }
     TypeInto(dialog->TagEdits[page], QStringLiteral("NEW9"));
     ASSERT_FALSE(dialog->FieldEdits[page].empty());
     // The last box of the page, which the user filled last.
