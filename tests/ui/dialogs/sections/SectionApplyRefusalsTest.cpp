@@ -14,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/sections/TSectionDefineForm.h"
@@ -221,6 +222,41 @@ TEST_F(SectionApplyRefusalsTest, ARefusedBoxOnEveryPageHasTheKeyboard) {
     ExpectKeyboardInField(refused);
     EXPECT_EQ(refused->text(), QStringLiteral("1,5"));
     EXPECT_EQ(sections->GetSectionTags(), before);
+    CloseDefinitionForms();
+  }
+}
+
+// A bar field refused by its name ("The bar's Top "x" is not a number.",
+// "The bar size "x" is not one of ...") on every concrete page with bars:
+// once the box is answered, the keyboard is in that field with its text
+// selected, not on the "Add/Edit" button the user clicked.
+TEST_F(SectionApplyRefusalsTest, ARefusedBarFieldOnEveryPageHasTheKeyboard) {
+  for (int page : {Rectangle, Tee, SingleWing, Circle, ShearWall}) {
+    SCOPED_TRACE(SectionPages()[page].tab);
+    TSectionDefineForm* dialog = OpenToAdd(page);
+    ASSERT_NE(dialog, nullptr);
+    // The page's "Add/Edit" button, beside its bar fields.
+    QPushButton* addEdit = nullptr;
+    for (QPushButton* button : dialog->BarTopEdits[page]->parentWidget()->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Add/Edit")) addEdit = button;
+    ASSERT_NE(addEdit, nullptr);
+    // Each field with a text it takes, then one at a time refused.
+    QComboBox* size = dialog->BarSizeCombos[page];
+    ASSERT_GT(size->count(), 0);
+    const std::pair<QWidget*, QString> fields[] = {{dialog->BarTopEdits[page], QStringLiteral("1")},
+                                                   {dialog->BarLeftEdits[page], QStringLiteral("1")},
+                                                   {size, size->itemText(0)},
+                                                   {dialog->BarFyEdits[page], QStringLiteral("2800")}};
+    for (const auto& [field, good] : fields) TypeInto(field, good);
+    for (const auto& [refused, good] : fields) {
+      SCOPED_TRACE(refused->objectName().toStdString());
+      TypeInto(refused, QStringLiteral("x"));
+      const auto seen = Answer([&] { QTest::mouseClick(addEdit, Qt::LeftButton); });
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_TRUE(seen[0].text.startsWith(QStringLiteral("The bar"))) << seen[0].text.toStdString();
+      ExpectKeyboardInField(refused);
+      TypeInto(refused, good);
+    }
     CloseDefinitionForms();
   }
 }
