@@ -90,8 +90,8 @@ TEST_F(SameDataWordsBeforeTheNameTest, ALineOfOneNameIsTheSameDataOnlyWithTheSam
       {"the beam-column pasted again in small letters",
        "element  beamcolumn  E2  N3  N4  R1  0  0  0  0  0  0  0  0",
        "Element  BeamColumn  E2",
-       "1 record given twice with the same data (both are kept):\n  element beamcolumn E2, line ",
-       {{"   E2 N3 N4 R1 ", 2}}},
+       "1 record given twice with the same data (kept once):\n  element beamcolumn E2, line ",
+       {{"   E2 N3 N4 R1 ", 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
