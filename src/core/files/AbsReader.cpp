@@ -409,7 +409,6 @@ void AbsReader::NoteNumberWord(std::string_view word) {
     return;
   }
   // A copy of a word: the line the step is on gives its record.
-  ++numberWordsElsewhereCount;
   const bool onLine = currentLine >= 0 && currentLine < CommandCount();
   const std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
   numberWordsElsewhere.push_back(record);
@@ -419,7 +418,6 @@ void AbsReader::NoteNumberWord(std::string_view word) {
 
 void AbsReader::NoteNumber(NotedNumbers& noted, std::string_view word) {
   if (NotePlace(word, fileText, noted.places)) return;
-  ++noted.elsewhereCount;
   const bool onLine = currentLine >= 0 && currentLine < CommandCount();
   std::string record = onLine ? RecordOfLine(currentLine, nullptr) : std::string();
   record.push_back('\0');
@@ -473,21 +471,21 @@ ListedText AbsReader::NumberWordReport() {
   std::sort(numberWordPlaces.begin(), numberWordPlaces.end());
   numberWordPlaces.erase(std::unique(numberWordPlaces.begin(), numberWordPlaces.end()), numberWordPlaces.end());
   placesSorted = true;
-  const std::size_t unique = numberWordPlaces.size() + numberWordsElsewhereCount;
+  const std::size_t unique = numberWordPlaces.size() + numberWordsElsewhere.size();
   if (unique == 0) return {};
   return NamedWordsReport(std::to_string(unique) +
                               (unique == 1 ? " word that is not a number" : " words that are not numbers") +
                               " (read as the number they begin with, or as 0):",
-                          numberWordPlaces, numberWordsElsewhere, numberWordsElsewhereCount);
+                          numberWordPlaces, numberWordsElsewhere);
 }
 
 ListedText AbsReader::NotedNumbersReport(NotedNumbers& noted, const char* what) {
-  if (noted.places.empty() && noted.elsewhereCount == 0) return {};
+  if (noted.places.empty() && noted.elsewhere.empty()) return {};
   std::sort(noted.places.begin(), noted.places.end());
   noted.places.erase(std::unique(noted.places.begin(), noted.places.end()), noted.places.end());
-  const std::size_t count = noted.places.size() + noted.elsewhereCount;
+  const std::size_t count = noted.places.size() + noted.elsewhere.size();
   return NamedWordsReport(std::to_string(count) + (count == 1 ? " number " : " numbers ") + what + " (read as 0):",
-                          noted.places, noted.elsewhere, noted.elsewhereCount);
+                          noted.places, noted.elsewhere);
 }
 
 ListedText AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "too large to keep"); }
@@ -495,17 +493,17 @@ ListedText AbsReader::TooLargeReport() { return NotedNumbersReport(tooLarge, "to
 ListedText AbsReader::TooSmallReport() { return NotedNumbersReport(tooSmall, "too small to keep"); }
 
 ListedText AbsReader::NotFlagsReport() {
-  if (notFlags.places.empty() && notFlags.elsewhereCount == 0) return {};
+  if (notFlags.places.empty() && notFlags.elsewhere.empty()) return {};
   std::sort(notFlags.places.begin(), notFlags.places.end());
   notFlags.places.erase(std::unique(notFlags.places.begin(), notFlags.places.end()), notFlags.places.end());
-  const std::size_t count = notFlags.places.size() + notFlags.elsewhereCount;
+  const std::size_t count = notFlags.places.size() + notFlags.elsewhere.size();
   return NamedWordsReport(std::to_string(count) + (count == 1 ? " number" : " numbers") +
                               " given for a flag, which is 0 or 1 (read as 1, and saved so):",
-                          notFlags.places, notFlags.elsewhere, notFlags.elsewhereCount);
+                          notFlags.places, notFlags.elsewhere);
 }
 
 ListedText AbsReader::NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
-                                       const std::vector<std::string>& elsewhere, std::size_t) {
+                                       const std::vector<std::string>& elsewhere) {
   // The records are told once the words that are not numbers are in order.
   if (!placesSorted) {
     std::sort(numberWordPlaces.begin(), numberWordPlaces.end());

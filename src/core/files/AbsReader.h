@@ -308,7 +308,6 @@ class AbsReader {
   std::vector<NumberWordPlace> numberWordPlaces;
   bool placesSorted = true;
   std::vector<std::string> numberWordsElsewhere;
-  std::size_t numberWordsElsewhereCount = 0;
   // The whole texts of the lost kinds whose box text cuts a list, by that
   // text.
   std::map<std::string, std::string> wholeLosses;
@@ -320,7 +319,6 @@ class AbsReader {
   struct NotedNumbers {
     std::vector<NumberWordPlace> places;
     std::vector<std::string> elsewhere;
-    std::size_t elsewhereCount = 0;
   };
   // Numbers too large to keep.
   NotedNumbers tooLarge;
@@ -361,7 +359,7 @@ class AbsReader {
   // first kNotedNumberWords words of `places` (sorted and unique, so in
   // file order), each with its record, then those kept as texts.
   ListedText NamedWordsReport(const std::string& heading, const std::vector<NumberWordPlace>& places,
-                              const std::vector<std::string>& elsewhere, std::size_t elsewhereCount);
+                              const std::vector<std::string>& elsewhere);
   // Marks the noted words as one loss, told as NumberWordReport gives them,
   // and the numbers too large to keep as another (TooLargeReport).
   void MarkNumberWordLoss();

@@ -309,7 +309,7 @@ ListedText ReadSAP7XX::ImportReport() const {
 }
 
 ListedText ReadSAP7XX::RepeatedLabelsText(const RepeatedLabels& labels, const char* one, const char* many) const {
-  if (labels.count == 0) return {};
+  if (labels.lines.empty()) return {};
   std::vector<int> lines;
   for (const auto& [label, line] : labels.lines) lines.push_back(line);
   const std::vector<int> numbers = FileLineNumbers(lines);
@@ -329,7 +329,7 @@ ListedText ReadSAP7XX::RecognisedBlocksReport() const {
                               : " blocks that the import recognises but brings nothing in from:"));
   for (const UnreadBlock& block : recognisedBlocks) {
     text += "\n  " + block.name + " (" + std::to_string(block.lines) + (block.lines == 1 ? " line)" : " lines)");
-    if (block.definitions == 0) continue;
+    if (block.definitionNames.empty()) continue;
     text += ": " + std::string(DefinitionsOf(block.name));
     text.AddNames(block.definitionNames, kReportedItems, kCommaList);
   }
@@ -411,7 +411,7 @@ void ReadSAP7XX::SetCommandIndex() {
   auto countUnread = [this](const std::string& name) {
     for (UnreadBlock& block : unreadBlocks)
       if (block.name == name) return &block.lines;
-    unreadBlocks.push_back(UnreadBlock{name, 0, 0, {}});
+    unreadBlocks.push_back(UnreadBlock{name, 0, {}, {}});
     return &unreadBlocks.back().lines;
   };
   for (int line = 0; line < CommandCount(); ++line) {
@@ -435,7 +435,7 @@ void ReadSAP7XX::SetCommandIndex() {
   std::vector<std::pair<int, UnreadBlock>> found;
   for (const char* name : {"CONSTRAINT", "LOAD", "SHELL SECTION"}) {
     const std::vector<int>& list = BlockLines(name);
-    UnreadBlock block{name, 0, 0, {}, {}};
+    UnreadBlock block{name, 0, {}, {}};
     for (int line : list) {
       if (IsHeader(line)) continue;
       ++block.lines;
@@ -447,7 +447,6 @@ void ReadSAP7XX::SetCommandIndex() {
         if (word.starts_with("TYPE=") && word.size() > 5) block.types.insert(Upper(std::string(After(word, 5))));
         if (!word.starts_with("NAME=") || word.size() == 5) continue;
         block.definitionNames.emplace_back(After(word, 5));
-        ++block.definitions;
       }
     }
     if (block.lines > 0) found.push_back({list.front(), std::move(block)});
@@ -697,21 +696,18 @@ bool ReadSAP7XX::ReadSectionLine(int line, std::string& why) {
   CheckWritable(tag, "sections");
   if (carried) {
     sectionsWithCarriedShapeNames.push_back(tag + " (SH=" + shapeWord + ")");
-    ++sectionsWithCarriedShape;
     MarkLoss(kCarriedShapeKind);
   }
   if (!material) {
     // Its solver line gets material "0": the material the line named (one
     // the import skipped, or none of the file) is lost.
     sectionsWithoutMaterialNames.push_back(tag);
-    ++sectionsWithoutMaterial;
     MarkLoss(kNoMaterialKind);
   }
   if (general && (!given[Sz] || !given[Sy])) {
     // A general section has no shape to compute them from: they are saved
     // as the file gives them, or 0.
     sectionsWithoutModuliNames.push_back(tag);
-    ++sectionsWithoutModuli;
     MarkLoss(kNoModuliKind);
   }
   return true;
@@ -763,7 +759,6 @@ void ReadSAP7XX::ReadNodeDB() {
       const bool elsewhere = first->X() != made->X() || first->Y() != made->Y() || first->Z() != made->Z();
       RepeatedLabels& labels = elsewhere ? jointsElsewhere : jointsAlike;
       labels.lines.emplace_back(made->Name(), line);
-      ++labels.count;
       MarkLoss(elsewhere ? kJointsElsewhereKind : kJointsAlikeKind);
     }
   }
@@ -940,7 +935,6 @@ void ReadSAP7XX::ReadFrameElements() {
       // Saved as "Undefined!": the solver cannot run it, and the section the
       // line named (if any) is lost.
       framesWithoutSectionNames.push_back(label);
-      ++framesWithoutSection;
       MarkLoss(kNoSectionKind);
     }
     element->localAxisAngle = angle;

@@ -83,9 +83,9 @@ class ReadSAP7XX : public AbsReader {
   int SkippedLines() const { return static_cast<int>(skipped.size()); }
   // Frames made without a section (their line names none, or a section the
   // import does not have).
-  int FramesWithoutSection() const { return framesWithoutSection; }
+  int FramesWithoutSection() const { return static_cast<int>(framesWithoutSectionNames.size()); }
   // Sections made without a material.
-  int SectionsWithoutMaterial() const { return sectionsWithoutMaterial; }
+  int SectionsWithoutMaterial() const { return static_cast<int>(sectionsWithoutMaterialNames.size()); }
   // How many skipped lines, section names and frame names the report's box
   // lists; its details list every one.
   static constexpr std::size_t kReportedItems = 10;
@@ -99,9 +99,8 @@ class ReadSAP7XX : public AbsReader {
   struct UnreadBlock {
     std::string name;
     int lines = 0;
-    // For a recognised block: how many "NAME=" words its lines hold, and
-    // their names; the kinds its "TYPE=" words give (in capitals).
-    int definitions = 0;
+    // For a recognised block: the names its "NAME=" words give; the kinds
+    // its "TYPE=" words give (in capitals).
     std::vector<std::string> definitionNames;
     std::set<std::string> types;
   };
@@ -112,10 +111,10 @@ class ReadSAP7XX : public AbsReader {
   const std::vector<UnreadBlock>& RecognisedBlocks() const { return recognisedBlocks; }
   // General sections whose line gives no section moduli ("S=", two values):
   // they have no shape to compute them from and keep 0.
-  int SectionsWithoutModuli() const { return sectionsWithoutModuli; }
+  int SectionsWithoutModuli() const { return static_cast<int>(sectionsWithoutModuliNames.size()); }
   // Frame-section lines without "SH=" that took the shape of the line
   // before them.
-  int SectionsWithCarriedShape() const { return sectionsWithCarriedShape; }
+  int SectionsWithCarriedShape() const { return static_cast<int>(sectionsWithCarriedShapeNames.size()); }
   // The steps, in their order (public for tests that run one at a time).
   void SetCommandIndex();
   void ReadUnit();
@@ -180,18 +179,14 @@ class ReadSAP7XX : public AbsReader {
   // The command lines that made nothing with why, in the order the steps
   // met them.
   std::vector<std::pair<int, std::string>> skipped;
-  int framesWithoutSection = 0;
-  // Sections made without a material (their line names none, or one the
-  // import does not have: a material line it skipped), and their names, in
+  // The names of the sections made without a material (their line names
+  // none, or one the import does not have: a material line it skipped), in
   // file order.
-  int sectionsWithoutMaterial = 0;
   std::vector<std::string> sectionsWithoutMaterialNames;
-  // Frame-section lines that took the shape of the line before, and each
-  // of them as "tag (SH=shape)".
-  int sectionsWithCarriedShape = 0;
+  // Frame-section lines that took the shape of the line before, each as
+  // "tag (SH=shape)".
   std::vector<std::string> sectionsWithCarriedShapeNames;
-  // General sections without section moduli, and their names.
-  int sectionsWithoutModuli = 0;
+  // The names of the general sections without section moduli.
   std::vector<std::string> sectionsWithoutModuliNames;
   // The names of the frames without a section, in file order.
   std::vector<std::string> framesWithoutSectionNames;
@@ -199,10 +194,9 @@ class ReadSAP7XX : public AbsReader {
   // a restraint or a mass of the label applies to each of them too, as the
   // project reader applies the lines of a repeated node name.
   std::map<std::string, std::vector<Node*>, std::less<>> repeatedJoints;
-  // Joints whose label an earlier joint line gave: how many, and each as
-  // label and command line.
+  // Joints whose label an earlier joint line gave, each as label and
+  // command line.
   struct RepeatedLabels {
-    int count = 0;
     std::vector<std::pair<std::string, int>> lines;
   };
   // Given again at another place, and at the same place.

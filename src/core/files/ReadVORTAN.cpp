@@ -442,13 +442,7 @@ void ReadVORTAN::NoteKeptTwice(int earlier, int line, int nameWord) {
 }
 
 void ReadVORTAN::NoteKeptTwiceAnyway(int earlier, int line, int nameWord) {
-  // A file may give thousands (copies pasted together): the report names
-  // the first ones and counts the rest.
-  recordsKeptTwice.AddMade([&] {
-    std::string record;
-    for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-    return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
-  });
+  recordsKeptTwice.Add(TwoLinesText(earlier, line, nameWord));
 }
 
 bool ReadVORTAN::SameRecordData(int a, int b, int nameWord) const {
@@ -458,23 +452,23 @@ bool ReadVORTAN::SameRecordData(int a, int b, int nameWord) const {
   return true;
 }
 
+std::string ReadVORTAN::TwoLinesText(int earlier, int line, int nameWord) const {
+  std::string record;
+  for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
+  return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
+}
+
 void ReadVORTAN::NoteTwiceAlike(NamedElements& list, int earlier, int line, int nameWord) {
-  list.AddMade([&] {
-    std::string record;
-    for (int w = 0; w <= nameWord; ++w) record += (w == 0 ? "" : " ") + Text(line, w);
-    return record + ", " + LineNumberText(std::min(earlier, line)) + " and " + LineNumberText(std::max(earlier, line));
-  });
+  list.Add(TwoLinesText(earlier, line, nameWord));
 }
 
 void ReadVORTAN::MarkLossAt(const std::string& kind, int line, int nameWord, std::string_view detail) {
   MarkLoss(kind);
-  lossRecords[kind].AddMade([&] {
-    std::string name = Text(line, nameWord);
-    if (name.empty()) name = RecordOfLine(line, nullptr);
-    name += " (" + LineNumberText(line);
-    if (!detail.empty()) name.append(": ").append(detail);
-    return name + ")";
-  });
+  std::string name = Text(line, nameWord);
+  if (name.empty()) name = RecordOfLine(line, nullptr);
+  name += " (" + LineNumberText(line);
+  if (!detail.empty()) name.append(": ").append(detail);
+  lossRecords[kind].Add(name + ")");
 }
 
 ListedText ReadVORTAN::LossRecordsText(const std::string& kind) const {

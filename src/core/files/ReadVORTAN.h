@@ -215,18 +215,9 @@ class ReadVORTAN : public AbsReader {
   // name every one. Only records that are named are added, so a file
   // without them costs nothing.
   struct NamedElements {
-    std::size_t count = 0;
     std::vector<std::string> names;
-    void Add(std::string name) {
-      names.push_back(std::move(name));
-      ++count;
-    }
-    // The same with the name made by `make`.
-    template <class Make>
-    void AddMade(Make&& make) {
-      names.push_back(make());
-      ++count;
-    }
+    void Add(std::string name) { names.push_back(std::move(name)); }
+    std::size_t Count() const { return names.size(); }
   };
   // Marks the records of `list` as one loss: their count, `one` or `many`
   // by the count, then the names, on the line (comma-separated) or each on
@@ -432,7 +423,7 @@ class ReadVORTAN : public AbsReader {
       NoteExtraWords(line);
   }
   void NoteExtraWords(int line) {
-    linesWithExtraWords.AddMade([&] { return NumberedRecord(line); });
+    linesWithExtraWords.Add(NumberedRecord(line));
   }
   // Names that point at no record of the model: DOF links to nodes, output
   // nodes, colour lines of property sets.
@@ -514,8 +505,12 @@ class ReadVORTAN : public AbsReader {
   // words, those before the name (word `nameWord`: the keyword and kind,
   // which the reader takes in any case) in any case.
   bool SameRecordData(int a, int b, int nameWord) const;
+  // A record given on line `line` and before on line `earlier`, as the
+  // report names it: its words up to its name (word `nameWord`) and both
+  // line numbers.
+  std::string TwoLinesText(int earlier, int line, int nameWord) const;
   // Notes line `line`, given before as line `earlier` with the same data,
-  // in `list` (the record: its words up to its name, word `nameWord`).
+  // in `list` (as TwoLinesText names it).
   void NoteTwiceAlike(NamedElements& list, int earlier, int line, int nameWord);
   // Whether line `line`, written as a save writes a list (two blanks
   // between words; after each word when `trailing`), holds no room for the

@@ -222,8 +222,7 @@ SectionFlyweight* ReadVORTAN::ElementSection(int line, int word) {
   SectionFlyweight* section = sectionFactory->GetSection(tag);
   if (!section) {
     // Named with its line and the word that names no section.
-    elementsWithMissingSection.AddMade(
-        [&] { return Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")"; });
+    elementsWithMissingSection.Add(Text(line, 2) + " (" + LineNumberText(line) + ": \"" + tag + "\")");
     return section;
   }
   lastSection.Keep(tag, section);
@@ -292,8 +291,9 @@ void ReadVORTAN::MarkElementsWithMissingZones() {
 
 void ReadVORTAN::MarkNamedLoss(const NamedElements& list, const std::string& one, const std::string& many,
                                bool namesOnLines) {
-  if (list.count == 0) return;
-  ListedText text(std::to_string(list.count) + " " + (list.count == 1 ? one : many));
+  const std::size_t count = list.Count();
+  if (count == 0) return;
+  ListedText text(std::to_string(count) + " " + (count == 1 ? one : many));
   if (ListedText::Cuts(list.names.size(), kReportedElements))
     text.Add("; the first " + std::to_string(kReportedElements) + ":", ":");
   else

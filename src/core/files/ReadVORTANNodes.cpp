@@ -672,12 +672,11 @@ void ReadVORTAN::ReadNodalRelRespCommand() {
         pairKey.append(1, '\0').append(Word(line, w)).append(1, '\0').append(Word(line, w + 1));
         if (const auto [it, fresh] = pairLines.try_emplace(std::move(pairKey), line); !fresh) [[unlikely]] {
           const int earlier = it->second;
-          recordsTwiceAlikeOnce.AddMade([&] {
-            const std::string record = Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + " " +
-                                       Text(line, w) + " " + Text(line, w + 1) + ", ";
-            return record + (earlier == line ? LineNumberText(line)
-                                              : LineNumberText(earlier) + " and " + LineNumberText(line));
-          });
+          const std::string record = Text(line, 0) + " " + Text(line, 1) + " " + Text(line, 2) + " " +
+                                     Text(line, w) + " " + Text(line, w + 1) + ", ";
+          const std::string at =
+              earlier == line ? LineNumberText(line) : LineNumberText(earlier) + " and " + LineNumberText(line);
+          recordsTwiceAlikeOnce.Add(record + at);
           continue;
         }
         pairs.emplace_back(Text(line, w), Text(line, w + 1));

@@ -160,8 +160,8 @@ TEST_F(SectionMaterialsRoundTripTest, EverySectionKindAProjectHoldsKeepsItsMater
     if (kind != "FiberSection") EXPECT_EQ(kinds.count(kind), 1u) << kind;
 }
 
-// A double channel whose flanges overlap, from the example with
-// tf 0.12 in a depth of 0.2: named on import and on Open, kept as written.
+// A double channel whose flanges overlap, tf 0.12 in a depth of 0.2:
+// named on import and on Open, kept as written.
 TEST_F(SectionMaterialsRoundTripTest, ADoubleChannelOfNoShapeIsNamedOnImportAndOnOpenAndKept) {
   std::string text = kEveryShape;
   const std::string good = "  NAME=S1  MAT=STEEL  SH=2C  T=.2,.16,.01,.008,.02\n";

@@ -115,8 +115,8 @@ TEST_F(TorsionConstantTest, EveryPieceTakesItsLongerSideAsB) {
   }
 }
 
-// The school column: the column below the wall band is 30 long and
-// 45 thick, so 45 is its b.
+// A school building's two-wing column: the column below the wall band is
+// 30 long and 45 thick, so 45 is its b.
 TEST_F(TorsionConstantTest, TwoWingColumnOfTheSchoolBuilding) {
   RCTeeSection column("T", 50, 180, 20, 45, 210);
   EXPECT_NEAR(column.Properties[SectionProperty::J], 684074, 0.5);

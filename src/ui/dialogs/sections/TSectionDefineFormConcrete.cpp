@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "dialogs/RefusedField.h"
 #include "dialogs/sections/TSectionDefineForm.h"
 #include "util/UserPort.h"
 
@@ -261,12 +262,15 @@ QWidget* TSectionDefineForm::BuildConcretePage(int index, QWidget* widget) {
       auto* edit = new QLineEdit(QString::fromLatin1(text), bars);
       edit->setObjectName(QString::fromLatin1(name));
       entries->addRow(QString::fromLatin1(label), edit);
+      // A bar's refusals call its fields "the bar's Top", "the bar size".
+      NameField(edit, {QStringLiteral("bar's ") + QString::fromLatin1(label)});
       return edit;
     };
     BarTopEdits[index] = newEdit(names.top, names.initial[0], "Top");
     BarLeftEdits[index] = newEdit(names.left, names.initial[1], "Left");
     BarSizeCombos[index] = NewChoiceBox(BarSizeItems(), names.size, bars);
     entries->addRow(QStringLiteral("Bar Size"), BarSizeCombos[index]);
+    NameField(BarSizeCombos[index], {QStringLiteral("bar size")});
     BarFyEdits[index] = newEdit(names.fy, names.initial[2], "fy");
     column2->addLayout(entries);
     auto* buttons = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/sections/TSectionDefineForm.h"
@@ -66,6 +67,25 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
     ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
   }
+  // "Define Sections" ready for an Add on `page`: a concrete page shows a
+  // section of its kind from the project, to be added as a copy; any other
+  // page is chosen through "Add New Section" and its numbers typed. Null,
+  // and a failure, when the page is not shown.
+  TSectionDefineForm* OpenToAdd(int page) {
+    const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
+    TSectionDefineForm* dialog = OpenSections();
+    if (!dialog) return nullptr;
+    if (page >= Rectangle) {
+      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
+    } else {
+      AddNewOn(dialog, page);
+      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
+      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
+        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
+    }
+    EXPECT_EQ(dialog->PageControl1->currentIndex(), page);
+    return dialog->PageControl1->currentIndex() == page ? dialog : nullptr;
+  }
   static void Apply(TSectionDefineForm* dialog) { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }
   // Every text of the page's tag, material and number boxes.
   static std::vector<std::string> PageTexts(TSectionDefineForm* dialog, int page) {
@@ -84,24 +104,14 @@ class SectionApplyRefusalsTest : public AnsweredBoxesFixture {
 // section of its kind. After the question the box names the tag, and the
 // page keeps every text the user typed.
 TEST_F(SectionApplyRefusalsTest, ATakenTagIsNamedOnEveryPageAndThePageKeepsWhatWasTyped) {
-  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
   const std::vector<std::string> before = sections->GetSectionTags();
   for (int page = 0; page < kSectionPageCount; ++page) {
     SCOPED_TRACE(SectionPages()[page].tab);
-    TSectionDefineForm* dialog = OpenSections();
+    TSectionDefineForm* dialog = OpenToAdd(page);
     ASSERT_NE(dialog, nullptr);
     const bool concrete = page >= Rectangle;
-    if (concrete) {
-      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
-      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
-    } else {
-      AddNewOn(dialog, page);
-      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
-      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
-        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
-      if (!dialog->MaterialCombos[page].empty())
-        TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
-    }
+    if (!concrete && !dialog->MaterialCombos[page].empty())
+      TypeInto(dialog->MaterialCombos[page].front(), QStringLiteral("C1_Mat_Mz_i"));
     TypeInto(dialog->TagEdits[page], QStringLiteral("C1"));
     const std::vector<std::string> typed = PageTexts(dialog, page);
 
@@ -196,22 +206,11 @@ TEST_F(SectionApplyRefusalsTest, MatPTFillsTheHingeBoxesWithAWholeMaterialNameOn
 // section of their kind): once the box is answered the keyboard is in that
 // box with its text selected, and nothing was added.
 TEST_F(SectionApplyRefusalsTest, ARefusedBoxOnEveryPageHasTheKeyboard) {
-  const char* const concreteSources[] = {"C1", "T1", "W1", "D1", "B1", "S1"};
   const std::vector<std::string> before = sections->GetSectionTags();
   for (int page = 0; page < kSectionPageCount; ++page) {
     SCOPED_TRACE(SectionPages()[page].tab);
-    TSectionDefineForm* dialog = OpenSections();
+    TSectionDefineForm* dialog = OpenToAdd(page);
     ASSERT_NE(dialog, nullptr);
-    const bool concrete = page >= Rectangle;
-    if (concrete) {
-      ChooseSection(dialog, 1, concreteSources[page - Rectangle]);
-      ASSERT_EQ(dialog->PageControl1->currentIndex(), page);
-    } else {
-      AddNewOn(dialog, page);
-      const char* values[] = {"10", "6", "1", "0.5", "4", "1", "2", "3"};
-      for (std::size_t i = 0; i < dialog->FieldEdits[page].size(); ++i)
-        TypeInto(dialog->FieldEdits[page][i], QString::fromLatin1(values[i]));
-    }
     TypeInto(dialog->TagEdits[page], QStringLiteral("NEW9"));
     ASSERT_FALSE(dialog->FieldEdits[page].empty());
     // The last box of the page, which the user filled last.
@@ -223,6 +222,41 @@ TEST_F(SectionApplyRefusalsTest, ARefusedBoxOnEveryPageHasTheKeyboard) {
     ExpectKeyboardInField(refused);
     EXPECT_EQ(refused->text(), QStringLiteral("1,5"));
     EXPECT_EQ(sections->GetSectionTags(), before);
+    CloseDefinitionForms();
+  }
+}
+
+// A bar field refused by its name ("The bar's Top "x" is not a number.",
+// "The bar size "x" is not one of ...") on every concrete page with bars:
+// once the box is answered, the keyboard is in that field with its text
+// selected, not on the "Add/Edit" button the user clicked.
+TEST_F(SectionApplyRefusalsTest, ARefusedBarFieldOnEveryPageHasTheKeyboard) {
+  for (int page : {Rectangle, Tee, SingleWing, Circle, ShearWall}) {
+    SCOPED_TRACE(SectionPages()[page].tab);
+    TSectionDefineForm* dialog = OpenToAdd(page);
+    ASSERT_NE(dialog, nullptr);
+    // The page's "Add/Edit" button, beside its bar fields.
+    QPushButton* addEdit = nullptr;
+    for (QPushButton* button : dialog->BarTopEdits[page]->parentWidget()->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Add/Edit")) addEdit = button;
+    ASSERT_NE(addEdit, nullptr);
+    // Each field with a text it takes, then one at a time refused.
+    QComboBox* size = dialog->BarSizeCombos[page];
+    ASSERT_GT(size->count(), 0);
+    const std::pair<QWidget*, QString> fields[] = {{dialog->BarTopEdits[page], QStringLiteral("1")},
+                                                   {dialog->BarLeftEdits[page], QStringLiteral("1")},
+                                                   {size, size->itemText(0)},
+                                                   {dialog->BarFyEdits[page], QStringLiteral("2800")}};
+    for (const auto& [field, good] : fields) TypeInto(field, good);
+    for (const auto& [refused, good] : fields) {
+      SCOPED_TRACE(refused->objectName().toStdString());
+      TypeInto(refused, QStringLiteral("x"));
+      const auto seen = Answer([&] { QTest::mouseClick(addEdit, Qt::LeftButton); });
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_TRUE(seen[0].text.startsWith(QStringLiteral("The bar"))) << seen[0].text.toStdString();
+      ExpectKeyboardInField(refused);
+      TypeInto(refused, good);
+    }
     CloseDefinitionForms();
   }
 }
