@@ -4,10 +4,12 @@
 #include <array>
 #include <map>
 #include <unordered_set>
+#include <vector>
 
 #include "model/AREA.h"
 #include "model/ElementDB.h"
 #include "model/Node.h"
+#include "model/NodeDB.h"
 
 namespace {
 
@@ -28,25 +30,39 @@ Place PlaceOfNode(const Node* node) { return {node->X(), node->Y(), node->Z()}; 
 
 bool HasFourCorners(const AREA& area) { return area.node1 && area.node2 && area.node3 && area.node4; }
 
+bool IsListed(const AREA* area) { return ElementDB::Instance()->areas.Contains(area); }
+
+// A listed area with four corners, on the places `placeOf` gives them.
+template <class PlaceOf>
+bool StandsAt(const AREA* area, const Places& places, const PlaceOf& placeOf) {
+  if (!IsListed(area) || !HasFourCorners(*area)) return false;
+  const Node* const own[4] = {area->node1, area->node2, area->node3, area->node4};
+  return SortedPlaces(own, placeOf) == places;
+}
+
 }  // namespace
 
+// An area at the wanted places has a corner at the first of them: only the
+// areas of the nodes standing there are asked, not every area.
 const AREA* AreaAtPlacesOf(const std::vector<Node*>& corners) {
   if (corners.size() != 4 || std::find(corners.begin(), corners.end(), nullptr) != corners.end()) return nullptr;
   const Node* const given[4] = {corners[0], corners[1], corners[2], corners[3]};
   const Places wanted = SortedPlaces(given, PlaceOfNode);
-  for (const AREA* area : ElementDB::Instance()->areas) {
-    if (!HasFourCorners(*area)) continue;
-    const Node* const own[4] = {area->node1, area->node2, area->node3, area->node4};
-    if (SortedPlaces(own, PlaceOfNode) == wanted) return area;
-  }
+  const Place& first = wanted[0];
+  for (const Node* node : NodeDB::Instance()->PrimeNodesAt(first[0], first[1], first[2]))
+    for (const AREA* area : node->Areas())
+      if (StandsAt(area, wanted, PlaceOfNode)) return area;
   return nullptr;
 }
 
 std::pair<const AREA*, const AREA*> AreasMovedOntoOneAnother(const std::vector<Node*>& moved, float dx, float dy,
                                                             float dz) {
+  // The listed areas with a moved corner, in the order they are met.
+  std::vector<const AREA*> touchedInOrder;
   std::unordered_set<const AREA*> touched;
   for (const Node* node : moved)
-    for (const AREA* area : node->Areas()) touched.insert(area);
+    for (const AREA* area : node->Areas())
+      if (IsListed(area) && HasFourCorners(*area) && touched.insert(area).second) touchedInOrder.push_back(area);
   if (touched.empty()) return {nullptr, nullptr};
   const std::unordered_set<const Node*> movedSet(moved.begin(), moved.end());
   // Where a node stands after the move, as the move computes it.
@@ -54,15 +70,26 @@ std::pair<const AREA*, const AREA*> AreasMovedOntoOneAnother(const std::vector<N
     if (!movedSet.count(node)) return PlaceOfNode(node);
     return {node->X() + dx, node->Y() + dy, node->Z() + dz};
   };
+  // Two moved areas that land on one another.
   std::map<Places, const AREA*> byPlaces;
-  for (const AREA* area : ElementDB::Instance()->areas) {
-    if (!HasFourCorners(*area)) continue;
+  std::vector<Places> placesAfter;
+  placesAfter.reserve(touchedInOrder.size());
+  for (const AREA* area : touchedInOrder) {
     const Node* const own[4] = {area->node1, area->node2, area->node3, area->node4};
-    const auto [it, fresh] = byPlaces.try_emplace(SortedPlaces(own, placeAfter), area);
-    if (fresh || (!touched.count(area) && !touched.count(it->second))) continue;
-    // The area that stays where it was is named first.
-    if (touched.count(it->second) && !touched.count(area)) return {area, it->second};
-    return {it->second, area};
+    placesAfter.push_back(SortedPlaces(own, placeAfter));
+    const auto [it, fresh] = byPlaces.try_emplace(placesAfter.back(), area);
+    if (!fresh) return {it->second, area};
+  }
+  // A moved area that lands on one staying where it is: the one staying has
+  // a corner, not moved, at the first of the places the moved one takes.
+  // The area that stays is named first.
+  for (std::size_t k = 0; k < touchedInOrder.size(); ++k) {
+    const Place& first = placesAfter[k][0];
+    for (const Node* node : NodeDB::Instance()->PrimeNodesAt(first[0], first[1], first[2])) {
+      if (movedSet.count(node)) continue;
+      for (const AREA* still : node->Areas())
+        if (!touched.count(still) && StandsAt(still, placesAfter[k], PlaceOfNode)) return {still, touchedInOrder[k]};
+    }
   }
   return {nullptr, nullptr};
 }

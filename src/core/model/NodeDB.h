@@ -212,6 +212,8 @@ class NodeDB {
   Node* FindOrAddNodeAt(float x, float y, float z);
   // The lookup of FindOrAddNodeAt without creating anything.
   Node* FindNodeAt(float x, float y, float z);
+  // The listed prime nodes standing exactly at (x, y, z), in no set order.
+  std::vector<Node*> PrimeNodesAt(float x, float y, float z) { return primeByPosition.NodesAt(x, y, z); }
   // Forgets `memento` as the last one created; its owner is about to
   // destroy it.
   void ForgetMemento(const NodeDBMemento* memento);

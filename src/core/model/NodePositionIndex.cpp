@@ -126,3 +126,13 @@ Node* NodePositionIndex::FindNear(float x, float y, float z, float radius) {
       }
   return best;
 }
+
+std::vector<Node*> NodePositionIndex::NodesAt(float x, float y, float z) {
+  FileWaiting();
+  std::vector<Node*> found;
+  const auto it = cells.find(Cell{Coordinate(x), Coordinate(y), Coordinate(z)});
+  if (it == cells.end()) return found;
+  for (Node* n : it->second)
+    if (n->X() == x && n->Y() == y && n->Z() == z) found.push_back(n);
+  return found;
+}

@@ -37,6 +37,9 @@ class NodePositionIndex {
   // `radius`, the one first in list order (smallest list slot); null when
   // there is none or the radius is not positive.
   Node* FindNear(float x, float y, float z, float radius);
+  // The filed nodes standing exactly at (x, y, z), in no set order: one
+  // cell is asked, whatever its width.
+  std::vector<Node*> NodesAt(float x, float y, float z);
 
  private:
   struct Cell {

@@ -42,13 +42,15 @@ class AreasOnOnePlaceTest : public EditingFixture {
   static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindOrAddNodeAt(x, y, z); }
   // A node of its own at a place where another may stand, as a file may
   // give one.
-  static Node* NewAt(float x, float y, float z) {
-    auto* node = new Node(99, x, y, z);
-    node->SetName("N99");
+  Node* NewAt(float x, float y, float z) {
+    const int number = 99 + ownNodes++;
+    auto* node = new Node(number, x, y, z);
+    node->SetName("N" + std::to_string(number));
     NodeDB::Instance()->AppendPrimeNode(node);
     return node;
   }
   std::vector<Node*> first, third;
+  int ownNodes = 0;
   Selection selection;
   RecordingEditHost host;
 };
@@ -96,15 +98,43 @@ TEST_F(AreasOnOnePlaceTest, MoveNodesRefusesToBringAnAreaOntoAnother) {
   EXPECT_TRUE(MoveNodes({third[0]}, {}, "-3", "0", "0", "BY_BEAN_SPAN_LOAD"));
 }
 
+TEST_F(AreasOnOnePlaceTest, MoveNodesRefusesToFoldAnAreaOntoANeighbourSharingItsCorners) {
+  // A_3 on the second bay shares two corners with A_1; A_1's far edge
+  // moved two bays on folds A_1 onto A_3's places, over nodes A_3 keeps.
+  const std::vector<Node*> second = {first[1], At(12, 3, 0), At(12, 3, 4), first[2]};
+  ElementDB::Instance()->areas.push_back(new AREA("A_3", second[0], second[1], second[2], second[3]));
+  EXPECT_FALSE(MoveNodes({first[0], first[3]}, {}, "12", "0", "0", "BY_BEAN_SPAN_LOAD"));
+  EXPECT_EQ(user.Notices(), Texts{"No node was moved: the AREA A_1 would stand on the corners of the AREA A_3, and "
+                                  "their floor would carry its load twice."});
+  EXPECT_EQ(first[0]->X(), 0.0f);
+  EXPECT_EQ(first[3]->X(), 0.0f);
+}
+
 TEST_F(AreasOnOnePlaceTest, AddAreaRefusesCornersAtThePlacesOfAnAreasCorners) {
-  // A node of its own at the place of A_1's fourth corner.
-  Node* twin = NewAt(0, 3, 4);
-  ASSERT_NE(twin, first[3]);
-  selection.whole.nodes = {first[0], first[1], first[2], twin};
+  // A node of its own at the place of each of A_1's corners in turn, the
+  // other three corners A_1's own.
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE("a node of its own at corner " + std::to_string(k + 1));
+    user.Reset();
+    Node* twin = NewAt(first[k]->X(), first[k]->Y(), first[k]->Z());
+    ASSERT_NE(twin, first[k]);
+    selection.DeselectAll();
+    selection.whole.nodes = first;
+    selection.whole.nodes[k] = twin;
+    selection.UpdatePlaneSelection();
+    EXPECT_FALSE(NodeAndAreaActions(selection, host).AddArea(kPlaneStory));
+    EXPECT_EQ(user.Notices(),
+              Texts{"No AREA was added: the AREA A_1 already stands at the places of these four corner nodes."});
+    EXPECT_EQ(ElementDB::Instance()->areas.size(), 2u);
+    EXPECT_EQ(selection.whole.nodes.size(), 4u);
+  }
+  // Four nodes of their own at the places of A_2's corners: refused too.
+  user.Reset();
+  selection.DeselectAll();
+  for (const Node* corner : third) selection.whole.nodes.push_back(NewAt(corner->X(), corner->Y(), corner->Z()));
   selection.UpdatePlaneSelection();
   EXPECT_FALSE(NodeAndAreaActions(selection, host).AddArea(kPlaneStory));
   EXPECT_EQ(user.Notices(),
-            Texts{"No AREA was added: the AREA A_1 already stands at the places of these four corner nodes."});
+            Texts{"No AREA was added: the AREA A_2 already stands at the places of these four corner nodes."});
   EXPECT_EQ(ElementDB::Instance()->areas.size(), 2u);
-  EXPECT_EQ(selection.whole.nodes.size(), 4u);
 }
