@@ -507,7 +507,8 @@ void ReadVORTAN::ReadConstraintDB() {
     // The constraint of the "Constraint" line read just before, and its
     // line: a diaphragm of more nodes than one line holds is saved on lines
     // of its name one after the other (each but the last full, each
-    // beginning with the master), which make one constraint.
+    // beginning with the master), which make one constraint. A line that
+    // names another master is no part of it: it defines the name twice.
     Constraint* before = nullptr;
     int beforeLine = -1;
     for (int line : Lines(key)) {
@@ -527,7 +528,7 @@ void ReadVORTAN::ReadConstraintDB() {
       if (!withMembers) CheckLastField(line, 3);
       const std::string& name = Text(line, 2);
       if (withMembers && before && line == beforeLine + 1 && before->Name() == name &&
-          FullBefore(beforeLine, Word(line, 4), true)) {
+          Word(line, 3) == Word(beforeLine, 3) && FullBefore(beforeLine, Word(line, 4), true)) {
         beforeLine = line;
         for (int w = 3; w < n; ++w) {
           Node* node = nodeDB->FindNode(Text(line, w));

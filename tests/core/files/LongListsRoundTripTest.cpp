@@ -144,4 +144,28 @@ TEST_F(LongListsRoundTripTest, EveryLongListIsSavedOnLinesOpenReadsWhole) {
   }
 }
 
+TEST_F(LongListsRoundTripTest, ALineOfADiaphragmNamingAnotherMasterIsNoPartOfIt) {
+  std::vector<std::string> members;
+  for (int k = 2; k <= kNodes; ++k) members.push_back(Name("N", k));
+  std::string constraint = FullLines("Constraint  Diaphragm  FL1  N1  ", 4, members, true);
+  // The members the first, full, line holds.
+  std::vector<std::string> firstLine;
+  {
+    std::istringstream split(constraint.substr(0, constraint.find('\n')));
+    std::size_t w = 0;
+    for (std::string word; split >> word; ++w)
+      if (w >= 4) firstLine.push_back(word);
+  }
+  ASSERT_LT(firstLine.size(), members.size());
+  // The line after it, edited by hand, names N2 as the master.
+  const std::string head = "Constraint  Diaphragm  FL1  N1";
+  const std::size_t second = constraint.find("\n" + head) + 1;
+  ASSERT_NE(second, 0u);
+  constraint.replace(second, head.size(), "Constraint  Diaphragm  FL1  N2");
+  Spit(dir / "long.ipt", Project(kGrid, constraint, ""));
+  const std::string report = RoundTrip("long.ipt", "first.ipt");
+  EXPECT_NE(report.find("defined twice under one name"), std::string::npos) << report;
+  EXPECT_EQ(ListedAfter(Slurp(dir / "first.ipt"), head, 4), firstLine);
+}
+
 }  // namespace
