@@ -357,6 +357,9 @@ class ReadVORTAN : public AbsReader {
   // Areas whose plan area is beyond a float (their corners lie very far
   // apart): their loads are not spread. Named in the report after reading.
   NamedElements areasTooLarge;
+  // Areas on the four corner nodes of an area read before them: both are
+  // kept, and their floor carries its load twice. Named after reading.
+  NamedElements areasOnAnothersCorners;
   // Nodal-load lines left out because their sum with the earlier load of
   // the same node and case is beyond a double, by their records.
   NamedElements overflowingNodalLoads;
@@ -366,6 +369,7 @@ class ReadVORTAN : public AbsReader {
   // The same for area-load lines.
   NamedElements areaLoadsAddedUp;
   void MarkAreasTooLarge();
+  void MarkAreasOnAnothersCorners();
   // Marks a loss when a project file holds solver lines of loads that a
   // save would not write again: area-load shares of beams that the spread
   // areas' loads no longer give (a beam gone, a load gone, a corner moved),

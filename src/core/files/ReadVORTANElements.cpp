@@ -428,6 +428,12 @@ void ReadVORTAN::MarkRecordsWithMissingSurfaces() {
                 "sections naming interaction surfaces that do not exist" + kept, true);
 }
 
+void ReadVORTAN::MarkAreasOnAnothersCorners() {
+  MarkNamedLoss(areasOnAnothersCorners,
+                "area on the four corner nodes of another area (both kept: their floor carries its load twice)",
+                "areas on the four corner nodes of other areas (all kept: their floors carry their loads twice)");
+}
+
 void ReadVORTAN::MarkAreasTooLarge() {
   MarkNamedLoss(areasTooLarge, "area whose plan area is too large to keep (saved as 0, its loads not spread)",
                 "areas whose plan areas are too large to keep (saved as 0, their loads not spread)");
@@ -990,7 +996,12 @@ void ReadVORTAN::Read_GUI_AREA() {
       MarkLossAt("areas naming nodes that do not exist", line, 1, missing);
       continue;
     }
+    // Asked before the new area joins its corners: only the areas of one of
+    // them are looked at.
+    const AREA* twin = elementDB->FindAreaOnCorners(corners);
     auto* area = new AREA(Text(line, 1), corners[0], corners[1], corners[2], corners[3]);
+    if (twin) [[unlikely]]
+      areasOnAnothersCorners.Add(area->name + " (on the corners of " + twin->name + ")");
     if (!std::isfinite(area->area)) areasTooLarge.Add(area->name);
     // The plan area is written from the corners (six digits); a word that
     // is not it is no area of these corners.
@@ -1007,6 +1018,7 @@ void ReadVORTAN::Read_GUI_AREA() {
       NoteKeptTwice(lineOfArea[holder], line, 1);
   }
   MarkAreasTooLarge();
+  MarkAreasOnAnothersCorners();
   CountStep();
 }
 
