@@ -546,19 +546,24 @@ void ElementDB::AddArea(int t, std::vector<Node*> nodes) {
 
 AREA* ElementDB::FindAreaOnCorners(const std::vector<Node*>& corners) const {
   if (corners.size() != 4) return nullptr;
-  std::vector<Node*> wanted = corners;
-  std::sort(wanted.begin(), wanted.end());
-  if (!wanted.front() || std::adjacent_find(wanted.begin(), wanted.end()) != wanted.end()) return nullptr;
+  // No sorting and no allocation: Open asks this once per area it reads.
+  const Node* const wanted[4] = {corners[0], corners[1], corners[2], corners[3]};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!wanted[i]) return nullptr;
+    for (std::size_t j = i + 1; j < 4; ++j)
+      if (wanted[i] == wanted[j]) return nullptr;
+  }
   // An area on these corners is among the areas of each of them: the
   // corner that carries the fewest is asked.
-  const Node* fewest = *std::min_element(wanted.begin(), wanted.end(), [](const Node* a, const Node* b) {
-    return a->Areas().size() < b->Areas().size();
-  });
+  const Node* fewest = wanted[0];
+  for (const Node* corner : wanted)
+    if (corner->Areas().size() < fewest->Areas().size()) fewest = corner;
   for (AREA* area : fewest->Areas()) {
     if (!areas.Contains(area)) continue;
-    std::vector<Node*> own = {area->node1, area->node2, area->node3, area->node4};
-    std::sort(own.begin(), own.end());
-    if (own == wanted) return area;
+    const Node* const own[4] = {area->node1, area->node2, area->node3, area->node4};
+    // The wanted corners are four different nodes: the area stands on them
+    // when its own are the same four in any order.
+    if (std::is_permutation(own, own + 4, wanted)) return area;
   }
   return nullptr;
 }
