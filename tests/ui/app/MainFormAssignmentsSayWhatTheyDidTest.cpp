@@ -70,48 +70,16 @@
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
 #include "ui/ShownMainForm.h"
+#include "ui/TwoBayFrameFixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// Two bays of 6 along X and one of 8 along Z on two stories 3 high (the
-// planes "Y - 1" to "Y - 3"), shown at 1280 × 800.
-class MainFormAssignmentsSayWhatTheyDidTest : public MainFormFixture {
+class MainFormAssignmentsSayWhatTheyDidTest : public TwoBayFrameFixture {
  protected:
-  void SetUp() override {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-    MainFormFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(2, 6, 1, 8);
-    grid->SetStoryGrid(2, 3, 3);
-    QuickModelGeneration();
-    // The views open in the shown window, at their size there.
-    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
-    form->New1Click();
-    form->session.projectClosed = false;
-    ChoosePlane(*form, "Y - 2");
-  }
-  void TearDown() override {
-    if (form) {
-      CloseWindowsBeside(form.get());
-      for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) n->ReleaseConstraint();
-      // The views ask before they close with a project open.
-      form->session.projectClosed = true;
-    }
-    MainFormFixture::TearDown();
-  }
+  MainFormAssignmentsSayWhatTheyDidTest() : TwoBayFrameFixture("kelmir-ui-assignments-say") {}
 
-  void Select(std::vector<Node*> nodes, std::vector<LineElement*> lines = {}, std::vector<PanelElement*> panels = {},
-              std::vector<JointElement*> joints = {}) {
-    form->selection.ClearLists();
-    form->selection.whole.nodes = std::move(nodes);
-    form->selection.whole.lineElements = std::move(lines);
-    form->selection.whole.panelElements = std::move(panels);
-    form->selection.whole.jointElements = std::move(joints);
-    form->UpdatePlaneSelection();
-  }
-  static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindNodeAt(x, y, z); }
   // The pixel of the plane view that shows the plane point (u, v).
   QPoint PlanePixel(float u, float v) {
     TChildForm* view = form->PlaneView.data();
@@ -136,26 +104,7 @@ class MainFormAssignmentsSayWhatTheyDidTest : public MainFormFixture {
     });
     return seen;
   }
-
-  InstalledProjectFileIO io;
-  TempFolder folder{"kelmir-ui-assignments-say"};
-  std::unique_ptr<QtUserPort> port;
 };
-
-// Where a user clicks an item of a check list: on its check box, or on its
-// text.
-enum class ClickOn { kBox, kText };
-
-QPoint PointOf(const QListWidget* list, int row, ClickOn on) {
-  QListWidgetItem* item = list->item(row);
-  const QRect rect = list->visualItemRect(item);
-  if (on == ClickOn::kText) return {rect.right() - 5, rect.center().y()};
-  QStyleOptionViewItem option;
-  option.initFrom(list);
-  option.rect = rect;
-  option.features = QStyleOptionViewItem::HasCheckIndicator;
-  return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
-}
 
 // Assign Constraint confirmed with no constraint ticked says so in a box
 // above the dialog; the dialog, the selection and the model stay. The user
@@ -186,7 +135,7 @@ TEST_F(MainFormAssignmentsSayWhatTheyDidTest, AssignConstraintWithNothingTickedS
   // The dialog goes on: the constraint ticked, OK, the master restrained.
   ASSERT_TRUE(WaitUntilActive(dialog));
   QTest::mouseClick(dialog->CheckListBox1->viewport(), Qt::LeftButton, {},
-                    PointOf(dialog->CheckListBox1, 0, ClickOn::kText));
+                    CheckListPoint(dialog->CheckListBox1, 0, ClickOn::kText));
   ASSERT_EQ(dialog->CheckListBox1->item(0)->checkState(), Qt::Checked);
   EXPECT_EQ(AnswerBoxes([&] { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }, dialog, nullptr),
             Texts{"Do you want to restrain the DOFs(UY, RX, RZ) of the master node?"});
@@ -295,7 +244,7 @@ TEST_F(MainFormAssignmentsSayWhatTheyDidTest, TheFirstClickOnAFreshCheckListTick
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
           ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
         }
-        const QPoint at = PointOf(list, 1, on);
+        const QPoint at = CheckListPoint(list, 1, on);
         if (throughX) {
           ASSERT_TRUE(ClickOnScreenAt(list->viewport(), at));
           EXPECT_TRUE(WaitFor([list] { return list->item(1)->checkState() == Qt::Checked; }));

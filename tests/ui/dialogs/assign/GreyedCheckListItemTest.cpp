@@ -67,47 +67,15 @@
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
 #include "ui/ShownMainForm.h"
+#include "ui/TwoBayFrameFixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// Two bays of 6 along X and one of 8 along Z on two stories 3 high, the
-// story plane "Y - 2" shown, at 1280 × 800.
-class GreyedCheckListItemTest : public MainFormFixture {
+class GreyedCheckListItemTest : public TwoBayFrameFixture {
  protected:
-  void SetUp() override {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "needs a window manager (scripts/with-window-manager.sh)";
-    MainFormFixture::SetUp();
-    GridDB* grid = GridDB::Instance();
-    grid->SetXZGrid(2, 6, 1, 8);
-    grid->SetStoryGrid(2, 3, 3);
-    QuickModelGeneration();
-    ASSERT_TRUE(ShowWithProgramBoxes(*form, port));
-    form->resize(1280, 800);
-    form->New1Click();
-    form->session.projectClosed = false;
-    ChoosePlane(*form, "Y - 2");
-  }
-  void TearDown() override {
-    if (form) {
-      CloseWindowsBeside(form.get());
-      for (Node* n : NodeDB::Instance()->GetPrimaryNodes()) n->ReleaseConstraint();
-      form->session.projectClosed = true;
-    }
-    MainFormFixture::TearDown();
-  }
-
-  void Select(std::vector<Node*> nodes, std::vector<LineElement*> lines = {}, std::vector<PanelElement*> panels = {},
-              std::vector<JointElement*> joints = {}) {
-    form->selection.ClearLists();
-    form->selection.whole.nodes = std::move(nodes);
-    form->selection.whole.lineElements = std::move(lines);
-    form->selection.whole.panelElements = std::move(panels);
-    form->selection.whole.jointElements = std::move(joints);
-    form->UpdatePlaneSelection();
-  }
-  static Node* At(float x, float y, float z) { return NodeDB::Instance()->FindNodeAt(x, y, z); }
+  GreyedCheckListItemTest() : TwoBayFrameFixture("kelmir-ui-greyed-check-list") {}
 
   // Runs `body`, answers every box with its default button and gives the
   // boxes' texts.
@@ -119,24 +87,7 @@ class GreyedCheckListItemTest : public MainFormFixture {
     });
     return seen;
   }
-
-  InstalledProjectFileIO io;
-  TempFolder folder{"kelmir-ui-greyed-check-list"};
-  std::unique_ptr<QtUserPort> port;
 };
-
-// Where a user clicks an item: on its check box, or on its text.
-enum class ClickOn { kBox, kText };
-
-QPoint PointOf(const QListWidget* list, int row, ClickOn on) {
-  const QRect rect = list->visualItemRect(list->item(row));
-  if (on == ClickOn::kText) return {rect.right() - 5, rect.center().y()};
-  QStyleOptionViewItem option;
-  option.initFrom(list);
-  option.rect = rect;
-  option.features = QStyleOptionViewItem::HasCheckIndicator;
-  return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
-}
 
 std::vector<Qt::CheckState> Ticks(const QListWidget* list) {
   std::vector<Qt::CheckState> ticks;
@@ -166,7 +117,7 @@ class Releases : public QObject {
 // The user clicks `row` of `list`: by Qt at the row's place in the list, or
 // through the X server, where the window manager sees the click first.
 void ClickRow(QListWidget* list, int row, ClickOn on, bool throughX) {
-  const QPoint at = PointOf(list, row, on);
+  const QPoint at = CheckListPoint(list, row, on);
   if (throughX) {
     Releases releases(list->viewport());
     ASSERT_TRUE(ClickOnScreenAt(list->viewport(), at));
