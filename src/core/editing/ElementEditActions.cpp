@@ -146,10 +146,6 @@ std::vector<const Node*> InUse(const std::vector<const Node*>& nodes) {
   return used;
 }
 
-// Shows `notice`, with the whole list to unfold when the notice leaves
-// something out.
-void Tell(const ListedText& notice) { notice.Notify(); }
-
 // "Nothing was merged: E3 and E7 do not continue one another (4 line
 // elements selected)." for a merge of `selected` that merged nothing.
 std::string NothingMergedNotice(const std::vector<LineElement*>& selected) {
@@ -227,12 +223,12 @@ bool ElementEditActions::DeleteSelection() {
     if (!kept.Empty() && whole.areas.empty() && AllInUse(whole.nodes) && AllInUse(whole.secondaryNodes)) {
       // Nothing goes: the notice says why, and the selection, the history
       // and the status stay as they were.
-      Tell(kept);
+      kept.Notify();
       return false;
     }
     if (!named.Confirm(named.RemovedWithNodes(whole.nodes, whole.secondaryNodes), "Delete anyway?")) return false;
     ExecuteAndRecord(new DeleteNodeCommand(whole.nodes, whole.secondaryNodes));
-    Tell(kept);
+    kept.Notify();
     host.SelectViewPlane();
     for (Selection::Lists* lists : {&selection.inPlane, &selection.whole}) {
       lists->nodes.clear();
@@ -254,7 +250,7 @@ bool ElementEditActions::DeleteSelection() {
   }
 
   if (removedBeamsOrAreas && hadAreas) host.DistributeAreaLoads();
-  Tell(KeptNodesNotice(StillListed(nodesWithElements), nodesWithElements.size(), true));
+  KeptNodesNotice(StillListed(nodesWithElements), nodesWithElements.size(), true).Notify();
   return true;
 }
 

@@ -38,12 +38,9 @@ class GroupCounter {
     group.one = std::move(one);
     group.many = std::move(many);
   }
-  void Add(const std::string& name) {
-    ++group.count;
-    group.names.push_back(name);
-  }
+  void Add(const std::string& name) { group.names.push_back(name); }
   void MoveTo(std::vector<SolverOmissions::Group>& groups) {
-    if (group.count > 0) groups.push_back(std::move(group));
+    if (group.Count() > 0) groups.push_back(std::move(group));
   }
 
  private:
@@ -260,7 +257,7 @@ ListedText SolverOmissions::Text() const {
   if (groups.empty()) return {};
   ListedText text("The solver does not get everything the model shows:");
   for (const Group& g : groups) {
-    text += "\n" + std::to_string(g.count) + " " + (g.count == 1 ? g.one : g.many) + ":";
+    text += "\n" + std::to_string(g.Count()) + " " + (g.Count() == 1 ? g.one : g.many) + ":";
     text.AddNames(g.names, kNamesShown, kCutCommaList);
   }
   return text;

@@ -28,13 +28,13 @@ class SolverOmissions {
   // saves), the gravity run, the gravity run without braces.
   enum class Run { kAll, kGravity, kGravityWithoutBraces };
 
-  // One kind of omission: how many, what they are, every name.
+  // One kind of omission: what they are, every name, and so how many.
   struct Group {
-    std::size_t count = 0;
     // The kind, singular and plural ("panel without a property set").
     std::string one;
     std::string many;
     std::vector<std::string> names;
+    std::size_t Count() const { return names.size(); }
   };
 
   // Looks at the model as it is now; `areaLoadMode` is the mode the area

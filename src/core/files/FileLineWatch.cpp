@@ -65,7 +65,6 @@ void FileLineWatch::EndLine() {
   // Fewer than 1001 characters cannot hold 501 words.
   if (command && !tooLong && lineLength > 2 * kFileLineWords) AbsReader::TokenizeInto(line, words, &tooLong);
   if (tooLong) {
-    ++overlong;
     if (words.empty()) AbsReader::TokenizeInto(std::string_view(line).substr(0, 200), words);
     std::string name;
     for (std::size_t w = 0; w < words.size() && w < 3; ++w) name += (w ? " " : "") + std::string(words[w]);

@@ -25,9 +25,9 @@ class FileLineWatch : public std::streambuf {
   bool Finish();
 
   // The first three words of each line too long for a reader, in file order,
-  // and how many there were in all; a box names the first kNamedLines.
+  // and how many such lines there were; a box names the first kNamedLines.
   const std::vector<std::string>& NamedLines() const { return named; }
-  std::size_t OverlongCount() const { return overlong; }
+  std::size_t OverlongCount() const { return named.size(); }
   static constexpr std::size_t kNamedLines = 10;
 
  protected:
@@ -47,6 +47,6 @@ class FileLineWatch : public std::streambuf {
   std::string line;
   std::size_t lineLength = 0;
   std::size_t lineNumber = 0;
+  // The first words of every overlong line.
   std::vector<std::string> named;
-  std::size_t overlong = 0;
 };

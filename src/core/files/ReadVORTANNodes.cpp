@@ -511,6 +511,16 @@ void ReadVORTAN::ReadConstraintDB() {
     // names another master is no part of it: it defines the name twice.
     Constraint* before = nullptr;
     int beforeLine = -1;
+    // The nodes named from word 3 on join `constraint`.
+    const auto join = [this](Constraint* constraint, int line) {
+      for (int w = 3; w < WordCount(line); ++w) {
+        Node* node = nodeDB->FindNode(Text(line, w));
+        if (node)
+          node->SetConstraint(constraint);
+        else
+          MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
+      }
+    };
     for (int line : Lines(key)) {
       currentLine = line;
       if (!SameText(Word(line, 1), "Diaphragm")) {
@@ -530,13 +540,7 @@ void ReadVORTAN::ReadConstraintDB() {
       if (withMembers && before && line == beforeLine + 1 && before->Name() == name &&
           Word(line, 3) == Word(beforeLine, 3) && FullBefore(beforeLine, Word(line, 4), true)) {
         beforeLine = line;
-        for (int w = 3; w < n; ++w) {
-          Node* node = nodeDB->FindNode(Text(line, w));
-          if (node)
-            node->SetConstraint(before);
-          else
-            MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
-        }
+        join(before, line);
         continue;
       }
       if (constraintDB->IsRegistered(name)) {
@@ -546,13 +550,7 @@ void ReadVORTAN::ReadConstraintDB() {
         continue;
       }
       auto constraint = std::make_unique<Constraint>(name);
-      for (int w = 3; withMembers && w < n; ++w) {
-        Node* node = nodeDB->FindNode(Text(line, w));
-        if (node)
-          node->SetConstraint(constraint.get());
-        else
-          MarkLossAt("constraint members that are not nodes", line, 2, "\"" + Text(line, w) + "\"");
-      }
+      if (withMembers) join(constraint.get(), line);
       before = constraint.get();
       beforeLine = line;
       constraintDB->AddConstraint(constraint.release());

@@ -141,16 +141,6 @@ std::vector<std::pair<QWidget*, QStringList>> NamesOfFields(const QWidget* windo
   return fields;
 }
 
-}  // namespace
-
-QStringList FieldNames(const QWidget* field) {
-  for (const auto& [w, names] : NamesOfFields(field->window()))
-    if (w == field) return names;
-  return {};
-}
-
-namespace {
-
 // What a refusal names: a field, or a row of a table.
 struct Named {
   QWidget* widget = nullptr;
@@ -230,8 +220,6 @@ void NameTableRows(QTableWidget* table, const QString& pattern, int keyColumn, i
   table->setProperty(kRowPatternProperty, pattern);
   table->setProperty(kRowColumnsProperty, QList<QVariant>{keyColumn, valueColumn});
 }
-
-QWidget* NamedField(QWidget* window, const QString& text) { return FindNamed(window, text).widget; }
 
 bool FocusNamedField(QWidget* window, const QString& text) {
   const Named named = FindNamed(window, text);

@@ -36,14 +36,8 @@ void NameField(QWidget* field, const QStringList& names);
 // with the text selected.
 void NameTableRows(QTableWidget* table, const QString& pattern, int keyColumn, int valueColumn);
 
-// The names `field` is known by, in the order above.
-QStringList FieldNames(const QWidget* field);
-
-// The field of `window` that `text` names first, or none: an enabled line
-// edit, combo box or spin box of the window itself.
-QWidget* NamedField(QWidget* window, const QString& text);
-
-// Puts the keyboard into the field of `window` that `text` names, with its
+// Puts the keyboard into the field of `window` that `text` names first (an
+// enabled line edit, combo box or spin box of the window itself), with its
 // whole text selected; the page of a tab widget that holds it is shown
 // first. False, and nothing changed, when the text names no field.
 bool FocusNamedField(QWidget* window, const QString& text);

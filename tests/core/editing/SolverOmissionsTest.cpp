@@ -83,7 +83,7 @@ class SolverOmissionsTest : public EditingFixture {
   // Count per group kind (the singular text), for comparing with a table.
   static std::map<std::string, std::size_t> Counts(const SolverOmissions& found) {
     std::map<std::string, std::size_t> out;
-    for (const SolverOmissions::Group& g : found.Groups()) out[g.one] = g.count;
+    for (const SolverOmissions::Group& g : found.Groups()) out[g.one] = g.Count();
     return out;
   }
 
