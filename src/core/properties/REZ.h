@@ -32,6 +32,16 @@ class REZ {
   float GetILength() const { return iLength; }
   float GetJLength() const { return jLength; }
 
+  // Whether offsets of `iLength` at end i and `jLength` at end j leave a
+  // flexible part of a line element `elementLength` long: together shorter
+  // than the element. Zones that reach past the element give the solver an
+  // element of no or negative flexible length.
+  static bool OffsetsFit(double iLength, double jLength, double elementLength) {
+    return iLength + jLength < elementLength;
+  }
+  // The same for this zone's two lengths.
+  bool FitsLength(double elementLength) const { return OffsetsFit(iLength, jLength, elementLength); }
+
   // "RigidEndZone  ", the tag, then Xi, Xj, Yi, Yj, Zi, Zj each after two
   // blanks, and a line end.
   std::ostream& Write(std::ostream& os) const;
