@@ -154,21 +154,28 @@ std::string OutlineRefusal(int page, const Sentences& say) {
 const char* const kPropertyNames[] = {"A", "Iz", "Iy", "J", "Sz", "Sy", "Avy", "Avz"};
 
 // Why a property computed from the dimensions cannot reach the solver: it
-// lies beyond a float's range (times its factor too), or the area, a
-// moment of inertia or the torsion constant is not a positive number a
-// float keeps. `cause` names what gives the property, with its verb ("The
-// t3 "1" and the t2 "2" give").
+// lies beyond a float's range (times its factor too), the area, a moment of
+// inertia or the torsion constant is not a positive number a float keeps,
+// or another property is below 0. The solver gets each property times its
+// modification factor, so the factored value is held to the same rule.
+// `cause` names what gives the property, with its verb ("The t3 "1" and the
+// t2 "2" give").
 std::string PropertyRefusal(const std::string& cause, std::size_t k, double value, double factor) {
   const std::string gives = cause + " the section " + (k == SectionProperty::J ? "a " : "an ") + kPropertyNames[k] +
                             " of " + StreamNumber(value);
   if (!(std::fabs(value) <= FLT_MAX)) return gives + ", which is too large: at most " + StreamNumber(FLT_MAX) + ".";
-  if (!(std::fabs(value * factor) <= FLT_MAX))
-    return gives + ", which times its factor " + StreamNumber(factor) + " is too large: at most " +
-           StreamNumber(FLT_MAX) + ".";
+  const std::string timesFactor = ", which times its factor " + StreamNumber(factor);
+  const double factored = value * factor;
+  if (!(std::fabs(factored) <= FLT_MAX)) return gives + timesFactor + " is too large: at most " + StreamNumber(FLT_MAX) + ".";
   if (k <= SectionProperty::J) {
     if (!(value > 0)) return gives + ", which is not above 0.";
     if (value < FLT_MIN) return gives + ", which is too small: at least " + StreamNumber(FLT_MIN) + ".";
+    if (!(factored > 0)) return gives + timesFactor + " is not above 0.";
+    if (factored < FLT_MIN) return gives + timesFactor + " is too small: at least " + StreamNumber(FLT_MIN) + ".";
+    return {};
   }
+  if (!(value >= 0)) return gives + ", which is below 0.";
+  if (!(factored >= 0)) return gives + timesFactor + " is below 0.";
   return {};
 }
 
@@ -184,29 +191,38 @@ std::string PropertiesRefusal(const std::string& cause, const std::vector<double
 }
 
 // The eight properties typed on an entered page: each a number a float
-// keeps, the first four above 0. A section for trusses and dampers alone
-// (which take its area only, as the sections the reader makes from their
-// solver lines) may give Iz, Iy and J all as 0.
+// keeps, the first four above 0 and the others not below 0, and so times
+// their modification factors, which the solver gets. A section for trusses
+// and dampers alone (which take its area only, as the sections the reader
+// makes from their solver lines) may give Iz, Iy and J all as 0.
 std::string EnteredRefusal(const Sentences& say, const std::vector<double>& factors) {
   const std::vector<double>& v = say.values;
   const bool axialOnly = v.size() > SectionProperty::J && v[SectionProperty::Iz] == 0 && v[SectionProperty::Iy] == 0 &&
                          v[SectionProperty::J] == 0;
   for (std::size_t k = 0; k < SectionProperty::Count && k < say.values.size(); ++k) {
     const double value = say.values[k];
+    const double factor = FactorOf(factors, k);
+    const double factored = value * factor;
     const std::string field = "The " + say.Field(k);
+    const std::string timesFactor = field + " times its factor " + StreamNumber(factor);
+    const bool positive = k <= SectionProperty::J && !(axialOnly && k != SectionProperty::A);
     if (!(std::fabs(value) <= FLT_MAX)) return field + " is too large: at most " + StreamNumber(FLT_MAX) + ".";
-    if (!(std::fabs(value * FactorOf(factors, k)) <= FLT_MAX))
-      return field + " times its factor " + StreamNumber(FactorOf(factors, k)) + " is too large: at most " +
-             StreamNumber(FLT_MAX) + ".";
-    if (k <= SectionProperty::J && !(value > 0) && !(axialOnly && k != SectionProperty::A)) {
+    if (!(std::fabs(factored) <= FLT_MAX)) return timesFactor + " is too large: at most " + StreamNumber(FLT_MAX) + ".";
+    if (positive && !(value > 0)) {
       if (value == 0 && k != SectionProperty::A)
         return field +
                " is not above 0 (only a section for trusses and dampers alone may give Iz, Iy and J all "
                "as 0).";
       return field + " is not above 0.";
     }
+    if (!(value >= 0)) return field + " is below 0.";
     if (value != 0 && std::fabs(value) < FLT_MIN)
       return field + " is too small: a number other than 0 must be at least " + StreamNumber(FLT_MIN) + " in size.";
+    if (positive && !(factored > 0)) return timesFactor + " is not above 0.";
+    if (!(factored >= 0)) return timesFactor + " is below 0.";
+    if (factored != 0 && std::fabs(factored) < FLT_MIN)
+      return timesFactor + " is too small: a number other than 0 must be at least " + StreamNumber(FLT_MIN) +
+             " in size.";
   }
   return {};
 }

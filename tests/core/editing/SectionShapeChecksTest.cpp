@@ -139,6 +139,73 @@ TEST_F(SectionShapeChecksTest, ThePropertiesAShapeGivesMustBePositiveAndKeptByAF
             "1e+36 is too large: at most 3.40282e+38.");
 }
 
+// The solver gets every property times its modification factor: a factor
+// of 0 or below leaves it no area, moment of inertia or torsion constant
+// above 0, and carries the other properties below 0. Both a shape's page
+// and an entered page refuse it by the property and its factor, and Open
+// names a section the file gives so.
+TEST_F(SectionShapeChecksTest, FactoredPropertiesMustStayAboveZeroAndNoneBelowZero) {
+  struct Case {
+    int page;
+    std::vector<double> values;
+    int factored;  // the property whose factor is changed
+    double factor;
+    std::string why;
+  };
+  const std::vector<double> entered{264, 5000, 3000, 100, 40, 30, 10, 10};
+  const Case cases[] = {
+      {7, {10, 6}, 0, -1,
+       "The Depth (t3) \"10\" and the Width (t2) \"6\" give the section an A of 60, which times its factor -1 is "
+       "not above 0."},
+      {7, {10, 6}, 3, 0,
+       "The Depth (t3) \"10\" and the Width (t2) \"6\" give the section a J of 450.751, which times its factor 0 "
+       "is not above 0."},
+      {7, {10, 6}, 4, -0.5,
+       "The Depth (t3) \"10\" and the Width (t2) \"6\" give the section an Sz of 100, which times its factor "
+       "-0.5 is below 0."},
+      {7, {10, 6}, 1, 1e-41,
+       "The Depth (t3) \"10\" and the Width (t2) \"6\" give the section an Iz of 500, which times its factor "
+       "1e-41 is too small: at least 1.17549e-38."},
+      {0, entered, 0, -1, "The Area \"264\" times its factor -1 is not above 0."},
+      {0, entered, 2, 0, "The Iy \"3000\" times its factor 0 is not above 0."},
+      {0, entered, 6, -2, "The Avy \"10\" times its factor -2 is below 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<double> factors(8, 1.0);
+    factors[static_cast<std::size_t>(c.factored)] = c.factor;
+    std::vector<std::string> texts;
+    for (double v : c.values) texts.push_back(c.page == 0 ? std::to_string(static_cast<int>(v)) : "");
+    if (c.page == 7) texts = {"10", "6"};
+    EXPECT_EQ(SectionShapeRefusal(c.page, c.values, texts, factors), c.why);
+    // The factors left at 1 (or a factor of 0 on a property of 0 that may
+    // be 0) give a usable section.
+    EXPECT_EQ(SectionShapeRefusal(c.page, c.values, texts), "");
+  }
+  // A property typed below 0 is refused whatever its factor; Sz of 0 with a
+  // factor of 0 is still 0, which the solver takes.
+  std::vector<double> negative = entered;
+  negative[5] = -30;
+  EXPECT_EQ(SectionShapeRefusal(0, negative, {}), "The Sy \"-30\" is below 0.");
+  std::vector<double> zeroSz = entered;
+  zeroSz[4] = 0;
+  std::vector<double> zeroFactor(8, 1.0);
+  zeroFactor[4] = 0;
+  EXPECT_EQ(SectionShapeRefusal(0, zeroSz, {}, zeroFactor), "");
+
+  // Open names a section whose factors leave it no area, and keeps it.
+  auto* pipe = new PipeSectionFlyweight("P1", 16.5, 2);
+  pipe->Factors.assign(8, 1.0);
+  pipe->Factors[0] = -1;
+  sections->AddSection(pipe);
+  const std::string shown = SectionsOfNoShapeNotice(sections->Sections()).Shown();
+  EXPECT_NE(shown.find("P1: the Outside Diameter (t3) \"16.5\" and the Wall Thickness (tw) \"2\" give the section "
+                       "an A of"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("which times its factor -1 is not above 0."), std::string::npos) << shown;
+}
+
 // The edges that are still shapes: a pipe whose wall is half its diameter is
 // a solid bar with the circle's properties; a box whose walls are half its
 // sides a solid rectangle; an I whose flanges fill its height; and a section
