@@ -4,6 +4,12 @@ void RecordingUserPort::Notify(const std::string& text) {
   entries.push_back({Entry::kNotice, text, ""});
 }
 
+void RecordingUserPort::Refuse(const std::string& text, FieldRef field) {
+  entries.push_back({Entry::kNotice, text, ""});
+  entries.back().field = field.field;
+  entries.back().row = field.row;
+}
+
 bool RecordingUserPort::Confirm(const std::string& text, const std::string& title) {
   entries.push_back({Entry::kConfirm, text, title});
   if (answers.empty()) return true;

@@ -23,12 +23,17 @@ class RecordingUserPort final : public UserPort {
     std::string defaultText = {};
     // The whole list a notice or a confirmation lets the user unfold.
     std::string details = {};
+    // The field a refusal named (FieldRef), none for any other entry.
+    const void* field = nullptr;
+    int row = -1;
   };
 
   void Notify(const std::string& text) override;
   bool Confirm(const std::string& text, const std::string& title) override;
   void NotifyWithDetails(const std::string& text, const std::string& details) override;
   bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) override;
+  // Recorded as a notice that names its field.
+  void Refuse(const std::string& text, FieldRef field) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultText) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "editing/ElementListAssignment.h"
+#include "editing/TypedFieldsAssignment.h"
 #include "model/LineElement.h"
 #include "properties/CompositeElementLoad.h"
 #include "properties/LoadCase.h"
@@ -22,9 +23,6 @@ const char* const kDirections[7] = {kLoadDirLX, kLoadDirLY, kLoadDirLZ, kLoadDir
 void Notify(const std::string& text) { UserPort::Current().Notify(text); }
 
 constexpr const char* kInvalidValue = "Invalid Value";
-// The fixed-end force fields as the dialog labels them.
-const char* const kFefLabels[12] = {"PXi", "PYi", "PZi", "MXi", "MYi", "MZi",
-                                    "PXj", "PYj", "PZj", "MXj", "MYj", "MZj"};
 
 // Steps 1 and 2 of every OK and the case-name check; true when the OK may
 // go on to read its numbers.
@@ -40,17 +38,6 @@ bool CheckStart(const std::vector<LineElement*>& elements, const std::string& ca
   if (!LoadCaseFactory::Instance()->FindLoadCase(caseName) && !IsWritableLoadCaseTag(caseName)) return false;
   return true;
 }
-
-// Reads a field as a number; an empty text converts only when `emptyIsZero`.
-bool ReadField(const NumberField& field, double& value, bool emptyIsZero) {
-  if (field.Text().empty() && emptyIsZero) {
-    value = 0;
-    return true;
-  }
-  return field.Read(value);
-}
-
-bool ReadField(const NumberField& field, float& value) { return field.Read(value); }
 
 // Puts one composite of the case on every listed element by the option.
 template <class Build>
@@ -84,8 +71,15 @@ ElementLoadFields::ElementLoadFields() {
 }
 
 bool ElementLoadFields::AddPointRow() {
+  float value = 0;
+  if (!kElementLoadPointLoad.Take(pointLoad, value, kInvalidValue) ||
+      !kElementLoadPointPosition.Take(pointPosition, value, kInvalidValue))
+    return false;
   for (const PointLoadRow& row : points)
-    if (row.position.Text() == pointPosition.Text()) return false;
+    if (row.position.Text() == pointPosition.Text()) {
+      Notify("A load at position " + pointPosition.Text() + " is listed already.");
+      return false;
+    }
   points.push_back({pointPosition, pointLoad});
   return true;
 }
@@ -154,11 +148,10 @@ bool ApplyFixedEndForces(const std::vector<LineElement*>& elements, const std::s
                          ElementLoadOption option, const ElementLoadFields& fields) {
   if (!CheckStart(elements, caseName, false)) return false;
   std::vector<double> values(12, 0.0);
+  // An empty field is a force of 0.
   for (int i = 0; i < 12; ++i)
-    if (!ReadField(fields.fef[i], values[i], true)) {
-      Notify(WithRefusal(kInvalidValue, fields.fef[i].Refusal(kFefLabels[i], FieldKind::Double)));
+    if (!fields.fef[i].Text().empty() && !kElementLoadFixedEndForces[i].Take(fields.fef[i], values[i], kInvalidValue))
       return false;
-    }
   LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);
   const char* frame = fields.fefFrame == 1 ? kUserDefinedInGlobal : kUserDefinedInLocal;
   PutOnElements(elements, loadCase, option, [&](CompositeElementLoad& composite) {
@@ -174,10 +167,8 @@ bool ApplyUniformLoad(const std::vector<LineElement*>& elements, const std::stri
                       ElementLoadOption option, const ElementLoadFields& fields) {
   if (!CheckStart(elements, caseName, false)) return false;
   float value = 0;
-  if (option != ElementLoadOption::kDelete && !ReadField(fields.uniform, value)) {
-    Notify(WithRefusal(kInvalidValue, fields.uniform.Refusal("Load/Length", FieldKind::Single)));
+  if (option != ElementLoadOption::kDelete && !kElementLoadPerLength.Take(fields.uniform, value, kInvalidValue))
     return false;
-  }
   LoadCase* loadCase = LoadCaseFactory::Instance()->GetLoadCase(caseName);
   const std::string direction = IndexToDirection(fields.uniformDirection);
   PutOnElements(elements, loadCase, option, [&](CompositeElementLoad& composite) {
@@ -198,15 +189,11 @@ bool ApplyPointLoads(const std::vector<LineElement*>& elements, const std::strin
   for (const PointLoadRow& row : fields.points) {
     float position = 0, load = 0;
     // A cell is named by its column and its row, counted from 1.
-    const std::string rowName = " of row " + std::to_string(rows.size() + 1);
-    if (!ReadField(row.position, position)) {
-      Notify(WithRefusal(kInvalidValue, row.position.Refusal("Position" + rowName, FieldKind::Single)));
+    const int index = static_cast<int>(rows.size());
+    const std::string rowName = " of row " + std::to_string(index + 1);
+    if (!kElementLoadPointPosition.Take(row.position, position, kInvalidValue, index, "Position" + rowName) ||
+        !kElementLoadPointLoad.Take(row.load, load, kInvalidValue, index, "Load" + rowName))
       return false;
-    }
-    if (!ReadField(row.load, load)) {
-      Notify(WithRefusal(kInvalidValue, row.load.Refusal("Load" + rowName, FieldKind::Single)));
-      return false;
-    }
     rows.emplace_back(position, load);
   }
   if (rows.empty()) {

@@ -37,8 +37,10 @@ struct ElementLoadFields {
   NumberField pointPosition;  // "0.5" at start
   std::vector<PointLoadRow> points;
 
-  // Appends a row of the two fields' texts; false, nothing added, when a
-  // row already has that position text.
+  // Appends a row of the two fields' texts ("+"). False, nothing added,
+  // and the user told why, when the load or the position is refused (the
+  // position is a fraction of the length, from 0 to 1) or a row already has
+  // that position text.
   bool AddPointRow();
   // Removes the data row `index` (nothing for a row that is not there).
   void RemovePointRow(int index);
@@ -64,7 +66,8 @@ void ShowElementLoad(const std::vector<LineElement*>& elements, const std::strin
 // (IsWritableTag; "0" is a case name) shows "Invalid Tag!"; a number that
 // does not convert (a float field: one a float does not keep) shows
 // "Invalid Value" with the field's name ("Invalid Value: the Load/Length
-// "1,5" is not a number.", a list cell by its column and row), and an empty
+// "1,5" is not a number.", a list cell by its column and row; a position
+// outside 0 to 1 is off the element), and an empty
 // point-load list says so: in each case nothing changes, no
 // case is made, and the dialog stays (false). Otherwise the case is found
 // or made and every selected element the store still lists gets the load

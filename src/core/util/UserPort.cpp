@@ -26,6 +26,8 @@ bool UserPort::ConfirmWithDetails(const std::string& text, const std::string& ti
   return Confirm(text, title);
 }
 
+void UserPort::Refuse(const std::string& text, FieldRef) { Notify(text); }
+
 UserPort::SaveAnswer UserPort::AskToSave(const std::string&, const std::string&) { return SaveAnswer::kDiscard; }
 
 UserPort& UserPort::Current() { return *currentPort; }

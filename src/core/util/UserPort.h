@@ -3,6 +3,13 @@
 #include <optional>
 #include <string>
 
+// The field a refusal is about: the identity the windows bind the field to
+// (its TypedField), and the row of its list (-1: the field itself).
+struct FieldRef {
+  const void* field = nullptr;
+  int row = -1;
+};
+
 // The one way the model talks to the person using the program: plain notices,
 // OK/Cancel confirmations, single values asked for in an input box, and
 // progress. The desktop program installs an implementation with message
@@ -23,6 +30,11 @@ class UserPort {
   // box shows `text` alone.
   virtual void NotifyWithDetails(const std::string& text, const std::string& details);
   virtual bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details);
+  // A plain box refusing what the user typed into one field, which `text`
+  // names: once it is answered, the window that asked has the keyboard in
+  // that field (or row) with its text selected. Without an override, a
+  // plain notice.
+  virtual void Refuse(const std::string& text, FieldRef field);
   // What the user chose when asked whether to save the model first.
   enum class SaveAnswer { kSave, kDiscard, kCancel };
   // A box titled `title` with Save, Discard and Cancel. Without an override

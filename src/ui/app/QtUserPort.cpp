@@ -6,6 +6,7 @@
 
 #include "app/NameText.h"
 #include "dialogs/DialogFocus.h"
+#include "dialogs/RefusedField.h"
 
 QWidget* QtUserPort::AskingWindow() const {
   // The progress window never asks.
@@ -14,7 +15,8 @@ QWidget* QtUserPort::AskingWindow() const {
 
 QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                        QMessageBox::StandardButtons buttons,
-                                       QMessageBox::StandardButton defaultButton, const QString& details) {
+                                       QMessageBox::StandardButton defaultButton, const QString& details,
+                                       FieldRef refused) {
   // A progress window left open would sit over the box and take its input.
   ProgressEnd();
   QWidget* asker = AskingWindow();
@@ -24,12 +26,18 @@ QtUserPort::Answer QtUserPort::ShowBox(QMessageBox::Icon icon, const QString& ti
   box.setText(text);
   if (!details.isEmpty()) box.setDetailedText(details);
   box.setDefaultButton(defaultButton);
+  if (refused.field) MarkRefusal(&box, refused);
   return static_cast<QMessageBox::StandardButton>(ExecAbove(box, asker));
 }
 
 void QtUserPort::Notify(const std::string& text) {
   ShowBox(QMessageBox::Information, QApplication::applicationName(), NameText::Shown(text), QMessageBox::Ok,
           QMessageBox::Ok);
+}
+
+void QtUserPort::Refuse(const std::string& text, FieldRef field) {
+  ShowBox(QMessageBox::Information, QApplication::applicationName(), NameText::Shown(text), QMessageBox::Ok,
+          QMessageBox::Ok, QString(), field);
 }
 
 bool QtUserPort::Confirm(const std::string& text, const std::string& title) {

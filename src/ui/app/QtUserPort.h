@@ -20,6 +20,7 @@ class QtUserPort final : public UserPort, public CancelFirstQuestion {
   bool Confirm(const std::string& text, const std::string& title) override;
   void NotifyWithDetails(const std::string& text, const std::string& details) override;
   bool ConfirmWithDetails(const std::string& text, const std::string& title, const std::string& details) override;
+  void Refuse(const std::string& text, FieldRef field) override;
   bool ConfirmCancelFirst(const std::string& text, const std::string& title) override;
   SaveAnswer AskToSave(const std::string& text, const std::string& title) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
@@ -34,7 +35,7 @@ class QtUserPort final : public UserPort, public CancelFirstQuestion {
   // `details` (when not empty) is the part of the box the user unfolds.
   Answer ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                 const QString& details = QString());
+                 const QString& details = QString(), FieldRef refused = {});
 
   QWidget* parent_;
   QPointer<QProgressDialog> progress_;

@@ -97,6 +97,10 @@ class ReadingTime final : public UserPort {
     Waiting wait(*this);
     return user_.Confirm(text, title);
   }
+  void Refuse(const std::string& text, FieldRef field) override {
+    Waiting wait(*this);
+    user_.Refuse(text, field);
+  }
   void NotifyWithDetails(const std::string& text, const std::string& details) override {
     Waiting wait(*this);
     user_.NotifyWithDetails(text, details);

@@ -210,7 +210,8 @@ int ExecAbove(QDialog& box, QWidget* asker) {
   if (window && window->isVisible()) {
     Activate(window, true);
     // A box that refused a field by its name leaves the keyboard there.
-    if (auto* message = qobject_cast<QMessageBox*>(&box)) FocusNamedField(window, message->text());
+    if (auto* message = qobject_cast<QMessageBox*>(&box); message && !FocusRefusedField(window, message))
+      FocusNamedField(window, message->text());
   }
   return answer;
 }

@@ -23,6 +23,15 @@ namespace {
 constexpr const char* kNamesProperty = "kelmirFieldNames";
 constexpr const char* kRowPatternProperty = "kelmirRowPattern";
 constexpr const char* kRowColumnsProperty = "kelmirRowColumns";
+// The typed field a widget is bound to, and the typed fields of a table's
+// columns (pairs of field and column).
+constexpr const char* kBoundProperty = "kelmirTypedField";
+constexpr const char* kBoundColumnsProperty = "kelmirTypedColumns";
+// The field and row a box refuses.
+constexpr const char* kRefusedProperty = "kelmirRefusedField";
+constexpr const char* kRefusedRowProperty = "kelmirRefusedRow";
+
+QVariant Identity(const void* field) { return QVariant::fromValue(reinterpret_cast<quintptr>(field)); }
 
 // A field the user types into or picks from: a line edit of its own (not
 // the one inside a combo box or a spin box), a combo box or a spin box.
@@ -221,16 +230,17 @@ void NameTableRows(QTableWidget* table, const QString& pattern, int keyColumn, i
   table->setProperty(kRowColumnsProperty, QList<QVariant>{keyColumn, valueColumn});
 }
 
-bool FocusNamedField(QWidget* window, const QString& text) {
-  const Named named = FindNamed(window, text);
-  QWidget* field = named.widget;
-  if (!field) return false;
+namespace {
+
+// Puts the keyboard into `field` (cell (row, column) of a table), its page
+// shown, its text selected.
+void FocusField(QWidget* field, int row, int column) {
   ShowPagesOf(field);
   field->setFocus(Qt::OtherFocusReason);
-  if (auto* table = qobject_cast<QTableWidget*>(field); table && named.row >= 0) {
-    table->setCurrentCell(named.row, named.column);
+  if (auto* table = qobject_cast<QTableWidget*>(field); table && row >= 0) {
+    table->setCurrentCell(row, column);
     // The cell's editor opens with its text selected, as F2 opens it.
-    if (QTableWidgetItem* item = table->item(named.row, named.column); item && (item->flags() & Qt::ItemIsEditable))
+    if (QTableWidgetItem* item = table->item(row, column); item && (item->flags() & Qt::ItemIsEditable))
       table->editItem(item);
   } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     edit->selectAll();
@@ -241,5 +251,60 @@ bool FocusNamedField(QWidget* window, const QString& text) {
   } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
     spin->selectAll();
   }
+}
+
+// The widget of `window` bound to the field of identity `id`, and the column
+// of a table bound to it (-1 for a widget bound directly).
+std::pair<QWidget*, int> Bound(QWidget* window, const QVariant& id) {
+  if (!window) return {nullptr, -1};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->window() != window) continue;
+    if (w->property(kBoundProperty) == id) return {w, -1};
+    const QList<QVariant> columns = w->property(kBoundColumnsProperty).toList();
+    for (qsizetype i = 0; i + 1 < columns.size(); i += 2)
+      if (columns[i] == id) return {w, columns[i + 1].toInt()};
+  }
+  return {nullptr, -1};
+}
+
+}  // namespace
+
+void BindField(QWidget* widget, const TypedField& field) { widget->setProperty(kBoundProperty, Identity(&field)); }
+
+void BindTableColumn(QTableWidget* table, int column, const TypedField& field) {
+  QList<QVariant> columns = table->property(kBoundColumnsProperty).toList();
+  columns << Identity(&field) << column;
+  table->setProperty(kBoundColumnsProperty, columns);
+}
+
+QWidget* BoundWidget(QWidget* window, const TypedField& field) { return Bound(window, Identity(&field)).first; }
+
+int BoundTableColumn(const QTableWidget* table, const TypedField& field) {
+  const QList<QVariant> columns = table->property(kBoundColumnsProperty).toList();
+  for (qsizetype i = 0; i + 1 < columns.size(); i += 2)
+    if (columns[i] == Identity(&field)) return columns[i + 1].toInt();
+  return -1;
+}
+
+void MarkRefusal(QWidget* box, FieldRef field) {
+  box->setProperty(kRefusedProperty, Identity(field.field));
+  box->setProperty(kRefusedRowProperty, field.row);
+}
+
+bool FocusRefusedField(QWidget* window, const QWidget* box) {
+  const QVariant id = box->property(kRefusedProperty);
+  if (!id.isValid() || id.value<quintptr>() == 0) return false;
+  const auto [widget, column] = Bound(window, id);
+  if (!widget || !widget->isEnabled()) return false;
+  const int row = box->property(kRefusedRowProperty).toInt();
+  if (column >= 0 && row < 0) return false;
+  FocusField(widget, column >= 0 ? row : -1, column);
+  return true;
+}
+
+bool FocusNamedField(QWidget* window, const QString& text) {
+  const Named named = FindNamed(window, text);
+  if (!named.widget) return false;
+  FocusField(named.widget, named.row, named.column);
   return true;
 }

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "util/UserPort.h"
+
 class QTableWidget;
 class QWidget;
+class TypedField;
 
 // Where the keyboard goes after a box that refuses a field by its name.
 //
@@ -25,6 +28,30 @@ class QWidget;
 // the name opening the sentence, followed by anything but a letter or a
 // digit ("the C1" does not name the field C12); the field named first in
 // the text is the one meant.
+
+// A refusal that knows its field (UserPort::Refuse, with the TypedField the
+// dialog reads the field through) needs no reading of its sentence: the
+// dialog binds its widgets to their typed fields, the box carries the field
+// refused, and the keyboard goes to the widget bound to it. A box without a
+// field, or one whose field no widget of the window is bound to, falls back
+// on the names its sentence gives.
+
+// Binds `widget` (a line edit, combo box or spin box) to `field`.
+void BindField(QWidget* widget, const TypedField& field);
+// Binds column `column` of `table` to `field`: a refusal of row r of the
+// field is about the cell (r, column).
+void BindTableColumn(QTableWidget* table, int column, const TypedField& field);
+// The widget of `window` (of the window itself) bound to `field`, directly
+// or as a table's column; none when no widget is.
+QWidget* BoundWidget(QWidget* window, const TypedField& field);
+// The column of `table` bound to `field`, -1 for none.
+int BoundTableColumn(const QTableWidget* table, const TypedField& field);
+// Marks `box` as the refusal of `field`, which FocusRefusedField reads.
+void MarkRefusal(QWidget* box, FieldRef field);
+// Puts the keyboard into the widget of `window` bound to the field `box`
+// refuses (MarkRefusal), as FocusNamedField does; false, nothing changed,
+// when the box names no field or no widget of the window is bound to it.
+bool FocusRefusedField(QWidget* window, const QWidget* box);
 
 // Gives `field` (a line edit, a combo box or a spin box) `names`, the words
 // the dialog's refusals call it by where they differ from its label.

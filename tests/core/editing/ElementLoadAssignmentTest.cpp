@@ -1,4 +1,5 @@
 #include "editing/ElementLoadAssignment.h"
+#include "editing/TypedFieldsAssignment.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,14 @@ TEST_F(ElementLoadAssignmentTest, ARefusedNumberIsNamedByItsField) {
     std::function<void(ElementLoadFields&)> type;
     std::string notice;
   };
+  // Rows in the list at OK ("+" refuses such texts before they are listed;
+  // OK reads the list again all the same).
   auto rows = [](ElementLoadFields& f, std::vector<std::pair<const char*, const char*>> typed) {
     for (const auto& [position, load] : typed) {
-      f.pointPosition.SetText(position);
-      f.pointLoad.SetText(load);
-      ASSERT_TRUE(f.AddPointRow());
+      PointLoadRow row;
+      row.position.SetText(position);
+      row.load.SetText(load);
+      f.points.push_back(row);
     }
   };
   const Case cases[] = {
@@ -143,6 +147,12 @@ TEST_F(ElementLoadAssignmentTest, ARefusedNumberIsNamedByItsField) {
          rows(f, {{"0.5", "1"}, {"0.7", "-1e-45"}});
        },
        "Invalid Value: the Load of row 2 \"-1e-45\" " + tiny},
+      {ElementLoadPage::kPoint,
+       [&](ElementLoadFields& f) {
+         rows(f, {{"1.5", "1"}});
+       },
+       "Invalid Value: the Position of row 1 \"1.5\" is above 1: the position is a fraction of the element's "
+       "length, 0 at end i and 1 at end j."},
       {ElementLoadPage::kFEF, [](ElementLoadFields& f) { f.fef[11].SetText("1e400"); },
        "Invalid Value: the MZj \"1e400\" is too large to hold."},
       {ElementLoadPage::kFEF, [](ElementLoadFields& f) { f.fef[3].SetText("inf"); },
@@ -161,6 +171,50 @@ TEST_F(ElementLoadAssignmentTest, ARefusedNumberIsNamedByItsField) {
     EXPECT_EQ(user.Notices(), std::vector<std::string>{c.notice});
     EXPECT_FALSE(a->HasElementLoads());
     EXPECT_FALSE(LoadCaseFactory::Instance()->HasLoadCase("L9"));
+  }
+}
+
+// "+" lists a point load only when its load is a number a float keeps and
+// its position a fraction of the length, from 0 at end i to 1 at end j: a
+// position typed as a distance ("3" for 3 m), below 0 or above 1, would put
+// the load off the element. A refusal names the field it was typed in.
+TEST_F(ElementLoadAssignmentTest, PlusListsAPointLoadOnTheElementOnly) {
+  struct Case {
+    const char* position;
+    const char* load;
+    std::string notice;  // empty: listed
+  };
+  const std::string off = ": the position is a fraction of the element's length, 0 at end i and 1 at end j.";
+  const Case cases[] = {
+      {"0", "1", ""},
+      {"1", "1", ""},
+      {"0.25", "-3", ""},
+      {"1.5", "1", "Invalid Value: the Relative Position From I node \"1.5\" is above 1" + off},
+      {"3", "1", "Invalid Value: the Relative Position From I node \"3\" is above 1" + off},
+      {"-0.5", "1", "Invalid Value: the Relative Position From I node \"-0.5\" is below 0" + off},
+      {"1e308", "2",
+       "Invalid Value: the Relative Position From I node \"1e308\" is too large: at most 3.40282e+38."},
+      {"0.5", "nan", "Invalid Value: the Point load \"nan\" is not a finite number."},
+      {"0.5", "", "Invalid Value: the Point load is empty."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.position) + " / " + c.load);
+    user.Reset();
+    ElementLoadFields f;
+    f.pointPosition.SetText(c.position);
+    f.pointLoad.SetText(c.load);
+    EXPECT_EQ(f.AddPointRow(), c.notice.empty());
+    EXPECT_EQ(f.points.size(), c.notice.empty() ? 1u : 0u);
+    if (c.notice.empty()) {
+      EXPECT_TRUE(user.entries.empty());
+      continue;
+    }
+    ASSERT_EQ(user.entries.size(), 1u);
+    EXPECT_EQ(user.entries[0].text, c.notice);
+    // The refusal names the field the user typed into.
+    const bool position = c.notice.find("Relative Position") != std::string::npos;
+    EXPECT_EQ(user.entries[0].field, position ? static_cast<const void*>(&kElementLoadPointPosition)
+                                              : static_cast<const void*>(&kElementLoadPointLoad));
   }
 }
 

@@ -319,12 +319,10 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
       "uniform element loads", elementLoads(1), nullptr, {}, colonWords("Invalid Value")};
   const Dialog pointLoad{"point element loads",
                          elementLoads(2),
-                         [](QWidget* d) {
-                           // The typed load goes into the list with "+" before OK.
-                           auto* loads = As<TAssignElementLoadForm>(d);
-                           QTest::mouseClick(loads->BitBtn7, Qt::LeftButton);
-                           EXPECT_EQ(loads->ValueListEditor1->rowCount(), 1);
-                           return loads->BitBtn5;
+                         [](QWidget* d) -> QAbstractButton* {
+                           // "+" reads the typed load and its position before
+                           // it lists them.
+                           return As<TAssignElementLoadForm>(d)->BitBtn7;
                          },
                          {},
                          colonWords("Invalid Value")};
@@ -458,8 +456,8 @@ TEST_F(TypedNumbersNamedInEveryDialogTest, EveryFieldRefusesByNameWhatItCannotKe
       {&uniformLoad, "Load/Length", loadPerLength, "-1e39"},
       {&uniformLoad, "Load/Length", loadPerLength, "1e-50"},
       {&uniformLoad, "Load/Length", loadPerLength, ""},
-      {&pointLoad, "Load of row 1", pointLoadField, "nan"},
-      {&pointLoad, "Position of row 1", pointPosition, "1e308"},
+      {&pointLoad, "Point load", pointLoadField, "nan"},
+      {&pointLoad, "Relative Position From I node", pointPosition, "1e308"},
       {&stiffness, "KZii", [](QWidget* d) { return As<TModifyStiffnessForm>(d)->Edits[0]; }, "1e-50"},
       {&stiffness, "KYij", [](QWidget* d) { return As<TModifyStiffnessForm>(d)->Edits[5]; }, "1,5"},
       {&inclinedPlane, "X1", point(0), "1,5"},

@@ -20,6 +20,7 @@
 #include "dialogs/DialogDefaultButtons.h"
 #include "dialogs/ModelessDialog.h"
 #include "dialogs/RefusedField.h"
+#include "editing/TypedFieldsAssignment.h"
 #include "model/ElementDB.h"
 #include "model/LineElement.h"
 #include "model/NodeDB.h"
@@ -84,7 +85,8 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
     for (int k = 0; k < 6; ++k) {
       const int i = end * 6 + k;
       LabeledEdits[i] = new QLineEdit(box);
-      form->addRow(QString::fromLatin1(kFefLabels[i]), LabeledEdits[i]);
+      form->addRow(QString::fromStdString(kElementLoadFixedEndForces[i].Label()), LabeledEdits[i]);
+      BindField(LabeledEdits[i], kElementLoadFixedEndForces[i]);
       connect(LabeledEdits[i], &QLineEdit::textEdited, this,
               [this, i](const QString& text) { fields.fef[i].SetText(text.toStdString()); });
     }
@@ -105,6 +107,7 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
   uniformLayout->addLayout(uniformForm);
   uniformLayout->addStretch();
   uniformLayout->addLayout(OkCancelRow(this, BitBtn3, BitBtn4));
+  BindField(LabeledEdit13, kElementLoadPerLength);
   connect(LabeledEdit13, &QLineEdit::textEdited, this,
           [this](const QString& text) { fields.uniform.SetText(text.toStdString()); });
   PageControl1->addTab(uniform, QStringLiteral("Uniform Load"));
@@ -126,10 +129,10 @@ TAssignElementLoadForm::TAssignElementLoadForm(QWidget* parent) : TBaseElementAs
   positionRow->addWidget(BitBtn8);
   pointForm->addRow(QStringLiteral("Point load"), loadRow);
   pointForm->addRow(QStringLiteral("Relative Position From I node"), positionRow);
-  // A listed load refused by its column ("the Load of row 2") sends the
-  // keyboard to the edit it is typed in.
-  NameField(LabeledEdit14, {QStringLiteral("Load")});
-  NameField(LabeledEdit15, {QStringLiteral("Position")});
+  // A listed load is read through the field it was typed in: refused by
+  // its column ("the Load of row 2"), it sends the keyboard to that edit.
+  BindField(LabeledEdit14, kElementLoadPointLoad);
+  BindField(LabeledEdit15, kElementLoadPointPosition);
   pointLayout->addLayout(pointForm);
   ValueListEditor1 = new QTableWidget(0, 2, point);
   ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Load")});
@@ -245,11 +248,7 @@ bool TAssignElementLoadForm::BitBtn5Click() {
 void TAssignElementLoadForm::BitBtn7Click() {
   fields.pointLoad.SetText(LabeledEdit14->text().toStdString());
   fields.pointPosition.SetText(LabeledEdit15->text().toStdString());
-  if (!fields.AddPointRow()) {
-    UserPort::Current().Notify("A load at position " + fields.pointPosition.Text() + " is listed already.");
-    return;
-  }
-  ShowPoints();
+  if (fields.AddPointRow()) ShowPoints();
 }
 
 void TAssignElementLoadForm::BitBtn8Click() {
