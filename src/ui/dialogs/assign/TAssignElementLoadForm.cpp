@@ -28,8 +28,6 @@
 
 namespace {
 
-const char* const kFefLabels[12] = {"PXi", "PYi", "PZi", "MXi", "MYi", "MZi",
-                                    "PXj", "PYj", "PZj", "MXj", "MYj", "MZj"};
 const char* const kDirectionItems[7] = {"Local X", "Local Y", "Local Z", "Global X",
                                         "Global Y", "Global Z", "Gravity"};
 
