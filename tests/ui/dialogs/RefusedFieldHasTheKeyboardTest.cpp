@@ -4,7 +4,8 @@
 // (typed numbers in every dialog, numbers beyond a float, the section pages)
 // do not reach: nodal loads and masses, rigid end zones by offset lengths,
 // node moves, element division, output intervals, the new model's grid and
-// the master node of a diaphragm. The user opens each dialog from the main
+// the master node of a diaphragm; and a field on a page the user does not
+// look at, whose page comes forward. The user opens each dialog from the main
 // window, types into the field, presses OK as the user does, and answers
 // the box with a click under the window manager.
 #include <gtest/gtest.h>
@@ -248,6 +249,34 @@ TEST_F(RefusedFieldHasTheKeyboardTest, RigidEndZoneOkWithNothingToAssignSaysSoAn
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(form->selection.whole.lineElements, selected);
+}
+
+// Output Setting reads the intervals of its first page on OK, which lies
+// below the pages: a bad interval refused while the user looks at another
+// page brings its page forward, and the keyboard is in the field there.
+TEST_F(RefusedFieldHasTheKeyboardTest, ARefusedFieldOnAPageNotShownIsBroughtForward) {
+  form->OutputSetting->trigger();
+  QPointer<TOutputSettingForm> dialog = Shown<TOutputSettingForm>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(WaitUntilActive(dialog));
+  QLineEdit* interval = dialog->Edit_ElemIntv;
+  TypeInto(interval, QStringLiteral("x"));
+  for (int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    ClickTab(dialog->PageControl1, page);
+    ASSERT_FALSE(interval->isVisible());
+    const auto seen = Answer([&] { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("\"x\""))) << seen[0].text.toStdString();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(interval->isVisible());
+    ExpectKeyboardInField(interval);
+  }
+  dialog->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Save();
+  EXPECT_EQ(Slurp(project), saved);
 }
 
 }  // namespace
