@@ -7,7 +7,9 @@
 // Load", each with its full redistribution; its per_area figure should stay
 // flat from 10 000 to 100 000 elements. BM_RenameLinkedNode renames a node
 // whose name 1 % of the nodes use as the link of all six degrees of freedom,
-// and back, and reports the time of one rename.
+// and back, and reports the time of one rename. BM_AddAreaOnTheCornersOfAnArea
+// and BM_MoveTheRoofOntoTheStoryBelow time the checks of Add AREA and Move
+// Nodes that refuse a second AREA on the places of another, and a folded one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "editing/ElementEditHost.h"
 #include "editing/NodeAndAreaActions.h"
 #include "editing/NodeRename.h"
+#include "editing/NodeTranslation.h"
 #include "editing/ProjectSession.h"
 #include "editing/Selection.h"
 #include "editing/QuickModel.h"
@@ -163,6 +166,28 @@ void BM_AddAreaOnTheCornersOfAnArea(benchmark::State& state) {
   state.counters["areas"] = static_cast<double>(areas);
 }
 BENCHMARK(BM_AddAreaOnTheCornersOfAnArea)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Move Nodes of every node of the roof one story down, refused: each roof
+// AREA would stand on the places of the AREA below it. The time of one
+// refused move per roof AREA should stay flat from 10 000 to 100 000
+// elements: the AREAs of the moved nodes are checked for folding and
+// landing, and those of the nodes at their new places asked, not the list
+// of all AREAs.
+void BM_MoveTheRoofOntoTheStoryBelow(benchmark::State& state) {
+  BuildingOf(static_cast<int>(state.range(0)));
+  const std::vector<float>& ys = GridDB::Instance()->Lines(kPlaneStory);
+  const std::vector<Node*> roof = NodeDB::Instance()->GetNodesAtLevel(ys.back());
+  const std::string down = "-" + std::to_string(ys.back() - ys[ys.size() - 2]);
+  std::size_t roofAreas = 0;
+  for (const AREA* area : ElementDB::Instance()->areas) roofAreas += area->centroid[1] == ys.back() ? 1 : 0;
+  for (auto _ : state)
+    if (MoveNodes(roof, {}, "0", down, "0", kBeamSpanLoadMode)) state.SkipWithError("the roof was moved");
+  state.counters["roof_areas"] = static_cast<double>(roofAreas);
+  state.counters["per_area"] = benchmark::Counter(static_cast<double>(roofAreas),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MoveTheRoofOntoTheStoryBelow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "editing/NodeAndAreaActions.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,26 +44,6 @@ std::string PlaneNodeCountText(std::size_t selected, std::size_t inPlane) {
   if (selected == 1) return "1 node selected, not in this plane";
   return NodeCountText(selected) + " selected, " + (inPlane == 0 ? std::string("none") : std::to_string(inPlane)) +
          " of them in this plane";
-}
-
-// True when the four corners, in the order an AREA takes them, enclose a
-// plan area (in X-Z) that is not vanishingly small beside the square of
-// their extent. Corners on one line (or all at one place) enclose none: an
-// AREA of no plan area would carry no load to the solver.
-bool EnclosesPlanArea(const std::vector<Node*>& corners) {
-  double twiceArea = 0;
-  double minX = corners[0]->X(), maxX = minX, minZ = corners[0]->Z(), maxZ = minZ;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const Node* p = corners[k];
-    const Node* q = corners[(k + 1) % corners.size()];
-    twiceArea += static_cast<double>(p->X()) * q->Z() - static_cast<double>(q->X()) * p->Z();
-    minX = std::min<double>(minX, p->X());
-    maxX = std::max<double>(maxX, p->X());
-    minZ = std::min<double>(minZ, p->Z());
-    maxZ = std::max<double>(maxZ, p->Z());
-  }
-  const double extent = std::max(maxX - minX, maxZ - minZ);
-  return std::fabs(twiceArea) / 2 > 1e-6 * extent * extent;
 }
 
 }  // namespace
@@ -147,10 +125,22 @@ bool NodeAndAreaActions::AddArea(int viewType) {
     return false;
   }
   ElementDB::OrderAreaCorners(corners);
-  if (!EnclosesPlanArea(corners)) {
-    UserPort::Current().Notify(
-        "No AREA was added: the four selected nodes enclose no area in plan (they lie on one line).");
-    return false;
+  // An AREA of no plan area would carry no load to the solver; one on two
+  // nodes at one place, or whose edges cross, no floor as drawn.
+  switch (PlanFaultOf(corners)) {
+    case AreaPlanFault::kNone:
+      break;
+    case AreaPlanFault::kNoArea:
+      UserPort::Current().Notify(
+          "No AREA was added: the four selected nodes enclose no area in plan (they lie on one line).");
+      return false;
+    case AreaPlanFault::kTwoCornersAtOnePlace:
+      UserPort::Current().Notify("No AREA was added: two of the four selected nodes stand at one place in plan.");
+      return false;
+    case AreaPlanFault::kCrossedEdges:
+      UserPort::Current().Notify(
+          "No AREA was added: the edges of an AREA on the four selected nodes would cross one another in plan.");
+      return false;
   }
   // A second AREA on the same corners would be drawn over the first and
   // carry its floor's load a second time.

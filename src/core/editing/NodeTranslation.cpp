@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "editing/AreaPlaces.h"
@@ -16,7 +17,40 @@
 #include "model/Node.h"
 #include "properties/ElementLoad.h"
 #include "util/NumberText.h"
+#include "util/ShortText.h"
 #include "util/UserPort.h"
+
+namespace {
+
+// Why a move is refused for an AREA it would fold or cross, naming it, and
+// the other AREAs it would spoil too, when there are any.
+std::string FoldedAreasNotice(const std::vector<std::pair<const AREA*, AreaPlanFault>>& folded) {
+  const auto& [area, fault] = folded.front();
+  std::string text = "No node was moved: ";
+  switch (fault) {
+    case AreaPlanFault::kTwoCornersAtOnePlace:
+      text += "two corners of the AREA " + area->name +
+              " would stand at one place in plan, and it would no longer enclose its floor.";
+      break;
+    case AreaPlanFault::kCrossedEdges:
+      text += "the edges of the AREA " + area->name +
+              " would cross one another in plan, and its floor load would be measured wrongly.";
+      break;
+    default:
+      text += "the AREA " + area->name +
+              " would fold to no area in plan (its corners on one line), and its floor load would be lost.";
+      break;
+  }
+  if (folded.size() > 1) {
+    std::vector<std::string> others;
+    for (std::size_t k = 1; k < folded.size() && others.size() < kNamesInCount; ++k)
+      others.push_back(folded[k].first->name);
+    text += " It would also fold or cross " + CountedNames(folded.size() - 1, "the AREA", "other AREAs", others) + ".";
+  }
+  return text;
+}
+
+}  // namespace
 
 bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,
                const std::string& dy, const std::string& dz, const std::string& areaLoadMode) {
@@ -50,11 +84,19 @@ bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secon
         return false;
       }
 
-  // Two load areas on the same four places would load their floor twice:
-  // a move that brings one onto another is refused, and nothing moves.
   std::vector<Node*> moving = primes;
   moving.insert(moving.end(), secondaries.begin(), secondaries.end());
-  if (const auto [still, moved] = AreasMovedOntoOneAnother(moving, fx, fy, fz); still) {
+  // A load area folded to no area in plan would drop its floor load from
+  // the solver's file, one whose edges cross would be measured wrongly:
+  // such a move is refused, and nothing moves.
+  const AreasOfAMove reshaped(moving, fx, fy, fz);
+  if (const auto folded = reshaped.Folded(); !folded.empty()) {
+    UserPort::Current().Notify(FoldedAreasNotice(folded));
+    return false;
+  }
+  // Two load areas on the same four places would load their floor twice:
+  // a move that brings one onto another is refused, and nothing moves.
+  if (const auto [still, moved] = reshaped.OntoOneAnother(); still) {
     UserPort::Current().Notify("No node was moved: the AREA " + moved->name + " would stand on the corners of the AREA " +
                                still->name + ", and their floor would carry its load twice.");
     return false;

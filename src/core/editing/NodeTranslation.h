@@ -16,8 +16,9 @@ class Node;
 // element whose role (beam, column, brace) the move changes is filed in the
 // list of its new role.
 // Nothing is merged: a node moved onto another stays a node of its own. A
-// move that would bring a load area onto the four corner places of another
-// is refused, named, and nothing moves.
+// move that would fold a load area in plan (two corners at one place, all
+// on one line, edges crossing) or bring it onto the four corner places of
+// another is refused, the area named, and nothing moves.
 // True when the nodes were moved.
 bool MoveNodes(const std::vector<Node*>& primes, const std::vector<Node*>& secondaries, const std::string& dx,
                const std::string& dy, const std::string& dz, const std::string& areaLoadMode);

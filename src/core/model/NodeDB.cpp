@@ -479,15 +479,17 @@ bool NodeDB::SnapToNode(float& h, float& v) const {
 
 std::vector<Node*> NodeDB::FindSurroundingNodes(float h, float v) const {
   if (viewType != kPlaneX && viewType != kPlaneStory && viewType != kPlaneZ) return {};
-  // Lower-left, upper-left, upper-right, lower-right.
+  // Lower-left, upper-left, upper-right, lower-right. A node on a line
+  // through the point counts on its right or upper side, so that a point on
+  // a grid line still finds the corners of one cell beside the line, not
+  // those of the cells around it one bay further out.
   Node* best[4] = {nullptr, nullptr, nullptr, nullptr};
   double bestDistance[4] = {1e20, 1e20, 1e20, 1e20};
   for (const auto& [key, nodes] : primeFirstMap) {
     for (Node* n : nodes) {
       float nh = 0, nv = 0;
       PlaneCoordinates(viewType, n, nh, nv);
-      if (nh == h || nv == v) continue;
-      int q = nh < h ? (nv < v ? 0 : 1) : (nv > v ? 2 : 3);
+      const int q = nh < h ? (nv < v ? 0 : 1) : (nv < v ? 3 : 2);
       double dh = static_cast<double>(nh) - h, dv = static_cast<double>(nv) - v;
       double distance = std::sqrt(dh * dh + dv * dv);
       if (distance < bestDistance[q]) {

@@ -61,6 +61,10 @@ class NodeDB {
   std::string FirstNodeName() const;
 
   bool SnapToNode(float& h, float& v) const;
+  // The corners of the cell around the plane point (h, v) of the current
+  // grid plane: the nearest prime node in each quadrant (lower left, upper
+  // left, upper right, lower right), all four or none. A node on a line
+  // through the point counts on the right or upper side.
   std::vector<Node*> FindSurroundingNodes(float h, float v) const;
 
   std::vector<Node*> GetPrimaryNodesInView() const;

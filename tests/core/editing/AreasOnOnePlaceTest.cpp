@@ -110,6 +110,28 @@ TEST_F(AreasOnOnePlaceTest, MoveNodesRefusesToFoldAnAreaOntoANeighbourSharingIts
   EXPECT_EQ(first[3]->X(), 0.0f);
 }
 
+TEST_F(AreasOnOnePlaceTest, MoveNodesRefusesTwoMovedAreasLandingOnOneAnother) {
+  // A_3 over all three bays, its near edge on nodes of its own; A_4 over
+  // the middle bay, its far edge on nodes of its own. Both edges moved a
+  // bay on in one move take both AREAs to the last two bays.
+  const std::vector<Node*> nearOfWide = {NewAt(0, 3, 0), NewAt(0, 3, 4)};
+  const std::vector<Node*> farOfMiddle = {NewAt(12, 3, 0), NewAt(12, 3, 4)};
+  ElementDB* store = ElementDB::Instance();
+  store->areas.push_back(new AREA("A_3", nearOfWide[0], third[1], third[2], nearOfWide[1]));
+  store->areas.push_back(new AREA("A_4", first[1], farOfMiddle[0], farOfMiddle[1], first[2]));
+  const std::vector<Node*> moved = {nearOfWide[0], nearOfWide[1], farOfMiddle[0], farOfMiddle[1]};
+  EXPECT_FALSE(MoveNodes(moved, {}, "6", "0", "0", "BY_BEAN_SPAN_LOAD"));
+  EXPECT_EQ(user.Notices(), Texts{"No node was moved: the AREA A_4 would stand on the corners of the AREA A_3, and "
+                                  "their floor would carry its load twice."});
+  for (const Node* node : nearOfWide) EXPECT_EQ(node->X(), 0.0f);
+  for (const Node* node : farOfMiddle) EXPECT_EQ(node->X(), 12.0f);
+  EXPECT_FLOAT_EQ(store->areas.back()->area, 24.0f);
+  // Half a bay: A_3 over two bays and a half, A_4 over a bay and a half.
+  user.Reset();
+  EXPECT_TRUE(MoveNodes(moved, {}, "3", "0", "0", "BY_BEAN_SPAN_LOAD"));
+  EXPECT_EQ(user.Notices(), Texts{});
+}
+
 TEST_F(AreasOnOnePlaceTest, AddAreaRefusesCornersAtThePlacesOfAnAreasCorners) {
   // A node of its own at the place of each of A_1's corners in turn, the
   // other three corners A_1's own.

@@ -461,8 +461,40 @@ TEST_F(NodeDBTest, SurroundingNodesNeedAllFourQuadrants) {
   Node* lr = db->AddNode(40, 120, 0);
   db->AddNode(80, 120, 0);  // farther in the lower-right quadrant
   EXPECT_EQ(db->FindSurroundingNodes(20, 30), (std::vector<Node*>{ll, ul, ur, lr}));
-  // A point on the vertical line through two nodes ignores them.
-  EXPECT_TRUE(db->FindSurroundingNodes(40, 30).empty());
+}
+
+// The cell around a point is one cell wherever the point lies in it: in
+// the middle, a hair from a line, on a line or on a node, where the nodes on
+// the point's lines count on its right and upper side.
+TEST_F(NodeDBTest, SurroundingNodesAreTheCornersOfOneCellEvenOnItsLines) {
+  db->SetView(kPlaneStory, 2);
+  // Three by three nodes 600 apart: four cells.
+  Node* at[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) at[i][k] = db->AddNode(600.0f * i, 120, 600.0f * k);
+  // The corners of the cell from (600 i, 600 k).
+  auto cell = [&](int i, int k) { return std::vector<Node*>{at[i][k], at[i][k + 1], at[i + 1][k + 1], at[i + 1][k]}; };
+  const float hair = std::nextafter(600.0f, 0.0f);
+  const struct {
+    const char* what;
+    float h, v;
+    std::vector<Node*> corners;
+  } cases[] = {
+      {"the middle of the first cell", 300, 300, cell(0, 0)},
+      {"a hair before the middle line", hair, 300, cell(0, 0)},
+      {"a hair before the middle lines both ways", hair, hair, cell(0, 0)},
+      {"on the middle vertical line", 600, 300, cell(0, 0)},
+      {"on the middle horizontal line", 300, 600, cell(0, 0)},
+      {"on the middle node", 600, 600, cell(0, 0)},
+      {"the middle of the last cell", 900, 900, cell(1, 1)},
+      {"on the middle line of the last column", 600, 900, cell(0, 1)},
+      {"on the far outer line: the cell before it", 1200, 300, cell(1, 0)},
+      {"on the near outer line: no cell beyond it", 0, 300, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(db->FindSurroundingNodes(c.h, c.v), c.corners);
+  }
 }
 
 TEST_F(NodeDBTest, NodesAtLevelComeInListOrder) {

@@ -1,11 +1,15 @@
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/TNodeTranslationForm.h"
 #include "model/AREA.h"
 #include "model/CommandHistoryCenter.h"
 #include "model/ElementDB.h"
@@ -17,6 +21,8 @@
 #include "properties/LoadCaseFactory.h"
 #include "support/HistoryMarker.h"
 #include "support/LoadedAreaFloor.h"
+#include "support/ProjectSave.h"
+#include "support/TempFolder.h"
 #include "ui/MainFormFixture.h"
 #include "ui/MenuItems.h"
 
@@ -229,4 +235,31 @@ TEST_F(MainFormNodesAndAreasTest, AreaLoadAndAreaDataHandOverTheSelectedAreas) {
   EXPECT_EQ(shown, std::vector<AREA*>{floor.area});
   // The selection stays; the windows work on their own copy.
   EXPECT_EQ(form->selection.whole.areas.size(), 1u);
+}
+
+// Move Nodes of the loaded floor's far edge onto its near edge would fold
+// the AREA to no area and drop its 48 of floor load from the solver's file:
+// the move is refused by the AREA's name, the window keeps what was typed,
+// and the file saved afterwards is the file saved before.
+TEST_F(MainFormNodesAndAreasTest, MoveNodesRefusesToFoldTheLoadedAreaAndTheFileKeepsItsLoad) {
+  TempFolder folder("kelmir_folded_area");
+  const std::string before = SaveProjectText(folder / "floor.ipt");
+  ASSERT_NE(before.find("GUI_AREA_LOAD  " + floor.area->name + "  DL  2"), std::string::npos) << before;
+  SelectNodes({floor.corners[1], floor.corners[2]});
+  form->Moveodes1->trigger();
+  QPointer<TNodeTranslationForm> move = form->NodeTranslationForm;
+  ASSERT_TRUE(move);
+  move->DeltaXEdit->setText("-6");
+  user.Reset();
+  move->BitBtn1->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(user.Notices(), std::vector<std::string>{"No node was moved: two corners of the AREA " + floor.area->name +
+                                                     " would stand at one place in plan, and it would no longer "
+                                                     "enclose its floor."});
+  EXPECT_EQ(move->DeltaXEdit->text(), "-6");
+  EXPECT_FLOAT_EQ(floor.area->area, 24.0f);
+  for (const LineElement* b : floor.beams) EXPECT_NEAR(UniformLoadOf(b, "GUI_AREA_LOAD_DL"), 2.4, 1e-5);
+  EXPECT_EQ(SaveProjectText(folder / "floor.ipt"), before);
+  move->BitBtn2->click();
 }

@@ -82,15 +82,8 @@ class PickAfterEditsTest : public MainFormFixture {
     ASSERT_TRUE(form->SelectSpeedButton->isChecked());
   }
 
-  // The widget point at which the plane view shows plane point (u, v),
-  // through the view's own pointer mapping.
-  QPoint PlanePixel(float u, float v) {
-    const auto origin = plane->PlanePointAt(0, 0);
-    const auto far = plane->PlanePointAt(100, 100);
-    const qreal ratio = plane->devicePixelRatioF();
-    return QPoint(static_cast<int>(std::lround((u - origin[0]) * 100 / (far[0] - origin[0]) / ratio)),
-                  static_cast<int>(std::lround((v - origin[1]) * 100 / (far[1] - origin[1]) / ratio)));
-  }
+  // The widget point at which the plane view shows plane point (u, v).
+  QPoint PlanePixel(float u, float v) { return PlanePixelInView(plane, u, v); }
 
   // Deselect, then one click at model point (x, y, 0) in the plane view or
   // the 3D view: the line elements it selects.

@@ -9,6 +9,7 @@
 #include "model/GridDB.h"
 #include "view3d/Camera3D.h"
 #include "views/3d/TOpenGLForm.h"
+#include "views/plane/TChildForm.h"
 
 // The projection and model-view matrices with which the 3D view `view`
 // draws the model: its own perspective and camera.
@@ -48,4 +49,21 @@ inline QPoint ProjectInView(TOpenGLForm* view, float x, float y, float z) {
   GLdouble wx, wy, wz;
   gluProject(x, y, z, m.modelview, m.projection, m.viewport, &wx, &wy, &wz);
   return QPoint(static_cast<int>(std::lround(wx)), view->height() - static_cast<int>(std::lround(wy)));
+}
+
+// The widget point (fractions kept) at which the plane view `plane` shows
+// the plane point (u, v), through the view's own pointer mapping with its
+// zoom and pan: where a test points to reach that point as a user would.
+inline QPointF PlanePointInView(TChildForm* plane, double u, double v) {
+  const auto origin = plane->PlanePointAt(0, 0);
+  const auto far = plane->PlanePointAt(100, 100);
+  const qreal ratio = plane->devicePixelRatioF();
+  return QPointF((u - origin[0]) * 100 / (far[0] - origin[0]) / ratio,
+                 (v - origin[1]) * 100 / (far[1] - origin[1]) / ratio);
+}
+
+// The same point rounded to the widget pixel the pointer is on.
+inline QPoint PlanePixelInView(TChildForm* plane, double u, double v) {
+  const QPointF at = PlanePointInView(plane, u, v);
+  return QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
 }

@@ -105,9 +105,11 @@ void TChildForm::DrawElementSearchBox() { Scene.DrawElementSearchBox(mainForm_->
 
 void TChildForm::DrawNodeSearchBox() { Scene.DrawNodeSearchBox(mainForm_->NodeSearchOption); }
 
-bool TChildForm::DrawToolSnaps() const {
-  return mainForm_ && mainForm_->IsDrawMode() && !mainForm_->AddPanelSpeedButton->isChecked();
+bool TChildForm::CellToolDown() const {
+  return mainForm_ && (mainForm_->AddPanelSpeedButton->isChecked() || mainForm_->AddAREASpeedButton->isChecked());
 }
+
+bool TChildForm::DrawToolSnaps() const { return mainForm_ && mainForm_->IsDrawMode() && !CellToolDown(); }
 
 void TChildForm::DrawView() {
   bool freeDriverQueues = false;

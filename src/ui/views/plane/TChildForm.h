@@ -112,13 +112,18 @@ class TChildForm : public ModelViewForm {
 
  private:
   bool Inside(int x, int y) const;
+  // The panel or the AREA tool is down: a click fills the cell under the
+  // pointer, so its point is never snapped (a snap onto a grid line would
+  // leave the cell and take the corners of the cells around the line).
+  bool CellToolDown() const;
+  // A draw mode that snaps its points: every one but the cell tools.
   bool DrawToolSnaps() const;
   PickEngine::Pass PickPass();
   void SetUpProjection();
   // What the picture kept for paints of marks shows.
   StaticSceneKey FrameKey() const;
-  // The panel and AREA tools: selects the four nodes around the release and
-  // lets the main window build the panel or the AREA from them.
+  // The panel and AREA tools: selects the four nodes of the cell under the
+  // release and lets the main window build the panel or the AREA from them.
   void SelectCellNodes(bool panel);
 
   GridDB* gridDB_;

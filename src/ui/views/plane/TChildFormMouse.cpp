@@ -91,8 +91,10 @@ void TChildForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
     main.MousePressed = false;
     if (main.IsDrawMode()) {
       if (ViewType != kPlaneInclined) PlaneCoordinate = elementDB_->GetViewCoordinate();
-      bool snapped[2];
-      SnapPoint(ReleasedPoint, snapped);
+      if (DrawToolSnaps()) {
+        bool snapped[2];
+        SnapPoint(ReleasedPoint, snapped);
+      }
       if (main.AddNodeSpeedButton->isChecked())
         AddNodeAtPick();
       else if (main.AddPanelSpeedButton->isChecked())

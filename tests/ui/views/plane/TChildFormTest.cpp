@@ -310,7 +310,7 @@ TEST_F(TChildFormTest, DoubleClickOpensTheDataViewersInOrder) {
             (std::vector<TChildForm::DataViewer>{TChildForm::kPointData, TChildForm::kLineData}));
 }
 
-TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheSnappedRelease) {
+TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheRelease) {
   Press(form->AddNodeSpeedButton);
   // Nodes at (0,120), (40,120), (40,160), (0,160): pixels of x 0 and 40 are
   // 286 and 331, of y 120 and 160 rows 318 and 273.
@@ -324,8 +324,9 @@ TEST_F(TChildFormTest, PanelAndAreaToolsFillTheCellAroundTheSnappedRelease) {
   EXPECT_TRUE(form->selection.whole.nodes.empty());
   EXPECT_TRUE(store.GetPanelElements().empty());
 
-  // Inside: the press is not snapped, the release is; the panel is built
-  // from the four nodes around it and the selection is emptied again.
+  // Inside: neither the press nor the release is snapped; the panel is
+  // built from the four nodes around the release and the selection is
+  // emptied again.
   Drag(305, 300, 308, 296);
   EXPECT_EQ(store.GetPanelElements().size(), 1u);
   EXPECT_TRUE(form->selection.whole.nodes.empty());
